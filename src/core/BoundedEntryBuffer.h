@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+// Fixed-capacity ring: a full ring overwrites its oldest entry; allocated once at creation.
+template <typename T>
+class BoundedEntryBuffer {
+public:
+    explicit BoundedEntryBuffer(std::int64_t capacity)
+        : capacity_(std::max<std::int64_t>(capacity, 1)), storage_(size_t(capacity_)) {}
+
+    void append(T element) {
+        if (count_ != capacity_) {
+            storage_[size_t((head_ + count_) % capacity_)] = std::move(element);
+            ++count_;
+        } else {
+            storage_[size_t(head_)] = std::move(element);
+            head_ = (head_ + 1) % count_;
+        }
+    }
+
+    // The newest min(limit, count) elements, oldest first.
+    std::vector<T> recent(std::int64_t limit) const {
+        const std::int64_t k = std::min(std::max<std::int64_t>(limit, 0), count_);
+        std::vector<T> result;
+        if (count_ < 1 || k < 1) return result;
+        result.reserve(size_t(k));
+        for (std::int64_t i = 0; i < k; ++i) {
+            const auto& slot = storage_[size_t((head_ + (count_ - k) + i) % capacity_)];
+            if (slot) result.push_back(*slot);
+        }
+        return result;
+    }
+
+    std::int64_t capacity() const { return capacity_; }
+    std::int64_t count() const { return count_; }
+
+private:
+    std::int64_t capacity_;
+    std::vector<std::optional<T>> storage_;
+    std::int64_t head_ = 0;
+    std::int64_t count_ = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,147 @@
+#include "core/UserDefaults.h"
+
+#include "core/AppLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace velmora {
+
+UserDefaults::UserDefaults(QString filePath, QObject* parent) : QObject(parent), filePath_(std::move(filePath)) {
+    load();
+}
+
+QString UserDefaults::standardFilePath() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/velmora/defaults.json");
+}
+
+UserDefaults& UserDefaults::standard() {
+    static UserDefaults defaults(standardFilePath());
+    return defaults;
+}
+
+void UserDefaults::load() {
+    QFile file(filePath_);
+    if (!file.exists()) return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Keep the file as it is and work in memory: writing would replace settings we could not read.
+        writable_ = false;
+        logError(QStringLiteral("[Defaults] cannot read %1: %2; settings are kept in memory only")
+                     .arg(filePath_, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.trimmed().isEmpty()) return;
+    QJsonParseError error{};
+    const auto document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        moveAside(error.errorString());
+        return;
+    }
+    if (!document.isObject()) {
+        moveAside(QStringLiteral("top level is not an object"));
+        return;
+    }
+    values_ = document.object();
+}
+
+void UserDefaults::moveAside(const QString& reason) {
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString target = filePath_ + QStringLiteral(".corrupt-") + stamp;
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = filePath_ + QStringLiteral(".corrupt-") + stamp + QStringLiteral("-") + QString::number(n);
+    if (QFile::rename(filePath_, target)) {
+        logError(QStringLiteral("[Defaults] %1 could not be parsed (%2); moved aside to %3, starting empty")
+                     .arg(filePath_, reason, target));
+    } else {
+        writable_ = false;
+        logError(QStringLiteral("[Defaults] %1 could not be parsed (%2) nor moved aside; settings are kept in "
+                                "memory only")
+                     .arg(filePath_, reason));
+    }
+}
+
+void UserDefaults::persistLocked() {
+    if (!writable_) return;
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        logError(QStringLiteral("[Defaults] cannot write %1: %2").arg(filePath_, file.errorString()));
+        return;
+    }
+    file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
+    if (!file.commit()) logError(QStringLiteral("[Defaults] cannot write %1: %2").arg(filePath_, file.errorString()));
+}
+
+bool UserDefaults::contains(const QString& key) const {
+    std::lock_guard lock(mutex_);
+    return values_.contains(key);
+}
+
+std::optional<QJsonValue> UserDefaults::value(const QString& key) const {
+    std::lock_guard lock(mutex_);
+    const auto it = values_.constFind(key);
+    if (it == values_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+std::optional<bool> UserDefaults::boolValue(const QString& key) const {
+    const auto v = value(key);
+    if (!v || !v->isBool()) return std::nullopt;
+    return v->toBool();
+}
+
+std::optional<double> UserDefaults::doubleValue(const QString& key) const {
+    const auto v = value(key);
+    if (!v || !v->isDouble()) return std::nullopt;
+    return v->toDouble();
+}
+
+std::optional<QString> UserDefaults::stringValue(const QString& key) const {
+    const auto v = value(key);
+    if (!v || !v->isString()) return std::nullopt;
+    return v->toString();
+}
+
+std::optional<QJsonObject> UserDefaults::dictionaryValue(const QString& key) const {
+    const auto v = value(key);
+    if (!v || !v->isObject()) return std::nullopt;
+    return v->toObject();
+}
+
+std::optional<QJsonArray> UserDefaults::arrayValue(const QString& key) const {
+    const auto v = value(key);
+    if (!v || !v->isArray()) return std::nullopt;
+    return v->toArray();
+}
+
+void UserDefaults::set(const QString& key, const QJsonValue& value) {
+    if (value.isUndefined()) return remove(key);
+    {
+        std::lock_guard lock(mutex_);
+        values_.insert(key, value);
+        persistLocked();
+    }
+    emit valueChanged(key);
+}
+
+void UserDefaults::remove(const QString& key) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!values_.contains(key)) return;
+        values_.remove(key);
+        persistLocked();
+    }
+    emit valueChanged(key);
+}
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#include "platform/Platform.h"
+
+#include "platform/UnifiedLog.h"
+
+#include <mutex>
+
+namespace velmora {
+
+namespace {
+std::mutex installMutex;
+std::unique_ptr<Platform>& installed() {
+    static std::unique_ptr<Platform> platform;
+    return platform;
+}
+} // namespace
+
+Platform::Platform() = default;
+Platform::~Platform() = default;
+
+Platform& Platform::current() {
+    std::lock_guard lock(installMutex);
+    if (!installed()) installed() = makeLinuxPlatform();
+    return *installed();
+}
+
+void Platform::install(std::unique_ptr<Platform> platform) {
+    std::lock_guard lock(installMutex);
+    installed() = std::move(platform);
+}
+
+} // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace velmora {
+
+class UnifiedLog;
+
+// One implementation of each platform service. The program installs the Linux set at start-up;
+// tests install the simulated set (or build services with sim parts directly).
+class Platform {
+public:
+    Platform();
+    ~Platform();
+
+    std::unique_ptr<UnifiedLog> unifiedLog;
+
+    // The installed set; the Linux set is installed on first use when nothing was.
+    static Platform& current();
+    static void install(std::unique_ptr<Platform> platform);
+};
+
+std::unique_ptr<Platform> makeLinuxPlatform();
+std::unique_ptr<Platform> makeSimPlatform();
+
+} // namespace velmora

@@ -1,0 +1,125 @@
+#include "core/Async.h"
+#include "core/Clock.h"
+#include "core/MainThread.h"
+#include "core/NotificationCenter.h"
+#include "core/Notifications.h"
+#include "core/Scheduler.h"
+#include "core/SerialQueue.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+
+using namespace velmora;
+
+namespace {
+
+TEST(ManualScheduler, RunsTasksAtTheirDeadlinesInOrder) {
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    std::vector<std::pair<int, double>> ran;
+    scheduler.schedule(0.5, [&] { ran.push_back({1, clock.uptime()}); });
+    const auto cancelled = scheduler.schedule(0.2, [&] { ran.push_back({9, clock.uptime()}); });
+    scheduler.schedule(0.3, [&] {
+        ran.push_back({2, clock.uptime()});
+        scheduler.schedule(0.1, [&] { ran.push_back({3, clock.uptime()}); }); // due at 0.4
+    });
+    scheduler.schedule(-1, [&] { ran.push_back({0, clock.uptime()}); }); // negative runs as 0
+    scheduler.cancel(cancelled);
+    scheduler.advance(0.45);
+    EXPECT_EQ(ran, (std::vector<std::pair<int, double>>{{0, 0.0}, {2, 0.3}, {3, 0.4}}));
+    EXPECT_DOUBLE_EQ(clock.uptime(), 0.45);
+    scheduler.advance(1);
+    EXPECT_EQ(ran.back(), (std::pair<int, double>{1, 0.5}));
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
+}
+
+TEST(SerialQueue, RunsWorkInOrderOnOneThread) {
+    SerialQueue queue("com.harbex.Velmora.test");
+    std::vector<int> order;
+    std::set<std::thread::id> threads;
+    for (int i = 0; i < 100; ++i)
+        queue.async([&, i] {
+            order.push_back(i);
+            threads.insert(std::this_thread::get_id());
+        });
+    bool inside = false;
+    queue.sync([&] { inside = queue.isCurrent(); });
+    EXPECT_TRUE(inside);
+    ASSERT_EQ(order.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(threads.size(), 1u);
+    EXPECT_FALSE(queue.isCurrent());
+}
+
+TEST(SerialQueue, DestructionRunsWhatWasQueued) {
+    std::atomic<int> ran{0};
+    {
+        SerialQueue queue("com.harbex.Velmora.test.drain");
+        for (int i = 0; i < 10; ++i) queue.async([&] { ++ran; });
+    }
+    EXPECT_EQ(ran.load(), 10);
+}
+
+QCoro::Task<int> doubledOffMain(SerialQueue& queue, int value, bool& resumedOnMain) {
+    const int result = co_await runOn(queue, [value] { return value * 2; });
+    resumedOnMain = isMainThread();
+    co_return result;
+}
+
+TEST(Async, RunOnResumesOnTheCallerAndCarriesExceptions) {
+    SerialQueue queue("com.harbex.Velmora.test.async");
+    bool resumedOnMain = false;
+    EXPECT_EQ(QCoro::waitFor(doubledOffMain(queue, 21, resumedOnMain)), 42);
+    EXPECT_TRUE(resumedOnMain);
+    // waitFor() never returns for a task that throws, so the coroutine reports what it caught.
+    auto failing = [](SerialQueue& q) -> QCoro::Task<QString> {
+        try {
+            co_await runOn(q, [] { throw std::runtime_error("boom"); });
+        } catch (const std::runtime_error& error) {
+            co_return QString::fromUtf8(error.what());
+        }
+        co_return QString();
+    };
+    EXPECT_EQ(QCoro::waitFor(failing(queue)), "boom");
+}
+
+TEST(NotificationCenter, DeliversByNameOnThePostingThreadUntilRemoved) {
+    NotificationCenter center;
+    QVariantMap seen;
+    int calls = 0;
+    {
+        ScopedObserver observer(center, Notifications::actionDidExecute, [&](const Notification& n) {
+            ++calls;
+            seen = n.userInfo;
+        });
+        center.post(Notifications::actionDidExecute, {{"title", "Copy"}, {"icon", "doc.on.doc"}});
+        center.post(Notifications::checkUpdateChanged);
+    }
+    center.post(Notifications::actionDidExecute);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen.value("title").toString(), "Copy");
+    EXPECT_EQ(seen.value("icon").toString(), "doc.on.doc");
+}
+
+TEST(Delay, ZeroAndNegativeRunOnALaterTurnOfTheMainLoop) {
+    for (double seconds : {0.0, -1.0, std::nan("")}) {
+        bool ran = false;
+        delay(seconds, [&] { ran = isMainThread(); });
+        EXPECT_FALSE(ran);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000)) << seconds;
+    }
+}
+
+TEST(PostToMain, WorkFromAQueueArrivesOnTheMainThread) {
+    SerialQueue queue("com.harbex.Velmora.test.post");
+    bool onMain = false;
+    queue.async([&] { postToMain([&] { onMain = isMainThread(); }); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onMain; }, 5000));
+}
+
+} // namespace

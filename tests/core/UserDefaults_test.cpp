@@ -1,0 +1,79 @@
+#include "core/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(UserDefaults, TypedValuesRoundTripThroughTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/nested/defaults.json";
+    {
+        UserDefaults d(path);
+        d.set("flag", true);
+        d.set("gain", 2.7);
+        d.set("name", "abc");
+        d.set("map", QJsonObject{{"a", 1}});
+        d.set("list", QJsonArray{1, "two"});
+        d.set("gone", 1);
+        d.remove("gone");
+    }
+    UserDefaults d(path);
+    EXPECT_EQ(d.boolValue("flag"), true);
+    EXPECT_EQ(d.doubleValue("gain"), 2.7);
+    EXPECT_EQ(d.stringValue("name"), "abc");
+    EXPECT_EQ(d.dictionaryValue("map"), (QJsonObject{{"a", 1}}));
+    EXPECT_EQ(d.arrayValue("list"), (QJsonArray{1, "two"}));
+    EXPECT_FALSE(d.contains("gone"));
+    // Typed reads refuse other types.
+    EXPECT_EQ(d.boolValue("name"), std::nullopt);
+    EXPECT_EQ(d.doubleValue("flag"), std::nullopt);
+    EXPECT_EQ(d.stringValue("missing"), std::nullopt);
+}
+
+TEST(UserDefaults, UnparsableFileIsMovedAsideAndKept) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    for (const auto& c : {Case{"garbage", "{\"a\": tru"}, Case{"array", "[1,2]"}}) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/defaults.json";
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+
+        UserDefaults d(path);
+        EXPECT_FALSE(d.contains("a")) << c.name;
+        d.set("fresh", 1);
+
+        const auto aside = QDir(dir.path()).entryList({"defaults.json.corrupt-*"});
+        ASSERT_EQ(aside.size(), 1) << c.name;
+        EXPECT_EQ(readAll(dir.path() + "/" + aside.first()), c.content) << c.name;
+        EXPECT_EQ(UserDefaults(path).doubleValue("fresh"), 1.0) << c.name;
+    }
+}
+
+TEST(UserDefaults, ChangeSignalCarriesTheKeyOnlyWhenSomethingChanged) {
+    QTemporaryDir dir;
+    UserDefaults d(dir.path() + "/defaults.json");
+    QStringList keys;
+    QObject::connect(&d, &UserDefaults::valueChanged, [&](const QString& k) { keys << k; });
+    d.set("a", 1);
+    d.remove("a");
+    d.remove("a");
+    EXPECT_EQ(keys, QStringList({"a", "a"}));
+}
+
+} // namespace
