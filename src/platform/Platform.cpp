@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/UnifiedLog.h"
+#include "platform/KeyEventPoster.h"
 
 #include <mutex>
 

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class UnifiedLog;
+class KeyEventPoster;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -14,6 +15,7 @@ public:
     ~Platform();
 
     std::unique_ptr<UnifiedLog> unifiedLog;
+    std::unique_ptr<KeyEventPoster> keyEventPoster;
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();
