@@ -1,6 +1,12 @@
 #include "platform/Platform.h"
 
 #include "platform/UnifiedLog.h"
+#include "platform/KeyEventPoster.h"
+#include "platform/MediaKeyPoster.h"
+#include "platform/AudioOutput.h"
+#include "platform/Workspace.h"
+#include "platform/Clipboard.h"
+#include "platform/InputSourceSelector.h"
 
 #include <mutex>
 

@@ -5,6 +5,12 @@
 namespace velmora {
 
 class UnifiedLog;
+class KeyEventPoster;
+class MediaKeyPoster;
+class AudioOutput;
+class Workspace;
+class Clipboard;
+class InputSourceSelector;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -14,6 +20,12 @@ public:
     ~Platform();
 
     std::unique_ptr<UnifiedLog> unifiedLog;
+    std::unique_ptr<KeyEventPoster> keyEventPoster;
+    std::unique_ptr<MediaKeyPoster> mediaKeyPoster;
+    std::unique_ptr<AudioOutput> audioOutput;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<InputSourceSelector> inputSourceSelector;
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();

@@ -1,12 +1,24 @@
 #include "platform/Platform.h"
 
 #include "platform/sim/SimUnifiedLog.h"
+#include "platform/sim/SimKeyEventPoster.h"
+#include "platform/sim/SimMediaKeyPoster.h"
+#include "platform/sim/SimAudioOutput.h"
+#include "platform/sim/SimWorkspace.h"
+#include "platform/sim/SimClipboard.h"
+#include "platform/sim/SimInputSourceSelector.h"
 
 namespace velmora {
 
 std::unique_ptr<Platform> makeSimPlatform() {
     auto platform = std::make_unique<Platform>();
     platform->unifiedLog = std::make_unique<SimUnifiedLog>();
+    platform->keyEventPoster = std::make_unique<SimKeyEventPoster>();
+    platform->mediaKeyPoster = std::make_unique<SimMediaKeyPoster>();
+    platform->audioOutput = std::make_unique<SimAudioOutput>();
+    platform->workspace = std::make_unique<SimWorkspace>();
+    platform->clipboard = std::make_unique<SimClipboard>();
+    platform->inputSourceSelector = std::make_unique<SimInputSourceSelector>();
     return platform;
 }
 
