@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
 #include "platform/UnifiedLog.h"
+#include "platform/HotKeyRegistrar.h"
+#include "platform/KeyboardLayout.h"
 
 #include <mutex>
 
