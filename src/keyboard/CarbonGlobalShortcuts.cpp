@@ -11,7 +11,9 @@ namespace velmora {
 namespace {
 constexpr std::int64_t maxSystemValue = std::numeric_limits<std::uint32_t>::max();
 
-bool fitsSystem(std::int64_t value) { return value >= 0 && value <= maxSystemValue; }
+bool fitsSystem(std::int64_t value) {
+    return value >= 0 && value <= maxSystemValue;
+}
 } // namespace
 
 CarbonGlobalShortcuts::CarbonGlobalShortcuts(HotKeyRegistrar& registrar) : registrar_(registrar) {}
@@ -28,9 +30,8 @@ CarbonGlobalShortcuts& CarbonGlobalShortcuts::shared() {
     return instance;
 }
 
-CarbonGlobalShortcuts::Registration CarbonGlobalShortcuts::registerShortcut(const Shortcut& shortcut,
-                                                                            Callback onKeyDown,
-                                                                            Callback onKeyUp) {
+CarbonGlobalShortcuts::Registration
+CarbonGlobalShortcuts::registerShortcut(const Shortcut& shortcut, Callback onKeyDown, Callback onKeyUp) {
     assertMainThread();
     // The id is used up first, so a refused attempt never hands its id to a later registration.
     const std::int64_t hotKeyId = ++lastHotKeyId_;
@@ -74,7 +75,8 @@ void CarbonGlobalShortcuts::unregisterShortcut(const Shortcut& shortcut) {
             ++it;
             continue;
         }
-        if (it->second.onSystem) registrar_.unregisterHotKey(HotKeyId{hotKeySignature, std::uint32_t(it->first)});
+        if (it->second.onSystem)
+            registrar_.unregisterHotKey(HotKeyId{hotKeySignature, std::uint32_t(it->first)});
         it = hotKeys_.erase(it);
     }
 }
@@ -150,7 +152,8 @@ bool CarbonGlobalShortcuts::handleHotKeyEvent(const HotKeyEvent& event) {
 bool CarbonGlobalShortcuts::handleRawKeyEvent(const RawKeyEvent& event) {
     const std::int64_t mask = normalizedCarbonModifiers(event.carbonModifiers);
     for (const auto& [hotKeyId, hotKey] : hotKeys_) {
-        if (hotKey.shortcut.carbonKeyCode != event.keyCode || hotKey.shortcut.carbonModifiers != mask) continue;
+        if (hotKey.shortcut.carbonKeyCode != event.keyCode || hotKey.shortcut.carbonModifiers != mask)
+            continue;
         run(event.phase == KeyEventPhase::Down ? hotKey.onKeyDown : hotKey.onKeyUp, hotKey.shortcut);
         return true;
     }
@@ -168,7 +171,8 @@ std::vector<GlobalShortcuts::Shortcut> CarbonGlobalShortcuts::systemShortcuts() 
 
 std::vector<CarbonGlobalShortcuts::HotKeyInfo> CarbonGlobalShortcuts::hotKeys() const {
     std::vector<HotKeyInfo> infos;
-    for (const auto& [hotKeyId, hotKey] : hotKeys_) infos.push_back({hotKey.shortcut, hotKeyId, hotKey.onSystem});
+    for (const auto& [hotKeyId, hotKey] : hotKeys_)
+        infos.push_back({hotKey.shortcut, hotKeyId, hotKey.onSystem});
     return infos;
 }
 

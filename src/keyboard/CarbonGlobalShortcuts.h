@@ -30,7 +30,8 @@ public:
     struct HotKeyInfo {
         Shortcut shortcut;
         std::int64_t hotKeyId = 0;
-        bool isRegisteredWithSystem = false; // false while switched off, while a menu is open, or after a refused re-registration
+        bool isRegisteredWithSystem =
+            false; // false while switched off, while a menu is open, or after a refused re-registration
     };
 
     explicit CarbonGlobalShortcuts(HotKeyRegistrar& registrar);

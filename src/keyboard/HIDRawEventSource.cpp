@@ -24,6 +24,8 @@ HIDRawEventSource& HIDRawEventSource::shared() {
     return source ? *source : silent;
 }
 
-void HIDRawEventSource::installShared(HIDRawEventSource* source) { installedSource.store(source); }
+void HIDRawEventSource::installShared(HIDRawEventSource* source) {
+    installedSource.store(source);
+}
 
 } // namespace velmora

@@ -38,9 +38,11 @@ void LogiKeyboardSpecialKeyBackend::stop() {
 
 void LogiKeyboardSpecialKeyBackend::handleRawEvent(const HIDRawEvent& event) {
     if (event.usagePage != consumerUsagePage || (event.value != 0 && event.value != 1)) return;
-    const auto* entry = LogiConsumerKeyCatalog::entryForUsage(static_cast<std::uint16_t>(event.usage & 0xFFFF));
+    const auto* entry =
+        LogiConsumerKeyCatalog::entryForUsage(static_cast<std::uint16_t>(event.usage & 0xFFFF));
     if (!entry || !onEvent) return;
-    const auto phase = event.value == 1 ? KeyboardSpecialKeyEvent::Phase::Down : KeyboardSpecialKeyEvent::Phase::Up;
+    const auto phase =
+        event.value == 1 ? KeyboardSpecialKeyEvent::Phase::Down : KeyboardSpecialKeyEvent::Phase::Up;
     onEvent(KeyboardSpecialKeyEvent{entry->keyID, phase, event.timestamp});
 }
 

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-KeyboardSpecialKeyCenter::KeyboardSpecialKeyCenter(RealtimeEventStore& realtimeLog) : realtimeLog_(realtimeLog) {}
+KeyboardSpecialKeyCenter::KeyboardSpecialKeyCenter(RealtimeEventStore& realtimeLog)
+    : realtimeLog_(realtimeLog) {}
 
 KeyboardSpecialKeyCenter& KeyboardSpecialKeyCenter::shared() {
     static KeyboardSpecialKeyCenter center(RealtimeEventStore::shared());
@@ -36,7 +37,8 @@ void KeyboardSpecialKeyCenter::publish(const KeyboardSpecialKeyEvent& event) {
             matching.push_back(subscription.handler);
         }
     });
-    for (const auto& handler : matching) (*handler)(event);
+    for (const auto& handler : matching)
+        (*handler)(event);
 }
 
 } // namespace velmora

@@ -9,7 +9,9 @@ KeyboardSpecialKeyRuntime::KeyboardSpecialKeyRuntime(std::unique_ptr<KeyboardSpe
                                                      std::shared_ptr<KeyboardSpecialKeyCenter> center)
     : backend_(std::move(backend)), center_(std::move(center)) {}
 
-KeyboardSpecialKeyRuntime::~KeyboardSpecialKeyRuntime() { stop(); }
+KeyboardSpecialKeyRuntime::~KeyboardSpecialKeyRuntime() {
+    stop();
+}
 
 KeyboardSpecialKeyRuntime& KeyboardSpecialKeyRuntime::shared() {
     // The shared centre lives for the process; the pointer doesn't own it.

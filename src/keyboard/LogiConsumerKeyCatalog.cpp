@@ -22,7 +22,8 @@ const std::vector<Entry>& entries() {
 const Entry* entryForUsage(std::uint16_t usage) {
     static const std::unordered_map<std::uint16_t, const Entry*> byUsage = [] {
         std::unordered_map<std::uint16_t, const Entry*> map;
-        for (const auto& entry : entries()) map.emplace(static_cast<std::uint16_t>(entry.usage & 0xFFFF), &entry);
+        for (const auto& entry : entries())
+            map.emplace(static_cast<std::uint16_t>(entry.usage & 0xFFFF), &entry);
         return map;
     }();
     const auto it = byUsage.find(usage);

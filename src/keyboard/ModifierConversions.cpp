@@ -8,8 +8,10 @@ struct ModifierBits {
     std::int64_t carbon;
 };
 constexpr ModifierBits modifierBits[] = {
-    {EventModifierFlag::control, CarbonModifier::control}, {EventModifierFlag::option, CarbonModifier::option},
-    {EventModifierFlag::shift, CarbonModifier::shift},     {EventModifierFlag::command, CarbonModifier::command},
+    {EventModifierFlag::control, CarbonModifier::control},
+    {EventModifierFlag::option, CarbonModifier::option},
+    {EventModifierFlag::shift, CarbonModifier::shift},
+    {EventModifierFlag::command, CarbonModifier::command},
     {EventModifierFlag::function, CarbonModifier::function},
 };
 } // namespace

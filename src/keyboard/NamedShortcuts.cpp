@@ -36,9 +36,12 @@ NamedShortcuts& NamedShortcuts::shared() {
     return instance;
 }
 
-void NamedShortcuts::startObservingMenuTracking() { hotKeys_.startObservingMenuTracking(); }
+void NamedShortcuts::startObservingMenuTracking() {
+    hotKeys_.startObservingMenuTracking();
+}
 
-GlobalShortcuts::Name NamedShortcuts::makeName(const QString& rawValue, std::optional<Shortcut> defaultShortcut) {
+GlobalShortcuts::Name NamedShortcuts::makeName(const QString& rawValue,
+                                               std::optional<Shortcut> defaultShortcut) {
     startObservingMenuTracking();
     Name name(rawValue, defaultShortcut);
     // A stored false keeps a cleared default away.
@@ -52,7 +55,9 @@ std::optional<GlobalShortcuts::Shortcut> NamedShortcuts::storedShortcut(const Na
     return Shortcut::fromJsonText(*text);
 }
 
-bool NamedShortcuts::hasStoredValue(const Name& name) const { return defaults_.contains(name.storageKey()); }
+bool NamedShortcuts::hasStoredValue(const Name& name) const {
+    return defaults_.contains(name.storageKey());
+}
 
 HotKeyStatus NamedShortcuts::registerShortcut(const Shortcut& shortcut) {
     if (registeredShortcuts_.contains(shortcut)) return HotKeyStatus::Registered;
@@ -127,7 +132,8 @@ bool NamedShortcuts::setShortcut(const std::optional<Shortcut>& shortcut, const 
 }
 
 void NamedShortcuts::reset(const std::vector<Name>& names) {
-    for (const auto& name : names) setShortcut(name.defaultShortcut, name);
+    for (const auto& name : names)
+        setShortcut(name.defaultShortcut, name);
 }
 
 std::optional<HotKeyStatus> NamedShortcuts::addAction(ActionTable& table, const Name& name, Action action) {
@@ -158,9 +164,11 @@ void NamedShortcuts::removeHandlers(const Name& name) {
 void NamedShortcuts::removeAllHandlers() {
     std::vector<Name> names;
     for (const auto* table : {&keyDownHandlers_, &keyUpHandlers_})
-        for (const auto& entry : *table) names.push_back(entry.first);
+        for (const auto& entry : *table)
+            names.push_back(entry.first);
     for (const auto* table : {&streamKeyDownHandlers_, &streamKeyUpHandlers_})
-        for (const auto& entry : *table) names.push_back(entry.first);
+        for (const auto& entry : *table)
+            names.push_back(entry.first);
     keyDownHandlers_.clear();
     keyUpHandlers_.clear();
     for (const auto& name : names)
@@ -216,17 +224,20 @@ void NamedShortcuts::handleOnKeyUp(const Shortcut& shortcut) {
     dispatch(shortcut, keyUpHandlers_, streamKeyUpHandlers_);
 }
 
-void NamedShortcuts::dispatch(const Shortcut& shortcut, const ActionTable& actions, const StreamTable& streams) {
+void NamedShortcuts::dispatch(const Shortcut& shortcut, const ActionTable& actions,
+                              const StreamTable& streams) {
     if (paused_) return;
     // Copies: an action may add or remove actions while it runs.
     const ActionTable actionSnapshot = actions;
     for (const auto& [name, list] : actionSnapshot)
         if (storedShortcut(name) == shortcut)
-            for (const auto& action : list) action();
+            for (const auto& action : list)
+                action();
     const StreamTable streamSnapshot = streams;
     for (const auto& [name, handlers] : streamSnapshot)
         if (storedShortcut(name) == shortcut)
-            for (const auto& [token, action] : handlers) action();
+            for (const auto& [token, action] : handlers)
+                action();
 }
 
 } // namespace velmora

@@ -7,12 +7,13 @@
 #include <QJsonDocument>
 #include <QTextBoundaryFinder>
 
-
 namespace velmora::GlobalShortcuts {
 
 namespace {
 
-const KeyboardLayout* installedLayout() { return Platform::current().keyboardLayout.get(); }
+const KeyboardLayout* installedLayout() {
+    return Platform::current().keyboardLayout.get();
+}
 
 bool isSingleCharacter(const QString& text) {
     if (text.isEmpty()) return false;
@@ -61,12 +62,15 @@ Shortcut Shortcut::fromModifierFlags(std::int64_t keyCode, EventModifierFlags fl
     return Shortcut(keyCode, velmora::carbonModifiers(flags));
 }
 
-std::optional<Shortcut> Shortcut::fromKeyEvent(int eventType, std::int64_t keyCode, EventModifierFlags flags) {
+std::optional<Shortcut> Shortcut::fromKeyEvent(int eventType, std::int64_t keyCode,
+                                               EventModifierFlags flags) {
     if (eventType != keyDownEventType && eventType != keyUpEventType) return std::nullopt;
     return Shortcut(keyCode, velmora::carbonModifiers(flags & ~EventModifierFlag::function));
 }
 
-QString Shortcut::description() const { return description(installedLayout()); }
+QString Shortcut::description() const {
+    return description(installedLayout());
+}
 
 QString Shortcut::description(const KeyboardLayout* layout) const {
     const QString symbols = modifierSymbolText(modifiers());
@@ -74,7 +78,9 @@ QString Shortcut::description(const KeyboardLayout* layout) const {
     return symbols + capitalizedWords(layoutCharacter(layout).value_or(QString(QChar(0xFFFD))));
 }
 
-std::optional<QString> Shortcut::layoutCharacter() const { return layoutCharacter(installedLayout()); }
+std::optional<QString> Shortcut::layoutCharacter() const {
+    return layoutCharacter(installedLayout());
+}
 
 std::optional<QString> Shortcut::layoutCharacter(const KeyboardLayout* layout) const {
     if (!layout) return std::nullopt;
@@ -87,7 +93,8 @@ std::optional<QString> Shortcut::layoutCharacter(const KeyboardLayout* layout) c
 }
 
 std::optional<QString> Shortcut::menuKeyEquivalent(const KeyboardLayout* layout) const {
-    if (const auto special = specialKeyForKeyCode(carbonKeyCode)) return GlobalShortcuts::menuKeyEquivalent(*special);
+    if (const auto special = specialKeyForKeyCode(carbonKeyCode))
+        return GlobalShortcuts::menuKeyEquivalent(*special);
     return layoutCharacter(layout);
 }
 

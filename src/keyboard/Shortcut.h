@@ -37,7 +37,8 @@ struct Shortcut {
     static constexpr int keyDownEventType = 10;
     static constexpr int keyUpEventType = 11;
     // Key-down and key-up events only; fn is not part of a combination taken from an event.
-    static std::optional<Shortcut> fromKeyEvent(int eventType, std::int64_t keyCode, EventModifierFlags flags);
+    static std::optional<Shortcut> fromKeyEvent(int eventType, std::int64_t keyCode,
+                                                EventModifierFlags flags);
 
     EventModifierFlags modifiers() const { return eventModifierFlags(carbonModifiers); }
     Key key() const { return Key{carbonKeyCode}; }
@@ -66,7 +67,8 @@ struct Shortcut {
 template <> struct std::hash<velmora::GlobalShortcuts::Shortcut> {
     std::size_t operator()(const velmora::GlobalShortcuts::Shortcut& s) const noexcept {
         const std::size_t h = std::hash<std::int64_t>{}(s.carbonKeyCode);
-        return h ^ (std::hash<std::int64_t>{}(s.carbonModifiers) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+        return h ^
+               (std::hash<std::int64_t>{}(s.carbonModifiers) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
     }
 };
 

@@ -19,12 +19,16 @@ QUuid SimHIDRawEventSource::subscribeRawEvents(Subscriber subscriber) {
     return token;
 }
 
-void SimHIDRawEventSource::unsubscribeRawEvents(const QUuid& token) { subscribers_.erase(token); }
+void SimHIDRawEventSource::unsubscribeRawEvents(const QUuid& token) {
+    subscribers_.erase(token);
+}
 
 void SimHIDRawEventSource::emitEvent(const HIDRawEvent& event) {
     std::vector<Subscriber> targets;
-    for (const auto& [token, subscriber] : subscribers_) targets.push_back(subscriber);
-    for (const auto& subscriber : targets) subscriber(event);
+    for (const auto& [token, subscriber] : subscribers_)
+        targets.push_back(subscriber);
+    for (const auto& subscriber : targets)
+        subscriber(event);
 }
 
 } // namespace velmora

@@ -73,7 +73,9 @@ constexpr Row rows[] = {
 };
 static_assert(std::size(rows) == specialKeyCount);
 
-const Row& rowOf(SpecialKey key) { return rows[static_cast<int>(key)]; }
+const Row& rowOf(SpecialKey key) {
+    return rows[static_cast<int>(key)];
+}
 
 QString capitalized(const QString& text) {
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
@@ -85,7 +87,8 @@ std::optional<SpecialKey> specialKeyForKeyCode(std::int64_t code) {
     // Built once, safely, on first use.
     static const std::unordered_map<std::int64_t, SpecialKey> byCode = [] {
         std::unordered_map<std::int64_t, SpecialKey> table;
-        for (const auto& row : rows) table.emplace(row.code, row.key);
+        for (const auto& row : rows)
+            table.emplace(row.code, row.key);
         return table;
     }();
     const auto it = byCode.find(code);
@@ -93,7 +96,9 @@ std::optional<SpecialKey> specialKeyForKeyCode(std::int64_t code) {
     return it->second;
 }
 
-std::int64_t keyCode(SpecialKey key) { return rowOf(key).code; }
+std::int64_t keyCode(SpecialKey key) {
+    return rowOf(key).code;
+}
 
 QString glyph(SpecialKey key) {
     if (key == SpecialKey::Space)

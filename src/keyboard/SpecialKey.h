@@ -8,6 +8,7 @@
 namespace velmora::GlobalShortcuts {
 
 // Keys shown by a glyph instead of the character they type.
+// clang-format off
 enum class SpecialKey {
     Return, Delete, DeleteForward, End, Escape, Help, Home, Space, Tab, PageUp, PageDown,
     UpArrow, RightArrow, DownArrow, LeftArrow,
@@ -16,6 +17,7 @@ enum class SpecialKey {
     KeypadClear, KeypadDecimal, KeypadDivide, KeypadEnter, KeypadEquals, KeypadMinus,
     KeypadMultiply, KeypadPlus,
 };
+// clang-format on
 inline constexpr int specialKeyCount = 53;
 
 std::optional<SpecialKey> specialKeyForKeyCode(std::int64_t keyCode);

@@ -60,7 +60,8 @@ class HotKeyRegistrar {
 public:
     virtual ~HotKeyRegistrar() = default;
 
-    virtual HotKeyStatus registerHotKey(std::uint32_t keyCode, std::uint32_t carbonModifiers, HotKeyId id) = 0;
+    virtual HotKeyStatus registerHotKey(std::uint32_t keyCode, std::uint32_t carbonModifiers,
+                                        HotKeyId id) = 0;
     // Unknown ids are ignored.
     virtual void unregisterHotKey(HotKeyId id) = 0;
 

@@ -28,7 +28,8 @@ struct HotKeys : ::testing::Test {
     }
     std::vector<std::int64_t> ids() const {
         std::vector<std::int64_t> result;
-        for (const auto& info : carbon.hotKeys()) result.push_back(info.hotKeyId);
+        for (const auto& info : carbon.hotKeys())
+            result.push_back(info.hotKeyId);
         return result;
     }
 };
@@ -73,7 +74,8 @@ TEST_F(HotKeys, StaleIdsAndForeignSignaturesAreNotHandled) {
     EXPECT_FALSE(registrar.deliver(foreign));
     EXPECT_FALSE(registrar.deliver(stale));
     carbon.unregisterShortcut(Shortcut(kK, cmd));
-    EXPECT_FALSE(carbon.handleHotKeyEvent({HotKeyId{CarbonGlobalShortcuts::hotKeySignature, 1}, KeyEventPhase::Down}));
+    EXPECT_FALSE(
+        carbon.handleHotKeyEvent({HotKeyId{CarbonGlobalShortcuts::hotKeySignature, 1}, KeyEventPhase::Down}));
     EXPECT_TRUE(fired.empty());
 }
 
@@ -153,10 +155,11 @@ TEST_F(HotKeys, WhileAMenuIsOpenRegisteredCombinationsAreTakenFromItsKeys) {
     const Case cases[] = {
         {{kK, cmd, KeyEventPhase::Down}, true},
         {{kK, cmd | 0x400 /* caps lock */ | 0x1 /* other bit */, KeyEventPhase::Up}, true},
-        {{kJ, cmd, KeyEventPhase::Down}, false},   // not registered: the menu gets it
+        {{kJ, cmd, KeyEventPhase::Down}, false}, // not registered: the menu gets it
         {{kK, ctrl, KeyEventPhase::Down}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(registrar.typeIntoMenu(c.event), c.consumed) << c.event.keyCode;
+    for (const auto& c : cases)
+        EXPECT_EQ(registrar.typeIntoMenu(c.event), c.consumed) << c.event.keyCode;
     EXPECT_EQ(fired, (std::vector<QString>{"k down", "k up"}));
 
     registrar.endMenuTracking();
@@ -182,7 +185,13 @@ TEST_F(HotKeys, ARefusedReRegistrationKeepsTheRecordForTheNextSwitch) {
 }
 
 TEST_F(HotKeys, ACallbackMayUnregisterItsOwnCombination) {
-    carbon.registerShortcut(Shortcut(kK, cmd), [this](const Shortcut& s) { carbon.unregisterShortcut(s); fired.push_back("gone"); }, nullptr);
+    carbon.registerShortcut(
+        Shortcut(kK, cmd),
+        [this](const Shortcut& s) {
+            carbon.unregisterShortcut(s);
+            fired.push_back("gone");
+        },
+        nullptr);
     EXPECT_TRUE(registrar.press(kK, cmd));
     EXPECT_EQ(fired, std::vector<QString>{"gone"});
     EXPECT_TRUE(carbon.hotKeys().empty());
@@ -190,7 +199,7 @@ TEST_F(HotKeys, ACallbackMayUnregisterItsOwnCombination) {
 
 TEST_F(HotKeys, SystemShortcutsAreTheEnabledEntriesNormalised) {
     EXPECT_TRUE(carbon.systemShortcuts().empty());
-    registrar.setSystemHotKeys(std::vector<SystemHotKey>{
-        {true, 49, 0x100 | 0x400}, {false, 48, 0x100}, {true, 49, 0x100}});
+    registrar.setSystemHotKeys(
+        std::vector<SystemHotKey>{{true, 49, 0x100 | 0x400}, {false, 48, 0x100}, {true, 49, 0x100}});
     EXPECT_EQ(carbon.systemShortcuts(), (std::vector<Shortcut>{Shortcut(49, 0x100), Shortcut(49, 0x100)}));
 }

@@ -27,14 +27,16 @@ struct Named : ::testing::Test {
     NamedShortcuts named{carbon, defaults, notifications};
     std::vector<QString> ran;
     std::vector<Name> announced;
-    ScopedObserver observer{notifications, GlobalShortcuts::shortcutByNameDidChange, [this](const Notification& n) {
-                                announced.push_back(n.userInfo.value("name").value<Name>());
-                            }};
+    ScopedObserver observer{
+        notifications, GlobalShortcuts::shortcutByNameDidChange,
+        [this](const Notification& n) { announced.push_back(n.userInfo.value("name").value<Name>()); }};
 
     NamedShortcuts::Action record(const QString& tag) {
         return [this, tag] { ran.push_back(tag); };
     }
-    bool press(const Shortcut& s) { return registrar.press(std::uint32_t(s.carbonKeyCode), std::uint32_t(s.carbonModifiers)); }
+    bool press(const Shortcut& s) {
+        return registrar.press(std::uint32_t(s.carbonKeyCode), std::uint32_t(s.carbonModifiers));
+    }
 };
 
 } // namespace
@@ -42,7 +44,8 @@ struct Named : ::testing::Test {
 TEST_F(Named, StoringWritesTheJsonRegistersAndAnnouncesTheName) {
     const Name name("trigger.A");
     EXPECT_EQ(named.storeShortcut(cmdK, name), HotKeyStatus::Registered);
-    EXPECT_EQ(defaults.stringValue("GlobalShortcuts_trigger.A"), R"({"carbonKeyCode":40,"carbonModifiers":256})");
+    EXPECT_EQ(defaults.stringValue("GlobalShortcuts_trigger.A"),
+              R"({"carbonKeyCode":40,"carbonModifiers":256})");
     EXPECT_TRUE(named.registeredShortcuts().contains(cmdK));
     EXPECT_TRUE(registrar.idOf(kK, cmd));
     ASSERT_EQ(announced.size(), 1u);
@@ -185,7 +188,10 @@ TEST_F(Named, ActionsRunInOrderTwiceWhenAddedTwiceAndNotWhilePaused) {
 TEST_F(Named, AnActionMayRemoveItsOwnHandlers) {
     const Name name("n");
     named.storeShortcut(cmdK, name);
-    named.onKeyDown(name, [&] { named.removeHandlers(name); ran.push_back("once"); });
+    named.onKeyDown(name, [&] {
+        named.removeHandlers(name);
+        ran.push_back("once");
+    });
     named.onKeyDown(name, record("second"));
     press(cmdK);
     EXPECT_FALSE(press(cmdK));
@@ -196,7 +202,8 @@ TEST_F(Named, EventSubscriptionsKeepTheCombinationAndSeeBothPhases) {
     const Name name("n");
     named.storeShortcut(cmdK, name);
     std::vector<GlobalShortcuts::EventType> events;
-    const QUuid token = named.subscribeEvents(name, [&](GlobalShortcuts::EventType e) { events.push_back(e); });
+    const QUuid token =
+        named.subscribeEvents(name, [&](GlobalShortcuts::EventType e) { events.push_back(e); });
     named.onKeyDown(name, record("action"));
     named.removeHandlers(name); // the subscription still needs ⌘K
     press(cmdK);

@@ -14,11 +14,11 @@ constexpr std::int64_t kK = 40, kF1 = 122, kSpace = 49, kKeypad5 = 87, kA = 0;
 
 TEST(ShortcutJson, StoredTextsRoundTripExactly) {
     const char* texts[] = {
-        R"({"carbonKeyCode":40,"carbonModifiers":4352})",    // ⌃⌘K
-        R"({"carbonKeyCode":122,"carbonModifiers":0})",      // F1 alone
-        R"({"carbonKeyCode":0,"carbonModifiers":137984})",   // all five modifiers
-        R"({"carbonKeyCode":40,"carbonModifiers":1280})",    // ⌘ plus the Caps Lock bit, kept as read
-        R"({"carbonKeyCode":65535,"carbonModifiers":-1})",   // odd values still kept as read
+        R"({"carbonKeyCode":40,"carbonModifiers":4352})",  // ⌃⌘K
+        R"({"carbonKeyCode":122,"carbonModifiers":0})",    // F1 alone
+        R"({"carbonKeyCode":0,"carbonModifiers":137984})", // all five modifiers
+        R"({"carbonKeyCode":40,"carbonModifiers":1280})",  // ⌘ plus the Caps Lock bit, kept as read
+        R"({"carbonKeyCode":65535,"carbonModifiers":-1})", // odd values still kept as read
         R"({"carbonKeyCode":9007199254740993,"carbonModifiers":4294967296})", // beyond doubles' precision
     };
     for (const char* text : texts) {
@@ -29,7 +29,8 @@ TEST(ShortcutJson, StoredTextsRoundTripExactly) {
 }
 
 TEST(ShortcutJson, MembersInAnyOrderAndExtraBitsKept) {
-    const auto decoded = Shortcut::fromJsonText(R"({"carbonModifiers":1280,"carbonKeyCode":40,"other":true})");
+    const auto decoded =
+        Shortcut::fromJsonText(R"({"carbonModifiers":1280,"carbonKeyCode":40,"other":true})");
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->carbonKeyCode, 40);
     EXPECT_EQ(decoded->carbonModifiers, 0x500);
@@ -51,7 +52,8 @@ TEST(ShortcutJson, RejectsMissingOrNonIntegerMembers) {
         R"({"carbonKeyCode":40,)",
         "",
     };
-    for (const char* text : texts) EXPECT_FALSE(Shortcut::fromJsonText(QString::fromUtf8(text))) << text;
+    for (const char* text : texts)
+        EXPECT_FALSE(Shortcut::fromJsonText(QString::fromUtf8(text))) << text;
 }
 
 TEST(ModifierConversions, CarbonAndEventFlagsBitForBit) {
@@ -60,9 +62,12 @@ TEST(ModifierConversions, CarbonAndEventFlagsBitForBit) {
         std::int64_t carbon;
     };
     const Case cases[] = {
-        {EventModifierFlag::command, 0x100},  {EventModifierFlag::shift, 0x200},
-        {EventModifierFlag::option, 0x800},   {EventModifierFlag::control, 0x1000},
-        {EventModifierFlag::function, 0x20000}, {0, 0},
+        {EventModifierFlag::command, 0x100},
+        {EventModifierFlag::shift, 0x200},
+        {EventModifierFlag::option, 0x800},
+        {EventModifierFlag::control, 0x1000},
+        {EventModifierFlag::function, 0x20000},
+        {0, 0},
         {EventModifierFlag::command | EventModifierFlag::shift | EventModifierFlag::option |
              EventModifierFlag::control | EventModifierFlag::function,
          0x21B00},
@@ -72,7 +77,9 @@ TEST(ModifierConversions, CarbonAndEventFlagsBitForBit) {
         EXPECT_EQ(eventModifierFlags(c.carbon), c.flags) << std::hex << c.carbon;
     }
     // Everything outside the five modifiers is dropped both ways.
-    EXPECT_EQ(carbonModifiers(EventModifierFlag::capsLock | EventModifierFlag::numericPad | EventModifierFlag::help), 0);
+    EXPECT_EQ(carbonModifiers(EventModifierFlag::capsLock | EventModifierFlag::numericPad |
+                              EventModifierFlag::help),
+              0);
     EXPECT_EQ(eventModifierFlags(CarbonModifier::alphaLock | 0x1 | 0x80 | 0x4000), 0u);
     EXPECT_EQ(normalizedCarbonModifiers(0x500 | 0x40000), 0x100);
 }
@@ -89,15 +96,16 @@ TEST_F(ShortcutText, DisplayTextCases) {
     };
     const QString all5 = QString::fromUtf8("⌃⌥⇧⌘🌐︎");
     const Case cases[] = {
-        {kK, 0x1000 | 0x100, QString::fromUtf8("⌃⌘K")},    // Control before Command whatever the bits
+        {kK, 0x1000 | 0x100, QString::fromUtf8("⌃⌘K")}, // Control before Command whatever the bits
         {kF1, 0x21B00, all5 + "F1"},
         {kSpace, 0, QStringLiteral("Space")},
         {kKeypad5, 0x800, QString::fromUtf8("⌥5⃣")},
         {96, 0x100, QString::fromUtf8("⌘F5")},
         {kA, 0x200, QString::fromUtf8("⇧A")},
-        {50, 0x100, QString::fromUtf8("⌘\uFFFD")},          // no character in the layout
+        {50, 0x100, QString::fromUtf8("⌘\uFFFD")}, // no character in the layout
     };
-    for (const auto& c : cases) EXPECT_EQ(Shortcut(c.keyCode, c.carbon).description(&layout), c.expected) << c.keyCode;
+    for (const auto& c : cases)
+        EXPECT_EQ(Shortcut(c.keyCode, c.carbon).description(&layout), c.expected) << c.keyCode;
 }
 
 TEST_F(ShortcutText, LayoutCharacterFollowsTheLayoutAndNeedsOneCharacter) {

@@ -28,7 +28,8 @@ struct SpecialKeyRuntime : ::testing::Test {
 
     std::vector<QString> logLines() const {
         std::vector<QString> lines;
-        for (const auto& [time, line] : realtime.timelineLines(100)) lines.push_back(line);
+        for (const auto& [time, line] : realtime.timelineLines(100))
+            lines.push_back(line);
         return lines;
     }
 };
@@ -39,8 +40,8 @@ TEST(LogiConsumerKeyCatalog, NineKeysWithStableIds) {
     const auto& entries = LogiConsumerKeyCatalog::entries();
     ASSERT_EQ(entries.size(), 9u);
     const std::pair<std::uint32_t, const char*> expected[] = {
-        {0x0192, "calculator"}, {0x0224, "back"},      {0x0225, "forward"},
-        {0x00CD, "playPause"},  {0x00B5, "nextTrack"}, {0x00B6, "previousTrack"},
+        {0x0192, "calculator"}, {0x0224, "back"},       {0x0225, "forward"},
+        {0x00CD, "playPause"},  {0x00B5, "nextTrack"},  {0x00B6, "previousTrack"},
         {0x00E9, "volumeUp"},   {0x00EA, "volumeDown"}, {0x00E2, "mute"}};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].usage, expected[i].first);
@@ -76,10 +77,10 @@ TEST_F(SpecialKeyRuntime, OnlyKnownConsumerKeysWithValueZeroOrOneBecomeEvents) {
     };
     const Case cases[] = {
         {consumer(0x10192, 1), "logi.consumer.calculator"}, // only the low 16 bits count
-        {consumer(0xE2, 1, 0x07), nullptr},                  // keyboard page
+        {consumer(0xE2, 1, 0x07), nullptr},                 // keyboard page
         {consumer(0xE2, 2), nullptr},
         {consumer(0xE2, -1), nullptr},
-        {consumer(0xE3, 1), nullptr},                        // not in the catalogue
+        {consumer(0xE3, 1), nullptr}, // not in the catalogue
         {consumer(0x224, 0), "logi.consumer.back"},
     };
     for (const auto& c : cases) {
@@ -93,7 +94,9 @@ TEST_F(SpecialKeyRuntime, OnlyKnownConsumerKeysWithValueZeroOrOneBecomeEvents) {
 TEST_F(SpecialKeyRuntime, SubscriptionsFilterByKeyAndPhase) {
     runtime.start();
     std::map<QString, int> counts;
-    auto count = [&](const char* tag) { return [&counts, tag](const KeyboardSpecialKeyEvent&) { ++counts[tag]; }; };
+    auto count = [&](const char* tag) {
+        return [&counts, tag](const KeyboardSpecialKeyEvent&) { ++counts[tag]; };
+    };
     center->subscribe(std::nullopt, std::nullopt, count("all"));
     center->subscribe(std::nullopt, Phase::Down, count("downs"));
     center->subscribe(QStringLiteral("logi.consumer.back"), std::nullopt, count("back"));
@@ -101,7 +104,8 @@ TEST_F(SpecialKeyRuntime, SubscriptionsFilterByKeyAndPhase) {
     center->unsubscribe(gone);
     center->unsubscribe(QUuid::createUuid()); // unknown: ignored
     for (auto usage : {0x224u, 0x225u})
-        for (auto value : {1, 0}) source.emitEvent(consumer(usage, value));
+        for (auto value : {1, 0})
+            source.emitEvent(consumer(usage, value));
     EXPECT_EQ(counts, (std::map<QString, int>{{"all", 4}, {"downs", 2}, {"back", 2}}));
 }
 

@@ -44,7 +44,8 @@ void SimHotKeyRegistrar::accept(std::uint32_t keyCode, std::uint32_t carbonModif
     refused_.erase(Combination{keyCode, carbonModifiers});
 }
 
-std::optional<std::uint32_t> SimHotKeyRegistrar::idOf(std::uint32_t keyCode, std::uint32_t carbonModifiers) const {
+std::optional<std::uint32_t> SimHotKeyRegistrar::idOf(std::uint32_t keyCode,
+                                                      std::uint32_t carbonModifiers) const {
     for (const auto& [id, combination] : registered_)
         if (combination == Combination{keyCode, carbonModifiers}) return id;
     return std::nullopt;

@@ -25,7 +25,8 @@ public:
     std::optional<std::vector<SystemHotKey>> systemHotKeys() const override { return systemHotKeys_; }
 
     // Scripting.
-    void refuse(std::uint32_t keyCode, std::uint32_t carbonModifiers, HotKeyStatus status = HotKeyStatus::Conflict);
+    void refuse(std::uint32_t keyCode, std::uint32_t carbonModifiers,
+                HotKeyStatus status = HotKeyStatus::Conflict);
     void accept(std::uint32_t keyCode, std::uint32_t carbonModifiers);
     void failNextInstall() { failNextInstall_ = true; }
     void setSystemHotKeys(std::optional<std::vector<SystemHotKey>> keys) { systemHotKeys_ = std::move(keys); }

@@ -9,7 +9,8 @@ SimKeyboardLayout::SimKeyboardLayout() {
         {38, "j"}, {40, "k"}, {37, "l"}, {46, "m"}, {45, "n"}, {31, "o"}, {35, "p"}, {12, "q"}, {15, "r"},
         {1, "s"},  {17, "t"}, {32, "u"}, {9, "v"},  {13, "w"}, {7, "x"},  {16, "y"}, {6, "z"},  {29, "0"},
         {18, "1"}, {19, "2"}, {20, "3"}, {21, "4"}, {23, "5"}, {22, "6"}, {26, "7"}, {28, "8"}, {25, "9"}};
-    for (const auto& [code, text] : keys) table_[code] = QString::fromLatin1(text);
+    for (const auto& [code, text] : keys)
+        table_[code] = QString::fromLatin1(text);
 }
 
 std::optional<QString> SimKeyboardLayout::typedText(std::uint16_t keyCode) const {
