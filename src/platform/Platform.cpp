@@ -7,6 +7,8 @@
 #include "platform/Workspace.h"
 #include "platform/Clipboard.h"
 #include "platform/InputSourceSelector.h"
+#include "platform/HotKeyRegistrar.h"
+#include "platform/KeyboardLayout.h"
 
 #include <mutex>
 

@@ -11,6 +11,8 @@ class AudioOutput;
 class Workspace;
 class Clipboard;
 class InputSourceSelector;
+class HotKeyRegistrar;
+class KeyboardLayout;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -26,6 +28,8 @@ public:
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<InputSourceSelector> inputSourceSelector;
+    std::unique_ptr<HotKeyRegistrar> hotKeyRegistrar;
+    std::unique_ptr<KeyboardLayout> keyboardLayout;
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();

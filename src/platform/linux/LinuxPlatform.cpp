@@ -7,6 +7,8 @@
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/UnsupportedInputSourceSelector.h"
+#include "platform/HotKeyRegistrar.h"
+#include "platform/KeyboardLayout.h"
 
 namespace velmora {
 
@@ -19,6 +21,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->workspace = std::make_unique<LinuxWorkspace>();
     platform->clipboard = std::make_unique<LinuxClipboard>();
     platform->inputSourceSelector = std::make_unique<UnsupportedInputSourceSelector>();
+    platform->hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
+    platform->keyboardLayout = std::make_unique<UnsupportedKeyboardLayout>();
     return platform;
 }
 

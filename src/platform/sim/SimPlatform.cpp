@@ -7,6 +7,8 @@
 #include "platform/sim/SimWorkspace.h"
 #include "platform/sim/SimClipboard.h"
 #include "platform/sim/SimInputSourceSelector.h"
+#include "platform/sim/SimHotKeyRegistrar.h"
+#include "platform/sim/SimKeyboardLayout.h"
 
 namespace velmora {
 
@@ -19,6 +21,8 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->workspace = std::make_unique<SimWorkspace>();
     platform->clipboard = std::make_unique<SimClipboard>();
     platform->inputSourceSelector = std::make_unique<SimInputSourceSelector>();
+    platform->hotKeyRegistrar = std::make_unique<SimHotKeyRegistrar>();
+    platform->keyboardLayout = std::make_unique<SimKeyboardLayout>();
     return platform;
 }
 

@@ -1,0 +1,179 @@
+#include "keyboard/CarbonGlobalShortcuts.h"
+
+#include "core/AppLog.h"
+#include "core/MainThread.h"
+#include "platform/Platform.h"
+
+#include <limits>
+
+namespace velmora {
+
+namespace {
+constexpr std::int64_t maxSystemValue = std::numeric_limits<std::uint32_t>::max();
+
+bool fitsSystem(std::int64_t value) {
+    return value >= 0 && value <= maxSystemValue;
+}
+} // namespace
+
+CarbonGlobalShortcuts::CarbonGlobalShortcuts(HotKeyRegistrar& registrar) : registrar_(registrar) {}
+
+CarbonGlobalShortcuts::~CarbonGlobalShortcuts() {
+    if (observingMenuTracking_) registrar_.observeMenuTracking(nullptr);
+}
+
+CarbonGlobalShortcuts& CarbonGlobalShortcuts::shared() {
+    static UnsupportedHotKeyRegistrar unsupported;
+    static CarbonGlobalShortcuts instance(Platform::current().hotKeyRegistrar
+                                              ? *Platform::current().hotKeyRegistrar
+                                              : static_cast<HotKeyRegistrar&>(unsupported));
+    return instance;
+}
+
+CarbonGlobalShortcuts::Registration
+CarbonGlobalShortcuts::registerShortcut(const Shortcut& shortcut, Callback onKeyDown, Callback onKeyUp) {
+    assertMainThread();
+    // The id is used up first, so a refused attempt never hands its id to a later registration.
+    const std::int64_t hotKeyId = ++lastHotKeyId_;
+    const HotKeyStatus status = registerWithSystem(shortcut, hotKeyId);
+    if (status != HotKeyStatus::Registered) {
+        logRegistrationError(shortcut, status);
+        return {status, hotKeyId};
+    }
+    hotKeys_[hotKeyId] = HotKey{shortcut, hotKeyId, true, std::move(onKeyDown), std::move(onKeyUp)};
+    installEventHandlerIfNeeded();
+    return {status, hotKeyId};
+}
+
+HotKeyStatus CarbonGlobalShortcuts::registerWithSystem(const Shortcut& shortcut, std::int64_t hotKeyId) {
+    // The system takes 32-bit unsigned values; anything else is refused before asking.
+    if (!fitsSystem(shortcut.carbonKeyCode) || !fitsSystem(shortcut.carbonModifiers) || !fitsSystem(hotKeyId))
+        return HotKeyStatus::Invalid;
+    return registrar_.registerHotKey(static_cast<std::uint32_t>(shortcut.carbonKeyCode),
+                                     static_cast<std::uint32_t>(shortcut.carbonModifiers),
+                                     HotKeyId{hotKeySignature, static_cast<std::uint32_t>(hotKeyId)});
+}
+
+void CarbonGlobalShortcuts::logRegistrationError(const Shortcut& shortcut, HotKeyStatus status) const {
+    AppLog::shared().log(DiagnosticLogLevel::Error, QStringLiteral("Error registering hotkey ") +
+                                                        shortcut.description() + QStringLiteral(": ") +
+                                                        QString::number(statusCode(status)));
+}
+
+void CarbonGlobalShortcuts::installEventHandlerIfNeeded() {
+    if (eventHandlerInstalled_) return;
+    // A failed installation is retried by the next successful registration.
+    if (!registrar_.installEventSink(*this)) return;
+    eventHandlerInstalled_ = true;
+    updateEventHandler();
+}
+
+void CarbonGlobalShortcuts::unregisterShortcut(const Shortcut& shortcut) {
+    assertMainThread();
+    for (auto it = hotKeys_.begin(); it != hotKeys_.end();) {
+        if (it->second.shortcut != shortcut) {
+            ++it;
+            continue;
+        }
+        if (it->second.onSystem)
+            registrar_.unregisterHotKey(HotKeyId{hotKeySignature, std::uint32_t(it->first)});
+        it = hotKeys_.erase(it);
+    }
+}
+
+void CarbonGlobalShortcuts::setEnabled(bool enabled) {
+    assertMainThread();
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    updateEventHandler();
+}
+
+void CarbonGlobalShortcuts::setMenuOpen(bool open) {
+    if (open == menuOpen_) return;
+    menuOpen_ = open;
+    updateEventHandler();
+}
+
+void CarbonGlobalShortcuts::startObservingMenuTracking() {
+    if (observingMenuTracking_) return;
+    observingMenuTracking_ = true;
+    registrar_.observeMenuTracking([this](bool open) { setMenuOpen(open); });
+}
+
+void CarbonGlobalShortcuts::updateEventHandler() {
+    if (!eventHandlerInstalled_) return;
+    if (enabled_ && !menuOpen_) {
+        registerAllHotKeys();
+        registrar_.setDelivery(true, false);
+    } else if (enabled_) {
+        unregisterAllHotKeys();
+        registrar_.setDelivery(false, true);
+    } else {
+        unregisterAllHotKeys();
+        registrar_.setDelivery(false, false);
+    }
+}
+
+void CarbonGlobalShortcuts::registerAllHotKeys() {
+    for (auto& [hotKeyId, hotKey] : hotKeys_) {
+        if (hotKey.onSystem) continue;
+        const HotKeyStatus status = registerWithSystem(hotKey.shortcut, hotKeyId);
+        if (status == HotKeyStatus::Registered) {
+            hotKey.onSystem = true;
+            continue;
+        }
+        // The record stays (unregistered) so the binding survives and the next switch tries again.
+        logRegistrationError(hotKey.shortcut, status);
+    }
+}
+
+void CarbonGlobalShortcuts::unregisterAllHotKeys() {
+    for (auto& [hotKeyId, hotKey] : hotKeys_) {
+        if (!hotKey.onSystem) continue;
+        registrar_.unregisterHotKey(HotKeyId{hotKeySignature, std::uint32_t(hotKeyId)});
+        hotKey.onSystem = false;
+    }
+}
+
+void CarbonGlobalShortcuts::run(const Callback& callback, const Shortcut& shortcut) {
+    // A copy: the callback may unregister its own record.
+    if (Callback copy = callback) copy(shortcut);
+}
+
+bool CarbonGlobalShortcuts::handleHotKeyEvent(const HotKeyEvent& event) {
+    if (event.hotKeyId.signature != hotKeySignature) return false;
+    const auto it = hotKeys_.find(event.hotKeyId.id);
+    if (it == hotKeys_.end()) return false;
+    const HotKey& hotKey = it->second;
+    run(event.phase == KeyEventPhase::Down ? hotKey.onKeyDown : hotKey.onKeyUp, hotKey.shortcut);
+    return true;
+}
+
+bool CarbonGlobalShortcuts::handleRawKeyEvent(const RawKeyEvent& event) {
+    const std::int64_t mask = normalizedCarbonModifiers(event.carbonModifiers);
+    for (const auto& [hotKeyId, hotKey] : hotKeys_) {
+        if (hotKey.shortcut.carbonKeyCode != event.keyCode || hotKey.shortcut.carbonModifiers != mask)
+            continue;
+        run(event.phase == KeyEventPhase::Down ? hotKey.onKeyDown : hotKey.onKeyUp, hotKey.shortcut);
+        return true;
+    }
+    return false;
+}
+
+std::vector<GlobalShortcuts::Shortcut> CarbonGlobalShortcuts::systemShortcuts() const {
+    std::vector<Shortcut> shortcuts;
+    const auto entries = registrar_.systemHotKeys();
+    if (!entries) return shortcuts;
+    for (const auto& entry : *entries)
+        if (entry.enabled) shortcuts.emplace_back(entry.keyCode, entry.carbonModifiers);
+    return shortcuts;
+}
+
+std::vector<CarbonGlobalShortcuts::HotKeyInfo> CarbonGlobalShortcuts::hotKeys() const {
+    std::vector<HotKeyInfo> infos;
+    for (const auto& [hotKeyId, hotKey] : hotKeys_)
+        infos.push_back({hotKey.shortcut, hotKeyId, hotKey.onSystem});
+    return infos;
+}
+
+} // namespace velmora

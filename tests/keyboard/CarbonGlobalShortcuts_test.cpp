@@ -1,0 +1,205 @@
+#include "core/DiagnosticStores.h"
+#include "keyboard/CarbonGlobalShortcuts.h"
+#include "platform/sim/SimHotKeyRegistrar.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using GlobalShortcuts::Shortcut;
+
+namespace {
+
+constexpr std::uint32_t kK = 40, kJ = 38, cmd = 0x100, ctrl = 0x1000;
+
+QString lastLogLine() {
+    const auto lines = DiagnosticLogStore::shared().lines(1);
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+struct HotKeys : ::testing::Test {
+    SimHotKeyRegistrar registrar;
+    CarbonGlobalShortcuts carbon{registrar};
+    std::vector<QString> fired;
+
+    CarbonGlobalShortcuts::Registration add(const Shortcut& shortcut, const QString& tag) {
+        return carbon.registerShortcut(
+            shortcut, [this, tag](const Shortcut&) { fired.push_back(tag + " down"); },
+            [this, tag](const Shortcut&) { fired.push_back(tag + " up"); });
+    }
+    std::vector<std::int64_t> ids() const {
+        std::vector<std::int64_t> result;
+        for (const auto& info : carbon.hotKeys())
+            result.push_back(info.hotKeyId);
+        return result;
+    }
+};
+
+} // namespace
+
+TEST_F(HotKeys, IdsStartAtOneAndARefusedAttemptUsesItsId) {
+    EXPECT_EQ(add(Shortcut(kK, cmd), "a").hotKeyId, 1);
+    registrar.refuse(kJ, cmd);
+    const auto refused = add(Shortcut(kJ, cmd), "b");
+    EXPECT_EQ(refused.status, HotKeyStatus::Conflict);
+    EXPECT_FALSE(refused.isRegistered());
+    EXPECT_EQ(lastLogLine().section(' ', 1), QString::fromUtf8("[ERROR] Error registering hotkey ⌘J: -9878"));
+    EXPECT_EQ(add(Shortcut(kJ, ctrl), "c").hotKeyId, 3);
+    EXPECT_EQ(ids(), (std::vector<std::int64_t>{1, 3})); // nothing kept for the refusal
+    EXPECT_EQ(registrar.registeredWithSystem().size(), 2u);
+}
+
+TEST_F(HotKeys, ValuesTheSystemCannotTakeAreRefusedAsInvalid) {
+    for (const auto& shortcut : {Shortcut::asStored(-1, 0), Shortcut::asStored(kK, 0x100000000LL)}) {
+        const int callsBefore = registrar.registerCalls();
+        EXPECT_EQ(add(shortcut, "x").status, HotKeyStatus::Invalid);
+        EXPECT_EQ(registrar.registerCalls(), callsBefore);
+        EXPECT_TRUE(lastLogLine().contains("Error registering hotkey ")) << lastLogLine().toStdString();
+        EXPECT_TRUE(lastLogLine().endsWith(": -9879"));
+    }
+}
+
+TEST_F(HotKeys, PressAndReleaseReachTheCallbacksOfTheirRecord) {
+    add(Shortcut(kK, cmd), "k");
+    add(Shortcut(kJ, cmd), "j");
+    EXPECT_TRUE(registrar.press(kK, cmd));
+    EXPECT_TRUE(registrar.release(kK, cmd));
+    EXPECT_TRUE(registrar.press(kJ, cmd));
+    EXPECT_EQ(fired, (std::vector<QString>{"k down", "k up", "j down"}));
+}
+
+TEST_F(HotKeys, StaleIdsAndForeignSignaturesAreNotHandled) {
+    add(Shortcut(kK, cmd), "k");
+    const HotKeyEvent foreign{HotKeyId{0x41424344, 1}, KeyEventPhase::Down};
+    const HotKeyEvent stale{HotKeyId{CarbonGlobalShortcuts::hotKeySignature, 7}, KeyEventPhase::Down};
+    EXPECT_FALSE(registrar.deliver(foreign));
+    EXPECT_FALSE(registrar.deliver(stale));
+    carbon.unregisterShortcut(Shortcut(kK, cmd));
+    EXPECT_FALSE(
+        carbon.handleHotKeyEvent({HotKeyId{CarbonGlobalShortcuts::hotKeySignature, 1}, KeyEventPhase::Down}));
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(HotKeys, UnregisterRemovesEveryRecordOfTheCombinationOnly) {
+    add(Shortcut(kK, cmd), "first");
+    add(Shortcut(kJ, cmd), "other");
+    add(Shortcut(kK, cmd), "second");
+    add(Shortcut(kK, ctrl), "otherModifiers");
+    carbon.unregisterShortcut(Shortcut(kK, cmd));
+    EXPECT_EQ(ids(), (std::vector<std::int64_t>{2, 4}));
+    EXPECT_EQ(registrar.registeredWithSystem().size(), 2u);
+    EXPECT_FALSE(registrar.idOf(kK, cmd));
+}
+
+TEST_F(HotKeys, SwitchingOffKeepsRecordsAndSwitchingOnRegistersThemUnderTheirOldIds) {
+    add(Shortcut(kK, cmd), "k");
+    add(Shortcut(kJ, cmd), "j");
+    carbon.setEnabled(false);
+    EXPECT_TRUE(registrar.registeredWithSystem().empty());
+    EXPECT_EQ(ids(), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_FALSE(registrar.press(kK, cmd));
+    carbon.setEnabled(true);
+    EXPECT_EQ(registrar.idOf(kK, cmd), 1u);
+    EXPECT_EQ(registrar.idOf(kJ, cmd), 2u);
+    EXPECT_TRUE(registrar.press(kK, cmd));
+    EXPECT_EQ(fired, std::vector<QString>{"k down"});
+}
+
+TEST_F(HotKeys, WritingTheCurrentEnabledValueDoesNotRunTheModeSwitch) {
+    add(Shortcut(kK, cmd), "k");
+    carbon.setEnabled(false);
+    registrar.refuse(kK, cmd);
+    carbon.setEnabled(true); // refused: the record waits off the system
+    registrar.accept(kK, cmd);
+    const int calls = registrar.registerCalls() + registrar.unregisterCalls();
+    carbon.setEnabled(true); // a mode switch would register it now
+    EXPECT_EQ(registrar.registerCalls() + registrar.unregisterCalls(), calls);
+    EXPECT_FALSE(registrar.idOf(kK, cmd));
+}
+
+TEST_F(HotKeys, BeforeAnyRegistrationModeChangesTouchNothing) {
+    carbon.startObservingMenuTracking();
+    carbon.setEnabled(false);
+    registrar.beginMenuTracking();
+    EXPECT_TRUE(carbon.isMenuOpen());
+    EXPECT_FALSE(registrar.sinkInstalled());
+    EXPECT_EQ(registrar.unregisterCalls(), 0);
+    // The first registration installs the handler and applies the current mode.
+    add(Shortcut(kK, cmd), "k");
+    EXPECT_TRUE(registrar.sinkInstalled());
+    EXPECT_TRUE(registrar.registeredWithSystem().empty());
+    EXPECT_FALSE(registrar.deliversHotKeys());
+}
+
+TEST_F(HotKeys, AFailedHandlerInstallIsRetriedByTheNextRegistration) {
+    registrar.failNextInstall();
+    add(Shortcut(kK, cmd), "k");
+    EXPECT_FALSE(registrar.sinkInstalled());
+    EXPECT_FALSE(registrar.press(kK, cmd));
+    add(Shortcut(kJ, cmd), "j");
+    EXPECT_TRUE(registrar.sinkInstalled());
+    EXPECT_TRUE(registrar.press(kK, cmd));
+}
+
+TEST_F(HotKeys, WhileAMenuIsOpenRegisteredCombinationsAreTakenFromItsKeys) {
+    add(Shortcut(kK, cmd), "k");
+    carbon.startObservingMenuTracking();
+    registrar.beginMenuTracking();
+    EXPECT_TRUE(registrar.registeredWithSystem().empty()); // handed back to the system
+    EXPECT_TRUE(registrar.deliversRawKeys());
+    EXPECT_FALSE(registrar.deliversHotKeys());
+
+    struct Case {
+        RawKeyEvent event;
+        bool consumed;
+    };
+    const Case cases[] = {
+        {{kK, cmd, KeyEventPhase::Down}, true},
+        {{kK, cmd | 0x400 /* caps lock */ | 0x1 /* other bit */, KeyEventPhase::Up}, true},
+        {{kJ, cmd, KeyEventPhase::Down}, false}, // not registered: the menu gets it
+        {{kK, ctrl, KeyEventPhase::Down}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(registrar.typeIntoMenu(c.event), c.consumed) << c.event.keyCode;
+    EXPECT_EQ(fired, (std::vector<QString>{"k down", "k up"}));
+
+    registrar.endMenuTracking();
+    EXPECT_EQ(registrar.idOf(kK, cmd), 1u);
+    EXPECT_FALSE(registrar.deliversRawKeys());
+    EXPECT_FALSE(registrar.typeIntoMenu({kK, cmd, KeyEventPhase::Down}));
+}
+
+TEST_F(HotKeys, ARefusedReRegistrationKeepsTheRecordForTheNextSwitch) {
+    add(Shortcut(kK, cmd), "k");
+    carbon.setEnabled(false);
+    registrar.refuse(kK, cmd);
+    carbon.setEnabled(true);
+    EXPECT_TRUE(lastLogLine().endsWith(QString::fromUtf8("Error registering hotkey ⌘K: -9878")));
+    ASSERT_EQ(carbon.hotKeys().size(), 1u);
+    EXPECT_FALSE(carbon.hotKeys().front().isRegisteredWithSystem);
+    registrar.accept(kK, cmd);
+    carbon.setEnabled(false);
+    carbon.setEnabled(true);
+    EXPECT_EQ(registrar.idOf(kK, cmd), 1u);
+    EXPECT_TRUE(registrar.press(kK, cmd));
+    EXPECT_EQ(fired, std::vector<QString>{"k down"});
+}
+
+TEST_F(HotKeys, ACallbackMayUnregisterItsOwnCombination) {
+    carbon.registerShortcut(
+        Shortcut(kK, cmd),
+        [this](const Shortcut& s) {
+            carbon.unregisterShortcut(s);
+            fired.push_back("gone");
+        },
+        nullptr);
+    EXPECT_TRUE(registrar.press(kK, cmd));
+    EXPECT_EQ(fired, std::vector<QString>{"gone"});
+    EXPECT_TRUE(carbon.hotKeys().empty());
+}
+
+TEST_F(HotKeys, SystemShortcutsAreTheEnabledEntriesNormalised) {
+    EXPECT_TRUE(carbon.systemShortcuts().empty());
+    registrar.setSystemHotKeys(
+        std::vector<SystemHotKey>{{true, 49, 0x100 | 0x400}, {false, 48, 0x100}, {true, 49, 0x100}});
+    EXPECT_EQ(carbon.systemShortcuts(), (std::vector<Shortcut>{Shortcut(49, 0x100), Shortcut(49, 0x100)}));
+}
