@@ -130,9 +130,11 @@ StoreOpenResult SqliteStoreOpener::open(const QString& path) {
         return StoreOpenResult::failed(classify(error), "open " + path + ": " + describe(error));
     }
     try {
-        if (!connection->isInMemory()) run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        // Nothing is written before the file is known to be ours and sound: a rejected file is
+        // backed up exactly as it was found.
         checkIntegrity(db);
         prepareSchema(db);
+        if (!connection->isInMemory()) run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
         run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     } catch (const OpenFailure& failure) {
         db = QSqlDatabase();
