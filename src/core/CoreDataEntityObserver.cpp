@@ -10,9 +10,12 @@ CoreDataEntityObserver::CoreDataEntityObserver() : receiver_(std::make_unique<QO
     if (auto* app = QCoreApplication::instance()) receiver_->moveToThread(app->thread());
 }
 
-CoreDataEntityObserver::~CoreDataEntityObserver() { stop(); }
+CoreDataEntityObserver::~CoreDataEntityObserver() {
+    stop();
+}
 
-void CoreDataEntityObserver::startObserving(StoreContext& context, EntityKind kind, std::function<void()> onChange) {
+void CoreDataEntityObserver::startObserving(StoreContext& context, EntityKind kind,
+                                            std::function<void()> onChange) {
     assertMainThread();
     stop();
     auto callback = std::make_shared<std::function<void()>>(std::move(onChange));

@@ -22,6 +22,8 @@ PersistenceConnection::~PersistenceConnection() {
     QSqlDatabase::removeDatabase(name_);
 }
 
-QSqlDatabase PersistenceConnection::database() const { return QSqlDatabase::database(name_, false); }
+QSqlDatabase PersistenceConnection::database() const {
+    return QSqlDatabase::database(name_, false);
+}
 
 } // namespace velmora

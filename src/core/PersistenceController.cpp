@@ -13,9 +13,12 @@ namespace velmora {
 
 QString toString(StoreLoadOutcome outcome) {
     switch (outcome) {
-    case StoreLoadOutcome::Loaded: return QStringLiteral("loaded");
-    case StoreLoadOutcome::Recovered: return QStringLiteral("recovered");
-    case StoreLoadOutcome::Degraded: return QStringLiteral("degraded");
+    case StoreLoadOutcome::Loaded:
+        return QStringLiteral("loaded");
+    case StoreLoadOutcome::Recovered:
+        return QStringLiteral("recovered");
+    case StoreLoadOutcome::Degraded:
+        return QStringLiteral("degraded");
     }
     return {};
 }
@@ -27,7 +30,8 @@ const char* const storeSuffixes[] = {"", "-wal", "-shm"};
 PersistenceDependencies withDefaults(PersistenceDependencies deps) {
     if (!deps.opener) deps.opener = std::make_shared<SqliteStoreOpener>();
     if (!deps.files) deps.files = std::make_shared<LocalFileOperations>();
-    if (!deps.sleep) deps.sleep = [](double seconds) { QThread::msleep(static_cast<unsigned long>(seconds * 1000)); };
+    if (!deps.sleep)
+        deps.sleep = [](double seconds) { QThread::msleep(static_cast<unsigned long>(seconds * 1000)); };
     if (!deps.clock) deps.clock = &Clock::system();
     return deps;
 }
@@ -56,7 +60,8 @@ QString PersistenceController::defaultStorePath() {
 std::optional<StoreOpenError> PersistenceController::loadStore(const QString& path) {
     StoreOpenResult result = deps_.opener->open(path);
     if (result.error) {
-        logWarning("CoreData store load failed (" + toString(result.error->failure) + "): " + result.error->message);
+        logWarning("CoreData store load failed (" + toString(result.error->failure) +
+                   "): " + result.error->message);
         return result.error;
     }
     connection_ = std::move(result.connection);
@@ -75,8 +80,10 @@ StoreLoadOutcome PersistenceController::loadStores(int retries, double delaySeco
             --remaining;
             continue;
         case StoreOpenFailure::Damaged:
-        case StoreOpenFailure::Incompatible: return rebuildStore() ? StoreLoadOutcome::Recovered : degrade();
-        case StoreOpenFailure::Other: return degrade();
+        case StoreOpenFailure::Incompatible:
+            return rebuildStore() ? StoreLoadOutcome::Recovered : degrade();
+        case StoreOpenFailure::Other:
+            return degrade();
         }
     }
 }
@@ -105,10 +112,12 @@ void PersistenceController::backupCorruptedStore(const QString& storePath) {
 
     QStringList names;
     for (const char* suffix : storeSuffixes)
-        if (deps_.files->exists(storePath + QLatin1String(suffix))) names << store.fileName() + QLatin1String(suffix);
+        if (deps_.files->exists(storePath + QLatin1String(suffix)))
+            names << store.fileName() + QLatin1String(suffix);
     const QString stamp = freeBackupStamp(folder, names);
     for (const QString& name : names) {
-        const QString problem = deps_.files->copy(store.absolutePath() + "/" + name, folder + "/" + name + "." + stamp + ".bak");
+        const QString problem =
+            deps_.files->copy(store.absolutePath() + "/" + name, folder + "/" + name + "." + stamp + ".bak");
         if (!problem.isEmpty()) throw StoreBackupError(problem);
     }
     const QString problem = deps_.files->destroyStore(storePath);

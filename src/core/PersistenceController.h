@@ -31,10 +31,10 @@ private:
 
 // Collaborators of the opening sequence; each empty one takes its production default.
 struct PersistenceDependencies {
-    std::shared_ptr<PersistenceStoreOpener> opener;    // SqliteStoreOpener
-    std::shared_ptr<PersistenceFileOperations> files;  // LocalFileOperations
-    std::function<void(double seconds)> sleep;         // blocks the calling thread
-    const Clock* clock = nullptr;                      // Clock::system(); stamps backup names
+    std::shared_ptr<PersistenceStoreOpener> opener;   // SqliteStoreOpener
+    std::shared_ptr<PersistenceFileOperations> files; // LocalFileOperations
+    std::function<void(double seconds)> sleep;        // blocks the calling thread
+    const Clock* clock = nullptr;                     // Clock::system(); stamps backup names
 };
 
 // Owns the program's one store and its main-thread unit of work. Building it opens the store and

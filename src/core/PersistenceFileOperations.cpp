@@ -6,9 +6,13 @@
 
 namespace velmora {
 
-bool LocalFileOperations::exists(const QString& path) const { return QFileInfo::exists(path); }
+bool LocalFileOperations::exists(const QString& path) const {
+    return QFileInfo::exists(path);
+}
 
-bool LocalFileOperations::makePath(const QString& folder) { return QDir().mkpath(folder); }
+bool LocalFileOperations::makePath(const QString& folder) {
+    return QDir().mkpath(folder);
+}
 
 QString LocalFileOperations::copy(const QString& source, const QString& destination) {
     QFile file(source);
@@ -19,7 +23,8 @@ QString LocalFileOperations::copy(const QString& source, const QString& destinat
 QString LocalFileOperations::destroyStore(const QString& storePath) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         QFile file(storePath + QLatin1String(suffix));
-        if (file.exists() && !file.remove()) return "remove " + file.fileName() + " failed: " + file.errorString();
+        if (file.exists() && !file.remove())
+            return "remove " + file.fileName() + " failed: " + file.errorString();
     }
     return {};
 }

@@ -9,10 +9,14 @@ namespace velmora {
 
 QString toString(StoreOpenFailure failure) {
     switch (failure) {
-    case StoreOpenFailure::PermissionDenied: return QStringLiteral("permissionDenied");
-    case StoreOpenFailure::Damaged: return QStringLiteral("damaged");
-    case StoreOpenFailure::Incompatible: return QStringLiteral("incompatible");
-    case StoreOpenFailure::Other: return QStringLiteral("other");
+    case StoreOpenFailure::PermissionDenied:
+        return QStringLiteral("permissionDenied");
+    case StoreOpenFailure::Damaged:
+        return QStringLiteral("damaged");
+    case StoreOpenFailure::Incompatible:
+        return QStringLiteral("incompatible");
+    case StoreOpenFailure::Other:
+        return QStringLiteral("other");
     }
     return {};
 }
@@ -41,7 +45,8 @@ struct OpenFailure {
 };
 
 QString describe(const QSqlError& error) {
-    return error.text() + " (SQLite " + (error.nativeErrorCode().isEmpty() ? "?" : error.nativeErrorCode()) + ")";
+    return error.text() + " (SQLite " + (error.nativeErrorCode().isEmpty() ? "?" : error.nativeErrorCode()) +
+           ")";
 }
 
 QSqlQuery run(QSqlDatabase& db, const QString& statement) {
@@ -68,7 +73,8 @@ void checkIntegrity(QSqlDatabase& db) {
 void createSchema(QSqlDatabase& db) {
     run(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        for (const QString& statement : PersistenceSchema::createStatements()) run(db, statement);
+        for (const QString& statement : PersistenceSchema::createStatements())
+            run(db, statement);
         run(db, QStringLiteral("COMMIT"));
     } catch (const OpenFailure&) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
@@ -80,7 +86,8 @@ void checkTables(QSqlDatabase& db) {
     for (const auto* entity : PersistenceSchema::entities()) {
         QSqlQuery info = run(db, "PRAGMA table_info(" + PersistenceSchema::quoted(entity->table) + ")");
         QStringList present;
-        while (info.next()) present << info.value(1).toString();
+        while (info.next())
+            present << info.value(1).toString();
         for (const auto& column : entity->columns)
             if (!present.contains(column.name))
                 throw OpenFailure{StoreOpenFailure::Incompatible,
@@ -95,8 +102,9 @@ void prepareSchema(QSqlDatabase& db) {
     const qint64 tables = scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master")).toLongLong();
     const bool empty = applicationID == 0 && version == 0 && tables == 0;
     if (!empty && applicationID != PersistenceSchema::applicationID)
-        throw OpenFailure{StoreOpenFailure::Incompatible,
-                          QStringLiteral("store belongs to another program (application id %1)").arg(applicationID)};
+        throw OpenFailure{
+            StoreOpenFailure::Incompatible,
+            QStringLiteral("store belongs to another program (application id %1)").arg(applicationID)};
     if (version > PersistenceSchema::version)
         throw OpenFailure{StoreOpenFailure::Incompatible,
                           QStringLiteral("store schema version %1 is newer than %2")
@@ -115,10 +123,13 @@ StoreOpenFailure SqliteStoreOpener::classify(const QSqlError& error) {
     switch (code) {
     case sqlitePerm:
     case sqliteReadOnly:
-    case sqliteCantOpen: return StoreOpenFailure::PermissionDenied;
+    case sqliteCantOpen:
+        return StoreOpenFailure::PermissionDenied;
     case sqliteCorrupt:
-    case sqliteNotADatabase: return StoreOpenFailure::Damaged;
-    default: return StoreOpenFailure::Other;
+    case sqliteNotADatabase:
+        return StoreOpenFailure::Damaged;
+    default:
+        return StoreOpenFailure::Other;
     }
 }
 

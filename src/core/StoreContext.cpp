@@ -13,14 +13,18 @@ namespace {
 
 const QString objectIDColumn = QString::fromLatin1(PersistenceSchema::objectIDColumn);
 
-QString quoted(const QString& identifier) { return PersistenceSchema::quoted(identifier); }
+QString quoted(const QString& identifier) {
+    return PersistenceSchema::quoted(identifier);
+}
 
 QString describe(const QSqlError& error) {
-    return error.text() + " (SQLite " + (error.nativeErrorCode().isEmpty() ? "?" : error.nativeErrorCode()) + ")";
+    return error.text() + " (SQLite " + (error.nativeErrorCode().isEmpty() ? "?" : error.nativeErrorCode()) +
+           ")";
 }
 
 // WHERE text of one condition (placeholders only) and the values it binds.
-QString conditionSql(const EntityDescriptor& entity, const StoreQuery::Condition& condition, QVariantList& binds) {
+QString conditionSql(const EntityDescriptor& entity, const StoreQuery::Condition& condition,
+                     QVariantList& binds) {
     const ColumnDescriptor* column = entity.column(condition.column);
     const bool isObjectID = condition.column == objectIDColumn;
     if (!column && !isObjectID) throw StoreError("unknown column " + entity.table + "." + condition.column);
@@ -29,8 +33,12 @@ QString conditionSql(const EntityDescriptor& entity, const StoreQuery::Condition
     };
     const QString name = quoted(condition.column);
     switch (condition.op) {
-    case StoreQuery::Operator::Equal: binds << encoded(condition.values.value(0)); return name + " IS ?";
-    case StoreQuery::Operator::NotEqual: binds << encoded(condition.values.value(0)); return name + " IS NOT ?";
+    case StoreQuery::Operator::Equal:
+        binds << encoded(condition.values.value(0));
+        return name + " IS ?";
+    case StoreQuery::Operator::NotEqual:
+        binds << encoded(condition.values.value(0));
+        return name + " IS NOT ?";
     case StoreQuery::Operator::In: {
         if (condition.values.isEmpty()) return QStringLiteral("0");
         QStringList marks;
@@ -46,7 +54,8 @@ QString conditionSql(const EntityDescriptor& entity, const StoreQuery::Condition
 
 QStringList columnNames(const EntityDescriptor& entity) {
     QStringList names;
-    for (const auto& column : entity.columns) names << quoted(column.name);
+    for (const auto& column : entity.columns)
+        names << quoted(column.name);
     return names;
 }
 
@@ -57,9 +66,13 @@ StoreContext::StoreContext(std::unique_ptr<PersistenceConnection> connection, QO
     qRegisterMetaType<StoreChanges>();
 }
 
-StoreContext::~StoreContext() { rollback(); }
+StoreContext::~StoreContext() {
+    rollback();
+}
 
-bool StoreContext::isInMemory() const { return connection_ && connection_->isInMemory(); }
+bool StoreContext::isInMemory() const {
+    return connection_ && connection_->isInMemory();
+}
 
 QSqlQuery StoreContext::prepare(const QString& statement) {
     assertMainThread();
@@ -81,10 +94,11 @@ void StoreContext::beginIfNeeded() {
 }
 
 std::vector<std::pair<qint64, QVariantList>> StoreContext::selectRows(const EntityDescriptor& entity,
-                                                                       const StoreQuery& query) {
+                                                                      const StoreQuery& query) {
     QVariantList binds;
     QStringList conditions;
-    for (const auto& condition : query.conditions()) conditions << conditionSql(entity, condition, binds);
+    for (const auto& condition : query.conditions())
+        conditions << conditionSql(entity, condition, binds);
     QString sql = "SELECT " + quoted(objectIDColumn) + ", " + columnNames(entity).join(", ") + " FROM " +
                   quoted(entity.table);
     if (!conditions.isEmpty()) sql += " WHERE " + conditions.join(" AND ");
@@ -93,12 +107,14 @@ std::vector<std::pair<qint64, QVariantList>> StoreContext::selectRows(const Enti
 
     QSqlQuery select = prepare(sql);
     select.setForwardOnly(true);
-    for (const QVariant& value : binds) select.addBindValue(value);
+    for (const QVariant& value : binds)
+        select.addBindValue(value);
     execute(select);
     std::vector<std::pair<qint64, QVariantList>> rows;
     while (select.next()) {
         QVariantList values;
-        for (int i = 1; i <= int(entity.columns.size()); ++i) values << select.value(i);
+        for (int i = 1; i <= int(entity.columns.size()); ++i)
+            values << select.value(i);
         rows.emplace_back(select.value(0).toLongLong(), std::move(values));
     }
     return rows;
@@ -113,10 +129,12 @@ void StoreContext::checkRequired(const EntityDescriptor& entity, const QVariantL
 qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantList& values) {
     checkRequired(entity, values);
     QStringList marks;
-    for (std::size_t i = 0; i < entity.columns.size(); ++i) marks << QStringLiteral("?");
+    for (std::size_t i = 0; i < entity.columns.size(); ++i)
+        marks << QStringLiteral("?");
     QSqlQuery insert = prepare("INSERT INTO " + quoted(entity.table) + " (" + columnNames(entity).join(", ") +
                                ") VALUES (" + marks.join(", ") + ")");
-    for (const QVariant& value : values) insert.addBindValue(value);
+    for (const QVariant& value : values)
+        insert.addBindValue(value);
     beginIfNeeded();
     execute(insert);
     return insert.lastInsertId().toLongLong();
@@ -125,10 +143,12 @@ qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantLis
 bool StoreContext::updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values) {
     checkRequired(entity, values);
     QStringList assignments;
-    for (const QString& name : columnNames(entity)) assignments << name + " = ?";
-    QSqlQuery update = prepare("UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") + " WHERE " +
-                               quoted(objectIDColumn) + " = ?");
-    for (const QVariant& value : values) update.addBindValue(value);
+    for (const QString& name : columnNames(entity))
+        assignments << name + " = ?";
+    QSqlQuery update = prepare("UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") +
+                               " WHERE " + quoted(objectIDColumn) + " = ?");
+    for (const QVariant& value : values)
+        update.addBindValue(value);
     update.addBindValue(row);
     beginIfNeeded();
     execute(update);
@@ -150,13 +170,16 @@ bool StoreContext::remove(ObjectID id) {
 
 // Deletes by relationship alone, so rows with unreadable attributes go with their mouse too.
 void StoreContext::removeButtonMappings(ObjectID device) {
-    QSqlQuery select = prepare(QStringLiteral("SELECT \"objectID\" FROM \"ButtonMapping\" WHERE \"device\" = ?"));
+    QSqlQuery select =
+        prepare(QStringLiteral("SELECT \"objectID\" FROM \"ButtonMapping\" WHERE \"device\" = ?"));
     select.addBindValue(device.row);
     execute(select);
     std::vector<qint64> rows;
-    while (select.next()) rows.push_back(select.value(0).toLongLong());
+    while (select.next())
+        rows.push_back(select.value(0).toLongLong());
     select.finish();
-    for (qint64 row : rows) remove(ObjectID{EntityKind::ButtonMapping, row});
+    for (qint64 row : rows)
+        remove(ObjectID{EntityKind::ButtonMapping, row});
 }
 
 std::vector<ButtonMapping> StoreContext::buttonMappings(ObjectID device) {
@@ -181,7 +204,13 @@ void StoreContext::save() {
     assertMainThread();
     if (!inTransaction_) return;
     QSqlQuery commit = prepare(QStringLiteral("COMMIT"));
-    execute(commit); // on failure the changes stay pending; the caller may roll back
+    if (!commit.exec()) {
+        // SQLite may already have ended the transaction; without one, later writes would commit one by
+        // one. Return to the last saved state instead.
+        const QString problem = describe(commit.lastError());
+        rollback();
+        throw StoreError("CoreData save failed, unsaved changes discarded: " + problem);
+    }
     inTransaction_ = false;
     StoreChanges changes;
     for (const auto& [id, change] : pending_) {
@@ -204,7 +233,10 @@ void StoreContext::rollback() {
 }
 
 void StoreContext::logSkippedRow(const EntityDescriptor& entity, qint64 row, const QString& problem) const {
-    logWarning(QStringLiteral("CoreData skipped unreadable %1 row objectID=%2: %3").arg(entity.table).arg(row).arg(problem));
+    logWarning(QStringLiteral("CoreData skipped unreadable %1 row objectID=%2: %3")
+                   .arg(entity.table)
+                   .arg(row)
+                   .arg(problem));
 }
 
 } // namespace velmora

@@ -62,7 +62,8 @@ public:
     std::vector<ButtonMapping> buttonMappings(ObjectID device);
 
     bool hasChanges() const { return !pending_.empty(); }
-    // Commits every change in one transaction and emits didSave; throws StoreError when the commit fails.
+    // Commits every change in one transaction and emits didSave. When the commit fails, the changes are
+    // rolled back and StoreError is thrown.
     void save();
     void rollback();
 
@@ -82,7 +83,8 @@ private:
 
     enum class PendingChange { Inserted, Updated, Deleted };
 
-    std::vector<std::pair<qint64, QVariantList>> selectRows(const EntityDescriptor& entity, const StoreQuery& query);
+    std::vector<std::pair<qint64, QVariantList>> selectRows(const EntityDescriptor& entity,
+                                                            const StoreQuery& query);
     qint64 insertRow(const EntityDescriptor& entity, const QVariantList& values);
     bool updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values);
     void removeButtonMappings(ObjectID device);

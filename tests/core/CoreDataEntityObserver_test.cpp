@@ -100,7 +100,8 @@ TEST(CoreDataEntityObserver, TouchTestLooksAtInsertedUpdatedAndDeleted) {
         {"deleted", {{}, {}, {gesture}}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CoreDataEntityObserver::notification(c.changes, EntityKind::AppGestureOverride), c.touches) << c.what;
+        EXPECT_EQ(CoreDataEntityObserver::notification(c.changes, EntityKind::AppGestureOverride), c.touches)
+            << c.what;
 }
 
 } // namespace

@@ -83,7 +83,8 @@ void runRaw(const QString& path, const QStringList& statements) {
         db.setDatabaseName(path);
         ASSERT_TRUE(db.open());
         QSqlQuery query(db);
-        for (const QString& statement : statements) ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+        for (const QString& statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
 }
@@ -102,7 +103,8 @@ struct PersistenceFixture : ::testing::Test {
         opener->opened.clear();
         sleeps.clear();
         return std::make_unique<PersistenceController>(
-            storePath, PersistenceDependencies{opener, files, [this](double s) { sleeps.push_back(s); }, &clock});
+            storePath,
+            PersistenceDependencies{opener, files, [this](double s) { sleeps.push_back(s); }, &clock});
     }
     QStringList backupFiles() const { return QDir(backups).entryList(QDir::Files, QDir::Name); }
 };
@@ -118,23 +120,33 @@ TEST_F(PersistenceFixture, EveryOpenOutcome) {
     };
     const Case cases[] = {
         {"healthy", {}, StoreLoadOutcome::Loaded, {"store"}, {}},
-        {"permission thrice", {F::PermissionDenied, F::PermissionDenied, F::PermissionDenied},
-         StoreLoadOutcome::Degraded, {"store", "store", "store", memory}, {0.8, 0.8}},
+        {"permission thrice",
+         {F::PermissionDenied, F::PermissionDenied, F::PermissionDenied},
+         StoreLoadOutcome::Degraded,
+         {"store", "store", "store", memory},
+         {0.8, 0.8}},
         {"permission once", {F::PermissionDenied}, StoreLoadOutcome::Loaded, {"store", "store"}, {0.8}},
-        {"permission then damaged", {F::PermissionDenied, F::Damaged}, StoreLoadOutcome::Recovered,
-         {"store", "store", "store"}, {0.8}},
+        {"permission then damaged",
+         {F::PermissionDenied, F::Damaged},
+         StoreLoadOutcome::Recovered,
+         {"store", "store", "store"},
+         {0.8}},
         {"damaged", {F::Damaged}, StoreLoadOutcome::Recovered, {"store", "store"}, {}},
         {"incompatible", {F::Incompatible}, StoreLoadOutcome::Recovered, {"store", "store"}, {}},
         {"other error", {F::Other}, StoreLoadOutcome::Degraded, {"store", memory}, {}},
-        {"rebuilt store fails again", {F::Damaged, F::Other}, StoreLoadOutcome::Degraded,
-         {"store", "store", memory}, {}},
+        {"rebuilt store fails again",
+         {F::Damaged, F::Other},
+         StoreLoadOutcome::Degraded,
+         {"store", "store", memory},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogWindow log;
         auto controller = open(c.failures);
         std::vector<QString> expected;
-        for (const QString& path : c.opened) expected.push_back(path == "store" ? storePath : path);
+        for (const QString& path : c.opened)
+            expected.push_back(path == "store" ? storePath : path);
         EXPECT_EQ(controller->loadOutcome(), c.outcome);
         EXPECT_EQ(opener->opened, expected);
         EXPECT_EQ(sleeps, c.sleeps);
@@ -150,7 +162,8 @@ TEST_F(PersistenceFixture, IncompatibleStoreWithWalButNoShmIsBackedUpAndRebuilt)
     writeFile(storePath + "-wal", "old wal");
     auto controller = open({StoreOpenFailure::Incompatible});
     EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Recovered);
-    EXPECT_EQ(backupFiles(), (QStringList{"Velmora.sqlite-wal.20240501-083012.bak", "Velmora.sqlite.20240501-083012.bak"}));
+    EXPECT_EQ(backupFiles(),
+              (QStringList{"Velmora.sqlite-wal.20240501-083012.bak", "Velmora.sqlite.20240501-083012.bak"}));
     EXPECT_EQ(readFile(backups + "/Velmora.sqlite.20240501-083012.bak"), "old store");
     EXPECT_EQ(readFile(backups + "/Velmora.sqlite-wal.20240501-083012.bak"), "old wal");
     EXPECT_NE(readFile(storePath), "old store");
@@ -190,9 +203,11 @@ TEST_F(PersistenceFixture, UnopenableStoreFilesAreRecoveredWithTheirBytesKept) {
         {"garbage", [](const QString& p) { writeFile(p, QByteArray(8192, 'Z')); }},
         {"newer schema",
          [](const QString& p) {
-             runRaw(p, {"PRAGMA application_id = 1447841106", "PRAGMA user_version = 2", "CREATE TABLE t(a)"});
+             runRaw(p,
+                    {"PRAGMA application_id = 1447841106", "PRAGMA user_version = 2", "CREATE TABLE t(a)"});
          }},
-        {"another program's database", [](const QString& p) { runRaw(p, {"CREATE TABLE notes(body TEXT)"}); }},
+        {"another program's database",
+         [](const QString& p) { runRaw(p, {"CREATE TABLE notes(body TEXT)"}); }},
         {"our id with a table missing a column",
          [](const QString& p) {
              runRaw(p, {"PRAGMA application_id = 1447841106", "PRAGMA user_version = 1",
@@ -227,8 +242,9 @@ TEST_F(PersistenceFixture, SuccessiveRebuildsKeepEveryBackup) {
     writeFile(storePath, "third damage");
     auto controller = open();
     EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Recovered);
-    EXPECT_EQ(backupFiles(), (QStringList{"Velmora.sqlite.20240501-083012-2.bak", "Velmora.sqlite.20240501-083012.bak",
-                                          "Velmora.sqlite.20240501-083112.bak"}));
+    EXPECT_EQ(backupFiles(),
+              (QStringList{"Velmora.sqlite.20240501-083012-2.bak", "Velmora.sqlite.20240501-083012.bak",
+                           "Velmora.sqlite.20240501-083112.bak"}));
     EXPECT_EQ(readFile(backups + "/Velmora.sqlite.20240501-083012.bak"), "first damage");
     EXPECT_EQ(readFile(backups + "/Velmora.sqlite.20240501-083012-2.bak"), "second damage, same second");
     EXPECT_EQ(readFile(backups + "/Velmora.sqlite.20240501-083112.bak"), "third damage");
@@ -289,7 +305,8 @@ TEST(PersistenceController, DefaultStorePathFollowsXdgDataHome) {
     EXPECT_EQ(PersistenceController::defaultStorePath(), "/data/home/velmora/Velmora.sqlite");
     for (const char* unusable : {"", "relative/dir"}) {
         qputenv("XDG_DATA_HOME", unusable);
-        EXPECT_EQ(PersistenceController::defaultStorePath(), QDir::homePath() + "/.local/share/velmora/Velmora.sqlite");
+        EXPECT_EQ(PersistenceController::defaultStorePath(),
+                  QDir::homePath() + "/.local/share/velmora/Velmora.sqlite");
     }
     qputenv("XDG_DATA_HOME", saved);
 }
@@ -299,12 +316,17 @@ TEST(SqliteStoreOpener, ClassifiesSqliteErrors) {
         const char* code;
         StoreOpenFailure failure;
     };
-    const Case cases[] = {{"3", StoreOpenFailure::PermissionDenied},  {"14", StoreOpenFailure::PermissionDenied},
-                          {"8", StoreOpenFailure::PermissionDenied},  {"26", StoreOpenFailure::Damaged},
-                          {"11", StoreOpenFailure::Damaged},          {"267", StoreOpenFailure::Damaged},
-                          {"5", StoreOpenFailure::Other},             {"", StoreOpenFailure::Other}};
+    const Case cases[] = {{"3", StoreOpenFailure::PermissionDenied},
+                          {"14", StoreOpenFailure::PermissionDenied},
+                          {"8", StoreOpenFailure::PermissionDenied},
+                          {"26", StoreOpenFailure::Damaged},
+                          {"11", StoreOpenFailure::Damaged},
+                          {"267", StoreOpenFailure::Damaged},
+                          {"5", StoreOpenFailure::Other},
+                          {"", StoreOpenFailure::Other}};
     for (const auto& c : cases)
-        EXPECT_EQ(SqliteStoreOpener::classify(QSqlError("driver", "db", QSqlError::ConnectionError, c.code)), c.failure)
+        EXPECT_EQ(SqliteStoreOpener::classify(QSqlError("driver", "db", QSqlError::ConnectionError, c.code)),
+                  c.failure)
             << c.code;
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 const QDateTime t0(QDate(2024, 5, 1), QTime(8, 30, 12, 345), Qt::UTC);
 
-ActionMapping mapping(const QString& name, const QString& triggerType = "mouse", const QString& device = "dev-1") {
+ActionMapping mapping(const QString& name, const QString& triggerType = "mouse",
+                      const QString& device = "dev-1") {
     ActionMapping row;
     row.id = QUuid::createUuid();
     row.name = name;
@@ -25,7 +26,9 @@ ActionMapping mapping(const QString& name, const QString& triggerType = "mouse",
     return row;
 }
 
-StoreChanges lastChanges(QSignalSpy& spy) { return spy.takeLast().at(0).value<StoreChanges>(); }
+StoreChanges lastChanges(QSignalSpy& spy) {
+    return spy.takeLast().at(0).value<StoreChanges>();
+}
 
 struct ContextFixture : ::testing::Test {
     QTemporaryDir dir;
@@ -35,7 +38,8 @@ struct ContextFixture : ::testing::Test {
 
     std::vector<QString> names() {
         std::vector<QString> out;
-        for (const auto& row : context.fetch<ActionMapping>()) out.push_back(row.name.value_or("<none>"));
+        for (const auto& row : context.fetch<ActionMapping>())
+            out.push_back(row.name.value_or("<none>"));
         return out;
     }
     // Runs SQL on the store file through a second connection, as another writer would.
@@ -45,7 +49,8 @@ struct ContextFixture : ::testing::Test {
             db.setDatabaseName(controller->storePath());
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
-            for (const QString& s : statements) ASSERT_TRUE(query.exec(s)) << s.toStdString();
+            for (const QString& s : statements)
+                ASSERT_TRUE(query.exec(s)) << s.toStdString();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("raw"));
     }
@@ -72,7 +77,8 @@ TEST_F(ContextFixture, RollbackRestoresRowsAsLastSaved) {
     auto kept = mapping("kept");
     auto edited = mapping("edited");
     auto removed = mapping("removed");
-    for (auto* row : {&kept, &edited, &removed}) context.insert(*row);
+    for (auto* row : {&kept, &edited, &removed})
+        context.insert(*row);
     context.save();
 
     edited.name = "changed";
@@ -155,12 +161,20 @@ TEST_F(ContextFixture, EveryEntityRoundTripsEveryAttribute) {
     context.insert(mouse);
 
     ButtonMapping button{ObjectID{}, 5, "thumb", t0, t0, mouse.objectID};
-    AppGestureOverride gesture{ObjectID{}, QUuid::createUuid(), "com.apple.Safari", "logical-1",
-                               R"({"gestureType":{}})", "passthrough", "{}", t0, t0};
+    AppGestureOverride gesture{ObjectID{},
+                               QUuid::createUuid(),
+                               "com.apple.Safari",
+                               "logical-1",
+                               R"({"gestureType":{}})",
+                               "passthrough",
+                               "{}",
+                               t0,
+                               t0};
     AppInputMapping appInput{ObjectID{}, "com.apple.Terminal", t0, "Terminal", "com.apple.keylayout.ABC", t0};
     AppScrollOverride scroll{ObjectID{}, QUuid::createUuid(), "com.example", true, t0, std::nullopt};
     WebInputMapping web{ObjectID{}, t0, "example.com", "Example", "com.apple.inputmethod.SCIM", t0};
-    QyroActionPreferenceModel preference{ObjectID{}, "translate", "de", QByteArray("\x00\x01\xff", 3), "fr", t0, t0};
+    QyroActionPreferenceModel preference{ObjectID{}, "translate", "de", QByteArray("\x00\x01\xff", 3),
+                                         "fr",       t0,          t0};
     QyroCustomActionModel custom{ObjectID{}, "c1", "Shorten", "Make it shorter", "en", "scissors", t0, t0};
     auto action = mapping("action");
     context.insert(button);
@@ -199,11 +213,13 @@ TEST_F(ContextFixture, QueriesFilterWithBoundValuesOnly) {
     auto mouse2 = mapping("mouse2", "mouse", "dev-2");
     auto unbound = mapping("unbound", "mouse", "");
     unbound.deviceID.reset();
-    for (auto* row : {&keyboard, &special, &mouse1, &mouse2, &unbound}) context.insert(*row);
+    for (auto* row : {&keyboard, &special, &mouse1, &mouse2, &unbound})
+        context.insert(*row);
 
     auto fetchNames = [&](const StoreQuery& query) {
         std::vector<QString> out;
-        for (const auto& row : context.fetch<ActionMapping>(query)) out.push_back(*row.name);
+        for (const auto& row : context.fetch<ActionMapping>(query))
+            out.push_back(*row.name);
         return out;
     };
     struct Case {
@@ -213,8 +229,11 @@ TEST_F(ContextFixture, QueriesFilterWithBoundValuesOnly) {
     };
     const Case cases[] = {
         {"in", StoreQuery().whereIn("triggerType", {"keyboard", "keyboardSpecial"}), {"keyboard", "special"}},
-        {"equal and in", StoreQuery().where("triggerType", "mouse").whereIn("deviceID", {"dev-2", "dev-9"}), {"mouse2"}},
-        {"not equal keeps missing", StoreQuery().whereNot("deviceID", "dev-1").where("triggerType", "mouse"),
+        {"equal and in",
+         StoreQuery().where("triggerType", "mouse").whereIn("deviceID", {"dev-2", "dev-9"}),
+         {"mouse2"}},
+        {"not equal keeps missing",
+         StoreQuery().whereNot("deviceID", "dev-1").where("triggerType", "mouse"),
          {"mouse2", "unbound"}},
         {"missing value", StoreQuery().where("deviceID", QVariant()), {"unbound"}},
         {"empty in", StoreQuery().whereIn("triggerType", {}), {}},
@@ -223,7 +242,8 @@ TEST_F(ContextFixture, QueriesFilterWithBoundValuesOnly) {
         {"date", StoreQuery().where("createdAt", t0).limit(2), {"keyboard", "special"}},
         {"injection is just text", StoreQuery().where("name", "x' OR '1'='1"), {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(fetchNames(c.query), c.expected) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(fetchNames(c.query), c.expected) << c.what;
     EXPECT_EQ(context.fetch<ActionMapping>().size(), 5u);
     EXPECT_THROW(context.fetch<ActionMapping>(StoreQuery().where("name = name OR 1", "x")), StoreError);
 }
@@ -237,7 +257,8 @@ TEST_F(ContextFixture, ButtonMappingsFollowTheirMouse) {
     ButtonMapping a{ObjectID{}, 3, "back", t0, t0, mouse.objectID};
     ButtonMapping b{ObjectID{}, 4, "forward", t0, t0, mouse.objectID};
     ButtonMapping c{ObjectID{}, 3, "back", t0, t0, other.objectID};
-    for (auto* row : {&a, &b, &c}) context.insert(*row);
+    for (auto* row : {&a, &b, &c})
+        context.insert(*row);
     context.save();
     EXPECT_EQ(context.buttonMappings(mouse.objectID), (std::vector{a, b}));
 

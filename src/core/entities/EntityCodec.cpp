@@ -21,14 +21,20 @@ bool isNumeric(const QVariant& v) {
     case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Bool: return true;
-    default: return false;
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
     }
 }
 
-bool isInteger(const QVariant& v) { return isNumeric(v) && v.metaType().id() != QMetaType::Double; }
+bool isInteger(const QVariant& v) {
+    return isNumeric(v) && v.metaType().id() != QMetaType::Double;
+}
 
-QString uuidText(const QUuid& uuid) { return uuid.toString(QUuid::WithoutBraces); }
+QString uuidText(const QUuid& uuid) {
+    return uuid.toString(QUuid::WithoutBraces);
+}
 
 // Reads a whole number; a real is accepted only when it has no fraction.
 std::optional<qint64> wholeNumber(const QVariant& v) {
@@ -42,7 +48,9 @@ std::optional<qint64> wholeNumber(const QVariant& v) {
 
 } // namespace
 
-QVariant null() { return QVariant(QMetaType::fromType<QString>()); }
+QVariant null() {
+    return QVariant(QMetaType::fromType<QString>());
+}
 
 QVariant encode(const std::optional<QString>& value) {
     if (!value) return null();
@@ -50,7 +58,9 @@ QVariant encode(const std::optional<QString>& value) {
     return value->isNull() ? QVariant(QStringLiteral("")) : QVariant(*value);
 }
 
-QVariant encode(const std::optional<QUuid>& value) { return value ? QVariant(uuidText(*value)) : null(); }
+QVariant encode(const std::optional<QUuid>& value) {
+    return value ? QVariant(uuidText(*value)) : null();
+}
 
 QVariant encode(const std::optional<QDateTime>& value) {
     if (!value || !value->isValid()) return null();
@@ -62,11 +72,21 @@ QVariant encode(const std::optional<QByteArray>& value) {
     return value->isNull() ? QVariant(QByteArray("", 0)) : QVariant(*value);
 }
 
-QVariant encode(const std::optional<qint64>& value) { return value ? QVariant(*value) : null(); }
-QVariant encode(bool value) { return QVariant(qint64(value ? 1 : 0)); }
-QVariant encode(qint32 value) { return QVariant(qint64(value)); }
-QVariant encode(double value) { return QVariant(value); }
-QVariant encode(const std::optional<ObjectID>& value) { return value ? QVariant(value->row) : null(); }
+QVariant encode(const std::optional<qint64>& value) {
+    return value ? QVariant(*value) : null();
+}
+QVariant encode(bool value) {
+    return QVariant(qint64(value ? 1 : 0));
+}
+QVariant encode(qint32 value) {
+    return QVariant(qint64(value));
+}
+QVariant encode(double value) {
+    return QVariant(value);
+}
+QVariant encode(const std::optional<ObjectID>& value) {
+    return value ? QVariant(value->row) : null();
+}
 
 QString decode(const QVariant& stored, std::optional<QString>& out) {
     if (stored.isNull()) return out = std::nullopt, QString();
@@ -80,7 +100,8 @@ QString decode(const QVariant& stored, std::optional<QUuid>& out) {
     if (stored.metaType().id() != QMetaType::QString) return QStringLiteral("UUID is not text");
     const QString text = stored.toString();
     const QUuid uuid = QUuid::fromString(text);
-    if (uuid.isNull() && text != uuidText(QUuid())) return QStringLiteral("unreadable UUID \"%1\"").arg(text.left(64));
+    if (uuid.isNull() && text != uuidText(QUuid()))
+        return QStringLiteral("unreadable UUID \"%1\"").arg(text.left(64));
     out = uuid;
     return {};
 }
@@ -146,13 +167,16 @@ QVariant encodeFilterValue(const ColumnDescriptor& column, const QVariant& value
         if (value.metaType() == QMetaType::fromType<QUuid>()) return uuidText(value.value<QUuid>());
         return QVariant(uuidText(QUuid::fromString(value.toString())));
     case ColumnType::Date:
-        if (value.metaType() == QMetaType::fromType<QDateTime>()) return value.toDateTime().toMSecsSinceEpoch();
+        if (value.metaType() == QMetaType::fromType<QDateTime>())
+            return value.toDateTime().toMSecsSinceEpoch();
         return value;
-    case ColumnType::Bool: return qint64(value.toBool() ? 1 : 0);
+    case ColumnType::Bool:
+        return qint64(value.toBool() ? 1 : 0);
     case ColumnType::Reference:
         if (value.metaType() == QMetaType::fromType<ObjectID>()) return value.value<ObjectID>().row;
         return value;
-    default: return value;
+    default:
+        return value;
     }
 }
 

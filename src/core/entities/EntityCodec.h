@@ -45,14 +45,22 @@ struct EntityDescriptor {
 namespace entitycodec {
 
 template <class F> constexpr ColumnType columnTypeOf() {
-    if constexpr (std::is_same_v<F, std::optional<QString>>) return ColumnType::Text;
-    else if constexpr (std::is_same_v<F, std::optional<QUuid>>) return ColumnType::Uuid;
-    else if constexpr (std::is_same_v<F, std::optional<QDateTime>>) return ColumnType::Date;
-    else if constexpr (std::is_same_v<F, std::optional<QByteArray>>) return ColumnType::Bytes;
-    else if constexpr (std::is_same_v<F, std::optional<qint64>>) return ColumnType::Number;
-    else if constexpr (std::is_same_v<F, bool>) return ColumnType::Bool;
-    else if constexpr (std::is_same_v<F, qint32>) return ColumnType::Int32;
-    else if constexpr (std::is_same_v<F, double>) return ColumnType::Double;
+    if constexpr (std::is_same_v<F, std::optional<QString>>)
+        return ColumnType::Text;
+    else if constexpr (std::is_same_v<F, std::optional<QUuid>>)
+        return ColumnType::Uuid;
+    else if constexpr (std::is_same_v<F, std::optional<QDateTime>>)
+        return ColumnType::Date;
+    else if constexpr (std::is_same_v<F, std::optional<QByteArray>>)
+        return ColumnType::Bytes;
+    else if constexpr (std::is_same_v<F, std::optional<qint64>>)
+        return ColumnType::Number;
+    else if constexpr (std::is_same_v<F, bool>)
+        return ColumnType::Bool;
+    else if constexpr (std::is_same_v<F, qint32>)
+        return ColumnType::Int32;
+    else if constexpr (std::is_same_v<F, double>)
+        return ColumnType::Double;
     else {
         static_assert(std::is_same_v<F, std::optional<ObjectID>>, "unsupported attribute type");
         return ColumnType::Reference;
@@ -83,7 +91,8 @@ QString decode(const QVariant& stored, qint32& out);
 QString decode(const QVariant& stored, double& out);
 QString decode(const QVariant& stored, std::optional<ObjectID>& out, EntityKind target);
 
-// A filter value given by a caller (QUuid, QDateTime, ObjectID, bool, text, number) in its column's stored form.
+// A filter value given by a caller (QUuid, QDateTime, ObjectID, bool, text, number) in its column's stored
+// form.
 QVariant encodeFilterValue(const ColumnDescriptor& column, const QVariant& value);
 
 } // namespace entitycodec
@@ -104,7 +113,9 @@ struct DescribeColumns {
 struct EncodeColumns {
     QVariantList& values;
     template <class F> void operator()(const char*, const F& field) { values.push_back(encode(field)); }
-    void operator()(const char*, const std::optional<ObjectID>& field, EntityKind) { values.push_back(encode(field)); }
+    void operator()(const char*, const std::optional<ObjectID>& field, EntityKind) {
+        values.push_back(encode(field));
+    }
 };
 
 struct DecodeColumns {

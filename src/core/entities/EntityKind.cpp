@@ -31,6 +31,8 @@ std::optional<EntityKind> entityKindFromString(const QString& raw) {
     return std::nullopt;
 }
 
-QString ObjectID::toString() const { return velmora::toString(entity) + '/' + QString::number(row); }
+QString ObjectID::toString() const {
+    return velmora::toString(entity) + '/' + QString::number(row);
+}
 
 } // namespace velmora
