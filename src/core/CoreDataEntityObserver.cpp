@@ -1,0 +1,45 @@
+#include "core/CoreDataEntityObserver.h"
+
+#include "core/MainThread.h"
+
+#include <QCoreApplication>
+
+namespace velmora {
+
+CoreDataEntityObserver::CoreDataEntityObserver() : receiver_(std::make_unique<QObject>()) {
+    if (auto* app = QCoreApplication::instance()) receiver_->moveToThread(app->thread());
+}
+
+CoreDataEntityObserver::~CoreDataEntityObserver() {
+    stop();
+}
+
+void CoreDataEntityObserver::startObserving(StoreContext& context, EntityKind kind,
+                                            std::function<void()> onChange) {
+    assertMainThread();
+    stop();
+    auto callback = std::make_shared<std::function<void()>>(std::move(onChange));
+    localObserver_ = QObject::connect(&context, &StoreContext::didSave, receiver_.get(),
+                                      [callback, kind](const StoreChanges& changes) {
+                                          if (notification(changes, kind) && *callback) (*callback)();
+                                      });
+    remoteObserver_ = QObject::connect(&context, &StoreContext::remoteChange, receiver_.get(), [callback] {
+        if (*callback) (*callback)();
+    });
+}
+
+void CoreDataEntityObserver::stop() {
+    if (localObserver_) QObject::disconnect(*localObserver_);
+    if (remoteObserver_) QObject::disconnect(*remoteObserver_);
+    localObserver_.reset();
+    remoteObserver_.reset();
+}
+
+bool CoreDataEntityObserver::notification(const StoreChanges& changes, EntityKind touches) {
+    for (const auto* set : {&changes.inserted, &changes.updated, &changes.deleted})
+        for (const ObjectID& id : *set)
+            if (id.entity == touches) return true;
+    return false;
+}
+
+} // namespace velmora

@@ -1,0 +1,158 @@
+#include "core/PersistenceStoreOpener.h"
+
+#include "core/PersistenceSchema.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace velmora {
+
+QString toString(StoreOpenFailure failure) {
+    switch (failure) {
+    case StoreOpenFailure::PermissionDenied:
+        return QStringLiteral("permissionDenied");
+    case StoreOpenFailure::Damaged:
+        return QStringLiteral("damaged");
+    case StoreOpenFailure::Incompatible:
+        return QStringLiteral("incompatible");
+    case StoreOpenFailure::Other:
+        return QStringLiteral("other");
+    }
+    return {};
+}
+
+StoreOpenResult StoreOpenResult::opened(std::unique_ptr<PersistenceConnection> connection) {
+    return {std::move(connection), std::nullopt};
+}
+
+StoreOpenResult StoreOpenResult::failed(StoreOpenFailure failure, const QString& message) {
+    return {nullptr, StoreOpenError{failure, message}};
+}
+
+namespace {
+
+// SQLite primary result codes that decide the outcome.
+constexpr int sqlitePerm = 3;
+constexpr int sqliteReadOnly = 8;
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteCantOpen = 14;
+constexpr int sqliteNotADatabase = 26;
+
+// Thrown inside the opener only; turned into a StoreOpenResult at its edge.
+struct OpenFailure {
+    StoreOpenFailure failure;
+    QString message;
+};
+
+QString describe(const QSqlError& error) {
+    return error.text() + " (SQLite " + (error.nativeErrorCode().isEmpty() ? "?" : error.nativeErrorCode()) +
+           ")";
+}
+
+QSqlQuery run(QSqlDatabase& db, const QString& statement) {
+    QSqlQuery query(db);
+    if (!query.exec(statement)) {
+        const QSqlError error = query.lastError();
+        throw OpenFailure{SqliteStoreOpener::classify(error), statement + ": " + describe(error)};
+    }
+    return query;
+}
+
+QVariant scalar(QSqlDatabase& db, const QString& statement) {
+    QSqlQuery query = run(db, statement);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void checkIntegrity(QSqlDatabase& db) {
+    QSqlQuery query = run(db, QStringLiteral("PRAGMA quick_check"));
+    const QString first = query.next() ? query.value(0).toString() : QString();
+    if (first != QLatin1String("ok"))
+        throw OpenFailure{StoreOpenFailure::Damaged, "integrity check failed: " + first.left(200)};
+}
+
+void createSchema(QSqlDatabase& db) {
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (const QString& statement : PersistenceSchema::createStatements())
+            run(db, statement);
+        run(db, QStringLiteral("COMMIT"));
+    } catch (const OpenFailure&) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+void checkTables(QSqlDatabase& db) {
+    for (const auto* entity : PersistenceSchema::entities()) {
+        QSqlQuery info = run(db, "PRAGMA table_info(" + PersistenceSchema::quoted(entity->table) + ")");
+        QStringList present;
+        while (info.next())
+            present << info.value(1).toString();
+        for (const auto& column : entity->columns)
+            if (!present.contains(column.name))
+                throw OpenFailure{StoreOpenFailure::Incompatible,
+                                  "store lacks " + entity->table + "." + column.name};
+    }
+}
+
+// Brings a file to our schema: creates it in an empty file, rejects files of others or of newer versions.
+void prepareSchema(QSqlDatabase& db) {
+    const qint64 applicationID = scalar(db, QStringLiteral("PRAGMA application_id")).toLongLong();
+    const qint64 version = scalar(db, QStringLiteral("PRAGMA user_version")).toLongLong();
+    const qint64 tables = scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master")).toLongLong();
+    const bool empty = applicationID == 0 && version == 0 && tables == 0;
+    if (!empty && applicationID != PersistenceSchema::applicationID)
+        throw OpenFailure{
+            StoreOpenFailure::Incompatible,
+            QStringLiteral("store belongs to another program (application id %1)").arg(applicationID)};
+    if (version > PersistenceSchema::version)
+        throw OpenFailure{StoreOpenFailure::Incompatible,
+                          QStringLiteral("store schema version %1 is newer than %2")
+                              .arg(version)
+                              .arg(PersistenceSchema::version)};
+    if (version < PersistenceSchema::version) createSchema(db);
+    checkTables(db);
+}
+
+} // namespace
+
+StoreOpenFailure SqliteStoreOpener::classify(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF; // extended codes carry the primary one
+    if (!ok) return StoreOpenFailure::Other;
+    switch (code) {
+    case sqlitePerm:
+    case sqliteReadOnly:
+    case sqliteCantOpen:
+        return StoreOpenFailure::PermissionDenied;
+    case sqliteCorrupt:
+    case sqliteNotADatabase:
+        return StoreOpenFailure::Damaged;
+    default:
+        return StoreOpenFailure::Other;
+    }
+}
+
+StoreOpenResult SqliteStoreOpener::open(const QString& path) {
+    auto connection = std::make_unique<PersistenceConnection>(path);
+    QSqlDatabase db = connection->database();
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        return StoreOpenResult::failed(classify(error), "open " + path + ": " + describe(error));
+    }
+    try {
+        // Nothing is written before the file is known to be ours and sound: a rejected file is
+        // backed up exactly as it was found.
+        checkIntegrity(db);
+        prepareSchema(db);
+        if (!connection->isInMemory()) run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+    } catch (const OpenFailure& failure) {
+        db = QSqlDatabase();
+        return StoreOpenResult::failed(failure.failure, failure.message);
+    }
+    db = QSqlDatabase();
+    return StoreOpenResult::opened(std::move(connection));
+}
+
+} // namespace velmora

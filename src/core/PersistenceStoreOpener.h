@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/PersistenceConnection.h"
+
+#include <QSqlError>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace velmora {
+
+// Why a store did not open; decides between retrying, rebuilding and degrading.
+enum class StoreOpenFailure {
+    PermissionDenied, // the file cannot be opened for access: retried
+    Damaged,          // not a database, corrupt, or failing its integrity check: rebuilt
+    Incompatible,     // a schema newer than ours or of another program: rebuilt
+    Other,            // anything else: the program degrades to an in-memory store
+};
+QString toString(StoreOpenFailure failure);
+
+struct StoreOpenError {
+    StoreOpenFailure failure;
+    QString message;
+};
+
+struct StoreOpenResult {
+    std::unique_ptr<PersistenceConnection> connection; // set when the store opened
+    std::optional<StoreOpenError> error;               // set otherwise
+
+    static StoreOpenResult opened(std::unique_ptr<PersistenceConnection> connection);
+    static StoreOpenResult failed(StoreOpenFailure failure, const QString& message);
+};
+
+// Opens the store file at a path (PersistenceConnection::inMemoryPath for a throw-away store),
+// creating it when absent and bringing its schema up to date. Tests put scripted failures in front.
+class PersistenceStoreOpener {
+public:
+    virtual ~PersistenceStoreOpener() = default;
+    virtual StoreOpenResult open(const QString& path) = 0;
+};
+
+// The real opener: SQLite through Qt Sql, WAL journal, a quick integrity check on every open.
+class SqliteStoreOpener final : public PersistenceStoreOpener {
+public:
+    StoreOpenResult open(const QString& path) override;
+
+    static StoreOpenFailure classify(const QSqlError& error);
+};
+
+} // namespace velmora

@@ -1,0 +1,242 @@
+#include "core/StoreContext.h"
+
+#include "core/AppLog.h"
+#include "core/MainThread.h"
+#include "core/PersistenceConnection.h"
+#include "core/PersistenceSchema.h"
+
+#include <QSqlError>
+
+namespace velmora {
+
+namespace {
+
+const QString objectIDColumn = QString::fromLatin1(PersistenceSchema::objectIDColumn);
+
+QString quoted(const QString& identifier) {
+    return PersistenceSchema::quoted(identifier);
+}
+
+QString describe(const QSqlError& error) {
+    return error.text() + " (SQLite " + (error.nativeErrorCode().isEmpty() ? "?" : error.nativeErrorCode()) +
+           ")";
+}
+
+// WHERE text of one condition (placeholders only) and the values it binds.
+QString conditionSql(const EntityDescriptor& entity, const StoreQuery::Condition& condition,
+                     QVariantList& binds) {
+    const ColumnDescriptor* column = entity.column(condition.column);
+    const bool isObjectID = condition.column == objectIDColumn;
+    if (!column && !isObjectID) throw StoreError("unknown column " + entity.table + "." + condition.column);
+    auto encoded = [&](const QVariant& value) {
+        return isObjectID ? value : entitycodec::encodeFilterValue(*column, value);
+    };
+    const QString name = quoted(condition.column);
+    switch (condition.op) {
+    case StoreQuery::Operator::Equal:
+        binds << encoded(condition.values.value(0));
+        return name + " IS ?";
+    case StoreQuery::Operator::NotEqual:
+        binds << encoded(condition.values.value(0));
+        return name + " IS NOT ?";
+    case StoreQuery::Operator::In: {
+        if (condition.values.isEmpty()) return QStringLiteral("0");
+        QStringList marks;
+        for (const QVariant& value : condition.values) {
+            binds << encoded(value);
+            marks << QStringLiteral("?");
+        }
+        return name + " IN (" + marks.join(", ") + ")";
+    }
+    }
+    return QStringLiteral("0");
+}
+
+QStringList columnNames(const EntityDescriptor& entity) {
+    QStringList names;
+    for (const auto& column : entity.columns)
+        names << quoted(column.name);
+    return names;
+}
+
+} // namespace
+
+StoreContext::StoreContext(std::unique_ptr<PersistenceConnection> connection, QObject* parent)
+    : QObject(parent), connection_(std::move(connection)) {
+    qRegisterMetaType<StoreChanges>();
+}
+
+StoreContext::~StoreContext() {
+    rollback();
+}
+
+bool StoreContext::isInMemory() const {
+    return connection_ && connection_->isInMemory();
+}
+
+QSqlQuery StoreContext::prepare(const QString& statement) {
+    assertMainThread();
+    if (!connection_) throw StoreError(QStringLiteral("the store is not open"));
+    QSqlQuery query(connection_->database());
+    if (!query.prepare(statement)) throw StoreError(statement + ": " + describe(query.lastError()));
+    return query;
+}
+
+void StoreContext::execute(QSqlQuery& query) {
+    if (!query.exec()) throw StoreError(query.lastQuery() + ": " + describe(query.lastError()));
+}
+
+void StoreContext::beginIfNeeded() {
+    if (inTransaction_) return;
+    QSqlQuery begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
+    execute(begin);
+    inTransaction_ = true;
+}
+
+std::vector<std::pair<qint64, QVariantList>> StoreContext::selectRows(const EntityDescriptor& entity,
+                                                                      const StoreQuery& query) {
+    QVariantList binds;
+    QStringList conditions;
+    for (const auto& condition : query.conditions())
+        conditions << conditionSql(entity, condition, binds);
+    QString sql = "SELECT " + quoted(objectIDColumn) + ", " + columnNames(entity).join(", ") + " FROM " +
+                  quoted(entity.table);
+    if (!conditions.isEmpty()) sql += " WHERE " + conditions.join(" AND ");
+    sql += " ORDER BY " + quoted(objectIDColumn);
+    if (query.rowLimit()) sql += QStringLiteral(" LIMIT %1").arg(*query.rowLimit());
+
+    QSqlQuery select = prepare(sql);
+    select.setForwardOnly(true);
+    for (const QVariant& value : binds)
+        select.addBindValue(value);
+    execute(select);
+    std::vector<std::pair<qint64, QVariantList>> rows;
+    while (select.next()) {
+        QVariantList values;
+        for (int i = 1; i <= int(entity.columns.size()); ++i)
+            values << select.value(i);
+        rows.emplace_back(select.value(0).toLongLong(), std::move(values));
+    }
+    return rows;
+}
+
+void StoreContext::checkRequired(const EntityDescriptor& entity, const QVariantList& values) const {
+    for (std::size_t i = 0; i < entity.columns.size(); ++i)
+        if (entity.columns[i].type == ColumnType::Uuid && values.value(int(i)).isNull())
+            throw StoreError(entity.table + "." + entity.columns[i].name + " is required");
+}
+
+qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantList& values) {
+    checkRequired(entity, values);
+    QStringList marks;
+    for (std::size_t i = 0; i < entity.columns.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery insert = prepare("INSERT INTO " + quoted(entity.table) + " (" + columnNames(entity).join(", ") +
+                               ") VALUES (" + marks.join(", ") + ")");
+    for (const QVariant& value : values)
+        insert.addBindValue(value);
+    beginIfNeeded();
+    execute(insert);
+    return insert.lastInsertId().toLongLong();
+}
+
+bool StoreContext::updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values) {
+    checkRequired(entity, values);
+    QStringList assignments;
+    for (const QString& name : columnNames(entity))
+        assignments << name + " = ?";
+    QSqlQuery update = prepare("UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") +
+                               " WHERE " + quoted(objectIDColumn) + " = ?");
+    for (const QVariant& value : values)
+        update.addBindValue(value);
+    update.addBindValue(row);
+    beginIfNeeded();
+    execute(update);
+    return update.numRowsAffected() > 0;
+}
+
+bool StoreContext::remove(ObjectID id) {
+    if (!id.isValid()) return false;
+    if (id.entity == EntityKind::MouseDeviceModel) removeButtonMappings(id);
+    QSqlQuery erase =
+        prepare("DELETE FROM " + quoted(toString(id.entity)) + " WHERE " + quoted(objectIDColumn) + " = ?");
+    erase.addBindValue(id.row);
+    beginIfNeeded();
+    execute(erase);
+    if (erase.numRowsAffected() <= 0) return false;
+    record(id, PendingChange::Deleted);
+    return true;
+}
+
+// Deletes by relationship alone, so rows with unreadable attributes go with their mouse too.
+void StoreContext::removeButtonMappings(ObjectID device) {
+    QSqlQuery select =
+        prepare(QStringLiteral("SELECT \"objectID\" FROM \"ButtonMapping\" WHERE \"device\" = ?"));
+    select.addBindValue(device.row);
+    execute(select);
+    std::vector<qint64> rows;
+    while (select.next())
+        rows.push_back(select.value(0).toLongLong());
+    select.finish();
+    for (qint64 row : rows)
+        remove(ObjectID{EntityKind::ButtonMapping, row});
+}
+
+std::vector<ButtonMapping> StoreContext::buttonMappings(ObjectID device) {
+    if (device.entity != EntityKind::MouseDeviceModel || !device.isValid()) return {};
+    return fetch<ButtonMapping>(StoreQuery().where(QStringLiteral("device"), QVariant::fromValue(device)));
+}
+
+void StoreContext::record(ObjectID id, PendingChange change) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) {
+        pending_.emplace(id, change);
+    } else if (change == PendingChange::Deleted) {
+        // A row inserted and deleted before a save never existed for anyone else.
+        if (it->second == PendingChange::Inserted)
+            pending_.erase(it);
+        else
+            it->second = PendingChange::Deleted;
+    }
+}
+
+void StoreContext::save() {
+    assertMainThread();
+    if (!inTransaction_) return;
+    QSqlQuery commit = prepare(QStringLiteral("COMMIT"));
+    if (!commit.exec()) {
+        // SQLite may already have ended the transaction; without one, later writes would commit one by
+        // one. Return to the last saved state instead.
+        const QString problem = describe(commit.lastError());
+        rollback();
+        throw StoreError("CoreData save failed, unsaved changes discarded: " + problem);
+    }
+    inTransaction_ = false;
+    StoreChanges changes;
+    for (const auto& [id, change] : pending_) {
+        auto& set = change == PendingChange::Inserted  ? changes.inserted
+                    : change == PendingChange::Updated ? changes.updated
+                                                       : changes.deleted;
+        set.insert(id);
+    }
+    pending_.clear();
+    if (!changes.isEmpty()) emit didSave(changes);
+}
+
+void StoreContext::rollback() {
+    pending_.clear();
+    if (!inTransaction_ || !connection_) return;
+    inTransaction_ = false;
+    QSqlQuery query(connection_->database());
+    if (!query.exec(QStringLiteral("ROLLBACK")))
+        logWarning("CoreData rollback failed: " + describe(query.lastError()));
+}
+
+void StoreContext::logSkippedRow(const EntityDescriptor& entity, qint64 row, const QString& problem) const {
+    logWarning(QStringLiteral("CoreData skipped unreadable %1 row objectID=%2: %3")
+                   .arg(entity.table)
+                   .arg(row)
+                   .arg(problem));
+}
+
+} // namespace velmora

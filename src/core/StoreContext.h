@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/Error.h"
+#include "core/entities/EntityCodec.h"
+#include "core/entities/StoreQuery.h"
+#include "core/entities/StoredEntities.h"
+
+#include <QObject>
+#include <QSqlQuery>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace velmora {
+
+class PersistenceConnection;
+
+// A failed read or write of the store (SQL error, missing required value, unknown column).
+class StoreError final : public Error {
+public:
+    explicit StoreError(QString message) : message_(std::move(message)) {}
+    QString localizedDescription() const override { return message_; }
+
+private:
+    QString message_;
+};
+
+// The rows one save changed, by identity.
+struct StoreChanges {
+    std::set<ObjectID> inserted;
+    std::set<ObjectID> updated;
+    std::set<ObjectID> deleted;
+
+    bool isEmpty() const { return inserted.empty() && updated.empty() && deleted.empty(); }
+};
+
+// The unit of work every repository reads and writes, on the main thread. Changes go to the store at
+// once inside an open transaction, so fetches see them; save() commits them together, rollback()
+// returns every row to its last saved state. Fetched rows are copies: change one, then update() it.
+class StoreContext : public QObject {
+    Q_OBJECT
+public:
+    // Without a connection every operation throws StoreError.
+    explicit StoreContext(std::unique_ptr<PersistenceConnection> connection, QObject* parent = nullptr);
+    ~StoreContext() override; // unsaved changes are rolled back
+
+    // Rows of T matching the query, in insertion order. Unreadable rows are logged and skipped.
+    template <class T> std::vector<T> fetch(const StoreQuery& query = {});
+    template <class T> std::optional<T> fetch(ObjectID id);
+    // Inserts the row, sets row.objectID and returns it.
+    template <class T> ObjectID insert(T& row);
+    // Writes every attribute of the row with row.objectID; false when no such row exists.
+    template <class T> bool update(const T& row);
+    // Deletes the row; deleting a MouseDeviceModel deletes its buttonMappings. False when absent.
+    bool remove(ObjectID id);
+    template <class T> bool remove(const T& row) { return remove(row.objectID); }
+
+    // The to-many relationship MouseDeviceModel.buttonMappings.
+    std::vector<ButtonMapping> buttonMappings(ObjectID device);
+
+    bool hasChanges() const { return !pending_.empty(); }
+    // Commits every change in one transaction and emits didSave. When the commit fails, the changes are
+    // rolled back and StoreError is thrown.
+    void save();
+    void rollback();
+
+    bool isInMemory() const;
+    // Announces that the store changed from outside this context.
+    void notifyRemoteChange() { emit remoteChange(); }
+
+signals:
+    void didSave(const velmora::StoreChanges& changes);
+    void remoteChange();
+
+private:
+    template <class T> static void checkReferences(const T& row) {
+        const QString problem = referenceProblem(row);
+        if (!problem.isEmpty()) throw StoreError(toString(T::kind) + "." + problem);
+    }
+
+    enum class PendingChange { Inserted, Updated, Deleted };
+
+    std::vector<std::pair<qint64, QVariantList>> selectRows(const EntityDescriptor& entity,
+                                                            const StoreQuery& query);
+    qint64 insertRow(const EntityDescriptor& entity, const QVariantList& values);
+    bool updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values);
+    void removeButtonMappings(ObjectID device);
+    void checkRequired(const EntityDescriptor& entity, const QVariantList& values) const;
+    void logSkippedRow(const EntityDescriptor& entity, qint64 row, const QString& problem) const;
+    void record(ObjectID id, PendingChange change);
+    void beginIfNeeded();
+    QSqlQuery prepare(const QString& statement);
+    void execute(QSqlQuery& query);
+
+    std::unique_ptr<PersistenceConnection> connection_;
+    bool inTransaction_ = false;
+    std::map<ObjectID, PendingChange> pending_;
+};
+
+template <class T> std::vector<T> StoreContext::fetch(const StoreQuery& query) {
+    const EntityDescriptor& entity = descriptorOf<T>();
+    std::vector<T> rows;
+    for (const auto& [rowNumber, values] : selectRows(entity, query)) {
+        T row;
+        row.objectID = ObjectID{T::kind, rowNumber};
+        const QString problem = decodeRow(values, row);
+        if (problem.isEmpty())
+            rows.push_back(std::move(row));
+        else
+            logSkippedRow(entity, rowNumber, problem);
+    }
+    return rows;
+}
+
+template <class T> std::optional<T> StoreContext::fetch(ObjectID id) {
+    if (id.entity != T::kind || !id.isValid()) return std::nullopt;
+    auto rows = fetch<T>(StoreQuery().where(QString::fromLatin1("objectID"), id.row).limit(1));
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+template <class T> ObjectID StoreContext::insert(T& row) {
+    checkReferences(row);
+    const qint64 rowNumber = insertRow(descriptorOf<T>(), encodeRow(row));
+    row.objectID = ObjectID{T::kind, rowNumber};
+    record(row.objectID, PendingChange::Inserted);
+    return row.objectID;
+}
+
+template <class T> bool StoreContext::update(const T& row) {
+    if (row.objectID.entity != T::kind || !row.objectID.isValid()) return false;
+    checkReferences(row);
+    if (!updateRow(descriptorOf<T>(), row.objectID.row, encodeRow(row))) return false;
+    record(row.objectID, PendingChange::Updated);
+    return true;
+}
+
+} // namespace velmora
+
+Q_DECLARE_METATYPE(velmora::StoreChanges)

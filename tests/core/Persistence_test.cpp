@@ -1,0 +1,341 @@
+#include "core/AppLog.h"
+#include "core/Clock.h"
+#include "core/PersistenceController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace velmora;
+
+namespace {
+
+const QString memory = QString::fromLatin1(PersistenceConnection::inMemoryPath);
+const QString degradeMessage = QStringLiteral("CoreData 已降级到内存 store,本次会话本地数据不可用");
+const QString rebuildMessage = QStringLiteral("CoreData rebuild: 备份/销毁损坏 store 失败 ");
+
+// Fails the next opens of the store file as scripted, then opens for real; records every path opened.
+struct ScriptedOpener final : PersistenceStoreOpener {
+    std::deque<StoreOpenFailure> failures;
+    std::vector<QString> opened;
+    SqliteStoreOpener real;
+
+    StoreOpenResult open(const QString& path) override {
+        opened.push_back(path);
+        if (path != memory && !failures.empty()) {
+            const auto failure = failures.front();
+            failures.pop_front();
+            return StoreOpenResult::failed(failure, "scripted " + toString(failure));
+        }
+        return real.open(path);
+    }
+};
+
+struct FailingFiles final : LocalFileOperations {
+    bool failCopy = false;
+    bool failDestroy = false;
+    QString copy(const QString& source, const QString& destination) override {
+        return failCopy ? QStringLiteral("disk full") : LocalFileOperations::copy(source, destination);
+    }
+    QString destroyStore(const QString& storePath) override {
+        return failDestroy ? QStringLiteral("busy") : LocalFileOperations::destroyStore(storePath);
+    }
+};
+
+// Log lines written after it was made.
+struct LogWindow {
+    QString mark = "--- log mark " + QUuid::createUuid().toString() + " ---";
+    LogWindow() { DiagnosticLogStore::shared().append(DiagnosticLogLevel::Debug, mark); }
+    QStringList lines() const {
+        const QStringList all = DiagnosticLogStore::shared().lines(DiagnosticLogStore::maxEntries);
+        for (qsizetype i = all.size() - 1; i >= 0; --i)
+            if (all[i].endsWith(mark)) return all.mid(i + 1);
+        return all;
+    }
+    bool contains(const QString& text) const {
+        for (const QString& line : lines())
+            if (line.contains(text)) return true;
+        return false;
+    }
+};
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Runs SQL on the file through a connection of its own, outside the controller.
+void runRaw(const QString& path, const QStringList& statements) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+}
+
+struct PersistenceFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QString storePath = dir.path() + "/Velmora.sqlite";
+    QString backups = dir.path() + "/CorruptedBackups";
+    ManualClock clock{QDateTime(QDate(2024, 5, 1), QTime(8, 30, 12), Qt::UTC)};
+    std::shared_ptr<ScriptedOpener> opener = std::make_shared<ScriptedOpener>();
+    std::shared_ptr<FailingFiles> files = std::make_shared<FailingFiles>();
+    std::vector<double> sleeps;
+
+    std::unique_ptr<PersistenceController> open(std::deque<StoreOpenFailure> failures = {}) {
+        opener->failures = std::move(failures);
+        opener->opened.clear();
+        sleeps.clear();
+        return std::make_unique<PersistenceController>(
+            storePath,
+            PersistenceDependencies{opener, files, [this](double s) { sleeps.push_back(s); }, &clock});
+    }
+    QStringList backupFiles() const { return QDir(backups).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(PersistenceFixture, EveryOpenOutcome) {
+    using F = StoreOpenFailure;
+    struct Case {
+        const char* name;
+        std::deque<F> failures;
+        StoreLoadOutcome outcome;
+        std::vector<QString> opened; // "store" stands for the store path
+        std::vector<double> sleeps;
+    };
+    const Case cases[] = {
+        {"healthy", {}, StoreLoadOutcome::Loaded, {"store"}, {}},
+        {"permission thrice",
+         {F::PermissionDenied, F::PermissionDenied, F::PermissionDenied},
+         StoreLoadOutcome::Degraded,
+         {"store", "store", "store", memory},
+         {0.8, 0.8}},
+        {"permission once", {F::PermissionDenied}, StoreLoadOutcome::Loaded, {"store", "store"}, {0.8}},
+        {"permission then damaged",
+         {F::PermissionDenied, F::Damaged},
+         StoreLoadOutcome::Recovered,
+         {"store", "store", "store"},
+         {0.8}},
+        {"damaged", {F::Damaged}, StoreLoadOutcome::Recovered, {"store", "store"}, {}},
+        {"incompatible", {F::Incompatible}, StoreLoadOutcome::Recovered, {"store", "store"}, {}},
+        {"other error", {F::Other}, StoreLoadOutcome::Degraded, {"store", memory}, {}},
+        {"rebuilt store fails again",
+         {F::Damaged, F::Other},
+         StoreLoadOutcome::Degraded,
+         {"store", "store", memory},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogWindow log;
+        auto controller = open(c.failures);
+        std::vector<QString> expected;
+        for (const QString& path : c.opened)
+            expected.push_back(path == "store" ? storePath : path);
+        EXPECT_EQ(controller->loadOutcome(), c.outcome);
+        EXPECT_EQ(opener->opened, expected);
+        EXPECT_EQ(sleeps, c.sleeps);
+        EXPECT_EQ(controller->viewContext().isInMemory(), c.outcome == StoreLoadOutcome::Degraded);
+        EXPECT_TRUE(log.lines().last().endsWith("[INFO] CoreData store load outcome=" + toString(c.outcome)));
+        EXPECT_EQ(log.contains("[ERROR] " + degradeMessage), c.outcome == StoreLoadOutcome::Degraded);
+    }
+}
+
+TEST_F(PersistenceFixture, IncompatibleStoreWithWalButNoShmIsBackedUpAndRebuilt) {
+    LogWindow log;
+    writeFile(storePath, "old store");
+    writeFile(storePath + "-wal", "old wal");
+    auto controller = open({StoreOpenFailure::Incompatible});
+    EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Recovered);
+    EXPECT_EQ(backupFiles(),
+              (QStringList{"Velmora.sqlite-wal.20240501-083012.bak", "Velmora.sqlite.20240501-083012.bak"}));
+    EXPECT_EQ(readFile(backups + "/Velmora.sqlite.20240501-083012.bak"), "old store");
+    EXPECT_EQ(readFile(backups + "/Velmora.sqlite-wal.20240501-083012.bak"), "old wal");
+    EXPECT_NE(readFile(storePath), "old store");
+    EXPECT_FALSE(controller->viewContext().isInMemory());
+    EXPECT_TRUE(log.contains("[INFO] CoreData store load outcome=recovered"));
+}
+
+TEST_F(PersistenceFixture, FailedBackupCopyKeepsTheStoreAndDegrades) {
+    LogWindow log;
+    writeFile(storePath, "damaged");
+    files->failCopy = true;
+    auto controller = open({StoreOpenFailure::Damaged});
+    EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Degraded);
+    EXPECT_TRUE(log.contains("[ERROR] " + rebuildMessage + "disk full"));
+    EXPECT_TRUE(log.contains(degradeMessage));
+    EXPECT_EQ(readFile(storePath), "damaged");
+    EXPECT_TRUE(controller->viewContext().isInMemory());
+}
+
+TEST_F(PersistenceFixture, FailedDestroyDegradesWithTheBackupKept) {
+    LogWindow log;
+    writeFile(storePath, "damaged");
+    files->failDestroy = true;
+    auto controller = open({StoreOpenFailure::Damaged});
+    EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Degraded);
+    EXPECT_TRUE(log.contains("[ERROR] " + rebuildMessage + "busy"));
+    EXPECT_EQ(backupFiles(), QStringList{"Velmora.sqlite.20240501-083012.bak"});
+}
+
+// Real files the SQLite opener must refuse and rebuild; the damaged bytes stay in the backup.
+TEST_F(PersistenceFixture, UnopenableStoreFilesAreRecoveredWithTheirBytesKept) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"garbage", [](const QString& p) { writeFile(p, QByteArray(8192, 'Z')); }},
+        {"newer schema",
+         [](const QString& p) {
+             runRaw(p,
+                    {"PRAGMA application_id = 1447841106", "PRAGMA user_version = 2", "CREATE TABLE t(a)"});
+         }},
+        {"another program's database",
+         [](const QString& p) { runRaw(p, {"CREATE TABLE notes(body TEXT)"}); }},
+        {"our id with a table missing a column",
+         [](const QString& p) {
+             runRaw(p, {"PRAGMA application_id = 1447841106", "PRAGMA user_version = 1",
+                        "CREATE TABLE ActionMapping(objectID INTEGER PRIMARY KEY, id TEXT)"});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(backups).removeRecursively();
+        QFile::remove(storePath);
+        QFile::remove(storePath + "-wal");
+        QFile::remove(storePath + "-shm");
+        c.make(storePath);
+        const QByteArray damaged = readFile(storePath);
+        auto controller = open();
+        EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Recovered);
+        EXPECT_EQ(readFile(backups + "/Velmora.sqlite.20240501-083012.bak"), damaged);
+        ActionMapping row;
+        row.id = QUuid::createUuid();
+        controller->viewContext().insert(row);
+        controller->viewContext().save();
+        EXPECT_EQ(controller->viewContext().fetch<ActionMapping>().size(), 1u);
+    }
+}
+
+TEST_F(PersistenceFixture, SuccessiveRebuildsKeepEveryBackup) {
+    writeFile(storePath, "first damage");
+    open();
+    writeFile(storePath, "second damage, same second");
+    open();
+    clock.advance(60);
+    writeFile(storePath, "third damage");
+    auto controller = open();
+    EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Recovered);
+    EXPECT_EQ(backupFiles(),
+              (QStringList{"Velmora.sqlite.20240501-083012-2.bak", "Velmora.sqlite.20240501-083012.bak",
+                           "Velmora.sqlite.20240501-083112.bak"}));
+    EXPECT_EQ(readFile(backups + "/Velmora.sqlite.20240501-083012.bak"), "first damage");
+    EXPECT_EQ(readFile(backups + "/Velmora.sqlite.20240501-083012-2.bak"), "second damage, same second");
+    EXPECT_EQ(readFile(backups + "/Velmora.sqlite.20240501-083112.bak"), "third damage");
+}
+
+TEST_F(PersistenceFixture, HealthyStoreKeepsSavedRowsAndDropsUnsavedOnes) {
+    {
+        auto controller = open();
+        auto& context = controller->viewContext();
+        AppScrollOverride saved;
+        saved.id = QUuid::createUuid();
+        saved.bundleID = "com.example.saved";
+        context.insert(saved);
+        context.save();
+        AppScrollOverride unsaved;
+        unsaved.id = QUuid::createUuid();
+        unsaved.bundleID = "com.example.unsaved";
+        context.insert(unsaved);
+    }
+    auto controller = open();
+    EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Loaded);
+    const auto rows = controller->viewContext().fetch<AppScrollOverride>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].bundleID, "com.example.saved");
+    EXPECT_TRUE(QFile::exists(storePath + "-wal")) << "the store runs in WAL mode";
+}
+
+TEST_F(PersistenceFixture, InMemoryFallbackWorksAndPersistsNothing) {
+    {
+        auto controller = open({StoreOpenFailure::PermissionDenied, StoreOpenFailure::PermissionDenied,
+                                StoreOpenFailure::PermissionDenied});
+        ASSERT_EQ(controller->loadOutcome(), StoreLoadOutcome::Degraded);
+        auto& context = controller->viewContext();
+        ActionMapping row;
+        row.id = QUuid::createUuid();
+        row.name = "in memory";
+        context.insert(row);
+        context.save();
+        const auto rows = context.fetch<ActionMapping>();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].name, "in memory");
+    }
+    auto controller = open();
+    EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Loaded);
+    EXPECT_TRUE(controller->viewContext().fetch<ActionMapping>().empty());
+}
+
+TEST_F(PersistenceFixture, MissingStoreFolderIsCreated) {
+    storePath = dir.path() + "/nested/data/Velmora.sqlite";
+    auto controller = open();
+    EXPECT_EQ(controller->loadOutcome(), StoreLoadOutcome::Loaded);
+    EXPECT_TRUE(QFile::exists(storePath));
+}
+
+TEST(PersistenceController, DefaultStorePathFollowsXdgDataHome) {
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/data/home");
+    EXPECT_EQ(PersistenceController::defaultStorePath(), "/data/home/velmora/Velmora.sqlite");
+    for (const char* unusable : {"", "relative/dir"}) {
+        qputenv("XDG_DATA_HOME", unusable);
+        EXPECT_EQ(PersistenceController::defaultStorePath(),
+                  QDir::homePath() + "/.local/share/velmora/Velmora.sqlite");
+    }
+    qputenv("XDG_DATA_HOME", saved);
+}
+
+TEST(SqliteStoreOpener, ClassifiesSqliteErrors) {
+    struct Case {
+        const char* code;
+        StoreOpenFailure failure;
+    };
+    const Case cases[] = {{"3", StoreOpenFailure::PermissionDenied},
+                          {"14", StoreOpenFailure::PermissionDenied},
+                          {"8", StoreOpenFailure::PermissionDenied},
+                          {"26", StoreOpenFailure::Damaged},
+                          {"11", StoreOpenFailure::Damaged},
+                          {"267", StoreOpenFailure::Damaged},
+                          {"5", StoreOpenFailure::Other},
+                          {"", StoreOpenFailure::Other}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SqliteStoreOpener::classify(QSqlError("driver", "db", QSqlError::ConnectionError, c.code)),
+                  c.failure)
+            << c.code;
+}
+
+TEST(SqliteStoreOpener, AFolderInPlaceOfTheStoreCannotBeOpened) {
+    QTemporaryDir dir;
+    const auto result = SqliteStoreOpener().open(dir.path());
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_EQ(result.error->failure, StoreOpenFailure::PermissionDenied);
+    EXPECT_FALSE(result.connection);
+}
+
+} // namespace
