@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
 #include "platform/UnifiedLog.h"
+#include "platform/Keychain.h"
+#include "platform/HostInfo.h"
 
 #include <mutex>
 

@@ -5,6 +5,8 @@
 namespace velmora {
 
 class UnifiedLog;
+class Keychain;
+class HostInfo;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -14,6 +16,8 @@ public:
     ~Platform();
 
     std::unique_ptr<UnifiedLog> unifiedLog;
+    std::unique_ptr<Keychain> keychain;
+    std::unique_ptr<HostInfo> hostInfo;
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();
