@@ -25,11 +25,11 @@ struct ReplyDeleter {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
 };
 
-// Errors below 200 and the protocol range are failures of the transport; the others come from an
-// HTTP status and are read from the reply.
+// Network and proxy failures (codes below 200) end the exchange even after a status line arrived;
+// content, protocol and server codes come with an HTTP status (Qt gives 400 a protocol code) and the
+// reply is read as the status says.
 bool isTransportFailure(QNetworkReply::NetworkError error) {
-    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
-           (error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError);
+    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
 QByteArray encodeBody(const QMap<QString, QString>& body) {
@@ -69,12 +69,18 @@ QString APIService::languageTag(const QStringList& preferredLocalizations) {
 }
 
 QCoro::Task<QString> APIService::ensureAccount() {
-    const auto stored = co_await KeyChainHelper(keychain_).read(tokenAccount, tokenService, std::nullopt, true);
+    KeyChainHelper helper(keychain_);
+    const QString account = QString::fromLatin1(tokenAccount);
+    const QString service = QString::fromLatin1(tokenService);
+    const std::optional<QString> noGroup;
+    const auto stored = co_await helper.read(account, service, noGroup, true);
     if (stored) {
         authToken_ = *stored;
         co_return *stored;
     }
-    const auto response = co_await post<RegisterAccountResp>(QString::fromLatin1("/auth/noacct"), accountBody());
+    const QString path = QString::fromLatin1("/auth/noacct");
+    const QMap<QString, QString> body = accountBody();
+    const auto response = co_await post<RegisterAccountResp>(path, body);
     if (response.code != 0 || !response.data) throw ErrCodes::badRequest(response.error);
     const QString token = response.data->authToken;
     co_await storeToken(token);
@@ -82,20 +88,27 @@ QCoro::Task<QString> APIService::ensureAccount() {
     co_return token;
 }
 
-// GCC 12 cannot compile QStringLiteral or braced lists inside coroutines: bodies are built outside.
+// GCC 12 mishandles QStringLiteral, braced lists and temporaries inside coroutines: arguments are built
+// as locals first and bodies outside.
 // A failed store is logged; the token still serves this run and a new account is made next launch.
 QCoro::Task<void> APIService::storeToken(QString token) {
-    const KeychainResult stored = co_await keychain_.write(tokenAddress(), token.toUtf8());
+    KeychainItemAddress address = tokenAddress();
+    QByteArray data = token.toUtf8();
+    const KeychainResult stored = co_await keychain_.write(std::move(address), std::move(data));
     if (!stored.ok())
         logError(QString::fromLatin1("[APIService] Could not store the account token in the keychain (%1): %2")
                      .arg(toString(stored.status), stored.message));
 }
 
-QCoro::Task<QString> APIService::registerDevice(QString /*accessGroup*/) {
-    const auto response = co_await post<RegisterDeviceResp>(QString::fromLatin1("/accounts/devices"), deviceBody());
+QCoro::Task<QString> APIService::registerDevice(QString accessGroup) {
+    Q_UNUSED(accessGroup) // held by the caller for its own use; GCC 12 coroutines need the name
+    const QString path = QString::fromLatin1("/accounts/devices");
+    const QMap<QString, QString> body = deviceBody();
+    const auto response = co_await post<RegisterDeviceResp>(path, body);
     if (response.code != 0 || !response.data) throw ErrCodes::badRequest(response.error);
-    deviceID_ = response.data->deviceID;
-    co_return *deviceID_;
+    const QString id = response.data->deviceID;
+    deviceID_ = id;
+    co_return id; // QCoro moves from what co_return names, so never name a member
 }
 
 QMap<QString, QString> APIService::accountBody() const {
@@ -134,9 +147,10 @@ QCoro::Task<Response<Payload>> APIService::post(QString path, QMap<QString, QStr
 
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(session_.post(request, encodeBody(body)));
     co_await reply.get();
-    if (isTransportFailure(reply->error())) mapTransportError(TransportError(reply->error(), reply->errorString()));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) throw ErrCodes::errorConnectNetwork();
+    if (isTransportFailure(reply->error()) || (!status.isValid() && reply->error() != QNetworkReply::NoError))
+        mapTransportError(TransportError(reply->error(), reply->errorString()));
+    if (!status.isValid()) throw ErrCodes::errorConnectNetwork(); // not an HTTP response
     if (status.toInt() >= 500 && status.toInt() <= 599) throw ErrCodes::invalidHTTPCode(status.toInt());
     co_return decodeResponse<Payload>(reply->readAll());
 }

@@ -17,8 +17,8 @@ KeyChainHelper& KeyChainHelper::shared() {
 QCoro::Task<std::optional<QString>> KeyChainHelper::read(QString account, QString service,
                                                          std::optional<QString> accessGroup,
                                                          bool synchronizable) {
-    const KeychainReadResult result =
-        co_await keychain_.read(KeychainItemAddress{service, account, accessGroup, synchronizable});
+    KeychainItemAddress address{service, account, accessGroup, synchronizable};
+    const KeychainReadResult result = co_await keychain_.read(std::move(address));
     if (!result.found()) co_return std::nullopt;
     co_return decodeUtf8(result.data);
 }
