@@ -34,7 +34,8 @@ bool isTransportFailure(QNetworkReply::NetworkError error) {
 
 QByteArray encodeBody(const QMap<QString, QString>& body) {
     QJsonObject object;
-    for (auto it = body.begin(); it != body.end(); ++it) object.insert(it.key(), it.value());
+    for (auto it = body.begin(); it != body.end(); ++it)
+        object.insert(it.key(), it.value());
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -96,8 +97,9 @@ QCoro::Task<void> APIService::storeToken(QString token) {
     QByteArray data = token.toUtf8();
     const KeychainResult stored = co_await keychain_.write(std::move(address), std::move(data));
     if (!stored.ok())
-        logError(QString::fromLatin1("[APIService] Could not store the account token in the keychain (%1): %2")
-                     .arg(toString(stored.status), stored.message));
+        logError(
+            QString::fromLatin1("[APIService] Could not store the account token in the keychain (%1): %2")
+                .arg(toString(stored.status), stored.message));
 }
 
 QCoro::Task<QString> APIService::registerDevice(QString accessGroup) {
@@ -128,7 +130,8 @@ QMap<QString, QString> APIService::deviceBody() {
 QString APIService::deviceIdentifier() {
     const std::optional<QString> serial = hostInfo_.platformSerialNumber();
     if (serial && !serial->isEmpty())
-        return QString::fromLatin1(QCryptographicHash::hash(serial->toUtf8(), QCryptographicHash::Sha256).toHex());
+        return QString::fromLatin1(
+            QCryptographicHash::hash(serial->toUtf8(), QCryptographicHash::Sha256).toHex());
     std::lock_guard lock(fingerprintMutex_);
     const QString kept = defaults_.stringValue(fingerprintFallbackKey).value_or(QString());
     if (!kept.isEmpty()) return kept;
@@ -143,7 +146,8 @@ QCoro::Task<Response<Payload>> APIService::post(QString path, QMap<QString, QStr
     request.setTransferTimeout(static_cast<int>(accountTimeout.count()));
     if (authToken_) request.setRawHeader("Authorization", "Bearer " + authToken_->toUtf8());
     if (deviceID_) request.setRawHeader("X-Harbex-Device", deviceID_->toUtf8());
-    for (const auto& [name, value] : sessionHeaders_) request.setRawHeader(name, value);
+    for (const auto& [name, value] : sessionHeaders_)
+        request.setRawHeader(name, value);
 
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(session_.post(request, encodeBody(body)));
     co_await reply.get();
@@ -193,7 +197,9 @@ QByteArray APIService::sessionHeader(const QByteArray& name) const {
     return {};
 }
 
-QString APIService::baseURL() const { return defaults_.stringValue(baseURLKey).value_or(QString()).trimmed(); }
+QString APIService::baseURL() const {
+    return defaults_.stringValue(baseURLKey).value_or(QString()).trimmed();
+}
 
 bool APIService::isAllowedServiceURL(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty()) return false;

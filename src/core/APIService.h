@@ -25,7 +25,8 @@ class UserDefaults;
 // A network failure that is not one of the "not reachable" kinds, passed on as it came.
 class TransportError final : public Error {
 public:
-    TransportError(QNetworkReply::NetworkError code, QString message) : code_(code), message_(std::move(message)) {}
+    TransportError(QNetworkReply::NetworkError code, QString message)
+        : code_(code), message_(std::move(message)) {}
     QNetworkReply::NetworkError code() const { return code_; }
     QString localizedDescription() const override { return message_; }
 

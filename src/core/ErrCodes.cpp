@@ -5,7 +5,9 @@
 namespace velmora {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("ErrCodes", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("ErrCodes", text);
+}
 } // namespace
 
 QString ErrCodes::localizedDescription() const {

@@ -13,8 +13,7 @@ namespace velmora {
 
 // Reply envelope of the hosted service: {"code", "error", "data"}; all three keys required,
 // "data" may be null. Code 0 with data is success.
-template <typename Payload>
-struct Response {
+template <typename Payload> struct Response {
     int code = 0;
     QString error;
     std::optional<Payload> data;
@@ -47,8 +46,7 @@ private:
 std::optional<int> jsonInt(const QJsonValue& value);
 
 // Parses bytes as an envelope; throws DecodingError when they are not one.
-template <typename Payload>
-Response<Payload> decodeResponse(const QByteArray& body);
+template <typename Payload> Response<Payload> decodeResponse(const QByteArray& body);
 
 QJsonObject parseJsonObject(const QByteArray& body); // throws DecodingError
 
@@ -65,8 +63,7 @@ std::optional<Response<Payload>> Response<Payload>::fromJson(const QJsonObject& 
     return response;
 }
 
-template <typename Payload>
-Response<Payload> decodeResponse(const QByteArray& body) {
+template <typename Payload> Response<Payload> decodeResponse(const QByteArray& body) {
     auto response = Response<Payload>::fromJson(parseJsonObject(body));
     if (!response) throw DecodingError(QStringLiteral("the reply is not a valid envelope"));
     return *response;

@@ -29,10 +29,14 @@ enum class KeychainStatus {
 
 inline QString toString(KeychainStatus status) {
     switch (status) {
-    case KeychainStatus::Success: return QStringLiteral("success");
-    case KeychainStatus::NotFound: return QStringLiteral("notFound");
-    case KeychainStatus::ServiceUnavailable: return QStringLiteral("serviceUnavailable");
-    case KeychainStatus::OtherError: return QStringLiteral("otherError");
+    case KeychainStatus::Success:
+        return QStringLiteral("success");
+    case KeychainStatus::NotFound:
+        return QStringLiteral("notFound");
+    case KeychainStatus::ServiceUnavailable:
+        return QStringLiteral("serviceUnavailable");
+    case KeychainStatus::OtherError:
+        return QStringLiteral("otherError");
     }
     return QStringLiteral("otherError");
 }

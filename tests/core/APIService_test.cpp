@@ -32,8 +32,7 @@ struct Outcome {
     std::optional<QString> value;
     std::exception_ptr error;
 
-    template <typename E>
-    std::optional<E> errorAs() const {
+    template <typename E> std::optional<E> errorAs() const {
         if (!error) return std::nullopt;
         try {
             std::rethrow_exception(error);
@@ -174,21 +173,25 @@ struct ReplyCase {
 
 TEST_F(APIServiceFixture, AccountRepliesThatAreNotSuccessFailAndStoreNothing) {
     const std::vector<ReplyCase> cases = {
-        {"code 0, null data", 200, "application/json", R"({"code":0,"error":"","data":null})", "Bad request: "},
+        {"code 0, null data", 200, "application/json", R"({"code":0,"error":"","data":null})",
+         "Bad request: "},
         {"code 1001 with data", 200, "application/json",
-         R"({"code":1001,"error":"quota reached","data":{"authToken":"leak"}})", "Bad request: quota reached"},
-        {"4xx envelope is decoded", 400, "application/json", R"({"code":7,"error":"bad nickname","data":null})",
-         "Bad request: bad nickname"},
+         R"({"code":1001,"error":"quota reached","data":{"authToken":"leak"}})",
+         "Bad request: quota reached"},
+        {"4xx envelope is decoded", 400, "application/json",
+         R"({"code":7,"error":"bad nickname","data":null})", "Bad request: bad nickname"},
         {"404 with HTML", 404, "text/html", "<html><body>Not Found</body></html>", "", true},
         {"503", 503, "text/html", "<html>down</html>", "Server response HTTP Code 503"},
         {"500 with an envelope", 500, "application/json", R"({"code":0,"error":"","data":{"authToken":"x"}})",
          "Server response HTTP Code 500"},
         {"missing data key", 200, "application/json", R"({"code":0,"error":""})", "", true},
         {"missing error key", 200, "application/json", R"({"code":0,"data":null})", "", true},
-        {"code as text", 200, "application/json", R"({"code":"0","error":"","data":{"authToken":"x"}})", "", true},
-        {"fractional code", 200, "application/json", R"({"code":0.5,"error":"","data":{"authToken":"x"}})", "", true},
-        {"token of the wrong type", 200, "application/json", R"({"code":0,"error":"","data":{"authToken":5}})", "",
+        {"code as text", 200, "application/json", R"({"code":"0","error":"","data":{"authToken":"x"}})", "",
          true},
+        {"fractional code", 200, "application/json", R"({"code":0.5,"error":"","data":{"authToken":"x"}})",
+         "", true},
+        {"token of the wrong type", 200, "application/json",
+         R"({"code":0,"error":"","data":{"authToken":5}})", "", true},
         {"truncated JSON", 200, "application/json", R"({"code":0,"error":"","da)", "", true},
         {"JSON array", 200, "application/json", "[]", "", true},
         {"empty body", 200, "application/json", "", "", true},
@@ -236,12 +239,18 @@ TEST_F(APIServiceFixture, UnreachableServerIsErrorConnectNetwork) {
 
 TEST(APIServiceTransportErrors, NotReachableKindsBecomeErrorConnectNetworkOthersPassUnchanged) {
     const std::vector<std::pair<QNetworkReply::NetworkError, bool>> cases = {
-        {QNetworkReply::ConnectionRefusedError, true},   {QNetworkReply::RemoteHostClosedError, true},
-        {QNetworkReply::HostNotFoundError, true},        {QNetworkReply::TimeoutError, true},
-        {QNetworkReply::OperationCanceledError, true},   {QNetworkReply::SslHandshakeFailedError, true},
-        {QNetworkReply::TemporaryNetworkFailureError, true}, {QNetworkReply::NetworkSessionFailedError, true},
-        {QNetworkReply::TooManyRedirectsError, false},   {QNetworkReply::InsecureRedirectError, false},
-        {QNetworkReply::ProxyConnectionRefusedError, false}, {QNetworkReply::UnknownNetworkError, false},
+        {QNetworkReply::ConnectionRefusedError, true},
+        {QNetworkReply::RemoteHostClosedError, true},
+        {QNetworkReply::HostNotFoundError, true},
+        {QNetworkReply::TimeoutError, true},
+        {QNetworkReply::OperationCanceledError, true},
+        {QNetworkReply::SslHandshakeFailedError, true},
+        {QNetworkReply::TemporaryNetworkFailureError, true},
+        {QNetworkReply::NetworkSessionFailedError, true},
+        {QNetworkReply::TooManyRedirectsError, false},
+        {QNetworkReply::InsecureRedirectError, false},
+        {QNetworkReply::ProxyConnectionRefusedError, false},
+        {QNetworkReply::UnknownNetworkError, false},
         {QNetworkReply::ProtocolFailure, false},
     };
     for (const auto& [code, notReachable] : cases) {
@@ -261,9 +270,9 @@ TEST(APIServiceTransportErrors, NotReachableKindsBecomeErrorConnectNetworkOthers
 
 TEST(APIServiceLanguage, TagFollowsTheFirstPreferredLocalization) {
     const std::vector<std::pair<QStringList, QString>> cases = {
-        {{"ja"}, "JP"},        {{"ja", "en"}, "JP"},       {{"zh-Hant"}, "zh-HK"}, {{"zh-HK"}, "zh-HK"},
-        {{"zh-Hans"}, "zh-CN"}, {{"fr"}, "fr"},             {{"fr-CA"}, "fr-CA"},   {{"en", "ja"}, "en"},
-        {{}, "en-US"},
+        {{"ja"}, "JP"},       {{"ja", "en"}, "JP"},   {{"zh-Hant"}, "zh-HK"},
+        {{"zh-HK"}, "zh-HK"}, {{"zh-Hans"}, "zh-CN"}, {{"fr"}, "fr"},
+        {{"fr-CA"}, "fr-CA"}, {{"en", "ja"}, "en"},   {{}, "en-US"},
     };
     for (const auto& [localizations, tag] : cases)
         EXPECT_EQ(APIService::languageTag(localizations), tag) << localizations.join(",").toStdString();
@@ -326,15 +335,19 @@ TEST_F(APIServiceFixture, MakeRequestIsNotReadyWithAnEmptyDeviceIdOrNoUsableAddr
 
     makeService();
     bootstrap();
-    for (const QString& base : {QString(), QStringLiteral("http://example.com"), QStringLiteral("not a url")}) {
+    for (const QString& base :
+         {QString(), QStringLiteral("http://example.com"), QStringLiteral("not a url")}) {
         defaults.set(APIService::baseURLKey, base);
         EXPECT_THROW(service->makeRequest("/velmora/ai/status", "{}"), QyroAPIError) << base.toStdString();
     }
 }
 
 TEST_F(APIServiceFixture, WithoutAUsableServiceAddressNothingIsSent) {
-    const std::vector<std::pair<QString, bool>> cases = {{"", true}, {"   ", true}, {"http://example.com", false},
-                                                         {"ftp://127.0.0.1", false}, {"https://", false}};
+    const std::vector<std::pair<QString, bool>> cases = {{"", true},
+                                                         {"   ", true},
+                                                         {"http://example.com", false},
+                                                         {"ftp://127.0.0.1", false},
+                                                         {"https://", false}};
     for (const auto& [base, empty] : cases) {
         SCOPED_TRACE(base.toStdString());
         defaults.set(APIService::baseURLKey, base);
@@ -350,17 +363,22 @@ TEST_F(APIServiceFixture, WithoutAUsableServiceAddressNothingIsSent) {
 
 TEST(APIServiceAddress, OnlyHttpsOrLoopbackHttpIsAccepted) {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"https://api.example.com/auth/noacct", true}, {"http://127.0.0.1:8080/x", true},
-        {"http://localhost:9/x", true},               {"http://example.com/x", false},
-        {"http://127.0.0.2/x", false},                {"ftp://127.0.0.1/x", false},
-        {"https:///x", false},                         {"file:///etc/passwd", false},
+        {"https://api.example.com/auth/noacct", true},
+        {"http://127.0.0.1:8080/x", true},
+        {"http://localhost:9/x", true},
+        {"http://example.com/x", false},
+        {"http://127.0.0.2/x", false},
+        {"ftp://127.0.0.1/x", false},
+        {"https:///x", false},
+        {"file:///etc/passwd", false},
     };
     for (const auto& [text, allowed] : cases)
         EXPECT_EQ(APIService::isAllowedServiceURL(QUrl(QString::fromLatin1(text))), allowed) << text;
 }
 
 TEST_F(APIServiceFixture, FingerprintIsTheSerialNumberHashOrOneKeptFallback) {
-    EXPECT_EQ(service->deviceIdentifier(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(service->deviceIdentifier(),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_FALSE(defaults.contains(APIService::fingerprintFallbackKey));
 
     for (const std::optional<QString>& missing : {std::optional<QString>(), std::optional<QString>("")}) {
@@ -390,7 +408,8 @@ TEST_F(APIServiceFixture, FailedTokenStoreIsLoggedWithoutTheTokenAndTheTokenServ
     });
     ASSERT_NE(logged, lines.end()) << lines.join("\n").toStdString();
     EXPECT_TRUE(logged->contains("serviceUnavailable"));
-    for (const QString& line : lines) EXPECT_FALSE(line.contains("tok-123")) << line.toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("tok-123")) << line.toStdString();
 }
 
 TEST(LoopbackHttpServer, StreamsChunksOnCommand) {

@@ -16,7 +16,8 @@ namespace {
 QStringList filesUnder(const QString& root) {
     QStringList files;
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
+    while (it.hasNext())
+        files << it.next();
     return files;
 }
 
@@ -34,7 +35,8 @@ TEST(SecretServiceKeychain, EveryAddressHasItsOwnKey) {
         {"svc", "a;b", {}, false},
     };
     std::set<QString> keys;
-    for (const auto& address : addresses) keys.insert(SecretServiceKeychain::keyFor(address));
+    for (const auto& address : addresses)
+        keys.insert(SecretServiceKeychain::keyFor(address));
     EXPECT_EQ(keys.size(), addresses.size());
     EXPECT_EQ(SecretServiceKeychain::keyFor({"user_auth_token", "noreg_token", {}, true}),
               "noreg_token;synchronizable");
@@ -44,7 +46,8 @@ TEST(SecretServiceKeychain, EveryAddressHasItsOwnKey) {
 
 TEST(SecretServiceKeychain, WithoutASecretServiceEveryCallFailsClearlyAndNothingIsWritten) {
     if (SecretServiceKeychain::isServiceAvailable())
-        GTEST_SKIP() << "A Secret Service is running on the session bus; the unavailable path is not reachable";
+        GTEST_SKIP()
+            << "A Secret Service is running on the session bus; the unavailable path is not reachable";
     const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QStringList before = filesUnder(configHome) + filesUnder(dataHome);

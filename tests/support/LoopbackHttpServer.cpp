@@ -27,12 +27,17 @@ LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent) {
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
-    for (QTcpSocket* socket : buffers_.keys()) socket->abort();
+    for (QTcpSocket* socket : buffers_.keys())
+        socket->abort();
 }
 
-QString LoopbackHttpServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+QString LoopbackHttpServer::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+}
 
-void LoopbackHttpServer::close() { server_.close(); }
+void LoopbackHttpServer::close() {
+    server_.close();
+}
 
 void LoopbackHttpServer::setResponse(const QByteArray& path, const Response& response) {
     streamed_.remove(path);
@@ -82,7 +87,8 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket* socket) {
     answer(socket, *request);
 }
 
-std::optional<LoopbackHttpServer::Request> LoopbackHttpServer::takeRequest(QByteArray& buffer, bool& malformed) {
+std::optional<LoopbackHttpServer::Request> LoopbackHttpServer::takeRequest(QByteArray& buffer,
+                                                                           bool& malformed) {
     const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0) {
         malformed = buffer.size() > maxHeaderBytes;
@@ -97,10 +103,12 @@ std::optional<LoopbackHttpServer::Request> LoopbackHttpServer::takeRequest(QByte
     Request request{requestLine[0], requestLine[1], {}, {}};
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
-        if (colon > 0) request.headers.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+        if (colon > 0)
+            request.headers.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
     }
     bool numeric = true;
-    const qsizetype length = request.hasHeader("Content-Length") ? request.header("Content-Length").toLongLong(&numeric) : 0;
+    const qsizetype length =
+        request.hasHeader("Content-Length") ? request.header("Content-Length").toLongLong(&numeric) : 0;
     if (!numeric || length < 0) {
         malformed = true;
         return std::nullopt;
@@ -115,7 +123,8 @@ void LoopbackHttpServer::answer(QTcpSocket* socket, const Request& request) {
     const QByteArray path = pathOnly(request.path);
     if (auto streamed = streamed_.find(path); streamed != streamed_.end()) {
         QByteArray head = statusLine(streamed->status);
-        for (const auto& [name, value] : streamed->headers) head += name + ": " + value + "\r\n";
+        for (const auto& [name, value] : streamed->headers)
+            head += name + ": " + value + "\r\n";
         head += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
         socket->write(head);
         socket->flush();
@@ -123,12 +132,14 @@ void LoopbackHttpServer::answer(QTcpSocket* socket, const Request& request) {
         emit streamOpened();
         return;
     }
-    writeResponse(socket, responses_.value(path, Response{404, {{"Content-Type", "text/plain"}}, "not found"}));
+    writeResponse(socket,
+                  responses_.value(path, Response{404, {{"Content-Type", "text/plain"}}, "not found"}));
 }
 
 void LoopbackHttpServer::writeResponse(QTcpSocket* socket, const Response& response) {
     QByteArray data = statusLine(response.status);
-    for (const auto& [name, value] : response.headers) data += name + ": " + value + "\r\n";
+    for (const auto& [name, value] : response.headers)
+        data += name + ": " + value + "\r\n";
     data += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
     data += response.body;
     socket->write(data);

@@ -17,7 +17,9 @@ QString firstLineOf(const QString& path) {
 
 } // namespace
 
-QString LinuxHostInfo::hostName() const { return QSysInfo::machineHostName(); }
+QString LinuxHostInfo::hostName() const {
+    return QSysInfo::machineHostName();
+}
 
 QString LinuxHostInfo::osVersion() const {
     if (auto version = threePartVersion(QSysInfo::productVersion())) return *version;
@@ -51,7 +53,8 @@ std::optional<QString> LinuxHostInfo::threePartVersion(const QString& text) {
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) return std::nullopt;
     QStringList parts;
-    for (int group = 1; group <= 3; ++group) parts << QString::number(match.captured(group).toULongLong());
+    for (int group = 1; group <= 3; ++group)
+        parts << QString::number(match.captured(group).toULongLong());
     return parts.join(QLatin1Char('.'));
 }
 
@@ -62,7 +65,7 @@ QString LinuxHostInfo::localizationFor(const QString& uiLanguage) {
     if (locale.language() != QLocale::Chinese) return language;
     if (locale.territory() == QLocale::HongKong) return QStringLiteral("zh-HK");
     return locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("zh-Hant")
-                                                                 : QStringLiteral("zh-Hans");
+                                                                : QStringLiteral("zh-Hans");
 }
 
 } // namespace velmora

@@ -22,10 +22,14 @@ QString unavailableMessage() {
 
 KeychainStatus statusOf(QKeychain::Error error) {
     switch (error) {
-    case QKeychain::NoError: return KeychainStatus::Success;
-    case QKeychain::EntryNotFound: return KeychainStatus::NotFound;
-    case QKeychain::NoBackendAvailable: return KeychainStatus::ServiceUnavailable;
-    default: return KeychainStatus::OtherError;
+    case QKeychain::NoError:
+        return KeychainStatus::Success;
+    case QKeychain::EntryNotFound:
+        return KeychainStatus::NotFound;
+    case QKeychain::NoBackendAvailable:
+        return KeychainStatus::ServiceUnavailable;
+    default:
+        return KeychainStatus::OtherError;
     }
 }
 
@@ -33,8 +37,7 @@ struct JobDeleter {
     void operator()(QKeychain::Job* job) const { job->deleteLater(); }
 };
 
-template <typename JobType>
-std::unique_ptr<JobType, JobDeleter> makeJob(const KeychainItemAddress& address) {
+template <typename JobType> std::unique_ptr<JobType, JobDeleter> makeJob(const KeychainItemAddress& address) {
     std::unique_ptr<JobType, JobDeleter> job(new JobType(address.service));
     job->setAutoDelete(false);
     job->setInsecureFallback(false); // never a plaintext file
@@ -73,18 +76,21 @@ QCoro::Task<KeychainReadResult> SecretServiceKeychain::read(KeychainItemAddress 
         co_return KeychainReadResult{KeychainStatus::ServiceUnavailable, {}, unavailableMessage()};
     auto job = makeJob<QKeychain::ReadPasswordJob>(address);
     KeychainResult result = co_await runJob(job.get());
-    co_return KeychainReadResult{result.status, result.ok() ? job->binaryData() : QByteArray(), result.message};
+    co_return KeychainReadResult{result.status, result.ok() ? job->binaryData() : QByteArray(),
+                                 result.message};
 }
 
 QCoro::Task<KeychainResult> SecretServiceKeychain::write(KeychainItemAddress address, QByteArray data) {
-    if (!isServiceAvailable()) co_return KeychainResult{KeychainStatus::ServiceUnavailable, unavailableMessage()};
+    if (!isServiceAvailable())
+        co_return KeychainResult{KeychainStatus::ServiceUnavailable, unavailableMessage()};
     auto job = makeJob<QKeychain::WritePasswordJob>(address);
     job->setBinaryData(data);
     co_return co_await runJob(job.get());
 }
 
 QCoro::Task<KeychainResult> SecretServiceKeychain::remove(KeychainItemAddress address) {
-    if (!isServiceAvailable()) co_return KeychainResult{KeychainStatus::ServiceUnavailable, unavailableMessage()};
+    if (!isServiceAvailable())
+        co_return KeychainResult{KeychainStatus::ServiceUnavailable, unavailableMessage()};
     auto job = makeJob<QKeychain::DeletePasswordJob>(address);
     co_return co_await runJob(job.get());
 }
