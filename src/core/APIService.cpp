@@ -19,6 +19,9 @@
 
 namespace velmora {
 
+// GCC 12 mishandles QStringLiteral, braced lists and temporaries inside coroutines: arguments are built
+// as locals first and bodies outside.
+
 namespace {
 
 struct ReplyDeleter {
@@ -89,8 +92,6 @@ QCoro::Task<QString> APIService::ensureAccount() {
     co_return token;
 }
 
-// GCC 12 mishandles QStringLiteral, braced lists and temporaries inside coroutines: arguments are built
-// as locals first and bodies outside.
 // A failed store is logged; the token still serves this run and a new account is made next launch.
 QCoro::Task<void> APIService::storeToken(QString token) {
     KeychainItemAddress address = tokenAddress();
