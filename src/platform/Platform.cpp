@@ -9,6 +9,8 @@
 #include "platform/InputSourceSelector.h"
 #include "platform/HotKeyRegistrar.h"
 #include "platform/KeyboardLayout.h"
+#include "platform/Keychain.h"
+#include "platform/HostInfo.h"
 
 #include <mutex>
 

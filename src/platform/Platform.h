@@ -13,6 +13,8 @@ class Clipboard;
 class InputSourceSelector;
 class HotKeyRegistrar;
 class KeyboardLayout;
+class Keychain;
+class HostInfo;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -30,6 +32,8 @@ public:
     std::unique_ptr<InputSourceSelector> inputSourceSelector;
     std::unique_ptr<HotKeyRegistrar> hotKeyRegistrar;
     std::unique_ptr<KeyboardLayout> keyboardLayout;
+    std::unique_ptr<Keychain> keychain;
+    std::unique_ptr<HostInfo> hostInfo;
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();

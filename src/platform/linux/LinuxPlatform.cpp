@@ -9,6 +9,8 @@
 #include "platform/linux/UnsupportedInputSourceSelector.h"
 #include "platform/HotKeyRegistrar.h"
 #include "platform/KeyboardLayout.h"
+#include "platform/linux/SecretServiceKeychain.h"
+#include "platform/linux/LinuxHostInfo.h"
 
 namespace velmora {
 
@@ -23,6 +25,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->inputSourceSelector = std::make_unique<UnsupportedInputSourceSelector>();
     platform->hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
     platform->keyboardLayout = std::make_unique<UnsupportedKeyboardLayout>();
+    platform->keychain = std::make_unique<SecretServiceKeychain>();
+    platform->hostInfo = std::make_unique<LinuxHostInfo>();
     return platform;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/sim/SimInputSourceSelector.h"
 #include "platform/sim/SimHotKeyRegistrar.h"
 #include "platform/sim/SimKeyboardLayout.h"
+#include "platform/sim/SimKeychain.h"
+#include "platform/sim/SimHostInfo.h"
 
 namespace velmora {
 
@@ -23,6 +25,8 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->inputSourceSelector = std::make_unique<SimInputSourceSelector>();
     platform->hotKeyRegistrar = std::make_unique<SimHotKeyRegistrar>();
     platform->keyboardLayout = std::make_unique<SimKeyboardLayout>();
+    platform->keychain = std::make_unique<SimKeychain>();
+    platform->hostInfo = std::make_unique<SimHostInfo>();
     return platform;
 }
 
