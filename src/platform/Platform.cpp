@@ -1,6 +1,13 @@
 #include "platform/Platform.h"
 
 #include "platform/UnifiedLog.h"
+#include "platform/DisplayPower.h"
+#include "platform/HIDPointerServices.h"
+#include "platform/LoginItem.h"
+#include "platform/MemoryPressure.h"
+#include "platform/Permissions.h"
+#include "platform/SystemSleep.h"
+#include "platform/UserNotifications.h"
 
 #include <mutex>
 
