@@ -4,7 +4,6 @@
 #include "core/MainThread.h"
 #include "platform/Platform.h"
 
-
 namespace velmora {
 
 MemoryPressureWatcher::MemoryPressureWatcher(MemoryPressure& pressure, std::set<MemoryPressureLevel> events,
@@ -23,7 +22,8 @@ MemoryPressureWatcher::MemoryPressureWatcher(MemoryPressure& pressure, std::set<
     if (!subscription_) logInfo(QStringLiteral("[MemoryPressure] Not watched: ") + reason);
 }
 
-MemoryPressureWatcher::MemoryPressureWatcher(std::set<MemoryPressureLevel> events, std::function<void()> handler)
+MemoryPressureWatcher::MemoryPressureWatcher(std::set<MemoryPressureLevel> events,
+                                             std::function<void()> handler)
     : MemoryPressureWatcher(*Platform::current().memoryPressure, std::move(events), std::move(handler)) {}
 
 MemoryPressureWatcher::~MemoryPressureWatcher() {

@@ -107,12 +107,14 @@ void PermissionManager::tick() {
 
 void PermissionManager::openAccessibilitySettings() {
     if (!permissions_.openPrivacyPane(PrivacyPane::Accessibility))
-        logInfo(QStringLiteral("[Permissions] Opening the Accessibility settings is not supported on this system"));
+        logInfo(QStringLiteral(
+            "[Permissions] Opening the Accessibility settings is not supported on this system"));
 }
 
 void PermissionManager::openInputMonitoringSettings() {
     if (!permissions_.openPrivacyPane(PrivacyPane::InputMonitoring))
-        logInfo(QStringLiteral("[Permissions] Opening the Input Monitoring settings is not supported on this system"));
+        logInfo(QStringLiteral(
+            "[Permissions] Opening the Input Monitoring settings is not supported on this system"));
 }
 
 // The reason a permission is missing is logged when it changes, not at every polling tick.

@@ -23,7 +23,8 @@ public:
     using Checker = std::function<bool()>;
     static constexpr double pollingInterval = 1.0;
 
-    PermissionManager(Permissions& permissions, const Clock& clock, Scheduler& scheduler, QObject* parent = nullptr);
+    PermissionManager(Permissions& permissions, const Clock& clock, Scheduler& scheduler,
+                      QObject* parent = nullptr);
     ~PermissionManager() override;
     static PermissionManager& shared();
 

@@ -44,7 +44,8 @@ struct SpeedTables {
     }
 };
 
-SpeedTables buildTables(const std::vector<ConnectedMouse>& mice, const PointerSpeedApplier::StoredSpeed& stored) {
+SpeedTables buildTables(const std::vector<ConnectedMouse>& mice,
+                        const PointerSpeedApplier::StoredSpeed& stored) {
     SpeedTables tables;
     for (const auto& mouse : mice) {
         const double speed = stored ? stored(mouse.logicalDeviceID).value_or(1.0) : 1.0;
@@ -65,12 +66,14 @@ std::optional<double> speedForService(const HIDPointerServiceInfo& service, cons
     const QString product = service.product.value_or(QString()).toLower();
 
     if (isPointer && service.vendorID && service.productID) {
-        const auto it = tables.byVendorProduct.constFind(vendorProductKey(*service.vendorID, *service.productID));
+        const auto it =
+            tables.byVendorProduct.constFind(vendorProductKey(*service.vendorID, *service.productID));
         if (it != tables.byVendorProduct.constEnd()) return *it;
     }
     if (product.isEmpty() || !tables.nameIsKnown(product)) return std::nullopt;
     if (service.vendorID && service.productID) {
-        const auto it = tables.byVendorProduct.constFind(vendorProductKey(*service.vendorID, *service.productID));
+        const auto it =
+            tables.byVendorProduct.constFind(vendorProductKey(*service.vendorID, *service.productID));
         if (it != tables.byVendorProduct.constEnd()) return *it;
     }
     return tables.speedForName(product);
@@ -96,8 +99,8 @@ int PointerSpeedApplier::apply() {
         logInfo(QStringLiteral("[PointerSpeed] Per-device pointer speed is not supported on this system"));
         return 0;
     }
-    const SpeedTables tables = buildTables(connectedMice_ ? connectedMice_() : std::vector<ConnectedMouse>{},
-                                           storedSpeed_);
+    const SpeedTables tables =
+        buildTables(connectedMice_ ? connectedMice_() : std::vector<ConnectedMouse>{}, storedSpeed_);
     auto client = services_.createClient();
     if (!client) {
         logError(QStringLiteral("[PointerSpeed] IOHIDEventSystemClientCreate failed"));
@@ -115,9 +118,10 @@ int PointerSpeedApplier::apply() {
         if (!speed) continue;
         const auto acceleration = accelerationFor(*speed);
         if (!acceleration) {
-            logWarning(QStringLiteral("[PointerSpeed] Refused pointer speed %1 for \"%2\": not a usable value")
-                           .arg(*speed)
-                           .arg(service.product.value_or(QString())));
+            logWarning(
+                QStringLiteral("[PointerSpeed] Refused pointer speed %1 for \"%2\": not a usable value")
+                    .arg(*speed)
+                    .arg(service.product.value_or(QString())));
             continue;
         }
         client->setMouseAcceleration(index, *acceleration);
@@ -126,7 +130,8 @@ int PointerSpeedApplier::apply() {
     if (applied > 0)
         logInfo(QStringLiteral("[PointerSpeed] Applied per-device speed to %1 service(s)").arg(applied));
     else
-        logWarning(QStringLiteral("[PointerSpeed] No mouse services found in %1 total services").arg(services->size()));
+        logWarning(QStringLiteral("[PointerSpeed] No mouse services found in %1 total services")
+                       .arg(services->size()));
     return applied;
 }
 

@@ -51,7 +51,9 @@ ViewModel& ViewModel::shared() {
     return *model;
 }
 
-void ViewModel::installSharedHooks(Hooks hooks) { sharedHooks() = std::move(hooks); }
+void ViewModel::installSharedHooks(Hooks hooks) {
+    sharedHooks() = std::move(hooks);
+}
 
 void ViewModel::setupBindings() {
     connect(&settings_, &SettingsStore::settingChanged, this, &ViewModel::changed);
@@ -83,7 +85,8 @@ void ViewModel::setLaunchAtLogin(bool enabled) {
         else
             loginItem_.disable();
     } catch (const Error& error) {
-        logError(QStringLiteral("Failed to ") + (enabled ? QStringLiteral("enable") : QStringLiteral("disable")) +
+        logError(QStringLiteral("Failed to ") +
+                 (enabled ? QStringLiteral("enable") : QStringLiteral("disable")) +
                  QStringLiteral(" launch at login: ") + error.localizedDescription());
     }
     // Never show a state the system does not hold (a failed registration stays off).
@@ -104,14 +107,28 @@ void ViewModel::setSelectedSettingsPage(const QString& page) {
     emit selectedSettingsPageChanged(page);
 }
 
-bool ViewModel::reverseScrollVertical() const { return settings_.reverseScrollVertical(); }
-bool ViewModel::reverseScrollHorizontal() const { return settings_.reverseScrollHorizontal(); }
-double ViewModel::scrollMinStep() const { return settings_.scrollMinStep(); }
-double ViewModel::scrollSpeedGain() const { return settings_.scrollSpeedGain(); }
-double ViewModel::scrollDuration() const { return settings_.scrollDuration(); }
+bool ViewModel::reverseScrollVertical() const {
+    return settings_.reverseScrollVertical();
+}
+bool ViewModel::reverseScrollHorizontal() const {
+    return settings_.reverseScrollHorizontal();
+}
+double ViewModel::scrollMinStep() const {
+    return settings_.scrollMinStep();
+}
+double ViewModel::scrollSpeedGain() const {
+    return settings_.scrollSpeedGain();
+}
+double ViewModel::scrollDuration() const {
+    return settings_.scrollDuration();
+}
 
-bool ViewModel::sessionDiagnosticsEnabled() const { return settings_.sessionDiagnosticsEnabled(); }
-void ViewModel::setSessionDiagnosticsEnabled(bool enabled) { settings_.setSessionDiagnosticsEnabled(enabled); }
+bool ViewModel::sessionDiagnosticsEnabled() const {
+    return settings_.sessionDiagnosticsEnabled();
+}
+void ViewModel::setSessionDiagnosticsEnabled(bool enabled) {
+    settings_.setSessionDiagnosticsEnabled(enabled);
+}
 
 bool ViewModel::registerDiagnosticsTap() {
     const double now = clock_.uptime();

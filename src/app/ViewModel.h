@@ -25,11 +25,12 @@ struct AccountBootstrap {
 // services the pages show. Its creation runs the account set-up once. Main thread only.
 class ViewModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool isLaunchAtLogin READ isLaunchAtLogin WRITE setIsLaunchAtLogin NOTIFY isLaunchAtLoginChanged)
+    Q_PROPERTY(
+        bool isLaunchAtLogin READ isLaunchAtLogin WRITE setIsLaunchAtLogin NOTIFY isLaunchAtLoginChanged)
     Q_PROPERTY(QString selectedSettingsPage READ selectedSettingsPage WRITE setSelectedSettingsPage NOTIFY
                    selectedSettingsPageChanged)
-    Q_PROPERTY(bool sessionDiagnosticsEnabled READ sessionDiagnosticsEnabled WRITE setSessionDiagnosticsEnabled
-                   NOTIFY changed)
+    Q_PROPERTY(bool sessionDiagnosticsEnabled READ sessionDiagnosticsEnabled WRITE
+                   setSessionDiagnosticsEnabled NOTIFY changed)
 public:
     static constexpr double diagnosticsTapWindow = 2.0; // seconds
     static constexpr int diagnosticsTapCount = 3;
@@ -42,8 +43,8 @@ public:
         std::function<void(const QString& defaultSourceID)> seedFinderMapping;
     };
 
-    ViewModel(SettingsStore& settings, PermissionManager& permissions, LoginItem& loginItem, const Clock& clock,
-              Hooks hooks, QObject* parent = nullptr);
+    ViewModel(SettingsStore& settings, PermissionManager& permissions, LoginItem& loginItem,
+              const Clock& clock, Hooks hooks, QObject* parent = nullptr);
     // Built on first use from the shared services and the hooks installed before.
     static ViewModel& shared();
     static void installSharedHooks(Hooks hooks);

@@ -25,9 +25,13 @@ struct PermissionFixture : ::testing::Test {
 
     PermissionFixture() {
         QObject::connect(&manager, &PermissionManager::accessibilityEnabledChanged, &manager,
-                         [this](bool on) { accessibilityPublished.push_back({clock.uptime(), on}); });
+                         [this](bool on) {
+                             accessibilityPublished.push_back({clock.uptime(), on});
+                         });
         QObject::connect(&manager, &PermissionManager::inputMonitoringEnabledChanged, &manager,
-                         [this](bool on) { inputMonitoringPublished.push_back({clock.uptime(), on}); });
+                         [this](bool on) {
+                             inputMonitoringPublished.push_back({clock.uptime(), on});
+                         });
     }
     int reads() const { return permissions.accessibilityReads; }
 };
@@ -119,7 +123,8 @@ TEST_F(PermissionFixture, OpeningAPaneTheSystemLacksIsLogged) {
     EXPECT_EQ(permissions.openedPanes, std::vector<PrivacyPane>{PrivacyPane::Accessibility});
     permissions.setPanesSupported(false);
     manager.openInputMonitoringSettings();
-    EXPECT_EQ(log.matching(QStringLiteral("Opening the Input Monitoring settings is not supported")).size(), 1);
+    EXPECT_EQ(log.matching(QStringLiteral("Opening the Input Monitoring settings is not supported")).size(),
+              1);
 }
 
 TEST_F(PermissionFixture, ADestroyedManagerLeavesNoTickBehind) {

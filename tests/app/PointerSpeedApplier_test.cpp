@@ -40,7 +40,11 @@ TEST(PointerSpeedApplier, MatchesServicesToConnectedMice) {
          {pointer("USB Receiver", 1133, 45108), pointer("MX Master 3", 1133, 45108)},
          {{0, 131072}, {1, 131072}},
          "[PointerSpeed] Applied per-device speed to 2 service(s)"},
-        {"a mouse without a record gets the normal speed", {mx}, {}, {pointer("x", 1133, 45108)}, {{0, 65536}},
+        {"a mouse without a record gets the normal speed",
+         {mx},
+         {},
+         {pointer("x", 1133, 45108)},
+         {{0, 65536}},
          "Applied per-device speed to 1 service(s)"},
         {"Bluetooth service without ids, name contains the mouse's",
          {mx},
@@ -48,7 +52,11 @@ TEST(PointerSpeedApplier, MatchesServicesToConnectedMice) {
          {pointer("Logitech MX Master 3 Mouse")},
          {{0, 98304}},
          "Applied per-device speed to 1 service(s)"},
-        {"service name contained in the mouse's name", {mx}, {{"mx", 0.25}}, {pointer("mx master")}, {{0, 16384}},
+        {"service name contained in the mouse's name",
+         {mx},
+         {{"mx", 0.25}},
+         {pointer("mx master")},
+         {{0, 16384}},
          "Applied per-device speed to 1 service(s)"},
         {"keyboard usage without a matching name is skipped",
          {mx},
@@ -65,7 +73,8 @@ TEST(PointerSpeedApplier, MatchesServicesToConnectedMice) {
         {"other usage pages and missing pages are skipped",
          {mx},
          {{"mx", 2.0}},
-         {{12, 1, QString("MX Master 3"), 1133, 45108}, {std::nullopt, 2, QString("MX Master 3"), 1133, 45108}},
+         {{12, 1, QString("MX Master 3"), 1133, 45108},
+          {std::nullopt, 2, QString("MX Master 3"), 1133, 45108}},
          {},
          "No mouse services found in 2 total services"},
         {"no services at all", {mx}, {{"mx", 2.0}}, {}, {}, "No mouse services found in 0 total services"},
@@ -152,7 +161,10 @@ TEST(PointerSpeedApplier, FailuresOfTheEventSystemAreLoggedAndNothingIsWritten) 
         hid.failServices = c.failServices;
         hid.serviceList = {pointer("MX", 1133, 45108)};
         PointerSpeedApplier applier(
-            hid, [] { return std::vector<ConnectedMouse>{{"mx", 1133, 45108, "MX"}}; },
+            hid,
+            [] {
+                return std::vector<ConnectedMouse>{{"mx", 1133, 45108, "MX"}};
+            },
             [](const QString&) { return 2.0; });
         EXPECT_EQ(applier.apply(), 0);
         EXPECT_TRUE(hid.writes.empty());

@@ -34,12 +34,12 @@ TEST_F(DisplayFixture, EachTransitionPostsOnceAndWakeAsksTheDisplays) {
         Event event;
         bool displaysAsleep; // what the displays answer when asked
         bool asleepAfter;
-        const char* posts;   // nullptr: nothing
+        const char* posts; // nullptr: nothing
     };
     const std::vector<Step> steps = {
         {Sleep, false, true, Notifications::displaySleepStateDidSleep}, // taken at its word
         {Sleep, false, true, nullptr},                                  // repeated: nothing
-        {Wake, true, true, nullptr},        // a display still sleeps: stays asleep
+        {Wake, true, true, nullptr}, // a display still sleeps: stays asleep
         {Wake, false, false, Notifications::displaySleepStateDidWake},
         {Wake, false, false, nullptr},
         {Wake, true, true, Notifications::displaySleepStateDidSleep}, // wake notice, displays asleep
@@ -104,8 +104,14 @@ TEST_F(PressureFixture, WarningAndCriticalRunTheHandlerOnTheMainThreadInATurnOfI
         std::size_t runs;
     };
     const std::vector<Case> cases = {
-        {"warning", {MemoryPressureLevel::Warning, MemoryPressureLevel::Critical}, MemoryPressureLevel::Warning, 1},
-        {"critical", {MemoryPressureLevel::Warning, MemoryPressureLevel::Critical}, MemoryPressureLevel::Critical, 1},
+        {"warning",
+         {MemoryPressureLevel::Warning, MemoryPressureLevel::Critical},
+         MemoryPressureLevel::Warning,
+         1},
+        {"critical",
+         {MemoryPressureLevel::Warning, MemoryPressureLevel::Critical},
+         MemoryPressureLevel::Critical,
+         1},
         {"level not watched", {MemoryPressureLevel::Critical}, MemoryPressureLevel::Warning, 0},
     };
     for (const auto& c : cases) {

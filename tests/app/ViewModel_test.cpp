@@ -72,7 +72,8 @@ TEST_F(ViewModelFixture, CreationRunsBootstrapSeedingAndThenTheAccountSetupInOrd
     EXPECT_EQ(calls, (QStringList{"startBootstrapper", "seedFinderMapping:"})); // empty source is passed on
     EXPECT_EQ(model->selectedSettingsPage(), "mouse");
     QCoreApplication::processEvents();
-    EXPECT_EQ(calls, (QStringList{"startBootstrapper", "seedFinderMapping:", "ensureAccount", "registerDevice"}));
+    EXPECT_EQ(calls,
+              (QStringList{"startBootstrapper", "seedFinderMapping:", "ensureAccount", "registerDevice"}));
     EXPECT_TRUE(log.matching("API setup failed").isEmpty());
 }
 
@@ -83,9 +84,15 @@ TEST_F(ViewModelFixture, AFailedAccountStepIsLoggedOnceAndEndsTheSetup) {
         QStringList steps;
         const char* line;
     } cases[] = {
-        {"first step throws", true, false, {"ensureAccount"},
+        {"first step throws",
+         true,
+         false,
+         {"ensureAccount"},
          "[ViewModel] API setup failed: The network connection was lost."},
-        {"second step throws", false, true, {"ensureAccount", "registerDevice"},
+        {"second step throws",
+         false,
+         true,
+         {"ensureAccount", "registerDevice"},
          "[ViewModel] API setup failed: Server error 500"},
     };
     for (const auto& c : cases) {
@@ -113,7 +120,9 @@ TEST_F(ViewModelFixture, ThreeTapsWithinTwoSecondsSwitchVerboseDiagnosticsOn) {
         {"two taps", {10, 10.5}, {false, false}},
         {"slow taps", {10, 12.1, 14.2, 16.3}, {false, false, false, false}},
         {"first expired, a fourth completes three", {10, 11, 12.5, 12.9}, {false, false, false, true}},
-        {"taps after it is on", {10, 10.1, 10.2, 10.3, 10.4, 10.5}, {false, false, true, false, false, false}},
+        {"taps after it is on",
+         {10, 10.1, 10.2, 10.3, 10.4, 10.5},
+         {false, false, true, false, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,8 @@ class ScopedXvfb {
 public:
     explicit ScopedXvfb(QStringList extraArguments = {})
         : server_(QStringLiteral("Xvfb"),
-                  QStringList{"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"} + extraArguments),
+                  QStringList{"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"} +
+                      extraArguments),
           previous_(qgetenv("DISPLAY")) {
         if (server_.ok()) qputenv("DISPLAY", (":" + server_.line()).toUtf8());
     }
@@ -62,7 +63,8 @@ private:
 // Sets an environment variable for a scope.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name), previous_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), previous_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
         if (value.isNull())
             qunsetenv(name);
         else

@@ -58,7 +58,8 @@ TEST(LinuxPermissions, InputMonitoringNeedsReadAccessToEveryHidNode) {
     QFile::setPermissions(dev.filePath("hidraw1"), QFileDevice::WriteOwner);
     status = permissions.inputMonitoring();
     EXPECT_FALSE(status.granted);
-    EXPECT_TRUE(status.missing.startsWith("no read access to " + dev.filePath("hidraw1"))) << status.missing.toStdString();
+    EXPECT_TRUE(status.missing.startsWith("no read access to " + dev.filePath("hidraw1")))
+        << status.missing.toStdString();
 }
 
 TEST(DpmsDisplayPower, WithoutDpmsTheDisplaysReadAsAwake) {
@@ -83,13 +84,14 @@ TEST(PsiMemoryPressure, WatchesThroughKernelTriggersOrSaysWhyNot) {
     EXPECT_EQ(PsiMemoryPressure::triggerFor(MemoryPressureLevel::Critical), "full 150000 2000000");
 
     QString reason;
-    EXPECT_EQ(PsiMemoryPressure("/nonexistent/pressure").watch({MemoryPressureLevel::Warning}, {}, &reason), nullptr);
+    EXPECT_EQ(PsiMemoryPressure("/nonexistent/pressure").watch({MemoryPressureLevel::Warning}, {}, &reason),
+              nullptr);
     EXPECT_TRUE(reason.startsWith("cannot open /nonexistent/pressure: ")) << reason.toStdString();
 
     if (!QFile::exists("/proc/pressure/memory")) GTEST_SKIP() << "this kernel has no /proc/pressure/memory";
     reason.clear();
-    auto watch = PsiMemoryPressure().watch({MemoryPressureLevel::Warning, MemoryPressureLevel::Critical},
-                                           [](MemoryPressureLevel) {}, &reason);
+    auto watch = PsiMemoryPressure().watch(
+        {MemoryPressureLevel::Warning, MemoryPressureLevel::Critical}, [](MemoryPressureLevel) {}, &reason);
     if (!watch) GTEST_SKIP() << "the kernel refuses triggers here: " << reason.toStdString();
     EXPECT_TRUE(reason.isEmpty());
     watch.reset(); // closes the triggers

@@ -33,7 +33,8 @@ public:
         : daemon_("dbus-daemon", {"--session", "--nofork", "--print-address=1"}),
           name_(QUuid::createUuid().toString()) {}
     ~PrivateBus() {
-        for (const auto& name : connections_) QDBusConnection::disconnectFromBus(name);
+        for (const auto& name : connections_)
+            QDBusConnection::disconnectFromBus(name);
     }
     bool ok() const { return daemon_.ok(); }
     QString problem() const { return daemon_.problem(); }
@@ -114,7 +115,8 @@ TEST(XdgAutostartLoginItem, ExecLineQuotesThePathAsOneArgument) {
         {"/tmp/back\\slash", R"("/tmp/back\\\\slash")"},
         {"/tmp/100%/velmora", R"("/tmp/100%%/velmora")"},
     };
-    for (const auto& c : cases) EXPECT_EQ(XdgAutostartLoginItem::execLine(c.path), c.exec) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(XdgAutostartLoginItem::execLine(c.path), c.exec) << c.path;
 }
 
 TEST(XdgAutostartLoginItem, FailuresAreReportedAndTheModelShowsTheRealState) {
@@ -138,7 +140,8 @@ TEST(XdgAutostartLoginItem, FailuresAreReportedAndTheModelShowsTheRealState) {
 }
 
 TEST(LogindSystemSleep, PrepareForSleepBecomesSleepAndWake) {
-    QDBusConnection broken = QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "velmora-none");
+    QDBusConnection broken =
+        QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "velmora-none");
     LogindSystemSleep unsupported(broken);
     QString reason;
     EXPECT_FALSE(unsupported.isSupported(&reason));
@@ -178,7 +181,8 @@ TEST(DBusUserNotifications, PostsThroughTheNotificationService) {
 
     QDBusConnection desktop = bus.connect("desktop");
     FakeNotificationService service;
-    ASSERT_TRUE(desktop.registerObject("/org/freedesktop/Notifications", &service, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(
+        desktop.registerObject("/org/freedesktop/Notifications", &service, QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(desktop.registerService("org.freedesktop.Notifications"));
 
     EXPECT_TRUE(QCoro::waitFor(notifications.requestAuthorization()).ok);
@@ -188,7 +192,8 @@ TEST(DBusUserNotifications, PostsThroughTheNotificationService) {
 }
 
 TEST(DBusUserNotifications, NoBusIsAFailureWithItsReason) {
-    DBusUserNotifications notifications(QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "velmora-none2"));
+    DBusUserNotifications notifications(
+        QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "velmora-none2"));
     const auto result = QCoro::waitFor(notifications.post({"a", "b"}));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.startsWith("no session D-Bus")) << result.error.toStdString();

@@ -1,5 +1,7 @@
 #include "platform/linux/DpmsDisplayPower.h"
 
+#include <QCoreApplication>
+
 #include <X11/Xlib.h>
 #include <X11/Xmd.h>
 #include <X11/extensions/dpms.h>
@@ -25,6 +27,9 @@ DpmsDisplayPower::DpmsDisplayPower(QObject* parent) : DisplayPower(parent) {
     timer_.setInterval(pollIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &DpmsDisplayPower::poll);
     timer_.start();
+    // The platform outlives the application object; its timer must not.
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, &timer_, &QTimer::stop);
 }
 
 DpmsDisplayPower::~DpmsDisplayPower() {
@@ -40,7 +45,9 @@ std::optional<bool> DpmsDisplayPower::readAsleep() {
     return enabled && level != DPMSModeOn;
 }
 
-bool DpmsDisplayPower::allDisplaysAsleep() { return readAsleep().value_or(false); }
+bool DpmsDisplayPower::allDisplaysAsleep() {
+    return readAsleep().value_or(false);
+}
 
 void DpmsDisplayPower::poll() {
     const auto asleep = readAsleep();

@@ -14,18 +14,22 @@ PermissionStatus LinuxPermissions::accessibility() {
     const QByteArray name = qgetenv("DISPLAY");
     if (name.isEmpty()) return {false, QStringLiteral("no X display (DISPLAY is not set)")};
     Display* display = XOpenDisplay(name.constData());
-    if (!display) return {false, QStringLiteral("cannot open the X display \"%1\"").arg(QString::fromLocal8Bit(name))};
+    if (!display)
+        return {false, QStringLiteral("cannot open the X display \"%1\"").arg(QString::fromLocal8Bit(name))};
     int opcode = 0, event = 0, error = 0;
     const bool hasXTest = XQueryExtension(display, "XTEST", &opcode, &event, &error);
     XCloseDisplay(display);
     if (!hasXTest)
-        return {false, QStringLiteral("the X display \"%1\" has no XTest extension").arg(QString::fromLocal8Bit(name))};
+        return {
+            false,
+            QStringLiteral("the X display \"%1\" has no XTest extension").arg(QString::fromLocal8Bit(name))};
     return {true, {}};
 }
 
 PermissionStatus LinuxPermissions::inputMonitoring() {
     const QDir dir(deviceDirectory_);
-    const QStringList nodes = dir.entryList({QStringLiteral("hidraw*")}, QDir::System | QDir::Files, QDir::Name);
+    const QStringList nodes =
+        dir.entryList({QStringLiteral("hidraw*")}, QDir::System | QDir::Files, QDir::Name);
     if (nodes.isEmpty())
         return {false, QStringLiteral("no HID device nodes (%1/hidraw*)").arg(deviceDirectory_)};
     QStringList unreadable;
@@ -39,6 +43,8 @@ PermissionStatus LinuxPermissions::inputMonitoring() {
     return {true, {}};
 }
 
-bool LinuxPermissions::openPrivacyPane(PrivacyPane) { return false; }
+bool LinuxPermissions::openPrivacyPane(PrivacyPane) {
+    return false;
+}
 
 } // namespace velmora

@@ -7,10 +7,12 @@ namespace velmora {
 LogindSystemSleep::LogindSystemSleep(QDBusConnection bus, QObject* parent) : SystemSleep(parent) {
     if (!bus.isConnected()) {
         unsupportedReason_ = QStringLiteral("no system D-Bus: ") + bus.lastError().message();
-    } else if (!bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                            this, SLOT(prepareForSleep(bool)))) {
-        unsupportedReason_ = QStringLiteral("cannot watch logind's PrepareForSleep: ") + bus.lastError().message();
+    } else if (!bus.connect(QStringLiteral("org.freedesktop.login1"),
+                            QStringLiteral("/org/freedesktop/login1"),
+                            QStringLiteral("org.freedesktop.login1.Manager"),
+                            QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)))) {
+        unsupportedReason_ =
+            QStringLiteral("cannot watch logind's PrepareForSleep: ") + bus.lastError().message();
     }
 }
 

@@ -36,7 +36,9 @@ public:
     std::vector<std::unique_ptr<PsiTrigger>> triggers;
 };
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString errnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 } // namespace
 

@@ -12,8 +12,8 @@ class PsiMemoryPressure final : public MemoryPressure {
 public:
     explicit PsiMemoryPressure(QString pressureFile = QStringLiteral("/proc/pressure/memory"));
 
-    std::unique_ptr<MemoryPressureSubscription> watch(const std::set<MemoryPressureLevel>& levels, Handler handler,
-                                                      QString* reason) override;
+    std::unique_ptr<MemoryPressureSubscription> watch(const std::set<MemoryPressureLevel>& levels,
+                                                      Handler handler, QString* reason) override;
 
     static QByteArray triggerFor(MemoryPressureLevel level);
 

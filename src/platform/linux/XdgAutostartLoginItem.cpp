@@ -14,7 +14,8 @@ XdgAutostartLoginItem::XdgAutostartLoginItem(QString autostartDirectory, QString
 QString XdgAutostartLoginItem::autostartDirectory() const {
     if (!autostartDirectory_.isEmpty()) return autostartDirectory_;
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || QDir::isRelativePath(config)) config = QDir::homePath() + QStringLiteral("/.config");
+    if (config.isEmpty() || QDir::isRelativePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
     return config + QStringLiteral("/autostart");
 }
 

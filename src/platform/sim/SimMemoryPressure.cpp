@@ -36,7 +36,8 @@ void SimMemoryPressure::fire(MemoryPressureLevel level) {
         for (const auto& [id, watch] : watches_)
             if (watch.levels.contains(level)) handlers.push_back(watch.handler);
     }
-    for (auto& handler : handlers) handler(level);
+    for (auto& handler : handlers)
+        handler(level);
 }
 
 std::size_t SimMemoryPressure::activeWatches() const {

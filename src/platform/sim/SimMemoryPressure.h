@@ -11,8 +11,8 @@ namespace velmora {
 // Scriptable memory pressure: tests fire a level (from any thread) at the running watches.
 class SimMemoryPressure final : public MemoryPressure {
 public:
-    std::unique_ptr<MemoryPressureSubscription> watch(const std::set<MemoryPressureLevel>& levels, Handler handler,
-                                                      QString* reason) override;
+    std::unique_ptr<MemoryPressureSubscription> watch(const std::set<MemoryPressureLevel>& levels,
+                                                      Handler handler, QString* reason) override;
 
     // Calls every watch that asked for `level`, on the calling thread.
     void fire(MemoryPressureLevel level);
