@@ -11,6 +11,13 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/Keychain.h"
 #include "platform/HostInfo.h"
+#include "platform/DisplayPower.h"
+#include "platform/HIDPointerServices.h"
+#include "platform/LoginItem.h"
+#include "platform/MemoryPressure.h"
+#include "platform/Permissions.h"
+#include "platform/SystemSleep.h"
+#include "platform/UserNotifications.h"
 
 #include <mutex>
 

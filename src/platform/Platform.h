@@ -15,6 +15,13 @@ class HotKeyRegistrar;
 class KeyboardLayout;
 class Keychain;
 class HostInfo;
+class Permissions;
+class DisplayPower;
+class MemoryPressure;
+class SystemSleep;
+class HIDPointerServices;
+class LoginItem;
+class UserNotifications;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -34,6 +41,13 @@ public:
     std::unique_ptr<KeyboardLayout> keyboardLayout;
     std::unique_ptr<Keychain> keychain;
     std::unique_ptr<HostInfo> hostInfo;
+    std::unique_ptr<Permissions> permissions;
+    std::unique_ptr<DisplayPower> displayPower;
+    std::unique_ptr<MemoryPressure> memoryPressure;
+    std::unique_ptr<SystemSleep> systemSleep;
+    std::unique_ptr<HIDPointerServices> hidPointerServices;
+    std::unique_ptr<LoginItem> loginItem;
+    std::unique_ptr<UserNotifications> userNotifications;
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();

@@ -11,6 +11,13 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/linux/SecretServiceKeychain.h"
 #include "platform/linux/LinuxHostInfo.h"
+#include "platform/linux/DBusUserNotifications.h"
+#include "platform/linux/DpmsDisplayPower.h"
+#include "platform/linux/LinuxPermissions.h"
+#include "platform/linux/LogindSystemSleep.h"
+#include "platform/linux/PsiMemoryPressure.h"
+#include "platform/linux/UnsupportedHIDPointerServices.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
 
 namespace velmora {
 
@@ -27,6 +34,13 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->keyboardLayout = std::make_unique<UnsupportedKeyboardLayout>();
     platform->keychain = std::make_unique<SecretServiceKeychain>();
     platform->hostInfo = std::make_unique<LinuxHostInfo>();
+    platform->permissions = std::make_unique<LinuxPermissions>();
+    platform->displayPower = std::make_unique<DpmsDisplayPower>();
+    platform->memoryPressure = std::make_unique<PsiMemoryPressure>();
+    platform->systemSleep = std::make_unique<LogindSystemSleep>();
+    platform->hidPointerServices = std::make_unique<UnsupportedHIDPointerServices>();
+    platform->loginItem = std::make_unique<XdgAutostartLoginItem>();
+    platform->userNotifications = std::make_unique<DBusUserNotifications>();
     return platform;
 }
 

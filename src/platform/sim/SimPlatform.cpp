@@ -11,6 +11,13 @@
 #include "platform/sim/SimKeyboardLayout.h"
 #include "platform/sim/SimKeychain.h"
 #include "platform/sim/SimHostInfo.h"
+#include "platform/sim/SimDisplayPower.h"
+#include "platform/sim/SimHIDPointerServices.h"
+#include "platform/sim/SimLoginItem.h"
+#include "platform/sim/SimMemoryPressure.h"
+#include "platform/sim/SimPermissions.h"
+#include "platform/sim/SimSystemSleep.h"
+#include "platform/sim/SimUserNotifications.h"
 
 namespace velmora {
 
@@ -27,6 +34,13 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->keyboardLayout = std::make_unique<SimKeyboardLayout>();
     platform->keychain = std::make_unique<SimKeychain>();
     platform->hostInfo = std::make_unique<SimHostInfo>();
+    platform->permissions = std::make_unique<SimPermissions>();
+    platform->displayPower = std::make_unique<SimDisplayPower>();
+    platform->memoryPressure = std::make_unique<SimMemoryPressure>();
+    platform->systemSleep = std::make_unique<SimSystemSleep>();
+    platform->hidPointerServices = std::make_unique<SimHIDPointerServices>();
+    platform->loginItem = std::make_unique<SimLoginItem>();
+    platform->userNotifications = std::make_unique<SimUserNotifications>();
     return platform;
 }
 

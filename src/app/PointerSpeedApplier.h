@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+class HIDPointerServices;
+
+// A connected mouse as the device manager lists it, with what pointer-speed matching needs.
+struct ConnectedMouse {
+    QString logicalDeviceID; // key of the stored device record
+    int vendorID = 0;
+    int productID = 0;
+    QString deviceName;
+};
+
+// Writes each connected mouse's stored pointer speed to the HID pointer services that belong to it,
+// matched by vendor and product id, else by product name. Services that belong to no connected
+// mouse are left alone. A fresh client per run; main thread.
+class PointerSpeedApplier {
+public:
+    // The device layer's hook: connected mice in list order, and a record's stored speed (nothing
+    // without a record, which reads as the normal speed 1.0).
+    using ConnectedMice = std::function<std::vector<ConnectedMouse>()>;
+    using StoredSpeed = std::function<std::optional<double>(const QString& logicalDeviceID)>;
+
+    PointerSpeedApplier(HIDPointerServices& services, ConnectedMice connectedMice, StoredSpeed storedSpeed);
+
+    // Returns the number of services written.
+    int apply();
+
+    // Speed as 16.16 fixed point, truncated; nothing for a speed that is not finite or whose
+    // product does not fit a signed 64-bit integer.
+    static std::optional<std::int64_t> accelerationFor(double speed);
+
+private:
+    HIDPointerServices& services_;
+    ConnectedMice connectedMice_;
+    StoredSpeed storedSpeed_;
+};
+
+} // namespace velmora

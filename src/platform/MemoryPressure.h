@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace velmora {
+
+enum class MemoryPressureLevel { Warning, Critical };
+inline QString toString(MemoryPressureLevel level) {
+    return level == MemoryPressureLevel::Warning ? QStringLiteral("warning") : QStringLiteral("critical");
+}
+
+// A running watch of the system's memory pressure; destroying it stops the watch.
+class MemoryPressureSubscription {
+public:
+    virtual ~MemoryPressureSubscription() = default;
+};
+
+// System memory-pressure events. The handler may be called on any thread.
+class MemoryPressure {
+public:
+    using Handler = std::function<void(MemoryPressureLevel)>;
+    virtual ~MemoryPressure() = default;
+    // Nothing when the system cannot report pressure; `reason` then says why.
+    virtual std::unique_ptr<MemoryPressureSubscription> watch(const std::set<MemoryPressureLevel>& levels,
+                                                              Handler handler, QString* reason) = 0;
+};
+
+} // namespace velmora

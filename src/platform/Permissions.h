@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// What a privacy permission looks like from here: granted, or the reason it is not, in words a user
+// can act on ("no read access to /dev/hidraw3").
+struct PermissionStatus {
+    bool granted = false;
+    QString missing; // empty when granted
+};
+
+enum class PrivacyPane { Accessibility, InputMonitoring };
+
+// The two privacy permissions the program needs, read on demand, and the system's pages to grant them.
+class Permissions {
+public:
+    virtual ~Permissions() = default;
+    // Posting and changing input events system-wide.
+    virtual PermissionStatus accessibility() = 0;
+    // Reading raw HID input.
+    virtual PermissionStatus inputMonitoring() = 0;
+    // Opens the system page where the user grants the permission; false when there is none.
+    virtual bool openPrivacyPane(PrivacyPane pane) = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,47 @@
+#include "platform/linux/DBusUserNotifications.h"
+
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QVariantMap>
+#include <qcoro/qcorodbus.h>
+
+namespace velmora {
+
+namespace {
+QDBusMessage notificationsCall(const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+                                          QStringLiteral("/org/freedesktop/Notifications"),
+                                          QStringLiteral("org.freedesktop.Notifications"), method);
+}
+
+QString noBus(const QDBusConnection& bus) {
+    return QStringLiteral("no session D-Bus: ") + bus.lastError().message();
+}
+} // namespace
+
+DBusUserNotifications::DBusUserNotifications(QDBusConnection bus, QString appName)
+    : bus_(std::move(bus)), appName_(std::move(appName)) {}
+
+QCoro::Task<UserNotificationResult> DBusUserNotifications::requestAuthorization() {
+    if (!bus_.isConnected()) co_return UserNotificationResult{false, noBus(bus_)};
+    const QDBusMessage reply =
+        co_await bus_.asyncCall(notificationsCall(QStringLiteral("GetServerInformation")));
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        co_return UserNotificationResult{false,
+                                         QStringLiteral("no notification service: ") + reply.errorMessage()};
+    co_return UserNotificationResult{true, {}};
+}
+
+QCoro::Task<UserNotificationResult> DBusUserNotifications::post(UserNotificationRequest request) {
+    if (!bus_.isConnected()) co_return UserNotificationResult{false, noBus(bus_)};
+    QDBusMessage call = notificationsCall(QStringLiteral("Notify"));
+    call << appName_ << uint(0) << QString() << request.title << request.body << QStringList()
+         << QVariantMap() << int(-1);
+    const QDBusMessage reply = co_await bus_.asyncCall(call);
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        co_return UserNotificationResult{false, reply.errorMessage()};
+    co_return UserNotificationResult{true, {}};
+}
+
+} // namespace velmora

@@ -1,0 +1,84 @@
+#include "platform/linux/XdgAutostartLoginItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace velmora {
+
+XdgAutostartLoginItem::XdgAutostartLoginItem(QString autostartDirectory, QString executable)
+    : autostartDirectory_(std::move(autostartDirectory)), executable_(std::move(executable)) {}
+
+QString XdgAutostartLoginItem::autostartDirectory() const {
+    if (!autostartDirectory_.isEmpty()) return autostartDirectory_;
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || QDir::isRelativePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/autostart");
+}
+
+QString XdgAutostartLoginItem::executable() const {
+    return executable_.isEmpty() ? QCoreApplication::applicationFilePath() : executable_;
+}
+
+QString XdgAutostartLoginItem::entryPath() const {
+    return autostartDirectory() + QLatin1Char('/') + QLatin1String(fileName);
+}
+
+// Quoted as one argument; then backslashes doubled once more for the file's own string escapes,
+// and '%' doubled so it is never read as a field code.
+QString XdgAutostartLoginItem::execLine(const QString& executable) {
+    QString quoted;
+    for (const QChar c : executable) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return quoted;
+}
+
+bool XdgAutostartLoginItem::isEnabled() {
+    QFile file(entryPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line == QLatin1String("Hidden=true") || line == QLatin1String("X-GNOME-Autostart-enabled=false"))
+            return false;
+    }
+    return true;
+}
+
+void XdgAutostartLoginItem::enable() {
+    const QString program = executable();
+    if (program.contains(QLatin1Char('\n')) || program.contains(QLatin1Char('\r')))
+        throw LoginItemError(QStringLiteral("The program path cannot be written to an autostart entry."));
+    if (!QDir().mkpath(autostartDirectory()))
+        throw LoginItemError(QStringLiteral("Cannot create the folder %1.").arg(autostartDirectory()));
+    QSaveFile file(entryPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw LoginItemError(QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString()));
+    QTextStream out(&file);
+    out << "[Desktop Entry]\n"
+        << "Type=Application\n"
+        << "Name=Velmora\n"
+        << "Exec=" << execLine(program) << "\n"
+        << "Terminal=false\n"
+        << "X-GNOME-Autostart-enabled=true\n";
+    out.flush();
+    if (!file.commit())
+        throw LoginItemError(QStringLiteral("Cannot write %1: %2").arg(entryPath(), file.errorString()));
+}
+
+void XdgAutostartLoginItem::disable() {
+    QFile file(entryPath());
+    if (file.exists() && !file.remove())
+        throw LoginItemError(QStringLiteral("Cannot remove %1: %2").arg(entryPath(), file.errorString()));
+}
+
+} // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/HIDPointerServices.h"
+
+#include <utility>
+
+namespace velmora {
+
+// Scriptable HID event system: a list of services, failures on demand, and every write recorded.
+class SimHIDPointerServices final : public HIDPointerServices {
+public:
+    struct Write {
+        std::size_t serviceIndex;
+        std::int64_t value;
+        bool operator==(const Write&) const = default;
+    };
+
+    bool isSupported() const override { return supported; }
+    std::unique_ptr<HIDEventSystemClient> createClient() override;
+
+    bool supported = true;
+    bool failCreate = false;
+    bool failServices = false;
+    std::vector<HIDPointerServiceInfo> serviceList;
+    std::vector<Write> writes;
+    int clientsCreated = 0;
+    int clientsAlive = 0;
+};
+
+} // namespace velmora

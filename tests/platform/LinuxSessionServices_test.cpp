@@ -1,0 +1,205 @@
+#include "HelperProcesses.h"
+
+#include "app/PermissionManager.h"
+#include "app/ViewModel.h"
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "core/SettingsStore.h"
+#include "core/UserDefaults.h"
+#include "platform/linux/DBusUserNotifications.h"
+#include "platform/linux/LogindSystemSleep.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
+#include "platform/sim/SimPermissions.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <qcoro/qcorotask.h>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// A bus of our own, so no test touches the machine's system or session bus.
+class PrivateBus {
+public:
+    PrivateBus()
+        : daemon_("dbus-daemon", {"--session", "--nofork", "--print-address=1"}),
+          name_(QUuid::createUuid().toString()) {}
+    ~PrivateBus() {
+        for (const auto& name : connections_)
+            QDBusConnection::disconnectFromBus(name);
+    }
+    bool ok() const { return daemon_.ok(); }
+    QString problem() const { return daemon_.problem(); }
+    QDBusConnection connect(const QString& role) {
+        connections_ << name_ + role;
+        return QDBusConnection::connectToBus(daemon_.line(), name_ + role);
+    }
+
+private:
+    HelperServer daemon_;
+    QString name_;
+    QStringList connections_;
+};
+
+// Stands in for the desktop's notification service.
+class FakeNotificationService : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList received;
+
+public slots:
+    uint Notify(const QString& app, uint, const QString&, const QString& summary, const QString& body,
+                const QStringList&, const QVariantMap&, int) {
+        received << app + "|" + summary + "|" + body;
+        return 7;
+    }
+    QString GetServerInformation(QString& vendor, QString& version, QString& spec) {
+        vendor = "test";
+        version = "1";
+        spec = "1.2";
+        return "fake";
+    }
+};
+
+TEST(XdgAutostartLoginItem, WritesAndRemovesTheEntryInTheConfigFolder) {
+    QTemporaryDir config;
+    ScopedEnv env("XDG_CONFIG_HOME", config.path().toUtf8());
+    XdgAutostartLoginItem item({}, "/opt/Velmora 1.0/velmora");
+    const QString path = config.path() + "/autostart/velmora.desktop";
+    EXPECT_EQ(item.entryPath(), path);
+    EXPECT_FALSE(item.isEnabled());
+
+    item.enable();
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(item.isEnabled());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith("[Desktop Entry]\nType=Application\nName=Velmora\n"));
+    EXPECT_TRUE(text.contains("\nExec=\"/opt/Velmora 1.0/velmora\"\n"));
+
+    item.disable();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(item.isEnabled());
+    item.disable(); // nothing to remove is no error
+}
+
+TEST(XdgAutostartLoginItem, AnEntryTheUserHidIsOff) {
+    QTemporaryDir config;
+    XdgAutostartLoginItem item(config.path(), "/usr/bin/velmora");
+    item.enable();
+    QFile file(item.entryPath());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("Hidden=true\n");
+    file.close();
+    EXPECT_FALSE(item.isEnabled());
+}
+
+TEST(XdgAutostartLoginItem, ExecLineQuotesThePathAsOneArgument) {
+    const struct {
+        const char* path;
+        const char* exec;
+    } cases[] = {
+        {"/usr/bin/velmora", R"("/usr/bin/velmora")"},
+        {"/home/a b/velmora", R"("/home/a b/velmora")"},
+        {"/tmp/$HOME/`x`/\"q\"", R"("/tmp/\\$HOME/\\`x\\`/\\"q\\"")"},
+        {"/tmp/back\\slash", R"("/tmp/back\\\\slash")"},
+        {"/tmp/100%/velmora", R"("/tmp/100%%/velmora")"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XdgAutostartLoginItem::execLine(c.path), c.exec) << c.path;
+}
+
+TEST(XdgAutostartLoginItem, FailuresAreReportedAndTheModelShowsTheRealState) {
+    QTemporaryDir config;
+    QFile blocker(config.filePath("autostart")); // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    XdgAutostartLoginItem item(config.filePath("autostart"), "/usr/bin/velmora");
+    EXPECT_THROW(item.enable(), LoginItemError);
+    EXPECT_THROW(XdgAutostartLoginItem({}, "/tmp/a\nb").enable(), LoginItemError);
+
+    UserDefaults defaults(config.filePath("defaults.json"));
+    SettingsStore settings(defaults);
+    SimPermissions simPermissions;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    PermissionManager permissions(simPermissions, clock, scheduler);
+    ViewModel model(settings, permissions, item, clock, {});
+    model.setIsLaunchAtLogin(true);
+    EXPECT_FALSE(model.isLaunchAtLogin());
+}
+
+TEST(LogindSystemSleep, PrepareForSleepBecomesSleepAndWake) {
+    QDBusConnection broken =
+        QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "velmora-none");
+    LogindSystemSleep unsupported(broken);
+    QString reason;
+    EXPECT_FALSE(unsupported.isSupported(&reason));
+    EXPECT_TRUE(reason.startsWith("no system D-Bus")) << reason.toStdString();
+    QDBusConnection::disconnectFromBus("velmora-none");
+
+    PrivateBus bus;
+    if (!bus.ok()) GTEST_SKIP() << "needs a private D-Bus daemon: " << bus.problem().toStdString();
+    QDBusConnection program = bus.connect("program");
+    QDBusConnection logind = bus.connect("logind");
+    ASSERT_TRUE(logind.registerService("org.freedesktop.login1"));
+
+    LogindSystemSleep sleep(program);
+    EXPECT_TRUE(sleep.isSupported());
+    QSignalSpy willSleep(&sleep, &SystemSleep::willSleep);
+    QSignalSpy didWake(&sleep, &SystemSleep::didWake);
+    for (const bool start : {true, false}) {
+        auto signal = QDBusMessage::createSignal("/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+                                                 "PrepareForSleep");
+        signal << start;
+        ASSERT_TRUE(logind.send(signal));
+    }
+    ASSERT_TRUE(didWake.wait(5000));
+    EXPECT_EQ(willSleep.count(), 1);
+    EXPECT_EQ(didWake.count(), 1);
+}
+
+// QCoro::waitFor never returns from a throwing task; these tasks report failures as values.
+TEST(DBusUserNotifications, PostsThroughTheNotificationService) {
+    PrivateBus bus;
+    if (!bus.ok()) GTEST_SKIP() << "needs a private D-Bus daemon: " << bus.problem().toStdString();
+    DBusUserNotifications notifications(bus.connect("program"));
+
+    auto missing = QCoro::waitFor(notifications.requestAuthorization());
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.error.startsWith("no notification service: ")) << missing.error.toStdString();
+
+    QDBusConnection desktop = bus.connect("desktop");
+    FakeNotificationService service;
+    ASSERT_TRUE(
+        desktop.registerObject("/org/freedesktop/Notifications", &service, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(desktop.registerService("org.freedesktop.Notifications"));
+
+    EXPECT_TRUE(QCoro::waitFor(notifications.requestAuthorization()).ok);
+    const auto posted = QCoro::waitFor(notifications.post({"Velmora", "Gestures paused"}));
+    EXPECT_TRUE(posted.ok) << posted.error.toStdString();
+    EXPECT_EQ(service.received, QStringList{"Velmora|Velmora|Gestures paused"});
+}
+
+TEST(DBusUserNotifications, NoBusIsAFailureWithItsReason) {
+    DBusUserNotifications notifications(
+        QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "velmora-none2"));
+    const auto result = QCoro::waitFor(notifications.post({"a", "b"}));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.startsWith("no session D-Bus")) << result.error.toStdString();
+    QDBusConnection::disconnectFromBus("velmora-none2");
+}
+
+} // namespace
+
+#include "LinuxSessionServices_test.moc"
