@@ -1,6 +1,12 @@
 #include "platform/Platform.h"
 
 #include "platform/UnifiedLog.h"
+#include "platform/AlertPresenter.h"
+#include "platform/DisplayLink.h"
+#include "platform/DockAndSpaces.h"
+#include "platform/GestureEventPoster.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ScriptRunner.h"
 
 #include <mutex>
 

@@ -1,12 +1,20 @@
 #include "platform/Platform.h"
 
 #include "platform/linux/StderrUnifiedLog.h"
+#include "platform/linux/QtProcessRunner.h"
+#include "platform/linux/UnsupportedDesktopServices.h"
 
 namespace velmora {
 
 std::unique_ptr<Platform> makeLinuxPlatform() {
     auto platform = std::make_unique<Platform>();
     platform->unifiedLog = std::make_unique<StderrUnifiedLog>();
+    platform->gestureEvents = std::make_unique<UnsupportedGestureEventPoster>();
+    platform->dockAndSpaces = std::make_unique<UnsupportedDockAndSpaces>();
+    platform->alerts = std::make_unique<UnsupportedAlertPresenter>();
+    platform->scriptRunner = std::make_unique<UnsupportedScriptRunner>();
+    platform->processRunner = std::make_unique<QtProcessRunner>();
+    platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
     return platform;
 }
 

@@ -1,12 +1,24 @@
 #include "platform/Platform.h"
 
 #include "platform/sim/SimUnifiedLog.h"
+#include "platform/sim/SimAlertPresenter.h"
+#include "platform/sim/SimDisplayLink.h"
+#include "platform/sim/SimDockAndSpaces.h"
+#include "platform/sim/SimGestureEventPoster.h"
+#include "platform/sim/SimProcessRunner.h"
+#include "platform/sim/SimScriptRunner.h"
 
 namespace velmora {
 
 std::unique_ptr<Platform> makeSimPlatform() {
     auto platform = std::make_unique<Platform>();
     platform->unifiedLog = std::make_unique<SimUnifiedLog>();
+    platform->gestureEvents = std::make_unique<SimGestureEventPoster>();
+    platform->dockAndSpaces = std::make_unique<SimDockAndSpaces>();
+    platform->alerts = std::make_unique<SimAlertPresenter>();
+    platform->scriptRunner = std::make_unique<SimScriptRunner>();
+    platform->processRunner = std::make_unique<SimProcessRunner>();
+    platform->displayLinks = std::make_unique<SimDisplayLinkProvider>();
     return platform;
 }
 
