@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/UnifiedLog.h"
+#include "platform/KeyEventPoster.h"
 #include "platform/AlertPresenter.h"
 #include "platform/DisplayLink.h"
 #include "platform/DockAndSpaces.h"

@@ -5,6 +5,7 @@
 namespace velmora {
 
 class UnifiedLog;
+class KeyEventPoster;
 class GestureEventPoster;
 class DockAndSpaces;
 class AlertPresenter;
@@ -20,6 +21,7 @@ public:
     ~Platform();
 
     std::unique_ptr<UnifiedLog> unifiedLog;
+    std::unique_ptr<KeyEventPoster> keyEventPoster;
     std::unique_ptr<GestureEventPoster> gestureEvents;
     std::unique_ptr<DockAndSpaces> dockAndSpaces;
     std::unique_ptr<AlertPresenter> alerts;

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/linux/StderrUnifiedLog.h"
+#include "platform/linux/UnsupportedKeyEventPoster.h"
 #include "platform/linux/QtProcessRunner.h"
 #include "platform/linux/UnsupportedDesktopServices.h"
 
@@ -9,6 +10,7 @@ namespace velmora {
 std::unique_ptr<Platform> makeLinuxPlatform() {
     auto platform = std::make_unique<Platform>();
     platform->unifiedLog = std::make_unique<StderrUnifiedLog>();
+    platform->keyEventPoster = std::make_unique<UnsupportedKeyEventPoster>();
     platform->gestureEvents = std::make_unique<UnsupportedGestureEventPoster>();
     platform->dockAndSpaces = std::make_unique<UnsupportedDockAndSpaces>();
     platform->alerts = std::make_unique<UnsupportedAlertPresenter>();

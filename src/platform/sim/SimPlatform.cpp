@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/sim/SimUnifiedLog.h"
+#include "platform/sim/SimKeyEventPoster.h"
 #include "platform/sim/SimAlertPresenter.h"
 #include "platform/sim/SimDisplayLink.h"
 #include "platform/sim/SimDockAndSpaces.h"
@@ -13,6 +14,7 @@ namespace velmora {
 std::unique_ptr<Platform> makeSimPlatform() {
     auto platform = std::make_unique<Platform>();
     platform->unifiedLog = std::make_unique<SimUnifiedLog>();
+    platform->keyEventPoster = std::make_unique<SimKeyEventPoster>();
     platform->gestureEvents = std::make_unique<SimGestureEventPoster>();
     platform->dockAndSpaces = std::make_unique<SimDockAndSpaces>();
     platform->alerts = std::make_unique<SimAlertPresenter>();
