@@ -2,6 +2,11 @@
 
 #include "platform/UnifiedLog.h"
 #include "platform/KeyEventPoster.h"
+#include "platform/MediaKeyPoster.h"
+#include "platform/AudioOutput.h"
+#include "platform/Workspace.h"
+#include "platform/Clipboard.h"
+#include "platform/InputSourceSelector.h"
 #include "platform/AlertPresenter.h"
 #include "platform/DisplayLink.h"
 #include "platform/DockAndSpaces.h"

@@ -6,6 +6,11 @@ namespace velmora {
 
 class UnifiedLog;
 class KeyEventPoster;
+class MediaKeyPoster;
+class AudioOutput;
+class Workspace;
+class Clipboard;
+class InputSourceSelector;
 class GestureEventPoster;
 class DockAndSpaces;
 class AlertPresenter;
@@ -22,6 +27,11 @@ public:
 
     std::unique_ptr<UnifiedLog> unifiedLog;
     std::unique_ptr<KeyEventPoster> keyEventPoster;
+    std::unique_ptr<MediaKeyPoster> mediaKeyPoster;
+    std::unique_ptr<AudioOutput> audioOutput;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<InputSourceSelector> inputSourceSelector;
     std::unique_ptr<GestureEventPoster> gestureEvents;
     std::unique_ptr<DockAndSpaces> dockAndSpaces;
     std::unique_ptr<AlertPresenter> alerts;

@@ -1,0 +1,71 @@
+#include "actions/OpenApplicationAction.h"
+
+#include "actions/ActionError.h"
+#include "actions/ActionJson.h"
+#include "core/AppLog.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace velmora {
+
+QString OpenApplicationAction::displayName() const {
+    return QCoreApplication::translate("OpenApplicationAction", "Open %1", "Action display name").arg(appName);
+}
+
+void OpenApplicationAction::launch(const QString& appPath, const QString& appName, Workspace& workspace) {
+    if (workspace.openPath(appPath)) return;
+    logError(QStringLiteral("Failed to open: ") + appName);
+    throw ActionError::applicationNotFound();
+}
+
+QCoro::Task<void> OpenApplicationAction::launchOnPlatform(QString appPath, QString appName) {
+    launch(appPath, appName, *Platform::current().workspace);
+    co_return;
+}
+
+QCoro::Task<void> OpenApplicationAction::execute() const { return launchOnPlatform(appPath, appName); }
+
+bool OpenApplicationAction::isValid() const { return !appPath.isEmpty() && QFileInfo::exists(appPath); }
+
+QString OpenApplicationAction::toJSONString() const {
+    return actionJsonText(QJsonObject{{"appPath", appPath}, {"appName", appName}});
+}
+
+std::shared_ptr<OpenApplicationAction> OpenApplicationAction::fromJSONString(const QString& json) {
+    const auto object = parseActionObject(json);
+    if (!object) return nullptr;
+    const auto path = stringMember(*object, "appPath");
+    const auto name = stringMember(*object, "appName");
+    if (!path || !name) return nullptr;
+    return std::make_shared<OpenApplicationAction>(*path, *name);
+}
+
+void OpenApplicationConfigState::setAppPath(const QString& path) {
+    if (appPath_ == path) return;
+    appPath_ = path;
+    emit appPathChanged();
+}
+
+void OpenApplicationConfigState::setAppName(const QString& name) {
+    if (appName_ == name) return;
+    appName_ = name;
+    emit appNameChanged();
+}
+
+std::shared_ptr<ActionExecutable> OpenApplicationConfigState::buildAction() const {
+    return std::make_shared<OpenApplicationAction>(appPath_, appName_);
+}
+
+QCoro::Task<void> OpenApplicationConfigState::runAction() {
+    return OpenApplicationAction::launchOnPlatform(appPath_, appName_);
+}
+
+void OpenApplicationConfigState::reset() {
+    setAppPath(QString());
+    setAppName(QString());
+}
+
+} // namespace velmora

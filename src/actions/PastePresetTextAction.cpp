@@ -1,0 +1,113 @@
+#include "actions/PastePresetTextAction.h"
+
+#include "actions/AccessibilityGate.h"
+#include "actions/ActionError.h"
+#include "actions/ActionJson.h"
+#include "actions/SchedulerSleep.h"
+#include "actions/TaskCancelledError.h"
+#include "core/AppLog.h"
+#include "core/Scheduler.h"
+#include "platform/Clipboard.h"
+#include "platform/KeyEventPoster.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::uint16_t vKeyCode = 9;
+constexpr std::uint64_t commandMask = 0x100000;
+
+// Puts the user's clipboard back when the paste ends, however it ends.
+class ClipboardRestorer {
+public:
+    explicit ClipboardRestorer(Clipboard& clipboard) : clipboard_(clipboard), saved_(clipboard.snapshot()) {}
+    ~ClipboardRestorer() { clipboard_.restore(saved_); }
+    ClipboardRestorer(const ClipboardRestorer&) = delete;
+    ClipboardRestorer& operator=(const ClipboardRestorer&) = delete;
+
+private:
+    Clipboard& clipboard_;
+    ClipboardSnapshot saved_;
+};
+
+void throwIfCancelled(const CancellationToken& token) {
+    if (token.isCancelled()) throw TaskCancelledError();
+}
+
+// Command-V with the Command flag alone and no own-event marker: it must look like the user's paste.
+void postPasteKeystroke(KeyEventPoster& poster) {
+    const std::vector<SyntheticKeyEvent> events{{KeyEventKind::keyDown, vKeyCode, commandMask, 0},
+                                                {KeyEventKind::keyUp, vKeyCode, commandMask, 0}};
+    const KeyPostResult result = poster.post(KeyEventSourceState::none, events);
+    if (result == KeyPostResult::posted) return;
+    logError(QStringLiteral("paste_keystroke_failed result=") + QString::fromLatin1(toString(result)));
+    throw ActionError::invalidAction();
+}
+
+} // namespace
+
+QString PastePresetTextAction::displayName() const {
+    return QCoreApplication::translate("PastePresetTextAction", "Paste \"%1\"", "Action display name").arg(textName);
+}
+
+PastePresetTextAction::Services PastePresetTextAction::platformServices() {
+    Platform& platform = Platform::current();
+    return {*platform.clipboard, *platform.keyEventPoster, Scheduler::main(), AccessibilityGate::shared()};
+}
+
+QCoro::Task<void> PastePresetTextAction::paste(QString text, Services services, CancellationToken token) {
+    // Without trust the keystroke would do nothing: fail before touching the clipboard.
+    if (!services.gate.requireAccessibility(services.poster)) throw ActionError::invalidAction();
+    ClipboardRestorer restorer(services.clipboard);
+    services.clipboard.setPlainText(text);
+    co_await SchedulerSleep{services.scheduler, pauseBeforeKeystroke};
+    throwIfCancelled(token);
+    postPasteKeystroke(services.poster);
+    co_await SchedulerSleep{services.scheduler, pauseBeforeRestore};
+    throwIfCancelled(token);
+}
+
+QCoro::Task<void> PastePresetTextAction::execute() const { return paste(textContent, platformServices()); }
+
+QString PastePresetTextAction::toJSONString() const {
+    return actionJsonText(QJsonObject{{"textName", textName}, {"textContent", textContent}});
+}
+
+std::shared_ptr<PastePresetTextAction> PastePresetTextAction::fromJSONString(const QString& json) {
+    const auto object = parseActionObject(json);
+    if (!object) return nullptr;
+    const auto name = stringMember(*object, "textName");
+    const auto content = stringMember(*object, "textContent");
+    if (!name || !content) return nullptr;
+    return std::make_shared<PastePresetTextAction>(*name, *content);
+}
+
+void PastePresetTextConfigState::setTextName(const QString& name) {
+    if (textName_ == name) return;
+    textName_ = name;
+    emit textNameChanged();
+}
+
+void PastePresetTextConfigState::setTextContent(const QString& text) {
+    if (textContent_ == text) return;
+    textContent_ = text;
+    emit textContentChanged();
+}
+
+std::shared_ptr<ActionExecutable> PastePresetTextConfigState::buildAction() const {
+    return std::make_shared<PastePresetTextAction>(textName_, textContent_);
+}
+
+QCoro::Task<void> PastePresetTextConfigState::runAction() {
+    return PastePresetTextAction::paste(textContent_, PastePresetTextAction::platformServices());
+}
+
+void PastePresetTextConfigState::reset() {
+    setTextName(QString());
+    setTextContent(QString());
+}
+
+} // namespace velmora

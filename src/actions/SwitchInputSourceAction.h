@@ -1,0 +1,34 @@
+#pragma once
+
+#include "actions/ActionExecutable.h"
+
+#include <memory>
+
+namespace velmora {
+
+struct InputSourceHooks;
+
+// Selects a keyboard input source through the input-source service. JSON: {"sourceID": "..."}.
+class SwitchInputSourceAction final : public ActionExecutable {
+public:
+    explicit SwitchInputSourceAction(QString sourceID) : sourceID(std::move(sourceID)) {}
+
+    QString sourceID;
+
+    QString displayName() const override; // "Switch to <source name>"
+    QString icon() const override { return QStringLiteral("keyboard"); }
+    // Throws ActionError::inputSourceNotFound when the source could not be selected.
+    QCoro::Task<void> execute() const override;
+    // The source is among the installed ones.
+    bool isValid() const override;
+    QString toJSONString() const override;
+    bool showsFeedback() const override { return true; }
+
+    static std::shared_ptr<SwitchInputSourceAction> fromJSONString(const QString& json);
+
+    // Name of the first installed source with the id, else the localized "Unknown input source".
+    static QString sourceName(const QString& sourceID, const InputSourceHooks& hooks);
+    static void switchTo(const QString& sourceID, const InputSourceHooks& hooks);
+};
+
+} // namespace velmora
