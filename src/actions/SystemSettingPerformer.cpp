@@ -5,6 +5,7 @@
 #include "actions/ScriptExecutor.h"
 #include "actions/SpaceSwitcher.h"
 #include "core/AppLog.h"
+#include "core/Clock.h"
 #include "core/MainThread.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/AlertPresenter.h"
@@ -30,6 +31,9 @@ QString tr(const char* text) { return QCoreApplication::translate("SystemSetting
 SystemSettingPerformer::SystemSettingPerformer(Services services) : services_(std::move(services)) {}
 
 SystemSettingPerformer& SystemSettingPerformer::shared() {
+    // The log and its clock first, so they outlive the hold controller's exit hook, which logs.
+    Clock::system();
+    AppLog::shared();
     auto& platform = Platform::current();
     static SystemSettingPerformer performer({*platform.keyEventPoster, ModifierHoldController::shared(),
                                              AccessibilityGate::shared(), *platform.dockAndSpaces, *platform.alerts,
