@@ -30,7 +30,8 @@ std::shared_ptr<ShortcutsAction> ShortcutsAction::fromJSONString(const QString& 
 }
 
 QCoro::Task<QStringList> ShortcutsAction::fetchAvailableShortcuts() {
-    co_return co_await ShortcutsTool::shared().listShortcuts();
+    QStringList names = co_await ShortcutsTool::shared().listShortcuts();
+    co_return names;
 }
 
 } // namespace velmora

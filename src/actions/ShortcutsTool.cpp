@@ -65,7 +65,8 @@ QCoro::Task<ShortcutsTool::Outcome> ShortcutsTool::runTool(QStringList arguments
     ScriptWatchdog watchdog(scheduler_, clock_, timeout_, cancel, [this, outcome, id](ScriptWatchdog::Reason reason) {
         if (outcome->settle({std::nullopt, reason})) runner_.terminate(id);
     });
-    co_return co_await outcome->future();
+    Outcome result = co_await outcome->future();
+    co_return result;
 }
 
 QCoro::Task<void> ShortcutsTool::runShortcut(QString name, CancellationToken cancel) {

@@ -25,7 +25,8 @@ struct Ran {
 
 QCoro::Task<Ran> catching(QCoro::Task<std::optional<QString>> task) {
     try {
-        co_return Ran{co_await std::move(task), std::nullopt};
+        std::optional<QString> result = co_await std::move(task); // not inside a braced initializer (GCC 12)
+        co_return Ran{result, std::nullopt};
     } catch (const ActionError& error) {
         co_return Ran{std::nullopt, error};
     }
