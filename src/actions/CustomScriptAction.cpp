@@ -9,7 +9,9 @@
 namespace velmora {
 
 namespace {
-QCoro::Task<void> runScript(QString source) { co_await ScriptExecutor::shared().run(std::move(source)); }
+QCoro::Task<void> runScript(QString source) {
+    co_await ScriptExecutor::shared().run(std::move(source));
+}
 
 // A JSON string literal, escaped as the JSON writer escapes it.
 QString jsonString(const QString& text) {
@@ -18,12 +20,14 @@ QString jsonString(const QString& text) {
 }
 } // namespace
 
-QCoro::Task<void> CustomScriptAction::execute() const { return runScript(scriptContent); }
+QCoro::Task<void> CustomScriptAction::execute() const {
+    return runScript(scriptContent);
+}
 
 QString CustomScriptAction::toJSONString() const {
     // Members in declaration order, as the records were always written.
-    return QStringLiteral("{\"scriptName\":") + jsonString(scriptName) + QStringLiteral(",\"scriptContent\":") +
-           jsonString(scriptContent) + QStringLiteral("}");
+    return QStringLiteral("{\"scriptName\":") + jsonString(scriptName) +
+           QStringLiteral(",\"scriptContent\":") + jsonString(scriptContent) + QStringLiteral("}");
 }
 
 std::shared_ptr<CustomScriptAction> CustomScriptAction::fromJSONString(const QString& json) {

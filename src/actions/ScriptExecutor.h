@@ -18,7 +18,8 @@ class ScriptRunner;
 // a message; a source that yields no script completes with no result.
 class ScriptExecutor {
 public:
-    ScriptExecutor(ScriptRunner& runner, Scheduler& scheduler, const Clock& clock, double timeoutSeconds = 30.0);
+    ScriptExecutor(ScriptRunner& runner, Scheduler& scheduler, const Clock& clock,
+                   double timeoutSeconds = 30.0);
     static ScriptExecutor& shared();
 
     // The text of the script's result, if it has one. Call on the main thread.

@@ -6,9 +6,12 @@ namespace velmora {
 
 QString toString(ScriptTemplate value) {
     switch (value) {
-    case ScriptTemplate::restartDock: return QStringLiteral("restartDock");
-    case ScriptTemplate::copyCurrentPath: return QStringLiteral("copyCurrentPath");
-    case ScriptTemplate::clearPasteboardHistory: return QStringLiteral("clearPasteboardHistory");
+    case ScriptTemplate::restartDock:
+        return QStringLiteral("restartDock");
+    case ScriptTemplate::copyCurrentPath:
+        return QStringLiteral("copyCurrentPath");
+    case ScriptTemplate::clearPasteboardHistory:
+        return QStringLiteral("clearPasteboardHistory");
     }
     return {};
 }
@@ -20,8 +23,8 @@ std::optional<ScriptTemplate> scriptTemplateFromString(const QString& raw) {
 }
 
 const std::vector<ScriptTemplate>& allScriptTemplates() {
-    static const std::vector<ScriptTemplate> all = {ScriptTemplate::restartDock, ScriptTemplate::copyCurrentPath,
-                                                    ScriptTemplate::clearPasteboardHistory};
+    static const std::vector<ScriptTemplate> all = {
+        ScriptTemplate::restartDock, ScriptTemplate::copyCurrentPath, ScriptTemplate::clearPasteboardHistory};
     return all;
 }
 
@@ -39,18 +42,21 @@ QString displayName(ScriptTemplate value) {
 
 QString scriptText(ScriptTemplate value) {
     switch (value) {
-    case ScriptTemplate::restartDock: return QStringLiteral("do shell script \"killall Dock\"");
-    case ScriptTemplate::clearPasteboardHistory: return QStringLiteral("do shell script \"pbcopy < /dev/null\"");
+    case ScriptTemplate::restartDock:
+        return QStringLiteral("do shell script \"killall Dock\"");
+    case ScriptTemplate::clearPasteboardHistory:
+        return QStringLiteral("do shell script \"pbcopy < /dev/null\"");
     case ScriptTemplate::copyCurrentPath:
-        return QStringLiteral("tell application \"System Events\"\n"
-                              "    set frontApp to name of first application process whose frontmost is true\n"
-                              "    if frontApp is \"Finder\" then\n"
-                              "        tell application \"Finder\"\n"
-                              "            set thePath to POSIX path of (target of front window as alias)\n"
-                              "            set the clipboard to thePath\n"
-                              "        end tell\n"
-                              "    end if\n"
-                              "end tell");
+        return QStringLiteral(
+            "tell application \"System Events\"\n"
+            "    set frontApp to name of first application process whose frontmost is true\n"
+            "    if frontApp is \"Finder\" then\n"
+            "        tell application \"Finder\"\n"
+            "            set thePath to POSIX path of (target of front window as alias)\n"
+            "            set the clipboard to thePath\n"
+            "        end tell\n"
+            "    end if\n"
+            "end tell");
     }
     return {};
 }

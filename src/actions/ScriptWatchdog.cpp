@@ -8,8 +8,8 @@ namespace velmora {
 
 ScriptWatchdog::ScriptWatchdog(Scheduler& scheduler, const Clock& clock, double timeoutSeconds,
                                CancellationToken cancel, std::function<void(Reason)> expired)
-    : scheduler_(scheduler), clock_(clock), deadline_(clock.uptime() + timeoutSeconds), cancel_(std::move(cancel)),
-      expired_(std::move(expired)) {
+    : scheduler_(scheduler), clock_(clock), deadline_(clock.uptime() + timeoutSeconds),
+      cancel_(std::move(cancel)), expired_(std::move(expired)) {
     timer_ = scheduler_.schedule(std::min(pollInterval, timeoutSeconds), [this] { poll(); });
 }
 

@@ -16,8 +16,7 @@ class Clock;
 
 // Completes once: the first of a result, a time-out or a cancellation wins; later ones are dropped.
 // settle() may be called from any thread.
-template <typename T>
-class OnceOutcome {
+template <typename T> class OnceOutcome {
 public:
     OnceOutcome() { promise_.start(); }
     bool settle(T value) {

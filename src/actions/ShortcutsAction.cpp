@@ -10,10 +10,14 @@ namespace velmora {
 namespace {
 const QString shortcutNameKey = QStringLiteral("shortcutName");
 
-QCoro::Task<void> runShared(QString name) { co_await ShortcutsTool::shared().runShortcut(std::move(name)); }
+QCoro::Task<void> runShared(QString name) {
+    co_await ShortcutsTool::shared().runShortcut(std::move(name));
+}
 } // namespace
 
-QCoro::Task<void> ShortcutsAction::execute() const { return runShared(shortcutName); }
+QCoro::Task<void> ShortcutsAction::execute() const {
+    return runShared(shortcutName);
+}
 
 QString ShortcutsAction::toJSONString() const {
     const QJsonObject object{{shortcutNameKey, shortcutName}};

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-ShortcutsConfigState::ShortcutsConfigState(ShortcutsTool* tool, QObject* parent) : QObject(parent), tool_(tool) {}
+ShortcutsConfigState::ShortcutsConfigState(ShortcutsTool* tool, QObject* parent)
+    : QObject(parent), tool_(tool) {}
 
 void ShortcutsConfigState::setShortcutName(const QString& value) {
     if (shortcutName_ == value) return;

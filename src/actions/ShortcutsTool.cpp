@@ -24,30 +24,37 @@ QString launchFailedMessage(const QString& description) {
 }
 
 // Blanks, tabs and the other space separators; not line or paragraph breaks, not carriage returns.
-bool isHorizontalSpace(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
+bool isHorizontalSpace(QChar c) {
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
 
 QString trimmedHorizontally(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isHorizontalSpace(text[begin])) ++begin;
-    while (end > begin && isHorizontalSpace(text[end - 1])) --end;
+    while (begin < end && isHorizontalSpace(text[begin]))
+        ++begin;
+    while (end > begin && isHorizontalSpace(text[end - 1]))
+        --end;
     return text.mid(begin, end - begin);
 }
 
 QString expiredMessage(const QString& command, ScriptWatchdog::Reason reason, double timeout) {
-    if (reason == ScriptWatchdog::Reason::cancelled) return QStringLiteral("shortcuts %1 cancelled").arg(command);
+    if (reason == ScriptWatchdog::Reason::cancelled)
+        return QStringLiteral("shortcuts %1 cancelled").arg(command);
     return QStringLiteral("shortcuts %1 timed out after %2 s").arg(command).arg(timeout);
 }
 
-QString exitStatusMessage(int status) { return QStringLiteral("shortcuts run 退出码 ") + QString::number(status); }
+QString exitStatusMessage(int status) {
+    return QStringLiteral("shortcuts run 退出码 ") + QString::number(status);
+}
 
 // Literals and brace lists stay out of the coroutines below (GCC 12 cannot put them in a coroutine frame).
 const QString runCommand = QStringLiteral("run");
 const QString listCommand = QStringLiteral("list");
 } // namespace
 
-ShortcutsTool::ShortcutsTool(ProcessRunner& runner, Scheduler& scheduler, const Clock& clock, QString toolPath,
-                             double timeoutSeconds)
+ShortcutsTool::ShortcutsTool(ProcessRunner& runner, Scheduler& scheduler, const Clock& clock,
+                             QString toolPath, double timeoutSeconds)
     : runner_(runner), scheduler_(scheduler), clock_(clock), toolPath_(std::move(toolPath)),
       timeout_(timeoutSeconds) {}
 
@@ -59,12 +66,14 @@ ShortcutsTool& ShortcutsTool::shared() {
 QCoro::Task<ShortcutsTool::Outcome> ShortcutsTool::runTool(QStringList arguments, bool captureOutput,
                                                            CancellationToken cancel) {
     auto outcome = std::make_shared<OnceOutcome<Outcome>>();
-    const ProcessId id = runner_.start({toolPath_, arguments, captureOutput}, [outcome](const ProcessResult& result) {
-        outcome->settle({result, std::nullopt});
-    });
-    ScriptWatchdog watchdog(scheduler_, clock_, timeout_, cancel, [this, outcome, id](ScriptWatchdog::Reason reason) {
-        if (outcome->settle({std::nullopt, reason})) runner_.terminate(id);
-    });
+    const ProcessId id =
+        runner_.start({toolPath_, arguments, captureOutput}, [outcome](const ProcessResult& result) {
+            outcome->settle({result, std::nullopt});
+        });
+    ScriptWatchdog watchdog(scheduler_, clock_, timeout_, cancel,
+                            [this, outcome, id](ScriptWatchdog::Reason reason) {
+                                if (outcome->settle({std::nullopt, reason})) runner_.terminate(id);
+                            });
     Outcome result = co_await outcome->future();
     co_return result;
 }
@@ -72,7 +81,8 @@ QCoro::Task<ShortcutsTool::Outcome> ShortcutsTool::runTool(QStringList arguments
 QCoro::Task<void> ShortcutsTool::runShortcut(QString name, CancellationToken cancel) {
     if (name.startsWith(u'-')) throw ActionError::invalidActionData();
     const Outcome outcome = co_await runTool(QStringList() << runCommand << name, false, cancel);
-    if (outcome.expired) throw ActionError::scriptExecutionFailed(expiredMessage(runCommand, *outcome.expired, timeout_));
+    if (outcome.expired)
+        throw ActionError::scriptExecutionFailed(expiredMessage(runCommand, *outcome.expired, timeout_));
     const ProcessResult& result = *outcome.result;
     if (result.status == ProcessResult::Status::failedToStart)
         throw ActionError::scriptExecutionFailed(launchFailedMessage(result.errorDescription));

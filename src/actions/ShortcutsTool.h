@@ -19,8 +19,8 @@ class ShortcutsTool {
 public:
     static constexpr const char* defaultPath = "/usr/bin/shortcuts";
 
-    ShortcutsTool(ProcessRunner& runner, Scheduler& scheduler, const Clock& clock, QString toolPath = defaultPath,
-                  double timeoutSeconds = 30.0);
+    ShortcutsTool(ProcessRunner& runner, Scheduler& scheduler, const Clock& clock,
+                  QString toolPath = defaultPath, double timeoutSeconds = 30.0);
     static ShortcutsTool& shared();
 
     // "run <name>": a name starting with "-" throws ActionError::invalidActionData (it would be read

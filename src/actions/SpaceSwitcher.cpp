@@ -12,18 +12,25 @@ QString toString(SpaceSwitchDirection direction) {
 
 std::optional<DockSwipePhase> dockSwipePhaseFromRaw(std::uint32_t raw) {
     switch (raw) {
-    case 1: return DockSwipePhase::began;
-    case 2: return DockSwipePhase::changed;
-    case 4: return DockSwipePhase::ended;
-    default: return std::nullopt;
+    case 1:
+        return DockSwipePhase::began;
+    case 2:
+        return DockSwipePhase::changed;
+    case 4:
+        return DockSwipePhase::ended;
+    default:
+        return std::nullopt;
     }
 }
 
 QString toString(DockSwipePhase phase) {
     switch (phase) {
-    case DockSwipePhase::began: return QStringLiteral("began");
-    case DockSwipePhase::changed: return QStringLiteral("changed");
-    case DockSwipePhase::ended: return QStringLiteral("ended");
+    case DockSwipePhase::began:
+        return QStringLiteral("began");
+    case DockSwipePhase::changed:
+        return QStringLiteral("changed");
+    case DockSwipePhase::ended:
+        return QStringLiteral("ended");
     }
     return {};
 }
@@ -44,13 +51,17 @@ bool DockSwipe::functionsAvailable() {
 
 bool DockSwipe::postFrame(const DockSwipeFrame& frame) {
     using Result = GestureEventPoster::DockSwipeResult;
-    const auto result = poster_.postDockSwipe(GesturePhase(std::uint32_t(frame.phase)), frame.progress, frame.velocity);
+    const auto result =
+        poster_.postDockSwipe(GesturePhase(std::uint32_t(frame.phase)), frame.progress, frame.velocity);
     switch (result) {
-    case Result::posted: return true;
+    case Result::posted:
+        return true;
     case Result::swipeEventCreateFailed:
         logError("dock_swipe_hid_event_create_failed phase=" + toString(frame.phase));
         return false;
-    case Result::velocityEventCreateFailed: logError("dock_swipe_velocity_event_create_failed"); return false;
+    case Result::velocityEventCreateFailed:
+        logError("dock_swipe_velocity_event_create_failed");
+        return false;
     case Result::containerCreateFailed:
         logError("dock_swipe_cg_event_create_failed phase=" + toString(frame.phase));
         return false;

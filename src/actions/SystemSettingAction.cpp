@@ -10,14 +10,22 @@ namespace velmora {
 namespace {
 const QString settingTypeKey = QStringLiteral("settingType");
 
-QCoro::Task<void> performShared(SystemSettingType type) { co_await SystemSettingPerformer::shared().perform(type); }
+QCoro::Task<void> performShared(SystemSettingType type) {
+    co_await SystemSettingPerformer::shared().perform(type);
+}
 } // namespace
 
-QString SystemSettingAction::displayName() const { return velmora::displayName(settingType_); }
+QString SystemSettingAction::displayName() const {
+    return velmora::displayName(settingType_);
+}
 
-QString SystemSettingAction::icon() const { return velmora::icon(settingType_); }
+QString SystemSettingAction::icon() const {
+    return velmora::icon(settingType_);
+}
 
-QCoro::Task<void> SystemSettingAction::execute() const { return performShared(settingType_); }
+QCoro::Task<void> SystemSettingAction::execute() const {
+    return performShared(settingType_);
+}
 
 QString SystemSettingAction::toJSONString() const {
     const QJsonObject object{{settingTypeKey, toString(settingType_)}};
@@ -25,7 +33,8 @@ QString SystemSettingAction::toJSONString() const {
 }
 
 bool SystemSettingAction::showsFeedback() const {
-    return settingType_ != SystemSettingType::switchSpaceLeft && settingType_ != SystemSettingType::switchSpaceRight;
+    return settingType_ != SystemSettingType::switchSpaceLeft &&
+           settingType_ != SystemSettingType::switchSpaceRight;
 }
 
 std::shared_ptr<SystemSettingAction> SystemSettingAction::fromJSONString(const QString& json) {

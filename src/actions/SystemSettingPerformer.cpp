@@ -18,14 +18,13 @@
 namespace velmora {
 
 namespace {
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 const QString windowManagerGloballyEnabled = QStringLiteral("GloballyEnabled");
 
-QString tr(const char* text) { return QCoreApplication::translate("SystemSettingAction", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("SystemSettingAction", text);
+}
 } // namespace
 
 SystemSettingPerformer::SystemSettingPerformer(Services services) : services_(std::move(services)) {}
@@ -35,10 +34,10 @@ SystemSettingPerformer& SystemSettingPerformer::shared() {
     Clock::system();
     AppLog::shared();
     auto& platform = Platform::current();
-    static SystemSettingPerformer performer({*platform.keyEventPoster, ModifierHoldController::shared(),
-                                             AccessibilityGate::shared(), *platform.dockAndSpaces, *platform.alerts,
-                                             *platform.gestureEvents, SpaceSwitcher::shared(), ScriptExecutor::shared(),
-                                             [](std::function<void()> work) { postToMain(std::move(work)); }});
+    static SystemSettingPerformer performer(
+        {*platform.keyEventPoster, ModifierHoldController::shared(), AccessibilityGate::shared(),
+         *platform.dockAndSpaces, *platform.alerts, *platform.gestureEvents, SpaceSwitcher::shared(),
+         ScriptExecutor::shared(), [](std::function<void()> work) { postToMain(std::move(work)); }});
     return performer;
 }
 
@@ -49,21 +48,22 @@ QCoro::Task<void> SystemSettingPerformer::perform(SystemSettingType type) {
         co_await runAppleScript(QString::fromUtf8(script->source));
         co_return;
     }
-    std::visit(Overloaded{
-                   [&](const B::KeyShortcut& shortcut) { postShortcut(shortcut); },
-                   [&](const B::DockNotification& dock) { sendDockNotification(QString::fromLatin1(dock.name)); },
-                   [&](const B::AppleScript&) {},
-                   [&](const B::ConfirmedEmptyTrash&) {
-                       // The action returns before the user answers.
-                       services_.postToMain([this] { confirmAndEmptyTrash(); });
-                   },
-                   [&](const B::StageManagerToggle&) { toggleStageManager(); },
-                   [&](const B::NextInputSource&) { cycleInputSource(); },
-                   [&](const B::SpaceSwitch& space) { services_.spaces.switchSpace(space.direction); },
-                   [&](const B::HorizontalScrollStep& step) { scrollStep(step.direction); },
-                   [&](const B::TrackpadZoomStep& zoom) { trackpadZoomStep(zoom.direction); },
-               },
-               behaviour);
+    std::visit(
+        Overloaded{
+            [&](const B::KeyShortcut& shortcut) { postShortcut(shortcut); },
+            [&](const B::DockNotification& dock) { sendDockNotification(QString::fromLatin1(dock.name)); },
+            [&](const B::AppleScript&) {},
+            [&](const B::ConfirmedEmptyTrash&) {
+                // The action returns before the user answers.
+                services_.postToMain([this] { confirmAndEmptyTrash(); });
+            },
+            [&](const B::StageManagerToggle&) { toggleStageManager(); },
+            [&](const B::NextInputSource&) { cycleInputSource(); },
+            [&](const B::SpaceSwitch& space) { services_.spaces.switchSpace(space.direction); },
+            [&](const B::HorizontalScrollStep& step) { scrollStep(step.direction); },
+            [&](const B::TrackpadZoomStep& zoom) { trackpadZoomStep(zoom.direction); },
+        },
+        behaviour);
 }
 
 void SystemSettingPerformer::postShortcut(const SystemSettingBehaviour::KeyShortcut& shortcut) {
@@ -84,7 +84,8 @@ QCoro::Task<void> SystemSettingPerformer::runAppleScript(QString source) {
 }
 
 void SystemSettingPerformer::sendDockNotification(const QString& name) {
-    if (!services_.dock.sendDockNotification(name)) logError(QStringLiteral("Dock notification unavailable: ") + name);
+    if (!services_.dock.sendDockNotification(name))
+        logError(QStringLiteral("Dock notification unavailable: ") + name);
 }
 
 QCoro::Task<void> SystemSettingPerformer::confirmAndEmptyTrash() {

@@ -16,7 +16,16 @@
 namespace velmora {
 
 // The groups the editors show the system actions in, in declaration order.
-enum class ActionCategory { systemFeature, appWindow, documentEditing, finderAction, screenshot, navigation, trackpad, developer };
+enum class ActionCategory {
+    systemFeature,
+    appWindow,
+    documentEditing,
+    finderAction,
+    screenshot,
+    navigation,
+    trackpad,
+    developer
+};
 
 const std::vector<ActionCategory>& allActionCategories();
 QString toString(ActionCategory category); // "SystemFeature", "AppWindow", ...
@@ -25,13 +34,53 @@ QString displayName(ActionCategory category); // localized "System Features", ..
 
 // The 47 built-in system actions, stored by case name.
 enum class SystemSettingType {
-    missionControl, appExpose, launchpad, showDesktop, controlCenter, notificationCenter, darkMode, lockScreen,
-    stageManager, cycleInputSource, minimizeWindow, closeWindow, quitApp, hideApplication, hideOthers, fullscreen,
-    copy, paste, cut, undo, redo, selectAll, find, emptyTrash, moveToTrash, newFinderWindow, screenshot,
-    screenshotToClipboard, screenshotSelection, screenshotSelectionToClipboard, screenshotAndRecording,
-    switchSpaceLeft, switchSpaceRight, previousTab, nextTab, navigateBack, navigateForward, zoomIn, zoomOut,
-    horizontalScrollLeft, horizontalScrollRight, trackpadZoomIn, trackpadZoomOut, inspectElement, hardRefresh,
-    copyFilePath, openTerminalHere,
+    missionControl,
+    appExpose,
+    launchpad,
+    showDesktop,
+    controlCenter,
+    notificationCenter,
+    darkMode,
+    lockScreen,
+    stageManager,
+    cycleInputSource,
+    minimizeWindow,
+    closeWindow,
+    quitApp,
+    hideApplication,
+    hideOthers,
+    fullscreen,
+    copy,
+    paste,
+    cut,
+    undo,
+    redo,
+    selectAll,
+    find,
+    emptyTrash,
+    moveToTrash,
+    newFinderWindow,
+    screenshot,
+    screenshotToClipboard,
+    screenshotSelection,
+    screenshotSelectionToClipboard,
+    screenshotAndRecording,
+    switchSpaceLeft,
+    switchSpaceRight,
+    previousTab,
+    nextTab,
+    navigateBack,
+    navigateForward,
+    zoomIn,
+    zoomOut,
+    horizontalScrollLeft,
+    horizontalScrollRight,
+    trackpadZoomIn,
+    trackpadZoomOut,
+    inspectElement,
+    hardRefresh,
+    copyFilePath,
+    openTerminalHere,
 };
 
 enum class HorizontalStepDirection { left, right };
@@ -43,14 +92,24 @@ struct KeyShortcut {
     std::vector<ModifierKey> modifiers; // in pressing order
     ModifierBaselinePolicy policy;
 };
-struct DockNotification { const char* name; };
-struct AppleScript { const char* source; };
+struct DockNotification {
+    const char* name;
+};
+struct AppleScript {
+    const char* source;
+};
 struct ConfirmedEmptyTrash {};
 struct StageManagerToggle {};
 struct NextInputSource {};
-struct SpaceSwitch { SpaceSwitchDirection direction; };
-struct HorizontalScrollStep { HorizontalStepDirection direction; };
-struct TrackpadZoomStep { TrackpadZoomDirection direction; };
+struct SpaceSwitch {
+    SpaceSwitchDirection direction;
+};
+struct HorizontalScrollStep {
+    HorizontalStepDirection direction;
+};
+struct TrackpadZoomStep {
+    TrackpadZoomDirection direction;
+};
 } // namespace SystemSettingBehaviour
 
 using SystemSettingBehaviourKind =
@@ -82,7 +141,8 @@ ActionCategory category(SystemSettingType type);
 
 // For the editors: each category that has entries, with its entries, both in declaration order.
 // Built once per process.
-const std::vector<std::pair<ActionCategory, std::vector<SystemSettingType>>>& systemSettingsGroupedByCategory();
+const std::vector<std::pair<ActionCategory, std::vector<SystemSettingType>>>&
+systemSettingsGroupedByCategory();
 
 // The AppleScripts some entries run.
 namespace SystemSettingScripts {
@@ -96,19 +156,18 @@ inline constexpr const char* newFinderWindow = "tell application \"Finder\"\n"
                                                "    set homeFolder to (path to home folder) as alias\n"
                                                "    make new Finder window to homeFolder\n"
                                                "end tell";
-inline constexpr const char* terminalHere =
-    "tell application \"Finder\"\n"
-    "    if exists Finder window 1 then\n"
-    "        set currentDir to target of Finder window 1 as alias\n"
-    "    else\n"
-    "        set currentDir to path to desktop as alias\n"
-    "    end if\n"
-    "    set posixPath to POSIX path of currentDir\n"
-    "end tell\n"
-    "tell application \"Terminal\"\n"
-    "    activate\n"
-    "    do script \"cd \" & quoted form of posixPath\n"
-    "end tell";
+inline constexpr const char* terminalHere = "tell application \"Finder\"\n"
+                                            "    if exists Finder window 1 then\n"
+                                            "        set currentDir to target of Finder window 1 as alias\n"
+                                            "    else\n"
+                                            "        set currentDir to path to desktop as alias\n"
+                                            "    end if\n"
+                                            "    set posixPath to POSIX path of currentDir\n"
+                                            "end tell\n"
+                                            "tell application \"Terminal\"\n"
+                                            "    activate\n"
+                                            "    do script \"cd \" & quoted form of posixPath\n"
+                                            "end tell";
 inline constexpr const char* emptyTrash = "tell application \"Finder\"\n"
                                           "    empty trash\n"
                                           "end tell";

@@ -12,8 +12,10 @@
 
 namespace velmora {
 
-std::shared_ptr<TrackpadMagnificationAnimator> TrackpadMagnificationAnimator::create(Environment environment) {
-    std::shared_ptr<TrackpadMagnificationAnimator> animator(new TrackpadMagnificationAnimator(std::move(environment)));
+std::shared_ptr<TrackpadMagnificationAnimator>
+TrackpadMagnificationAnimator::create(Environment environment) {
+    std::shared_ptr<TrackpadMagnificationAnimator> animator(
+        new TrackpadMagnificationAnimator(std::move(environment)));
     if (animator->displayLink_) {
         std::weak_ptr<TrackpadMagnificationAnimator> weak = animator;
         animator->displayLink_->setFrameHandler([weak](double now) {
@@ -24,9 +26,10 @@ std::shared_ptr<TrackpadMagnificationAnimator> TrackpadMagnificationAnimator::cr
 }
 
 TrackpadMagnificationAnimator& TrackpadMagnificationAnimator::shared() {
-    static const auto animator = create({*Platform::current().gestureEvents, Platform::current().displayLinks.get(),
-                                         Clock::system(), TrackpadThreadPacingTimer::factory(fallbackQueueLabel),
-                                         [](std::function<void()> work) { postToMain(std::move(work)); }});
+    static const auto animator =
+        create({*Platform::current().gestureEvents, Platform::current().displayLinks.get(), Clock::system(),
+                TrackpadThreadPacingTimer::factory(fallbackQueueLabel),
+                [](std::function<void()> work) { postToMain(std::move(work)); }});
     return *animator;
 }
 
@@ -47,14 +50,17 @@ bool TrackpadMagnificationAnimator::postMagnifyEvent(GesturePhase phase, double 
 
 bool TrackpadMagnificationAnimator::isChromiumBrowser(const std::optional<QString>& bundleID) {
     static const std::array<const char*, 7> families = {
-        "com.google.Chrome",       "org.chromium.Chromium", "company.thebrowser.Browser", "com.operasoftware.Opera",
-        "com.microsoft.edgemac",   "com.vivaldi.Vivaldi",   "com.brave.Browser"};
+        "com.google.Chrome",       "org.chromium.Chromium", "company.thebrowser.Browser",
+        "com.operasoftware.Opera", "com.microsoft.edgemac", "com.vivaldi.Vivaldi",
+        "com.brave.Browser"};
     if (!bundleID) return false;
     return std::any_of(families.begin(), families.end(),
                        [&](const char* family) { return bundleID->contains(QLatin1String(family)); });
 }
 
-double TrackpadMagnificationAnimator::easedProgress(double x) { return trackpadEasedProgress(x); }
+double TrackpadMagnificationAnimator::easedProgress(double x) {
+    return trackpadEasedProgress(x);
+}
 
 TrackpadZoomBeginOutcome TrackpadMagnificationAnimator::begin(const std::optional<QString>& bundleID,
                                                               double initialDelta) {
@@ -62,7 +68,8 @@ TrackpadZoomBeginOutcome TrackpadMagnificationAnimator::begin(const std::optiona
     std::uint64_t generation = 0;
     {
         std::lock_guard post(postMutex_);
-        if (!postMagnifyEvent(GesturePhase::began, initialDelta)) return TrackpadZoomBeginOutcome::failedBeforeAnyFrame;
+        if (!postMagnifyEvent(GesturePhase::began, initialDelta))
+            return TrackpadZoomBeginOutcome::failedBeforeAnyFrame;
         {
             // Open from the moment "began" is out, so any later cancel ends it.
             std::lock_guard lock(lock_);
@@ -74,7 +81,8 @@ TrackpadZoomBeginOutcome TrackpadMagnificationAnimator::begin(const std::optiona
         }
         double first = initialDelta;
         if (isChromiumBrowser(bundleID) && initialDelta != 0) first += initialDelta > 0 ? 0.475 : -0.3125;
-        if (!postMagnifyEvent(GesturePhase::changed, first)) return TrackpadZoomBeginOutcome::failedAfterPartialWrite;
+        if (!postMagnifyEvent(GesturePhase::changed, first))
+            return TrackpadZoomBeginOutcome::failedAfterPartialWrite;
     }
     startPacing(generation);
     return TrackpadZoomBeginOutcome::success;
@@ -130,7 +138,6 @@ void TrackpadMagnificationAnimator::cancel(bool postEnded) {
 }
 
 void TrackpadMagnificationAnimator::tick(std::optional<std::uint64_t> generation, double now) {
-    std::unique_ptr<TrackpadPacingTimer> stopped;
     std::lock_guard post(postMutex_);
     double increment = 0;
     bool finishing = false;
@@ -146,7 +153,10 @@ void TrackpadMagnificationAnimator::tick(std::optional<std::uint64_t> generation
         current = generation_;
     }
     if (std::abs(increment) > epsilon) postMagnifyEvent(GesturePhase::changed, increment);
-    if (finishing) stopped = finishHoldingPostLock(current);
+    if (!finishing) return;
+    // This tick may be running inside the timer it stops: drop the timer on a later main-queue turn.
+    std::shared_ptr<TrackpadPacingTimer> retired = finishHoldingPostLock(current);
+    if (retired) env_.postToMain([retired] {});
 }
 
 void TrackpadMagnificationAnimator::finish(std::uint64_t generation) {
@@ -155,7 +165,8 @@ void TrackpadMagnificationAnimator::finish(std::uint64_t generation) {
     stopped = finishHoldingPostLock(generation);
 }
 
-std::unique_ptr<TrackpadPacingTimer> TrackpadMagnificationAnimator::finishHoldingPostLock(std::uint64_t generation) {
+std::unique_ptr<TrackpadPacingTimer>
+TrackpadMagnificationAnimator::finishHoldingPostLock(std::uint64_t generation) {
     {
         std::lock_guard lock(lock_);
         if (!active_ || generation != generation_) return nullptr;

@@ -76,7 +76,7 @@ private:
 
     Environment env_;
     std::unique_ptr<DisplayLink> displayLink_;
-    std::mutex postMutex_;   // serialises posting; taken before lock_, never after it
+    std::mutex postMutex_;    // serialises posting; taken before lock_, never after it
     mutable std::mutex lock_; // guards every field below
     std::unique_ptr<TrackpadPacingTimer> fallbackTimer_;
     TrackpadMagnificationAnimationModel model_;

@@ -37,7 +37,9 @@ TrackpadThreadPacingTimer::TrackpadThreadPacingTimer(QString label, double inter
     }).detach();
 }
 
-TrackpadThreadPacingTimer::~TrackpadThreadPacingTimer() { cancel(); }
+TrackpadThreadPacingTimer::~TrackpadThreadPacingTimer() {
+    cancel();
+}
 
 void TrackpadThreadPacingTimer::cancel() {
     std::lock_guard lock(state_->mutex);

@@ -12,7 +12,12 @@ enum class GesturePhase : std::uint32_t { began = 1, changed = 2, ended = 4 };
 // Implementations fill the system's event fields; callers only say phase and amount.
 class GestureEventPoster {
 public:
-    enum class DockSwipeResult { posted, swipeEventCreateFailed, velocityEventCreateFailed, containerCreateFailed };
+    enum class DockSwipeResult {
+        posted,
+        swipeEventCreateFailed,
+        velocityEventCreateFailed,
+        containerCreateFailed
+    };
 
     virtual ~GestureEventPoster() = default;
 
@@ -25,7 +30,8 @@ public:
     // Looks up the functions Dock swipes need; true only when every one of them is present.
     virtual bool resolveDockSwipeFunctions() = 0;
     // One Dock-swipe frame at the session tap; the velocity is sent only on the last frame.
-    virtual DockSwipeResult postDockSwipe(GesturePhase phase, double progress, std::optional<double> velocity) = 0;
+    virtual DockSwipeResult postDockSwipe(GesturePhase phase, double progress,
+                                          std::optional<double> velocity) = 0;
     // One legacy Space-switch gesture event at the session tap; false when it cannot be created.
     virtual bool postLegacySpaceSwipe(GesturePhase phase, double progress, double velocity) = 0;
 };

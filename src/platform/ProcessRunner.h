@@ -10,17 +10,17 @@
 namespace velmora {
 
 struct ProcessRequest {
-    QString program;         // absolute path of the executable
-    QStringList arguments;   // passed as they are: no shell, no quoting
+    QString program;                    // absolute path of the executable
+    QStringList arguments;              // passed as they are: no shell, no quoting
     bool captureStandardOutput = false; // otherwise the child shares the program's output
 };
 
 struct ProcessResult {
     enum class Status { exited, crashed, failedToStart };
     Status status = Status::exited;
-    int exitCode = 0;            // exit status, or the signal for a crash
-    QString errorDescription;    // why it failed to start
-    QByteArray standardOutput;   // when captured
+    int exitCode = 0;          // exit status, or the signal for a crash
+    QString errorDescription;  // why it failed to start
+    QByteArray standardOutput; // when captured
 };
 
 using ProcessId = std::uint64_t;

@@ -41,7 +41,9 @@ QCoro::Task<std::optional<ActionError>> catchingVoid(QCoro::Task<void> task) {
     co_return std::nullopt;
 }
 
-SimScriptRunner& platformRunner() { return static_cast<SimScriptRunner&>(*Platform::current().scriptRunner); }
+SimScriptRunner& platformRunner() {
+    return static_cast<SimScriptRunner&>(*Platform::current().scriptRunner);
+}
 
 struct OutcomeCase {
     const char* name;
@@ -72,14 +74,21 @@ using S = ScriptRunResult::Status;
 INSTANTIATE_TEST_SUITE_P(
     Results, ScriptExecutorOutcome,
     ::testing::Values(
-        OutcomeCase{"value", {S::completed, QStringLiteral("42"), std::nullopt}, QStringLiteral("42"), std::nullopt},
+        OutcomeCase{
+            "value", {S::completed, QStringLiteral("42"), std::nullopt}, QStringLiteral("42"), std::nullopt},
         OutcomeCase{"noValue", {S::completed, std::nullopt, std::nullopt}, std::nullopt, std::nullopt},
         OutcomeCase{"noScript", {S::noScript, std::nullopt, std::nullopt}, std::nullopt, std::nullopt},
         OutcomeCase{"compileError",
                     {S::failed, std::nullopt, QStringLiteral("Expected end of line but found identifier.")},
-                    std::nullopt, QStringLiteral("Expected end of line but found identifier.")},
-        OutcomeCase{"noMessage", {S::failed, std::nullopt, std::nullopt}, std::nullopt, QStringLiteral("Unknown error")},
-        OutcomeCase{"unsupported", {S::unsupported, std::nullopt, std::nullopt}, std::nullopt,
+                    std::nullopt,
+                    QStringLiteral("Expected end of line but found identifier.")},
+        OutcomeCase{"noMessage",
+                    {S::failed, std::nullopt, std::nullopt},
+                    std::nullopt,
+                    QStringLiteral("Unknown error")},
+        OutcomeCase{"unsupported",
+                    {S::unsupported, std::nullopt, std::nullopt},
+                    std::nullopt,
                     ScriptExecutor::unsupportedMessage()}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -150,17 +159,21 @@ TEST(CustomScriptJson, RoundTripsExactly) {
 }
 
 TEST(CustomScriptJson, MalformedOrForeignJsonBuildsNoAction) {
-    const QStringList bad = {"",          "{",
-                             "[]",        "{}",
+    const QStringList bad = {"",
+                             "{",
+                             "[]",
+                             "{}",
                              R"({"scriptName":"only a name"})",
                              R"({"scriptContent":"beep"})",
                              R"({"scriptName":1,"scriptContent":"beep"})",
                              R"({"scriptName":"a","scriptContent":null})",
                              R"({"shortcutName":"a"})",
                              R"({"settingType":"copy"})"};
-    for (const auto& json : bad) EXPECT_EQ(CustomScriptAction::fromJSONString(json), nullptr) << json.toStdString();
-    EXPECT_EQ(ActionFactory::createAction(ActionType::siriShortcut, R"({"scriptName":"a","scriptContent":"b"})"),
-              nullptr);
+    for (const auto& json : bad)
+        EXPECT_EQ(CustomScriptAction::fromJSONString(json), nullptr) << json.toStdString();
+    EXPECT_EQ(
+        ActionFactory::createAction(ActionType::siriShortcut, R"({"scriptName":"a","scriptContent":"b"})"),
+        nullptr);
 }
 
 TEST(CustomScriptAction, NameIconValidityAndFeedback) {
@@ -182,10 +195,12 @@ TEST(CustomScriptAction, ExecuteRunsTheScriptAndPassesItsErrorOn) {
     EXPECT_EQ(QCoro::waitFor(catchingVoid(action.execute())), std::nullopt);
     EXPECT_EQ(runner.sources().last(), "beep 2");
 
-    runner.setResult({S::failed, std::nullopt, QStringLiteral("A identifier can’t go after this identifier.")});
+    runner.setResult(
+        {S::failed, std::nullopt, QStringLiteral("A identifier can’t go after this identifier.")});
     const auto error = QCoro::waitFor(catchingVoid(action.execute()));
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, ActionError::scriptExecutionFailed(QStringLiteral("A identifier can’t go after this identifier.")));
+    EXPECT_EQ(*error, ActionError::scriptExecutionFailed(
+                          QStringLiteral("A identifier can’t go after this identifier.")));
     runner.setResult({});
 }
 

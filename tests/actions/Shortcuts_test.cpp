@@ -16,8 +16,7 @@ using namespace velmora;
 
 namespace {
 
-template <typename T>
-struct Caught {
+template <typename T> struct Caught {
     std::optional<T> value;
     std::optional<ActionError> error;
 };
@@ -33,7 +32,8 @@ QCoro::Task<std::optional<ActionError>> catching(QCoro::Task<void> task) {
 
 QCoro::Task<Caught<QStringList>> catching(QCoro::Task<QStringList> task) {
     try {
-        QStringList value = co_await std::move(task); // not inside a braced initializer: GCC 12 miscompiles that
+        QStringList value =
+            co_await std::move(task); // not inside a braced initializer: GCC 12 miscompiles that
         co_return Caught<QStringList>{value, std::nullopt};
     } catch (const ActionError& error) {
         co_return Caught<QStringList>{std::nullopt, error};
@@ -90,12 +90,13 @@ TEST_P(ShortcutsRunFailure, BecomesScriptExecutionFailedWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exits, ShortcutsRunFailure,
-    ::testing::Values(FailureCase{"exit1", exited(1), "shortcuts run 退出码 1"},
-                      FailureCase{"exit255", exited(255), "shortcuts run 退出码 255"},
-                      FailureCase{"crash", {ProcessResult::Status::crashed, 9, {}, {}}, "shortcuts run 退出码 9"},
-                      FailureCase{"launch",
-                                  {ProcessResult::Status::failedToStart, 0, "execve: No such file or directory", {}},
-                                  "无法启动 shortcuts：execve: No such file or directory"}),
+    ::testing::Values(
+        FailureCase{"exit1", exited(1), "shortcuts run 退出码 1"},
+        FailureCase{"exit255", exited(255), "shortcuts run 退出码 255"},
+        FailureCase{"crash", {ProcessResult::Status::crashed, 9, {}, {}}, "shortcuts run 退出码 9"},
+        FailureCase{"launch",
+                    {ProcessResult::Status::failedToStart, 0, "execve: No such file or directory", {}},
+                    "无法启动 shortcuts：execve: No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShortcutsWithSim, TimeOutKillsTheToolAndFailsTheRun) {
@@ -127,7 +128,8 @@ TEST_F(ShortcutsWithSim, ListingKeepsTheToolsOrderAndIgnoresItsExitStatus) {
     ASSERT_EQ(runner.requests.size(), 1u);
     EXPECT_EQ(runner.requests[0].arguments, QStringList{"list"});
     EXPECT_TRUE(runner.requests[0].captureStandardOutput);
-    runner.finish(runner.lastId(), exited(1, "  Zeta \n\n\tAlpha\t\nWindows\r\n   \nZeta\n\xE2\x80\x83" "Em\xC2\xA0\n"));
+    runner.finish(runner.lastId(), exited(1, "  Zeta \n\n\tAlpha\t\nWindows\r\n   \nZeta\n\xE2\x80\x83"
+                                             "Em\xC2\xA0\n"));
     const auto caught = QCoro::waitFor(std::move(task));
     ASSERT_TRUE(caught.value);
     EXPECT_EQ(*caught.value, (QStringList{"Zeta", "Alpha", "Windows\r", "Zeta", "Em"}));
@@ -183,7 +185,9 @@ TEST(ShortcutsConfigState, EmptyNameBuildsNothingAndRunsNothing) {
 // The real process runner: no shell, exit codes and start failures as the tool would produce them.
 class ShortcutsWithProcesses : public ::testing::Test {
 protected:
-    ShortcutsTool toolAt(const QString& path) { return ShortcutsTool(runner, Scheduler::main(), Clock::system(), path); }
+    ShortcutsTool toolAt(const QString& path) {
+        return ShortcutsTool(runner, Scheduler::main(), Clock::system(), path);
+    }
     QtProcessRunner runner;
 };
 
@@ -222,7 +226,8 @@ TEST_F(ShortcutsWithProcesses, ArgumentsReachTheProgramUnchanged) {
         output = result.standardOutput;
         done = true;
     });
-    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(QString::fromUtf8(output), argument);
 }
 

@@ -43,9 +43,10 @@ TEST(SpaceSwitcher, DockSwipePathPostsThreeFramesAndLogsDirection) {
     SpaceSwitcher switcher(poster);
     const int before = logCount("dock_swipe_posted direction=right");
     switcher.switchSpace(SpaceSwitchDirection::right);
-    EXPECT_EQ(poster.events(), (std::vector<Event>{{Kind::dockSwipe, GesturePhase::began, 0.0, std::nullopt},
-                                                   {Kind::dockSwipe, GesturePhase::changed, -0.4, std::nullopt},
-                                                   {Kind::dockSwipe, GesturePhase::ended, -0.4, -1.2}}));
+    EXPECT_EQ(poster.events(),
+              (std::vector<Event>{{Kind::dockSwipe, GesturePhase::began, 0.0, std::nullopt},
+                                  {Kind::dockSwipe, GesturePhase::changed, -0.4, std::nullopt},
+                                  {Kind::dockSwipe, GesturePhase::ended, -0.4, -1.2}}));
     EXPECT_EQ(logCount("dock_swipe_posted direction=right"), before + 1);
 }
 
@@ -84,11 +85,14 @@ TEST_P(SpaceSwitchFrameFailure, StopsAtTheFailingFrameWithoutFallback) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, SpaceSwitchFrameFailure,
-    ::testing::Values(
-        FrameFailureCase{GesturePhase::began, Result::swipeEventCreateFailed, "dock_swipe_hid_event_create_failed phase=began", 0},
-        FrameFailureCase{GesturePhase::changed, Result::swipeEventCreateFailed, "dock_swipe_hid_event_create_failed phase=changed", 1},
-        FrameFailureCase{GesturePhase::ended, Result::velocityEventCreateFailed, "dock_swipe_velocity_event_create_failed", 2},
-        FrameFailureCase{GesturePhase::ended, Result::containerCreateFailed, "dock_swipe_cg_event_create_failed phase=ended", 2}));
+    ::testing::Values(FrameFailureCase{GesturePhase::began, Result::swipeEventCreateFailed,
+                                       "dock_swipe_hid_event_create_failed phase=began", 0},
+                      FrameFailureCase{GesturePhase::changed, Result::swipeEventCreateFailed,
+                                       "dock_swipe_hid_event_create_failed phase=changed", 1},
+                      FrameFailureCase{GesturePhase::ended, Result::velocityEventCreateFailed,
+                                       "dock_swipe_velocity_event_create_failed", 2},
+                      FrameFailureCase{GesturePhase::ended, Result::containerCreateFailed,
+                                       "dock_swipe_cg_event_create_failed phase=ended", 2}));
 
 TEST(SpaceSwitcher, LegacyPathUsesTheOppositeSignConvention) {
     SimGestureEventPoster poster;

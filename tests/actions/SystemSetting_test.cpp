@@ -37,7 +37,9 @@ QCoro::Task<std::optional<ActionError>> caught(QCoro::Task<void> task) {
     co_return std::nullopt;
 }
 
-std::optional<ActionError> runCatching(QCoro::Task<void> task) { return QCoro::waitFor(caught(std::move(task))); }
+std::optional<ActionError> runCatching(QCoro::Task<void> task) {
+    return QCoro::waitFor(caught(std::move(task)));
+}
 
 int logCount(const QString& text) {
     int count = 0;
@@ -58,12 +60,15 @@ struct Expected {
 };
 
 const std::vector<Expected> expectedCatalogue = {
-    {"missionControl", "Mission Control", "rectangle.3.group", "SystemFeature", "dock com.apple.expose.awake"},
+    {"missionControl", "Mission Control", "rectangle.3.group", "SystemFeature",
+     "dock com.apple.expose.awake"},
     {"appExpose", "App Exposé", "rectangle.stack", "SystemFeature", "dock com.apple.expose.front.awake"},
     {"launchpad", "Launchpad", "square.grid.3x3.fill", "SystemFeature", "dock com.apple.launchpad.toggle"},
-    {"showDesktop", "Show Desktop", "menubar.dock.rectangle", "SystemFeature", "dock com.apple.showdesktop.awake"},
+    {"showDesktop", "Show Desktop", "menubar.dock.rectangle", "SystemFeature",
+     "dock com.apple.showdesktop.awake"},
     {"controlCenter", "Control Center", "switch.2", "SystemFeature", "keys 8 0x800000 preserve"},
-    {"notificationCenter", "Notification Center", "bell.badge.fill", "SystemFeature", "keys 45 0x800000 preserve"},
+    {"notificationCenter", "Notification Center", "bell.badge.fill", "SystemFeature",
+     "keys 45 0x800000 preserve"},
     {"darkMode", "Toggle Dark Mode", "moon.fill", "SystemFeature", "script darkMode"},
     {"lockScreen", "Lock Screen", "lock.shield", "SystemFeature", "keys 12 0x140009 preserve"},
     {"stageManager", "Stage Manager", "sidebar.squares.leading", "SystemFeature", "stage"},
@@ -73,7 +78,8 @@ const std::vector<Expected> expectedCatalogue = {
     {"quitApp", "Quit App", "power.circle", "AppWindow", "keys 12 0x100000 exact"},
     {"hideApplication", "Hide Application", "eye.slash", "AppWindow", "keys 4 0x100000 exact"},
     {"hideOthers", "Hide Others", "eye.slash.circle", "AppWindow", "keys 4 0x180000 exact"},
-    {"fullscreen", "Toggle Fullscreen", "arrow.up.left.and.arrow.down.right", "AppWindow", "keys 3 0x140000 exact"},
+    {"fullscreen", "Toggle Fullscreen", "arrow.up.left.and.arrow.down.right", "AppWindow",
+     "keys 3 0x140000 exact"},
     {"copy", "Copy", "doc.on.doc", "DocumentEditing", "keys 8 0x100000 exact"},
     {"paste", "Paste", "doc.on.clipboard", "DocumentEditing", "keys 9 0x100000 exact"},
     {"cut", "Cut", "scissors", "DocumentEditing", "keys 7 0x100000 exact"},
@@ -83,15 +89,21 @@ const std::vector<Expected> expectedCatalogue = {
     {"find", "Find", "magnifyingglass", "DocumentEditing", "keys 3 0x100000 exact"},
     {"emptyTrash", "Empty Trash", "trash.slash.fill", "FinderAction", "trash"},
     {"moveToTrash", "Move to Trash", "trash", "FinderAction", "keys 51 0x100000 exact"},
-    {"newFinderWindow", "New Finder Window", "macwindow.badge.plus", "FinderAction", "script newFinderWindow"},
+    {"newFinderWindow", "New Finder Window", "macwindow.badge.plus", "FinderAction",
+     "script newFinderWindow"},
     {"screenshot", "Screen → File", "camera.viewfinder", "Screenshot", "keys 20 0x120000 exact"},
-    {"screenshotToClipboard", "Screen → Clipboard", "doc.on.clipboard", "Screenshot", "keys 20 0x160000 exact"},
-    {"screenshotSelection", "Selection → File", "viewfinder.rectangular", "Screenshot", "keys 21 0x120000 exact"},
-    {"screenshotSelectionToClipboard", "Selection → Clipboard", "doc.on.clipboard.fill", "Screenshot", "keys 21 0x160000 exact"},
-    {"screenshotAndRecording", "Capture Options", "camera.metering.center.weighted", "Screenshot", "keys 23 0x120000 exact"},
+    {"screenshotToClipboard", "Screen → Clipboard", "doc.on.clipboard", "Screenshot",
+     "keys 20 0x160000 exact"},
+    {"screenshotSelection", "Selection → File", "viewfinder.rectangular", "Screenshot",
+     "keys 21 0x120000 exact"},
+    {"screenshotSelectionToClipboard", "Selection → Clipboard", "doc.on.clipboard.fill", "Screenshot",
+     "keys 21 0x160000 exact"},
+    {"screenshotAndRecording", "Capture Options", "camera.metering.center.weighted", "Screenshot",
+     "keys 23 0x120000 exact"},
     {"switchSpaceLeft", "Switch Space Left", "arrow.left.square", "SystemFeature", "space left"},
     {"switchSpaceRight", "Switch Space Right", "arrow.right.square", "SystemFeature", "space right"},
-    {"previousTab", "Previous Tab", "rectangle.fill.on.rectangle.fill", "Navigation", "keys 33 0x120000 exact"},
+    {"previousTab", "Previous Tab", "rectangle.fill.on.rectangle.fill", "Navigation",
+     "keys 33 0x120000 exact"},
     {"nextTab", "Next Tab", "rectangle.on.rectangle", "Navigation", "keys 30 0x120000 exact"},
     {"navigateBack", "Navigate Back", "chevron.backward", "Navigation", "keys 33 0x100000 exact"},
     {"navigateForward", "Navigate Forward", "chevron.forward", "Navigation", "keys 30 0x100000 exact"},
@@ -101,7 +113,8 @@ const std::vector<Expected> expectedCatalogue = {
     {"horizontalScrollRight", "Scroll Right", "arrow.right", "Trackpad", "scroll right"},
     {"trackpadZoomIn", "Trackpad Zoom In", "hand.point.up.left.fill", "Trackpad", "zoom in"},
     {"trackpadZoomOut", "Trackpad Zoom Out", "hand.point.down.left.fill", "Trackpad", "zoom out"},
-    {"inspectElement", "Inspect Element", "chevron.left.slash.chevron.right", "Developer", "keys 34 0x180000 exact"},
+    {"inspectElement", "Inspect Element", "chevron.left.slash.chevron.right", "Developer",
+     "keys 34 0x180000 exact"},
     {"hardRefresh", "Hard Refresh", "arrow.clockwise.circle.fill", "Developer", "keys 15 0x120000 exact"},
     {"copyFilePath", "Copy File Path", "link", "Developer", "keys 8 0x180000 exact"},
     {"openTerminalHere", "Open Terminal Here", "terminal", "Developer", "script terminalHere"},
@@ -109,11 +122,14 @@ const std::vector<Expected> expectedCatalogue = {
 
 class SystemSettingDispatch : public ::testing::Test {
 protected:
-    std::optional<ActionError> perform(SystemSettingType type) { return runCatching(performer.perform(type)); }
+    std::optional<ActionError> perform(SystemSettingType type) {
+        return runCatching(performer.perform(type));
+    }
     void runMain() {
         auto queued = std::move(mainQueue);
         mainQueue.clear();
-        for (auto& work : queued) work();
+        for (auto& work : queued)
+            work();
     }
 
     SimKeyEventPoster keys;
@@ -128,8 +144,9 @@ protected:
     std::vector<std::function<void()>> mainQueue;
     std::vector<HorizontalStepDirection> scrollSteps;
     int inputSourceCycles = 0;
-    SystemSettingPerformer performer{{keys, holds, gate, dock, alerts, gestures, spaces, executor,
-                                      [this](std::function<void()> work) { mainQueue.push_back(std::move(work)); }}};
+    SystemSettingPerformer performer{
+        {keys, holds, gate, dock, alerts, gestures, spaces, executor,
+         [this](std::function<void()> work) { mainQueue.push_back(std::move(work)); }}};
 
     void installHooks() {
         performer.setInputSourceCycler([this] { ++inputSourceCycles; });
@@ -181,8 +198,9 @@ TEST_F(SystemSettingDispatch, EveryCatalogueEntryDoesExactlyItsBehaviour) {
             if (exact) {
                 EXPECT_EQ(events.size(), 2u); // no modifier key events
             }
-            const auto down = std::find_if(events.begin(), events.end(),
-                                           [](const SyntheticKeyEvent& ev) { return ev.kind == KeyEventKind::keyDown; });
+            const auto down = std::find_if(events.begin(), events.end(), [](const SyntheticKeyEvent& ev) {
+                return ev.kind == KeyEventKind::keyDown;
+            });
             ASSERT_NE(down, events.end());
             EXPECT_EQ(down->keyCode, code);
             EXPECT_EQ(down->flags, flags);
@@ -210,16 +228,18 @@ TEST_F(SystemSettingDispatch, EveryCatalogueEntryDoesExactlyItsBehaviour) {
         }
         if (kind == "scroll") {
             ASSERT_EQ(scrollSteps.size(), 1u);
-            EXPECT_EQ(scrollSteps[0], words[1] == "left" ? HorizontalStepDirection::left : HorizontalStepDirection::right);
+            EXPECT_EQ(scrollSteps[0],
+                      words[1] == "left" ? HorizontalStepDirection::left : HorizontalStepDirection::right);
         } else {
             EXPECT_TRUE(scrollSteps.empty());
         }
         const double zoom = words.size() > 1 && words[1] == "in" ? 0.05 : -0.05;
-        EXPECT_EQ(gestures.events(Kind::magnify),
-                  kind == "zoom" ? (std::vector<SimGestureEventPoster::Event>{{Kind::magnify, GesturePhase::began, zoom, {}},
-                                                                            {Kind::magnify, GesturePhase::changed, zoom, {}},
-                                                                            {Kind::magnify, GesturePhase::ended, 0.0, {}}})
-                                 : std::vector<SimGestureEventPoster::Event>{});
+        EXPECT_EQ(gestures.events(Kind::magnify), kind == "zoom"
+                                                      ? (std::vector<SimGestureEventPoster::Event>{
+                                                            {Kind::magnify, GesturePhase::began, zoom, {}},
+                                                            {Kind::magnify, GesturePhase::changed, zoom, {}},
+                                                            {Kind::magnify, GesturePhase::ended, 0.0, {}}})
+                                                      : std::vector<SimGestureEventPoster::Event>{});
     }
 }
 
@@ -243,8 +263,8 @@ TEST(SystemSettingCatalogue, TotalsPerBehaviour) {
 TEST(SystemSettingCatalogue, GroupedByCategoryInDeclarationOrder) {
     const auto& groups = systemSettingsGroupedByCategory();
     const std::vector<std::pair<QString, std::size_t>> expected = {
-        {"SystemFeature", 12}, {"AppWindow", 6}, {"DocumentEditing", 7}, {"FinderAction", 3},
-        {"Screenshot", 5},     {"Navigation", 6}, {"Trackpad", 4},       {"Developer", 4}};
+        {"SystemFeature", 12}, {"AppWindow", 6},  {"DocumentEditing", 7}, {"FinderAction", 3},
+        {"Screenshot", 5},     {"Navigation", 6}, {"Trackpad", 4},        {"Developer", 4}};
     ASSERT_EQ(groups.size(), expected.size());
     for (std::size_t i = 0; i < groups.size(); ++i) {
         EXPECT_EQ(toString(groups[i].first), expected[i].first);
@@ -259,10 +279,10 @@ TEST(SystemSettingCatalogue, GroupedByCategoryInDeclarationOrder) {
 
 TEST(SystemSettingCatalogue, CategoriesHaveRawValuesAndTitles) {
     const std::vector<std::pair<const char*, const char*>> expected = {
-        {"SystemFeature", "System Features"}, {"AppWindow", "Apps & Windows"},
-        {"DocumentEditing", "Document Editing"}, {"FinderAction", "Finder Actions"},
+        {"SystemFeature", "System Features"},     {"AppWindow", "Apps & Windows"},
+        {"DocumentEditing", "Document Editing"},  {"FinderAction", "Finder Actions"},
         {"Screenshot", "Screenshot & Recording"}, {"Navigation", "Tabs & Navigation"},
-        {"Trackpad", "Gestures & Scrolling"}, {"Developer", "Developer"}};
+        {"Trackpad", "Gestures & Scrolling"},     {"Developer", "Developer"}};
     ASSERT_EQ(allActionCategories().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto category = allActionCategories()[i];
@@ -303,7 +323,8 @@ TEST(SystemSettingJson, MalformedOrForeignJsonBuildsNoAction) {
                              "{\"scriptName\":\"a\",\"scriptContent\":\"b\"}"};
     for (const auto& json : bad) {
         EXPECT_EQ(SystemSettingAction::fromJSONString(json), nullptr) << json.toStdString();
-        EXPECT_EQ(ActionFactory::createAction(ActionType::systemSetting, json), nullptr) << json.toStdString();
+        EXPECT_EQ(ActionFactory::createAction(ActionType::systemSetting, json), nullptr)
+            << json.toStdString();
     }
     // Valid system-setting JSON under another kind is foreign there.
     EXPECT_EQ(ActionFactory::createAction(ActionType::customScript, "{\"settingType\":\"copy\"}"), nullptr);
@@ -314,9 +335,9 @@ TEST_F(SystemSettingDispatch, LockScreenPressesMissingModifiersAroundTheKeyAndKe
     keys.physicalFlags = 0x20000; // Shift physically down
     EXPECT_EQ(perform(SystemSettingType::lockScreen), std::nullopt);
     const std::vector<SyntheticKeyEvent> expected = {
-        {KeyEventKind::flagsChanged, 59, 0x60001, 0},  {KeyEventKind::flagsChanged, 55, 0x160009, 0},
-        {KeyEventKind::keyDown, 12, 0x160009, 0},      {KeyEventKind::keyUp, 12, 0x160009, 0},
-        {KeyEventKind::flagsChanged, 55, 0x60001, 0},  {KeyEventKind::flagsChanged, 59, 0x20000, 0}};
+        {KeyEventKind::flagsChanged, 59, 0x60001, 0}, {KeyEventKind::flagsChanged, 55, 0x160009, 0},
+        {KeyEventKind::keyDown, 12, 0x160009, 0},     {KeyEventKind::keyUp, 12, 0x160009, 0},
+        {KeyEventKind::flagsChanged, 55, 0x60001, 0}, {KeyEventKind::flagsChanged, 59, 0x20000, 0}};
     auto events = keys.postedEvents();
     ASSERT_EQ(events.size(), expected.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -357,7 +378,8 @@ TEST_F(SystemSettingDispatch, KeyboardEntryThatCannotPostFails) {
 }
 
 TEST_F(SystemSettingDispatch, ScriptErrorCarriesItsMessageAndIsLogged) {
-    scripts.setResult({ScriptRunResult::Status::failed, std::nullopt, QStringLiteral("Not authorized to send Apple events")});
+    scripts.setResult({ScriptRunResult::Status::failed, std::nullopt,
+                       QStringLiteral("Not authorized to send Apple events")});
     const int before = logCount("System setting execution failed: Not authorized to send Apple events");
     const auto error = perform(SystemSettingType::darkMode);
     ASSERT_TRUE(error);
@@ -397,8 +419,11 @@ TEST_F(SystemSettingDispatch, StageManagerFlipsTheStoredPreference) {
         QVariant stored;
         bool written;
     };
-    for (const auto& c : std::vector<Case>{{QVariant(), true}, {QVariant(true), false}, {QVariant(false), true},
-                                           {QVariant(QStringLiteral("yes")), true}, {QVariant(1), true}}) {
+    for (const auto& c : std::vector<Case>{{QVariant(), true},
+                                           {QVariant(true), false},
+                                           {QVariant(false), true},
+                                           {QVariant(QStringLiteral("yes")), true},
+                                           {QVariant(1), true}}) {
         dock.preferences.clear();
         if (c.stored.isValid()) dock.preferences.insert("GloballyEnabled", c.stored);
         const QString line = QStringLiteral("Stage Manager toggled to ") + (c.written ? "true" : "false");
@@ -426,7 +451,8 @@ TEST_F(SystemSettingDispatch, ServicesNotInstalledFailTheRun) {
 }
 
 TEST_F(SystemSettingDispatch, ZoomStepStopsAtTheFirstEventThatCannotBeCreated) {
-    gestures.setFailure([](const SimGestureEventPoster::Event& e) { return e.phase == GesturePhase::changed; });
+    gestures.setFailure(
+        [](const SimGestureEventPoster::Event& e) { return e.phase == GesturePhase::changed; });
     EXPECT_EQ(perform(SystemSettingType::trackpadZoomOut), std::nullopt);
     ASSERT_EQ(gestures.events().size(), 1u);
     EXPECT_EQ(gestures.events()[0].phase, GesturePhase::began);

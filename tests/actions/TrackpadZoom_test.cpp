@@ -85,24 +85,30 @@ TEST_P(TrackpadZoomBegin, PostsBeganThenBoostedChangedForChromiumFamily) {
     EXPECT_TRUE(animator->isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Browsers, TrackpadZoomBegin,
-    ::testing::Values(BeginCase{QStringLiteral("com.google.Chrome.canary"), 0.1, 0.575},
-                      BeginCase{QStringLiteral("com.google.Chrome.canary"), -0.1, -0.4125},
-                      BeginCase{QStringLiteral("com.brave.Browser"), 0.1, 0.575},
-                      BeginCase{QStringLiteral("com.google.Chrome"), 0.0, 0.0},
-                      BeginCase{QStringLiteral("com.apple.Safari"), 0.1, 0.1},
-                      BeginCase{std::nullopt, -0.1, -0.1}));
+INSTANTIATE_TEST_SUITE_P(Browsers, TrackpadZoomBegin,
+                         ::testing::Values(BeginCase{QStringLiteral("com.google.Chrome.canary"), 0.1, 0.575},
+                                           BeginCase{QStringLiteral("com.google.Chrome.canary"), -0.1,
+                                                     -0.4125},
+                                           BeginCase{QStringLiteral("com.brave.Browser"), 0.1, 0.575},
+                                           BeginCase{QStringLiteral("com.google.Chrome"), 0.0, 0.0},
+                                           BeginCase{QStringLiteral("com.apple.Safari"), 0.1, 0.1},
+                                           BeginCase{std::nullopt, -0.1, -0.1}));
 
 TEST(TrackpadZoomBrowsers, ChromiumFamilyIsASubstringTest) {
     const std::vector<std::pair<std::optional<QString>, bool>> cases = {
-        {QStringLiteral("org.chromium.Chromium"), true},      {QStringLiteral("company.thebrowser.Browser"), true},
-        {QStringLiteral("com.operasoftware.OperaGX"), true},  {QStringLiteral("com.microsoft.edgemac.Dev"), true},
-        {QStringLiteral("com.vivaldi.Vivaldi"), true},        {QStringLiteral("x.com.google.Chrome"), true},
-        {QStringLiteral("com.google.chrome"), false},         {QStringLiteral("org.mozilla.firefox"), false},
-        {QString(), false},                                   {std::nullopt, false}};
+        {QStringLiteral("org.chromium.Chromium"), true},
+        {QStringLiteral("company.thebrowser.Browser"), true},
+        {QStringLiteral("com.operasoftware.OperaGX"), true},
+        {QStringLiteral("com.microsoft.edgemac.Dev"), true},
+        {QStringLiteral("com.vivaldi.Vivaldi"), true},
+        {QStringLiteral("x.com.google.Chrome"), true},
+        {QStringLiteral("com.google.chrome"), false},
+        {QStringLiteral("org.mozilla.firefox"), false},
+        {QString(), false},
+        {std::nullopt, false}};
     for (const auto& [bundle, expected] : cases)
-        EXPECT_EQ(TrackpadMagnificationAnimator::isChromiumBrowser(bundle), expected) << bundle.value_or("<none>").toStdString();
+        EXPECT_EQ(TrackpadMagnificationAnimator::isChromiumBrowser(bundle), expected)
+            << bundle.value_or("<none>").toStdString();
 }
 
 TEST_F(TrackpadZoom, BeganThatCannotBeCreatedSendsNothingAndStaysIdle) {
@@ -230,7 +236,9 @@ TEST_F(TrackpadZoom, EndWaitsForTheMotionAndAnUpdateRevivesTheGesture) {
     EXPECT_FALSE(animator->isActive());
     const auto events = magnify();
     EXPECT_EQ(events.back(), (Event{Kind::magnify, GesturePhase::ended, 0.0, std::nullopt}));
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Event& e) { return e.phase == GesturePhase::ended; }), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const Event& e) { return e.phase == GesturePhase::ended; }),
+              1);
     EXPECT_FALSE(animator->hasFallbackTimer());
 }
 
@@ -254,9 +262,11 @@ TEST_F(TrackpadZoom, DisplayLinkPacesWhenItRunsAndStopsAfterFinish) {
     animator->update(TrackpadZoomDirection::increase, 80);
     poster.clear();
     double now = clock.uptime();
-    for (int frame = 0; frame < 20; ++frame) link->fire(now += 0.016);
+    for (int frame = 0; frame < 20; ++frame)
+        link->fire(now += 0.016);
     double sum = 0;
-    for (const auto& event : magnify()) sum += event.value;
+    for (const auto& event : magnify())
+        sum += event.value;
     EXPECT_NEAR(sum, 0.1, 1e-6);
     animator->end();
     runMain();
@@ -280,7 +290,8 @@ TEST_F(TrackpadZoom, NoChangedFollowsEnded) {
     std::atomic<bool> stop = false;
     std::thread pacer([&] {
         double now = 0;
-        while (!stop) animator->tick(std::nullopt, now += 0.004);
+        while (!stop)
+            animator->tick(std::nullopt, now += 0.004);
     });
     for (int i = 0; i < 300; ++i) {
         animator->begin(std::nullopt, 0.01);
@@ -316,7 +327,8 @@ TEST(TrackpadEasing, CurveIsClampedMonotoneAndEndsAtOne) {
 
 TEST(TrackpadModel, IgnoresZeroAndNonFiniteDistances) {
     TrackpadMagnificationAnimationModel model;
-    for (double d : {0.0, double(INFINITY), -double(INFINITY), double(NAN)}) model.appendDistance(d);
+    for (double d : {0.0, double(INFINITY), -double(INFINITY), double(NAN)})
+        model.appendDistance(d);
     EXPECT_FALSE(model.isAnimating);
     EXPECT_EQ(model.step(0.1), 0.0);
 }

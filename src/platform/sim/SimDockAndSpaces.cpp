@@ -13,7 +13,9 @@ bool SimDockAndSpaces::synchronizeWindowManagerPreferences() {
     return synchronizeSucceeds_;
 }
 
-QVariant SimDockAndSpaces::windowManagerPreference(const QString& key) { return preferences.value(key); }
+QVariant SimDockAndSpaces::windowManagerPreference(const QString& key) {
+    return preferences.value(key);
+}
 
 void SimDockAndSpaces::setWindowManagerPreference(const QString& key, const QVariant& value) {
     preferences.insert(key, value);

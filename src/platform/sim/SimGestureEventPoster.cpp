@@ -31,7 +31,7 @@ GestureEventPoster::DockSwipeResult SimGestureEventPoster::postDockSwipe(Gesture
         if (dockSwipeFailure_ && dockSwipeFailure_->first == phase) return dockSwipeFailure_->second;
     }
     return record({Kind::dockSwipe, phase, progress, velocity}) ? DockSwipeResult::posted
-                                                                 : DockSwipeResult::swipeEventCreateFailed;
+                                                                : DockSwipeResult::swipeEventCreateFailed;
 }
 
 bool SimGestureEventPoster::postLegacySpaceSwipe(GesturePhase phase, double progress, double velocity) {

@@ -24,7 +24,8 @@ public:
     bool postMagnify(GesturePhase phase, double magnification) override;
     bool usesDockSwipeEvents() const override;
     bool resolveDockSwipeFunctions() override;
-    DockSwipeResult postDockSwipe(GesturePhase phase, double progress, std::optional<double> velocity) override;
+    DockSwipeResult postDockSwipe(GesturePhase phase, double progress,
+                                  std::optional<double> velocity) override;
     bool postLegacySpaceSwipe(GesturePhase phase, double progress, double velocity) override;
 
     void setUsesDockSwipeEvents(bool value);

@@ -27,7 +27,8 @@ bool SimProcessRunner::finish(ProcessId id, const ProcessResult& result) {
 
 std::vector<ProcessId> SimProcessRunner::pending() const {
     std::vector<ProcessId> ids;
-    for (const auto& [id, done] : pending_) ids.push_back(id);
+    for (const auto& [id, done] : pending_)
+        ids.push_back(id);
     return ids;
 }
 

@@ -29,7 +29,9 @@ void SimScriptRunner::setHolding(bool holding) {
     changed_.notify_all();
 }
 
-void SimScriptRunner::release() { setHolding(false); }
+void SimScriptRunner::release() {
+    setHolding(false);
+}
 
 QStringList SimScriptRunner::sources() const {
     std::lock_guard lock(mutex_);
