@@ -30,7 +30,8 @@ ModifierHoldController& ModifierHoldController::shared() {
             [](ModifierKey key, std::uint64_t flags) {
                 postFlagsChanged(*Platform::current().keyEventPoster, key, flags);
             });
-        std::atexit([] { shared().forceReleaseAll(QStringLiteral("process_exit")); });
+        // At exit the logger may be gone already: release silently (an empty reason logs nothing).
+        std::atexit([] { shared().forceReleaseAll(QString()); });
         if (auto* app = QCoreApplication::instance())
             QObject::connect(app, &QCoreApplication::aboutToQuit,
                              [controller] { controller->forceReleaseAll(QStringLiteral("app_quit")); });

@@ -1,0 +1,160 @@
+#include "ActionTestSupport.h"
+
+#include "actions/InputSourceHooks.h"
+#include "actions/MouseDeviceHooks.h"
+#include "actions/OpenApplicationAction.h"
+#include "actions/SwitchInputSourceAction.h"
+#include "core/DiagnosticStores.h"
+#include "platform/Platform.h"
+#include "platform/linux/LinuxClipboard.h"
+#include "platform/linux/LinuxWorkspace.h"
+#include "platform/sim/SimInputSourceSelector.h"
+#include "platform/sim/SimWorkspace.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+SimWorkspace& simWorkspace() { return static_cast<SimWorkspace&>(*Platform::current().workspace); }
+
+TEST(OpenApplicationAction, OpensThePathOrThrowsApplicationNotFound) {
+    QTemporaryDir dir;
+    const QString app = dir.filePath("Notes.app");
+    ASSERT_TRUE(QDir().mkpath(app));
+    const OpenApplicationAction action(app, "Notes");
+    EXPECT_TRUE(action.isValid());
+    EXPECT_EQ(action.displayName(), "Open Notes");
+    EXPECT_EQ(action.icon(), "app.badge");
+
+    const auto opened = runNow(action.execute());
+    EXPECT_FALSE(opened.error);
+    EXPECT_EQ(simWorkspace().openRequests.last(), app);
+
+    simWorkspace().unopenablePaths.insert(app);
+    const auto failed = runNow(action.execute());
+    EXPECT_EQ(failed.actionErrorCode(), ActionError::Code::applicationNotFound);
+    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith("Failed to open: Notes"));
+    simWorkspace().unopenablePaths.clear();
+
+    EXPECT_FALSE(OpenApplicationAction(dir.filePath("Gone.app"), "Gone").isValid());
+}
+
+TEST(OpenApplicationConfigState, ValidityBuildAndReset) {
+    OpenApplicationConfigState state;
+    QSignalSpy pathChanged(&state, &OpenApplicationConfigState::appPathChanged);
+    state.setAppPath("/Applications/Mail.app");
+    EXPECT_FALSE(state.isValid());
+    const auto built = std::static_pointer_cast<OpenApplicationAction>(state.buildAction());
+    EXPECT_EQ(built->appPath, "/Applications/Mail.app");
+    EXPECT_TRUE(built->appName.isEmpty());
+    state.setAppName("Mail");
+    EXPECT_TRUE(state.isValid());
+    state.reset();
+    EXPECT_FALSE(state.isValid());
+    EXPECT_EQ(pathChanged.count(), 2);
+}
+
+struct InputSourceFixture : ::testing::Test {
+    SimInputSourceSelector selector;
+    InputSourceHooks hooks = InputSourceHooks::over(selector);
+
+    void SetUp() override {
+        selector.sources = {
+            {"com.apple.keylayout.US", "keyboardLayout", "U.S.", "com.apple.keylayout", true, true},
+            {"com.apple.inputmethod.Kotoeri.Japanese", "keyboardInputMode", "Hiragana", "com.apple.Kotoeri", true, true},
+            {"com.apple.keylayout.German", "keyboardLayout", "German", "com.apple.keylayout", false, true},
+            {"com.apple.CharacterPaletteIM", "nonKeyboard", "Emoji", "", true, true},
+            {"com.apple.keylayout.US", "keyboardLayout", "A second U.S.", "com.apple.keylayout", true, true},
+        };
+    }
+};
+
+TEST_F(InputSourceFixture, InstalledSourcesAreEnabledKeyboardSourcesSortedByName) {
+    const auto sources = hooks.installedSources();
+    ASSERT_EQ(sources.size(), 3u);
+    EXPECT_EQ(sources[0].name, "A second U.S.");
+    EXPECT_EQ(sources[1].name, "Hiragana");
+    EXPECT_EQ(sources[2].name, "U.S.");
+    EXPECT_EQ(SwitchInputSourceAction::sourceName("com.apple.keylayout.US", hooks), "A second U.S.");
+    EXPECT_EQ(SwitchInputSourceAction::sourceName("com.apple.keylayout.German", hooks), "Unknown input source");
+}
+
+TEST_F(InputSourceFixture, SelectionFailuresThrowInputSourceNotFound) {
+    EXPECT_NO_THROW(SwitchInputSourceAction::switchTo("com.apple.keylayout.US", hooks));
+    EXPECT_EQ(selector.selected, "com.apple.keylayout.US");
+    struct Case {
+        const char* id;
+        int status;
+    };
+    for (auto c : {Case{"com.apple.keylayout.German", 0}, Case{"missing", 0}, Case{"com.apple.keylayout.US", -50}}) {
+        selector.selectStatus = c.status;
+        try {
+            SwitchInputSourceAction::switchTo(c.id, hooks);
+            ADD_FAILURE() << c.id;
+        } catch (const ActionError& error) {
+            EXPECT_EQ(error.code(), ActionError::Code::inputSourceNotFound) << c.id;
+        }
+    }
+    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith("Failed to switch input source: -50"));
+}
+
+TEST_F(InputSourceFixture, ActionUsesTheInstalledHooks) {
+    const InputSourceHooks saved = InputSourceHooks::shared();
+    InputSourceHooks::install(hooks);
+    const SwitchInputSourceAction action("com.apple.inputmethod.Kotoeri.Japanese");
+    EXPECT_TRUE(action.isValid());
+    EXPECT_EQ(action.displayName(), "Switch to Hiragana");
+    EXPECT_FALSE(runNow(action.execute()).error);
+    EXPECT_FALSE(SwitchInputSourceAction("com.apple.keylayout.German").isValid());
+    EXPECT_EQ(runNow(SwitchInputSourceAction("com.apple.keylayout.German").execute()).actionErrorCode(),
+              ActionError::Code::inputSourceNotFound);
+    InputSourceHooks::install(saved);
+}
+
+TEST(MouseDeviceHooks, DefaultSkipsAndInstalledFunctionIsCalled) {
+    MouseDeviceHooks::shared().toggleScrollWheelMode("dev-1");
+    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith("toggle skip: device not found id=dev-1"));
+    const MouseDeviceHooks saved = MouseDeviceHooks::shared();
+    QStringList toggled;
+    MouseDeviceHooks::install({[&](const QString& id) { toggled << id; }});
+    MouseDeviceHooks::shared().toggleScrollWheelMode("dev-2");
+    EXPECT_EQ(toggled, QStringList{"dev-2"});
+    MouseDeviceHooks::install(saved);
+}
+
+TEST(LinuxClipboard, SnapshotAndRestoreKeepEveryFormat) {
+    LinuxClipboard clipboard;
+    auto* data = new QMimeData;
+    data->setData("text/plain", "abc");
+    data->setData("text/html", "<b>abc</b>");
+    data->setData("application/x-velmora-test", QByteArray("\x00\x01", 2));
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    const ClipboardSnapshot saved = clipboard.snapshot();
+    EXPECT_EQ(saved.items.size(), 3u);
+    clipboard.setPlainText("xyz");
+    EXPECT_EQ(clipboard.plainText(), "xyz");
+    clipboard.restore(saved);
+    EXPECT_EQ(clipboard.snapshot(), saved);
+    EXPECT_EQ(clipboard.plainText(), "abc");
+    clipboard.restore({});
+    EXPECT_FALSE(clipboard.plainText());
+}
+
+TEST(LinuxWorkspace, MissingPathIsNotOpened) {
+    LinuxWorkspace workspace;
+    EXPECT_FALSE(workspace.openPath(""));
+    EXPECT_FALSE(workspace.openPath("/nonexistent/velmora/Thing.app"));
+    EXPECT_FALSE(workspace.frontmostBundleID());
+}
+
+} // namespace
