@@ -30,9 +30,6 @@ QString tr(const char* text) {
 SystemSettingPerformer::SystemSettingPerformer(Services services) : services_(std::move(services)) {}
 
 SystemSettingPerformer& SystemSettingPerformer::shared() {
-    // The log and its clock first, so they outlive the hold controller's exit hook, which logs.
-    Clock::system();
-    AppLog::shared();
     auto& platform = Platform::current();
     static SystemSettingPerformer performer(
         {*platform.keyEventPoster, ModifierHoldController::shared(), AccessibilityGate::shared(),
