@@ -4,6 +4,7 @@
 #include "core/MainThread.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "mouse_input/ModifierHoldController.h"
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
 #include "platform/UnifiedLog.h"
@@ -12,10 +13,22 @@ namespace velmora {
 
 namespace {
 
+// Stands in until the synthesized trackpad zoom is wired: a zoom never begins.
+class UnavailableZoomTransport final : public ComposedZoomTransport {
+public:
+    TrackpadZoomBeginOutcome begin(double, const std::optional<QString>&) override {
+        return TrackpadZoomBeginOutcome::failedBeforeAnyFrame;
+    }
+    bool change(TrackpadZoomDirection, double) override { return false; }
+    bool end() override { return true; }
+    bool cancel() override { return true; }
+};
+
 MouseEventMonitor::Environment withDefaults(MouseEventMonitor::Environment env) {
     if (!env.clock) env.clock = &Clock::system();
     if (!env.scheduler) env.scheduler = &Scheduler::main();
     if (!env.taps) env.taps = Platform::current().mouseEventTaps.get();
+    if (!env.modifierHolds) env.modifierHolds = &ModifierHoldController::shared();
     return env;
 }
 
@@ -27,9 +40,23 @@ MouseEventMonitor::MouseEventMonitor(Environment environment)
     : MouseEventMonitor(withDefaults(std::move(environment)), 0) {}
 
 MouseEventMonitor::MouseEventMonitor(Environment env, int)
-    : clock_(*env.clock), scheduler_(*env.scheduler), taps_(env.taps), hooks_(std::move(env.hooks)),
+    : clock_(*env.clock), scheduler_(*env.scheduler), taps_(env.taps), modifierHolds_(env.modifierHolds),
+      hooks_(std::move(env.hooks)), testEventBus_(QString::fromLatin1(kTestEventBusLabel)),
+      lifecycle_(ButtonLifecycleEngine::Config::physical(), *env.scheduler),
+      testLifecycle_(ButtonLifecycleEngine::Config::physical(), *env.scheduler),
+      virtualLifecycle_(ButtonLifecycleEngine::Config::virtualButton(), *env.scheduler), normalizer_(*env.clock),
+      ownZoomTransport_(env.zoomTransport ? nullptr : std::make_unique<UnavailableZoomTransport>()),
+      composedOutput_(env.zoomTransport ? *env.zoomTransport : *ownZoomTransport_),
       self_(std::make_shared<MouseEventMonitor*>(this)) {
     std::weak_ptr<MouseEventMonitor*> weak = self_;
+    normalizer_.onDiagnostic = [weak](const QString& message) {
+        if (weak.expired() || !SettingsStore::isSessionDiagnosticsEnabled()) return;
+        AppLog::shared().trace(QStringLiteral("Monitor"), message);
+    };
+    normalizer_.hasMappedHandler = [weak](std::int16_t button, const QString& deviceID) {
+        auto self = weak.lock();
+        return self && (*self)->hasMappedHandler(button, deviceID);
+    };
     composedSessions_.setInvariantViolationReporter([weak](const QString& message) {
         if (weak.expired() || !SettingsStore::isSessionDiagnosticsEnabled()) return;
         AppLog::shared().trace(QStringLiteral("Monitor"), QStringLiteral("composed_invariant_violation ") + message);

@@ -7,7 +7,13 @@
 #include "mouse_input/MouseEventMonitorHooks.h"
 #include "mouse_input/MouseHandlerRecords.h"
 #include "mouse_input/MouseMonitorSessionTypes.h"
+#include "mouse_input/ButtonLifecycleCoordinator.h"
 #include "mouse_input/ButtonLifecycleKey.h"
+#include "mouse_input/ComposedOutputRouter.h"
+#include "mouse_input/InputEventBus.h"
+#include "mouse_input/MouseInputNormalizer.h"
+#include "mouse_input/SwipeSemanticsEngine.h"
+#include "mouse_input/VirtualButtonInputRuntime.h"
 #include "platform/MouseEventTap.h"
 
 #include <QUuid>
@@ -25,7 +31,9 @@ namespace velmora {
 // The system-wide recogniser and router of mouse button input: owns the button tap and the
 // listen-only movement tap, the handler tables the registry fills, and every per-press session.
 // Main thread only.
-class MouseEventMonitor {
+class ModifierHoldController;
+
+class MouseEventMonitor final : public VirtualButtonOutputSink, private ComposedMappingPolicy {
 public:
     using Handler = MouseClickHandler;
     using SwipeHandler = MouseSwipeHandler;
@@ -38,8 +46,16 @@ public:
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
         MouseEventTaps* taps = nullptr;
+        ModifierHoldController* modifierHolds = nullptr;
+        ComposedZoomTransport* zoomTransport = nullptr; // null: composed zoom gestures cannot begin
         MouseEventMonitorHooks hooks;
     };
+
+    static constexpr const char* kTestEventBusLabel = "com.harbex.Velmora.MouseEventMonitor.TestEventBus";
+    static constexpr double kDebounceInterval = 0.05;
+
+    // What the scroll-wheel tap does with a wheel step while composed sessions exist.
+    enum class ComposedWheelOutcome { horizontalScrollLeft, horizontalScrollRight, passThrough, consumed };
 
     MouseEventMonitor();
     explicit MouseEventMonitor(Environment environment);
@@ -127,11 +143,137 @@ public:
     // Creates the taps (Accessibility needed); idempotent. A tap that cannot be fully set up is dropped
     // again so that the next start() retries.
     void start();
-    bool isButtonTapActive() const { return buttonTap_ != nullptr; }
+    bool isButtonTapActive() const { return buttonTap_ != nullptr && !draining_; }
+    // Stopped, but the button tap still waits for the ups of swallowed downs.
+    bool isDraining() const { return draining_; }
     bool isMovementTapActive() const { return movementTap_ != nullptr; }
+    // Starts the taps only when a handler or a gesture-test subscriber needs them; drops composed state.
+    void ensureStarted();
+    // Takes both taps down and forgets every press. Presses whose down was swallowed keep the button tap
+    // alive just long enough to swallow their ups, so no application sees half a click.
+    void stop();
+    // Ends every modifier hold (physical and virtual) and drops the virtual presses of those devices.
+    void resetSessions();
+
+    // --- Event entry (the button tap's callback answers with these).
+    TapDisposition handleTapEvent(const MouseEvent& event);
+    TapDisposition handleMouseDown(const MouseEvent& event);
+    TapDisposition handleMouseDragged(const MouseEvent& event);
+    TapDisposition handleMouseUp(const MouseEvent& event);
+    void handleMovementTapEvent(const MouseEvent& event);
+
+    // --- Virtual presses (HID++-diverted and raw-report buttons), from the virtual-button runtime.
+    void handleVirtualDown(std::int16_t button, const QString& deviceID) override;
+    void handleVirtualUp(std::int16_t button, const QString& deviceID) override;
+
+    // --- Composed glue.
+    void executeComposedHandler(const QUuid& id, const QString& deviceID);
+    bool composedCommitIsAction(const QUuid& id, const QString& deviceID) const;
+    // A device went away: end its zoom, close its sessions (their held-back presses stay unseen).
+    void cancelComposedSessions(const QString& deviceID);
+    // The master switch went off: give every held-back press back to the system.
+    void replayRetainedComposedPresses();
+    ComposedWheelOutcome handleComposedWheel(const ComposedPrimaryEvent& event, double deltaY,
+                                             const std::optional<QString>& deviceID);
+
+    // --- Parts other subsystems feed or watch.
+    MouseInputNormalizer& inputNormalizer() { return normalizer_; }
+    InputEventBus<MouseTestEvent>& testEventBus() { return testEventBus_; }
+    ComposedSessionCoordinator& composedSessions() { return composedSessions_; }
+    const ComposedOutputRouter& composedOutput() const { return composedOutput_; }
+    // Install the identification sink of the Mouse page while a button identification runs.
+    std::function<void(std::int16_t button, const QString& deviceID, bool isDown)> identificationButtonSink;
+
+    // Inspection (diagnostics and tests).
+    bool isIntercepted(std::int16_t button, const std::optional<QString>& deviceID) const {
+        return interceptedButtons_.contains({button, deviceID});
+    }
+    std::size_t interceptedCount() const { return interceptedButtons_.size(); }
+    std::size_t activePhysicalSessionCount() const { return activePhysicalSessions_.size(); }
+    std::size_t activeModifierHoldCount() const {
+        return activePhysicalModifierHolds_.size() + activeVirtualModifierHolds_.size();
+    }
+    bool hasVirtualPress(std::int16_t button, const QString& deviceID) const {
+        return activeVirtualPresses_.contains({deviceID, button});
+    }
+    const ButtonLifecycleCoordinator& lifecycleCoordinator() const { return lifecycle_; }
 
 private:
+    using HoldTable = std::unordered_map<ButtonEventKey, ActiveModifierHold, ButtonEventKeyHash>;
+    using KeySet = std::unordered_set<ButtonEventKey, ButtonEventKeyHash>;
+    struct HeldMove; // a drag or pointer move of a held press, for the drag-time triggers
+
     MouseEventMonitor(Environment environment, int);
+    // ComposedMappingPolicy
+    bool applies(const QUuid& mappingID, const QString& deviceID) const override {
+        return composedHandlerApplies(mappingID, deviceID);
+    }
+    bool commitIsAction(const QUuid& mappingID, const QString& deviceID) const override {
+        return composedCommitIsAction(mappingID, deviceID);
+    }
+
+    // Down chain steps.
+    std::optional<TapDisposition> downGatingSteps(std::int16_t button, const std::optional<QString>& device);
+    TapDisposition downRoutedSteps(const MouseEvent& event, std::int16_t button, const std::optional<QString>& device);
+    void pressEngines(const ButtonLifecycleKey& key, const ButtonLifecycleEngine::Press& press, bool execute,
+                      bool observe, bool composedCandidate);
+    // Up chain steps.
+    std::optional<TapDisposition> upComposedStep(const MouseEvent& event, std::int16_t button,
+                                                 const std::optional<QString>& device);
+    bool releaseActionSide(const ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at,
+                           std::uint32_t modifiers);
+    void releaseTestSide(const ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at);
+    void discardPhysical(const ButtonLifecycleKey& key);
+
+    // Drag and swipe.
+    void trackActionDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at);
+    void trackTestDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at);
+    void fireDragTrigger(std::int16_t button, const InputRoute& route, ActiveSwipeSession& session, QPointF at,
+                         bool publishSwipe);
+    bool finishSwipe(std::int16_t button, const InputRoute& route, bool executeActions, bool observeTests,
+                     QPointF start, QPointF end);
+    void handleVirtualSwipeMovement(const MouseEvent& event);
+    void publishDragIfMoved(const ActiveSwipeSession& session, QPointF at, bool publish,
+                            ButtonLifecycleCoordinator& engines, const ButtonLifecycleKey& key);
+    bool virtualReleaseIsSwipe(std::int16_t button, const QString& deviceID, ActiveSwipeSession& session);
+    void releaseVirtualEngine(std::int16_t button, const QString& deviceID);
+
+    // Outputs and handler runs.
+    ButtonLifecycleCoordinator::OutputHandler outputHandler(bool reportDoubleClick, bool execute, bool observe,
+                                                            std::shared_ptr<bool> doubleClickFlag = {});
+    bool handleLifecycleOutput(const ButtonLifecycleOutput& output, bool reportDoubleClick, bool execute,
+                               bool observe);
+    void handleLongPressOutput(const ButtonLifecycleEngine::LongPress& press, bool execute, bool observe);
+    void runHandler(const HandlerExecute& execute);
+    void replayDeferredPress(std::int16_t button, std::uint64_t flags, std::int64_t clickCount, QPointF location);
+    void postSyntheticUp(std::int16_t button, const MouseEvent& upEvent);
+    void publishTest(MouseTestEvent::Value value);
+    bool routeComposedZoom(const ComposedHandler& handler, std::int16_t heldButton, const QString& deviceID,
+                           const QString& eventName, double delta);
+    void cancelLongPressEverywhere(const QString& deviceID, std::int16_t button);
+
+    // Modifier holds.
+    std::optional<ActiveModifierHold> beginModifierHold(std::int16_t button, const std::optional<QString>& deviceID);
+    static HoldTable::iterator findModifierHold(HoldTable& table, std::int16_t button,
+                                                const std::optional<QString>& deviceID);
+
+    // Session tables.
+    bool virtualGestureActive(std::int16_t button, const std::optional<QString>& deviceID) const;
+    bool virtualPressOfDeviceActive(const std::optional<QString>& deviceID) const;
+    std::optional<ButtonLifecycleKey> physicalSessionKey(std::int16_t button,
+                                                         const std::optional<QString>& deviceID) const;
+    void clearDebounce(std::int16_t button, const std::optional<QString>& deviceID);
+    bool removeIntercepted(std::int16_t button, const std::optional<QString>& deviceID);
+    bool removeSilenced(std::int16_t button, const std::optional<QString>& deviceID);
+    void resetAfterTapDisabled(MouseEventType reason);
+    // Ups still owed to downs swallowed before a tap reset or stop.
+    void oweUpsOfSwallowedDowns();
+    bool consumeOwedUp(std::int16_t button);
+    bool hasOwedUp(std::int16_t button) const;
+    void forgetOwedUp(std::int16_t button);
+    void finishDrainingIfDone();
+    void replayClosedPresses(const std::vector<ComposedSessionCoordinator::ClosedPress>& closed);
+
     void trace(const QString& message) const;
     void traceRoute(const RouteResolution& resolution, std::int16_t button,
                     const std::optional<QString>& deviceID) const;
@@ -145,12 +287,11 @@ private:
     void syncMovementTap();
     void publishInterceptedButtons();
     InterceptedButtons computeInterceptedButtons() const;
-    TapDisposition handleTapEvent(const MouseEvent& event);
-    void handleMovementTapEvent(const MouseEvent& event);
 
     Clock& clock_;
     Scheduler& scheduler_;
     MouseEventTaps* taps_;
+    ModifierHoldController* modifierHolds_;
     MouseEventMonitorHooks hooks_;
     const AppOverrideLookup* overrides_ = nullptr;
     GamingButtonAdapter* gamingAdapter_ = nullptr;
@@ -158,6 +299,15 @@ private:
     std::unique_ptr<MouseEventTap> buttonTap_;
     std::unique_ptr<MouseEventTap> movementTap_;
     InterceptedButtons publishedButtons_;
+    bool draining_ = false; // stopped; the button tap only swallows the ups of swallowed downs
+
+    InputEventBus<MouseTestEvent> testEventBus_;
+    ButtonLifecycleCoordinator lifecycle_;
+    ButtonLifecycleCoordinator testLifecycle_;
+    ButtonLifecycleCoordinator virtualLifecycle_;
+    SwipeSemanticsEngine swipeSemantics_;
+    MouseInputNormalizer normalizer_;
+    std::unique_ptr<ComposedZoomTransport> ownZoomTransport_;
 
     HandlerTable<Handler> handlers_;
     HandlerTable<SwipeHandler> swipeHandlers_;
@@ -167,10 +317,15 @@ private:
     // Per-press state.
     std::map<ButtonLifecycleKey, ActivePhysicalSession> activePhysicalSessions_;
     std::map<ButtonLifecycleKey, ActiveSwipeSession> virtualSwipeStarts_;
-    std::unordered_set<ButtonEventKey, ButtonEventKeyHash> interceptedButtons_; // down swallowed
-    std::unordered_set<ButtonEventKey, ButtonEventKeyHash> silencedButtons_;
-    std::unordered_set<ButtonEventKey, ButtonEventKeyHash> passedDowns_; // down passed: its up passes too
+    std::set<ButtonLifecycleKey> activeVirtualPresses_;
+    HoldTable activePhysicalModifierHolds_;
+    HoldTable activeVirtualModifierHolds_;
+    KeySet interceptedButtons_; // down swallowed: its up is swallowed too
+    KeySet silencedButtons_;
+    KeySet owedUps_; // swallowed downs whose press state was reset: their up is still swallowed
+    std::unordered_map<ButtonEventKey, double, ButtonEventKeyHash> lastEventTime_; // uptime of last down
     ComposedSessionCoordinator composedSessions_;
+    ComposedOutputRouter composedOutput_;
     std::set<QUuid> testEventSubscriberTokens_;
     bool divertEvalScheduled_ = false;
     std::shared_ptr<MouseEventMonitor*> self_; // queued work holds it weakly

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace velmora {
 
@@ -33,14 +34,16 @@ public:
                                                          const QString& triggerData) const = 0;
 };
 
-// Gaming mice whose extra buttons the HID++ layer turns into semantic actions (tilt pans and the like).
+// Gaming mice in host mode: their tilt buttons become horizontal pans, and buttons the layout marks
+// silent are kept from the system while unbound. The HID++ gaming-mouse adapter implements it.
 class GamingButtonAdapter {
 public:
-    enum class Verdict { notMine, pass, swallow };
     virtual ~GamingButtonAdapter() = default;
-    // A physical down/up of the button on the device; notMine leaves it to the rest of the chain.
-    virtual Verdict handleDown(std::int16_t button, const std::optional<QString>& deviceID) = 0;
-    virtual Verdict handleUp(std::int16_t button, const std::optional<QString>& deviceID) = 0;
+    // True when the adapter took the down/up (the monitor swallows it).
+    virtual bool handleButton(std::int16_t button, const QString& deviceID, bool isDown) = 0;
+    virtual bool isSilentButton(std::int16_t button, const QString& deviceID) const = 0;
+    // Every button any connected gaming mouse may claim, so that grab-based taps see them.
+    virtual std::set<std::int16_t> claimedButtons() const = 0;
     // Stops every repeating pan.
     virtual void stopAll() = 0;
 };
@@ -60,8 +63,6 @@ struct MouseEventMonitorHooks {
     std::function<bool()> shouldRunSmoothScroll;
     std::function<void()> startSmoothScroll;
     std::function<void()> stopSmoothScroll;
-    // Tells the virtual-button runtime to forget the held buttons of a device (or of all: nullopt).
-    std::function<void(const std::optional<QString>& deviceID)> releaseVirtualButtons;
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/SettingsStore.h"
+#include "mouse_input/MouseEventMonitorSupport.h"
 
 namespace velmora {
 
@@ -11,18 +12,6 @@ bool scopeMatches(const HandlerRoutingScope& routing, const std::optional<QStrin
     return routing.isAny() || (deviceID && routing.deviceID == deviceID);
 }
 
-QString routeText(const std::optional<QString>& deviceID) {
-    return deviceID ? QStringLiteral("device:") + *deviceID : QStringLiteral("unknown");
-}
-
-template <typename Table, typename Match>
-auto candidatesOf(const Table& table, Match match) {
-    using Record = std::decay_t<decltype(table.begin()->second)>;
-    std::vector<RoutedCandidate<Record>> out;
-    for (const auto& [id, record] : table)
-        if (match(record)) out.push_back({record.routing, record});
-    return out;
-}
 
 } // namespace
 
@@ -77,7 +66,7 @@ MouseEventMonitor::RouteResolution MouseEventMonitor::resolveRoute(std::int16_t 
 void MouseEventMonitor::traceRoute(const RouteResolution& r, std::int16_t button,
                                    const std::optional<QString>& deviceID) const {
     const QString b = QString::number(button);
-    const QString route = routeText(deviceID);
+    const QString route = monitor::routeText(deviceID);
     auto match = [&](const char* kind) {
         trace(QStringLiteral("route_match button=") + b + QStringLiteral(" kind=") + QLatin1String(kind) +
               QStringLiteral(" route=") + route);
@@ -98,37 +87,38 @@ void MouseEventMonitor::traceRoute(const RouteResolution& r, std::int16_t button
     }
 }
 
+template <typename Record>
+static std::optional<Record> copyOf(const Record* record) {
+    return record ? std::optional<Record>(*record) : std::nullopt;
+}
+
 std::optional<MouseEventMonitor::Handler> MouseEventMonitor::clickCandidate(std::int16_t button,
                                                                             std::uint32_t modifiers,
                                                                             std::int16_t clickCount,
                                                                             const InputRoute& route) const {
-    return selectCandidate(candidatesOf(handlers_,
-                                        [&](const Handler& h) {
-                                            return h.button == button && h.modifiers == modifiers &&
-                                                   h.clickCount == clickCount;
-                                        }),
-                           route.deviceID);
+    return copyOf(monitor::selectFromTable(
+        handlers_,
+        [&](const Handler& h) { return h.button == button && h.modifiers == modifiers && h.clickCount == clickCount; },
+        route.deviceID));
 }
 
 std::optional<MouseEventMonitor::SwipeHandler>
 MouseEventMonitor::swipeCandidate(std::int16_t button, SwipeDirection direction, const InputRoute& route) const {
-    return selectCandidate(
-        candidatesOf(swipeHandlers_,
-                     [&](const SwipeHandler& h) { return h.button == button && h.direction == direction; }),
-        route.deviceID);
+    return copyOf(monitor::selectFromTable(
+        swipeHandlers_, [&](const SwipeHandler& h) { return h.button == button && h.direction == direction; },
+        route.deviceID));
 }
 
 std::optional<MouseEventMonitor::LongPressHandler> MouseEventMonitor::longPressCandidate(std::int16_t button,
                                                                                         const InputRoute& route) const {
-    return selectCandidate(candidatesOf(longPressHandlers_, [&](const LongPressHandler& h) { return h.button == button; }),
-                           route.deviceID);
+    return copyOf(monitor::selectFromTable(
+        longPressHandlers_, [&](const LongPressHandler& h) { return h.button == button; }, route.deviceID));
 }
 
 std::optional<MouseEventMonitor::ModifierHoldHandler>
 MouseEventMonitor::modifierHoldCandidate(std::int16_t button, const InputRoute& route) const {
-    return selectCandidate(
-        candidatesOf(modifierHoldHandlers_, [&](const ModifierHoldHandler& h) { return h.button == button; }),
-        route.deviceID);
+    return copyOf(monitor::selectFromTable(
+        modifierHoldHandlers_, [&](const ModifierHoldHandler& h) { return h.button == button; }, route.deviceID));
 }
 
 std::optional<TrackpadZoomDirection> MouseEventMonitor::effectiveZoomDirection(const ComposedHandler& handler,

@@ -10,6 +10,7 @@ void MouseEventMonitor::start() {
         systemError(QStringLiteral("MouseEventMonitor: Accessibility permission required"));
         return;
     }
+    draining_ = false; // a tap kept for owed ups serves again
     if (!buttonTap_ && !createButtonTap()) return;
     if (movementTap_) {
         syncMovementTap();
@@ -84,7 +85,8 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
     for (const auto& key : interceptedButtons_) out.buttons.insert(key.button);
     for (const auto& key : silencedButtons_) out.buttons.insert(key.button);
     for (const auto& [key, session] : activePhysicalSessions_) out.buttons.insert(key.button);
-    for (const auto& button : passedDowns_) out.buttons.insert(button.button);
+    for (const auto& key : activeVirtualPresses_) out.buttons.insert(key.button);
+    if (gamingAdapter_) out.buttons.merge(gamingAdapter_->claimedButtons());
     return out;
 }
 
@@ -98,12 +100,3 @@ void MouseEventMonitor::publishInterceptedButtons() {
 
 } // namespace velmora
 
-namespace velmora {
-
-TapDisposition MouseEventMonitor::handleTapEvent(const MouseEvent&) {
-    return TapDisposition::pass;
-}
-
-void MouseEventMonitor::handleMovementTapEvent(const MouseEvent&) {}
-
-} // namespace velmora
