@@ -1,5 +1,7 @@
 #include "actions/AppGestureOverrideStore.h"
 
+#include "actions/ActionFactory.h"
+#include "actions/SystemSettingAction.h"
 #include "actions/TriggerDecoder.h"
 #include "core/AppLog.h"
 #include "core/PersistenceController.h"
@@ -148,6 +150,41 @@ bool AppGestureOverrideStore::hasOverride(const QString& deviceID, const QString
 bool AppGestureOverrideStore::hasBaseOverride(const QString& deviceID, const QString& bundleID,
                                               std::int16_t button) const {
     return contains(baseOverrideButtonCache_, deviceID, bundleID, button);
+}
+
+bool AppGestureOverrideStore::hasOverride(const QString& deviceID, const QString& bundleID,
+                                          const QString& triggerData) const {
+    return cache_.contains(OverrideKey{deviceID, bundleID, triggerData});
+}
+
+std::optional<AppOverrideLookup::ComposedOutput>
+AppGestureOverrideStore::composedOutput(const QString& deviceID, const QString& bundleID,
+                                        const QString& triggerData) const {
+    const auto entry = override(deviceID, bundleID, triggerData);
+    if (!entry) return std::nullopt;
+    const auto type = actionTypeFromString(entry->actionType);
+    if (!type) return std::nullopt;
+    const auto action = ActionFactory::createAction(*type, entry->actionData);
+    if (!action) return std::nullopt;
+    ComposedOutput output;
+    if (const auto* setting = dynamic_cast<const SystemSettingAction*>(action.get())) {
+        output.isSystemSetting = true;
+        output.zoomDirection = zoomDirection(setting->settingType());
+        output.scrollDirection = scrollDirection(setting->settingType());
+    }
+    return output;
+}
+
+std::optional<TrackpadZoomDirection> zoomDirection(SystemSettingType type) {
+    if (type == SystemSettingType::trackpadZoomIn) return TrackpadZoomDirection::increase;
+    if (type == SystemSettingType::trackpadZoomOut) return TrackpadZoomDirection::decrease;
+    return std::nullopt;
+}
+
+std::optional<HorizontalScrollDirection> scrollDirection(SystemSettingType type) {
+    if (type == SystemSettingType::horizontalScrollLeft) return HorizontalScrollDirection::left;
+    if (type == SystemSettingType::horizontalScrollRight) return HorizontalScrollDirection::right;
+    return std::nullopt;
 }
 
 std::set<std::int16_t> AppGestureOverrideStore::passthroughButtons(const QString& deviceID,

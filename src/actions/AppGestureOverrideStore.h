@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CoreDataEntityObserver.h"
+#include "mouse_input/MouseEventMonitorHooks.h"
 
 #include <QString>
 
@@ -15,6 +16,11 @@
 namespace velmora {
 
 class StoreContext;
+enum class SystemSettingType;
+
+// The zoom and sideways-scroll outputs of the system actions that drive them; nothing for the others.
+std::optional<TrackpadZoomDirection> zoomDirection(SystemSettingType type);
+std::optional<HorizontalScrollDirection> scrollDirection(SystemSettingType type);
 
 // The cached action of one per-application override.
 struct AppGestureOverrideEntry {
@@ -24,8 +30,9 @@ struct AppGestureOverrideEntry {
 };
 
 // Per-application gesture overrides and passthrough buttons, served from memory. The caches are
-// rebuilt as a whole by load(); writes only save, and the change observer reloads. Main thread only.
-class AppGestureOverrideStore {
+// rebuilt as a whole by load(); writes only save, and the change observer reloads. Answers the mouse
+// event monitor's per-application questions. Main thread only.
+class AppGestureOverrideStore final : public AppOverrideLookup {
 public:
     static constexpr const char* passthroughActionType = "passthrough";
 
@@ -60,9 +67,14 @@ public:
 
     std::optional<AppGestureOverrideEntry> override(const QString& deviceID, const QString& bundleID,
                                                     const QString& normalizedTriggerData) const;
-    bool isPassthrough(const QString& deviceID, const QString& bundleID, std::int16_t button) const;
+    bool isPassthrough(const QString& deviceID, const QString& bundleID, std::int16_t button) const override;
     bool hasOverride(const QString& deviceID, const QString& bundleID, std::int16_t button) const;
-    bool hasBaseOverride(const QString& deviceID, const QString& bundleID, std::int16_t button) const;
+    bool hasBaseOverride(const QString& deviceID, const QString& bundleID, std::int16_t button) const override;
+    // An action override exists for exactly this normalized trigger.
+    bool hasOverride(const QString& deviceID, const QString& bundleID, const QString& triggerData) const override;
+    // What the override's action does to a composed wheel gesture; nothing when it gives no action.
+    std::optional<ComposedOutput> composedOutput(const QString& deviceID, const QString& bundleID,
+                                                 const QString& triggerData) const override;
     std::set<std::int16_t> passthroughButtons(const QString& deviceID, const QString& bundleID) const;
     // (device, trigger) of every cached action override, for the stubs of gestures no mapping covers.
     std::vector<DeviceTrigger> appOnlyOverrides() const;

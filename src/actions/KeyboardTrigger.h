@@ -36,7 +36,5 @@ struct KeyboardTrigger final : Trigger {
 
 // The first 8 characters of the mapping id, as the keyboard log lines show it.
 QString shortMappingID(const QUuid& mappingID);
-// The upper-case hyphenated form of ids in stored names and trace lines.
-QString mappingIDText(const QUuid& mappingID);
 
 } // namespace velmora

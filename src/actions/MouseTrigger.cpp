@@ -104,16 +104,6 @@ struct GestureWriter {
 
 } // namespace
 
-QString toString(HorizontalScrollDirection direction) {
-    return direction == HorizontalScrollDirection::left ? QStringLiteral("left") : QStringLiteral("right");
-}
-
-std::optional<HorizontalScrollDirection> horizontalScrollDirectionFromString(const QString& name) {
-    if (name == QLatin1String("left")) return HorizontalScrollDirection::left;
-    if (name == QLatin1String("right")) return HorizontalScrollDirection::right;
-    return std::nullopt;
-}
-
 bool MouseTrigger::Composed::isValid() const {
     if (heldButton < 0) return false;
     if (primaryEvent.isWheel()) return true;

@@ -3,6 +3,7 @@
 #include "actions/ActionType.h"
 #include "actions/Trigger.h"
 #include "mouse_input/ComposedPrimaryEvent.h"
+#include "mouse_input/HorizontalScrollDirection.h"
 #include "mouse_input/SwipeDirection.h"
 #include "mouse_input/SwipeTriggerMode.h"
 
@@ -11,11 +12,6 @@
 #include <variant>
 
 namespace velmora {
-
-// Direction of a horizontal wheel tilt, stored as "left" or "right".
-enum class HorizontalScrollDirection { left, right };
-QString toString(HorizontalScrollDirection direction);
-std::optional<HorizontalScrollDirection> horizontalScrollDirectionFromString(const QString& name);
 
 // One mouse gesture a mapping or an override is bound to. Stored as
 // {"gestureType":{"type":"click"|"swipe"|"longPress"|"modifierHold"|"horizontalScroll"|"composed",...}}.

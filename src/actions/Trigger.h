@@ -30,6 +30,9 @@ public:
     std::optional<QString> toJSONString() const;
 };
 
+// The upper-case hyphenated form of mapping ids in hot-key names, log and trace lines.
+QString mappingIDText(const QUuid& mappingID);
+
 // Runs a trigger's handler as its own task on the main thread, dropping any error it throws.
 void runTriggerHandlerOnMain(Trigger::Handler handler);
 

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "actions/ActionExecutable.h"
+#include "actions/MouseTrigger.h"
+#include "actions/TriggerDecoder.h"
+#include "actions/TrackpadZoomTypes.h"
+#include "core/entities/ActionMapping.h"
+#include "mouse_input/MouseHandlerRecords.h"
+
+#include <QHash>
+#include <QString>
+#include <QUuid>
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace velmora {
+
+class AppGestureOverrideStore;
+class HorizontalScrollTriggerTable;
+class MasterSwitch;
+class ModifierHoldController;
+class MouseEventMonitor;
+class NotificationCenter;
+class ScrollWheelModeAction;
+class StoreContext;
+
+// A connected mouse as the registry loads it: its physical id and its stable logical id.
+struct ConnectedMouse {
+    QString id;
+    QString logicalDeviceID;
+    // [logical] when both ids are equal, else [logical, physical].
+    std::vector<QString> candidateIDs() const;
+};
+
+// The registry that binds stored mappings to live triggers and runs the bound action when one fires.
+// Main thread only; handler closures hold it weakly.
+class ActionDispatcher {
+public:
+    // Everything it works with; tests build one from their own parts.
+    struct Environment {
+        StoreContext* context = nullptr;
+        AppGestureOverrideStore* overrideStore = nullptr;
+        MouseEventMonitor* monitor = nullptr;
+        HorizontalScrollTriggerTable* scrollHandlers = nullptr;
+        ModifierHoldController* modifierHolds = nullptr;
+        MasterSwitch* masterSwitch = nullptr;
+        NotificationCenter* notifications = nullptr;
+        // The frontmost application's bundle identifier; nothing when unknown.
+        std::function<std::optional<QString>()> frontmostBundleID;
+        // The mice connected now (the device manager's list); empty = none.
+        std::function<std::vector<ConnectedMouse>()> connectedDevices;
+        // Switches a mouse's wheel mode; returns at once.
+        std::function<void(const QString& deviceID)> toggleScrollWheelMode;
+    };
+
+    // An override chosen for the frontmost application.
+    struct ResolvedOverride {
+        std::shared_ptr<ActionExecutable> action;
+        QString bundleID;
+        QString actionType;
+    };
+
+    // Set apart so that a mapping without a device never collides with a device id such as "-".
+    struct TriggerKey {
+        QString triggerType;
+        std::optional<QString> deviceID;
+        QString triggerData; // exactly as stored
+        bool operator==(const TriggerKey&) const = default;
+        bool operator<(const TriggerKey& other) const;
+    };
+
+    static constexpr const char* stubLabel = "stub:app_override";
+
+    explicit ActionDispatcher(Environment environment);
+    ~ActionDispatcher();
+    ActionDispatcher(const ActionDispatcher&) = delete;
+    ActionDispatcher& operator=(const ActionDispatcher&) = delete;
+
+    // Over the shared store, overrides, monitor, holds, master switch and the platform's workspace.
+    static ActionDispatcher& shared();
+
+    // --- Loading.
+    // Rebuilds everything: connected mice, keyboard mappings, stubs; starts following override changes.
+    void reloadAllMappings();
+    // A mouse connected: loads its mappings (rows under either id move to the logical id), renews stubs.
+    void loadMappings(const ConnectedMouse& device);
+    void loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs);
+    // A mouse went away: drops its mappings. Either of its ids may be given.
+    void unregisterDeviceMappings(const QString& deviceID);
+    void registerStubHandlers();
+    void refreshStubHandlers();
+
+    // --- Registration.
+    void registerMapping(const ActionMapping& mapping);
+    void unregisterMapping(const ActionMapping& mapping);
+    void unregisterAllMappings();
+    void registerMouseTrigger(const MouseTrigger& trigger, const QUuid& mappingID,
+                              const std::optional<QString>& deviceID, bool isStub,
+                              std::optional<TrackpadZoomDirection> zoomDirection,
+                              std::optional<HorizontalScrollDirection> scrollDirection);
+    void removeFromDeviceMappings(const QUuid& mappingID);
+    static std::shared_ptr<Trigger> decodeTrigger(TriggerKind kind, const QString& json) {
+        return velmora::decodeTrigger(kind, json);
+    }
+    // name|triggerType|deviceID with "unnamed", "unknown" and "-" for missing values.
+    static QString debugLabel(const ActionMapping& mapping);
+
+    // --- Execution.
+    // Runs the mapping's action (or the frontmost application's override). Throws
+    // ActionError::invalidAction for an unknown id or a hold run as one-shot, and rethrows what the
+    // action throws; a switched-off master switch or an action that cannot run now returns normally.
+    QCoro::Task<void> execute(QUuid mappingID);
+    std::optional<ResolvedOverride> resolveOverride(const QUuid& mappingID) const;
+    // Begins the mapping's modifier hold for a press; the end function, or nothing when refused.
+    std::optional<ModifierHoldEnd> beginModifierHold(const QUuid& mappingID, const InputRoute& route);
+    void postActionDidExecute(const QString& icon, const QString& title);
+
+    // --- Inspection.
+    bool isRegistered(const QUuid& mappingID) const { return mappings_.contains(mappingID); }
+    std::size_t registrationCount() const { return std::size_t(mappings_.size()); }
+    std::optional<QUuid> mappingID(const TriggerKey& key) const;
+    std::optional<QString> label(const QUuid& mappingID) const;
+    std::vector<QUuid> stubIDs() const;
+    const std::map<QString, std::set<QUuid>>& deviceMappings() const { return deviceMappings_; }
+    std::shared_ptr<const Trigger> trigger(const QUuid& mappingID) const;
+
+private:
+    struct Registration {
+        std::shared_ptr<Trigger> trigger;
+        std::shared_ptr<ActionExecutable> action;
+    };
+    struct MappingMeta {
+        std::optional<QString> deviceID;
+        QString triggerData; // normalized; the key of this mapping's overrides
+    };
+    // What execute() does after its synchronous checks.
+    struct PreparedRun;
+
+    static TriggerKey triggerKey(const ActionMapping& mapping);
+    // Takes the id out of every table except deviceMappings, unbinding its trigger.
+    void dropRegistration(const QUuid& mappingID);
+    void unbindTrigger(const Trigger& trigger, const QUuid& mappingID);
+    void bindTrigger(const Trigger& trigger, const ActionExecutable& action, const QUuid& mappingID,
+                     const std::optional<QString>& deviceID);
+    void replaceHolderOfKey(const TriggerKey& key, const QUuid& mappingID);
+    HandlerExecute executor(const QUuid& mappingID) const;
+    PreparedRun prepareRun(const QUuid& mappingID);
+    void finishRun(const QUuid& mappingID, const ActionExecutable& action);
+    void failRun(const QUuid& mappingID, const ActionExecutable& action, const QString& error);
+    void toggleWheelMode(const QUuid& mappingID, const ScrollWheelModeAction& action);
+    QString resolveDeviceAlias(const QString& deviceID) const;
+    void startObservingOverrides();
+    void refreshSmoothScrollLater();
+    void trace(const QString& message) const;
+
+    Environment env_;
+    QHash<QUuid, Registration> mappings_;
+    std::map<QString, std::set<QUuid>> deviceMappings_;
+    QHash<QUuid, TriggerKey> mappingTriggerKeys_;
+    std::map<TriggerKey, QUuid> triggerKeyToID_;
+    QHash<QUuid, QString> mappingDebugLabels_;
+    QHash<QUuid, MappingMeta> mappingMeta_;
+    std::map<QString, QString> physicalToLogicalID_; // so a mouse can be unloaded by either id
+    std::shared_ptr<ActionDispatcher*> self_;
+};
+
+// The stub's action: recognised so that an override can run; does nothing itself.
+class NoOpAction final : public ActionExecutable {
+public:
+    static std::shared_ptr<NoOpAction> shared();
+    QString displayName() const override { return {}; }
+    QString icon() const override { return {}; }
+    QCoro::Task<void> execute() const override;
+    bool isValid() const override { return true; }
+    QString toJSONString() const override { return QStringLiteral("{}"); }
+    bool showsFeedback() const override { return false; }
+};
+
+} // namespace velmora

@@ -1,0 +1,133 @@
+#include "actions/ActionDispatcher.h"
+
+#include "actions/AppGestureOverrideStore.h"
+#include "core/AppLog.h"
+#include "core/MainThread.h"
+#include "core/StoreContext.h"
+
+namespace velmora {
+
+namespace {
+
+QVariantList variantList(const std::vector<QString>& values) {
+    QVariantList list;
+    for (const auto& value : values)
+        list.append(value);
+    return list;
+}
+
+} // namespace
+
+void ActionDispatcher::reloadAllMappings() {
+    assertMainThread();
+    unregisterAllMappings();
+    env_.overrideStore->load();
+    startObservingOverrides();
+    if (env_.connectedDevices)
+        for (const auto& device : env_.connectedDevices())
+            loadDeviceMappings(device.logicalDeviceID, device.candidateIDs());
+    try {
+        const auto rows = env_.context->fetch<ActionMapping>(StoreQuery().whereIn(
+            QStringLiteral("triggerType"), {QStringLiteral("keyboard"), QStringLiteral("keyboardSpecial")}));
+        for (const auto& row : rows)
+            registerMapping(row);
+        logInfo(QStringLiteral("Loaded %1 keyboard mappings").arg(rows.size()));
+    } catch (const Error& e) {
+        logError(QStringLiteral("Failed to load keyboard mappings: ") + e.localizedDescription());
+    }
+    registerStubHandlers();
+}
+
+void ActionDispatcher::startObservingOverrides() {
+    AppGestureOverrideStore* store = env_.overrideStore;
+    std::weak_ptr<ActionDispatcher*> weak = self_;
+    store->changeObserver().start<AppGestureOverride>(store->context(), [store, weak] {
+        auto self = weak.lock();
+        if (!self) return; // the store lives with its dispatcher
+        store->load();
+        (*self)->refreshStubHandlers();
+    });
+}
+
+void ActionDispatcher::loadMappings(const ConnectedMouse& device) {
+    loadDeviceMappings(device.logicalDeviceID, device.candidateIDs());
+    refreshStubHandlers();
+}
+
+void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs) {
+    assertMainThread();
+    unregisterDeviceMappings(deviceID);
+    for (const auto& candidate : candidateIDs)
+        if (candidate != deviceID) physicalToLogicalID_[candidate] = deviceID;
+    std::vector<ActionMapping> rows;
+    std::set<QUuid> loaded;
+    try {
+        rows = env_.context->fetch<ActionMapping>(StoreQuery()
+                                                      .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
+                                                      .whereIn(QStringLiteral("deviceID"), variantList(candidateIDs)));
+        bool migrated = false;
+        for (auto& row : rows) {
+            if (row.deviceID != deviceID) {
+                row.deviceID = deviceID;
+                env_.context->update(row);
+                migrated = true;
+            }
+            registerMapping(row);
+            if (row.id) loaded.insert(*row.id);
+        }
+        if (migrated) env_.context->save();
+    } catch (const Error& e) {
+        logError(QStringLiteral("Failed to load device mappings: ") + e.localizedDescription());
+        // What was registered stays tied to the device, so unloading it still removes every handler.
+        if (!loaded.empty()) deviceMappings_[deviceID] = std::move(loaded);
+        return;
+    }
+    deviceMappings_[deviceID] = std::move(loaded);
+    logInfo(QStringLiteral("Loaded %1 mappings for device: ").arg(rows.size()) + deviceID);
+}
+
+QString ActionDispatcher::resolveDeviceAlias(const QString& deviceID) const {
+    if (deviceMappings_.contains(deviceID)) return deviceID;
+    const auto alias = physicalToLogicalID_.find(deviceID);
+    return alias == physicalToLogicalID_.end() ? deviceID : alias->second;
+}
+
+void ActionDispatcher::unregisterDeviceMappings(const QString& deviceID) {
+    assertMainThread();
+    const QString logicalID = resolveDeviceAlias(deviceID);
+    const auto entry = deviceMappings_.find(logicalID);
+    if (entry == deviceMappings_.end()) return;
+    const std::set<QUuid> ids = std::move(entry->second);
+    deviceMappings_.erase(entry);
+    for (const auto& id : ids)
+        dropRegistration(id);
+    logInfo(QStringLiteral("Unregistered %1 mappings for device: ").arg(ids.size()) + logicalID);
+}
+
+void ActionDispatcher::registerStubHandlers() {
+    int count = 0;
+    for (const auto& pair : env_.overrideStore->appOnlyOverrides()) {
+        const TriggerKey key{QStringLiteral("mouse"), pair.deviceID, pair.triggerData};
+        if (triggerKeyToID_.contains(key)) continue;
+        const auto trigger = decodeMouseTrigger(pair.triggerData);
+        if (!trigger) continue;
+        const QUuid id = QUuid::createUuid();
+        registerMouseTrigger(*trigger, id, pair.deviceID, true, std::nullopt, std::nullopt);
+        mappings_.insert(id, Registration{std::make_shared<MouseTrigger>(*trigger), NoOpAction::shared()});
+        mappingMeta_.insert(id, MappingMeta{pair.deviceID, AppGestureOverrideStore::normalizedTriggerData(pair.triggerData)});
+        mappingTriggerKeys_.insert(id, key);
+        triggerKeyToID_[key] = id;
+        mappingDebugLabels_.insert(id, QString::fromLatin1(stubLabel));
+        ++count;
+    }
+    if (count > 0) logInfo(QStringLiteral("Registered %1 stub handlers for app-only overrides").arg(count));
+}
+
+void ActionDispatcher::refreshStubHandlers() {
+    assertMainThread();
+    for (const auto& id : stubIDs())
+        dropRegistration(id);
+    registerStubHandlers();
+}
+
+} // namespace velmora
