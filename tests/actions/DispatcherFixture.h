@@ -1,0 +1,197 @@
+#pragma once
+
+#include "ActionTestSupport.h"
+#include "actions/ActionDispatcher.h"
+#include "actions/AppGestureOverrideStore.h"
+#include "actions/HorizontalScrollTriggerTable.h"
+#include "app/MasterSwitch.h"
+#include "core/AppLog.h"
+#include "core/Clock.h"
+#include "core/DiagnosticStores.h"
+#include "core/NotificationCenter.h"
+#include "core/Notifications.h"
+#include "core/PersistenceController.h"
+#include "core/Scheduler.h"
+#include "core/SettingsStore.h"
+#include "core/UserDefaults.h"
+#include "mouse_input/ModifierHoldController.h"
+#include "mouse_input/MouseEventMonitor.h"
+#include "platform/sim/SimMouseEventTaps.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+
+// Stored texts used across the dispatcher tests.
+inline QString clickJson(int button, int clickCount = 1) {
+    return QStringLiteral(R"({"gestureType":{"button":%1,"clickCount":%2,"modifiers":0,"type":"click"}})")
+        .arg(button)
+        .arg(clickCount);
+}
+inline QString holdJson(int button) {
+    return QStringLiteral(R"({"gestureType":{"button":%1,"type":"modifierHold"}})").arg(button);
+}
+inline const QString playPause = QStringLiteral(R"({"controlType":"playPause"})");
+inline const QString volumeUp = QStringLiteral(R"({"controlType":"volumeUp"})");
+
+// A dispatcher over a private store, monitor, hold controller and master switch; traces and log lines
+// written during the test are collected from the shared rings.
+class DispatcherFixture : public ::testing::Test {
+public:
+    DispatcherFixture() {
+        SettingsStore::shared().setSessionDiagnosticsEnabled(true);
+        marker_ = QUuid::createUuid().toString();
+        AppLog::shared().trace(QStringLiteral("Test"), marker_);
+        logMarker_ = QStringLiteral("marker ") + marker_;
+        logInfo(logMarker_);
+        MouseEventMonitor::Environment monitorEnv;
+        monitorEnv.clock = &clock;
+        monitorEnv.scheduler = &scheduler;
+        monitorEnv.taps = &taps;
+        monitorEnv.modifierHolds = &holds;
+        monitorEnv.hooks.isMasterSwitchOn = [this] { return master.isOn(); };
+        monitorEnv.hooks.frontmostBundleID = [this] { return frontmost; };
+        monitorEnv.hooks.isAccessibilityTrusted = [] { return true; };
+        monitor = std::make_unique<MouseEventMonitor>(monitorEnv);
+        makeDispatcher();
+    }
+    ~DispatcherFixture() override {
+        dispatcher.reset();
+        monitor.reset();
+        SettingsStore::shared().setSessionDiagnosticsEnabled(false);
+    }
+
+    void makeDispatcher() {
+        ActionDispatcher::Environment env;
+        env.context = &context;
+        env.overrideStore = &overrides;
+        env.monitor = monitor.get();
+        env.scrollHandlers = &scrollHandlers;
+        env.modifierHolds = &holds;
+        env.masterSwitch = &master;
+        env.notifications = &notifications;
+        env.frontmostBundleID = [this] { return frontmost; };
+        env.connectedDevices = [this] { return connected; };
+        env.toggleScrollWheelMode = [this](const QString& device) { toggled.push_back(device); };
+        dispatcher = std::make_unique<ActionDispatcher>(env);
+    }
+
+    ActionMapping mapping(const QString& triggerType, const QString& triggerData, const QString& actionType,
+                          const QString& actionData, std::optional<QString> deviceID = std::nullopt,
+                          const QString& name = QStringLiteral("m")) {
+        ActionMapping row;
+        row.id = QUuid::createUuid();
+        row.triggerType = triggerType;
+        row.triggerData = triggerData;
+        row.actionType = actionType;
+        row.actionData = actionData;
+        row.deviceID = std::move(deviceID);
+        row.name = name;
+        return row;
+    }
+    ActionMapping mouseMapping(const QString& triggerData, std::optional<QString> deviceID = std::nullopt,
+                               const QString& actionType = QStringLiteral("mediaControl"),
+                               const QString& actionData = playPause) {
+        return mapping(QStringLiteral("mouse"), triggerData, actionType, actionData, std::move(deviceID));
+    }
+    ActionMapping stored(ActionMapping row) {
+        context.insert(row);
+        context.save();
+        return row;
+    }
+    void storeOverride(const QString& device, const QString& bundle, const QString& triggerData,
+                       const QString& actionType, const QString& actionData) {
+        AppGestureOverride row;
+        row.id = QUuid::createUuid();
+        row.deviceID = device;
+        row.bundleID = bundle;
+        row.triggerData = triggerData;
+        row.actionType = actionType;
+        row.actionData = actionData;
+        context.insert(row);
+        context.save();
+    }
+
+    TaskOutcome run(const QUuid& id) { return runNow(dispatcher->execute(id)); }
+    // Fires the click handler the registry installed in the monitor for the mapping.
+    TaskOutcome fireClick(const QUuid& id) {
+        const auto* handler = monitor->handlers().find(id);
+        if (!handler) {
+            ADD_FAILURE() << "no click handler";
+            return {};
+        }
+        return runNow(handler->execute());
+    }
+
+    std::vector<QString> traces() const {
+        std::vector<QString> out;
+        bool after = false;
+        for (const auto& [time, line] : InputTraceStore::shared().timelineLines(InputTraceStore::maxEntries)) {
+            if (line == QStringLiteral("[Test] ") + marker_)
+                after = true;
+            else if (after && line.startsWith(QStringLiteral("[Dispatcher] ")))
+                out.push_back(line.mid(13));
+        }
+        return out;
+    }
+    bool traced(const QString& text) const {
+        for (const auto& line : traces())
+            if (line.contains(text)) return true;
+        return false;
+    }
+    QStringList logLines() const {
+        const QStringList all = DiagnosticLogStore::shared().lines(DiagnosticLogStore::maxEntries);
+        QStringList out;
+        bool after = false;
+        for (const auto& line : all) {
+            if (line.endsWith(logMarker_))
+                after = true;
+            else if (after)
+                out << line;
+        }
+        return out;
+    }
+    bool logged(const QString& text) const {
+        for (const auto& line : logLines())
+            if (line.contains(text)) return true;
+        return false;
+    }
+    int loggedCount(const QString& text) const {
+        int n = 0;
+        for (const auto& line : logLines())
+            if (line.contains(text)) ++n;
+        return n;
+    }
+
+    QTemporaryDir dir;
+    PersistenceController persistence{dir.path() + QStringLiteral("/Velmora.sqlite")};
+    StoreContext& context = persistence.viewContext();
+    AppGestureOverrideStore overrides{context};
+    UserDefaults defaults{dir.path() + QStringLiteral("/defaults.json")};
+    MasterSwitch master{defaults};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    SimMouseEventTaps taps;
+    std::vector<std::pair<ModifierKey, std::uint64_t>> modifierPosts;
+    ModifierHoldController holds{[] { return std::uint64_t{0}; },
+                                 [this](ModifierKey key, std::uint64_t flags) { modifierPosts.emplace_back(key, flags); }};
+    NotificationCenter notifications;
+    std::vector<QVariantMap> feedback;
+    ScopedObserver feedbackObserver{notifications, QString::fromLatin1(Notifications::actionDidExecute),
+                                    [this](const Notification& n) { feedback.push_back(n.userInfo); }};
+    HorizontalScrollTriggerTable scrollHandlers;
+    std::optional<QString> frontmost;
+    std::vector<ConnectedMouse> connected;
+    std::vector<QString> toggled;
+    std::unique_ptr<MouseEventMonitor> monitor;
+    std::unique_ptr<ActionDispatcher> dispatcher;
+
+private:
+    QString marker_;
+    QString logMarker_;
+};
+
+} // namespace velmora::test
