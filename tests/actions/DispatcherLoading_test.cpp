@@ -1,0 +1,183 @@
+#include "DispatcherFixture.h"
+
+#include "actions/KeyboardTrigger.h"
+#include "keyboard/KeyboardSpecialKeyCenter.h"
+#include "platform/Platform.h"
+#include "platform/sim/SimHotKeyRegistrar.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace velmora;
+using namespace velmora::test;
+
+namespace {
+
+const QString logical = QStringLiteral("L1");
+const QString physical = QStringLiteral("P1");
+
+SimHotKeyRegistrar& registrar() {
+    return static_cast<SimHotKeyRegistrar&>(*Platform::current().hotKeyRegistrar);
+}
+
+class Loading : public DispatcherFixture {
+protected:
+    std::vector<ActionMapping> rowsOf(const QString& deviceID) {
+        return context.fetch<ActionMapping>(StoreQuery().where(QStringLiteral("deviceID"), deviceID));
+    }
+    // Makes every later write of mapping rows fail, as a damaged or read-only store would.
+    void failMappingWrites() {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
+            db.setDatabaseName(persistence.storePath());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(QStringLiteral(
+                R"(CREATE TRIGGER fail_update BEFORE UPDATE ON "ActionMapping" BEGIN SELECT RAISE(ABORT, 'read-only'); END)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
+    }
+};
+
+} // namespace
+
+TEST_F(Loading, RowsUnderThePhysicalIdMoveToTheLogicalIdOnce) {
+    const ActionMapping old = stored(mouseMapping(clickJson(3), physical));
+    const ActionMapping current = stored(mouseMapping(clickJson(4), logical));
+    const ConnectedMouse mouse{physical, logical};
+    dispatcher->loadMappings(mouse);
+    EXPECT_TRUE(dispatcher->isRegistered(*old.id) && dispatcher->isRegistered(*current.id));
+    EXPECT_EQ(monitor->handlers().find(*old.id)->routing.deviceID, logical);
+    EXPECT_TRUE(rowsOf(physical).empty());
+    EXPECT_EQ(rowsOf(logical).size(), 2u);
+    EXPECT_EQ(dispatcher->deviceMappings().at(logical), (std::set<QUuid>{*old.id, *current.id}));
+    EXPECT_TRUE(logged(QStringLiteral("Loaded 2 mappings for device: L1")));
+
+    dispatcher->loadMappings(mouse);
+    EXPECT_TRUE(logged(QStringLiteral("Unregistered 2 mappings for device: L1")));
+    EXPECT_EQ(monitor->handlers().size(), 2u);
+    EXPECT_EQ(dispatcher->registrationCount(), 2u);
+}
+
+TEST_F(Loading, AMouseUnloadedByEitherIdLeavesNoHandler) {
+    for (const QString& unloadBy : {physical, logical}) {
+        stored(mouseMapping(clickJson(3), physical));
+        dispatcher->loadMappings(ConnectedMouse{physical, logical});
+        ASSERT_EQ(monitor->handlers().size(), 1u);
+        dispatcher->unregisterDeviceMappings(unloadBy);
+        EXPECT_TRUE(monitor->handlers().empty()) << unloadBy.toStdString();
+        EXPECT_EQ(dispatcher->registrationCount(), 0u);
+        EXPECT_TRUE(dispatcher->deviceMappings().empty());
+        for (auto& row : context.fetch<ActionMapping>())
+            context.remove(row);
+        context.save();
+    }
+}
+
+TEST_F(Loading, UnloadingAMouseNeverLoadedWritesNothing) {
+    dispatcher->unregisterDeviceMappings(QStringLiteral("nobody"));
+    EXPECT_FALSE(logged(QStringLiteral("Unregistered")));
+}
+
+TEST_F(Loading, AFailedMigrationKeepsWhatItRegisteredTiedToTheDevice) {
+    const ActionMapping row = stored(mouseMapping(clickJson(3), logical));
+    stored(mouseMapping(clickJson(4), physical)); // its move to the logical id fails
+    failMappingWrites();
+    dispatcher->loadMappings(ConnectedMouse{physical, logical});
+    EXPECT_TRUE(logged(QStringLiteral("Failed to load device mappings: ")));
+    EXPECT_FALSE(logged(QStringLiteral("mappings for device: L1")));
+    ASSERT_TRUE(dispatcher->isRegistered(*row.id));
+    dispatcher->unregisterDeviceMappings(logical);
+    EXPECT_FALSE(dispatcher->isRegistered(*row.id));
+    EXPECT_TRUE(monitor->handlers().empty());
+}
+
+TEST_F(Loading, AReloadLoadsMiceKeyboardMappingsAndStubs) {
+    connected = {{QStringLiteral("A"), QStringLiteral("A")}, {QStringLiteral("B"), QStringLiteral("B")}};
+    stored(mapping(QStringLiteral("keyboardSpecial"), QStringLiteral(R"({"keyID":"logi.consumer.back","phase":"down"})"),
+                   QStringLiteral("mediaControl"), playPause));
+    stored(mapping(QStringLiteral("keyboardSpecial"), QStringLiteral(R"({"keyID":"logi.consumer.back","phase":"down"})"),
+                   QStringLiteral("mediaControl"), playPause)); // same key: one stays
+    stored(mapping(QStringLiteral("keyboard"), QStringLiteral(R"({"keyCode":1})"), QStringLiteral("mediaControl"),
+                   playPause)); // refused
+    storeOverride(QStringLiteral("A"), QStringLiteral("com.example.A"), clickJson(7), QStringLiteral("mediaControl"),
+                  playPause);
+    dispatcher->reloadAllMappings();
+    EXPECT_TRUE(logged(QStringLiteral("Loaded 0 mappings for device: A")));
+    EXPECT_TRUE(logged(QStringLiteral("Loaded 0 mappings for device: B")));
+    EXPECT_TRUE(logged(QStringLiteral("Loaded 3 keyboard mappings")));
+    EXPECT_TRUE(logged(QStringLiteral("Registered 1 stub handlers for app-only overrides")));
+    EXPECT_EQ(dispatcher->registrationCount(), 2u); // one special key, one stub
+    EXPECT_EQ(dispatcher->stubIDs().size(), 1u);
+    dispatcher->unregisterAllMappings();
+}
+
+TEST_F(Loading, AMappingReplacesTheStubAndTheStubReturnsWhenOverridesChange) {
+    const QString bundle = QStringLiteral("com.example.A");
+    storeOverride(logical, bundle, clickJson(7), QStringLiteral("mediaControl"), playPause);
+    dispatcher->reloadAllMappings();
+    ASSERT_EQ(dispatcher->stubIDs().size(), 1u);
+    ActionMapping global = mouseMapping(clickJson(7), logical);
+    dispatcher->registerMapping(global);
+    EXPECT_TRUE(dispatcher->stubIDs().empty());
+    EXPECT_TRUE(logged(QStringLiteral("stub_replaced_by_mapping id=") + mappingIDText(*global.id) +
+                       QStringLiteral(" reason=device_online")));
+    dispatcher->unregisterMapping(global);
+    EXPECT_TRUE(dispatcher->stubIDs().empty());
+    storeOverride(logical, QStringLiteral("com.example.B"), clickJson(9), QStringLiteral("mediaControl"), playPause);
+    EXPECT_EQ(dispatcher->stubIDs().size(), 2u); // the observer reloaded the overrides and renewed the stubs
+    EXPECT_EQ(monitor->handlers().size(), 2u);
+}
+
+// --- Keyboard triggers through the registry.
+
+TEST_F(Loading, AKeyboardMappingRegistersOneHotKeyAndFiringItRunsTheAction) {
+    const ActionMapping row = mapping(QStringLiteral("keyboard"), QStringLiteral(R"({"keyCode":40,"modifiers":262400})"),
+                                      QStringLiteral("mediaControl"), playPause);
+    dispatcher->registerMapping(row);
+    dispatcher->registerMapping(row); // still one key-down handler
+    const QString name = KeyboardTrigger::hotKeyName(*row.id);
+    EXPECT_TRUE(registrar().idOf(40, 0x100)) << "unknown bits are dropped from the hot key";
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("GlobalShortcuts_") + name),
+              QStringLiteral(R"({"carbonKeyCode":40,"carbonModifiers":256})"));
+    EXPECT_TRUE(logged(QStringLiteral("🎹 Registering keyboard shortcut: keyCode=40, modifiers=262400 for trigger ") +
+                       mappingIDText(*row.id).left(8)));
+    ASSERT_TRUE(registrar().press(40, 0x100));
+    registrar().release(40, 0x100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(feedback.size(), 1u);
+    EXPECT_TRUE(traced(QStringLiteral("execute_done id=") + mappingIDText(*row.id)));
+
+    dispatcher->unregisterMapping(row);
+    EXPECT_FALSE(registrar().idOf(40, 0x100));
+    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("GlobalShortcuts_") + name));
+    EXPECT_TRUE(logged(QStringLiteral("🎹 Unregistering keyboard shortcut for trigger ") + mappingIDText(*row.id).left(8)));
+}
+
+TEST_F(Loading, UnregisteringAKeyboardTriggerNeverBoundOnlyLogs) {
+    const QUuid id = QUuid::createUuid();
+    KeyboardTrigger(1, 0x100).unregister(id);
+    EXPECT_TRUE(logged(QStringLiteral("🎹 Unregistering keyboard shortcut for trigger ") + mappingIDText(id).left(8)));
+    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("GlobalShortcuts_") + KeyboardTrigger::hotKeyName(id)));
+}
+
+TEST_F(Loading, SpecialKeyMappingsSubscribeByKeyIdAndPhaseOnce) {
+    const ActionMapping row =
+        mapping(QStringLiteral("keyboardSpecial"), QStringLiteral(R"({"keyID":"logi.consumer.calculator","phase":"up"})"),
+                QStringLiteral("mediaControl"), playPause);
+    dispatcher->registerMapping(row);
+    dispatcher->registerMapping(row);
+    auto publish = [](const QString& key, KeyboardSpecialKeyEvent::Phase phase) {
+        KeyboardSpecialKeyCenter::shared().publish(KeyboardSpecialKeyEvent{key, phase, QDateTime::currentDateTimeUtc()});
+        QCoreApplication::processEvents();
+    };
+    publish(QStringLiteral("logi.consumer.calculator"), KeyboardSpecialKeyEvent::Phase::Down);
+    publish(QStringLiteral("logi.consumer.back"), KeyboardSpecialKeyEvent::Phase::Up);
+    EXPECT_TRUE(feedback.empty());
+    publish(QStringLiteral("logi.consumer.calculator"), KeyboardSpecialKeyEvent::Phase::Up);
+    EXPECT_EQ(feedback.size(), 1u);
+    dispatcher->unregisterMapping(row);
+    dispatcher->unregisterMapping(row);
+    publish(QStringLiteral("logi.consumer.calculator"), KeyboardSpecialKeyEvent::Phase::Up);
+    EXPECT_EQ(feedback.size(), 1u);
+}
