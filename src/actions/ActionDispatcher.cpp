@@ -26,13 +26,14 @@ std::vector<QString> ConnectedMouse::candidateIDs() const {
 }
 
 bool ActionDispatcher::TriggerKey::operator<(const TriggerKey& other) const {
-    return std::tie(triggerType, deviceID, triggerData) < std::tie(other.triggerType, other.deviceID, other.triggerData);
+    return std::tie(triggerType, deviceID, triggerData) <
+           std::tie(other.triggerType, other.deviceID, other.triggerData);
 }
 
 ActionDispatcher::ActionDispatcher(Environment environment)
     : env_(std::move(environment)), self_(std::make_shared<ActionDispatcher*>(this)) {
-    Q_ASSERT(env_.context && env_.overrideStore && env_.monitor && env_.scrollHandlers && env_.modifierHolds &&
-             env_.masterSwitch && env_.notifications);
+    Q_ASSERT(env_.context && env_.overrideStore && env_.monitor && env_.scrollHandlers &&
+             env_.modifierHolds && env_.masterSwitch && env_.notifications);
     env_.monitor->setAppOverrideLookup(env_.overrideStore);
 }
 
@@ -75,7 +76,8 @@ ActionDispatcher::TriggerKey ActionDispatcher::triggerKey(const ActionMapping& m
 
 void ActionDispatcher::registerMapping(const ActionMapping& mapping) {
     assertMainThread();
-    if (!mapping.id || !mapping.actionType || !mapping.actionData || !mapping.triggerType || !mapping.triggerData) {
+    if (!mapping.id || !mapping.actionType || !mapping.actionData || !mapping.triggerType ||
+        !mapping.triggerData) {
         logError(QStringLiteral("Invalid mapping: missing required fields"));
         return;
     }
@@ -107,15 +109,16 @@ void ActionDispatcher::registerMapping(const ActionMapping& mapping) {
 
     if (const auto previous = mappings_.constFind(id); previous != mappings_.cend())
         unbindTrigger(*previous->trigger, id);
-    if (const auto oldKey = mappingTriggerKeys_.take(id); triggerKeyToID_.contains(oldKey) &&
-                                                          triggerKeyToID_.at(oldKey) == id)
+    if (const auto oldKey = mappingTriggerKeys_.take(id);
+        triggerKeyToID_.contains(oldKey) && triggerKeyToID_.at(oldKey) == id)
         triggerKeyToID_.erase(oldKey);
     const TriggerKey key = triggerKey(mapping);
     replaceHolderOfKey(key, id);
 
     bindTrigger(*trigger, *action, id, mapping.deviceID);
     mappings_.insert(id, Registration{trigger, action});
-    mappingMeta_.insert(id, MappingMeta{mapping.deviceID, AppGestureOverrideStore::normalizedTriggerData(*mapping.triggerData)});
+    mappingMeta_.insert(id, MappingMeta{mapping.deviceID, AppGestureOverrideStore::normalizedTriggerData(
+                                                              *mapping.triggerData)});
     mappingTriggerKeys_.insert(id, key);
     mappingDebugLabels_.insert(id, debugLabel(mapping));
     triggerKeyToID_[key] = id;
@@ -137,8 +140,8 @@ void ActionDispatcher::replaceHolderOfKey(const TriggerKey& key, const QUuid& ma
                    QStringLiteral(" -> ") + mappingIDText(mappingID));
 }
 
-void ActionDispatcher::bindTrigger(const Trigger& trigger, const ActionExecutable& action, const QUuid& mappingID,
-                                   const std::optional<QString>& deviceID) {
+void ActionDispatcher::bindTrigger(const Trigger& trigger, const ActionExecutable& action,
+                                   const QUuid& mappingID, const std::optional<QString>& deviceID) {
     if (const auto* mouse = dynamic_cast<const MouseTrigger*>(&trigger)) {
         std::optional<TrackpadZoomDirection> zoom;
         std::optional<HorizontalScrollDirection> scroll;
@@ -158,7 +161,8 @@ void ActionDispatcher::dropRegistration(const QUuid& mappingID) {
     mappingMeta_.remove(mappingID);
     mappingDebugLabels_.remove(mappingID);
     if (const auto key = mappingTriggerKeys_.constFind(mappingID); key != mappingTriggerKeys_.cend()) {
-        if (const auto holder = triggerKeyToID_.find(*key); holder != triggerKeyToID_.end() && holder->second == mappingID)
+        if (const auto holder = triggerKeyToID_.find(*key);
+            holder != triggerKeyToID_.end() && holder->second == mappingID)
             triggerKeyToID_.erase(holder);
         mappingTriggerKeys_.erase(key);
     }

@@ -2,8 +2,8 @@
 
 #include "actions/ActionExecutable.h"
 #include "actions/MouseTrigger.h"
-#include "actions/TriggerDecoder.h"
 #include "actions/TrackpadZoomTypes.h"
+#include "actions/TriggerDecoder.h"
 #include "core/entities/ActionMapping.h"
 #include "mouse_input/MouseHandlerRecords.h"
 

@@ -92,7 +92,8 @@ void ActionDispatcher::postActionDidExecute(const QString& icon, const QString& 
                              QVariantMap{{QStringLiteral("icon"), icon}, {QStringLiteral("title"), title}});
 }
 
-std::optional<ActionDispatcher::ResolvedOverride> ActionDispatcher::resolveOverride(const QUuid& mappingID) const {
+std::optional<ActionDispatcher::ResolvedOverride>
+ActionDispatcher::resolveOverride(const QUuid& mappingID) const {
     const auto meta = mappingMeta_.constFind(mappingID);
     if (meta == mappingMeta_.cend() || !meta->deviceID) return std::nullopt;
     const auto bundleID = env_.frontmostBundleID ? env_.frontmostBundleID() : std::nullopt;
@@ -103,8 +104,8 @@ std::optional<ActionDispatcher::ResolvedOverride> ActionDispatcher::resolveOverr
     auto action = type ? ActionFactory::createAction(*type, entry->actionData) : nullptr;
     if (!action) {
         if (tracing())
-            trace(QStringLiteral("override_invalid id=") + idText(mappingID) + QStringLiteral(" actionType=") +
-                  entry->actionType);
+            trace(QStringLiteral("override_invalid id=") + idText(mappingID) +
+                  QStringLiteral(" actionType=") + entry->actionType);
         return std::nullopt;
     }
     if (tracing())
@@ -117,12 +118,16 @@ ActionDispatcher::PreparedRun ActionDispatcher::prepareRun(const QUuid& mappingI
     assertMainThread();
     using Step = PreparedRun::Step;
     if (!env_.masterSwitch->isOn()) {
-        if (tracing()) trace(QStringLiteral("execute_blocked id=") + idText(mappingID) + QStringLiteral(" reason=feature_disabled"));
+        if (tracing())
+            trace(QStringLiteral("execute_blocked id=") + idText(mappingID) +
+                  QStringLiteral(" reason=feature_disabled"));
         return {Step::finished, nullptr};
     }
     const auto registration = mappings_.constFind(mappingID);
     if (registration == mappings_.cend()) {
-        if (tracing()) trace(QStringLiteral("execute_blocked id=") + idText(mappingID) + QStringLiteral(" reason=mapping_not_found"));
+        if (tracing())
+            trace(QStringLiteral("execute_blocked id=") + idText(mappingID) +
+                  QStringLiteral(" reason=mapping_not_found"));
         return {Step::invalid, nullptr};
     }
     std::shared_ptr<ActionExecutable> action = registration->action;
@@ -135,16 +140,19 @@ ActionDispatcher::PreparedRun ActionDispatcher::prepareRun(const QUuid& mappingI
     }
     if (!action->isValid()) {
         if (tracing())
-            trace(QStringLiteral("execute_blocked id=") + idText(mappingID) + QStringLiteral(" reason=action_invalid mapping=") + runLabel);
+            trace(QStringLiteral("execute_blocked id=") + idText(mappingID) +
+                  QStringLiteral(" reason=action_invalid mapping=") + runLabel);
         return {Step::finished, nullptr};
     }
     if (is<ModifierHoldAction>(*action)) {
-        if (tracing()) trace(QStringLiteral("execute_blocked id=") + idText(mappingID) + QStringLiteral(" reason=stateful_action"));
+        if (tracing())
+            trace(QStringLiteral("execute_blocked id=") + idText(mappingID) +
+                  QStringLiteral(" reason=stateful_action"));
         return {Step::invalid, nullptr};
     }
     if (tracing())
-        trace(QStringLiteral("execute_start id=") + idText(mappingID) + QStringLiteral(" action=") + actionName(*action) +
-              QStringLiteral(" mapping=") + runLabel);
+        trace(QStringLiteral("execute_start id=") + idText(mappingID) + QStringLiteral(" action=") +
+              actionName(*action) + QStringLiteral(" mapping=") + runLabel);
     if (const auto* wheel = dynamic_cast<const ScrollWheelModeAction*>(action.get())) {
         toggleWheelMode(mappingID, *wheel);
         return {Step::finished, nullptr};
@@ -156,25 +164,29 @@ void ActionDispatcher::toggleWheelMode(const QUuid& mappingID, const ScrollWheel
     std::optional<QString> deviceID = action.targetDeviceID;
     if (!deviceID) deviceID = mappingMeta_.value(mappingID).deviceID;
     if (!deviceID) {
-        if (tracing()) trace(QStringLiteral("execute_blocked id=") + idText(mappingID) + QStringLiteral(" reason=wheel_no_device"));
+        if (tracing())
+            trace(QStringLiteral("execute_blocked id=") + idText(mappingID) +
+                  QStringLiteral(" reason=wheel_no_device"));
         return;
     }
     if (env_.toggleScrollWheelMode) env_.toggleScrollWheelMode(*deviceID);
     if (tracing())
-        trace(QStringLiteral("execute_done id=") + idText(mappingID) + QStringLiteral(" action=ScrollWheelModeAction device=") +
-              *deviceID);
+        trace(QStringLiteral("execute_done id=") + idText(mappingID) +
+              QStringLiteral(" action=ScrollWheelModeAction device=") + *deviceID);
     postActionDidExecute(QStringLiteral("arrow.up.arrow.down"), displayName(ActionType::scrollWheelMode));
 }
 
 void ActionDispatcher::finishRun(const QUuid& mappingID, const ActionExecutable& action) {
-    if (tracing()) trace(QStringLiteral("execute_done id=") + idText(mappingID) + QStringLiteral(" action=") + actionName(action));
+    if (tracing())
+        trace(QStringLiteral("execute_done id=") + idText(mappingID) + QStringLiteral(" action=") +
+              actionName(action));
     if (action.showsFeedback()) postActionDidExecute(action.icon(), action.displayName());
 }
 
 void ActionDispatcher::failRun(const QUuid& mappingID, const ActionExecutable& action, const QString& error) {
     if (tracing())
-        trace(QStringLiteral("execute_failed id=") + idText(mappingID) + QStringLiteral(" action=") + actionName(action) +
-              QStringLiteral(" error=") + error);
+        trace(QStringLiteral("execute_failed id=") + idText(mappingID) + QStringLiteral(" action=") +
+              actionName(action) + QStringLiteral(" error=") + error);
 }
 
 QCoro::Task<void> ActionDispatcher::execute(QUuid mappingID) {
@@ -197,22 +209,27 @@ QCoro::Task<void> ActionDispatcher::execute(QUuid mappingID) {
     if (self) (*self)->finishRun(mappingID, *action);
 }
 
-std::optional<ModifierHoldEnd> ActionDispatcher::beginModifierHold(const QUuid& mappingID, const InputRoute& route) {
+std::optional<ModifierHoldEnd> ActionDispatcher::beginModifierHold(const QUuid& mappingID,
+                                                                   const InputRoute& route) {
     assertMainThread();
     if (!env_.masterSwitch->isOn() || !mappings_.contains(mappingID)) {
         if (tracing())
-            trace(QStringLiteral("modifier_hold_begin_rejected id=") + idText(mappingID) + QStringLiteral(" reason=unavailable"));
+            trace(QStringLiteral("modifier_hold_begin_rejected id=") + idText(mappingID) +
+                  QStringLiteral(" reason=unavailable"));
         return std::nullopt;
     }
     const Registration registration = mappings_.value(mappingID);
     const auto resolved = resolveOverride(mappingID);
-    const auto action = std::dynamic_pointer_cast<ModifierHoldAction>(resolved ? resolved->action : registration.action);
+    const auto action =
+        std::dynamic_pointer_cast<ModifierHoldAction>(resolved ? resolved->action : registration.action);
     if (!action) {
         if (tracing())
-            trace(QStringLiteral("modifier_hold_begin_rejected id=") + idText(mappingID) + QStringLiteral(" reason=invalid_action"));
+            trace(QStringLiteral("modifier_hold_begin_rejected id=") + idText(mappingID) +
+                  QStringLiteral(" reason=invalid_action"));
         return std::nullopt;
     }
-    const std::optional<QString> deviceID = route.deviceID ? route.deviceID : mappingMeta_.value(mappingID).deviceID;
+    const std::optional<QString> deviceID =
+        route.deviceID ? route.deviceID : mappingMeta_.value(mappingID).deviceID;
     const auto* trigger = dynamic_cast<const MouseTrigger*>(registration.trigger.get());
     const auto* hold = trigger ? std::get_if<MouseTrigger::ModifierHold>(&trigger->gestureType) : nullptr;
     if (!hold) return std::nullopt;
@@ -220,7 +237,8 @@ std::optional<ModifierHoldEnd> ActionDispatcher::beginModifierHold(const QUuid& 
     const ModifierKey modifier = action->modifier;
     if (!env_.modifierHolds->begin(session, modifier)) {
         if (tracing())
-            trace(QStringLiteral("modifier_hold_begin_rejected id=") + idText(mappingID) + QStringLiteral(" reason=duplicate"));
+            trace(QStringLiteral("modifier_hold_begin_rejected id=") + idText(mappingID) +
+                  QStringLiteral(" reason=duplicate"));
         return std::nullopt;
     }
     const QString holdText = QStringLiteral(" button=%1 modifier=").arg(hold->button) + toString(modifier);

@@ -62,9 +62,10 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
     std::vector<ActionMapping> rows;
     std::set<QUuid> loaded;
     try {
-        rows = env_.context->fetch<ActionMapping>(StoreQuery()
-                                                      .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                                                      .whereIn(QStringLiteral("deviceID"), variantList(candidateIDs)));
+        rows = env_.context->fetch<ActionMapping>(
+            StoreQuery()
+                .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
+                .whereIn(QStringLiteral("deviceID"), variantList(candidateIDs)));
         bool migrated = false;
         for (auto& row : rows) {
             if (row.deviceID != deviceID) {
@@ -114,7 +115,8 @@ void ActionDispatcher::registerStubHandlers() {
         const QUuid id = QUuid::createUuid();
         registerMouseTrigger(*trigger, id, pair.deviceID, true, std::nullopt, std::nullopt);
         mappings_.insert(id, Registration{std::make_shared<MouseTrigger>(*trigger), NoOpAction::shared()});
-        mappingMeta_.insert(id, MappingMeta{pair.deviceID, AppGestureOverrideStore::normalizedTriggerData(pair.triggerData)});
+        mappingMeta_.insert(
+            id, MappingMeta{pair.deviceID, AppGestureOverrideStore::normalizedTriggerData(pair.triggerData)});
         mappingTriggerKeys_.insert(id, key);
         triggerKeyToID_[key] = id;
         mappingDebugLabels_.insert(id, QString::fromLatin1(stubLabel));

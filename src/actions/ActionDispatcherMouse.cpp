@@ -31,12 +31,14 @@ void ActionDispatcher::registerMouseTrigger(const MouseTrigger& trigger, const Q
                                             const std::optional<QString>& deviceID, bool isStub,
                                             std::optional<TrackpadZoomDirection> zoomDirection,
                                             std::optional<HorizontalScrollDirection> scrollDirection) {
-    const HandlerRoutingScope routing = deviceID ? HandlerRoutingScope::device(*deviceID) : HandlerRoutingScope::any();
+    const HandlerRoutingScope routing =
+        deviceID ? HandlerRoutingScope::device(*deviceID) : HandlerRoutingScope::any();
     const HandlerExecute execute = executor(mappingID);
     MouseEventMonitor& monitor = *env_.monitor;
     const auto& gesture = trigger.gestureType;
     if (const auto* c = std::get_if<MouseTrigger::Click>(&gesture)) {
-        monitor.registerHandler(mappingID, {c->button, c->modifiers, c->clickCount, routing, isStub, execute});
+        monitor.registerHandler(mappingID,
+                                {c->button, c->modifiers, c->clickCount, routing, isStub, execute});
     } else if (const auto* s = std::get_if<MouseTrigger::Swipe>(&gesture)) {
         monitor.registerSwipeHandler(mappingID, {s->button, s->direction, s->mode, routing, isStub, execute});
     } else if (const auto* l = std::get_if<MouseTrigger::LongPress>(&gesture)) {

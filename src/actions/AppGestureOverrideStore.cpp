@@ -19,7 +19,9 @@ namespace {
 const QString passthroughType = QString::fromLatin1(AppGestureOverrideStore::passthroughActionType);
 
 StoreQuery applicationQuery(const QString& deviceID, const QString& bundleID) {
-    return StoreQuery().where(QStringLiteral("deviceID"), deviceID).where(QStringLiteral("bundleID"), bundleID);
+    return StoreQuery()
+        .where(QStringLiteral("deviceID"), deviceID)
+        .where(QStringLiteral("bundleID"), bundleID);
 }
 
 // An integral JSON number; nothing for other values.
@@ -37,7 +39,8 @@ std::optional<std::int16_t> asButton(double number) {
 
 // A tilt row names the wheel-tilt buttons -1 (right) and -2 (left).
 std::optional<std::int16_t> tiltButton(const QJsonObject& object) {
-    if (object.value(QLatin1String("type")).toString() != QLatin1String("horizontalScroll")) return std::nullopt;
+    if (object.value(QLatin1String("type")).toString() != QLatin1String("horizontalScroll"))
+        return std::nullopt;
     const QJsonValue direction = object.value(QLatin1String("scrollDirection"));
     if (!direction.isString()) return std::nullopt;
     return direction.toString() == QLatin1String("right") ? std::int16_t(-1) : std::int16_t(-2);
@@ -51,7 +54,9 @@ QString slotText(const MouseTrigger::GestureType& gesture) {
         QString operator()(const MouseTrigger::Swipe& s) const {
             return QStringLiteral("swipe:%1:").arg(s.button) + toString(s.direction);
         }
-        QString operator()(const MouseTrigger::LongPress& l) const { return QStringLiteral("longPress:%1").arg(l.button); }
+        QString operator()(const MouseTrigger::LongPress& l) const {
+            return QStringLiteral("longPress:%1").arg(l.button);
+        }
         QString operator()(const MouseTrigger::ModifierHold& m) const {
             return QStringLiteral("modifierHold:%1").arg(m.button);
         }
@@ -61,11 +66,16 @@ QString slotText(const MouseTrigger::GestureType& gesture) {
         QString operator()(const MouseTrigger::Composed& c) const {
             const QString held = QStringLiteral("composed:%1").arg(c.heldButton);
             switch (c.primaryEvent.kind) {
-            case ComposedPrimaryEvent::Kind::wheelUp: return held + QStringLiteral(":wheelUp");
-            case ComposedPrimaryEvent::Kind::wheelDown: return held + QStringLiteral(":wheelDown");
-            case ComposedPrimaryEvent::Kind::wheelLeft: return held + QStringLiteral(":wheelLeft");
-            case ComposedPrimaryEvent::Kind::wheelRight: return held + QStringLiteral(":wheelRight");
-            case ComposedPrimaryEvent::Kind::buttonClick: break;
+            case ComposedPrimaryEvent::Kind::wheelUp:
+                return held + QStringLiteral(":wheelUp");
+            case ComposedPrimaryEvent::Kind::wheelDown:
+                return held + QStringLiteral(":wheelDown");
+            case ComposedPrimaryEvent::Kind::wheelLeft:
+                return held + QStringLiteral(":wheelLeft");
+            case ComposedPrimaryEvent::Kind::wheelRight:
+                return held + QStringLiteral(":wheelRight");
+            case ComposedPrimaryEvent::Kind::buttonClick:
+                break;
             }
             return held + QStringLiteral(":click:%1").arg(c.primaryEvent.button);
         }
@@ -119,12 +129,14 @@ void AppGestureOverrideStore::load() {
     passthroughCache_ = std::move(passthrough);
     overrideButtonCache_ = std::move(overrideButtons);
     baseOverrideButtonCache_ = std::move(baseOverrideButtons);
-    logInfo(QStringLiteral("Loaded %1 app gesture overrides (%2 passthrough buttons)").arg(rows.size()).arg(passthroughCount));
+    logInfo(QStringLiteral("Loaded %1 app gesture overrides (%2 passthrough buttons)")
+                .arg(rows.size())
+                .arg(passthroughCount));
 }
 
-std::optional<AppGestureOverrideEntry> AppGestureOverrideStore::override(const QString& deviceID,
-                                                                         const QString& bundleID,
-                                                                         const QString& normalizedTriggerData) const {
+std::optional<AppGestureOverrideEntry>
+AppGestureOverrideStore::override(const QString& deviceID, const QString& bundleID,
+                                  const QString& normalizedTriggerData) const {
     const auto it = cache_.find(OverrideKey{deviceID, bundleID, normalizedTriggerData});
     if (it == cache_.end()) return std::nullopt;
     return it->second;
@@ -207,7 +219,8 @@ QString AppGestureOverrideStore::passthroughTriggerData(std::int16_t button) {
     return QStringLiteral("{\"button\":%1}").arg(button);
 }
 
-void AppGestureOverrideStore::setPassthrough(const QString& deviceID, const QString& bundleID, std::int16_t button) {
+void AppGestureOverrideStore::setPassthrough(const QString& deviceID, const QString& bundleID,
+                                             std::int16_t button) {
     removeOverrides(deviceID, bundleID, button, false);
     const QString triggerData = passthroughTriggerData(button);
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -245,14 +258,16 @@ void AppGestureOverrideStore::deleteRow(const AppGestureOverride& row) {
     }
 }
 
-void AppGestureOverrideStore::removePassthrough(const QString& deviceID, const QString& bundleID, std::int16_t button) {
+void AppGestureOverrideStore::removePassthrough(const QString& deviceID, const QString& bundleID,
+                                                std::int16_t button) {
     const auto row = fetchRecord(deviceID, bundleID, passthroughTriggerData(button));
     if (!row) return;
     deleteRow(*row);
     saveIfNeeded();
 }
 
-void AppGestureOverrideStore::discardPassthrough(const QString& deviceID, const QString& bundleID, std::int16_t button) {
+void AppGestureOverrideStore::discardPassthrough(const QString& deviceID, const QString& bundleID,
+                                                 std::int16_t button) {
     if (const auto row = fetchRecord(deviceID, bundleID, passthroughTriggerData(button))) deleteRow(*row);
 }
 
@@ -277,10 +292,11 @@ void AppGestureOverrideStore::removeOverride(const QString& deviceID, const QStr
     saveIfNeeded();
 }
 
-void AppGestureOverrideStore::removeOverrides(const QString& deviceID, const QString& bundleID, std::int16_t button,
-                                              bool baseOnly) {
+void AppGestureOverrideStore::removeOverrides(const QString& deviceID, const QString& bundleID,
+                                              std::int16_t button, bool baseOnly) {
     for (const auto& row : fetchApplicationRows(deviceID, bundleID)) {
-        if (row.actionType == passthroughType || AppGestureOverrideStore::button(row.triggerData) != button) continue;
+        if (row.actionType == passthroughType || AppGestureOverrideStore::button(row.triggerData) != button)
+            continue;
         if (baseOnly && !isBaseMouseTrigger(row.triggerData.value_or(QString()))) continue;
         deleteRow(row);
     }
@@ -309,7 +325,8 @@ std::vector<AppGestureOverride> AppGestureOverrideStore::fetchApplicationRows(co
     }
 }
 
-std::optional<AppGestureOverride> AppGestureOverrideStore::fetchRecord(const QString& deviceID, const QString& bundleID,
+std::optional<AppGestureOverride> AppGestureOverrideStore::fetchRecord(const QString& deviceID,
+                                                                       const QString& bundleID,
                                                                        const QString& triggerData) {
     const QString wanted = normalizedTriggerData(triggerData);
     for (auto& row : fetchApplicationRows(deviceID, bundleID))

@@ -41,7 +41,9 @@ public:
         QString deviceID;
         QString bundleID;
         bool operator==(const AppKey&) const = default;
-        bool operator<(const AppKey& o) const { return std::tie(deviceID, bundleID) < std::tie(o.deviceID, o.bundleID); }
+        bool operator<(const AppKey& o) const {
+            return std::tie(deviceID, bundleID) < std::tie(o.deviceID, o.bundleID);
+        }
     };
     // One gesture of one application of one mouse; the trigger text is normalized.
     struct OverrideKey {
@@ -50,7 +52,8 @@ public:
         QString triggerData;
         bool operator==(const OverrideKey&) const = default;
         bool operator<(const OverrideKey& o) const {
-            return std::tie(deviceID, bundleID, triggerData) < std::tie(o.deviceID, o.bundleID, o.triggerData);
+            return std::tie(deviceID, bundleID, triggerData) <
+                   std::tie(o.deviceID, o.bundleID, o.triggerData);
         }
     };
     struct DeviceTrigger {
@@ -69,9 +72,11 @@ public:
                                                     const QString& normalizedTriggerData) const;
     bool isPassthrough(const QString& deviceID, const QString& bundleID, std::int16_t button) const override;
     bool hasOverride(const QString& deviceID, const QString& bundleID, std::int16_t button) const;
-    bool hasBaseOverride(const QString& deviceID, const QString& bundleID, std::int16_t button) const override;
+    bool hasBaseOverride(const QString& deviceID, const QString& bundleID,
+                         std::int16_t button) const override;
     // An action override exists for exactly this normalized trigger.
-    bool hasOverride(const QString& deviceID, const QString& bundleID, const QString& triggerData) const override;
+    bool hasOverride(const QString& deviceID, const QString& bundleID,
+                     const QString& triggerData) const override;
     // What the override's action does to a composed wheel gesture; nothing when it gives no action.
     std::optional<ComposedOutput> composedOutput(const QString& deviceID, const QString& bundleID,
                                                  const QString& triggerData) const override;
@@ -85,7 +90,8 @@ public:
     // Deletes the application's action overrides of the same gesture (any swipe mode).
     void removeOverride(const QString& deviceID, const QString& bundleID, const QString& triggerData);
     // Deletes the application's action overrides that use the button; does not save.
-    void removeOverrides(const QString& deviceID, const QString& bundleID, std::int16_t button, bool baseOnly);
+    void removeOverrides(const QString& deviceID, const QString& bundleID, std::int16_t button,
+                         bool baseOnly);
     void removeAll(const QString& deviceID);
     std::optional<AppGestureOverride> fetchRecord(const QString& deviceID, const QString& bundleID,
                                                   const QString& triggerData);

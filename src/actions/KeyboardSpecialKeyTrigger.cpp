@@ -48,7 +48,8 @@ void KeyboardSpecialKeyTrigger::registerHandler(const QUuid& mappingID, Handler 
     // The registry's queue is never held while the centre is called.
     if (const auto old = TokenRegistry::shared().take(mappingID)) subscriptionCenter().unsubscribe(*old);
     const QUuid token = subscriptionCenter().subscribe(
-        keyID, phase, [handler = std::move(handler)](const KeyboardSpecialKeyEvent&) { runTriggerHandlerOnMain(handler); });
+        keyID, phase,
+        [handler = std::move(handler)](const KeyboardSpecialKeyEvent&) { runTriggerHandlerOnMain(handler); });
     TokenRegistry::shared().store(mappingID, token);
 }
 
@@ -70,7 +71,8 @@ KeyboardSpecialKeyTrigger KeyboardSpecialKeyTrigger::decode(const QJsonObject& j
     return KeyboardSpecialKeyTrigger(keyID, *phase);
 }
 
-std::optional<KeyboardSpecialKeyTrigger> KeyboardSpecialKeyTrigger::fromJson(const QJsonObject& json, QString* error) {
+std::optional<KeyboardSpecialKeyTrigger> KeyboardSpecialKeyTrigger::fromJson(const QJsonObject& json,
+                                                                             QString* error) {
     try {
         return decode(json);
     } catch (const TriggerDecodingError& e) {

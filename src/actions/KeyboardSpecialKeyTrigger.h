@@ -29,7 +29,8 @@ struct KeyboardSpecialKeyTrigger final : Trigger {
     QJsonObject toJson() const override;
 
     static KeyboardSpecialKeyTrigger decode(const QJsonObject& json);
-    static std::optional<KeyboardSpecialKeyTrigger> fromJson(const QJsonObject& json, QString* error = nullptr);
+    static std::optional<KeyboardSpecialKeyTrigger> fromJson(const QJsonObject& json,
+                                                             QString* error = nullptr);
 
     bool operator==(const KeyboardSpecialKeyTrigger& other) const {
         return keyID == other.keyID && phase == other.phase;

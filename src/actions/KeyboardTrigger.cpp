@@ -43,7 +43,8 @@ void KeyboardTrigger::unregister(const QUuid& mappingID) const {
 }
 
 QJsonObject KeyboardTrigger::toJson() const {
-    return QJsonObject{{QStringLiteral("keyCode"), int(keyCode)}, {QStringLiteral("modifiers"), qint64(modifiers)}};
+    return QJsonObject{{QStringLiteral("keyCode"), int(keyCode)},
+                       {QStringLiteral("modifiers"), qint64(modifiers)}};
 }
 
 KeyboardTrigger KeyboardTrigger::decode(const QJsonObject& json) {

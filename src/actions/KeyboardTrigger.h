@@ -14,7 +14,8 @@ struct KeyboardTrigger final : Trigger {
     std::uint32_t modifiers = 0;
 
     KeyboardTrigger() = default;
-    KeyboardTrigger(std::uint16_t keyCode, std::uint32_t modifiers) : keyCode(keyCode), modifiers(modifiers) {}
+    KeyboardTrigger(std::uint16_t keyCode, std::uint32_t modifiers)
+        : keyCode(keyCode), modifiers(modifiers) {}
 
     // Stores the combination under the name and binds key-down to the handler; binding again
     // replaces the earlier handler.

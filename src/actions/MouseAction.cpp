@@ -12,8 +12,7 @@ namespace velmora {
 
 namespace {
 
-template <class Record, class Make>
-std::optional<MouseAction> decoded(const QString& json, Make make) {
+template <class Record, class Make> std::optional<MouseAction> decoded(const QString& json, Make make) {
     const auto record = Record::fromJSONString(json);
     if (!record) return std::nullopt;
     return MouseAction{make(*record)};
@@ -26,24 +25,30 @@ std::optional<MouseAction> MouseAction::fromStored(const QString& actionType, co
     if (!type) return std::nullopt;
     switch (*type) {
     case ActionType::systemSetting:
-        return decoded<SystemSettingAction>(json, [](const auto& r) { return SystemSetting{r.settingType()}; });
+        return decoded<SystemSettingAction>(json,
+                                            [](const auto& r) { return SystemSetting{r.settingType()}; });
     case ActionType::mediaControl:
         return decoded<MediaControlAction>(json, [](const auto& r) { return MediaControl{r.controlType}; });
     case ActionType::keyboardShortcut:
-        return decoded<KeyboardShortcutAction>(json, [](const auto& r) { return KeyboardShortcut{r.keystroke}; });
+        return decoded<KeyboardShortcutAction>(json,
+                                               [](const auto& r) { return KeyboardShortcut{r.keystroke}; });
     case ActionType::modifierHold:
         return decoded<ModifierHoldAction>(json, [](const auto& r) { return ModifierHold{r.modifier}; });
     case ActionType::openApplication:
-        return decoded<OpenApplicationAction>(json, [](const auto& r) { return OpenApplication{r.appPath, r.appName}; });
+        return decoded<OpenApplicationAction>(json, [](const auto& r) {
+            return OpenApplication{r.appPath, r.appName};
+        });
     case ActionType::siriShortcut:
         return decoded<ShortcutsAction>(json, [](const auto& r) { return SiriShortcut{r.shortcutName}; });
     case ActionType::scrollWheelMode:
         return decoded<ScrollWheelModeAction>(json, [](const auto&) { return ScrollWheelMode{}; });
     case ActionType::customScript:
-        return decoded<CustomScriptAction>(json,
-                                           [](const auto& r) { return CustomScript{r.scriptName, r.scriptContent}; });
+        return decoded<CustomScriptAction>(json, [](const auto& r) {
+            return CustomScript{r.scriptName, r.scriptContent};
+        });
     case ActionType::switchInputSource:
-    case ActionType::pastePresetText: break; // not offered for mouse gestures
+    case ActionType::pastePresetText:
+        break; // not offered for mouse gestures
     }
     return std::nullopt;
 }
@@ -64,10 +69,18 @@ ActionType MouseAction::actionType() const {
 
 QString MouseAction::actionData() const {
     struct Json {
-        QString operator()(const SystemSetting& v) const { return SystemSettingAction(v.settingType).toJSONString(); }
-        QString operator()(const MediaControl& v) const { return MediaControlAction(v.controlType).toJSONString(); }
-        QString operator()(const KeyboardShortcut& v) const { return KeyboardShortcutAction(v.keystroke).toJSONString(); }
-        QString operator()(const ModifierHold& v) const { return ModifierHoldAction(v.modifier).toJSONString(); }
+        QString operator()(const SystemSetting& v) const {
+            return SystemSettingAction(v.settingType).toJSONString();
+        }
+        QString operator()(const MediaControl& v) const {
+            return MediaControlAction(v.controlType).toJSONString();
+        }
+        QString operator()(const KeyboardShortcut& v) const {
+            return KeyboardShortcutAction(v.keystroke).toJSONString();
+        }
+        QString operator()(const ModifierHold& v) const {
+            return ModifierHoldAction(v.modifier).toJSONString();
+        }
         QString operator()(const OpenApplication& v) const {
             return OpenApplicationAction(v.appPath, v.appName).toJSONString();
         }

@@ -16,17 +16,34 @@ namespace velmora {
 // The action bound to one gesture of a mouse button, as the mouse views edit it. Never stored by
 // itself: a row holds its actionType and the action record's JSON.
 struct MouseAction {
-    struct SystemSetting { SystemSettingType settingType; bool operator==(const SystemSetting&) const = default; };
-    struct MediaControl { MediaControlType controlType; bool operator==(const MediaControl&) const = default; };
-    struct KeyboardShortcut { KeystrokeSpec keystroke; bool operator==(const KeyboardShortcut&) const = default; };
-    struct ModifierHold { ModifierKey modifier; bool operator==(const ModifierHold&) const = default; };
+    struct SystemSetting {
+        SystemSettingType settingType;
+        bool operator==(const SystemSetting&) const = default;
+    };
+    struct MediaControl {
+        MediaControlType controlType;
+        bool operator==(const MediaControl&) const = default;
+    };
+    struct KeyboardShortcut {
+        KeystrokeSpec keystroke;
+        bool operator==(const KeyboardShortcut&) const = default;
+    };
+    struct ModifierHold {
+        ModifierKey modifier;
+        bool operator==(const ModifierHold&) const = default;
+    };
     struct OpenApplication {
         QString appPath;
         QString appName;
         bool operator==(const OpenApplication&) const = default;
     };
-    struct SiriShortcut { QString name; bool operator==(const SiriShortcut&) const = default; };
-    struct ScrollWheelMode { bool operator==(const ScrollWheelMode&) const = default; };
+    struct SiriShortcut {
+        QString name;
+        bool operator==(const SiriShortcut&) const = default;
+    };
+    struct ScrollWheelMode {
+        bool operator==(const ScrollWheelMode&) const = default;
+    };
     struct CustomScript {
         QString scriptName;
         QString scriptContent;

@@ -13,11 +13,16 @@ const QString primaryPath = QStringLiteral("gestureType.primaryEvent");
 
 QString primaryTypeName(ComposedPrimaryEvent::Kind kind) {
     switch (kind) {
-    case ComposedPrimaryEvent::Kind::buttonClick: return QStringLiteral("buttonClick");
-    case ComposedPrimaryEvent::Kind::wheelUp: return QStringLiteral("wheelUp");
-    case ComposedPrimaryEvent::Kind::wheelDown: return QStringLiteral("wheelDown");
-    case ComposedPrimaryEvent::Kind::wheelLeft: return QStringLiteral("wheelLeft");
-    case ComposedPrimaryEvent::Kind::wheelRight: return QStringLiteral("wheelRight");
+    case ComposedPrimaryEvent::Kind::buttonClick:
+        return QStringLiteral("buttonClick");
+    case ComposedPrimaryEvent::Kind::wheelUp:
+        return QStringLiteral("wheelUp");
+    case ComposedPrimaryEvent::Kind::wheelDown:
+        return QStringLiteral("wheelDown");
+    case ComposedPrimaryEvent::Kind::wheelLeft:
+        return QStringLiteral("wheelLeft");
+    case ComposedPrimaryEvent::Kind::wheelRight:
+        return QStringLiteral("wheelRight");
     }
     return {};
 }
@@ -27,7 +32,8 @@ Enum readEnum(const QJsonObject& object, const char* key, const QString& path,
               std::optional<Enum> (*fromString)(const QString&)) {
     const QString text = readString(object, key, path);
     const auto value = fromString(text);
-    if (!value) fail(QStringLiteral("Cannot initialize from invalid String value ") + text, childPath(path, key));
+    if (!value)
+        fail(QStringLiteral("Cannot initialize from invalid String value ") + text, childPath(path, key));
     return *value;
 }
 
@@ -50,21 +56,25 @@ ComposedPrimaryEvent readPrimaryEvent(const QJsonObject& object) {
 MouseTrigger::GestureType readGesture(const QJsonObject& g) {
     const QString type = readString(g, "type", gesturePath);
     if (type == QLatin1String("click"))
-        return MouseTrigger::Click{readInt16(g, "button", gesturePath), readUInt32(g, "modifiers", gesturePath),
+        return MouseTrigger::Click{readInt16(g, "button", gesturePath),
+                                   readUInt32(g, "modifiers", gesturePath),
                                    readInt16(g, "clickCount", gesturePath)};
     if (type == QLatin1String("swipe")) {
         const auto button = readInt16(g, "button", gesturePath);
         const auto direction = readEnum(g, "direction", gesturePath, &swipeDirectionFromString);
         return MouseTrigger::Swipe{button, direction, readMode(g)};
     }
-    if (type == QLatin1String("longPress")) return MouseTrigger::LongPress{readInt16(g, "button", gesturePath)};
-    if (type == QLatin1String("modifierHold")) return MouseTrigger::ModifierHold{readInt16(g, "button", gesturePath)};
+    if (type == QLatin1String("longPress"))
+        return MouseTrigger::LongPress{readInt16(g, "button", gesturePath)};
+    if (type == QLatin1String("modifierHold"))
+        return MouseTrigger::ModifierHold{readInt16(g, "button", gesturePath)};
     if (type == QLatin1String("horizontalScroll"))
         return MouseTrigger::HorizontalScroll{
             readEnum(g, "scrollDirection", gesturePath, &horizontalScrollDirectionFromString)};
     if (type == QLatin1String("composed")) {
         const auto held = readInt16(g, "heldButton", gesturePath);
-        const MouseTrigger::Composed composed{held, readPrimaryEvent(readObject(g, "primaryEvent", gesturePath))};
+        const MouseTrigger::Composed composed{held,
+                                              readPrimaryEvent(readObject(g, "primaryEvent", gesturePath))};
         if (!composed.isValid()) fail(QStringLiteral("Invalid composed gesture"), primaryPath);
         return composed;
     }
@@ -79,25 +89,31 @@ QJsonObject primaryEventJson(const ComposedPrimaryEvent& event) {
 
 struct GestureWriter {
     QJsonObject operator()(const MouseTrigger::Click& c) const {
-        return {{QStringLiteral("type"), QStringLiteral("click")}, {QStringLiteral("button"), c.button},
-                {QStringLiteral("modifiers"), qint64(c.modifiers)}, {QStringLiteral("clickCount"), c.clickCount}};
+        return {{QStringLiteral("type"), QStringLiteral("click")},
+                {QStringLiteral("button"), c.button},
+                {QStringLiteral("modifiers"), qint64(c.modifiers)},
+                {QStringLiteral("clickCount"), c.clickCount}};
     }
     QJsonObject operator()(const MouseTrigger::Swipe& s) const {
-        return {{QStringLiteral("type"), QStringLiteral("swipe")}, {QStringLiteral("button"), s.button},
-                {QStringLiteral("direction"), toString(s.direction)}, {QStringLiteral("mode"), toString(s.mode)}};
+        return {{QStringLiteral("type"), QStringLiteral("swipe")},
+                {QStringLiteral("button"), s.button},
+                {QStringLiteral("direction"), toString(s.direction)},
+                {QStringLiteral("mode"), toString(s.mode)}};
     }
     QJsonObject operator()(const MouseTrigger::LongPress& l) const {
         return {{QStringLiteral("type"), QStringLiteral("longPress")}, {QStringLiteral("button"), l.button}};
     }
     QJsonObject operator()(const MouseTrigger::ModifierHold& m) const {
-        return {{QStringLiteral("type"), QStringLiteral("modifierHold")}, {QStringLiteral("button"), m.button}};
+        return {{QStringLiteral("type"), QStringLiteral("modifierHold")},
+                {QStringLiteral("button"), m.button}};
     }
     QJsonObject operator()(const MouseTrigger::HorizontalScroll& h) const {
         return {{QStringLiteral("type"), QStringLiteral("horizontalScroll")},
                 {QStringLiteral("scrollDirection"), toString(h.direction)}};
     }
     QJsonObject operator()(const MouseTrigger::Composed& c) const {
-        return {{QStringLiteral("type"), QStringLiteral("composed")}, {QStringLiteral("heldButton"), c.heldButton},
+        return {{QStringLiteral("type"), QStringLiteral("composed")},
+                {QStringLiteral("heldButton"), c.heldButton},
                 {QStringLiteral("primaryEvent"), primaryEventJson(c.primaryEvent)}};
     }
 };

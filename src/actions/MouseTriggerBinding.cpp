@@ -20,10 +20,12 @@ struct PlainBinding {
     MouseEventMonitor& monitor = MouseEventMonitor::shared();
 
     void operator()(const MouseTrigger::Click& c) const {
-        monitor.registerHandler(id, {c.button, c.modifiers, c.clickCount, HandlerRoutingScope::any(), false, execute});
+        monitor.registerHandler(
+            id, {c.button, c.modifiers, c.clickCount, HandlerRoutingScope::any(), false, execute});
     }
     void operator()(const MouseTrigger::Swipe& s) const {
-        monitor.registerSwipeHandler(id, {s.button, s.direction, s.mode, HandlerRoutingScope::any(), false, execute});
+        monitor.registerSwipeHandler(
+            id, {s.button, s.direction, s.mode, HandlerRoutingScope::any(), false, execute});
     }
     void operator()(const MouseTrigger::LongPress& l) const {
         monitor.registerLongPressHandler(id, {l.button, HandlerRoutingScope::any(), false, execute});
@@ -38,9 +40,10 @@ struct PlainBinding {
         if (!c.isValid()) return;
         const auto text = trigger.toJSONString();
         if (!text) return;
-        MouseEventMonitor::ComposedHandler handler{c.heldButton, std::nullopt,
-                                                   AppGestureOverrideStore::normalizedTriggerData(*text),
-                                                   false, std::nullopt, std::nullopt, execute};
+        MouseEventMonitor::ComposedHandler handler{
+            c.heldButton, std::nullopt, AppGestureOverrideStore::normalizedTriggerData(*text),
+            false,        std::nullopt, std::nullopt,
+            execute};
         monitor.registerComposedHandler(id, std::move(handler), c.primaryEvent);
     }
 };

@@ -9,9 +9,12 @@ namespace velmora {
 
 QString toString(TriggerKind kind) {
     switch (kind) {
-    case TriggerKind::keyboard: return QStringLiteral("keyboard");
-    case TriggerKind::keyboardSpecial: return QStringLiteral("keyboardSpecial");
-    case TriggerKind::mouse: return QStringLiteral("mouse");
+    case TriggerKind::keyboard:
+        return QStringLiteral("keyboard");
+    case TriggerKind::keyboardSpecial:
+        return QStringLiteral("keyboardSpecial");
+    case TriggerKind::mouse:
+        return QStringLiteral("mouse");
     }
     return {};
 }
@@ -26,10 +29,12 @@ namespace {
 
 std::shared_ptr<Trigger> decodeObject(TriggerKind kind, const QJsonObject& json) {
     switch (kind) {
-    case TriggerKind::keyboard: return std::make_shared<KeyboardTrigger>(KeyboardTrigger::decode(json));
+    case TriggerKind::keyboard:
+        return std::make_shared<KeyboardTrigger>(KeyboardTrigger::decode(json));
     case TriggerKind::keyboardSpecial:
         return std::make_shared<KeyboardSpecialKeyTrigger>(KeyboardSpecialKeyTrigger::decode(json));
-    case TriggerKind::mouse: return std::make_shared<MouseTrigger>(MouseTrigger::decode(json));
+    case TriggerKind::mouse:
+        return std::make_shared<MouseTrigger>(MouseTrigger::decode(json));
     }
     return nullptr;
 }

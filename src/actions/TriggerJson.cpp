@@ -45,8 +45,8 @@ QJsonValue require(const QJsonObject& object, const char* key, const QString& pa
     return value;
 }
 
-template <class Int> Int readInteger(const QJsonObject& object, const char* key, const QString& path,
-                                    const char* typeName) {
+template <class Int>
+Int readInteger(const QJsonObject& object, const char* key, const QString& path, const char* typeName) {
     const QJsonValue value = require(object, key, path);
     const QString at = childPath(path, key);
     if (!value.isDouble())
@@ -81,13 +81,15 @@ QJsonObject parseObject(const QString& text) {
 
 QJsonObject readObject(const QJsonObject& object, const char* key, const QString& path) {
     const QJsonValue value = require(object, key, path);
-    if (!value.isObject()) fail(QStringLiteral("Expected to decode an object but found another type"), childPath(path, key));
+    if (!value.isObject())
+        fail(QStringLiteral("Expected to decode an object but found another type"), childPath(path, key));
     return value.toObject();
 }
 
 QString readString(const QJsonObject& object, const char* key, const QString& path) {
     const QJsonValue value = require(object, key, path);
-    if (!value.isString()) fail(QStringLiteral("Expected to decode String but found another type"), childPath(path, key));
+    if (!value.isString())
+        fail(QStringLiteral("Expected to decode String but found another type"), childPath(path, key));
     return value.toString();
 }
 

@@ -12,7 +12,8 @@ namespace velmora {
 // Why a stored trigger could not be read; the description names the offending key path.
 class TriggerDecodingError final : public Error {
 public:
-    TriggerDecodingError(QString message, QString path) : message_(std::move(message)), path_(std::move(path)) {}
+    TriggerDecodingError(QString message, QString path)
+        : message_(std::move(message)), path_(std::move(path)) {}
     QString localizedDescription() const override;
     const QString& message() const { return message_; }
 

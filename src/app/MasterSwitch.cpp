@@ -7,11 +7,12 @@ namespace velmora {
 MasterSwitch::MasterSwitch(UserDefaults& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {
     on_.store(defaults_.boolValue(QString::fromLatin1(key)).value_or(true), std::memory_order_release);
     // Direct: the mirror must be current as soon as the writer's set() returns, on any thread.
-    connect(&defaults_, &UserDefaults::valueChanged, this,
-            [this](const QString& changed) {
-                if (changed == QLatin1String(key)) reload();
-            },
-            Qt::DirectConnection);
+    connect(
+        &defaults_, &UserDefaults::valueChanged, this,
+        [this](const QString& changed) {
+            if (changed == QLatin1String(key)) reload();
+        },
+        Qt::DirectConnection);
 }
 
 MasterSwitch& MasterSwitch::shared() {

@@ -28,25 +28,33 @@ TEST_P(ButtonOfTrigger, ReadsTheButtonOfEveryForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ButtonOfTrigger,
-    ::testing::Values(ButtonCase{R"({"button":4})", 4}, ButtonCase{R"({"gestureType":{"scrollDirection":"right","type":"horizontalScroll"}})", -1},
-                      ButtonCase{R"({"gestureType":{"scrollDirection":"left","type":"horizontalScroll"}})", -2},
-                      ButtonCase{R"({"gestureType":{"heldButton":2,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})", 2},
-                      ButtonCase{R"({"gestureType":{"button":5,"clickCount":1,"modifiers":0,"type":"click"}})", 5},
-                      ButtonCase{R"({"scrollDirection":"left","type":"horizontalScroll"})", -2},
-                      ButtonCase{R"({"button":40000})", std::nullopt}, ButtonCase{R"({"button":"4"})", std::nullopt},
-                      ButtonCase{R"([4])", std::nullopt}, ButtonCase{"not json", std::nullopt}));
+    ::testing::Values(
+        ButtonCase{R"({"button":4})", 4},
+        ButtonCase{R"({"gestureType":{"scrollDirection":"right","type":"horizontalScroll"}})", -1},
+        ButtonCase{R"({"gestureType":{"scrollDirection":"left","type":"horizontalScroll"}})", -2},
+        ButtonCase{R"({"gestureType":{"heldButton":2,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})",
+                   2},
+        ButtonCase{R"({"gestureType":{"button":5,"clickCount":1,"modifiers":0,"type":"click"}})", 5},
+        ButtonCase{R"({"scrollDirection":"left","type":"horizontalScroll"})", -2},
+        ButtonCase{R"({"button":40000})", std::nullopt}, ButtonCase{R"({"button":"4"})", std::nullopt},
+        ButtonCase{R"([4])", std::nullopt}, ButtonCase{"not json", std::nullopt}));
 
 TEST(NormalizedTriggerData, SortsKeysAndKeepsTextThatIsNotJson) {
-    EXPECT_EQ(AppGestureOverrideStore::normalizedTriggerData(QStringLiteral(R"({"b":1, "a":2})")), QStringLiteral(R"({"a":2,"b":1})"));
-    EXPECT_EQ(AppGestureOverrideStore::normalizedTriggerData(QStringLiteral("not json")), QStringLiteral("not json"));
+    EXPECT_EQ(AppGestureOverrideStore::normalizedTriggerData(QStringLiteral(R"({"b":1, "a":2})")),
+              QStringLiteral(R"({"a":2,"b":1})"));
+    EXPECT_EQ(AppGestureOverrideStore::normalizedTriggerData(QStringLiteral("not json")),
+              QStringLiteral("not json"));
 }
 
 class OverrideStore : public DispatcherFixture {};
 
 TEST_F(OverrideStore, PassthroughIsAnsweredPerDeviceAndApplication) {
-    storeOverride(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral(R"({"button":4})"), QStringLiteral("passthrough"), QString());
-    storeOverride(QStringLiteral("D"), QStringLiteral("B"), clickJson(3), QStringLiteral("mediaControl"), playPause);
-    storeOverride(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral(R"({"button":"x"})"), QStringLiteral("passthrough"), QString());
+    storeOverride(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral(R"({"button":4})"),
+                  QStringLiteral("passthrough"), QString());
+    storeOverride(QStringLiteral("D"), QStringLiteral("B"), clickJson(3), QStringLiteral("mediaControl"),
+                  playPause);
+    storeOverride(QStringLiteral("D"), QStringLiteral("B"), QStringLiteral(R"({"button":"x"})"),
+                  QStringLiteral("passthrough"), QString());
     overrides.load();
     EXPECT_TRUE(overrides.isPassthrough(QStringLiteral("D"), QStringLiteral("B"), 4));
     EXPECT_FALSE(overrides.isPassthrough(QStringLiteral("D"), QStringLiteral("C"), 4));
@@ -59,11 +67,13 @@ TEST_F(OverrideStore, PassthroughIsAnsweredPerDeviceAndApplication) {
 }
 
 TEST_F(OverrideStore, IdsWithSeparatorsOrEmptyPartsNeverShiftFields) {
-    storeOverride(QStringLiteral("D|1"), QStringLiteral("com.x|y"), clickJson(3), QStringLiteral("mediaControl"), playPause);
+    storeOverride(QStringLiteral("D|1"), QStringLiteral("com.x|y"), clickJson(3),
+                  QStringLiteral("mediaControl"), playPause);
     storeOverride(QStringLiteral("D"), QString(), clickJson(4), QStringLiteral("mediaControl"), playPause);
     overrides.load();
     EXPECT_TRUE(overrides.override(QStringLiteral("D|1"), QStringLiteral("com.x|y"), clickJson(3)));
-    EXPECT_FALSE(overrides.override(QStringLiteral("D"), QStringLiteral("1|com.x"), QStringLiteral("y|") + clickJson(3)));
+    EXPECT_FALSE(overrides.override(QStringLiteral("D"), QStringLiteral("1|com.x"),
+                                    QStringLiteral("y|") + clickJson(3)));
     const auto pairs = overrides.appOnlyOverrides();
     ASSERT_EQ(pairs.size(), 1u); // the empty application can never be frontmost
     EXPECT_EQ(pairs[0].deviceID, QStringLiteral("D|1"));
@@ -77,7 +87,8 @@ TEST_F(OverrideStore, RemovingAnOverrideDeletesEveryModeOfTheSameSwipe) {
     storeOverride(d, b, clickJson(3), QStringLiteral("mediaControl"), playPause);
     overrides.removeOverride(d, b, swipe3("onThreshold"));
     EXPECT_EQ(context.fetch<AppGestureOverride>().size(), 1u);
-    storeOverride(d, b, QStringLiteral(R"({"keyCode":1,"modifiers":256})"), QStringLiteral("mediaControl"), playPause);
+    storeOverride(d, b, QStringLiteral(R"({"keyCode":1,"modifiers":256})"), QStringLiteral("mediaControl"),
+                  playPause);
     overrides.removeOverride(d, b, QStringLiteral(R"({"modifiers":256,"keyCode":1})"));
     EXPECT_EQ(context.fetch<AppGestureOverride>().size(), 1u); // exact normalized match only
 }
@@ -86,8 +97,11 @@ TEST_F(OverrideStore, SettingPassthroughDeletesTheButtonsOverridesOnly) {
     const QString d = QStringLiteral("D"), b = QStringLiteral("B");
     storeOverride(d, b, clickJson(3), QStringLiteral("mediaControl"), playPause);
     storeOverride(d, b, swipe3("onRelease"), QStringLiteral("mediaControl"), playPause);
-    storeOverride(d, b, QStringLiteral(R"({"gestureType":{"heldButton":3,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})"),
-                  QStringLiteral("mediaControl"), playPause);
+    storeOverride(
+        d, b,
+        QStringLiteral(
+            R"({"gestureType":{"heldButton":3,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})"),
+        QStringLiteral("mediaControl"), playPause);
     storeOverride(d, b, clickJson(4), QStringLiteral("mediaControl"), playPause);
     overrides.setPassthrough(d, b, 3);
     overrides.load();
@@ -101,8 +115,8 @@ TEST_F(OverrideStore, SettingPassthroughDeletesTheButtonsOverridesOnly) {
 }
 
 TEST_F(OverrideStore, ComposedOutputOfAnOverrideForTheMonitor) {
-    const QString composed =
-        QStringLiteral(R"({"gestureType":{"heldButton":1,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})");
+    const QString composed = QStringLiteral(
+        R"({"gestureType":{"heldButton":1,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})");
     storeOverride(QStringLiteral("D"), QStringLiteral("B"), composed, QStringLiteral("systemSetting"),
                   QStringLiteral(R"({"settingType":"trackpadZoomIn"})"));
     overrides.load();
@@ -128,7 +142,7 @@ TEST(MasterSwitchMirror, FollowsTheDefaultsOnAnyThread) {
     reader->wait();
     EXPECT_FALSE(seenOnOtherThread);
     defaults.set(QStringLiteral("appSwitchOn"), false); // no change
-    defaults.remove(QStringLiteral("appSwitchOn"));       // back to the default
+    defaults.remove(QStringLiteral("appSwitchOn"));     // back to the default
     EXPECT_TRUE(master.isOn());
     EXPECT_EQ(changes, 2);
     MasterSwitch reopened(defaults);

@@ -21,7 +21,7 @@ const QString device = QStringLiteral("D1");
 
 struct Expectation {
     std::optional<ActionError::Code> error;
-    QStringList traces; // "%ID%" stands for the mapping id; each must appear
+    QStringList traces;                   // "%ID%" stands for the mapping id; each must appear
     std::optional<QString> feedbackTitle; // nothing: no notification
 };
 
@@ -81,38 +81,48 @@ INSTANTIATE_TEST_SUITE_P(
                           f.master.setOn(false);
                           return registered(f, f.mouseMapping(clickJson(3)));
                       },
-                      {std::nullopt, {QStringLiteral("execute_blocked id=%ID% reason=feature_disabled")}, std::nullopt}},
-        ExecutionCase{"mappingNotFound", [](DispatcherFixture&) { return QUuid::createUuid(); },
-                      {ActionError::Code::invalidAction, {QStringLiteral("execute_blocked id=%ID% reason=mapping_not_found")},
+                      {std::nullopt,
+                       {QStringLiteral("execute_blocked id=%ID% reason=feature_disabled")},
+                       std::nullopt}},
+        ExecutionCase{"mappingNotFound",
+                      [](DispatcherFixture&) { return QUuid::createUuid(); },
+                      {ActionError::Code::invalidAction,
+                       {QStringLiteral("execute_blocked id=%ID% reason=mapping_not_found")},
                        std::nullopt}},
         ExecutionCase{"actionNotValidNow",
                       [](DispatcherFixture& f) {
-                          return registered(f, f.mouseMapping(clickJson(3), std::nullopt, QStringLiteral("openApplication"),
-                                                              openAppJson(QStringLiteral("/nonexistent/Gone.app"),
-                                                                          QStringLiteral("Gone"))));
+                          return registered(
+                              f, f.mouseMapping(clickJson(3), std::nullopt, QStringLiteral("openApplication"),
+                                                openAppJson(QStringLiteral("/nonexistent/Gone.app"),
+                                                            QStringLiteral("Gone"))));
                       },
-                      {std::nullopt, {QStringLiteral("execute_blocked id=%ID% reason=action_invalid mapping=m|mouse|-")},
-                       std::nullopt}},
-        ExecutionCase{"success",
-                      [](DispatcherFixture& f) { return registered(f, f.mouseMapping(clickJson(3), device)); },
                       {std::nullopt,
-                       {QStringLiteral("execute_start id=%ID% action=MediaControlAction mapping=m|mouse|D1"),
-                        QStringLiteral("execute_done id=%ID% action=MediaControlAction")},
-                       QStringLiteral("Play/Pause")}},
+                       {QStringLiteral("execute_blocked id=%ID% reason=action_invalid mapping=m|mouse|-")},
+                       std::nullopt}},
+        ExecutionCase{
+            "success",
+            [](DispatcherFixture& f) { return registered(f, f.mouseMapping(clickJson(3), device)); },
+            {std::nullopt,
+             {QStringLiteral("execute_start id=%ID% action=MediaControlAction mapping=m|mouse|D1"),
+              QStringLiteral("execute_done id=%ID% action=MediaControlAction")},
+             QStringLiteral("Play/Pause")}},
         ExecutionCase{"actionThrows",
                       [](DispatcherFixture& f) {
                           mediaKeys().failDown = true;
                           return registered(f, f.mouseMapping(clickJson(3)));
                       },
                       {ActionError::Code::invalidAction,
-                       {QStringLiteral("execute_start id=%ID%"), QStringLiteral("execute_failed id=%ID% action=MediaControlAction error=")},
+                       {QStringLiteral("execute_start id=%ID%"),
+                        QStringLiteral("execute_failed id=%ID% action=MediaControlAction error=")},
                        std::nullopt}},
         ExecutionCase{"holdRunAsOneShot",
                       [](DispatcherFixture& f) {
-                          return registered(f, f.mouseMapping(holdJson(3), device, QStringLiteral("modifierHold"),
+                          return registered(f, f.mouseMapping(holdJson(3), device,
+                                                              QStringLiteral("modifierHold"),
                                                               QStringLiteral(R"({"modifier":"option"})")));
                       },
-                      {ActionError::Code::invalidAction, {QStringLiteral("execute_blocked id=%ID% reason=stateful_action")},
+                      {ActionError::Code::invalidAction,
+                       {QStringLiteral("execute_blocked id=%ID% reason=stateful_action")},
                        std::nullopt}},
         ExecutionCase{"overrideHit",
                       [](DispatcherFixture& f) {
@@ -124,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {std::nullopt,
                        {QStringLiteral("override_hit id=%ID% app=com.example.A actionType=openApplication"),
-                        QStringLiteral("execute_start id=%ID% action=OpenApplicationAction mapping=override:com.example.A|openApplication")},
+                        QStringLiteral("execute_start id=%ID% action=OpenApplicationAction "
+                                       "mapping=override:com.example.A|openApplication")},
                        QStringLiteral("Open Notes")}},
         ExecutionCase{"overrideOfAnotherApplication",
                       [](DispatcherFixture& f) {
@@ -134,11 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                           f.frontmost = appB;
                           return registered(f, f.mouseMapping(clickJson(3), device));
                       },
-                      {std::nullopt, {QStringLiteral("execute_start id=%ID% action=MediaControlAction mapping=m|mouse|D1")},
+                      {std::nullopt,
+                       {QStringLiteral("execute_start id=%ID% action=MediaControlAction mapping=m|mouse|D1")},
                        QStringLiteral("Play/Pause")}},
         ExecutionCase{"unknownOverrideKind",
                       [](DispatcherFixture& f) {
-                          f.storeOverride(device, appA, clickJson(3), QStringLiteral("teleport"), QStringLiteral("{}"));
+                          f.storeOverride(device, appA, clickJson(3), QStringLiteral("teleport"),
+                                          QStringLiteral("{}"));
                           f.overrides.load();
                           f.frontmost = appA;
                           return registered(f, f.mouseMapping(clickJson(3), device));
@@ -149,32 +162,39 @@ INSTANTIATE_TEST_SUITE_P(
                        QStringLiteral("Play/Pause")}},
         ExecutionCase{"undecodableOverride",
                       [](DispatcherFixture& f) {
-                          f.storeOverride(device, appA, clickJson(3), QStringLiteral("mediaControl"), QStringLiteral("{"));
+                          f.storeOverride(device, appA, clickJson(3), QStringLiteral("mediaControl"),
+                                          QStringLiteral("{"));
                           f.overrides.load();
                           f.frontmost = appA;
                           return registered(f, f.mouseMapping(clickJson(3), device));
                       },
-                      {std::nullopt, {QStringLiteral("override_invalid id=%ID% actionType=mediaControl")},
+                      {std::nullopt,
+                       {QStringLiteral("override_invalid id=%ID% actionType=mediaControl")},
                        QStringLiteral("Play/Pause")}},
-        ExecutionCase{"wheelModeWithoutDevice",
-                      [](DispatcherFixture& f) {
-                          return registered(f, f.mouseMapping(clickJson(3), std::nullopt, QStringLiteral("scrollWheelMode"),
-                                                              QStringLiteral("{}")));
-                      },
-                      {std::nullopt, {QStringLiteral("execute_blocked id=%ID% reason=wheel_no_device")}, std::nullopt}},
+        ExecutionCase{
+            "wheelModeWithoutDevice",
+            [](DispatcherFixture& f) {
+                return registered(f, f.mouseMapping(clickJson(3), std::nullopt,
+                                                    QStringLiteral("scrollWheelMode"), QStringLiteral("{}")));
+            },
+            {std::nullopt, {QStringLiteral("execute_blocked id=%ID% reason=wheel_no_device")}, std::nullopt}},
         ExecutionCase{"wheelModeOfTheMappingsDevice",
                       [](DispatcherFixture& f) {
-                          return registered(f, f.mouseMapping(clickJson(3), device, QStringLiteral("scrollWheelMode"),
+                          return registered(f, f.mouseMapping(clickJson(3), device,
+                                                              QStringLiteral("scrollWheelMode"),
                                                               QStringLiteral("{}")));
                       },
-                      {std::nullopt, {QStringLiteral("execute_done id=%ID% action=ScrollWheelModeAction device=D1")},
+                      {std::nullopt,
+                       {QStringLiteral("execute_done id=%ID% action=ScrollWheelModeAction device=D1")},
                        QStringLiteral("Toggle Scroll Wheel Mode")}},
         ExecutionCase{"wheelModeOfItsTarget",
                       [](DispatcherFixture& f) {
-                          return registered(f, f.mouseMapping(clickJson(3), device, QStringLiteral("scrollWheelMode"),
+                          return registered(f, f.mouseMapping(clickJson(3), device,
+                                                              QStringLiteral("scrollWheelMode"),
                                                               QStringLiteral(R"({"targetDeviceID":"T9"})")));
                       },
-                      {std::nullopt, {QStringLiteral("execute_done id=%ID% action=ScrollWheelModeAction device=T9")},
+                      {std::nullopt,
+                       {QStringLiteral("execute_done id=%ID% action=ScrollWheelModeAction device=T9")},
                        QStringLiteral("Toggle Scroll Wheel Mode")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -243,14 +263,17 @@ TEST_F(ModifierHolds, BeginDuplicateAndEnd) {
     const auto end = dispatcher->beginModifierHold(*hold.id, InputRoute::device(device));
     ASSERT_TRUE(end);
     EXPECT_EQ(holds.activeSessionCount(), 1u);
-    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_begin id=") + id() + QStringLiteral(" button=3 modifier=command")));
+    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_begin id=") + id() +
+                       QStringLiteral(" button=3 modifier=command")));
     EXPECT_FALSE(dispatcher->beginModifierHold(*hold.id, InputRoute::device(device)));
-    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_begin_rejected id=") + id() + QStringLiteral(" reason=duplicate")));
+    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_begin_rejected id=") + id() +
+                       QStringLiteral(" reason=duplicate")));
     // An unknown route uses the mapping's own device: the same session.
     EXPECT_FALSE(dispatcher->beginModifierHold(*hold.id, InputRoute::unknown()));
     (*end)();
     EXPECT_EQ(holds.activeSessionCount(), 0u);
-    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_end id=") + id() + QStringLiteral(" button=3 modifier=command")));
+    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_end id=") + id() +
+                       QStringLiteral(" button=3 modifier=command")));
 }
 
 TEST_F(ModifierHolds, AnEndAfterAForcedReleaseDoesNothing) {
@@ -267,13 +290,15 @@ TEST_F(ModifierHolds, RefusedWhenUnavailableOrOverriddenByAnotherKind) {
     EXPECT_FALSE(dispatcher->beginModifierHold(QUuid::createUuid(), InputRoute::device(device)));
     master.setOn(false);
     EXPECT_FALSE(dispatcher->beginModifierHold(*hold.id, InputRoute::device(device)));
-    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_begin_rejected id=") + id() + QStringLiteral(" reason=unavailable")));
+    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_begin_rejected id=") + id() +
+                       QStringLiteral(" reason=unavailable")));
     master.setOn(true);
     storeOverride(device, appA, holdJson(3), QStringLiteral("mediaControl"), playPause);
     overrides.load();
     frontmost = appA;
     EXPECT_FALSE(dispatcher->beginModifierHold(*hold.id, InputRoute::device(device)));
-    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_begin_rejected id=") + id() + QStringLiteral(" reason=invalid_action")));
+    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_begin_rejected id=") + id() +
+                       QStringLiteral(" reason=invalid_action")));
     EXPECT_EQ(holds.activeSessionCount(), 0u);
 }
 

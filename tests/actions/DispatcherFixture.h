@@ -129,7 +129,8 @@ public:
     std::vector<QString> traces() const {
         std::vector<QString> out;
         bool after = false;
-        for (const auto& [time, line] : InputTraceStore::shared().timelineLines(InputTraceStore::maxEntries)) {
+        for (const auto& [time, line] :
+             InputTraceStore::shared().timelineLines(InputTraceStore::maxEntries)) {
             if (line == QStringLiteral("[Test] ") + marker_)
                 after = true;
             else if (after && line.startsWith(QStringLiteral("[Dispatcher] ")))
@@ -176,8 +177,9 @@ public:
     ManualScheduler scheduler{clock};
     SimMouseEventTaps taps;
     std::vector<std::pair<ModifierKey, std::uint64_t>> modifierPosts;
-    ModifierHoldController holds{[] { return std::uint64_t{0}; },
-                                 [this](ModifierKey key, std::uint64_t flags) { modifierPosts.emplace_back(key, flags); }};
+    ModifierHoldController holds{
+        [] { return std::uint64_t{0}; },
+        [this](ModifierKey key, std::uint64_t flags) { modifierPosts.emplace_back(key, flags); }};
     NotificationCenter notifications;
     std::vector<QVariantMap> feedback;
     ScopedObserver feedbackObserver{notifications, QString::fromLatin1(Notifications::actionDidExecute),

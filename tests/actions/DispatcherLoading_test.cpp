@@ -28,7 +28,8 @@ protected:
     // Makes every later write of mapping rows fail, as a damaged or read-only store would.
     void failMappingWrites() {
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
             db.setDatabaseName(persistence.storePath());
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
@@ -94,14 +95,17 @@ TEST_F(Loading, AFailedMigrationKeepsWhatItRegisteredTiedToTheDevice) {
 
 TEST_F(Loading, AReloadLoadsMiceKeyboardMappingsAndStubs) {
     connected = {{QStringLiteral("A"), QStringLiteral("A")}, {QStringLiteral("B"), QStringLiteral("B")}};
-    stored(mapping(QStringLiteral("keyboardSpecial"), QStringLiteral(R"({"keyID":"logi.consumer.back","phase":"down"})"),
+    stored(mapping(QStringLiteral("keyboardSpecial"),
+                   QStringLiteral(R"({"keyID":"logi.consumer.back","phase":"down"})"),
                    QStringLiteral("mediaControl"), playPause));
-    stored(mapping(QStringLiteral("keyboardSpecial"), QStringLiteral(R"({"keyID":"logi.consumer.back","phase":"down"})"),
+    stored(mapping(QStringLiteral("keyboardSpecial"),
+                   QStringLiteral(R"({"keyID":"logi.consumer.back","phase":"down"})"),
                    QStringLiteral("mediaControl"), playPause)); // same key: one stays
-    stored(mapping(QStringLiteral("keyboard"), QStringLiteral(R"({"keyCode":1})"), QStringLiteral("mediaControl"),
+    stored(mapping(QStringLiteral("keyboard"), QStringLiteral(R"({"keyCode":1})"),
+                   QStringLiteral("mediaControl"),
                    playPause)); // refused
-    storeOverride(QStringLiteral("A"), QStringLiteral("com.example.A"), clickJson(7), QStringLiteral("mediaControl"),
-                  playPause);
+    storeOverride(QStringLiteral("A"), QStringLiteral("com.example.A"), clickJson(7),
+                  QStringLiteral("mediaControl"), playPause);
     dispatcher->reloadAllMappings();
     EXPECT_TRUE(logged(QStringLiteral("Loaded 0 mappings for device: A")));
     EXPECT_TRUE(logged(QStringLiteral("Loaded 0 mappings for device: B")));
@@ -124,7 +128,8 @@ TEST_F(Loading, AMappingReplacesTheStubAndTheStubReturnsWhenOverridesChange) {
                        QStringLiteral(" reason=device_online")));
     dispatcher->unregisterMapping(global);
     EXPECT_TRUE(dispatcher->stubIDs().empty());
-    storeOverride(logical, QStringLiteral("com.example.B"), clickJson(9), QStringLiteral("mediaControl"), playPause);
+    storeOverride(logical, QStringLiteral("com.example.B"), clickJson(9), QStringLiteral("mediaControl"),
+                  playPause);
     EXPECT_EQ(dispatcher->stubIDs().size(), 2u); // the observer reloaded the overrides and renewed the stubs
     EXPECT_EQ(monitor->handlers().size(), 2u);
 }
@@ -132,16 +137,18 @@ TEST_F(Loading, AMappingReplacesTheStubAndTheStubReturnsWhenOverridesChange) {
 // --- Keyboard triggers through the registry.
 
 TEST_F(Loading, AKeyboardMappingRegistersOneHotKeyAndFiringItRunsTheAction) {
-    const ActionMapping row = mapping(QStringLiteral("keyboard"), QStringLiteral(R"({"keyCode":40,"modifiers":262400})"),
-                                      QStringLiteral("mediaControl"), playPause);
+    const ActionMapping row =
+        mapping(QStringLiteral("keyboard"), QStringLiteral(R"({"keyCode":40,"modifiers":262400})"),
+                QStringLiteral("mediaControl"), playPause);
     dispatcher->registerMapping(row);
     dispatcher->registerMapping(row); // still one key-down handler
     const QString name = KeyboardTrigger::hotKeyName(*row.id);
     EXPECT_TRUE(registrar().idOf(40, 0x100)) << "unknown bits are dropped from the hot key";
     EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("GlobalShortcuts_") + name),
               QStringLiteral(R"({"carbonKeyCode":40,"carbonModifiers":256})"));
-    EXPECT_TRUE(logged(QStringLiteral("🎹 Registering keyboard shortcut: keyCode=40, modifiers=262400 for trigger ") +
-                       mappingIDText(*row.id).left(8)));
+    EXPECT_TRUE(
+        logged(QStringLiteral("🎹 Registering keyboard shortcut: keyCode=40, modifiers=262400 for trigger ") +
+               mappingIDText(*row.id).left(8)));
     ASSERT_TRUE(registrar().press(40, 0x100));
     registrar().release(40, 0x100);
     QCoreApplication::processEvents();
@@ -151,24 +158,28 @@ TEST_F(Loading, AKeyboardMappingRegistersOneHotKeyAndFiringItRunsTheAction) {
     dispatcher->unregisterMapping(row);
     EXPECT_FALSE(registrar().idOf(40, 0x100));
     EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("GlobalShortcuts_") + name));
-    EXPECT_TRUE(logged(QStringLiteral("🎹 Unregistering keyboard shortcut for trigger ") + mappingIDText(*row.id).left(8)));
+    EXPECT_TRUE(logged(QStringLiteral("🎹 Unregistering keyboard shortcut for trigger ") +
+                       mappingIDText(*row.id).left(8)));
 }
 
 TEST_F(Loading, UnregisteringAKeyboardTriggerNeverBoundOnlyLogs) {
     const QUuid id = QUuid::createUuid();
     KeyboardTrigger(1, 0x100).unregister(id);
-    EXPECT_TRUE(logged(QStringLiteral("🎹 Unregistering keyboard shortcut for trigger ") + mappingIDText(id).left(8)));
-    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("GlobalShortcuts_") + KeyboardTrigger::hotKeyName(id)));
+    EXPECT_TRUE(
+        logged(QStringLiteral("🎹 Unregistering keyboard shortcut for trigger ") + mappingIDText(id).left(8)));
+    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("GlobalShortcuts_") +
+                                                   KeyboardTrigger::hotKeyName(id)));
 }
 
 TEST_F(Loading, SpecialKeyMappingsSubscribeByKeyIdAndPhaseOnce) {
-    const ActionMapping row =
-        mapping(QStringLiteral("keyboardSpecial"), QStringLiteral(R"({"keyID":"logi.consumer.calculator","phase":"up"})"),
-                QStringLiteral("mediaControl"), playPause);
+    const ActionMapping row = mapping(QStringLiteral("keyboardSpecial"),
+                                      QStringLiteral(R"({"keyID":"logi.consumer.calculator","phase":"up"})"),
+                                      QStringLiteral("mediaControl"), playPause);
     dispatcher->registerMapping(row);
     dispatcher->registerMapping(row);
     auto publish = [](const QString& key, KeyboardSpecialKeyEvent::Phase phase) {
-        KeyboardSpecialKeyCenter::shared().publish(KeyboardSpecialKeyEvent{key, phase, QDateTime::currentDateTimeUtc()});
+        KeyboardSpecialKeyCenter::shared().publish(
+            KeyboardSpecialKeyEvent{key, phase, QDateTime::currentDateTimeUtc()});
         QCoreApplication::processEvents();
     };
     publish(QStringLiteral("logi.consumer.calculator"), KeyboardSpecialKeyEvent::Phase::Down);

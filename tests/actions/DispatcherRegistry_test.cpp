@@ -20,36 +20,48 @@ class RefusedMappings : public DispatcherFixture, public ::testing::WithParamInt
 
 TEST_P(RefusedMappings, AreLoggedAndNotRegistered) {
     const Refused c = GetParam();
-    ActionMapping row = mapping(QString::fromUtf8(c.triggerType), c.triggerData, QString::fromUtf8(c.actionType),
-                                c.actionData);
+    ActionMapping row = mapping(QString::fromUtf8(c.triggerType), c.triggerData,
+                                QString::fromUtf8(c.actionType), c.actionData);
     if (QString::fromUtf8(c.triggerType).isEmpty()) row.triggerType.reset();
     dispatcher->registerMapping(row);
     EXPECT_FALSE(dispatcher->isRegistered(*row.id));
-    EXPECT_TRUE(monitor->handlers().empty() && monitor->modifierHoldHandlers().empty() && monitor->composedHandlers().empty());
-    const QString expected = QString::fromUtf8(c.logLine).replace(QStringLiteral("%ID%"), mappingIDText(*row.id));
+    EXPECT_TRUE(monitor->handlers().empty() && monitor->modifierHoldHandlers().empty() &&
+                monitor->composedHandlers().empty());
+    const QString expected =
+        QString::fromUtf8(c.logLine).replace(QStringLiteral("%ID%"), mappingIDText(*row.id));
     EXPECT_TRUE(logged(expected)) << expected.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Validation, RefusedMappings,
     ::testing::Values(
-        Refused{"missingField", "", clickJson(3), "mediaControl", playPause, "Invalid mapping: missing required fields"},
-        Refused{"unknownActionType", "mouse", clickJson(3), "passthrough", playPause, "Invalid action: passthrough"},
-        Refused{"undecodableAction", "mouse", clickJson(3), "mediaControl", QStringLiteral("{}"), "Invalid action: mediaControl"},
-        Refused{"unknownTriggerType", "gesture", clickJson(3), "mediaControl", playPause, "Invalid trigger: gesture"},
-        Refused{"undecodableTrigger", "mouse", QStringLiteral(R"({"gestureType":{"type":"tap"}})"), "mediaControl",
-                playPause, "Failed to decode trigger: Unknown gesture type: tap"},
-        Refused{"composedOnItsOwnButton", "mouse",
-                QStringLiteral(R"({"gestureType":{"heldButton":2,"primaryEvent":{"button":2,"type":"buttonClick"},"type":"composed"}})"),
-                "mediaControl", playPause, "Invalid trigger: mouse"},
+        Refused{"missingField", "", clickJson(3), "mediaControl", playPause,
+                "Invalid mapping: missing required fields"},
+        Refused{"unknownActionType", "mouse", clickJson(3), "passthrough", playPause,
+                "Invalid action: passthrough"},
+        Refused{"undecodableAction", "mouse", clickJson(3), "mediaControl", QStringLiteral("{}"),
+                "Invalid action: mediaControl"},
+        Refused{"unknownTriggerType", "gesture", clickJson(3), "mediaControl", playPause,
+                "Invalid trigger: gesture"},
+        Refused{"undecodableTrigger", "mouse", QStringLiteral(R"({"gestureType":{"type":"tap"}})"),
+                "mediaControl", playPause, "Failed to decode trigger: Unknown gesture type: tap"},
+        Refused{
+            "composedOnItsOwnButton", "mouse",
+            QStringLiteral(
+                R"({"gestureType":{"heldButton":2,"primaryEvent":{"button":2,"type":"buttonClick"},"type":"composed"}})"),
+            "mediaControl", playPause, "Invalid trigger: mouse"},
         Refused{"holdTriggerOtherAction", "mouse", holdJson(3), "keyboardShortcut",
                 QStringLiteral(R"({"keystroke":{"keyCode":0,"modifiers":["command"]}})"),
                 "modifier_hold_begin_rejected id=%ID% reason=trigger_action_mismatch"},
-        Refused{"clickTriggerHoldAction", "mouse", clickJson(3), "modifierHold", QStringLiteral(R"({"modifier":"command"})"),
+        Refused{"clickTriggerHoldAction", "mouse", clickJson(3), "modifierHold",
+                QStringLiteral(R"({"modifier":"command"})"),
                 "modifier_hold_begin_rejected id=%ID% reason=trigger_action_mismatch"},
-        Refused{"composedWheelModeToggle", "mouse",
-                QStringLiteral(R"({"gestureType":{"heldButton":1,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})"),
-                "scrollWheelMode", QStringLiteral("{}"), "Rejected incompatible composed mouse action: scrollWheelMode"}),
+        Refused{
+            "composedWheelModeToggle", "mouse",
+            QStringLiteral(
+                R"({"gestureType":{"heldButton":1,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})"),
+            "scrollWheelMode", QStringLiteral("{}"),
+            "Rejected incompatible composed mouse action: scrollWheelMode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatcherFixture, ARefusedReRegistrationKeepsTheEarlierOne) {
@@ -80,16 +92,18 @@ TEST_F(DispatcherFixture, TheLaterOfTwoMappingsWithOneTriggerKeyStays) {
     EXPECT_FALSE(monitor->handlers().contains(*first.id));
     EXPECT_TRUE(monitor->handlers().contains(*second.id));
     EXPECT_FALSE(dispatcher->deviceMappings().contains(QStringLiteral("D1"))); // its only id was removed
-    EXPECT_TRUE(logged(QStringLiteral("Deduplicated duplicated trigger mapping: ") + mappingIDText(*first.id) +
-                       QStringLiteral(" -> ") + mappingIDText(*second.id)));
+    EXPECT_TRUE(logged(QStringLiteral("Deduplicated duplicated trigger mapping: ") +
+                       mappingIDText(*first.id) + QStringLiteral(" -> ") + mappingIDText(*second.id)));
 }
 
 TEST_F(DispatcherFixture, TriggerKeysCompareStoredTextAndKeepDevicesApart) {
-    const ActionMapping sorted = mouseMapping(QStringLiteral(R"({"gestureType":{"button":3,"type":"longPress"}})"));
-    const ActionMapping reordered = mouseMapping(QStringLiteral(R"({"gestureType":{"type":"longPress","button":3}})"));
+    const ActionMapping sorted =
+        mouseMapping(QStringLiteral(R"({"gestureType":{"button":3,"type":"longPress"}})"));
+    const ActionMapping reordered =
+        mouseMapping(QStringLiteral(R"({"gestureType":{"type":"longPress","button":3}})"));
     // A device literally named "-" is not the same as no device.
-    const ActionMapping dashDevice =
-        mouseMapping(QStringLiteral(R"({"gestureType":{"button":3,"type":"longPress"}})"), QStringLiteral("-"));
+    const ActionMapping dashDevice = mouseMapping(
+        QStringLiteral(R"({"gestureType":{"button":3,"type":"longPress"}})"), QStringLiteral("-"));
     for (const auto& row : {sorted, reordered, dashDevice})
         dispatcher->registerMapping(row);
     EXPECT_EQ(dispatcher->registrationCount(), 3u);
@@ -101,8 +115,8 @@ TEST_F(DispatcherFixture, TriggerKeysCompareStoredTextAndKeepDevicesApart) {
 }
 
 TEST_F(DispatcherFixture, SystemActionsGiveComposedHandlersTheirScrollAndZoomHints) {
-    const QString composed =
-        QStringLiteral(R"({"gestureType":{"heldButton":1,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})");
+    const QString composed = QStringLiteral(
+        R"({"gestureType":{"heldButton":1,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})");
     const ActionMapping scroll = mouseMapping(composed, std::nullopt, QStringLiteral("systemSetting"),
                                               QStringLiteral(R"({"settingType":"horizontalScrollRight"})"));
     dispatcher->registerMapping(scroll);
@@ -114,12 +128,14 @@ TEST_F(DispatcherFixture, SystemActionsGiveComposedHandlersTheirScrollAndZoomHin
     const ActionMapping zoom = mouseMapping(composed, QStringLiteral("D1"), QStringLiteral("systemSetting"),
                                             QStringLiteral(R"({"settingType":"trackpadZoomOut"})"));
     dispatcher->registerMapping(zoom);
-    EXPECT_EQ(monitor->composedHandlers().find(*zoom.id)->trackpadZoomDirection, TrackpadZoomDirection::decrease);
+    EXPECT_EQ(monitor->composedHandlers().find(*zoom.id)->trackpadZoomDirection,
+              TrackpadZoomDirection::decrease);
 }
 
 TEST_F(DispatcherFixture, TiltGesturesGoToTheScrollHandlersAndLeaveWithTheirMapping) {
     const ActionMapping tilt = mouseMapping(
-        QStringLiteral(R"({"gestureType":{"scrollDirection":"left","type":"horizontalScroll"}})"), QStringLiteral("D1"));
+        QStringLiteral(R"({"gestureType":{"scrollDirection":"left","type":"horizontalScroll"}})"),
+        QStringLiteral("D1"));
     dispatcher->registerMapping(tilt);
     ASSERT_EQ(scrollHandlers.matching(HorizontalScrollDirection::left, QStringLiteral("D1")).size(), 1u);
     EXPECT_TRUE(scrollHandlers.matching(HorizontalScrollDirection::left, QStringLiteral("D2")).empty());

@@ -21,7 +21,8 @@ class MouseActionFromRow : public ::testing::TestWithParam<StoredAction> {};
 
 TEST_P(MouseActionFromRow, ReadsTheEightKindsAndWritesThemBack) {
     const StoredAction c = GetParam();
-    const auto action = MouseAction::fromStored(QString::fromUtf8(c.actionType), QString::fromUtf8(c.actionData));
+    const auto action =
+        MouseAction::fromStored(QString::fromUtf8(c.actionType), QString::fromUtf8(c.actionData));
     ASSERT_EQ(action.has_value(), c.reads) << c.actionType << " " << c.actionData;
     if (!action) return;
     EXPECT_EQ(toString(action->actionType()), QString::fromUtf8(c.actionType));
@@ -30,24 +31,27 @@ TEST_P(MouseActionFromRow, ReadsTheEightKindsAndWritesThemBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MouseActionFromRow,
-    ::testing::Values(StoredAction{"systemSetting", R"({"settingType":"missionControl"})", true, nullptr},
-                      StoredAction{"mediaControl", R"({"controlType":"mute"})", true, nullptr},
-                      StoredAction{"modifierHold", R"({"modifier":"option"})", true, nullptr},
-                      StoredAction{"openApplication", R"({"appName":"Notes","appPath":"/Applications/Notes.app"})", true, nullptr},
-                      StoredAction{"openApplication", R"({"appPath":"/Applications/Notes.app"})", false, nullptr},
-                      StoredAction{"siriShortcut", R"({"shortcutName":"Log water"})", true, nullptr},
-                      StoredAction{"scrollWheelMode", R"({"targetDeviceID":"L1"})", true, "{}"},
-                      StoredAction{"scrollWheelMode", "{}", true, nullptr},
-                      StoredAction{"pastePresetText", R"({"text":"hello"})", false, nullptr},
-                      StoredAction{"switchInputSource", R"({"sourceID":"com.apple.keylayout.US"})", false, nullptr},
-                      StoredAction{"MediaControl", R"({"controlType":"mute"})", false, nullptr},
-                      StoredAction{"mediaControl", "not json", false, nullptr}));
+    ::testing::Values(
+        StoredAction{"systemSetting", R"({"settingType":"missionControl"})", true, nullptr},
+        StoredAction{"mediaControl", R"({"controlType":"mute"})", true, nullptr},
+        StoredAction{"modifierHold", R"({"modifier":"option"})", true, nullptr},
+        StoredAction{"openApplication", R"({"appName":"Notes","appPath":"/Applications/Notes.app"})", true,
+                     nullptr},
+        StoredAction{"openApplication", R"({"appPath":"/Applications/Notes.app"})", false, nullptr},
+        StoredAction{"siriShortcut", R"({"shortcutName":"Log water"})", true, nullptr},
+        StoredAction{"scrollWheelMode", R"({"targetDeviceID":"L1"})", true, "{}"},
+        StoredAction{"scrollWheelMode", "{}", true, nullptr},
+        StoredAction{"pastePresetText", R"({"text":"hello"})", false, nullptr},
+        StoredAction{"switchInputSource", R"({"sourceID":"com.apple.keylayout.US"})", false, nullptr},
+        StoredAction{"MediaControl", R"({"controlType":"mute"})", false, nullptr},
+        StoredAction{"mediaControl", "not json", false, nullptr}));
 
 TEST(MouseActionValue, KeystrokeAndScriptRoundTripThroughTheirRecords) {
     for (const char* type : {"keyboardShortcut", "customScript"}) {
-        const MouseAction action = std::string(type) == "keyboardShortcut"
-                                       ? MouseAction{MouseAction::KeyboardShortcut{KeystrokeSpec{40, {ModifierKey::command}}}}
-                                       : MouseAction{MouseAction::CustomScript{QStringLiteral("Hi"), QStringLiteral("beep")}};
+        const MouseAction action =
+            std::string(type) == "keyboardShortcut"
+                ? MouseAction{MouseAction::KeyboardShortcut{KeystrokeSpec{40, {ModifierKey::command}}}}
+                : MouseAction{MouseAction::CustomScript{QStringLiteral("Hi"), QStringLiteral("beep")}};
         const auto back = MouseAction::fromStored(toString(action.actionType()), action.actionData());
         ASSERT_TRUE(back) << type;
         EXPECT_EQ(*back, action);

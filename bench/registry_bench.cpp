@@ -1,0 +1,116 @@
+#include "actions/ActionDispatcher.h"
+#include "actions/AppGestureOverrideStore.h"
+#include "actions/HorizontalScrollTriggerTable.h"
+#include "app/MasterSwitch.h"
+#include "core/Clock.h"
+#include "core/NotificationCenter.h"
+#include "core/PersistenceController.h"
+#include "core/Scheduler.h"
+#include "core/UserDefaults.h"
+#include "mouse_input/ModifierHoldController.h"
+#include "mouse_input/MouseEventMonitor.h"
+#include "platform/Platform.h"
+#include "platform/sim/SimMouseEventTaps.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace velmora;
+
+namespace {
+
+// A registry over a private store and monitor, as the tests build it.
+struct Registry {
+    QTemporaryDir dir;
+    PersistenceController persistence{dir.path() + QStringLiteral("/Velmora.sqlite")};
+    AppGestureOverrideStore overrides{persistence.viewContext()};
+    UserDefaults defaults{dir.path() + QStringLiteral("/defaults.json")};
+    MasterSwitch master{defaults};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    SimMouseEventTaps taps;
+    ModifierHoldController holds{[] { return std::uint64_t{0}; }, [](ModifierKey, std::uint64_t) {}};
+    NotificationCenter notifications;
+    HorizontalScrollTriggerTable scrollHandlers;
+    std::unique_ptr<MouseEventMonitor> monitor;
+    std::unique_ptr<ActionDispatcher> dispatcher;
+
+    Registry() {
+        MouseEventMonitor::Environment monitorEnv;
+        monitorEnv.clock = &clock;
+        monitorEnv.scheduler = &scheduler;
+        monitorEnv.taps = &taps;
+        monitorEnv.modifierHolds = &holds;
+        monitorEnv.hooks.isAccessibilityTrusted = [] { return true; };
+        monitor = std::make_unique<MouseEventMonitor>(monitorEnv);
+        ActionDispatcher::Environment env;
+        env.context = &persistence.viewContext();
+        env.overrideStore = &overrides;
+        env.monitor = monitor.get();
+        env.scrollHandlers = &scrollHandlers;
+        env.modifierHolds = &holds;
+        env.masterSwitch = &master;
+        env.notifications = &notifications;
+        dispatcher = std::make_unique<ActionDispatcher>(env);
+    }
+
+    static ActionMapping click(int index, const QString& device) {
+        ActionMapping row;
+        row.id = QUuid::createUuid();
+        row.name = QStringLiteral("m%1").arg(index);
+        row.triggerType = QStringLiteral("mouse");
+        row.triggerData =
+            QStringLiteral(R"({"gestureType":{"button":%1,"clickCount":%2,"modifiers":%3,"type":"click"}})")
+                .arg(3 + index % 8)
+                .arg(1 + (index / 8) % 2)
+                .arg(index / 16);
+        row.actionType = QStringLiteral("mediaControl");
+        row.actionData = QStringLiteral(R"({"controlType":"playPause"})");
+        row.deviceID = device;
+        return row;
+    }
+};
+
+void BM_LoadThousandStoredMappings(benchmark::State& state) {
+    Registry registry;
+    StoreContext& context = registry.persistence.viewContext();
+    for (int i = 0; i < 1000; ++i) {
+        ActionMapping row = Registry::click(i, QStringLiteral("L1"));
+        context.insert(row);
+    }
+    context.save();
+    for (auto _ : state)
+        registry.dispatcher->loadDeviceMappings(QStringLiteral("L1"), {QStringLiteral("L1")});
+    if (registry.dispatcher->registrationCount() != 1000) state.SkipWithError("not every mapping registered");
+}
+BENCHMARK(BM_LoadThousandStoredMappings)->Unit(benchmark::kMillisecond);
+
+void BM_TriggerToActionStart(benchmark::State& state) {
+    Registry registry;
+    for (int i = 0; i < 200; ++i)
+        registry.dispatcher->registerMapping(Registry::click(i, QStringLiteral("L1")));
+    const ActionMapping mapping = Registry::click(5000, QStringLiteral("L1"));
+    registry.dispatcher->registerMapping(mapping);
+    const HandlerExecute execute = registry.monitor->handlers().find(*mapping.id)->execute;
+    for (auto _ : state) {
+        auto task = execute();
+        benchmark::DoNotOptimize(task);
+    }
+}
+BENCHMARK(BM_TriggerToActionStart)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (configHome.path() + QStringLiteral("/data")).toUtf8());
+    QCoreApplication app(argc, argv);
+    Platform::install(makeSimPlatform());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
