@@ -94,6 +94,7 @@ bool MouseEventMonitor::consumeOwedUp(std::int16_t button) {
         if (it->button != button) continue;
         const auto deviceID = it->deviceID;
         owedUps_.erase(it);
+        clearDebounce(button, deviceID);
         // The composed coordinator may owe the same up; it is settled here.
         if (deviceID && !composedSessions_.session({*deviceID, button}) &&
             composedSessions_.suppressedUps().contains({*deviceID, button}))

@@ -154,6 +154,11 @@ private:
     QString marker_;
 };
 
+// A fixture to build inside a test body (for tables of independent set-ups).
+struct MonitorRig final : MonitorFixture {
+    void TestBody() override {}
+};
+
 inline constexpr auto kPass = TapDisposition::pass;
 inline constexpr auto kSwallow = TapDisposition::swallow;
 
