@@ -13,7 +13,8 @@ TEST_F(Lifecycle, DeviceBoundHandlerBeatsAnyDeviceOne) {
         std::optional<QString> device;
         QString expected;
     };
-    for (const Row& row : {Row{QStringLiteral("A"), "deviceA"}, Row{QStringLiteral("B"), "any"}, Row{std::nullopt, "any"}}) {
+    for (const Row& row :
+         {Row{QStringLiteral("A"), "deviceA"}, Row{QStringLiteral("B"), "any"}, Row{std::nullopt, "any"}}) {
         ran.clear();
         if (row.device) hint(3, *row.device);
         EXPECT_EQ(taps.down(3), kSwallow);
@@ -48,7 +49,8 @@ TEST_F(Lifecycle, PassthroughApplicationGetsTheButtonUntouched) {
     settle();
     EXPECT_TRUE(ran.empty());
     EXPECT_TRUE(traced(QStringLiteral("passthrough button=3 app=com.example.app route=device:A")));
-    EXPECT_TRUE(traced(QStringLiteral("modifier_hold_rejected reason=passthrough button=4 app=com.example.app")));
+    EXPECT_TRUE(
+        traced(QStringLiteral("modifier_hold_rejected reason=passthrough button=4 app=com.example.app")));
     // Without a device the passthrough cannot be decided: the press is mapped as usual.
     EXPECT_EQ(taps.down(3), kSwallow);
     EXPECT_EQ(taps.up(3), kSwallow);
@@ -206,7 +208,8 @@ TEST_F(Lifecycle, TapThatCannotBeSetUpIsRetriedByTheNextStart) {
     };
     for (const Row& row : {Row{false, true}, Row{false, false}, Row{true, true}, Row{true, false}}) {
         MonitorRig f;
-        (row.failCreate ? f.taps.setCreateFails(row.listenOnly, true) : f.taps.setAttachFails(row.listenOnly, true));
+        (row.failCreate ? f.taps.setCreateFails(row.listenOnly, true)
+                        : f.taps.setAttachFails(row.listenOnly, true));
         f.addClick("click", 3);
         EXPECT_EQ(f.monitor->isButtonTapActive(), row.listenOnly);
         EXPECT_FALSE(f.monitor->isMovementTapActive());
@@ -239,7 +242,8 @@ TEST_F(Lifecycle, GrabBasedTapLearnsButtonsAndKeepsAHeldPressToItsUp) {
 }
 
 TEST_F(Lifecycle, TableChangesInOneTurnCauseOneDiversionEvaluation) {
-    for (int i = 0; i < 10; ++i) addClick("click", 3);
+    for (int i = 0; i < 10; ++i)
+        addClick("click", 3);
     monitor->removeHandler(QUuid::createUuid());
     settle();
     EXPECT_EQ(divertEvaluations, 1);
@@ -249,7 +253,8 @@ TEST_F(Lifecycle, TableChangesInOneTurnCauseOneDiversionEvaluation) {
 }
 
 TEST_F(Lifecycle, HandlersRunAfterTheCallbackReturnsAndTheirErrorsAreDropped) {
-    monitor->registerHandler(QUuid::createUuid(), {3, 0, 1, HandlerRoutingScope::any(), false, [] { return throwingRun(); }});
+    monitor->registerHandler(QUuid::createUuid(),
+                             {3, 0, 1, HandlerRoutingScope::any(), false, [] { return throwingRun(); }});
     addClick("other", 4);
     settle();
     EXPECT_EQ(taps.down(3), kSwallow);
@@ -268,7 +273,8 @@ TEST_F(Lifecycle, ClickModifiersCompareExactlyIgnoringCapsLockAndFn) {
         std::uint64_t flags;
         TapDisposition expected;
     };
-    for (const Row& row : {Row{0x100000, kSwallow}, Row{0x100000 | 0x20000, kPass}, Row{0x100000 | 0x10000 | 0x800000, kSwallow}}) {
+    for (const Row& row : {Row{0x100000, kSwallow}, Row{0x100000 | 0x20000, kPass},
+                           Row{0x100000 | 0x10000 | 0x800000, kSwallow}}) {
         EXPECT_EQ(taps.down(3, {}, row.flags), row.expected) << std::hex << row.flags;
         taps.up(3, {}, row.flags);
         advance(0.4);
@@ -308,14 +314,16 @@ TEST_F(Lifecycle, ResetSessionsEndsHoldsAndForgetsThatDevicesVirtualPresses) {
 
 TEST_F(Lifecycle, TestBusSeesUnmappedPressesWhileTheGestureTestListens) {
     std::vector<MouseTestEvent> events;
-    const QUuid token = monitor->testEventBus().subscribe([&](const MouseTestEvent& e) { events.push_back(e); });
+    const QUuid token =
+        monitor->testEventBus().subscribe([&](const MouseTestEvent& e) { events.push_back(e); });
     monitor->addTestEventSubscriber(token);
     monitor->start();
     EXPECT_EQ(taps.down(4), kPass);
     EXPECT_EQ(taps.up(4), kPass);
     advance(0.4);
-    EXPECT_EQ(events, (std::vector<MouseTestEvent>{{MouseTestEvent::MouseDown{4}}, {MouseTestEvent::MouseUp{4}},
-                                                    {MouseTestEvent::Click{4}}}));
+    EXPECT_EQ(events,
+              (std::vector<MouseTestEvent>{
+                  {MouseTestEvent::MouseDown{4}}, {MouseTestEvent::MouseUp{4}}, {MouseTestEvent::Click{4}}}));
     EXPECT_TRUE(traced(QStringLiteral("down_observe reason=test_subscriber button=4 modifiers=0")));
     EXPECT_TRUE(traced(QStringLiteral("gesture single_click button=4 route=unknown handler=observe_only")));
     monitor->testEventBus().unsubscribe(token);
