@@ -203,7 +203,6 @@ public:
 private:
     using HoldTable = std::unordered_map<ButtonEventKey, ActiveModifierHold, ButtonEventKeyHash>;
     using KeySet = std::unordered_set<ButtonEventKey, ButtonEventKeyHash>;
-    struct HeldMove; // a drag or pointer move of a held press, for the drag-time triggers
 
     MouseEventMonitor(Environment environment, int);
     // ComposedMappingPolicy
