@@ -44,7 +44,8 @@ MouseEventMonitor::MouseEventMonitor(Environment env, int)
       hooks_(std::move(env.hooks)), testEventBus_(QString::fromLatin1(kTestEventBusLabel)),
       lifecycle_(ButtonLifecycleEngine::Config::physical(), *env.scheduler),
       testLifecycle_(ButtonLifecycleEngine::Config::physical(), *env.scheduler),
-      virtualLifecycle_(ButtonLifecycleEngine::Config::virtualButton(), *env.scheduler), normalizer_(*env.clock),
+      virtualLifecycle_(ButtonLifecycleEngine::Config::virtualButton(), *env.scheduler),
+      normalizer_(*env.clock),
       ownZoomTransport_(env.zoomTransport ? nullptr : std::make_unique<UnavailableZoomTransport>()),
       composedOutput_(env.zoomTransport ? *env.zoomTransport : *ownZoomTransport_),
       self_(std::make_shared<MouseEventMonitor*>(this)) {
@@ -59,7 +60,8 @@ MouseEventMonitor::MouseEventMonitor(Environment env, int)
     };
     composedSessions_.setInvariantViolationReporter([weak](const QString& message) {
         if (weak.expired() || !SettingsStore::isSessionDiagnosticsEnabled()) return;
-        AppLog::shared().trace(QStringLiteral("Monitor"), QStringLiteral("composed_invariant_violation ") + message);
+        AppLog::shared().trace(QStringLiteral("Monitor"),
+                               QStringLiteral("composed_invariant_violation ") + message);
     });
 }
 
@@ -233,7 +235,8 @@ bool MouseEventMonitor::hasMappedHandler(std::int16_t button, const QString& dev
     return false;
 }
 
-bool MouseEventMonitor::composedHandlerApplies(const QUuid& id, const std::optional<QString>& deviceID) const {
+bool MouseEventMonitor::composedHandlerApplies(const QUuid& id,
+                                               const std::optional<QString>& deviceID) const {
     if (!masterSwitchOn()) return false;
     const auto* handler = composedHandlers_.find(id);
     if (!handler) return false;

@@ -2,28 +2,28 @@
 
 #include "core/Clock.h"
 #include "core/Scheduler.h"
-#include "mouse_input/ComposedPrimaryEvent.h"
-#include "mouse_input/ComposedSessionCoordinator.h"
-#include "mouse_input/MouseEventMonitorHooks.h"
-#include "mouse_input/MouseHandlerRecords.h"
-#include "mouse_input/MouseMonitorSessionTypes.h"
 #include "mouse_input/ButtonLifecycleCoordinator.h"
 #include "mouse_input/ButtonLifecycleKey.h"
 #include "mouse_input/ComposedOutputRouter.h"
+#include "mouse_input/ComposedPrimaryEvent.h"
+#include "mouse_input/ComposedSessionCoordinator.h"
 #include "mouse_input/InputEventBus.h"
+#include "mouse_input/MouseEventMonitorHooks.h"
+#include "mouse_input/MouseHandlerRecords.h"
 #include "mouse_input/MouseInputNormalizer.h"
+#include "mouse_input/MouseMonitorSessionTypes.h"
 #include "mouse_input/SwipeSemanticsEngine.h"
 #include "mouse_input/VirtualButtonInputRuntime.h"
 #include "platform/MouseEventTap.h"
 
 #include <QUuid>
 
-#include <memory>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
-#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -108,17 +108,19 @@ public:
         bool shouldIntercept = false;
     };
     // observeTests nullopt = whether the gesture test has subscribers.
-    RouteResolution resolveRoute(std::int16_t button, std::uint32_t modifiers, const std::optional<QString>& deviceID,
-                                 std::optional<bool> observeTests, bool trace) const;
+    RouteResolution resolveRoute(std::int16_t button, std::uint32_t modifiers,
+                                 const std::optional<QString>& deviceID, std::optional<bool> observeTests,
+                                 bool trace) const;
     static std::uint32_t handlerModifiers(std::uint64_t eventFlags);
 
     // Candidate lookups for a recognised gesture (stubs included).
-    std::optional<Handler> clickCandidate(std::int16_t button, std::uint32_t modifiers, std::int16_t clickCount,
-                                          const InputRoute& route) const;
+    std::optional<Handler> clickCandidate(std::int16_t button, std::uint32_t modifiers,
+                                          std::int16_t clickCount, const InputRoute& route) const;
     std::optional<SwipeHandler> swipeCandidate(std::int16_t button, SwipeDirection direction,
                                                const InputRoute& route) const;
     std::optional<LongPressHandler> longPressCandidate(std::int16_t button, const InputRoute& route) const;
-    std::optional<ModifierHoldHandler> modifierHoldCandidate(std::int16_t button, const InputRoute& route) const;
+    std::optional<ModifierHoldHandler> modifierHoldCandidate(std::int16_t button,
+                                                             const InputRoute& route) const;
     // A composed handler's zoom / sideways-scroll output after the frontmost application's override.
     std::optional<TrackpadZoomDirection> effectiveZoomDirection(const ComposedHandler& handler,
                                                                 const QString& deviceID) const;
@@ -201,7 +203,6 @@ public:
 private:
     using HoldTable = std::unordered_map<ButtonEventKey, ActiveModifierHold, ButtonEventKeyHash>;
     using KeySet = std::unordered_set<ButtonEventKey, ButtonEventKeyHash>;
-    struct HeldMove; // a drag or pointer move of a held press, for the drag-time triggers
 
     MouseEventMonitor(Environment environment, int);
     // ComposedMappingPolicy
@@ -214,7 +215,8 @@ private:
 
     // Down chain steps.
     std::optional<TapDisposition> downGatingSteps(std::int16_t button, const std::optional<QString>& device);
-    TapDisposition downRoutedSteps(const MouseEvent& event, std::int16_t button, const std::optional<QString>& device);
+    TapDisposition downRoutedSteps(const MouseEvent& event, std::int16_t button,
+                                   const std::optional<QString>& device);
     void pressEngines(const ButtonLifecycleKey& key, const ButtonLifecycleEngine::Press& press, bool execute,
                       bool observe, bool composedCandidate);
     // Up chain steps.
@@ -228,8 +230,8 @@ private:
     // Drag and swipe.
     void trackActionDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at);
     void trackTestDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at);
-    void fireDragTrigger(std::int16_t button, const InputRoute& route, ActiveSwipeSession& session, QPointF at,
-                         bool publishSwipe);
+    void fireDragTrigger(std::int16_t button, const InputRoute& route, ActiveSwipeSession& session,
+                         QPointF at, bool publishSwipe);
     bool finishSwipe(std::int16_t button, const InputRoute& route, bool executeActions, bool observeTests,
                      QPointF start, QPointF end);
     void handleVirtualSwipeMovement(const MouseEvent& event);
@@ -239,13 +241,15 @@ private:
     void releaseVirtualEngine(std::int16_t button, const QString& deviceID);
 
     // Outputs and handler runs.
-    ButtonLifecycleCoordinator::OutputHandler outputHandler(bool reportDoubleClick, bool execute, bool observe,
+    ButtonLifecycleCoordinator::OutputHandler outputHandler(bool reportDoubleClick, bool execute,
+                                                            bool observe,
                                                             std::shared_ptr<bool> doubleClickFlag = {});
     bool handleLifecycleOutput(const ButtonLifecycleOutput& output, bool reportDoubleClick, bool execute,
                                bool observe);
     void handleLongPressOutput(const ButtonLifecycleEngine::LongPress& press, bool execute, bool observe);
     void runHandler(const HandlerExecute& execute);
-    void replayDeferredPress(std::int16_t button, std::uint64_t flags, std::int64_t clickCount, QPointF location);
+    void replayDeferredPress(std::int16_t button, std::uint64_t flags, std::int64_t clickCount,
+                             QPointF location);
     void postSyntheticUp(std::int16_t button, const MouseEvent& upEvent);
     void publishTest(MouseTestEvent::Value value);
     bool routeComposedZoom(const ComposedHandler& handler, std::int16_t heldButton, const QString& deviceID,
@@ -253,7 +257,8 @@ private:
     void cancelLongPressEverywhere(const QString& deviceID, std::int16_t button);
 
     // Modifier holds.
-    std::optional<ActiveModifierHold> beginModifierHold(std::int16_t button, const std::optional<QString>& deviceID);
+    std::optional<ActiveModifierHold> beginModifierHold(std::int16_t button,
+                                                        const std::optional<QString>& deviceID);
     static HoldTable::iterator findModifierHold(HoldTable& table, std::int16_t button,
                                                 const std::optional<QString>& deviceID);
 

@@ -31,14 +31,15 @@ void MouseEventMonitor::publishTest(MouseTestEvent::Value value) {
     testEventBus_.publish(MouseTestEvent{std::move(value)});
 }
 
-ButtonLifecycleCoordinator::OutputHandler MouseEventMonitor::outputHandler(bool reportDoubleClick, bool execute,
-                                                                           bool observe,
-                                                                           std::shared_ptr<bool> doubleClickFlag) {
+ButtonLifecycleCoordinator::OutputHandler
+MouseEventMonitor::outputHandler(bool reportDoubleClick, bool execute, bool observe,
+                                 std::shared_ptr<bool> doubleClickFlag) {
     std::weak_ptr<MouseEventMonitor*> weak = self_;
     return [weak, reportDoubleClick, execute, observe, doubleClickFlag](const ButtonLifecycleOutput& output) {
         auto self = weak.lock();
         if (!self) return;
-        const bool ranDoubleClick = (*self)->handleLifecycleOutput(output, reportDoubleClick, execute, observe);
+        const bool ranDoubleClick =
+            (*self)->handleLifecycleOutput(output, reportDoubleClick, execute, observe);
         if (ranDoubleClick && doubleClickFlag) *doubleClickFlag = true;
     };
 }
@@ -128,8 +129,8 @@ void MouseEventMonitor::replayDeferredPress(std::int16_t button, std::uint64_t f
 
 void MouseEventMonitor::postSyntheticUp(std::int16_t button, const MouseEvent& upEvent) {
     if (button < 0 || !taps_) return;
-    taps_->postReplayedEvent({upTypeFor(button), button, upEvent.location, upEvent.flags, upEvent.clickCount,
-                              clock_.uptime()});
+    taps_->postReplayedEvent(
+        {upTypeFor(button), button, upEvent.location, upEvent.flags, upEvent.clickCount, clock_.uptime()});
 }
 
 // --- Composed glue.
@@ -155,8 +156,8 @@ void MouseEventMonitor::cancelComposedSessions(const QString& deviceID) {
 
 void MouseEventMonitor::replayRetainedComposedPresses() {
     assertMainThread();
-    replayClosedPresses(
-        composedSessions_.closeSessions(std::nullopt, ComposedSessionCoordinator::ClosePolicy::replayPresses));
+    replayClosedPresses(composedSessions_.closeSessions(
+        std::nullopt, ComposedSessionCoordinator::ClosePolicy::replayPresses));
     composedOutput_.finishZoom(std::nullopt);
 }
 
@@ -165,16 +166,17 @@ void MouseEventMonitor::cancelLongPressEverywhere(const QString& deviceID, std::
         coordinator->cancelLongPress(deviceID, button);
 }
 
-MouseEventMonitor::ComposedWheelOutcome MouseEventMonitor::handleComposedWheel(const ComposedPrimaryEvent& event,
-                                                                               double deltaY,
-                                                                               const std::optional<QString>& deviceID) {
+MouseEventMonitor::ComposedWheelOutcome
+MouseEventMonitor::handleComposedWheel(const ComposedPrimaryEvent& event, double deltaY,
+                                       const std::optional<QString>& deviceID) {
     using C = ComposedSessionCoordinator;
     if (!composedSessions_.hasSessions()) return ComposedWheelOutcome::passThrough;
     const auto decision = deviceID ? composedSessions_.handleWheel(event, *deviceID, *this)
                                    : composedSessions_.handleWheelWithoutDevice(event, *this);
     std::optional<std::tuple<QUuid, C::SessionKey, C::CommitOutput>> committed;
     if (const auto* c = std::get_if<C::Commit>(&decision)) committed.emplace(c->mappingID, c->key, c->output);
-    if (const auto* c = std::get_if<C::RepeatCommit>(&decision)) committed.emplace(c->mappingID, c->key, c->output);
+    if (const auto* c = std::get_if<C::RepeatCommit>(&decision))
+        committed.emplace(c->mappingID, c->key, c->output);
     const QString name = event.traceName();
     if (!committed) {
         composedOutput_.cancelZoom(deviceID);
@@ -198,7 +200,7 @@ MouseEventMonitor::ComposedWheelOutcome MouseEventMonitor::handleComposedWheel(c
             trace(QStringLiteral("composed_wheel_horizontal event=%1 source=%2 direction=%3")
                       .arg(name, key.deviceID, toString(*sideways)));
         return *sideways == HorizontalScrollDirection::left ? ComposedWheelOutcome::horizontalScrollLeft
-                                                             : ComposedWheelOutcome::horizontalScrollRight;
+                                                            : ComposedWheelOutcome::horizontalScrollRight;
     }
     if (tracing())
         trace(QStringLiteral("composed_wheel_action event=%1 source=%2 id=%3")
@@ -221,14 +223,17 @@ bool MouseEventMonitor::routeComposedZoom(const ComposedHandler& handler, std::i
         return false;
     }
     switch (composedOutput_.beginZoom(heldButton, deviceID, *direction, delta, frontmostBundleID())) {
-    case TrackpadZoomBeginOutcome::success: return true;
+    case TrackpadZoomBeginOutcome::success:
+        return true;
     case TrackpadZoomBeginOutcome::failedBeforeAnyFrame:
         composedSessions_.cancelSession(heldButton, deviceID);
-        if (tracing()) trace(QStringLiteral("composed_output_begin result=failure_before_frame source=") + deviceID);
+        if (tracing())
+            trace(QStringLiteral("composed_output_begin result=failure_before_frame source=") + deviceID);
         return false;
     case TrackpadZoomBeginOutcome::failedAfterPartialWrite:
         composedSessions_.cancelSession(heldButton, deviceID);
-        if (tracing()) trace(QStringLiteral("composed_output_begin result=failure_partial source=") + deviceID);
+        if (tracing())
+            trace(QStringLiteral("composed_output_begin result=failure_partial source=") + deviceID);
         return true;
     }
     return false;

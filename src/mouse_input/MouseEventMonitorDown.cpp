@@ -31,28 +31,35 @@ std::optional<TapDisposition> MouseEventMonitor::downGatingSteps(std::int16_t bu
                                                                  const std::optional<QString>& device) {
     const QString b = QString::number(button);
     if (device && gamingAdapter_ && gamingAdapter_->handleButton(button, *device, true)) {
-        if (tracing()) trace(QStringLiteral("down_intercept reason=gseries_semantic button=%1 device=%2").arg(b, *device));
+        if (tracing())
+            trace(
+                QStringLiteral("down_intercept reason=gseries_semantic button=%1 device=%2").arg(b, *device));
         return kSwallow;
     }
     if (virtualPressOfDeviceActive(device)) {
         const QString eventDevice = device.value_or(QStringLiteral("unknown"));
         if (!virtualGestureActive(button, device)) {
-            if (tracing()) trace(QStringLiteral("down_skip_virtual_active button=%1 eventDevice=%2").arg(b, eventDevice));
+            if (tracing())
+                trace(
+                    QStringLiteral("down_skip_virtual_active button=%1 eventDevice=%2").arg(b, eventDevice));
             return kPass;
         }
         interceptedButtons_.insert({button, device});
-        if (tracing()) trace(QStringLiteral("down_skip_virtual_duplicate button=%1 eventDevice=%2").arg(b, eventDevice));
+        if (tracing())
+            trace(QStringLiteral("down_skip_virtual_duplicate button=%1 eventDevice=%2").arg(b, eventDevice));
         return kSwallow;
     }
     if (silencedButtons_.contains({button, device})) {
-        if (tracing()) trace(QStringLiteral("down_intercept reason=gseries_unbound_silent_repeat button=") + b);
+        if (tracing())
+            trace(QStringLiteral("down_intercept reason=gseries_unbound_silent_repeat button=") + b);
         return kSwallow;
     }
     if (!hasAnyHandler() && testEventSubscriberTokens_.empty()) {
         if (!device || !gamingAdapter_ || !gamingAdapter_->isSilentButton(button, *device)) return kPass;
         silencedButtons_.insert({button, device});
         if (tracing())
-            trace(QStringLiteral("down_intercept reason=gseries_unbound_silent button=%1 device=%2").arg(b, *device));
+            trace(QStringLiteral("down_intercept reason=gseries_unbound_silent button=%1 device=%2")
+                      .arg(b, *device));
         return kSwallow;
     }
     return std::nullopt;
@@ -68,7 +75,8 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
 
     const ButtonEventKey eventKey{button, device};
     const double now = clock_.uptime();
-    if (auto it = lastEventTime_.find(eventKey); it != lastEventTime_.end() && now - it->second < kDebounceInterval) {
+    if (auto it = lastEventTime_.find(eventKey);
+        it != lastEventTime_.end() && now - it->second < kDebounceInterval) {
         publishTest(MouseTestEvent::Debounce{button});
         if (tracing()) trace(QStringLiteral("down_debounced button=") + b);
         return kPass;
@@ -83,7 +91,8 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
             interceptedButtons_.insert(eventKey);
             executeComposedHandler(commit->mappingID, *device);
             if (tracing())
-                trace(QStringLiteral("down_intercept reason=composed_click button=%1 device=%2").arg(b, *device));
+                trace(QStringLiteral("down_intercept reason=composed_click button=%1 device=%2")
+                          .arg(b, *device));
             return kSwallow;
         }
     }
@@ -100,7 +109,8 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
     const RouteResolution r = resolveRoute(button, modifiers, device, std::nullopt, true);
     const InputRoute route = routeOf(device);
     const ButtonLifecycleKey key{device, button};
-    ButtonLifecycleEngine::Press press{button, modifiers, event.clickCount, route, true, !longPressHandlers_.empty()};
+    ButtonLifecycleEngine::Press press{button, modifiers, event.clickCount,
+                                       route,  true,      !longPressHandlers_.empty()};
     auto storeSession = [&] {
         ActivePhysicalSession session{button, route, modifiers, r.shouldExecuteActions, observe, {}, {}};
         if (r.shouldExecuteActions) session.actionSwipeSession.emplace(button, event.location);
@@ -109,15 +119,16 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
     };
 
     if (device) {
-        const ComposedSessionCoordinator::DeferredNativePress held{event.location, event.flags, event.clickCount,
-                                                                   r.isHandled};
+        const ComposedSessionCoordinator::DeferredNativePress held{event.location, event.flags,
+                                                                   event.clickCount, r.isHandled};
         const auto decision = composedSessions_.beginCandidate(*device, button, held, *this);
         if (std::holds_alternative<ComposedSessionCoordinator::Candidate>(decision)) {
             pressEngines(key, press, true, observe, true);
             storeSession();
             interceptedButtons_.insert(eventKey);
             if (tracing())
-                trace(QStringLiteral("down_intercept reason=composed_condition button=%1 device=%2").arg(b, *device));
+                trace(QStringLiteral("down_intercept reason=composed_condition button=%1 device=%2")
+                          .arg(b, *device));
             return kSwallow;
         }
     }
@@ -142,11 +153,13 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
         interceptedButtons_.insert(eventKey);
         if (tracing())
             trace(QStringLiteral("down_intercept reason=%1 button=%2 modifiers=%3")
-                      .arg(silent ? QStringLiteral("gseries_unbound_silent_observed") : QStringLiteral("mapped_handler"),
+                      .arg(silent ? QStringLiteral("gseries_unbound_silent_observed")
+                                  : QStringLiteral("mapped_handler"),
                            b, m));
         return kSwallow;
     }
-    if (tracing()) trace(QStringLiteral("down_observe reason=test_subscriber button=%1 modifiers=%2").arg(b, m));
+    if (tracing())
+        trace(QStringLiteral("down_observe reason=test_subscriber button=%1 modifiers=%2").arg(b, m));
     return kPass;
 }
 

@@ -34,13 +34,15 @@ TapDisposition MouseEventMonitor::handleMouseDragged(const MouseEvent& event) {
             const auto* cancel = std::get_if<ComposedSessionCoordinator::Cancel>(&decision);
             if (cancel && cancel->press) {
                 // The held button moved before its composed gesture: the press is the system's again.
-                replayDeferredPress(button, cancel->press->flags, cancel->press->clickCount, cancel->press->location);
+                replayDeferredPress(button, cancel->press->flags, cancel->press->clickCount,
+                                    cancel->press->location);
                 removeIntercepted(button, heldDevice);
                 return TapDisposition::pass;
             }
         }
     }
-    if (findModifierHold(activePhysicalModifierHolds_, button, std::nullopt) != activePhysicalModifierHolds_.end())
+    if (findModifierHold(activePhysicalModifierHolds_, button, std::nullopt) !=
+        activePhysicalModifierHolds_.end())
         return TapDisposition::swallow;
 
     const auto key = physicalSessionKey(button, std::nullopt);
@@ -62,7 +64,8 @@ TapDisposition MouseEventMonitor::handleMouseDragged(const MouseEvent& event) {
 }
 
 void MouseEventMonitor::publishDragIfMoved(const ActiveSwipeSession& session, QPointF at, bool publish,
-                                           ButtonLifecycleCoordinator& engines, const ButtonLifecycleKey& key) {
+                                           ButtonLifecycleCoordinator& engines,
+                                           const ButtonLifecycleKey& key) {
     const double dx = at.x() - session.startPoint.x();
     const double dy = at.y() - session.startPoint.y();
     if (!beyondDragStart(dx, dy)) return;
@@ -70,25 +73,28 @@ void MouseEventMonitor::publishDragIfMoved(const ActiveSwipeSession& session, QP
     engines.cancelLongPress(key.deviceID, key.button);
 }
 
-void MouseEventMonitor::trackActionDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at) {
+void MouseEventMonitor::trackActionDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key,
+                                        QPointF at) {
     ActiveSwipeSession& swipe = *session.actionSwipeSession;
     publishDragIfMoved(swipe, at, !session.shouldObserveTests, lifecycle_, key);
     fireDragTrigger(session.button, session.route, swipe, at, !session.shouldObserveTests);
     swipe.latestPoint = at;
 }
 
-void MouseEventMonitor::trackTestDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at) {
+void MouseEventMonitor::trackTestDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key,
+                                      QPointF at) {
     ActiveSwipeSession& swipe = *session.testSwipeSession;
     publishDragIfMoved(swipe, at, true, testLifecycle_, key);
     swipe.latestPoint = at;
 }
 
-void MouseEventMonitor::fireDragTrigger(std::int16_t button, const InputRoute& route, ActiveSwipeSession& session,
-                                        QPointF at, bool publishSwipe) {
+void MouseEventMonitor::fireDragTrigger(std::int16_t button, const InputRoute& route,
+                                        ActiveSwipeSession& session, QPointF at, bool publishSwipe) {
     const auto direction = dragDirection(at.x() - session.startPoint.x(), at.y() - session.startPoint.y());
     if (!direction) return;
     const auto* handler = selectFromTable(
-        swipeHandlers_, [&](const SwipeHandler& h) { return h.button == button && h.direction == *direction; },
+        swipeHandlers_,
+        [&](const SwipeHandler& h) { return h.button == button && h.direction == *direction; },
         route.deviceID);
     if (!handler || handler->mode == SwipeTriggerMode::onRelease) return;
     const auto hit = session.evaluate(handler->mode, at, clock_.uptime());
@@ -158,11 +164,13 @@ void MouseEventMonitor::releaseTestSide(const ActivePhysicalSession& session, co
     auto releaseAsClick = [&] {
         const auto resolved = testLifecycle_.resolvedKey(key.deviceID, key.button);
         if (!resolved) return;
-        testLifecycle_.release(*resolved, session.button, session.route, false, outputHandler(false, false, true));
+        testLifecycle_.release(*resolved, session.button, session.route, false,
+                               outputHandler(false, false, true));
         testLifecycle_.removeIfIdle(*resolved);
     };
     const auto phase = testLifecycle_.phase(key.deviceID, key.button);
-    if (!phase || !phase->is(ButtonLifecycleEngine::Phase::Kind::pressed, session.button)) return releaseAsClick();
+    if (!phase || !phase->is(ButtonLifecycleEngine::Phase::Kind::pressed, session.button))
+        return releaseAsClick();
     const ActiveSwipeSession& swipe = *session.testSwipeSession;
     publishDragIfMoved(swipe, at, true, testLifecycle_, key);
     const auto hit = swipeSemantics_.classify(at.x() - swipe.startPoint.x(), at.y() - swipe.startPoint.y());
@@ -170,12 +178,14 @@ void MouseEventMonitor::releaseTestSide(const ActivePhysicalSession& session, co
     publishTest(MouseTestEvent::Swipe{session.button, hit->direction, static_cast<int>(hit->distance)});
     if (tracing())
         trace(QStringLiteral("gesture swipe_release button=%1 direction=%2 route=%3 handler=observe_only")
-                  .arg(QString::number(session.button), toString(hit->direction), routeText(session.route.deviceID)));
+                  .arg(QString::number(session.button), toString(hit->direction),
+                       routeText(session.route.deviceID)));
     testLifecycle_.discard(key.deviceID, key.button);
 }
 
 void MouseEventMonitor::handleMovementTapEvent(const MouseEvent& event) {
-    if (event.type == MouseEventType::tapDisabledByTimeout || event.type == MouseEventType::tapDisabledByUserInput) {
+    if (event.type == MouseEventType::tapDisabledByTimeout ||
+        event.type == MouseEventType::tapDisabledByUserInput) {
         syncMovementTap();
         return;
     }
@@ -188,7 +198,8 @@ void MouseEventMonitor::handleVirtualSwipeMovement(const MouseEvent& event) {
     if (!activePhysicalSessions_.empty()) return;
     std::vector<ButtonLifecycleKey> keys;
     keys.reserve(virtualSwipeStarts_.size());
-    for (const auto& [key, swipe] : virtualSwipeStarts_) keys.push_back(key);
+    for (const auto& [key, swipe] : virtualSwipeStarts_)
+        keys.push_back(key);
     for (const auto& key : keys) {
         const auto phase = virtualLifecycle_.phase(key.deviceID, key.button);
         if (!phase || !phase->is(ButtonLifecycleEngine::Phase::Kind::pressed, key.button)) continue;

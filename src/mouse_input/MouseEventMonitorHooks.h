@@ -18,18 +18,22 @@ public:
     // What an override's action does to a composed wheel gesture.
     struct ComposedOutput {
         bool isSystemSetting = false; // the action is a system setting (only those can zoom or scroll)
-        std::optional<TrackpadZoomDirection> zoomDirection;          // trackpadZoomIn / trackpadZoomOut
-        std::optional<HorizontalScrollDirection> scrollDirection;   // horizontalScrollLeft / Right
+        std::optional<TrackpadZoomDirection> zoomDirection;       // trackpadZoomIn / trackpadZoomOut
+        std::optional<HorizontalScrollDirection> scrollDirection; // horizontalScrollLeft / Right
     };
 
     virtual ~AppOverrideLookup() = default;
     // The application passes this button of the device through untouched.
-    virtual bool isPassthrough(const QString& deviceID, const QString& bundleID, std::int16_t button) const = 0;
+    virtual bool isPassthrough(const QString& deviceID, const QString& bundleID,
+                               std::int16_t button) const = 0;
     // The application has an override of some gesture of this button on the device.
-    virtual bool hasBaseOverride(const QString& deviceID, const QString& bundleID, std::int16_t button) const = 0;
+    virtual bool hasBaseOverride(const QString& deviceID, const QString& bundleID,
+                                 std::int16_t button) const = 0;
     // The application has an override for exactly this trigger (normalized trigger JSON) on the device.
-    virtual bool hasOverride(const QString& deviceID, const QString& bundleID, const QString& triggerData) const = 0;
-    // The override's action for this trigger; nothing when there is no override or its action cannot be built.
+    virtual bool hasOverride(const QString& deviceID, const QString& bundleID,
+                             const QString& triggerData) const = 0;
+    // The override's action for this trigger; nothing when there is no override or its action cannot be
+    // built.
     virtual std::optional<ComposedOutput> composedOutput(const QString& deviceID, const QString& bundleID,
                                                          const QString& triggerData) const = 0;
 };

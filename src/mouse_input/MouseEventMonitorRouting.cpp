@@ -12,7 +12,6 @@ bool scopeMatches(const HandlerRoutingScope& routing, const std::optional<QStrin
     return routing.isAny() || (deviceID && routing.deviceID == deviceID);
 }
 
-
 } // namespace
 
 void MouseEventMonitor::trace(const QString& message) const {
@@ -24,10 +23,11 @@ std::uint32_t MouseEventMonitor::handlerModifiers(std::uint64_t eventFlags) {
     return static_cast<std::uint32_t>((eventFlags & modifierFlags) >> 12);
 }
 
-MouseEventMonitor::RouteResolution MouseEventMonitor::resolveRoute(std::int16_t button, std::uint32_t modifiers,
-                                                                    const std::optional<QString>& deviceID,
-                                                                    std::optional<bool> observeTests,
-                                                                    bool traceIt) const {
+MouseEventMonitor::RouteResolution MouseEventMonitor::resolveRoute(std::int16_t button,
+                                                                   std::uint32_t modifiers,
+                                                                   const std::optional<QString>& deviceID,
+                                                                   std::optional<bool> observeTests,
+                                                                   bool traceIt) const {
     const bool observe = observeTests.value_or(!testEventSubscriberTokens_.empty());
     const auto bundleID = frontmostBundleID();
     RouteResolution r;
@@ -36,7 +36,8 @@ MouseEventMonitor::RouteResolution MouseEventMonitor::resolveRoute(std::int16_t 
     };
     if (!masterSwitchOn()) {
         r.decision = RouteDecision::disabled;
-    } else if (deviceID && bundleID && overrides_ && overrides_->isPassthrough(*deviceID, *bundleID, button)) {
+    } else if (deviceID && bundleID && overrides_ &&
+               overrides_->isPassthrough(*deviceID, *bundleID, button)) {
         r.decision = RouteDecision::passthrough;
         r.passthroughBundleID = bundleID;
     } else if (std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& e) {
@@ -49,7 +50,8 @@ MouseEventMonitor::RouteResolution MouseEventMonitor::resolveRoute(std::int16_t 
     } else if (std::any_of(longPressHandlers_.begin(), longPressHandlers_.end(),
                            [&](const auto& e) { return matchesButton(e.second); })) {
         r.decision = RouteDecision::longPress;
-    } else if (deviceID && bundleID && overrides_ && overrides_->hasBaseOverride(*deviceID, *bundleID, button)) {
+    } else if (deviceID && bundleID && overrides_ &&
+               overrides_->hasBaseOverride(*deviceID, *bundleID, button)) {
         r.decision = RouteDecision::appOverride;
     } else {
         r.decision = RouteDecision::miss;
@@ -72,10 +74,18 @@ void MouseEventMonitor::traceRoute(const RouteResolution& r, std::int16_t button
               QStringLiteral(" route=") + route);
     };
     switch (r.decision) {
-    case RouteDecision::click: match("click"); break;
-    case RouteDecision::swipe: match("swipe"); break;
-    case RouteDecision::longPress: match("long_press"); break;
-    case RouteDecision::appOverride: match("app_override"); break;
+    case RouteDecision::click:
+        match("click");
+        break;
+    case RouteDecision::swipe:
+        match("swipe");
+        break;
+    case RouteDecision::longPress:
+        match("long_press");
+        break;
+    case RouteDecision::appOverride:
+        match("app_override");
+        break;
     case RouteDecision::passthrough:
         trace(QStringLiteral("passthrough button=") + b + QStringLiteral(" app=") +
               r.passthroughBundleID.value_or(QString()) + QStringLiteral(" route=") + route);
@@ -87,8 +97,7 @@ void MouseEventMonitor::traceRoute(const RouteResolution& r, std::int16_t button
     }
 }
 
-template <typename Record>
-static std::optional<Record> copyOf(const Record* record) {
+template <typename Record> static std::optional<Record> copyOf(const Record* record) {
     return record ? std::optional<Record>(*record) : std::nullopt;
 }
 
@@ -98,19 +107,22 @@ std::optional<MouseEventMonitor::Handler> MouseEventMonitor::clickCandidate(std:
                                                                             const InputRoute& route) const {
     return copyOf(monitor::selectFromTable(
         handlers_,
-        [&](const Handler& h) { return h.button == button && h.modifiers == modifiers && h.clickCount == clickCount; },
+        [&](const Handler& h) {
+            return h.button == button && h.modifiers == modifiers && h.clickCount == clickCount;
+        },
         route.deviceID));
 }
 
 std::optional<MouseEventMonitor::SwipeHandler>
-MouseEventMonitor::swipeCandidate(std::int16_t button, SwipeDirection direction, const InputRoute& route) const {
+MouseEventMonitor::swipeCandidate(std::int16_t button, SwipeDirection direction,
+                                  const InputRoute& route) const {
     return copyOf(monitor::selectFromTable(
         swipeHandlers_, [&](const SwipeHandler& h) { return h.button == button && h.direction == direction; },
         route.deviceID));
 }
 
-std::optional<MouseEventMonitor::LongPressHandler> MouseEventMonitor::longPressCandidate(std::int16_t button,
-                                                                                        const InputRoute& route) const {
+std::optional<MouseEventMonitor::LongPressHandler>
+MouseEventMonitor::longPressCandidate(std::int16_t button, const InputRoute& route) const {
     return copyOf(monitor::selectFromTable(
         longPressHandlers_, [&](const LongPressHandler& h) { return h.button == button; }, route.deviceID));
 }
@@ -118,11 +130,12 @@ std::optional<MouseEventMonitor::LongPressHandler> MouseEventMonitor::longPressC
 std::optional<MouseEventMonitor::ModifierHoldHandler>
 MouseEventMonitor::modifierHoldCandidate(std::int16_t button, const InputRoute& route) const {
     return copyOf(monitor::selectFromTable(
-        modifierHoldHandlers_, [&](const ModifierHoldHandler& h) { return h.button == button; }, route.deviceID));
+        modifierHoldHandlers_, [&](const ModifierHoldHandler& h) { return h.button == button; },
+        route.deviceID));
 }
 
-std::optional<TrackpadZoomDirection> MouseEventMonitor::effectiveZoomDirection(const ComposedHandler& handler,
-                                                                               const QString& deviceID) const {
+std::optional<TrackpadZoomDirection>
+MouseEventMonitor::effectiveZoomDirection(const ComposedHandler& handler, const QString& deviceID) const {
     const auto bundleID = frontmostBundleID();
     if (!bundleID || !overrides_) return handler.trackpadZoomDirection;
     const auto output = overrides_->composedOutput(deviceID, *bundleID, handler.triggerData);
@@ -130,8 +143,8 @@ std::optional<TrackpadZoomDirection> MouseEventMonitor::effectiveZoomDirection(c
     return output->isSystemSetting ? output->zoomDirection : handler.trackpadZoomDirection;
 }
 
-std::optional<HorizontalScrollDirection> MouseEventMonitor::effectiveScrollDirection(const ComposedHandler& handler,
-                                                                                     const QString& deviceID) const {
+std::optional<HorizontalScrollDirection>
+MouseEventMonitor::effectiveScrollDirection(const ComposedHandler& handler, const QString& deviceID) const {
     const auto bundleID = frontmostBundleID();
     if (!bundleID || !overrides_) return handler.horizontalScrollDirection;
     const auto output = overrides_->composedOutput(deviceID, *bundleID, handler.triggerData);

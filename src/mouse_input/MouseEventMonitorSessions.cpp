@@ -23,7 +23,8 @@ TapDisposition MouseEventMonitor::handleTapEvent(const MouseEvent& event) {
     case MouseEventType::rightMouseUp:
     case MouseEventType::otherMouseUp:
         if (consumeOwedUp(button)) {
-            if (tracing()) trace(QStringLiteral("up_intercept reason=mapped_press button=") + QString::number(button));
+            if (tracing())
+                trace(QStringLiteral("up_intercept reason=mapped_press button=") + QString::number(button));
             return TapDisposition::swallow;
         }
         if (draining_) return TapDisposition::pass;
@@ -38,7 +39,8 @@ TapDisposition MouseEventMonitor::handleTapEvent(const MouseEvent& event) {
     case MouseEventType::tapDisabledByUserInput:
         resetAfterTapDisabled(event.type);
         return TapDisposition::pass;
-    default: return TapDisposition::pass;
+    default:
+        return TapDisposition::pass;
     }
 }
 
@@ -64,7 +66,8 @@ void MouseEventMonitor::resetAfterTapDisabled(MouseEventType reason) {
     if (buttonTap_) {
         buttonTap_->setEnabled(true);
         if (tracing())
-            trace(QStringLiteral("tap_reenabled reason=") + QString::number(static_cast<std::uint32_t>(reason)));
+            trace(QStringLiteral("tap_reenabled reason=") +
+                  QString::number(static_cast<std::uint32_t>(reason)));
     }
 }
 
@@ -94,6 +97,7 @@ bool MouseEventMonitor::consumeOwedUp(std::int16_t button) {
         if (it->button != button) continue;
         const auto deviceID = it->deviceID;
         owedUps_.erase(it);
+        clearDebounce(button, deviceID);
         // The composed coordinator may owe the same up; it is settled here.
         if (deviceID && !composedSessions_.session({*deviceID, button}) &&
             composedSessions_.suppressedUps().contains({*deviceID, button}))
@@ -130,8 +134,9 @@ void MouseEventMonitor::resetSessions() {
         if (key.deviceID) devices.insert(*key.deviceID);
     }
     activeVirtualModifierHolds_.clear();
-    std::erase_if(activeVirtualPresses_,
-                  [&](const ButtonLifecycleKey& key) { return key.deviceID && devices.contains(*key.deviceID); });
+    std::erase_if(activeVirtualPresses_, [&](const ButtonLifecycleKey& key) {
+        return key.deviceID && devices.contains(*key.deviceID);
+    });
 }
 
 void MouseEventMonitor::stop() {
@@ -149,8 +154,8 @@ void MouseEventMonitor::stop() {
     activePhysicalSessions_.clear();
     composedOutput_.finishZoom(std::nullopt);
     // The press is still held (or just released): give it back rather than lose it.
-    replayClosedPresses(
-        composedSessions_.closeSessions(std::nullopt, ComposedSessionCoordinator::ClosePolicy::replayPresses));
+    replayClosedPresses(composedSessions_.closeSessions(
+        std::nullopt, ComposedSessionCoordinator::ClosePolicy::replayPresses));
     oweUpsOfSwallowedDowns();
     if (!buttonTap_) {
         owedUps_.clear();
@@ -171,17 +176,20 @@ void MouseEventMonitor::ensureStarted() {
     if (hasAnyHandler() || !testEventSubscriberTokens_.empty()) start();
 }
 
-void MouseEventMonitor::replayClosedPresses(const std::vector<ComposedSessionCoordinator::ClosedPress>& closed) {
+void MouseEventMonitor::replayClosedPresses(
+    const std::vector<ComposedSessionCoordinator::ClosedPress>& closed) {
     for (const auto& press : closed) {
         if (press.disposition != ComposedSessionCoordinator::ClosedPress::Disposition::replay) continue;
-        replayDeferredPress(press.key.heldButton, press.press.flags, press.press.clickCount, press.press.location);
+        replayDeferredPress(press.key.heldButton, press.press.flags, press.press.clickCount,
+                            press.press.location);
         removeIntercepted(press.key.heldButton, press.key.deviceID);
     }
 }
 
 // --- Table queries and removals.
 
-bool MouseEventMonitor::virtualGestureActive(std::int16_t button, const std::optional<QString>& deviceID) const {
+bool MouseEventMonitor::virtualGestureActive(std::int16_t button,
+                                             const std::optional<QString>& deviceID) const {
     if (deviceID)
         return virtualSwipeStarts_.contains({deviceID, button}) ||
                activeVirtualModifierHolds_.contains({button, deviceID});
@@ -192,8 +200,8 @@ bool MouseEventMonitor::virtualGestureActive(std::int16_t button, const std::opt
     return false;
 }
 
-std::optional<ButtonLifecycleKey> MouseEventMonitor::physicalSessionKey(std::int16_t button,
-                                                                        const std::optional<QString>& deviceID) const {
+std::optional<ButtonLifecycleKey>
+MouseEventMonitor::physicalSessionKey(std::int16_t button, const std::optional<QString>& deviceID) const {
     const ButtonLifecycleKey exact{deviceID, button};
     if (activePhysicalSessions_.contains(exact)) return exact;
     std::optional<ButtonLifecycleKey> only;
@@ -226,8 +234,8 @@ bool MouseEventMonitor::removeSilenced(std::int16_t button, const std::optional<
 
 // --- Modifier holds.
 
-std::optional<ActiveModifierHold> MouseEventMonitor::beginModifierHold(std::int16_t button,
-                                                                       const std::optional<QString>& deviceID) {
+std::optional<ActiveModifierHold>
+MouseEventMonitor::beginModifierHold(std::int16_t button, const std::optional<QString>& deviceID) {
     if (modifierHoldHandlers_.empty() || !masterSwitchOn()) return std::nullopt;
     if (deviceID) {
         const auto bundleID = frontmostBundleID();
@@ -247,8 +255,9 @@ std::optional<ActiveModifierHold> MouseEventMonitor::beginModifierHold(std::int1
     return ActiveModifierHold{button, route, std::move(*end)};
 }
 
-MouseEventMonitor::HoldTable::iterator MouseEventMonitor::findModifierHold(HoldTable& table, std::int16_t button,
-                                                                           const std::optional<QString>& deviceID) {
+MouseEventMonitor::HoldTable::iterator
+MouseEventMonitor::findModifierHold(HoldTable& table, std::int16_t button,
+                                    const std::optional<QString>& deviceID) {
     if (auto it = table.find({button, deviceID}); it != table.end()) return it;
     if (auto it = table.find({button, std::nullopt}); it != table.end()) return it;
     if (!deviceID) {

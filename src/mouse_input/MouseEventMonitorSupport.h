@@ -17,11 +17,14 @@ inline std::int16_t buttonOf(const MouseEvent& event) {
     switch (event.type) {
     case MouseEventType::leftMouseDown:
     case MouseEventType::leftMouseUp:
-    case MouseEventType::leftMouseDragged: return 0;
+    case MouseEventType::leftMouseDragged:
+        return 0;
     case MouseEventType::rightMouseDown:
     case MouseEventType::rightMouseUp:
-    case MouseEventType::rightMouseDragged: return 1;
-    default: return event.buttonNumber;
+    case MouseEventType::rightMouseDragged:
+        return 1;
+    default:
+        return event.buttonNumber;
     }
 }
 
@@ -42,13 +45,15 @@ inline QString boolText(bool value) {
 }
 
 inline MouseEventType downTypeFor(std::int16_t button) {
-    return button == 0 ? MouseEventType::leftMouseDown
-                       : button == 1 ? MouseEventType::rightMouseDown : MouseEventType::otherMouseDown;
+    return button == 0   ? MouseEventType::leftMouseDown
+           : button == 1 ? MouseEventType::rightMouseDown
+                         : MouseEventType::otherMouseDown;
 }
 
 inline MouseEventType upTypeFor(std::int16_t button) {
-    return button == 0 ? MouseEventType::leftMouseUp
-                       : button == 1 ? MouseEventType::rightMouseUp : MouseEventType::otherMouseUp;
+    return button == 0   ? MouseEventType::leftMouseUp
+           : button == 1 ? MouseEventType::rightMouseUp
+                         : MouseEventType::otherMouseUp;
 }
 
 } // namespace velmora::monitor

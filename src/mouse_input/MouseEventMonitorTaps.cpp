@@ -72,20 +72,28 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
     InterceptedButtons out;
     out.all = !testEventSubscriberTokens_.empty();
     if (out.all) return out;
-    for (const auto& [id, h] : handlers_) out.buttons.insert(h.button);
-    for (const auto& [id, h] : swipeHandlers_) out.buttons.insert(h.button);
-    for (const auto& [id, h] : longPressHandlers_) out.buttons.insert(h.button);
-    for (const auto& [id, h] : modifierHoldHandlers_) out.buttons.insert(h.button);
+    for (const auto& [id, h] : handlers_)
+        out.buttons.insert(h.button);
+    for (const auto& [id, h] : swipeHandlers_)
+        out.buttons.insert(h.button);
+    for (const auto& [id, h] : longPressHandlers_)
+        out.buttons.insert(h.button);
+    for (const auto& [id, h] : modifierHoldHandlers_)
+        out.buttons.insert(h.button);
     for (const auto& [id, h] : composedHandlers_) {
         out.buttons.insert(h.heldButton);
         if (const auto* entry = composedSessions_.index().entry(id); entry && !entry->primaryEvent.isWheel())
             out.buttons.insert(entry->primaryEvent.button);
     }
     // A held press keeps its button seen until its up, whatever the tables did meanwhile.
-    for (const auto& key : interceptedButtons_) out.buttons.insert(key.button);
-    for (const auto& key : silencedButtons_) out.buttons.insert(key.button);
-    for (const auto& [key, session] : activePhysicalSessions_) out.buttons.insert(key.button);
-    for (const auto& key : activeVirtualPresses_) out.buttons.insert(key.button);
+    for (const auto& key : interceptedButtons_)
+        out.buttons.insert(key.button);
+    for (const auto& key : silencedButtons_)
+        out.buttons.insert(key.button);
+    for (const auto& [key, session] : activePhysicalSessions_)
+        out.buttons.insert(key.button);
+    for (const auto& key : activeVirtualPresses_)
+        out.buttons.insert(key.button);
     if (gamingAdapter_) out.buttons.merge(gamingAdapter_->claimedButtons());
     return out;
 }
@@ -99,4 +107,3 @@ void MouseEventMonitor::publishInterceptedButtons() {
 }
 
 } // namespace velmora
-

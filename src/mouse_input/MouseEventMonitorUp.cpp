@@ -20,7 +20,8 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
         const ComposedSessionCoordinator::SessionKey sessionKey{*dev, button};
         if (!composedSessions_.session(sessionKey) && composedSessions_.suppressedUps().contains(sessionKey))
             composedSessions_.handleUp(button, dev); // only drops the suppressed up
-        if (tracing()) trace(QStringLiteral("up_intercept reason=gseries_semantic button=%1 device=%2").arg(b, *dev));
+        if (tracing())
+            trace(QStringLiteral("up_intercept reason=gseries_semantic button=%1 device=%2").arg(b, *dev));
         return kSwallow;
     }
     if (virtualPressOfDeviceActive(dev) && !virtualGestureActive(button, dev)) {
@@ -38,7 +39,8 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
     const auto key = physicalSessionKey(button, dev);
     std::optional<ActivePhysicalSession> session;
     if (key) {
-        if (auto it = activePhysicalSessions_.find(*key); it != activePhysicalSessions_.end()) session = it->second;
+        if (auto it = activePhysicalSessions_.find(*key); it != activePhysicalSessions_.end())
+            session = it->second;
     }
     std::optional<QString> device = dev;
     if (!device) device = session ? session->route.deviceID : composedSessions_.uniqueDeviceID(button);
@@ -69,7 +71,8 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
     clearDebounce(button, device);
     const InputRoute route = routeOf(device);
     const std::uint32_t modifiers = session ? session->modifiers : handlerModifiers(event.flags);
-    if (session && session->actionSwipeSession && !releaseActionSide(*session, *key, event.location, modifiers)) {
+    if (session && session->actionSwipeSession &&
+        !releaseActionSide(*session, *key, event.location, modifiers)) {
         if (const auto engineKey = lifecycle_.resolvedKey(key->deviceID, key->button)) {
             const bool hasDoubleClickHandler = clickCandidate(button, modifiers, 2, route).has_value();
             lifecycle_.release(*engineKey, button, route, !hasDoubleClickHandler,
@@ -105,7 +108,8 @@ std::optional<TapDisposition> MouseEventMonitor::upComposedStep(const MouseEvent
         composedOutput_.finishZoom(consume->key.deviceID);
         settle(consume->key);
         if (tracing())
-            trace(QStringLiteral("up_intercept reason=composed_session button=%1 device=%2").arg(b, consume->key.deviceID));
+            trace(QStringLiteral("up_intercept reason=composed_session button=%1 device=%2")
+                      .arg(b, consume->key.deviceID));
         return kSwallow;
     }
     if (const auto* paired = std::get_if<C::SuppressPairedUp>(&decision)) {

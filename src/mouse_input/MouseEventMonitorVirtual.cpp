@@ -17,12 +17,14 @@ void MouseEventMonitor::handleVirtualDown(std::int16_t button, const QString& de
                   .arg(b, deviceID, boolText(hasAnyHandler()), boolText(observe)));
     if (const auto bundleID = frontmostBundleID();
         bundleID && overrides_ && overrides_->isPassthrough(deviceID, *bundleID, button)) {
-        if (tracing()) trace(QStringLiteral("virtual_down skip passthrough button=%1 app=%2").arg(b, *bundleID));
+        if (tracing())
+            trace(QStringLiteral("virtual_down skip passthrough button=%1 app=%2").arg(b, *bundleID));
         return;
     }
     const ButtonEventKey eventKey{button, deviceID};
     const double now = clock_.uptime();
-    if (auto it = lastEventTime_.find(eventKey); it != lastEventTime_.end() && now - it->second < kDebounceInterval)
+    if (auto it = lastEventTime_.find(eventKey);
+        it != lastEventTime_.end() && now - it->second < kDebounceInterval)
         return;
     lastEventTime_[eventKey] = now;
     const QPointF location = taps_ ? taps_->pointerLocation() : QPointF();
@@ -52,7 +54,8 @@ void MouseEventMonitor::handleVirtualDown(std::int16_t button, const QString& de
 }
 
 void MouseEventMonitor::handleVirtualUp(std::int16_t button, const QString& deviceID) {
-    if (tracing()) trace(QStringLiteral("virtual_up button=%1 device=%2").arg(QString::number(button), deviceID));
+    if (tracing())
+        trace(QStringLiteral("virtual_up button=%1 device=%2").arg(QString::number(button), deviceID));
     publishTest(MouseTestEvent::MouseUp{button});
     const ButtonLifecycleKey key{deviceID, button};
     auto forgetPress = [&] {
@@ -70,7 +73,8 @@ void MouseEventMonitor::handleVirtualUp(std::int16_t button, const QString& devi
         syncMovementTap();
         return;
     }
-    if (auto hold = activeVirtualModifierHolds_.find({button, deviceID}); hold != activeVirtualModifierHolds_.end()) {
+    if (auto hold = activeVirtualModifierHolds_.find({button, deviceID});
+        hold != activeVirtualModifierHolds_.end()) {
         auto end = std::move(hold->second.end);
         activeVirtualModifierHolds_.erase(hold);
         forgetPress();

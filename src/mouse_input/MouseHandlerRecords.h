@@ -80,8 +80,7 @@ struct MouseComposedHandler {
 
 // Records keyed by mapping id, iterated in registration order (a replaced record keeps its place),
 // so ties between equally ranked candidates go to the mapping registered first.
-template <typename Record>
-class HandlerTable {
+template <typename Record> class HandlerTable {
 public:
     using Entry = std::pair<QUuid, Record>;
 
@@ -95,7 +94,8 @@ public:
         return true;
     }
     bool remove(const QUuid& id) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == id; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == id; });
         if (it == entries_.end()) return false;
         entries_.erase(it);
         return true;

@@ -13,7 +13,8 @@ void MouseInputNormalizer::recordRawHint(std::int16_t button, const QString& dev
         if (isExpired(hint, now)) expired.push_back(hint);
     hints_.push_back({button, deviceID, isDown, now});
     std::erase_if(hints_, [&](const Hint& hint) { return isExpired(hint, now); });
-    for (const auto& hint : expired) reportExpired(hint, now);
+    for (const auto& hint : expired)
+        reportExpired(hint, now);
     if (onDiagnostic && SettingsStore::isSessionDiagnosticsEnabled())
         onDiagnostic(QStringLiteral("raw_hint button=%1 device=%2 down=%3")
                          .arg(button)
@@ -23,8 +24,10 @@ void MouseInputNormalizer::recordRawHint(std::int16_t button, const QString& dev
 void MouseInputNormalizer::reportExpired(const Hint& hint, double now) {
     if (hint.button < 3 || !hint.isDown) return;
     if (!hasMappedHandler || !hasMappedHandler(hint.button, hint.deviceID)) return;
-    const QString key = hint.deviceID + QLatin1Char('|') + QString::number(hint.button) + QStringLiteral("|true");
-    if (auto it = expiryLogAt_.find(key); it != expiryLogAt_.end() && now - it->second < kExpiryLogCooldown) return;
+    const QString key =
+        hint.deviceID + QLatin1Char('|') + QString::number(hint.button) + QStringLiteral("|true");
+    if (auto it = expiryLogAt_.find(key); it != expiryLogAt_.end() && now - it->second < kExpiryLogCooldown)
+        return;
     expiryLogAt_[key] = now;
     if (!onDiagnostic || !SettingsStore::isSessionDiagnosticsEnabled()) return;
     const auto ageMs = static_cast<long long>((now - hint.time) * 1000.0 + 1e-9);

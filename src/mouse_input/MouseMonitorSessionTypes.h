@@ -52,19 +52,41 @@ struct ActiveModifierHold {
 // What the live gesture test panel is shown.
 struct MouseTestEvent {
     enum class HorizontalScrollDirection { left, right };
-    struct MouseDown { std::int16_t button; bool operator==(const MouseDown&) const = default; };
-    struct MouseUp { std::int16_t button; bool operator==(const MouseUp&) const = default; };
-    struct Drag { int dx; int dy; bool operator==(const Drag&) const = default; };
+    struct MouseDown {
+        std::int16_t button;
+        bool operator==(const MouseDown&) const = default;
+    };
+    struct MouseUp {
+        std::int16_t button;
+        bool operator==(const MouseUp&) const = default;
+    };
+    struct Drag {
+        int dx;
+        int dy;
+        bool operator==(const Drag&) const = default;
+    };
     struct Swipe {
         std::int16_t button;
         SwipeDirection direction;
         int distance;
         bool operator==(const Swipe&) const = default;
     };
-    struct Click { std::int16_t button; bool operator==(const Click&) const = default; };
-    struct DoubleClick { std::int16_t button; bool operator==(const DoubleClick&) const = default; };
-    struct LongPress { std::int16_t button; bool operator==(const LongPress&) const = default; };
-    struct Debounce { std::int16_t button; bool operator==(const Debounce&) const = default; };
+    struct Click {
+        std::int16_t button;
+        bool operator==(const Click&) const = default;
+    };
+    struct DoubleClick {
+        std::int16_t button;
+        bool operator==(const DoubleClick&) const = default;
+    };
+    struct LongPress {
+        std::int16_t button;
+        bool operator==(const LongPress&) const = default;
+    };
+    struct Debounce {
+        std::int16_t button;
+        bool operator==(const Debounce&) const = default;
+    };
     struct HorizontalScroll {
         HorizontalScrollDirection direction;
         double deltaX;

@@ -61,7 +61,7 @@ struct EventTapOptions {
 // The buttons the owner of an active tap wants to see. Backends that can only intercept buttons they
 // have grabbed (X11 passive grabs) grab exactly these; backends that see everything may ignore it.
 struct InterceptedButtons {
-    bool all = false;             // every button (the gesture test is watching)
+    bool all = false;               // every button (the gesture test is watching)
     std::set<std::int16_t> buttons; // monitor numbering
     bool contains(std::int16_t button) const { return all || buttons.contains(button); }
     bool operator==(const InterceptedButtons&) const = default;

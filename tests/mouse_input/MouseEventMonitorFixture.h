@@ -32,7 +32,7 @@ inline QCoro::Task<void> throwingRun() {
 // Per-application overrides the tests set directly.
 class FakeOverrides final : public AppOverrideLookup {
 public:
-    std::set<std::tuple<QString, QString, std::int16_t>> passthrough;  // device, app, button
+    std::set<std::tuple<QString, QString, std::int16_t>> passthrough; // device, app, button
     std::set<std::tuple<QString, QString, std::int16_t>> baseOverrides;
     std::map<QString, ComposedOutput> composed; // by trigger data, any device and app
 
@@ -45,7 +45,8 @@ public:
     bool hasOverride(const QString&, const QString&, const QString& trigger) const override {
         return composed.contains(trigger);
     }
-    std::optional<ComposedOutput> composedOutput(const QString&, const QString&, const QString& trigger) const override {
+    std::optional<ComposedOutput> composedOutput(const QString&, const QString&,
+                                                 const QString& trigger) const override {
         auto it = composed.find(trigger);
         return it == composed.end() ? std::nullopt : std::optional(it->second);
     }
@@ -78,8 +79,8 @@ public:
         auto* log = &ran;
         return [log, name] { return recordRun(log, name); };
     }
-    QUuid addClick(const QString& name, std::int16_t button, std::int16_t clickCount = 1, std::uint32_t modifiers = 0,
-                   HandlerRoutingScope routing = HandlerRoutingScope::any()) {
+    QUuid addClick(const QString& name, std::int16_t button, std::int16_t clickCount = 1,
+                   std::uint32_t modifiers = 0, HandlerRoutingScope routing = HandlerRoutingScope::any()) {
         const QUuid id = QUuid::createUuid();
         monitor->registerHandler(id, {button, modifiers, clickCount, routing, false, exec(name)});
         return id;
@@ -87,7 +88,8 @@ public:
     QUuid addSwipe(const QString& name, std::int16_t button, SwipeDirection direction,
                    SwipeTriggerMode mode = SwipeTriggerMode::onRelease) {
         const QUuid id = QUuid::createUuid();
-        monitor->registerSwipeHandler(id, {button, direction, mode, HandlerRoutingScope::any(), false, exec(name)});
+        monitor->registerSwipeHandler(
+            id, {button, direction, mode, HandlerRoutingScope::any(), false, exec(name)});
         return id;
     }
     QUuid addLongPress(const QString& name, std::int16_t button) {
@@ -95,7 +97,8 @@ public:
         monitor->registerLongPressHandler(id, {button, HandlerRoutingScope::any(), false, exec(name)});
         return id;
     }
-    QUuid addHold(const QString& name, std::int16_t button, HandlerRoutingScope routing = HandlerRoutingScope::any()) {
+    QUuid addHold(const QString& name, std::int16_t button,
+                  HandlerRoutingScope routing = HandlerRoutingScope::any()) {
         const QUuid id = QUuid::createUuid();
         auto* log = &ran;
         monitor->registerModifierHoldHandler(
@@ -108,8 +111,8 @@ public:
     QUuid addComposed(const QString& name, std::int16_t held, ComposedPrimaryEvent primary,
                       std::optional<TrackpadZoomDirection> zoom = std::nullopt) {
         const QUuid id = QUuid::createUuid();
-        MouseEventMonitor::ComposedHandler handler{held, std::nullopt, QStringLiteral("composed-") + name, false,
-                                                   zoom, std::nullopt, exec(name)};
+        MouseEventMonitor::ComposedHandler handler{
+            held, std::nullopt, QStringLiteral("composed-") + name, false, zoom, std::nullopt, exec(name)};
         EXPECT_TRUE(monitor->registerComposedHandler(id, std::move(handler), primary));
         return id;
     }
@@ -124,9 +127,12 @@ public:
     std::vector<QString> traces() const {
         std::vector<QString> out;
         bool after = false;
-        for (const auto& [time, line] : InputTraceStore::shared().timelineLines(InputTraceStore::maxEntries)) {
-            if (line == QStringLiteral("[Test] ") + marker_) after = true;
-            else if (after && line.startsWith(QStringLiteral("[Monitor] "))) out.push_back(line.mid(10));
+        for (const auto& [time, line] :
+             InputTraceStore::shared().timelineLines(InputTraceStore::maxEntries)) {
+            if (line == QStringLiteral("[Test] ") + marker_)
+                after = true;
+            else if (after && line.startsWith(QStringLiteral("[Monitor] ")))
+                out.push_back(line.mid(10));
         }
         return out;
     }
@@ -140,8 +146,9 @@ public:
     ManualScheduler scheduler{clock};
     SimMouseEventTaps taps;
     std::vector<std::pair<ModifierKey, std::uint64_t>> modifierPosts;
-    ModifierHoldController holds{[] { return std::uint64_t{0}; },
-                                 [this](ModifierKey key, std::uint64_t flags) { modifierPosts.emplace_back(key, flags); }};
+    ModifierHoldController holds{
+        [] { return std::uint64_t{0}; },
+        [this](ModifierKey key, std::uint64_t flags) { modifierPosts.emplace_back(key, flags); }};
     FakeOverrides overrides;
     bool masterOn = true;
     bool trusted = true;
@@ -152,6 +159,11 @@ public:
 
 private:
     QString marker_;
+};
+
+// A fixture to build inside a test body (for tables of independent set-ups).
+struct MonitorRig final : MonitorFixture {
+    void TestBody() override {}
 };
 
 inline constexpr auto kPass = TapDisposition::pass;

@@ -55,11 +55,21 @@ TEST_P(MonitorScenario, PassesSwallowsRunsAndTraces) {
         const Step& step = s.steps[i];
         std::optional<TapDisposition> got;
         switch (step.op) {
-        case Step::Op::down: got = taps.down(step.button, step.at, step.flags); break;
-        case Step::Op::drag: got = taps.drag(step.button, step.at); break;
-        case Step::Op::up: got = taps.up(step.button, step.at); break;
-        case Step::Op::wait: advance(step.seconds); break;
-        case Step::Op::hint: hint(step.button, step.device, step.seconds >= 0); break;
+        case Step::Op::down:
+            got = taps.down(step.button, step.at, step.flags);
+            break;
+        case Step::Op::drag:
+            got = taps.drag(step.button, step.at);
+            break;
+        case Step::Op::up:
+            got = taps.up(step.button, step.at);
+            break;
+        case Step::Op::wait:
+            advance(step.seconds);
+            break;
+        case Step::Op::hint:
+            hint(step.button, step.device, step.seconds >= 0);
+            break;
         }
         settle();
         if (step.expect) {
@@ -67,10 +77,13 @@ TEST_P(MonitorScenario, PassesSwallowsRunsAndTraces) {
         }
     }
     EXPECT_EQ(ran, s.ran);
-    for (const char* fragment : s.trace) EXPECT_TRUE(traced(QString::fromLatin1(fragment))) << fragment;
-    for (const char* fragment : s.absent) EXPECT_FALSE(traced(QString::fromLatin1(fragment))) << fragment;
+    for (const char* fragment : s.trace)
+        EXPECT_TRUE(traced(QString::fromLatin1(fragment))) << fragment;
+    for (const char* fragment : s.absent)
+        EXPECT_FALSE(traced(QString::fromLatin1(fragment))) << fragment;
     std::vector<MouseEventType> posted;
-    for (const auto& event : taps.posted()) posted.push_back(event.type);
+    for (const auto& event : taps.posted())
+        posted.push_back(event.type);
     EXPECT_EQ(posted, s.posted);
 }
 
@@ -83,8 +96,9 @@ std::vector<Scenario> scenarios() {
          [](MonitorFixture& f) { f.addClick("click", 3); },
          {down(3, kSwallow), up(3, kSwallow)},
          {"click"},
-         {"down_intercept reason=mapped_handler button=3 modifiers=0", "route_match button=3 kind=click route=unknown",
-          "up_intercept reason=mapped_press button=3", "gesture single_click button=3 route=unknown handler=hit"}},
+         {"down_intercept reason=mapped_handler button=3 modifiers=0",
+          "route_match button=3 kind=click route=unknown", "up_intercept reason=mapped_press button=3",
+          "gesture single_click button=3 route=unknown handler=hit"}},
         {"PendingClickFiresAfterDoubleClickInterval",
          [](MonitorFixture& f) {
              f.addClick("single", 3);
@@ -147,14 +161,15 @@ std::vector<Scenario> scenarios() {
          {"gesture swipe_release", "gesture single_click"}},
         {"IntervalSwipeFiresEverySeventyPoints",
          [](MonitorFixture& f) { f.addSwipe("down", 3, D, SwipeTriggerMode::onInterval); },
-         {down(3, kSwallow, {0, 0}), drag(3, {0, 40}, kSwallow), wait(0.2), drag(3, {0, 110}, kSwallow), wait(0.2),
-          drag(3, {0, 180}, kSwallow), wait(0.2), drag(3, {0, 200}, kSwallow), up(3, kSwallow, {0, 200})},
+         {down(3, kSwallow, {0, 0}), drag(3, {0, 40}, kSwallow), wait(0.2), drag(3, {0, 110}, kSwallow),
+          wait(0.2), drag(3, {0, 180}, kSwallow), wait(0.2), drag(3, {0, 200}, kSwallow),
+          up(3, kSwallow, {0, 200})},
          {"down", "down", "down"},
          {"gesture swipe_drag button=3 direction=down mode=onInterval route=unknown handler=hit"}},
         {"IntervalSwipeNeverFiresTwiceWithinMinimumInterval",
          [](MonitorFixture& f) { f.addSwipe("down", 3, D, SwipeTriggerMode::onInterval); },
-         {down(3, kSwallow, {0, 0}), drag(3, {0, 40}, kSwallow), wait(0.1), drag(3, {0, 110}, kSwallow), wait(0.1),
-          drag(3, {0, 111}, kSwallow), up(3, kSwallow, {0, 111})},
+         {down(3, kSwallow, {0, 0}), drag(3, {0, 40}, kSwallow), wait(0.1), drag(3, {0, 110}, kSwallow),
+          wait(0.1), drag(3, {0, 111}, kSwallow), up(3, kSwallow, {0, 111})},
          {"down", "down"},
          {}},
         {"ThresholdHandlerSkippedAtReleaseWhenNotMoved",
@@ -204,10 +219,11 @@ std::vector<Scenario> scenarios() {
          {MouseEventType::otherMouseDown, MouseEventType::otherMouseUp}},
         {"ComposedClickRunsAndPairsBothUps",
          [](MonitorFixture& f) { f.addComposed("combo", 3, ComposedPrimaryEvent::buttonClick(4)); },
-         {hintDown(3, "A"), down(3, kSwallow), hintDown(4, "A"), down(4, kSwallow), hintUp(4, "A"), up(4, kSwallow),
-          hintUp(3, "A"), up(3, kSwallow)},
+         {hintDown(3, "A"), down(3, kSwallow), hintDown(4, "A"), down(4, kSwallow), hintUp(4, "A"),
+          up(4, kSwallow), hintUp(3, "A"), up(3, kSwallow)},
          {"combo"},
-         {"down_intercept reason=composed_click button=4 device=A", "up_intercept reason=composed_session button=3"}},
+         {"down_intercept reason=composed_click button=4 device=A",
+          "up_intercept reason=composed_session button=3"}},
         {"ComposedHeldButtonDraggedBeforeCommitIsGivenBack",
          [](MonitorFixture& f) { f.addComposed("combo", 3, ComposedPrimaryEvent::buttonClick(4)); },
          {hintDown(3, "A"), down(3, kSwallow, {1, 1}), drag(3, {50, 1}, kPass), up(3, kPass, {50, 1})},

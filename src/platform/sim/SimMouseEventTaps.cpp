@@ -17,7 +17,8 @@ bool SimMouseEventTap::attach() {
     return attached_;
 }
 
-std::unique_ptr<MouseEventTap> SimMouseEventTaps::createTap(const EventTapOptions& options, Callback callback) {
+std::unique_ptr<MouseEventTap> SimMouseEventTaps::createTap(const EventTapOptions& options,
+                                                            Callback callback) {
     if (options.listenOnly ? failListenCreate_ : failActiveCreate_) return nullptr;
     (options.listenOnly ? listenCreated_ : activeCreated_)++;
     auto tap = std::make_unique<SimMouseEventTap>(*this, options, std::move(callback));
@@ -45,9 +46,11 @@ bool SimMouseEventTaps::activeTapSees(SimMouseEventTap& tap, const MouseEvent& e
     if (!grabSemantics_) return true;
     const auto button = event.buttonNumber;
     auto held = std::find(grabbedPresses_.begin(), grabbedPresses_.end(), button);
-    const bool isDown = event.type == MouseEventType::leftMouseDown || event.type == MouseEventType::rightMouseDown ||
+    const bool isDown = event.type == MouseEventType::leftMouseDown ||
+                        event.type == MouseEventType::rightMouseDown ||
                         event.type == MouseEventType::otherMouseDown;
-    const bool isUp = event.type == MouseEventType::leftMouseUp || event.type == MouseEventType::rightMouseUp ||
+    const bool isUp = event.type == MouseEventType::leftMouseUp ||
+                      event.type == MouseEventType::rightMouseUp ||
                       event.type == MouseEventType::otherMouseUp;
     if (isDown) {
         if (!tap.interceptedButtons().contains(button)) return false;
@@ -63,8 +66,9 @@ TapDisposition SimMouseEventTaps::feed(const MouseEvent& event) {
     TapDisposition result = TapDisposition::pass;
     bool reached = false;
     const auto bit = eventMaskBit(event.type);
-    const auto snapshot = taps_;
-    for (auto* tap : snapshot) {
+    // Index walk: a callback may add or drop taps (start/stop) while the event is delivered.
+    for (std::size_t i = 0; i < taps_.size(); ++i) {
+        SimMouseEventTap* tap = taps_[i];
         if (tap->options().listenOnly || !tap->isAttached() || !tap->isEnabled()) continue;
         if (!(tap->options().eventMask & bit) || !activeTapSees(*tap, event)) continue;
         reached = true;
@@ -75,7 +79,8 @@ TapDisposition SimMouseEventTaps::feed(const MouseEvent& event) {
     }
     if (result == TapDisposition::pass) {
         for (auto* tap : taps_)
-            if (tap->options().listenOnly && tap->isAttached() && tap->isEnabled() && (tap->options().eventMask & bit))
+            if (tap->options().listenOnly && tap->isAttached() && tap->isEnabled() &&
+                (tap->options().eventMask & bit))
                 tap->deliver(event);
     }
     deliveries_.push_back({event, result, reached});
@@ -83,19 +88,23 @@ TapDisposition SimMouseEventTaps::feed(const MouseEvent& event) {
 }
 
 MouseEventType SimMouseEventTaps::downType(std::int16_t button) {
-    return button == 0 ? MouseEventType::leftMouseDown
-                       : button == 1 ? MouseEventType::rightMouseDown : MouseEventType::otherMouseDown;
+    return button == 0   ? MouseEventType::leftMouseDown
+           : button == 1 ? MouseEventType::rightMouseDown
+                         : MouseEventType::otherMouseDown;
 }
 MouseEventType SimMouseEventTaps::upType(std::int16_t button) {
-    return button == 0 ? MouseEventType::leftMouseUp
-                       : button == 1 ? MouseEventType::rightMouseUp : MouseEventType::otherMouseUp;
+    return button == 0   ? MouseEventType::leftMouseUp
+           : button == 1 ? MouseEventType::rightMouseUp
+                         : MouseEventType::otherMouseUp;
 }
 MouseEventType SimMouseEventTaps::dragType(std::int16_t button) {
-    return button == 0 ? MouseEventType::leftMouseDragged
-                       : button == 1 ? MouseEventType::rightMouseDragged : MouseEventType::otherMouseDragged;
+    return button == 0   ? MouseEventType::leftMouseDragged
+           : button == 1 ? MouseEventType::rightMouseDragged
+                         : MouseEventType::otherMouseDragged;
 }
 
-TapDisposition SimMouseEventTaps::down(std::int16_t button, QPointF at, std::uint64_t flags, std::int64_t clickCount) {
+TapDisposition SimMouseEventTaps::down(std::int16_t button, QPointF at, std::uint64_t flags,
+                                       std::int64_t clickCount) {
     pointer_ = at;
     return feed({downType(button), button, at, flags, clickCount, now_});
 }
@@ -105,7 +114,8 @@ TapDisposition SimMouseEventTaps::drag(std::int16_t button, QPointF at, std::uin
     return feed({dragType(button), button, at, flags, 0, now_});
 }
 
-TapDisposition SimMouseEventTaps::up(std::int16_t button, QPointF at, std::uint64_t flags, std::int64_t clickCount) {
+TapDisposition SimMouseEventTaps::up(std::int16_t button, QPointF at, std::uint64_t flags,
+                                     std::int64_t clickCount) {
     pointer_ = at;
     return feed({upType(button), button, at, flags, clickCount, now_});
 }
@@ -116,8 +126,9 @@ void SimMouseEventTaps::move(QPointF at) {
 }
 
 void SimMouseEventTaps::disableActiveTaps(MouseEventType reason) {
-    const auto snapshot = taps_;
-    for (auto* tap : snapshot) {
+    // Index walk: a callback may add or drop taps (start/stop) while the event is delivered.
+    for (std::size_t i = 0; i < taps_.size(); ++i) {
+        SimMouseEventTap* tap = taps_[i];
         if (tap->options().listenOnly || !tap->isAttached()) continue;
         tap->setEnabled(false);
         tap->deliver({reason, 0, pointer_, 0, 0, now_});

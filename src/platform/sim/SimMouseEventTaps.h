@@ -50,17 +50,23 @@ public:
 
     // Feeding. Active taps see the event first (the first that swallows ends it), then listen-only taps.
     TapDisposition feed(const MouseEvent& event);
-    TapDisposition down(std::int16_t button, QPointF at = {}, std::uint64_t flags = 0, std::int64_t clickCount = 1);
+    TapDisposition down(std::int16_t button, QPointF at = {}, std::uint64_t flags = 0,
+                        std::int64_t clickCount = 1);
     TapDisposition drag(std::int16_t button, QPointF at, std::uint64_t flags = 0);
-    TapDisposition up(std::int16_t button, QPointF at = {}, std::uint64_t flags = 0, std::int64_t clickCount = 1);
+    TapDisposition up(std::int16_t button, QPointF at = {}, std::uint64_t flags = 0,
+                      std::int64_t clickCount = 1);
     void move(QPointF at);
     // The system stops the active taps and tells them so.
     void disableActiveTaps(MouseEventType reason = MouseEventType::tapDisabledByTimeout);
 
     // Scripting.
     void setPointerLocation(QPointF at) { pointer_ = at; }
-    void setCreateFails(bool listenOnly, bool fails) { (listenOnly ? failListenCreate_ : failActiveCreate_) = fails; }
-    void setAttachFails(bool listenOnly, bool fails) { (listenOnly ? failListenAttach_ : failActiveAttach_) = fails; }
+    void setCreateFails(bool listenOnly, bool fails) {
+        (listenOnly ? failListenCreate_ : failActiveCreate_) = fails;
+    }
+    void setAttachFails(bool listenOnly, bool fails) {
+        (listenOnly ? failListenAttach_ : failActiveAttach_) = fails;
+    }
     // Like an X11 backend: active taps only see buttons in their intercepted set (plus the rest of a
     // press whose down they saw).
     void setGrabSemantics(bool on) { grabSemantics_ = on; }
@@ -68,7 +74,10 @@ public:
     // Reading.
     const std::vector<Delivery>& deliveries() const { return deliveries_; }
     const std::vector<MouseEvent>& posted() const { return posted_; }
-    void clearRecords() { deliveries_.clear(); posted_.clear(); }
+    void clearRecords() {
+        deliveries_.clear();
+        posted_.clear();
+    }
     int createdCount(bool listenOnly) const { return listenOnly ? listenCreated_ : activeCreated_; }
     SimMouseEventTap* activeTap() const;
     SimMouseEventTap* listenOnlyTap() const;
