@@ -18,6 +18,7 @@
 #include "platform/Permissions.h"
 #include "platform/SystemSleep.h"
 #include "platform/UserNotifications.h"
+#include "platform/AudioHardware.h"
 
 #include <mutex>
 

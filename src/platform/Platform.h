@@ -22,6 +22,7 @@ class SystemSleep;
 class HIDPointerServices;
 class LoginItem;
 class UserNotifications;
+class AudioHardware;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -48,6 +49,7 @@ public:
     std::unique_ptr<HIDPointerServices> hidPointerServices;
     std::unique_ptr<LoginItem> loginItem;
     std::unique_ptr<UserNotifications> userNotifications;
+    std::unique_ptr<AudioHardware> audioHardware;
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();

@@ -18,6 +18,7 @@
 #include "platform/linux/PsiMemoryPressure.h"
 #include "platform/linux/UnsupportedHIDPointerServices.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
+#include "platform/linux/UnsupportedAudioHardware.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->hidPointerServices = std::make_unique<UnsupportedHIDPointerServices>();
     platform->loginItem = std::make_unique<XdgAutostartLoginItem>();
     platform->userNotifications = std::make_unique<DBusUserNotifications>();
+    platform->audioHardware = std::make_unique<UnsupportedAudioHardware>();
     return platform;
 }
 

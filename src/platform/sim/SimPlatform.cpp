@@ -18,6 +18,7 @@
 #include "platform/sim/SimPermissions.h"
 #include "platform/sim/SimSystemSleep.h"
 #include "platform/sim/SimUserNotifications.h"
+#include "platform/sim/SimAudioHardware.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->hidPointerServices = std::make_unique<SimHIDPointerServices>();
     platform->loginItem = std::make_unique<SimLoginItem>();
     platform->userNotifications = std::make_unique<SimUserNotifications>();
+    platform->audioHardware = std::make_unique<SimAudioHardware>();
     return platform;
 }
 
