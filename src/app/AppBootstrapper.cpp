@@ -15,12 +15,15 @@ namespace velmora {
 
 AppBootstrapper::AppBootstrapper(Steps steps, StartHooks startHooks, SystemSleep& systemSleep,
                                  NotificationCenter& appCenter, Scheduler& scheduler, QObject* parent)
-    : QObject(parent), steps_(std::move(steps)), startHooks_(std::move(startHooks)), systemSleep_(systemSleep),
-      appCenter_(appCenter), scheduler_(scheduler) {}
+    : QObject(parent), steps_(std::move(steps)), startHooks_(std::move(startHooks)),
+      systemSleep_(systemSleep), appCenter_(appCenter), scheduler_(scheduler) {}
 
-AppBootstrapper::~AppBootstrapper() { stop(); }
+AppBootstrapper::~AppBootstrapper() {
+    stop();
+}
 
-AppBootstrapper::Steps AppBootstrapper::makeDefaultSteps(AppCoordinator& coordinator, const AppRuntimeHooks& hooks,
+AppBootstrapper::Steps AppBootstrapper::makeDefaultSteps(AppCoordinator& coordinator,
+                                                         const AppRuntimeHooks& hooks,
                                                          SettingsStore& settings, DefaultServices services) {
     Steps steps;
     steps.startPermissions = std::move(services.startPermissions);
@@ -35,7 +38,8 @@ AppBootstrapper::Steps AppBootstrapper::makeDefaultSteps(AppCoordinator& coordin
     steps.loadActions = std::move(services.loadActions);
     steps.handleWillSleep = [&coordinator] {
         if (!coordinator.lifecycleSupervisor().willSleep())
-            logInfo(QStringLiteral("lifecycle event=willSleep reason=already_sleeping debounced=true duration_ms=0"));
+            logInfo(QStringLiteral(
+                "lifecycle event=willSleep reason=already_sleeping debounced=true duration_ms=0"));
     };
     steps.handleDidWake = [&coordinator] { coordinator.lifecycleSupervisor().didWake(); };
     steps.handleDeviceTopologyChanged = [&coordinator] { coordinator.handleDeviceTopologyChanged(); };
@@ -55,9 +59,11 @@ void AppBootstrapper::start() {
 }
 
 void AppBootstrapper::stop() {
-    for (auto& connection : sleepObservers_) disconnect(connection);
+    for (auto& connection : sleepObservers_)
+        disconnect(connection);
     sleepObservers_.clear();
-    for (auto token : observerTokens_) appCenter_.removeObserver(token);
+    for (auto token : observerTokens_)
+        appCenter_.removeObserver(token);
     observerTokens_.clear();
 }
 
@@ -74,11 +80,14 @@ void AppBootstrapper::installObservers() {
             auto hop = [self] {
                 if (self) self->runLater(&Steps::handleDeviceTopologyChanged);
             };
-            if (isMainThread()) hop();
-            else postToMain(hop);
+            if (isMainThread())
+                hop();
+            else
+                postToMain(hop);
         }));
     QString reason;
-    if (!systemSleep_.isSupported(&reason)) logWarning(QStringLiteral("System sleep notices unavailable: ") + reason);
+    if (!systemSleep_.isSupported(&reason))
+        logWarning(QStringLiteral("System sleep notices unavailable: ") + reason);
 }
 
 void AppBootstrapper::runLater(std::function<void()> Steps::*step) {

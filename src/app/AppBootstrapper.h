@@ -50,8 +50,8 @@ public:
         std::function<void()> loadActions; // merges duplicate records, observes them, reloads mappings
     };
 
-    AppBootstrapper(Steps steps, StartHooks startHooks, SystemSleep& systemSleep, NotificationCenter& appCenter,
-                    Scheduler& scheduler, QObject* parent = nullptr);
+    AppBootstrapper(Steps steps, StartHooks startHooks, SystemSleep& systemSleep,
+                    NotificationCenter& appCenter, Scheduler& scheduler, QObject* parent = nullptr);
     ~AppBootstrapper() override;
 
     // The steps over the coordinator, its hooks and the settings.

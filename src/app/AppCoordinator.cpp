@@ -23,20 +23,25 @@ AppRuntimeHooks& sharedHooks() {
 
 AppCoordinator::AppCoordinator(PermissionManager& permissions, SettingsStore& settings, AppRuntimeHooks hooks,
                                const Clock& clock, Scheduler& scheduler, QString ownBundleID, QObject* parent)
-    : QObject(parent), permissions_(permissions), settings_(settings), hooks_(std::move(hooks)), clock_(clock),
-      scheduler_(scheduler), ownBundleID_(std::move(ownBundleID)), lifecycleSupervisor_(clock, maxLifecycleEvents) {}
+    : QObject(parent), permissions_(permissions), settings_(settings), hooks_(std::move(hooks)),
+      clock_(clock), scheduler_(scheduler), ownBundleID_(std::move(ownBundleID)),
+      lifecycleSupervisor_(clock, maxLifecycleEvents) {}
 
 AppCoordinator::~AppCoordinator() {
-    for (auto& connection : connections_) disconnect(connection);
+    for (auto& connection : connections_)
+        disconnect(connection);
 }
 
 AppCoordinator& AppCoordinator::shared() {
-    static AppCoordinator* coordinator = new AppCoordinator(PermissionManager::shared(), SettingsStore::shared(),
-                                                            sharedHooks(), Clock::system(), Scheduler::main());
+    static AppCoordinator* coordinator =
+        new AppCoordinator(PermissionManager::shared(), SettingsStore::shared(), sharedHooks(),
+                           Clock::system(), Scheduler::main());
     return *coordinator;
 }
 
-void AppCoordinator::installSharedHooks(AppRuntimeHooks hooks) { sharedHooks() = std::move(hooks); }
+void AppCoordinator::installSharedHooks(AppRuntimeHooks hooks) {
+    sharedHooks() = std::move(hooks);
+}
 
 // MARK: start and stop
 
@@ -51,8 +56,8 @@ void AppCoordinator::start() {
         if (self) self->recoverAfterWake(QStringLiteral("system_did_wake"), false);
     };
     setupSubscriptions();
-    const auto frontmost = askHook<std::optional<RunningApplication>>(hooks_.workspace.frontmostApplication,
-                                                                      std::nullopt);
+    const auto frontmost =
+        askHook<std::optional<RunningApplication>>(hooks_.workspace.frontmostApplication, std::nullopt);
     setFrontmost(frontmost ? frontmost->bundleID : std::nullopt);
     callHook(hooks_.scrollOverrides.start);
     applyRuntimeState(true);
@@ -66,7 +71,8 @@ void AppCoordinator::stop() {
     stopSpecialKeysIfRunning();
     callHook(hooks_.scrollOverrides.stopObserving);
     callHook(hooks_.mouseMonitor.stop);
-    for (auto& connection : connections_) disconnect(connection);
+    for (auto& connection : connections_)
+        disconnect(connection);
     connections_.clear();
     scheduler_.cancel(activationTimer_);
     activationTimer_ = 0;
@@ -87,8 +93,8 @@ void AppCoordinator::setupSubscriptions() {
             if (self) self->onMasterSwitchChanged(on);
         }));
     }
-    connections_.push_back(
-        connect(&settings_, &SettingsStore::settingChanged, this, [this] { scheduleSmoothScrollReevaluation(); }));
+    connections_.push_back(connect(&settings_, &SettingsStore::settingChanged, this,
+                                   [this] { scheduleSmoothScrollReevaluation(); }));
 }
 
 void AppCoordinator::onAccessibilityChanged(bool granted) {
@@ -145,9 +151,13 @@ bool AppCoordinator::shouldRunSmoothScroll() const {
     return askHook<bool>(hooks_.mouseMonitor.containsWheelPrimaryMappings, false);
 }
 
-bool AppCoordinator::shouldApplyPointerSpeed() const { return masterSwitchOn() && accessibilityGranted(); }
+bool AppCoordinator::shouldApplyPointerSpeed() const {
+    return masterSwitchOn() && accessibilityGranted();
+}
 
-void AppCoordinator::applyPointerSpeed() { callHook(hooks_.deviceManager.applyPointerSpeed); }
+void AppCoordinator::applyPointerSpeed() {
+    callHook(hooks_.deviceManager.applyPointerSpeed);
+}
 
 void AppCoordinator::applyInputSourceRules() {
     if (!masterSwitchOn() || !settings_.automaticInputSourceSwitching()) {
@@ -249,8 +259,9 @@ void AppCoordinator::prepareForSleep() {
     callHook(hooks_.mouseMonitor.stop);
     callHook(hooks_.deviceManager.setSystemSleeping, true);
     callHook(hooks_.deviceManager.refreshHIDRuntime);
-    logInfo(QStringLiteral("lifecycle event=willSleep reason=system_will_sleep debounced=false duration_ms=%1")
-                .arg(elapsedMilliseconds(start)));
+    logInfo(
+        QStringLiteral("lifecycle event=willSleep reason=system_will_sleep debounced=false duration_ms=%1")
+            .arg(elapsedMilliseconds(start)));
 }
 
 void AppCoordinator::recoverAfterWake(const QString& reason, bool debounced) {
@@ -311,9 +322,15 @@ void AppCoordinator::setFrontmost(const std::optional<QString>& bundleID) {
     frontmostBundleID_ = std::move(normalized);
 }
 
-bool AppCoordinator::masterSwitchOn() const { return askHook<bool>(hooks_.masterSwitch.isOn, true); }
-bool AppCoordinator::accessibilityGranted() const { return permissions_.accessibilityEnabled(); }
-bool AppCoordinator::inputMonitoringGranted() const { return permissions_.inputMonitoringEnabled(); }
+bool AppCoordinator::masterSwitchOn() const {
+    return askHook<bool>(hooks_.masterSwitch.isOn, true);
+}
+bool AppCoordinator::accessibilityGranted() const {
+    return permissions_.accessibilityEnabled();
+}
+bool AppCoordinator::inputMonitoringGranted() const {
+    return permissions_.inputMonitoringEnabled();
+}
 
 int AppCoordinator::elapsedMilliseconds(double startUptime) const {
     return int(std::trunc((clock_.uptime() - startUptime) * 1000.0));

@@ -23,8 +23,8 @@ class SettingsStore;
 class AppCoordinator : public QObject {
     Q_OBJECT
 public:
-    static constexpr double activationDebounce = 0.2;   // seconds
-    static constexpr double delayedWakePass = 1.2;      // seconds
+    static constexpr double activationDebounce = 0.2; // seconds
+    static constexpr double delayedWakePass = 1.2;    // seconds
     static constexpr int maxLifecycleEvents = 50;
 
     AppCoordinator(PermissionManager& permissions, SettingsStore& settings, AppRuntimeHooks hooks,

@@ -17,16 +17,19 @@ namespace {
 constexpr const char* delegateSubsystem = "com.harbex.Velmora";
 } // namespace
 
-AppDelegate::AppDelegate(Services services, AppRuntimeHooks::MasterSwitch masterSwitch, AppDelegateHooks hooks,
-                         std::unique_ptr<Updater> updater, StatusItem::TrayAvailable trayAvailable, QObject* parent)
+AppDelegate::AppDelegate(Services services, AppRuntimeHooks::MasterSwitch masterSwitch,
+                         AppDelegateHooks hooks, std::unique_ptr<Updater> updater,
+                         StatusItem::TrayAvailable trayAvailable, QObject* parent)
     : QObject(parent), services_(services), masterSwitch_(std::move(masterSwitch)), hooks_(std::move(hooks)),
       updater_(std::move(updater)),
       statusItem_(services.settings,
-                  {[this] { showSettingsWindow(); }, [this] { toggleAppEnabled(); }, [this] { quitApplication(); },
-                   [this] { return askHook<bool>(masterSwitch_.isOn, true); }},
+                  {[this] { showSettingsWindow(); }, [this] { toggleAppEnabled(); },
+                   [this] { quitApplication(); }, [this] { return askHook<bool>(masterSwitch_.isOn, true); }},
                   std::move(trayAvailable)) {}
 
-AppDelegate::~AppDelegate() { services_.scheduler.cancel(restoreTimer_); }
+AppDelegate::~AppDelegate() {
+    services_.scheduler.cancel(restoreTimer_);
+}
 
 bool AppDelegate::isLoginItemLaunch(const QStringList& arguments) {
     return arguments.contains(QLatin1String(loginItemArgument));
@@ -55,11 +58,13 @@ void AppDelegate::startCoreServices() {
 void AppDelegate::addNotificationObservers() {
     auto observe = [this](const char* name, void (AppDelegate::*handler)()) {
         QPointer<AppDelegate> self(this);
-        observers_.emplace_back(services_.notifications, QString::fromLatin1(name), [self, handler](const Notification&) {
-            if (self) self->onMain([self, handler] {
-                if (self) (self.data()->*handler)();
-            });
-        });
+        observers_.emplace_back(services_.notifications, QString::fromLatin1(name),
+                                [self, handler](const Notification&) {
+                                    if (self)
+                                        self->onMain([self, handler] {
+                                            if (self) (self.data()->*handler)();
+                                        });
+                                });
     };
     observe(Notifications::showStatusBarWindow, &AppDelegate::showSettingsWindow);
     observe(Notifications::closeStatusBarWindow, &AppDelegate::closeSettingsWindow);
@@ -108,7 +113,9 @@ bool AppDelegate::applicationShouldHandleReopen() {
     return true;
 }
 
-void AppDelegate::updateStatusItemVisibility() { statusItem_.updateVisibility(); }
+void AppDelegate::updateStatusItemVisibility() {
+    statusItem_.updateVisibility();
+}
 
 void AppDelegate::toggleAppEnabled() {
     const bool stored = services_.defaults.boolValue(QStringLiteral("appSwitchOn")).value_or(true);
@@ -149,8 +156,10 @@ void AppDelegate::quitApplication() {
         auto finish = [self] {
             if (self) self->finishQuit(false);
         };
-        if (isMainThread()) finish();
-        else postToMain(finish);
+        if (isMainThread())
+            finish();
+        else
+            postToMain(finish);
     });
 }
 
@@ -187,8 +196,10 @@ void AppDelegate::stopServices() {
 // MARK: helpers
 
 void AppDelegate::onMain(std::function<void()> work) {
-    if (isMainThread()) work();
-    else postToMain(std::move(work));
+    if (isMainThread())
+        work();
+    else
+        postToMain(std::move(work));
 }
 
 void AppDelegate::writeUnifiedLog(bool isError, const QString& message) {

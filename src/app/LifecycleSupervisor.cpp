@@ -9,7 +9,9 @@
 namespace velmora {
 
 namespace {
-QString isoDate(const QDateTime& date) { return date.toUTC().toString(Qt::ISODateWithMs); }
+QString isoDate(const QDateTime& date) {
+    return date.toUTC().toString(Qt::ISODateWithMs);
+}
 
 std::optional<QDateTime> parseDate(const QJsonValue& value) {
     if (!value.isString()) return std::nullopt;
@@ -29,10 +31,14 @@ bool readOptionalDate(const QJsonObject& json, const char* key, std::optional<QD
 
 QString LifecycleSupervisor::toString(EventType type) {
     switch (type) {
-    case EventType::WillSleepPrepared: return QStringLiteral("willSleepPrepared");
-    case EventType::WillSleepIgnored: return QStringLiteral("willSleepIgnored");
-    case EventType::WakeRecovered: return QStringLiteral("wakeRecovered");
-    case EventType::WakeDebounced: return QStringLiteral("wakeDebounced");
+    case EventType::WillSleepPrepared:
+        return QStringLiteral("willSleepPrepared");
+    case EventType::WillSleepIgnored:
+        return QStringLiteral("willSleepIgnored");
+    case EventType::WakeRecovered:
+        return QStringLiteral("wakeRecovered");
+    case EventType::WakeDebounced:
+        return QStringLiteral("wakeDebounced");
     }
     return {};
 }
@@ -65,12 +71,14 @@ QJsonObject LifecycleSupervisor::Snapshot::toJson() const {
     QJsonObject json{{QStringLiteral("isSleeping"), isSleeping},
                      {QStringLiteral("sleepPrepareCount"), sleepPrepareCount},
                      {QStringLiteral("wakeRecoveryCount"), wakeRecoveryCount}};
-    if (lastSleepPreparedAt) json.insert(QStringLiteral("lastSleepPreparedAt"), isoDate(*lastSleepPreparedAt));
+    if (lastSleepPreparedAt)
+        json.insert(QStringLiteral("lastSleepPreparedAt"), isoDate(*lastSleepPreparedAt));
     if (lastWakeHandledAt) json.insert(QStringLiteral("lastWakeHandledAt"), isoDate(*lastWakeHandledAt));
     return json;
 }
 
-std::optional<LifecycleSupervisor::Snapshot> LifecycleSupervisor::Snapshot::fromJson(const QJsonObject& json) {
+std::optional<LifecycleSupervisor::Snapshot>
+LifecycleSupervisor::Snapshot::fromJson(const QJsonObject& json) {
     const QJsonValue sleeping = json.value(QLatin1String("isSleeping"));
     const QJsonValue prepares = json.value(QLatin1String("sleepPrepareCount"));
     const QJsonValue wakes = json.value(QLatin1String("wakeRecoveryCount"));
@@ -83,7 +91,8 @@ std::optional<LifecycleSupervisor::Snapshot> LifecycleSupervisor::Snapshot::from
 
 QJsonObject LifecycleSupervisor::RecoveryReport::toJson() const {
     QJsonArray events;
-    for (const auto& event : recentEvents) events.append(event.toJson());
+    for (const auto& event : recentEvents)
+        events.append(event.toJson());
     return {{QStringLiteral("snapshot"), snapshot.toJson()}, {QStringLiteral("recentEvents"), events}};
 }
 

@@ -35,8 +35,12 @@ SingleInstance::~SingleInstance() {
     if (server_) server_->close();
 }
 
-QString SingleInstance::defaultSocketPath() { return runtimeFolder() + QStringLiteral("/velmora.sock"); }
-QString SingleInstance::defaultLockPath() { return runtimeFolder() + QStringLiteral("/velmora.lock"); }
+QString SingleInstance::defaultSocketPath() {
+    return runtimeFolder() + QStringLiteral("/velmora.sock");
+}
+QString SingleInstance::defaultLockPath() {
+    return runtimeFolder() + QStringLiteral("/velmora.lock");
+}
 
 SingleInstance::Role SingleInstance::claimOrHandOver(int connectTimeoutMs) {
     if (server_) return Role::Primary;
@@ -51,7 +55,8 @@ SingleInstance::Role SingleInstance::claimOrHandOver(int connectTimeoutMs) {
     }
     lock_.reset();
     if (handOver(connectTimeoutMs)) return Role::HandedOver;
-    logWarning(QStringLiteral("Single instance: Velmora already runs but did not answer; not starting a second one"));
+    logWarning(QStringLiteral(
+        "Single instance: Velmora already runs but did not answer; not starting a second one"));
     return Role::PrimaryUnreachable;
 }
 
@@ -96,8 +101,10 @@ void SingleInstance::acceptConnections() {
 void SingleInstance::readRequests(QLocalSocket* socket) {
     while (socket->canReadLine()) {
         const QByteArray line = socket->readLine(maxRequestLength + 1).trimmed();
-        if (line == showSettingsMessage) emit settingsRequested();
-        else logWarning(QStringLiteral("Single instance: ignored an unknown request"));
+        if (line == showSettingsMessage)
+            emit settingsRequested();
+        else
+            logWarning(QStringLiteral("Single instance: ignored an unknown request"));
     }
     // A peer that sends an endless line without a newline is cut off.
     if (socket->bytesAvailable() > maxRequestLength) socket->abort();

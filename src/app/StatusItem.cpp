@@ -14,18 +14,22 @@
 namespace velmora {
 
 namespace {
-QString localized(const char* text) { return QCoreApplication::translate("StatusItem", text); }
+QString localized(const char* text) {
+    return QCoreApplication::translate("StatusItem", text);
+}
 
 QIcon statusIcon() {
     QIcon icon = QIcon::fromTheme(QStringLiteral("input-mouse"));
-    if (icon.isNull() && QApplication::style()) icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+    if (icon.isNull() && QApplication::style())
+        icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
     return icon;
 }
 } // namespace
 
 StatusItem::StatusItem(SettingsStore& settings, Actions actions, TrayAvailable trayAvailable, QObject* parent)
     : QObject(parent), settings_(settings), actions_(std::move(actions)),
-      trayAvailable_(trayAvailable ? std::move(trayAvailable) : TrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)),
+      trayAvailable_(trayAvailable ? std::move(trayAvailable)
+                                   : TrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)),
       menu_(std::make_unique<QMenu>()) {
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::refreshMenu);
     refreshMenu();

@@ -22,12 +22,15 @@ template <typename T> QByteArray encode(T value) {
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof(T));
 }
 
-float clampVolume(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float clampVolume(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 } // namespace
 
 std::optional<AudioObjectID> defaultOutputDeviceID(AudioHardware& audio) {
     QByteArray data;
-    const std::int32_t status = audio.getProperty(AudioHardware::systemObject, defaultOutputDeviceAddress, 4, data);
+    const std::int32_t status =
+        audio.getProperty(AudioHardware::systemObject, defaultOutputDeviceAddress, 4, data);
     const auto device = status == 0 ? decode<AudioObjectID>(data) : std::nullopt;
     if (device && *device != 0) return device;
     logError(QStringLiteral("CoreAudio default output device lookup failed: %1").arg(status));
@@ -66,7 +69,8 @@ std::optional<float> currentOutputVolume(AudioHardware& audio) {
     }
     if (values.empty()) return std::nullopt;
     float sum = 0;
-    for (const float value : values) sum += value;
+    for (const float value : values)
+        sum += value;
     return sum / float(values.size());
 }
 
@@ -80,12 +84,17 @@ bool setOutputVolume(AudioHardware& audio, float volume) {
     bool wrote = false;
     for (const auto channel : preferredStereoChannels(audio, *device)) {
         const auto address = channelVolumeAddress(channel);
-        if (audio.hasProperty(*device, address) && audio.setProperty(*device, address, value) == 0) wrote = true;
+        if (audio.hasProperty(*device, address) && audio.setProperty(*device, address, value) == 0)
+            wrote = true;
     }
     return wrote;
 }
 
-std::optional<float> currentOutputVolume() { return currentOutputVolume(*Platform::current().audioHardware); }
-bool setOutputVolume(float volume) { return setOutputVolume(*Platform::current().audioHardware, volume); }
+std::optional<float> currentOutputVolume() {
+    return currentOutputVolume(*Platform::current().audioHardware);
+}
+bool setOutputVolume(float volume) {
+    return setOutputVolume(*Platform::current().audioHardware, volume);
+}
 
 } // namespace velmora::SystemOutputVolume

@@ -11,9 +11,11 @@ namespace velmora {
 // Volume of the default output device at the moment of the call; nothing is cached. Any thread.
 namespace SystemOutputVolume {
 
-inline constexpr AudioPropertyAddress defaultOutputDeviceAddress{fourCharCode("dOut"), fourCharCode("glob"), 0};
+inline constexpr AudioPropertyAddress defaultOutputDeviceAddress{fourCharCode("dOut"), fourCharCode("glob"),
+                                                                 0};
 inline constexpr AudioPropertyAddress virtualMainVolumeAddress{fourCharCode("vmvc"), fourCharCode("outp"), 0};
-inline constexpr AudioPropertyAddress preferredStereoChannelsAddress{fourCharCode("dch2"), fourCharCode("outp"), 0};
+inline constexpr AudioPropertyAddress preferredStereoChannelsAddress{fourCharCode("dch2"),
+                                                                     fourCharCode("outp"), 0};
 inline constexpr AudioPropertyAddress channelVolumeAddress(std::uint32_t channel) {
     return {fourCharCode("volm"), fourCharCode("outp"), channel};
 }

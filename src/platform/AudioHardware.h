@@ -30,8 +30,8 @@ public:
     virtual ~AudioHardware() = default;
     virtual bool hasProperty(AudioObjectID object, const AudioPropertyAddress& address) = 0;
     // Reads `size` bytes into `data`.
-    virtual std::int32_t getProperty(AudioObjectID object, const AudioPropertyAddress& address, std::uint32_t size,
-                                     QByteArray& data) = 0;
+    virtual std::int32_t getProperty(AudioObjectID object, const AudioPropertyAddress& address,
+                                     std::uint32_t size, QByteArray& data) = 0;
     virtual std::int32_t setProperty(AudioObjectID object, const AudioPropertyAddress& address,
                                      const QByteArray& data) = 0;
 };

@@ -19,14 +19,22 @@ const QString topology = QString::fromLatin1(Notifications::mouseDeviceTopologyC
 
 AppBootstrapper::Steps recordingSteps(QStringList& calls) {
     auto step = [&calls](const char* name) { return [&calls, name] { calls << QString::fromLatin1(name); }; };
-    return {step("startPermissions"), step("startMasterSwitch"), step("startOnboardingCoordinator"),
-            step("initializeSettings"), step("startRuntime"), step("stopRuntime"), step("loadActions"),
-            step("handleWillSleep"), step("handleDidWake"), step("handleDeviceTopologyChanged")};
+    return {step("startPermissions"),
+            step("startMasterSwitch"),
+            step("startOnboardingCoordinator"),
+            step("initializeSettings"),
+            step("startRuntime"),
+            step("stopRuntime"),
+            step("loadActions"),
+            step("handleWillSleep"),
+            step("handleDidWake"),
+            step("handleDeviceTopologyChanged")};
 }
 
 AppBootstrapper::StartHooks recordingStartHooks(QStringList& calls) {
     auto hook = [&calls](const char* name) { return [&calls, name] { calls << QString::fromLatin1(name); }; };
-    return {hook("createDisplaySleepTracker"), hook("installActionFeedbackOverlay"), hook("startSelectionMonitor")};
+    return {hook("createDisplaySleepTracker"), hook("installActionFeedbackOverlay"),
+            hook("startSelectionMonitor")};
 }
 
 struct BootstrapperFixture : ::testing::Test {
@@ -44,8 +52,8 @@ TEST_F(BootstrapperFixture, StartsOnceInTheFixedOrder) {
     bootstrapper.start();
     bootstrapper.start();
     EXPECT_EQ(calls, QStringList({"createDisplaySleepTracker", "startPermissions", "startMasterSwitch",
-                                  "startOnboardingCoordinator", "initializeSettings", "startRuntime", "loadActions",
-                                  "installActionFeedbackOverlay", "startSelectionMonitor"}));
+                                  "startOnboardingCoordinator", "initializeSettings", "startRuntime",
+                                  "loadActions", "installActionFeedbackOverlay", "startSelectionMonitor"}));
 }
 
 TEST_F(BootstrapperFixture, NoticesRunTheirHandlersOnALaterTurnOnlyWhileObserved) {
@@ -94,8 +102,8 @@ TEST(BootstrapperDefaults, ARepeatedWillSleepOnlyLogsThatTheSystemAlreadySleeps)
     AppCoordinator coordinator(env.permissions, env.settings, hooks, env.clock, env.scheduler);
     SimSystemSleep sleep;
     NotificationCenter center;
-    AppBootstrapper bootstrapper(AppBootstrapper::makeDefaultSteps(coordinator, hooks, env.settings, {}), {}, sleep,
-                                 center, env.scheduler);
+    AppBootstrapper bootstrapper(AppBootstrapper::makeDefaultSteps(coordinator, hooks, env.settings, {}), {},
+                                 sleep, center, env.scheduler);
     bootstrapper.start();
     EXPECT_TRUE(coordinator.hasStarted());
     rec.take();
@@ -107,8 +115,10 @@ TEST(BootstrapperDefaults, ARepeatedWillSleepOnlyLogsThatTheSystemAlreadySleeps)
     EXPECT_EQ(rec.take().count(QStringLiteral("monitor.stop")), 1);
     const QStringList lines = log.matching(QStringLiteral("lifecycle event=willSleep"));
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].endsWith("lifecycle event=willSleep reason=system_will_sleep debounced=false duration_ms=0"));
-    EXPECT_TRUE(lines[1].endsWith("lifecycle event=willSleep reason=already_sleeping debounced=true duration_ms=0"));
+    EXPECT_TRUE(lines[0].endsWith(
+        "lifecycle event=willSleep reason=system_will_sleep debounced=false duration_ms=0"));
+    EXPECT_TRUE(
+        lines[1].endsWith("lifecycle event=willSleep reason=already_sleeping debounced=true duration_ms=0"));
 
     sleep.sendDidWake();
     env.scheduler.runDue();

@@ -48,7 +48,8 @@ QStringList expectedApply(bool ax, bool im, bool master, bool refreshDevices, bo
     calls << "inputSources.detach";
     if (master) calls << QStringLiteral("inputSources.switch(%1,,%2,-)").arg(editor, ax ? "ax" : "noax");
     calls << (ax ? "monitor.start" : "monitor.stop");
-    if (refreshDevices) calls << QStringLiteral("devices.inputMonitoringEnabled=%1").arg(im) << "devices.refreshHIDRuntime";
+    if (refreshDevices)
+        calls << QStringLiteral("devices.inputMonitoringEnabled=%1").arg(im) << "devices.refreshHIDRuntime";
     if (im && !specialKeysWereStarted) calls << "specialKeys.start";
     if (!im && specialKeysWereStarted) calls << "specialKeys.stop";
     return calls;
@@ -58,11 +59,13 @@ TEST_F(CoordinatorFixture, RuntimeStateFollowsEveryCombinationOfPermissionsAndMa
     for (const bool ax : {false, true}) {
         for (const bool im : {false, true}) {
             for (const bool master : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("ax=%1 im=%2 master=%3").arg(ax).arg(im).arg(master).toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("ax=%1 im=%2 master=%3").arg(ax).arg(im).arg(master).toStdString());
                 rec = RuntimeRecorder();
                 rec.frontmost = RunningApplication{editor, 42};
                 startWith(ax, im, master);
-                const QStringList expected = QStringList{"overrides.start"} + expectedApply(ax, im, master, true, false);
+                const QStringList expected =
+                    QStringList{"overrides.start"} + expectedApply(ax, im, master, true, false);
                 EXPECT_EQ(rec.take(), expected);
 
                 // Applying again with the special-key runtime already in the state it should be in.
@@ -98,8 +101,9 @@ TEST_F(CoordinatorFixture, LosingInputMonitoringReleasesHeldModifiersBeforeReapp
     rec.take();
     env.simPermissions.setInputMonitoring(false);
     env.permissions.refreshInputMonitoring();
-    EXPECT_EQ(rec.take(), QStringList({"monitor.resetSessions", "modifiers.forceReleaseAll(input_monitoring_disabled)"}) +
-                              expectedApply(true, false, true, true, true));
+    EXPECT_EQ(rec.take(),
+              QStringList({"monitor.resetSessions", "modifiers.forceReleaseAll(input_monitoring_disabled)"}) +
+                  expectedApply(true, false, true, true, true));
 
     env.simPermissions.setInputMonitoring(true);
     env.permissions.refreshInputMonitoring();
@@ -131,8 +135,10 @@ TEST_F(CoordinatorFixture, SmoothScrollingRunsWhenAnyScrollFeatureWantsIt) {
         {"reverse vertical", [](auto&, SettingsStore& s) { s.setReverseScrollVertical(true); }, true},
         {"reverse horizontal", [](auto&, SettingsStore& s) { s.setReverseScrollHorizontal(true); }, true},
         {"an application override", [](RuntimeRecorder& r, auto&) { r.hasEnabledOverride = true; }, true},
-        {"a horizontal-scroll gesture", [](RuntimeRecorder& r, auto&) { r.hasHorizontalScrollHandlers = true; }, true},
-        {"a composed wheel gesture", [](RuntimeRecorder& r, auto&) { r.containsWheelPrimaryMappings = true; }, true},
+        {"a horizontal-scroll gesture",
+         [](RuntimeRecorder& r, auto&) { r.hasHorizontalScrollHandlers = true; }, true},
+        {"a composed wheel gesture", [](RuntimeRecorder& r, auto&) { r.containsWheelPrimaryMappings = true; },
+         true},
     };
     env.setPermissions(true, false);
     for (const auto& c : cases) {
@@ -168,7 +174,8 @@ TEST_F(CoordinatorFixture, QuickActivationsUpdateTheFrontmostAtOnceButSwitchOnly
     coordinator->applicationDidActivate(RunningApplication{editor, 8});
     EXPECT_EQ(AppCoordinator::frontmostBundleID(), editor);
     // No smoothing in effect for either application: the display link stops at each activation.
-    EXPECT_EQ(rec.take(), QStringList({"scroll.start", "scroll.stopDisplayLink", "scroll.start", "scroll.stopDisplayLink"}));
+    EXPECT_EQ(rec.take(), QStringList({"scroll.start", "scroll.stopDisplayLink", "scroll.start",
+                                       "scroll.stopDisplayLink"}));
 
     env.scheduler.advance(0.19);
     EXPECT_TRUE(rec.calls.isEmpty());
@@ -210,7 +217,8 @@ TEST_F(CoordinatorFixture, ABrowserSwitchesOnlyWhenItsContextIsReady) {
     EXPECT_EQ(rec.take(), QStringList{QStringLiteral("inputSources.switch(%1,,ax,github.com)").arg(safari)});
 
     rec.masterOn = false;
-    coordinator->browserContextChanged({BrowserContextUpdate::Phase::Ready, safari, 99, QStringLiteral("x.org")});
+    coordinator->browserContextChanged(
+        {BrowserContextUpdate::Phase::Ready, safari, 99, QStringLiteral("x.org")});
     EXPECT_TRUE(rec.calls.isEmpty());
 }
 
@@ -231,16 +239,17 @@ TEST_F(CoordinatorFixture, SleepTearsTheRuntimeDownAndWakeRebuildsItInTwoPasses)
     LogWatch log;
     auto& supervisor = coordinator->lifecycleSupervisor();
     ASSERT_TRUE(supervisor.willSleep());
-    EXPECT_EQ(rec.take(), QStringList({"inputSources.detach", "scroll.stop", "specialKeys.stop", "monitor.stop",
-                                       "devices.isSystemSleeping=1", "devices.refreshHIDRuntime"}));
+    EXPECT_EQ(rec.take(),
+              QStringList({"inputSources.detach", "scroll.stop", "specialKeys.stop", "monitor.stop",
+                           "devices.isSystemSleeping=1", "devices.refreshHIDRuntime"}));
     EXPECT_FALSE(supervisor.willSleep()); // the bootstrapper logs the repeat; nothing is torn down twice
     EXPECT_TRUE(rec.calls.isEmpty());
 
     rec.scrollTapExists = true;
     ASSERT_TRUE(supervisor.didWake());
     EXPECT_EQ(rec.take(), QStringList({"hidpp.invalidateUSBSessionsOnWake", "devices.recoverAfterWake",
-                                       "rawHID.invalidateRoutingCache", "monitor.ensureStarted", "scroll.stop",
-                                       "devices.systemDidWake(1)"}) +
+                                       "rawHID.invalidateRoutingCache", "monitor.ensureStarted",
+                                       "scroll.stop", "devices.systemDidWake(1)"}) +
                               expectedApply(true, true, true, false, false));
     env.scheduler.runDue(); // the scroll re-evaluation runs in its own turn
     EXPECT_EQ(rec.take(), QStringList{"scroll.start"});
@@ -249,13 +258,15 @@ TEST_F(CoordinatorFixture, SleepTearsTheRuntimeDownAndWakeRebuildsItInTwoPasses)
     EXPECT_TRUE(rec.calls.isEmpty());
     env.scheduler.advance(0.01);
     env.scheduler.runDue();
-    EXPECT_EQ(rec.take(), QStringList({"rawHID.invalidateRoutingCache", "monitor.ensureStarted", "scroll.stop"}) +
-                              expectedApply(true, true, true, true, true) + QStringList{"scroll.start"});
+    EXPECT_EQ(rec.take(),
+              QStringList({"rawHID.invalidateRoutingCache", "monitor.ensureStarted", "scroll.stop"}) +
+                  expectedApply(true, true, true, true, true) + QStringList{"scroll.start"});
 
     EXPECT_EQ(lifecycleLines(log),
-              QStringList({"lifecycle event=willSleep reason=system_will_sleep debounced=false duration_ms=0",
-                           "lifecycle event=didWake reason=system_did_wake debounced=false duration_ms=0",
-                           "lifecycle event=didWake reason=system_did_wake_delayed debounced=false duration_ms=0"}));
+              QStringList(
+                  {"lifecycle event=willSleep reason=system_will_sleep debounced=false duration_ms=0",
+                   "lifecycle event=didWake reason=system_did_wake debounced=false duration_ms=0",
+                   "lifecycle event=didWake reason=system_did_wake_delayed debounced=false duration_ms=0"}));
 }
 
 TEST_F(CoordinatorFixture, LifecycleDurationsAreWholeMillisecondsOfTheWork) {
@@ -264,18 +275,21 @@ TEST_F(CoordinatorFixture, LifecycleDurationsAreWholeMillisecondsOfTheWork) {
     hooks.mouseMonitor.stop = [this] { env.clock.advance(0.0127); };
     hooks.deviceManager.refreshHIDRuntime = [this] { env.clock.advance(0.0039); };
     env.setPermissions(true, true);
-    coordinator = std::make_unique<AppCoordinator>(env.permissions, env.settings, hooks, env.clock, env.scheduler);
+    coordinator =
+        std::make_unique<AppCoordinator>(env.permissions, env.settings, hooks, env.clock, env.scheduler);
     coordinator->start();
     LogWatch log;
     coordinator->prepareForSleep();
     coordinator->handleDeviceTopologyChanged();
     coordinator->recoverAfterWake(QStringLiteral("manual"), true);
     env.scheduler.advance(1.2);
-    EXPECT_EQ(lifecycleLines(log),
-              QStringList({"lifecycle event=willSleep reason=system_will_sleep debounced=false duration_ms=16",
-                           "lifecycle event=deviceTopologyChanged reason=hotplug_recover debounced=false duration_ms=3",
-                           "lifecycle event=didWake reason=manual debounced=true duration_ms=0",
-                           "lifecycle event=didWake reason=manual_delayed debounced=true duration_ms=0"}));
+    EXPECT_EQ(
+        lifecycleLines(log),
+        QStringList(
+            {"lifecycle event=willSleep reason=system_will_sleep debounced=false duration_ms=16",
+             "lifecycle event=deviceTopologyChanged reason=hotplug_recover debounced=false duration_ms=3",
+             "lifecycle event=didWake reason=manual debounced=true duration_ms=0",
+             "lifecycle event=didWake reason=manual_delayed debounced=true duration_ms=0"}));
 }
 
 TEST_F(CoordinatorFixture, ADelayedWakePassOfAReleasedCoordinatorDoesNothing) {

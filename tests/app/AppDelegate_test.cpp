@@ -37,9 +37,16 @@ struct DelegateFixture : ::testing::Test {
 
     DelegateFixture() {
         auto step = [this](const char* name) { return [this, name] { calls << QString::fromLatin1(name); }; };
-        AppBootstrapper::Steps steps{step("startPermissions"), step("startMasterSwitch"),
-                                     step("startOnboardingCoordinator"), step("initializeSettings"),
-                                     step("startRuntime"), step("stopRuntime"), step("loadActions"), {}, {}, {}};
+        AppBootstrapper::Steps steps{step("startPermissions"),
+                                     step("startMasterSwitch"),
+                                     step("startOnboardingCoordinator"),
+                                     step("initializeSettings"),
+                                     step("startRuntime"),
+                                     step("stopRuntime"),
+                                     step("loadActions"),
+                                     {},
+                                     {},
+                                     {}};
         bootstrapper = std::make_unique<AppBootstrapper>(steps, AppBootstrapper::StartHooks{}, sleep, center,
                                                          env.scheduler);
         AppDelegateHooks hooks;
@@ -65,8 +72,8 @@ struct DelegateFixture : ::testing::Test {
             rec.publishMaster(env.defaults.boolValue("appSwitchOn").value_or(true));
         };
         delegate = std::make_unique<AppDelegate>(
-            AppDelegate::Services{*bootstrapper, env.settings, env.defaults, center, userNotifications, unifiedLog,
-                                  env.scheduler},
+            AppDelegate::Services{*bootstrapper, env.settings, env.defaults, center, userNotifications,
+                                  unifiedLog, env.scheduler},
             runtime.masterSwitch, hooks, std::move(nullUpdater), [this] { return trayAvailable; });
     }
     QStringList menuTitles() {
@@ -84,8 +91,9 @@ struct DelegateFixture : ::testing::Test {
 
 TEST_F(DelegateFixture, NormalLaunchOpensSettingsAfterAShortDelay) {
     delegate->applicationDidFinishLaunching(false);
-    EXPECT_EQ(calls, QStringList({"startPermissions", "startMasterSwitch", "startOnboardingCoordinator",
-                                  "initializeSettings", "startRuntime", "loadActions", "ensureWindowCoordinators"}));
+    EXPECT_EQ(calls,
+              QStringList({"startPermissions", "startMasterSwitch", "startOnboardingCoordinator",
+                           "initializeSettings", "startRuntime", "loadActions", "ensureWindowCoordinators"}));
     EXPECT_TRUE(delegate->statusItem().isShown());
     calls.clear();
     env.scheduler.advance(0.29);

@@ -30,7 +30,8 @@ TEST(LifecycleSupervisor, RepeatedWillSleepIsIgnoredAndEveryWakeRecovers) {
     EXPECT_FALSE(report.snapshot.isSleeping);
     ASSERT_EQ(report.recentEvents.size(), 4u);
     EXPECT_EQ(report.recentEvents[1],
-              (LifecycleSupervisor::Event{Type::WillSleepIgnored, clock.now().addSecs(-1), "already_sleeping", true}));
+              (LifecycleSupervisor::Event{Type::WillSleepIgnored, clock.now().addSecs(-1), "already_sleeping",
+                                          true}));
     EXPECT_EQ(report.recentEvents[2].type, Type::WakeRecovered);
     EXPECT_EQ(report.recentEvents[2].reason, "system_did_wake");
 }

@@ -40,7 +40,8 @@ struct RuntimeRecorder {
     // Flips the master switch and publishes it, as the settings-backed switch does.
     void publishMaster(bool on) {
         masterOn = on;
-        for (auto& subscriber : masterSubscribers) subscriber(on);
+        for (auto& subscriber : masterSubscribers)
+            subscriber(on);
     }
     QStringList take() {
         QStringList taken = calls;
@@ -61,7 +62,8 @@ struct RuntimeRecorder {
         h.mouseMonitor.stop = recorder(QStringLiteral("monitor.stop"));
         h.mouseMonitor.ensureStarted = recorder(QStringLiteral("monitor.ensureStarted"));
         h.mouseMonitor.resetSessions = recorder(QStringLiteral("monitor.resetSessions"));
-        h.mouseMonitor.replayRetainedComposedPresses = recorder(QStringLiteral("monitor.replayRetainedComposedPresses"));
+        h.mouseMonitor.replayRetainedComposedPresses =
+            recorder(QStringLiteral("monitor.replayRetainedComposedPresses"));
         h.mouseMonitor.containsWheelPrimaryMappings = [this] { return containsWheelPrimaryMappings; };
         h.rawHIDMonitor.invalidateRoutingCache = recorder(QStringLiteral("rawHID.invalidateRoutingCache"));
         h.deviceManager.setInputMonitoringEnabled = [this](bool on) {
@@ -72,7 +74,9 @@ struct RuntimeRecorder {
         };
         h.deviceManager.refreshHIDRuntime = recorder(QStringLiteral("devices.refreshHIDRuntime"));
         h.deviceManager.recoverAfterWake = recorder(QStringLiteral("devices.recoverAfterWake"));
-        h.deviceManager.systemDidWake = [this](bool on) { record(QStringLiteral("devices.systemDidWake(%1)").arg(on)); };
+        h.deviceManager.systemDidWake = [this](bool on) {
+            record(QStringLiteral("devices.systemDidWake(%1)").arg(on));
+        };
         h.deviceManager.refreshDivertReaders = recorder(QStringLiteral("devices.refreshDivertReaders"));
         h.deviceManager.handleApplicationLaunchOrQuitForGHub = recorder(QStringLiteral("devices.gHub"));
         h.deviceManager.applyPointerSpeed = recorder(QStringLiteral("devices.applyPointerSpeed"));
@@ -91,7 +95,9 @@ struct RuntimeRecorder {
         h.scrollOverrides.start = recorder(QStringLiteral("overrides.start"));
         h.scrollOverrides.stopObserving = recorder(QStringLiteral("overrides.stopObserving"));
         h.scrollOverrides.hasEnabledOverride = [this] { return hasEnabledOverride; };
-        h.scrollOverrides.isSmoothScrollEnabled = [this](const QString& id) { return smoothingApps.contains(id); };
+        h.scrollOverrides.isSmoothScrollEnabled = [this](const QString& id) {
+            return smoothingApps.contains(id);
+        };
         h.specialKeys.isStarted = [this] { return specialKeysStarted; };
         h.specialKeys.start = [this] {
             specialKeysStarted = true;
