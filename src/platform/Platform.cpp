@@ -25,6 +25,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/ScriptRunner.h"
 #include "platform/AudioHardware.h"
+#include "platform/MouseEventTap.h"
 
 #include <mutex>
 

@@ -29,6 +29,7 @@ class ScriptRunner;
 class ProcessRunner;
 class DisplayLinkProvider;
 class AudioHardware;
+class MouseEventTaps;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -62,6 +63,7 @@ public:
     std::unique_ptr<ProcessRunner> processRunner;
     std::unique_ptr<DisplayLinkProvider> displayLinks;
     std::unique_ptr<AudioHardware> audioHardware;
+    std::unique_ptr<MouseEventTaps> mouseEventTaps; // null until a backend exists
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();

@@ -25,6 +25,7 @@
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimScriptRunner.h"
 #include "platform/sim/SimAudioHardware.h"
+#include "platform/sim/SimMouseEventTaps.h"
 
 namespace velmora {
 
@@ -55,6 +56,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->processRunner = std::make_unique<SimProcessRunner>();
     platform->displayLinks = std::make_unique<SimDisplayLinkProvider>();
     platform->audioHardware = std::make_unique<SimAudioHardware>();
+    platform->mouseEventTaps = std::make_unique<SimMouseEventTaps>();
     return platform;
 }
 

@@ -1,0 +1,352 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "mouse_input/ButtonLifecycleCoordinator.h"
+#include "mouse_input/ButtonLifecycleKey.h"
+#include "mouse_input/ComposedOutputRouter.h"
+#include "mouse_input/ComposedPrimaryEvent.h"
+#include "mouse_input/ComposedSessionCoordinator.h"
+#include "mouse_input/InputEventBus.h"
+#include "mouse_input/MouseEventMonitorHooks.h"
+#include "mouse_input/MouseHandlerRecords.h"
+#include "mouse_input/MouseInputNormalizer.h"
+#include "mouse_input/MouseMonitorSessionTypes.h"
+#include "mouse_input/SwipeSemanticsEngine.h"
+#include "mouse_input/VirtualButtonInputRuntime.h"
+#include "platform/MouseEventTap.h"
+
+#include <QUuid>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace velmora {
+
+// The system-wide recogniser and router of mouse button input: owns the button tap and the
+// listen-only movement tap, the handler tables the registry fills, and every per-press session.
+// Main thread only.
+class ModifierHoldController;
+
+class MouseEventMonitor final : public VirtualButtonOutputSink, private ComposedMappingPolicy {
+public:
+    using Handler = MouseClickHandler;
+    using SwipeHandler = MouseSwipeHandler;
+    using LongPressHandler = MouseLongPressHandler;
+    using ModifierHoldHandler = MouseModifierHoldHandler;
+    using ComposedHandler = MouseComposedHandler;
+
+    // What the monitor is built from; null services are taken from the installed platform.
+    struct Environment {
+        Clock* clock = nullptr;
+        Scheduler* scheduler = nullptr;
+        MouseEventTaps* taps = nullptr;
+        ModifierHoldController* modifierHolds = nullptr;
+        ComposedZoomTransport* zoomTransport = nullptr; // null: composed zoom gestures cannot begin
+        MouseEventMonitorHooks hooks;
+    };
+
+    static constexpr const char* kTestEventBusLabel = "com.harbex.Velmora.MouseEventMonitor.TestEventBus";
+    static constexpr double kDebounceInterval = 0.05;
+
+    // What the scroll-wheel tap does with a wheel step while composed sessions exist.
+    enum class ComposedWheelOutcome { horizontalScrollLeft, horizontalScrollRight, passThrough, consumed };
+
+    MouseEventMonitor();
+    explicit MouseEventMonitor(Environment environment);
+    ~MouseEventMonitor();
+    MouseEventMonitor(const MouseEventMonitor&) = delete;
+    MouseEventMonitor& operator=(const MouseEventMonitor&) = delete;
+
+    static MouseEventMonitor& shared();
+
+    // Late wiring by the subsystems that own these; null/empty removes.
+    void setAppOverrideLookup(const AppOverrideLookup* lookup) { overrides_ = lookup; }
+    void setGamingButtonAdapter(GamingButtonAdapter* adapter) { gamingAdapter_ = adapter; }
+    MouseEventMonitorHooks& hooks() { return hooks_; }
+
+    // --- Registration (the registry and the mouse trigger). Each call stores the record under the
+    // mapping id (replacing that table's earlier record of the id), then starts the taps and queues one
+    // coalesced diversion re-evaluation.
+    void registerHandler(const QUuid& id, Handler handler);
+    void registerSwipeHandler(const QUuid& id, SwipeHandler handler);
+    void registerLongPressHandler(const QUuid& id, LongPressHandler handler);
+    void registerModifierHoldHandler(const QUuid& id, ModifierHoldHandler handler);
+    // Also inserts the composed index entry and re-decides smooth scrolling (a queued task). False, and
+    // nothing stored, for an invalid composition (negative held button, click of the held button itself).
+    bool registerComposedHandler(const QUuid& id, ComposedHandler handler, ComposedPrimaryEvent primaryEvent);
+    // Removes the id from every table (and the composed index); running sessions are left alone.
+    void removeHandler(const QUuid& id);
+
+    const HandlerTable<Handler>& handlers() const { return handlers_; }
+    const HandlerTable<SwipeHandler>& swipeHandlers() const { return swipeHandlers_; }
+    const HandlerTable<LongPressHandler>& longPressHandlers() const { return longPressHandlers_; }
+    const HandlerTable<ModifierHoldHandler>& modifierHoldHandlers() const { return modifierHoldHandlers_; }
+    const HandlerTable<ComposedHandler>& composedHandlers() const { return composedHandlers_; }
+
+    // --- Queries of the tables.
+    bool hasAnyHandler() const;
+    // Any handler (stubs included) of the button for this device, or an applicable composed mapping that
+    // holds or clicks it.
+    bool hasHandler(std::int16_t button, const QString& deviceID) const;
+    // Whether a press of the button on the device would be taken for a mapping (the normaliser asks).
+    bool hasMappedHandler(std::int16_t button, const QString& deviceID) const;
+    bool composedHandlerApplies(const QUuid& id, const std::optional<QString>& deviceID) const;
+
+    // The answer at button down: is this press the program's, and what does it do with it.
+    enum class RouteDecision { disabled, click, swipe, longPress, appOverride, miss, passthrough };
+    struct RouteResolution {
+        RouteDecision decision = RouteDecision::miss;
+        std::optional<QString> passthroughBundleID; // only for passthrough
+        bool isHandled = false;
+        bool shouldExecuteActions = false;
+        bool shouldIntercept = false;
+    };
+    // observeTests nullopt = whether the gesture test has subscribers.
+    RouteResolution resolveRoute(std::int16_t button, std::uint32_t modifiers,
+                                 const std::optional<QString>& deviceID, std::optional<bool> observeTests,
+                                 bool trace) const;
+    static std::uint32_t handlerModifiers(std::uint64_t eventFlags);
+
+    // Candidate lookups for a recognised gesture (stubs included).
+    std::optional<Handler> clickCandidate(std::int16_t button, std::uint32_t modifiers,
+                                          std::int16_t clickCount, const InputRoute& route) const;
+    std::optional<SwipeHandler> swipeCandidate(std::int16_t button, SwipeDirection direction,
+                                               const InputRoute& route) const;
+    std::optional<LongPressHandler> longPressCandidate(std::int16_t button, const InputRoute& route) const;
+    std::optional<ModifierHoldHandler> modifierHoldCandidate(std::int16_t button,
+                                                             const InputRoute& route) const;
+    // A composed handler's zoom / sideways-scroll output after the frontmost application's override.
+    std::optional<TrackpadZoomDirection> effectiveZoomDirection(const ComposedHandler& handler,
+                                                                const QString& deviceID) const;
+    std::optional<HorizontalScrollDirection> effectiveScrollDirection(const ComposedHandler& handler,
+                                                                      const QString& deviceID) const;
+
+    // The gesture test's subscribers (the live test panel inserts its token, then calls start()).
+    void addTestEventSubscriber(const QUuid& token);
+    void removeTestEventSubscriber(const QUuid& token);
+
+    // Device-bound candidate first, then any-device; without a device, an any-device candidate or the
+    // only candidate there is.
+    template <typename Value>
+    static std::optional<Value> selectCandidate(const std::vector<RoutedCandidate<Value>>& candidates,
+                                                const std::optional<QString>& deviceID);
+
+    // Coalesces any number of table changes in one main-loop turn into one diversion re-evaluation.
+    void scheduleDivertEvaluation();
+    void refreshSmoothScrollActivation();
+
+    // --- Taps.
+    // Creates the taps (Accessibility needed); idempotent. A tap that cannot be fully set up is dropped
+    // again so that the next start() retries.
+    void start();
+    bool isButtonTapActive() const { return buttonTap_ != nullptr && !draining_; }
+    // Stopped, but the button tap still waits for the ups of swallowed downs.
+    bool isDraining() const { return draining_; }
+    bool isMovementTapActive() const { return movementTap_ != nullptr; }
+    // Starts the taps only when a handler or a gesture-test subscriber needs them; drops composed state.
+    void ensureStarted();
+    // Takes both taps down and forgets every press. Presses whose down was swallowed keep the button tap
+    // alive just long enough to swallow their ups, so no application sees half a click.
+    void stop();
+    // Ends every modifier hold (physical and virtual) and drops the virtual presses of those devices.
+    void resetSessions();
+
+    // --- Event entry (the button tap's callback answers with these).
+    TapDisposition handleTapEvent(const MouseEvent& event);
+    TapDisposition handleMouseDown(const MouseEvent& event);
+    TapDisposition handleMouseDragged(const MouseEvent& event);
+    TapDisposition handleMouseUp(const MouseEvent& event);
+    void handleMovementTapEvent(const MouseEvent& event);
+
+    // --- Virtual presses (HID++-diverted and raw-report buttons), from the virtual-button runtime.
+    void handleVirtualDown(std::int16_t button, const QString& deviceID) override;
+    void handleVirtualUp(std::int16_t button, const QString& deviceID) override;
+
+    // --- Composed glue.
+    void executeComposedHandler(const QUuid& id, const QString& deviceID);
+    bool composedCommitIsAction(const QUuid& id, const QString& deviceID) const;
+    // A device went away: end its zoom, close its sessions (their held-back presses stay unseen).
+    void cancelComposedSessions(const QString& deviceID);
+    // The master switch went off: give every held-back press back to the system.
+    void replayRetainedComposedPresses();
+    ComposedWheelOutcome handleComposedWheel(const ComposedPrimaryEvent& event, double deltaY,
+                                             const std::optional<QString>& deviceID);
+
+    // --- Parts other subsystems feed or watch.
+    MouseInputNormalizer& inputNormalizer() { return normalizer_; }
+    InputEventBus<MouseTestEvent>& testEventBus() { return testEventBus_; }
+    ComposedSessionCoordinator& composedSessions() { return composedSessions_; }
+    const ComposedOutputRouter& composedOutput() const { return composedOutput_; }
+    // Install the identification sink of the Mouse page while a button identification runs.
+    std::function<void(std::int16_t button, const QString& deviceID, bool isDown)> identificationButtonSink;
+
+    // Inspection (diagnostics and tests).
+    bool isIntercepted(std::int16_t button, const std::optional<QString>& deviceID) const {
+        return interceptedButtons_.contains({button, deviceID});
+    }
+    std::size_t interceptedCount() const { return interceptedButtons_.size(); }
+    std::size_t activePhysicalSessionCount() const { return activePhysicalSessions_.size(); }
+    std::size_t activeModifierHoldCount() const {
+        return activePhysicalModifierHolds_.size() + activeVirtualModifierHolds_.size();
+    }
+    bool hasVirtualPress(std::int16_t button, const QString& deviceID) const {
+        return activeVirtualPresses_.contains({deviceID, button});
+    }
+    const ButtonLifecycleCoordinator& lifecycleCoordinator() const { return lifecycle_; }
+
+private:
+    using HoldTable = std::unordered_map<ButtonEventKey, ActiveModifierHold, ButtonEventKeyHash>;
+    using KeySet = std::unordered_set<ButtonEventKey, ButtonEventKeyHash>;
+
+    MouseEventMonitor(Environment environment, int);
+    // ComposedMappingPolicy
+    bool applies(const QUuid& mappingID, const QString& deviceID) const override {
+        return composedHandlerApplies(mappingID, deviceID);
+    }
+    bool commitIsAction(const QUuid& mappingID, const QString& deviceID) const override {
+        return composedCommitIsAction(mappingID, deviceID);
+    }
+
+    // Down chain steps.
+    std::optional<TapDisposition> downGatingSteps(std::int16_t button, const std::optional<QString>& device);
+    TapDisposition downRoutedSteps(const MouseEvent& event, std::int16_t button,
+                                   const std::optional<QString>& device);
+    void pressEngines(const ButtonLifecycleKey& key, const ButtonLifecycleEngine::Press& press, bool execute,
+                      bool observe, bool composedCandidate);
+    // Up chain steps.
+    std::optional<TapDisposition> upComposedStep(const MouseEvent& event, std::int16_t button,
+                                                 const std::optional<QString>& device);
+    bool releaseActionSide(const ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at,
+                           std::uint32_t modifiers);
+    void releaseTestSide(const ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at);
+    void discardPhysical(const ButtonLifecycleKey& key);
+
+    // Drag and swipe.
+    void trackActionDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at);
+    void trackTestDrag(ActivePhysicalSession& session, const ButtonLifecycleKey& key, QPointF at);
+    void fireDragTrigger(std::int16_t button, const InputRoute& route, ActiveSwipeSession& session,
+                         QPointF at, bool publishSwipe);
+    bool finishSwipe(std::int16_t button, const InputRoute& route, bool executeActions, bool observeTests,
+                     QPointF start, QPointF end);
+    void handleVirtualSwipeMovement(const MouseEvent& event);
+    void publishDragIfMoved(const ActiveSwipeSession& session, QPointF at, bool publish,
+                            ButtonLifecycleCoordinator& engines, const ButtonLifecycleKey& key);
+    bool virtualReleaseIsSwipe(std::int16_t button, const QString& deviceID, ActiveSwipeSession& session);
+    void releaseVirtualEngine(std::int16_t button, const QString& deviceID);
+
+    // Outputs and handler runs.
+    ButtonLifecycleCoordinator::OutputHandler outputHandler(bool reportDoubleClick, bool execute,
+                                                            bool observe,
+                                                            std::shared_ptr<bool> doubleClickFlag = {});
+    bool handleLifecycleOutput(const ButtonLifecycleOutput& output, bool reportDoubleClick, bool execute,
+                               bool observe);
+    void handleLongPressOutput(const ButtonLifecycleEngine::LongPress& press, bool execute, bool observe);
+    void runHandler(const HandlerExecute& execute);
+    void replayDeferredPress(std::int16_t button, std::uint64_t flags, std::int64_t clickCount,
+                             QPointF location);
+    void postSyntheticUp(std::int16_t button, const MouseEvent& upEvent);
+    void publishTest(MouseTestEvent::Value value);
+    bool routeComposedZoom(const ComposedHandler& handler, std::int16_t heldButton, const QString& deviceID,
+                           const QString& eventName, double delta);
+    void cancelLongPressEverywhere(const QString& deviceID, std::int16_t button);
+
+    // Modifier holds.
+    std::optional<ActiveModifierHold> beginModifierHold(std::int16_t button,
+                                                        const std::optional<QString>& deviceID);
+    static HoldTable::iterator findModifierHold(HoldTable& table, std::int16_t button,
+                                                const std::optional<QString>& deviceID);
+
+    // Session tables.
+    bool virtualGestureActive(std::int16_t button, const std::optional<QString>& deviceID) const;
+    bool virtualPressOfDeviceActive(const std::optional<QString>& deviceID) const;
+    std::optional<ButtonLifecycleKey> physicalSessionKey(std::int16_t button,
+                                                         const std::optional<QString>& deviceID) const;
+    void clearDebounce(std::int16_t button, const std::optional<QString>& deviceID);
+    bool removeIntercepted(std::int16_t button, const std::optional<QString>& deviceID);
+    bool removeSilenced(std::int16_t button, const std::optional<QString>& deviceID);
+    void resetAfterTapDisabled(MouseEventType reason);
+    // Ups still owed to downs swallowed before a tap reset or stop.
+    void oweUpsOfSwallowedDowns();
+    bool consumeOwedUp(std::int16_t button);
+    bool hasOwedUp(std::int16_t button) const;
+    void forgetOwedUp(std::int16_t button);
+    void finishDrainingIfDone();
+    void replayClosedPresses(const std::vector<ComposedSessionCoordinator::ClosedPress>& closed);
+
+    void trace(const QString& message) const;
+    void traceRoute(const RouteResolution& resolution, std::int16_t button,
+                    const std::optional<QString>& deviceID) const;
+    bool masterSwitchOn() const;
+    std::optional<QString> frontmostBundleID() const;
+    bool accessibilityTrusted() const;
+    void systemError(const QString& message) const;
+    void afterTableChange();
+    bool createButtonTap();
+    bool createMovementTap();
+    void syncMovementTap();
+    void publishInterceptedButtons();
+    InterceptedButtons computeInterceptedButtons() const;
+
+    Clock& clock_;
+    Scheduler& scheduler_;
+    MouseEventTaps* taps_;
+    ModifierHoldController* modifierHolds_;
+    MouseEventMonitorHooks hooks_;
+    const AppOverrideLookup* overrides_ = nullptr;
+    GamingButtonAdapter* gamingAdapter_ = nullptr;
+
+    std::unique_ptr<MouseEventTap> buttonTap_;
+    std::unique_ptr<MouseEventTap> movementTap_;
+    InterceptedButtons publishedButtons_;
+    bool draining_ = false; // stopped; the button tap only swallows the ups of swallowed downs
+
+    InputEventBus<MouseTestEvent> testEventBus_;
+    ButtonLifecycleCoordinator lifecycle_;
+    ButtonLifecycleCoordinator testLifecycle_;
+    ButtonLifecycleCoordinator virtualLifecycle_;
+    SwipeSemanticsEngine swipeSemantics_;
+    MouseInputNormalizer normalizer_;
+    std::unique_ptr<ComposedZoomTransport> ownZoomTransport_;
+
+    HandlerTable<Handler> handlers_;
+    HandlerTable<SwipeHandler> swipeHandlers_;
+    HandlerTable<LongPressHandler> longPressHandlers_;
+    HandlerTable<ModifierHoldHandler> modifierHoldHandlers_;
+    HandlerTable<ComposedHandler> composedHandlers_;
+    // Per-press state.
+    std::map<ButtonLifecycleKey, ActivePhysicalSession> activePhysicalSessions_;
+    std::map<ButtonLifecycleKey, ActiveSwipeSession> virtualSwipeStarts_;
+    std::set<ButtonLifecycleKey> activeVirtualPresses_;
+    HoldTable activePhysicalModifierHolds_;
+    HoldTable activeVirtualModifierHolds_;
+    KeySet interceptedButtons_; // down swallowed: its up is swallowed too
+    KeySet silencedButtons_;
+    KeySet owedUps_; // swallowed downs whose press state was reset: their up is still swallowed
+    std::unordered_map<ButtonEventKey, double, ButtonEventKeyHash> lastEventTime_; // uptime of last down
+    ComposedSessionCoordinator composedSessions_;
+    ComposedOutputRouter composedOutput_;
+    std::set<QUuid> testEventSubscriberTokens_;
+    bool divertEvalScheduled_ = false;
+    std::shared_ptr<MouseEventMonitor*> self_; // queued work holds it weakly
+};
+
+template <typename Value>
+std::optional<Value> MouseEventMonitor::selectCandidate(const std::vector<RoutedCandidate<Value>>& candidates,
+                                                        const std::optional<QString>& deviceID) {
+    if (deviceID) {
+        for (const auto& c : candidates)
+            if (c.routing.deviceID == deviceID) return c.value;
+    }
+    for (const auto& c : candidates)
+        if (c.routing.isAny()) return c.value;
+    if (!deviceID && candidates.size() == 1) return candidates.front().value;
+    return std::nullopt;
+}
+
+} // namespace velmora

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/SettingsStore.h"
+#include "mouse_input/InputRoute.h"
+#include "platform/MouseEventTap.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Small helpers shared by the monitor's chains.
+namespace velmora::monitor {
+
+// 0 for the left types, 1 for the right types, otherwise the event's button number.
+inline std::int16_t buttonOf(const MouseEvent& event) {
+    switch (event.type) {
+    case MouseEventType::leftMouseDown:
+    case MouseEventType::leftMouseUp:
+    case MouseEventType::leftMouseDragged:
+        return 0;
+    case MouseEventType::rightMouseDown:
+    case MouseEventType::rightMouseUp:
+    case MouseEventType::rightMouseDragged:
+        return 1;
+    default:
+        return event.buttonNumber;
+    }
+}
+
+inline bool tracing() {
+    return SettingsStore::isSessionDiagnosticsEnabled();
+}
+
+inline InputRoute routeOf(const std::optional<QString>& deviceID) {
+    return deviceID ? InputRoute::device(*deviceID) : InputRoute::unknown();
+}
+
+inline QString routeText(const std::optional<QString>& deviceID) {
+    return deviceID ? QStringLiteral("device:") + *deviceID : QStringLiteral("unknown");
+}
+
+inline QString boolText(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+inline MouseEventType downTypeFor(std::int16_t button) {
+    return button == 0   ? MouseEventType::leftMouseDown
+           : button == 1 ? MouseEventType::rightMouseDown
+                         : MouseEventType::otherMouseDown;
+}
+
+inline MouseEventType upTypeFor(std::int16_t button) {
+    return button == 0   ? MouseEventType::leftMouseUp
+           : button == 1 ? MouseEventType::rightMouseUp
+                         : MouseEventType::otherMouseUp;
+}
+
+} // namespace velmora::monitor
+
+namespace velmora::monitor {
+
+// The routed-candidate selection over a handler table without building a list: device-bound first,
+// then any-device; with no device, the only candidate there is.
+template <typename Table, typename Match>
+auto selectFromTable(const Table& table, Match match, const std::optional<QString>& deviceID)
+    -> decltype(&table.begin()->second) {
+    decltype(&table.begin()->second) deviceHit = nullptr, anyHit = nullptr, only = nullptr;
+    int count = 0;
+    for (const auto& entry : table) {
+        const auto& record = entry.second;
+        if (!match(record)) continue;
+        ++count;
+        only = &record;
+        if (!deviceHit && deviceID && record.routing.deviceID == deviceID) deviceHit = &record;
+        if (!anyHit && record.routing.isAny()) anyHit = &record;
+    }
+    if (deviceHit) return deviceHit;
+    if (anyHit) return anyHit;
+    return (!deviceID && count == 1) ? only : nullptr;
+}
+
+} // namespace velmora::monitor

@@ -1,0 +1,333 @@
+#include "MouseEventMonitorFixture.h"
+
+namespace velmora::testing {
+namespace {
+
+using Lifecycle = MonitorFixture;
+
+TEST_F(Lifecycle, DeviceBoundHandlerBeatsAnyDeviceOne) {
+    addClick("any", 3);
+    addClick("deviceA", 3, 1, 0, HandlerRoutingScope::device(QStringLiteral("A")));
+    settle();
+    struct Row {
+        std::optional<QString> device;
+        QString expected;
+    };
+    for (const Row& row :
+         {Row{QStringLiteral("A"), "deviceA"}, Row{QStringLiteral("B"), "any"}, Row{std::nullopt, "any"}}) {
+        ran.clear();
+        if (row.device) hint(3, *row.device);
+        EXPECT_EQ(taps.down(3), kSwallow);
+        if (row.device) hint(3, *row.device, false);
+        EXPECT_EQ(taps.up(3), kSwallow);
+        settle();
+        EXPECT_EQ(ran, std::vector<QString>{row.expected}) << row.device.value_or("none").toStdString();
+    }
+}
+
+TEST_F(Lifecycle, HandlerOfAnotherDeviceNeverRuns) {
+    addClick("deviceB", 3, 1, 0, HandlerRoutingScope::device(QStringLiteral("B")));
+    hint(3, QStringLiteral("A"));
+    EXPECT_EQ(taps.down(3), kPass);
+    EXPECT_EQ(taps.up(3), kPass);
+    settle();
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(traced(QStringLiteral("route_miss button=3 route=device:A")));
+}
+
+TEST_F(Lifecycle, PassthroughApplicationGetsTheButtonUntouched) {
+    addClick("click", 3);
+    addHold("hold", 4);
+    overrides.passthrough.insert({QStringLiteral("A"), QStringLiteral("com.example.app"), 3});
+    overrides.passthrough.insert({QStringLiteral("A"), QStringLiteral("com.example.app"), 4});
+    frontmost = QStringLiteral("com.example.app");
+    for (std::int16_t button : {3, 4}) {
+        hint(button, QStringLiteral("A"));
+        EXPECT_EQ(taps.down(button), kPass);
+        EXPECT_EQ(taps.up(button), kPass);
+    }
+    settle();
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(traced(QStringLiteral("passthrough button=3 app=com.example.app route=device:A")));
+    EXPECT_TRUE(
+        traced(QStringLiteral("modifier_hold_rejected reason=passthrough button=4 app=com.example.app")));
+    // Without a device the passthrough cannot be decided: the press is mapped as usual.
+    EXPECT_EQ(taps.down(3), kSwallow);
+    EXPECT_EQ(taps.up(3), kSwallow);
+    settle();
+    EXPECT_EQ(ran, std::vector<QString>{"click"});
+}
+
+TEST_F(Lifecycle, StubOnlyButtonIsMappedOnlyWithABaseOverride) {
+    monitor->registerHandler(QUuid::createUuid(), {3, 0, 1, HandlerRoutingScope::any(), true, exec("stub")});
+    frontmost = QStringLiteral("com.example.app");
+    hint(3, QStringLiteral("A"));
+    EXPECT_EQ(taps.down(3), kPass);
+    EXPECT_EQ(taps.up(3), kPass);
+    overrides.baseOverrides.insert({QStringLiteral("A"), QStringLiteral("com.example.app"), 3});
+    advance(0.1); // past the debounce of the first down (its up was not attributed)
+    hint(3, QStringLiteral("A"));
+    EXPECT_EQ(taps.down(3), kSwallow);
+    EXPECT_EQ(taps.up(3), kSwallow);
+    settle();
+    EXPECT_EQ(ran, std::vector<QString>{"stub"});
+    EXPECT_TRUE(traced(QStringLiteral("route_match button=3 kind=app_override route=device:A")));
+}
+
+TEST_F(Lifecycle, MasterSwitchOffMidPressStillSwallowsTheUp) {
+    addClick("click", 3);
+    EXPECT_EQ(taps.down(3), kSwallow);
+    EXPECT_EQ(taps.drag(3, {3, 0}), kSwallow);
+    masterOn = false;
+    EXPECT_EQ(taps.drag(3, {4, 0}), kSwallow);
+    EXPECT_EQ(taps.up(3), kSwallow); // no half click
+    EXPECT_EQ(monitor->interceptedCount(), 0u);
+    // From now on every press passes.
+    EXPECT_EQ(taps.down(3), kPass);
+    EXPECT_EQ(taps.up(3), kPass);
+    EXPECT_TRUE(traced(QStringLiteral("route_miss button=3 route=unknown")));
+}
+
+TEST_F(Lifecycle, MasterSwitchOffReplaysHeldBackPressAndLetsItsUpPass) {
+    addComposed("combo", 0, ComposedPrimaryEvent::buttonClick(1));
+    hint(0, QStringLiteral("A"));
+    EXPECT_EQ(taps.down(0, {7, 8}, 0x100000, 1), kSwallow);
+    masterOn = false;
+    monitor->replayRetainedComposedPresses();
+    ASSERT_EQ(taps.posted().size(), 1u);
+    EXPECT_EQ(taps.posted()[0].type, MouseEventType::leftMouseDown);
+    EXPECT_EQ(taps.posted()[0].location, QPointF(7, 8));
+    EXPECT_EQ(taps.posted()[0].flags, 0x100000u);
+    EXPECT_EQ(taps.up(0, {7, 8}), kPass); // the replayed down and this up pair up
+    EXPECT_EQ(taps.posted().size(), 1u);
+}
+
+TEST_F(Lifecycle, TapDisabledMidPressDropsTheGestureButKeepsThePairing) {
+    addClick("click", 3);
+    addLongPress("long", 3);
+    addHold("hold", 4);
+    EXPECT_EQ(taps.down(3), kSwallow);
+    EXPECT_EQ(taps.down(4), kSwallow);
+    taps.disableActiveTaps(MouseEventType::tapDisabledByTimeout);
+    EXPECT_TRUE(taps.activeTap()->isEnabled());
+    EXPECT_TRUE(traced(QStringLiteral("tap_reenabled reason=4294967294")));
+    advance(1.0);
+    EXPECT_EQ(taps.up(3), kSwallow);
+    EXPECT_EQ(taps.up(4), kSwallow);
+    settle();
+    EXPECT_EQ(ran, (std::vector<QString>{"hold:begin", "hold:end"})); // no click, no long press
+    // The next press is recognised normally.
+    ran.clear();
+    EXPECT_EQ(taps.down(3), kSwallow);
+    EXPECT_EQ(taps.up(3), kSwallow);
+    settle();
+    EXPECT_EQ(ran, std::vector<QString>{"click"});
+    taps.disableActiveTaps(MouseEventType::tapDisabledByUserInput);
+    EXPECT_TRUE(traced(QStringLiteral("tap_reenabled reason=4294967295")));
+}
+
+TEST_F(Lifecycle, TapDisabledReleasesControllerModifiers) {
+    holds.begin({QUuid::createUuid(), 3, std::nullopt}, ModifierKey::command);
+    ASSERT_EQ(holds.activeSessionCount(), 1u);
+    monitor->start();
+    taps.disableActiveTaps();
+    EXPECT_EQ(holds.activeSessionCount(), 0u);
+}
+
+TEST_F(Lifecycle, OwedUpIsForgottenWhenTheNextPressBegins) {
+    addClick("click", 3);
+    EXPECT_EQ(taps.down(3), kSwallow);
+    taps.disableActiveTaps();
+    monitor->removeHandler(monitor->handlers().begin()->first);
+    // The up went by while the tap was off; the next press of the button is unmapped and passes whole.
+    EXPECT_EQ(taps.down(3), kPass);
+    EXPECT_EQ(taps.up(3), kPass);
+}
+
+TEST_F(Lifecycle, StopKeepsSwallowingOwedUpsThenDropsTheTap) {
+    addClick("click", 3);
+    EXPECT_EQ(taps.down(3), kSwallow);
+    monitor->stop();
+    EXPECT_FALSE(monitor->isButtonTapActive());
+    EXPECT_FALSE(monitor->isMovementTapActive());
+    EXPECT_TRUE(monitor->isDraining());
+    EXPECT_EQ(taps.down(4), kPass);
+    EXPECT_EQ(taps.drag(3, {50, 0}), kSwallow);
+    EXPECT_EQ(taps.up(3), kSwallow);
+    settle();
+    EXPECT_EQ(taps.liveTapCount(), 0u);
+    EXPECT_TRUE(ran.empty());
+    // Restart creates fresh taps and presses work again.
+    monitor->start();
+    EXPECT_EQ(taps.createdCount(false), 2);
+    EXPECT_EQ(taps.down(3), kSwallow);
+    EXPECT_EQ(taps.up(3), kSwallow);
+    settle();
+    EXPECT_EQ(ran, std::vector<QString>{"click"});
+}
+
+TEST_F(Lifecycle, StopWithoutPressesDropsTapsAtOnceAndGivesBackHeldPresses) {
+    addClick("click", 3);
+    monitor->stop();
+    EXPECT_EQ(taps.liveTapCount(), 0u);
+    monitor->start();
+    addComposed("combo", 2, ComposedPrimaryEvent::buttonClick(1));
+    hint(2, QStringLiteral("A"));
+    EXPECT_EQ(taps.down(2, {1, 2}), kSwallow);
+    monitor->stop();
+    ASSERT_EQ(taps.posted().size(), 1u);
+    EXPECT_EQ(taps.posted()[0].type, MouseEventType::otherMouseDown);
+    EXPECT_EQ(taps.posted()[0].buttonNumber, 2);
+    EXPECT_EQ(taps.liveTapCount(), 0u); // its up now belongs to the system
+}
+
+TEST_F(Lifecycle, EnsureStartedOnlyWhenSomethingNeedsTheTaps) {
+    monitor->ensureStarted();
+    EXPECT_EQ(taps.liveTapCount(), 0u);
+    addClick("click", 3);
+    monitor->stop();
+    monitor->ensureStarted();
+    EXPECT_TRUE(monitor->isButtonTapActive());
+}
+
+TEST_F(Lifecycle, StartWithoutAccessibilityCreatesNothing) {
+    trusted = false;
+    addClick("click", 3);
+    EXPECT_EQ(taps.liveTapCount(), 0u);
+    trusted = true;
+    monitor->start();
+    monitor->start();
+    EXPECT_EQ(taps.createdCount(false), 1);
+    EXPECT_EQ(taps.createdCount(true), 1);
+}
+
+TEST_F(Lifecycle, TapThatCannotBeSetUpIsRetriedByTheNextStart) {
+    struct Row {
+        bool listenOnly;
+        bool failCreate;
+    };
+    for (const Row& row : {Row{false, true}, Row{false, false}, Row{true, true}, Row{true, false}}) {
+        MonitorRig f;
+        (row.failCreate ? f.taps.setCreateFails(row.listenOnly, true)
+                        : f.taps.setAttachFails(row.listenOnly, true));
+        f.addClick("click", 3);
+        EXPECT_EQ(f.monitor->isButtonTapActive(), row.listenOnly);
+        EXPECT_FALSE(f.monitor->isMovementTapActive());
+        EXPECT_EQ(f.taps.liveTapCount(), row.listenOnly ? 1u : 0u); // nothing half set up stays
+        f.taps.setCreateFails(row.listenOnly, false);
+        f.taps.setAttachFails(row.listenOnly, false);
+        f.monitor->start();
+        EXPECT_TRUE(f.monitor->isButtonTapActive());
+        EXPECT_TRUE(f.monitor->isMovementTapActive());
+        EXPECT_EQ(f.taps.down(3), kSwallow);
+        EXPECT_EQ(f.taps.up(3), kSwallow);
+    }
+}
+
+TEST_F(Lifecycle, GrabBasedTapLearnsButtonsAndKeepsAHeldPressToItsUp) {
+    taps.setGrabSemantics(true);
+    const QUuid id = addClick("click", 3);
+    addComposed("combo", 5, ComposedPrimaryEvent::buttonClick(6));
+    EXPECT_EQ(taps.activeTap()->interceptedButtons().buttons, (std::set<std::int16_t>{3, 5, 6}));
+    EXPECT_EQ(taps.down(3), kSwallow);
+    monitor->removeHandler(id);
+    EXPECT_TRUE(taps.activeTap()->interceptedButtons().contains(3)); // still held
+    EXPECT_EQ(taps.up(3), kSwallow);
+    monitor->removeHandler(monitor->composedHandlers().begin()->first);
+    EXPECT_TRUE(taps.activeTap()->interceptedButtons().buttons.empty());
+    EXPECT_EQ(taps.down(3), kPass);
+    EXPECT_FALSE(taps.deliveries().back().reachedTap);
+    monitor->addTestEventSubscriber(QUuid::createUuid());
+    EXPECT_TRUE(taps.activeTap()->interceptedButtons().all);
+}
+
+TEST_F(Lifecycle, TableChangesInOneTurnCauseOneDiversionEvaluation) {
+    for (int i = 0; i < 10; ++i)
+        addClick("click", 3);
+    monitor->removeHandler(QUuid::createUuid());
+    settle();
+    EXPECT_EQ(divertEvaluations, 1);
+    addSwipe("s", 4, SwipeDirection::left);
+    settle();
+    EXPECT_EQ(divertEvaluations, 2);
+}
+
+TEST_F(Lifecycle, HandlersRunAfterTheCallbackReturnsAndTheirErrorsAreDropped) {
+    monitor->registerHandler(QUuid::createUuid(),
+                             {3, 0, 1, HandlerRoutingScope::any(), false, [] { return throwingRun(); }});
+    addClick("other", 4);
+    settle();
+    EXPECT_EQ(taps.down(3), kSwallow);
+    EXPECT_EQ(taps.up(3), kSwallow);
+    EXPECT_EQ(scheduler.pendingCount(), 1u); // queued, not run inside the tap callback
+    settle();
+    EXPECT_EQ(taps.down(4), kSwallow);
+    EXPECT_EQ(taps.up(4), kSwallow);
+    settle();
+    EXPECT_EQ(ran, std::vector<QString>{"other"});
+}
+
+TEST_F(Lifecycle, ClickModifiersCompareExactlyIgnoringCapsLockAndFn) {
+    addClick("cmd", 3, 1, HandlerModifier::command);
+    struct Row {
+        std::uint64_t flags;
+        TapDisposition expected;
+    };
+    for (const Row& row : {Row{0x100000, kSwallow}, Row{0x100000 | 0x20000, kPass},
+                           Row{0x100000 | 0x10000 | 0x800000, kSwallow}}) {
+        EXPECT_EQ(taps.down(3, {}, row.flags), row.expected) << std::hex << row.flags;
+        taps.up(3, {}, row.flags);
+        advance(0.4);
+    }
+}
+
+TEST_F(Lifecycle, VirtualPressesRunThroughTheSameRecognisers) {
+    addClick("click", 5);
+    addSwipe("right", 6, SwipeDirection::right);
+    monitor->handleVirtualDown(5, QStringLiteral("A"));
+    monitor->handleVirtualUp(5, QStringLiteral("A"));
+    settle();
+    EXPECT_EQ(ran, std::vector<QString>{"click"});
+    ran.clear();
+    taps.setPointerLocation({0, 0});
+    monitor->handleVirtualDown(6, QStringLiteral("A"));
+    EXPECT_TRUE(taps.listenOnlyTap()->isEnabled());
+    taps.move({30, 0});
+    taps.move({70, 2});
+    monitor->handleVirtualUp(6, QStringLiteral("A"));
+    settle();
+    EXPECT_FALSE(taps.listenOnlyTap()->isEnabled());
+    EXPECT_EQ(ran, std::vector<QString>{"right"});
+}
+
+TEST_F(Lifecycle, ResetSessionsEndsHoldsAndForgetsThatDevicesVirtualPresses) {
+    addHold("hold", 5);
+    addClick("click", 3);
+    monitor->handleVirtualDown(3, QStringLiteral("A"));
+    monitor->handleVirtualDown(3, QStringLiteral("B"));
+    monitor->handleVirtualDown(5, QStringLiteral("A"));
+    monitor->resetSessions();
+    EXPECT_EQ(ran, (std::vector<QString>{"hold:begin", "hold:end"}));
+    EXPECT_FALSE(monitor->hasVirtualPress(3, QStringLiteral("A")));
+    EXPECT_TRUE(monitor->hasVirtualPress(3, QStringLiteral("B")));
+}
+
+TEST_F(Lifecycle, TestBusSeesUnmappedPressesWhileTheGestureTestListens) {
+    std::vector<MouseTestEvent> events;
+    const QUuid token =
+        monitor->testEventBus().subscribe([&](const MouseTestEvent& e) { events.push_back(e); });
+    monitor->addTestEventSubscriber(token);
+    monitor->start();
+    EXPECT_EQ(taps.down(4), kPass);
+    EXPECT_EQ(taps.up(4), kPass);
+    advance(0.4);
+    EXPECT_EQ(events,
+              (std::vector<MouseTestEvent>{
+                  {MouseTestEvent::MouseDown{4}}, {MouseTestEvent::MouseUp{4}}, {MouseTestEvent::Click{4}}}));
+    EXPECT_TRUE(traced(QStringLiteral("down_observe reason=test_subscriber button=4 modifiers=0")));
+    EXPECT_TRUE(traced(QStringLiteral("gesture single_click button=4 route=unknown handler=observe_only")));
+    monitor->testEventBus().unsubscribe(token);
+}
+
+} // namespace
+} // namespace velmora::testing
