@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "X11TestClient.h"
 
 #include <poll.h>
@@ -58,6 +60,15 @@ KeySym X11TestClient::keysymOf(unsigned keycode) {
     const KeySym sym = syms && perCode > 0 ? syms[0] : NoSymbol;
     if (syms) XFree(syms);
     return sym;
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
 }
 
 bool isKeyEvent(const XEvent& event, int type, KeySym keysym, X11TestClient& client) {

@@ -44,6 +44,10 @@ private:
     std::vector<XEvent> received_;
 };
 
+// Runs the Qt event loop until the condition holds or the bound passes; whether it holds.
+bool waitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds bound = std::chrono::milliseconds(3000));
+
 bool isKeyEvent(const XEvent& event, int type, KeySym keysym, X11TestClient& client);
 
 } // namespace velmora::testing

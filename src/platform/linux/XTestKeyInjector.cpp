@@ -1,6 +1,5 @@
 #include "platform/linux/XTestKeyInjector.h"
 
-#include "core/AppLog.h"
 #include "platform/linux/X11OwnEventLedger.h"
 
 #include <X11/XKBlib.h>
@@ -13,7 +12,6 @@ XTestKeyInjector::XTestKeyInjector(X11OwnEventLedger& ledger, const QByteArray& 
     if (!display_) return;
     int event = 0, error = 0, major = 0, minor = 0;
     available_ = XTestQueryExtension(display_.get(), &event, &error, &major, &minor);
-    if (!available_) logWarning(QStringLiteral("The X display has no XTest extension: key posting is off"));
     masks_ = readModifierMasks(display_.get());
 }
 
