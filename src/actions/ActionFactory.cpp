@@ -10,6 +10,9 @@
 #include "actions/SwitchInputSourceAction.h"
 
 // Records of the system-setting, custom-script and Shortcuts kinds.
+#include "actions/CustomScriptAction.h"
+#include "actions/ShortcutsAction.h"
+#include "actions/SystemSettingAction.h"
 
 namespace velmora {
 
@@ -25,6 +28,9 @@ std::shared_ptr<ActionExecutable> ActionFactory::createAction(ActionType type, c
     case ActionType::scrollWheelMode: return ScrollWheelModeAction::fromJSONString(json);
 
     // System-setting, custom-script and Shortcuts kinds.
+    case ActionType::systemSetting: return SystemSettingAction::fromJSONString(json);
+    case ActionType::customScript: return CustomScriptAction::fromJSONString(json);
+    case ActionType::siriShortcut: return ShortcutsAction::fromJSONString(json);
 
     default:
         break;

@@ -1,5 +1,7 @@
 #include "actions/KeyboardShortcutAction.h"
 
+#include "keyboard/ModifierConversions.h"
+
 #include "actions/AccessibilityGate.h"
 #include "actions/ActionError.h"
 #include "actions/ActionJson.h"
@@ -19,7 +21,7 @@ std::optional<KeystrokeSpec> keystrokeFromShortcut(const QJsonValue& value) {
     const auto code = jsonInteger(value.toObject().value("carbonKeyCode"));
     const auto carbon = jsonInteger(value.toObject().value("carbonModifiers"));
     if (!code || !carbon) return std::nullopt;
-    return KeystrokeSpec{*code, modifierKeysIn(modifierFlagsFromCarbon(*carbon))};
+    return KeystrokeSpec{*code, modifierKeysIn(eventModifierFlags(*carbon))};
 }
 
 // Tries the source the events are meant to come from, then no source at all.

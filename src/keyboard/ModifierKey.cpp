@@ -1,5 +1,7 @@
 #include "keyboard/ModifierKey.h"
 
+#include "keyboard/ModifierConversions.h"
+
 #include <QCoreApplication>
 
 #include <bit>
@@ -13,14 +15,15 @@ struct ModifierRow {
     std::uint64_t readMask;
     std::uint64_t postingFlags;
     std::uint16_t keyCode;
-    std::int64_t carbonBit;
 };
 
 const ModifierRow& row(ModifierKey key) {
     static const ModifierRow rows[] = {
-        {"command", 0x100000, 0x100008, 55, 0x100},  {"option", 0x80000, 0x80020, 58, 0x800},
-        {"control", 0x40000, 0x40001, 59, 0x1000},   {"shift", 0x20000, 0x20002, 56, 0x200},
-        {"function", 0x800000, 0x800000, 63, 0x20000},
+        {"command", EventModifierFlag::command, EventModifierFlag::command | 0x08, 55},
+        {"option", EventModifierFlag::option, EventModifierFlag::option | 0x20, 58},
+        {"control", EventModifierFlag::control, EventModifierFlag::control | 0x01, 59},
+        {"shift", EventModifierFlag::shift, EventModifierFlag::shift | 0x02, 56},
+        {"function", EventModifierFlag::function, EventModifierFlag::function, 63},
     };
     return rows[static_cast<int>(key)];
 }
@@ -82,20 +85,6 @@ ModifierKeys modifierKeysIn(std::uint64_t flags) {
     for (auto key : allModifierKeys)
         if (flags & readMask(key)) keys.insert(key);
     return keys;
-}
-
-std::uint64_t modifierFlagsFromCarbon(std::int64_t carbonModifiers) {
-    std::uint64_t flags = 0;
-    for (auto key : allModifierKeys)
-        if (carbonModifiers & row(key).carbonBit) flags |= readMask(key);
-    return flags;
-}
-
-std::int64_t carbonModifiersFromFlags(std::uint64_t flags) {
-    std::int64_t carbon = 0;
-    for (auto key : allModifierKeys)
-        if (flags & readMask(key)) carbon |= row(key).carbonBit;
-    return carbon;
 }
 
 } // namespace velmora

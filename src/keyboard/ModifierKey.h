@@ -58,9 +58,4 @@ std::uint64_t cgEventFlags(ModifierKeys keys);
 // The keys whose read mask is set; device bits, Caps Lock and all other bits are ignored.
 ModifierKeys modifierKeysIn(std::uint64_t flags);
 
-// Carbon modifier masks (command 0x100, shift 0x200, option 0x800, control 0x1000, function 0x20000)
-// to and from modifier flags; every other bit is dropped.
-std::uint64_t modifierFlagsFromCarbon(std::int64_t carbonModifiers);
-std::int64_t carbonModifiersFromFlags(std::uint64_t flags);
-
 } // namespace velmora

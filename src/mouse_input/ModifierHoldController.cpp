@@ -1,6 +1,7 @@
 #include "mouse_input/ModifierHoldController.h"
 
 #include "core/AppLog.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "platform/KeyEventPoster.h"
@@ -23,8 +24,11 @@ ModifierHoldController::~ModifierHoldController() { forceReleaseAll(QStringLiter
 
 ModifierHoldController& ModifierHoldController::shared() {
     static ModifierHoldController* instance = [] {
-        // The platform exists before the exit hook is registered, so the hook runs while it still does.
+        // The platform, the log and its clock exist before the exit hook is registered, so the hook
+        // (which may log a failed post) runs while they still do.
         Platform::current();
+        Clock::system();
+        AppLog::shared();
         auto* controller = new ModifierHoldController(
             [] { return Platform::current().keyEventPoster->currentModifierFlags(); },
             [](ModifierKey key, std::uint64_t flags) {

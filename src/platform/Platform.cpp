@@ -18,6 +18,12 @@
 #include "platform/Permissions.h"
 #include "platform/SystemSleep.h"
 #include "platform/UserNotifications.h"
+#include "platform/AlertPresenter.h"
+#include "platform/DisplayLink.h"
+#include "platform/DockAndSpaces.h"
+#include "platform/GestureEventPoster.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ScriptRunner.h"
 
 #include <mutex>
 

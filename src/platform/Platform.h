@@ -22,6 +22,12 @@ class SystemSleep;
 class HIDPointerServices;
 class LoginItem;
 class UserNotifications;
+class GestureEventPoster;
+class DockAndSpaces;
+class AlertPresenter;
+class ScriptRunner;
+class ProcessRunner;
+class DisplayLinkProvider;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -48,6 +54,12 @@ public:
     std::unique_ptr<HIDPointerServices> hidPointerServices;
     std::unique_ptr<LoginItem> loginItem;
     std::unique_ptr<UserNotifications> userNotifications;
+    std::unique_ptr<GestureEventPoster> gestureEvents;
+    std::unique_ptr<DockAndSpaces> dockAndSpaces;
+    std::unique_ptr<AlertPresenter> alerts;
+    std::unique_ptr<ScriptRunner> scriptRunner;
+    std::unique_ptr<ProcessRunner> processRunner;
+    std::unique_ptr<DisplayLinkProvider> displayLinks;
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();

@@ -1,4 +1,5 @@
 #include "keyboard/KeystrokeSpec.h"
+#include "keyboard/ModifierConversions.h"
 
 #include <QJsonDocument>
 
@@ -78,9 +79,9 @@ TEST(ModifierKey, FlagConversions) {
     EXPECT_EQ(cgEventFlags({}), 0u);
     EXPECT_EQ(modifierKeysIn(0x12000A), (ModifierKeys{ModifierKey::command, ModifierKey::shift}));
     EXPECT_EQ(modifierKeysIn(0x30000), (ModifierKeys{ModifierKey::shift}));
-    EXPECT_EQ(modifierFlagsFromCarbon(4352), 0x140000u); // command + control
-    EXPECT_EQ(modifierFlagsFromCarbon(0x20000 | 0x400), 0x800000u); // Caps Lock's Carbon bit is dropped
-    EXPECT_EQ(carbonModifiersFromFlags(0x9E002B), 0x100 | 0x200 | 0x800 | 0x1000 | 0x20000);
+    EXPECT_EQ(eventModifierFlags(4352), 0x140000u); // command + control
+    EXPECT_EQ(eventModifierFlags(0x20000 | 0x400), 0x800000u); // Caps Lock's Carbon bit is dropped
+    EXPECT_EQ(carbonModifiers(0x9E002B), 0x100 | 0x200 | 0x800 | 0x1000 | 0x20000);
     for (auto key : allModifierKeys) EXPECT_EQ(modifierKeyFromString(toString(key)), key);
     EXPECT_FALSE(modifierKeyFromString("fn"));
     EXPECT_EQ(displayName(ModifierKey::function), "Fn");

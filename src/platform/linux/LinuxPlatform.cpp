@@ -18,6 +18,8 @@
 #include "platform/linux/PsiMemoryPressure.h"
 #include "platform/linux/UnsupportedHIDPointerServices.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
+#include "platform/linux/QtProcessRunner.h"
+#include "platform/linux/UnsupportedDesktopServices.h"
 
 namespace velmora {
 
@@ -41,6 +43,12 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->hidPointerServices = std::make_unique<UnsupportedHIDPointerServices>();
     platform->loginItem = std::make_unique<XdgAutostartLoginItem>();
     platform->userNotifications = std::make_unique<DBusUserNotifications>();
+    platform->gestureEvents = std::make_unique<UnsupportedGestureEventPoster>();
+    platform->dockAndSpaces = std::make_unique<UnsupportedDockAndSpaces>();
+    platform->alerts = std::make_unique<UnsupportedAlertPresenter>();
+    platform->scriptRunner = std::make_unique<UnsupportedScriptRunner>();
+    platform->processRunner = std::make_unique<QtProcessRunner>();
+    platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
     return platform;
 }
 

@@ -18,6 +18,12 @@
 #include "platform/sim/SimPermissions.h"
 #include "platform/sim/SimSystemSleep.h"
 #include "platform/sim/SimUserNotifications.h"
+#include "platform/sim/SimAlertPresenter.h"
+#include "platform/sim/SimDisplayLink.h"
+#include "platform/sim/SimDockAndSpaces.h"
+#include "platform/sim/SimGestureEventPoster.h"
+#include "platform/sim/SimProcessRunner.h"
+#include "platform/sim/SimScriptRunner.h"
 
 namespace velmora {
 
@@ -41,6 +47,12 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->hidPointerServices = std::make_unique<SimHIDPointerServices>();
     platform->loginItem = std::make_unique<SimLoginItem>();
     platform->userNotifications = std::make_unique<SimUserNotifications>();
+    platform->gestureEvents = std::make_unique<SimGestureEventPoster>();
+    platform->dockAndSpaces = std::make_unique<SimDockAndSpaces>();
+    platform->alerts = std::make_unique<SimAlertPresenter>();
+    platform->scriptRunner = std::make_unique<SimScriptRunner>();
+    platform->processRunner = std::make_unique<SimProcessRunner>();
+    platform->displayLinks = std::make_unique<SimDisplayLinkProvider>();
     return platform;
 }
 

@@ -1,0 +1,72 @@
+#include "actions/ScriptExecutor.h"
+
+#include "actions/ActionError.h"
+#include "actions/ScriptWatchdog.h"
+#include "core/Clock.h"
+#include "platform/Platform.h"
+#include "platform/ScriptRunner.h"
+
+#include <QThreadPool>
+#include <qcoro/qcorofuture.h>
+
+#include <variant>
+
+namespace velmora {
+
+namespace {
+using Outcome = std::variant<ScriptRunResult, ScriptWatchdog::Reason>;
+}
+
+ScriptExecutor::ScriptExecutor(ScriptRunner& runner, Scheduler& scheduler, const Clock& clock,
+                               double timeoutSeconds)
+    : runner_(runner), scheduler_(scheduler), clock_(clock), timeout_(timeoutSeconds) {}
+
+ScriptExecutor& ScriptExecutor::shared() {
+    static ScriptExecutor executor(*Platform::current().scriptRunner, Scheduler::main(), Clock::system());
+    return executor;
+}
+
+QString ScriptExecutor::timeoutMessage(double seconds) {
+    return QStringLiteral("Script timed out after %1 s").arg(seconds);
+}
+
+QString ScriptExecutor::cancelledMessage() {
+    return QStringLiteral("Script cancelled");
+}
+
+QString ScriptExecutor::unsupportedMessage() {
+    return QStringLiteral("AppleScript is not available on this system");
+}
+
+QCoro::Task<std::optional<QString>> ScriptExecutor::run(QString source, CancellationToken cancel) {
+    auto outcome = std::make_shared<OnceOutcome<Outcome>>();
+    CancellationToken stopRunner; // tells the runner to give up once nobody waits for it
+    ScriptRunner* runner = &runner_;
+    QThreadPool::globalInstance()->start(
+        [outcome, runner, source, stopRunner] { outcome->settle(runner->run(source, stopRunner)); });
+    Outcome result;
+    {
+        ScriptWatchdog watchdog(scheduler_, clock_, timeout_, cancel, [outcome, stopRunner](auto reason) {
+            stopRunner.cancel();
+            outcome->settle(reason);
+        });
+        result = co_await outcome->future();
+    }
+    if (const auto* reason = std::get_if<ScriptWatchdog::Reason>(&result))
+        throw ActionError::scriptExecutionFailed(
+            *reason == ScriptWatchdog::Reason::timedOut ? timeoutMessage(timeout_) : cancelledMessage());
+    const auto& ran = std::get<ScriptRunResult>(result);
+    switch (ran.status) {
+    case ScriptRunResult::Status::completed:
+        co_return ran.resultText;
+    case ScriptRunResult::Status::noScript:
+        co_return std::nullopt;
+    case ScriptRunResult::Status::failed:
+        throw ActionError::scriptExecutionFailed(ran.errorMessage.value_or(QStringLiteral("Unknown error")));
+    case ScriptRunResult::Status::unsupported:
+        throw ActionError::scriptExecutionFailed(unsupportedMessage());
+    }
+    co_return std::nullopt;
+}
+
+} // namespace velmora
