@@ -28,6 +28,7 @@ class AlertPresenter;
 class ScriptRunner;
 class ProcessRunner;
 class DisplayLinkProvider;
+class MouseEventTaps;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -60,6 +61,7 @@ public:
     std::unique_ptr<ScriptRunner> scriptRunner;
     std::unique_ptr<ProcessRunner> processRunner;
     std::unique_ptr<DisplayLinkProvider> displayLinks;
+    std::unique_ptr<MouseEventTaps> mouseEventTaps; // null until a backend exists
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();

@@ -1,0 +1,109 @@
+#include "mouse_input/MouseEventMonitor.h"
+
+#include "core/MainThread.h"
+
+namespace velmora {
+
+void MouseEventMonitor::start() {
+    assertMainThread();
+    if (!accessibilityTrusted()) {
+        systemError(QStringLiteral("MouseEventMonitor: Accessibility permission required"));
+        return;
+    }
+    if (!buttonTap_ && !createButtonTap()) return;
+    if (movementTap_) {
+        syncMovementTap();
+        return;
+    }
+    if (createMovementTap()) syncMovementTap();
+}
+
+bool MouseEventMonitor::createButtonTap() {
+    if (!taps_) {
+        systemError(QStringLiteral("MouseEventMonitor: Failed to create event tap"));
+        return false;
+    }
+    EventTapOptions options{kButtonTapEventMask, EventTapPlacement::headInsert, false};
+    auto tap = taps_->createTap(options, [this](const MouseEvent& event) { return handleTapEvent(event); });
+    if (!tap) {
+        systemError(QStringLiteral("MouseEventMonitor: Failed to create event tap"));
+        return false;
+    }
+    tap->setInterceptedButtons(computeInterceptedButtons());
+    // A tap that never reaches the main loop would leave gestures silently dead: drop it and retry later.
+    if (!tap->attach()) {
+        systemError(QStringLiteral("MouseEventMonitor: Failed to create event tap run-loop source"));
+        return false;
+    }
+    tap->setEnabled(true);
+    publishedButtons_ = computeInterceptedButtons();
+    buttonTap_ = std::move(tap);
+    return true;
+}
+
+bool MouseEventMonitor::createMovementTap() {
+    EventTapOptions options{kMovementTapEventMask, EventTapPlacement::headInsert, true};
+    auto tap = taps_->createTap(options, [this](const MouseEvent& event) {
+        handleMovementTapEvent(event);
+        return TapDisposition::pass;
+    });
+    if (!tap) {
+        systemError(QStringLiteral("MouseEventMonitor: Failed to create movement event tap"));
+        return false;
+    }
+    if (!tap->attach()) {
+        systemError(QStringLiteral("MouseEventMonitor: Failed to create movement run-loop source"));
+        return false;
+    }
+    tap->setEnabled(false);
+    movementTap_ = std::move(tap);
+    return true;
+}
+
+void MouseEventMonitor::syncMovementTap() {
+    assertMainThread();
+    if (!movementTap_) return;
+    const bool wanted = !virtualSwipeStarts_.empty();
+    if (movementTap_->isEnabled() != wanted) movementTap_->setEnabled(wanted);
+}
+
+InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
+    InterceptedButtons out;
+    out.all = !testEventSubscriberTokens_.empty();
+    if (out.all) return out;
+    for (const auto& [id, h] : handlers_) out.buttons.insert(h.button);
+    for (const auto& [id, h] : swipeHandlers_) out.buttons.insert(h.button);
+    for (const auto& [id, h] : longPressHandlers_) out.buttons.insert(h.button);
+    for (const auto& [id, h] : modifierHoldHandlers_) out.buttons.insert(h.button);
+    for (const auto& [id, h] : composedHandlers_) {
+        out.buttons.insert(h.heldButton);
+        if (const auto* entry = composedSessions_.index().entry(id); entry && !entry->primaryEvent.isWheel())
+            out.buttons.insert(entry->primaryEvent.button);
+    }
+    // A held press keeps its button seen until its up, whatever the tables did meanwhile.
+    for (const auto& key : interceptedButtons_) out.buttons.insert(key.button);
+    for (const auto& key : silencedButtons_) out.buttons.insert(key.button);
+    for (const auto& [key, session] : activePhysicalSessions_) out.buttons.insert(key.button);
+    for (const auto& button : passedDowns_) out.buttons.insert(button.button);
+    return out;
+}
+
+void MouseEventMonitor::publishInterceptedButtons() {
+    if (!buttonTap_) return;
+    auto buttons = computeInterceptedButtons();
+    if (buttons == publishedButtons_) return;
+    publishedButtons_ = std::move(buttons);
+    buttonTap_->setInterceptedButtons(publishedButtons_);
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+TapDisposition MouseEventMonitor::handleTapEvent(const MouseEvent&) {
+    return TapDisposition::pass;
+}
+
+void MouseEventMonitor::handleMovementTapEvent(const MouseEvent&) {}
+
+} // namespace velmora

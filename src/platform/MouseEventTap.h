@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QPointF>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace velmora {
+
+// Event types as the taps report them (the numbering the monitor's chains are written against).
+enum class MouseEventType : std::uint32_t {
+    leftMouseDown = 1,
+    leftMouseUp = 2,
+    rightMouseDown = 3,
+    rightMouseUp = 4,
+    mouseMoved = 5,
+    leftMouseDragged = 6,
+    rightMouseDragged = 7,
+    otherMouseDown = 25,
+    otherMouseUp = 26,
+    otherMouseDragged = 27,
+    // Notices, not input: the system stopped the tap (it answered too slowly, or the user disabled it).
+    tapDisabledByTimeout = 0xFFFFFFFE,
+    tapDisabledByUserInput = 0xFFFFFFFF,
+};
+
+// Bit of one event type in a tap's event mask (0 for the notices, which every tap receives).
+constexpr std::uint64_t eventMaskBit(MouseEventType type) {
+    const auto raw = static_cast<std::uint32_t>(type);
+    return raw < 64 ? (std::uint64_t{1} << raw) : 0;
+}
+// Left, right and other mouse down, up and dragged: 0x0E0000DE.
+inline constexpr std::uint64_t kButtonTapEventMask = 0x0E0000DE;
+inline constexpr std::uint64_t kMovementTapEventMask = 0x20; // mouse moved
+
+// One mouse event. Buttons use the monitor's numbering: 0 left, 1 right, 2 middle, 3 and up further
+// buttons (X11 buttons 8 and 9, back and forward, are 3 and 4); wheel buttons never appear.
+struct MouseEvent {
+    MouseEventType type = MouseEventType::leftMouseDown;
+    std::int16_t buttonNumber = 0; // meaningful for the other-mouse types; 0/1 for left/right
+    QPointF location;              // global, device-independent pixels, y grows downward
+    std::uint64_t flags = 0;       // modifier flags: shift 0x20000, control 0x40000, option 0x80000,
+                                   // command 0x100000, caps lock 0x10000, Fn 0x800000
+    std::int64_t clickCount = 1;   // the system's click count for downs and ups
+    double timestamp = 0;          // seconds, monotonic; informational
+};
+
+// What the tap callback answers for one event; a listen-only tap's answer is ignored.
+enum class TapDisposition { pass, swallow };
+
+enum class EventTapPlacement { headInsert, tailAppend };
+
+struct EventTapOptions {
+    std::uint64_t eventMask = 0;
+    EventTapPlacement placement = EventTapPlacement::headInsert;
+    bool listenOnly = false; // cannot swallow; sees events after they were delivered
+};
+
+// The buttons the owner of an active tap wants to see. Backends that can only intercept buttons they
+// have grabbed (X11 passive grabs) grab exactly these; backends that see everything may ignore it.
+struct InterceptedButtons {
+    bool all = false;             // every button (the gesture test is watching)
+    std::set<std::int16_t> buttons; // monitor numbering
+    bool contains(std::int16_t button) const { return all || buttons.contains(button); }
+    bool operator==(const InterceptedButtons&) const = default;
+};
+
+// One event tap. Events arrive on the main thread, one at a time, through the callback given at
+// creation; the callback answers synchronously. Contract for an active tap:
+//  - a press whose down was delivered has its drags and up delivered too, even if its button left the
+//    intercepted set meanwhile (the monitor keeps held buttons in the set, but must not rely on it);
+//  - when the tap stops delivering (answer too slow, grab broken), it reports a tapDisabled* notice
+//    through the callback and stays disabled until setEnabled(true);
+//  - a swallowed event never reaches an application; a passed one does, unchanged.
+class MouseEventTap {
+public:
+    virtual ~MouseEventTap() = default;
+    // Hooks the tap into the main loop so events start arriving; false when that cannot be done.
+    virtual bool attach() = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+    // Replaces the set; called on every change of the handler tables and of the held buttons.
+    virtual void setInterceptedButtons(const InterceptedButtons& buttons) = 0;
+};
+
+// The platform service: creates taps, posts replayed presses, reads the pointer.
+class MouseEventTaps {
+public:
+    using Callback = std::function<TapDisposition(const MouseEvent&)>;
+
+    virtual ~MouseEventTaps() = default;
+    // A new, enabled tap, not yet attached; null when the system refuses one.
+    virtual std::unique_ptr<MouseEventTap> createTap(const EventTapOptions& options, Callback callback) = 0;
+    // Posts a press (down or up) that the program held back; its own taps never see it again.
+    virtual void postReplayedEvent(const MouseEvent& event) = 0;
+    // The pointer's current global location.
+    virtual QPointF pointerLocation() const = 0;
+};
+
+} // namespace velmora
