@@ -14,7 +14,8 @@ using namespace velmora::testing;
 
 namespace {
 
-constexpr std::uint32_t carbonShift = 0x200, carbonOption = 0x800, carbonControl = 0x1000, carbonCommand = 0x100;
+constexpr std::uint32_t carbonShift = 0x200, carbonOption = 0x800, carbonControl = 0x1000,
+                        carbonCommand = 0x100;
 constexpr std::uint16_t keyK = 0x28, keyJ = 0x26, keyL = 0x25;
 
 class RecordingSink final : public HotKeyEventSink {
@@ -39,7 +40,9 @@ protected:
     }
 
     static void type(const char* keys) { ASSERT_EQ(QProcess::execute("xdotool", {"key", keys}), 0) << keys; }
-    bool received(std::size_t count) { return waitUntil([&] { return sink.events.size() >= count; }); }
+    bool received(std::size_t count) {
+        return waitUntil([&] { return sink.events.size() >= count; });
+    }
 
     ScopedXvfb xvfb;
     std::unique_ptr<X11TestClient> client;
@@ -84,7 +87,8 @@ TEST_F(X11HotKeys, AGrabHeldByAnotherClientIsAConflictAndLeavesNothingBehind) {
     EXPECT_EQ(registrar->registerHotKey(keyJ, carbonControl, {1, 1}), HotKeyStatus::Registered);
     // Our own registration of the same combination under another id is a conflict too.
     EXPECT_EQ(registrar->registerHotKey(keyJ, carbonControl, {1, 2}), HotKeyStatus::Conflict);
-    EXPECT_EQ(registrar->registerHotKey(0x3F, carbonControl, {1, 3}), HotKeyStatus::Invalid) << "Fn has no X key";
+    EXPECT_EQ(registrar->registerHotKey(0x3F, carbonControl, {1, 3}), HotKeyStatus::Invalid)
+        << "Fn has no X key";
 }
 
 TEST_F(X11HotKeys, UnregisteringReleasesTheGrabAndReRegisteringMovesIt) {

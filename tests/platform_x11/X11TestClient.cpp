@@ -27,8 +27,8 @@ void X11TestClient::focus() {
 
 bool X11TestClient::readOne(std::chrono::steady_clock::time_point deadline) {
     while (!XPending(display_)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd fd{ConnectionNumber(display_), POLLIN, 0};
         ::poll(&fd, 1, int(left.count()));
@@ -40,7 +40,8 @@ bool X11TestClient::readOne(std::chrono::steady_clock::time_point deadline) {
     return true;
 }
 
-XEvent X11TestClient::waitFor(const std::function<bool(const XEvent&)>& matches, std::chrono::milliseconds bound) {
+XEvent X11TestClient::waitFor(const std::function<bool(const XEvent&)>& matches,
+                              std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     while (readOne(deadline))
         if (matches(received_.back())) return received_.back();

@@ -54,8 +54,9 @@ protected:
 
 TEST_F(XTestKeyPosting, CommandShortcutArrivesAsSuperWithItsModifierAndIsRecognisedAsOwn) {
     EXPECT_TRUE(poster->isAccessibilityTrusted());
-    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x08, commandFlags, ownEventMarker},
-                                                            {KeyEventKind::keyUp, 0x08, commandFlags, ownEventMarker}}),
+    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem,
+                           {{KeyEventKind::keyDown, 0x08, commandFlags, ownEventMarker},
+                            {KeyEventKind::keyUp, 0x08, commandFlags, ownEventMarker}}),
               KeyPostResult::posted);
 
     const XEvent super = waitKey(KeyPress, XK_Super_L);
@@ -79,23 +80,24 @@ TEST_F(XTestKeyPosting, CommandShortcutArrivesAsSuperWithItsModifierAndIsRecogni
 
 TEST_F(XTestKeyPosting, FlagsChangedEventsHoldTheirModifierUntilReleased) {
     // Control held around Left, as a system shortcut is posted.
-    ASSERT_EQ(poster->post(KeyEventSourceState::combinedSession,
-                           {{KeyEventKind::flagsChanged, 0x3B, controlFlags},
-                            {KeyEventKind::keyDown, 0x7B, controlFlags},
-                            {KeyEventKind::keyUp, 0x7B, controlFlags},
-                            {KeyEventKind::flagsChanged, 0x3B, 0}}),
-              KeyPostResult::posted);
+    ASSERT_EQ(
+        poster->post(KeyEventSourceState::combinedSession, {{KeyEventKind::flagsChanged, 0x3B, controlFlags},
+                                                            {KeyEventKind::keyDown, 0x7B, controlFlags},
+                                                            {KeyEventKind::keyUp, 0x7B, controlFlags},
+                                                            {KeyEventKind::flagsChanged, 0x3B, 0}}),
+        KeyPostResult::posted);
     const XEvent left = waitKey(KeyPress, XK_Left);
     ASSERT_EQ(left.type, KeyPress);
     EXPECT_TRUE(left.xkey.state & masks.control);
     EXPECT_EQ(waitKey(KeyRelease, XK_Control_L).type, KeyRelease);
 
     // A hold across calls, as the modifier-hold controller does it.
-    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, 0x37, commandFlags}}),
-              KeyPostResult::posted);
+    ASSERT_EQ(
+        poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, 0x37, commandFlags}}),
+        KeyPostResult::posted);
     EXPECT_EQ(poster->currentModifierFlags(), 0x100000u);
-    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem,
-                           {{KeyEventKind::keyDown, 0x00, commandFlags}, {KeyEventKind::keyUp, 0x00, commandFlags}}),
+    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x00, commandFlags},
+                                                            {KeyEventKind::keyUp, 0x00, commandFlags}}),
               KeyPostResult::posted);
     EXPECT_EQ(poster->currentModifierFlags(), 0x100000u) << "the key must not release a held modifier";
     ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, 0x37, 0}}),
@@ -127,7 +129,8 @@ TEST_F(XTestKeyPosting, MediaKeysArriveAsXF86AudioKeys) {
         int keyType;
         KeySym keysym;
     };
-    for (const Case& c : {Case{16, XF86XK_AudioPlay}, Case{17, XF86XK_AudioNext}, Case{18, XF86XK_AudioPrev}}) {
+    for (const Case& c :
+         {Case{16, XF86XK_AudioPlay}, Case{17, XF86XK_AudioNext}, Case{18, XF86XK_AudioPrev}}) {
         EXPECT_TRUE(media.post(MediaKeyEvent{c.keyType, true, 0xA00}));
         EXPECT_TRUE(media.post(MediaKeyEvent{c.keyType, false, 0xB00}));
         EXPECT_EQ(waitKey(KeyPress, c.keysym).type, KeyPress) << c.keyType;
@@ -159,19 +162,23 @@ TEST(MacKeysymTable, EveryEntryRoundTripsAndTheUsualKeysAreThere) {
         EXPECT_EQ(keysymForMacKeyCode(entry.macKeyCode), entry.keysym);
         EXPECT_EQ(macKeyCodeForKeysym(entry.keysym), entry.macKeyCode);
     }
-    for (unsigned long sym = XK_a; sym <= XK_z; ++sym) EXPECT_TRUE(macKeyCodeForKeysym(sym)) << sym;
-    for (unsigned long sym = XK_0; sym <= XK_9; ++sym) EXPECT_TRUE(macKeyCodeForKeysym(sym)) << sym;
-    for (unsigned long sym = XK_F1; sym <= XK_F20; ++sym) EXPECT_TRUE(macKeyCodeForKeysym(sym)) << sym;
-    for (unsigned long sym = XK_KP_0; sym <= XK_KP_9; ++sym) EXPECT_TRUE(macKeyCodeForKeysym(sym)) << sym;
+    for (unsigned long sym = XK_a; sym <= XK_z; ++sym)
+        EXPECT_TRUE(macKeyCodeForKeysym(sym)) << sym;
+    for (unsigned long sym = XK_0; sym <= XK_9; ++sym)
+        EXPECT_TRUE(macKeyCodeForKeysym(sym)) << sym;
+    for (unsigned long sym = XK_F1; sym <= XK_F20; ++sym)
+        EXPECT_TRUE(macKeyCodeForKeysym(sym)) << sym;
+    for (unsigned long sym = XK_KP_0; sym <= XK_KP_9; ++sym)
+        EXPECT_TRUE(macKeyCodeForKeysym(sym)) << sym;
     struct Case {
         std::uint16_t code;
         unsigned long keysym;
     };
-    for (const Case& c : {Case{0x08, XK_c}, Case{0x00, XK_a}, Case{0x24, XK_Return}, Case{0x30, XK_Tab},
-                          Case{0x31, XK_space}, Case{0x33, XK_BackSpace}, Case{0x75, XK_Delete},
-                          Case{0x35, XK_Escape}, Case{0x7B, XK_Left}, Case{0x7E, XK_Up}, Case{0x74, XK_Prior},
-                          Case{0x7A, XK_F1}, Case{0x5A, XK_F20}, Case{0x37, XK_Super_L}, Case{0x3A, XK_Alt_L},
-                          Case{0x4C, XK_KP_Enter}, Case{0x32, XK_grave}})
+    for (const Case& c :
+         {Case{0x08, XK_c}, Case{0x00, XK_a}, Case{0x24, XK_Return}, Case{0x30, XK_Tab}, Case{0x31, XK_space},
+          Case{0x33, XK_BackSpace}, Case{0x75, XK_Delete}, Case{0x35, XK_Escape}, Case{0x7B, XK_Left},
+          Case{0x7E, XK_Up}, Case{0x74, XK_Prior}, Case{0x7A, XK_F1}, Case{0x5A, XK_F20},
+          Case{0x37, XK_Super_L}, Case{0x3A, XK_Alt_L}, Case{0x4C, XK_KP_Enter}, Case{0x32, XK_grave}})
         EXPECT_EQ(keysymForMacKeyCode(c.code), c.keysym) << c.code;
     EXPECT_EQ(macKeyCodeForKeysym(XK_C), 0x08) << "an upper-case letter is the same key";
     EXPECT_EQ(macKeyCodeForKeysym(XK_Help), 0x72);
@@ -192,7 +199,8 @@ TEST(X11OwnEventLedger, MatchesOncePerPostedEventByKeyAndDirectionUntilItExpires
     EXPECT_FALSE(ledger.consumeIfOwn(54, true));
     clock.advance(X11OwnEventLedger::lifetimeSeconds + 0.1);
     EXPECT_FALSE(ledger.consumeIfOwn(54, false)) << "an unclaimed record expires";
-    for (int i = 0; i < 1000; ++i) ledger.recordPosted(9, true);
+    for (int i = 0; i < 1000; ++i)
+        ledger.recordPosted(9, true);
     EXPECT_LE(ledger.pendingCount(), 256u);
 }
 

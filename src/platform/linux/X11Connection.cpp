@@ -1,5 +1,5 @@
-#include "core/AppLog.h"
 #include "platform/linux/X11Connection.h"
+#include "core/AppLog.h"
 
 #include <map>
 #include <mutex>
@@ -56,7 +56,9 @@ void installErrorHandlers() {
     });
 }
 
-QByteArray displayName(const QByteArray& name) { return name.isEmpty() ? qgetenv("DISPLAY") : name; }
+QByteArray displayName(const QByteArray& name) {
+    return name.isEmpty() ? qgetenv("DISPLAY") : name;
+}
 
 } // namespace
 
@@ -102,7 +104,8 @@ std::vector<unsigned> X11ModifierMasks::lockVariants() const {
     for (unsigned lock : {capsLock, numLock}) {
         if (lock == 0) continue;
         const std::size_t count = variants.size();
-        for (std::size_t i = 0; i < count; ++i) variants.push_back(variants[i] | lock);
+        for (std::size_t i = 0; i < count; ++i)
+            variants.push_back(variants[i] | lock);
     }
     return variants;
 }
@@ -128,7 +131,9 @@ X11ModifierMasks readModifierMasks(Display* display) {
     return masks;
 }
 
-X11Atom x11Atom(Display* display, const char* name) { return XInternAtom(display, name, False); }
+X11Atom x11Atom(Display* display, const char* name) {
+    return XInternAtom(display, name, False);
+}
 
 namespace {
 
@@ -152,7 +157,8 @@ bool readProperty(Display* display, X11Window window, X11Atom property, Property
 
 } // namespace
 
-std::optional<std::vector<unsigned long>> readCardinals(Display* display, X11Window window, X11Atom property) {
+std::optional<std::vector<unsigned long>> readCardinals(Display* display, X11Window window,
+                                                        X11Atom property) {
     PropertyData data;
     if (!readProperty(display, window, property, data) || data.format != 32) return std::nullopt;
     // Xlib hands 32-bit items back as longs.

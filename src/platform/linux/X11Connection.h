@@ -10,6 +10,7 @@
 // Xlib's macros clash with Qt's headers: headers here name X types without including Xlib, and
 // sources include X headers after every other header.
 typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
 
 namespace velmora {
 

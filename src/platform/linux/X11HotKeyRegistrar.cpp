@@ -14,10 +14,12 @@ namespace velmora {
 
 namespace {
 // Carbon modifier bits as stored.
-constexpr std::uint32_t carbonCommand = 0x100, carbonShift = 0x200, carbonOption = 0x800, carbonControl = 0x1000;
+constexpr std::uint32_t carbonCommand = 0x100, carbonShift = 0x200, carbonOption = 0x800,
+                        carbonControl = 0x1000;
 } // namespace
 
-X11HotKeyRegistrar::X11HotKeyRegistrar(const QByteArray& displayName) : display_(openX11Display(displayName)) {
+X11HotKeyRegistrar::X11HotKeyRegistrar(const QByteArray& displayName)
+    : display_(openX11Display(displayName)) {
     if (!display_) return;
     masks_ = readModifierMasks(display_.get());
     XkbSetDetectableAutoRepeat(display_.get(), True, nullptr);
@@ -25,7 +27,8 @@ X11HotKeyRegistrar::X11HotKeyRegistrar(const QByteArray& displayName) : display_
 
 X11HotKeyRegistrar::~X11HotKeyRegistrar() {
     notifier_.reset();
-    for (const auto& [k, entry] : registered_) ungrab(entry.second);
+    for (const auto& [k, entry] : registered_)
+        ungrab(entry.second);
     if (display_) XSync(display_.get(), False);
 }
 
@@ -38,7 +41,8 @@ unsigned X11HotKeyRegistrar::xModifiers(std::uint32_t carbon) const {
     return mask;
 }
 
-HotKeyStatus X11HotKeyRegistrar::registerHotKey(std::uint32_t keyCode, std::uint32_t carbonModifiers, HotKeyId id) {
+HotKeyStatus X11HotKeyRegistrar::registerHotKey(std::uint32_t keyCode, std::uint32_t carbonModifiers,
+                                                HotKeyId id) {
     if (!display_) return HotKeyStatus::Unsupported;
     const auto keysym = keyCode <= 0xFFFF ? keysymForMacKeyCode(std::uint16_t(keyCode)) : std::nullopt;
     const KeyCode keycode = keysym ? XKeysymToKeycode(display_.get(), *keysym) : 0;
@@ -51,7 +55,8 @@ HotKeyStatus X11HotKeyRegistrar::registerHotKey(std::uint32_t keyCode, std::uint
     const Window root = DefaultRootWindow(display_.get());
     X11ErrorTrap trap(display_.get());
     for (unsigned locks : masks_.lockVariants())
-        XGrabKey(display_.get(), int(keycode), grab.modifiers | locks, root, True, GrabModeAsync, GrabModeAsync);
+        XGrabKey(display_.get(), int(keycode), grab.modifiers | locks, root, True, GrabModeAsync,
+                 GrabModeAsync);
     const std::vector<int> errors = trap.sync();
     processSoon();
     if (!errors.empty()) {
@@ -78,13 +83,15 @@ void X11HotKeyRegistrar::unregisterHotKey(HotKeyId id) {
     ungrab(it->second.second);
     down_.erase(it->first);
     registered_.erase(it);
+    processSoon();
 }
 
 bool X11HotKeyRegistrar::installEventSink(HotKeyEventSink& sink) {
     if (!display_ || !QCoreApplication::instance()) return false;
     sink_ = &sink;
     if (!notifier_) {
-        notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display_.get()), QSocketNotifier::Read);
+        notifier_ =
+            std::make_unique<QSocketNotifier>(ConnectionNumber(display_.get()), QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
     }
     processSoon();
@@ -93,7 +100,8 @@ bool X11HotKeyRegistrar::installEventSink(HotKeyEventSink& sink) {
 
 void X11HotKeyRegistrar::setDelivery(bool hotKeyEvents, bool rawKeyEvents) {
     deliverHotKeys_ = hotKeyEvents;
-    if (rawKeyEvents) logDebug(QStringLiteral("x11_hot_keys raw menu keys are delivered by the menus themselves"));
+    if (rawKeyEvents)
+        logDebug(QStringLiteral("x11_hot_keys raw menu keys are delivered by the menus themselves"));
 }
 
 void X11HotKeyRegistrar::observeMenuTracking(std::function<void(bool)> observer) {
@@ -103,7 +111,8 @@ void X11HotKeyRegistrar::observeMenuTracking(std::function<void(bool)> observer)
 void X11HotKeyRegistrar::processSoon() {
     // A sync may have read events into Xlib's queue; the notifier only sees the socket.
     if (notifier_)
-        QMetaObject::invokeMethod(notifier_.get(), [this] { processPendingEvents(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            notifier_.get(), [this] { processPendingEvents(); }, Qt::QueuedConnection);
 }
 
 void X11HotKeyRegistrar::processPendingEvents() {

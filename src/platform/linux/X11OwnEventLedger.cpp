@@ -42,7 +42,8 @@ std::size_t X11OwnEventLedger::pendingCount() {
 }
 
 void X11OwnEventLedger::dropExpired(double now) {
-    while (!posted_.empty() && now - posted_.front().uptime > lifetimeSeconds) posted_.pop_front();
+    while (!posted_.empty() && now - posted_.front().uptime > lifetimeSeconds)
+        posted_.pop_front();
 }
 
 } // namespace velmora

@@ -16,7 +16,7 @@ enum class Modifier { command, option, control, shift };
 
 struct ModifierInfo {
     Modifier modifier;
-    std::uint64_t flag;  // device-independent event-flag bit
+    std::uint64_t flag;   // device-independent event-flag bit
     unsigned long keysym; // the key pressed to produce it
     std::uint16_t leftKeyCode, rightKeyCode;
 };
@@ -37,10 +37,14 @@ const ModifierInfo* modifierOfKey(std::uint16_t macKeyCode) {
 
 unsigned xMask(const X11ModifierMasks& masks, Modifier modifier) {
     switch (modifier) {
-    case Modifier::command: return masks.super;
-    case Modifier::option: return masks.alt;
-    case Modifier::control: return masks.control;
-    case Modifier::shift: return masks.shift;
+    case Modifier::command:
+        return masks.super;
+    case Modifier::option:
+        return masks.alt;
+    case Modifier::control:
+        return masks.control;
+    case Modifier::shift:
+        return masks.shift;
     }
     return 0;
 }
@@ -50,7 +54,9 @@ unsigned xMask(const X11ModifierMasks& masks, Modifier modifier) {
 XTestKeyEventPoster::XTestKeyEventPoster(std::shared_ptr<XTestKeyInjector> injector)
     : injector_(std::move(injector)) {}
 
-bool XTestKeyEventPoster::isAccessibilityTrusted() { return injector_->isAvailable(); }
+bool XTestKeyEventPoster::isAccessibilityTrusted() {
+    return injector_->isAvailable();
+}
 
 void XTestKeyEventPoster::requestAccessibilityTrust() {
     // Nothing to grant on X: posting works whenever the display has XTest.
@@ -74,8 +80,7 @@ std::optional<unsigned> XTestKeyEventPoster::resolve(std::uint16_t macKeyCode) {
         return std::nullopt;
     }
     const auto keycode = injector_->keycodeFor(*keysym);
-    if (!keycode)
-        logWarning(QStringLiteral("x11_key_skipped key_code=%1 reason=no_keycode").arg(macKeyCode));
+    if (!keycode) logWarning(QStringLiteral("x11_key_skipped key_code=%1 reason=no_keycode").arg(macKeyCode));
     return keycode;
 }
 
@@ -85,14 +90,16 @@ KeyPostResult XTestKeyEventPoster::post(KeyEventSourceState, const std::vector<S
     std::vector<Planned> plan;
     for (const auto& event : events) {
         if (event.kind == KeyEventKind::flagsChanged && !modifierOfKey(event.keyCode)) {
-            logWarning(QStringLiteral("x11_key_skipped key_code=%1 reason=no_modifier_key").arg(event.keyCode));
+            logWarning(
+                QStringLiteral("x11_key_skipped key_code=%1 reason=no_modifier_key").arg(event.keyCode));
             continue;
         }
         if (const auto keycode = resolve(event.keyCode)) plan.push_back({event, *keycode});
     }
     if (plan.empty()) return KeyPostResult::creationFailed;
     bool allPosted = true;
-    for (const auto& planned : plan) allPosted = postOne(planned) && allPosted;
+    for (const auto& planned : plan)
+        allPosted = postOne(planned) && allPosted;
     injector_->flush();
     return allPosted ? KeyPostResult::posted : KeyPostResult::postFailed;
 }
@@ -119,9 +126,11 @@ bool XTestKeyEventPoster::postKey(const Planned& planned) {
         const unsigned state = injector_->modifierState();
         auto& pressed = heldForKey_[planned.keycode];
         for (const auto& info : modifiers) {
-            if (!(planned.event.flags & info.flag) || (state & xMask(injector_->masks(), info.modifier))) continue;
+            if (!(planned.event.flags & info.flag) || (state & xMask(injector_->masks(), info.modifier)))
+                continue;
             const auto modifierCode = injector_->keycodeFor(info.keysym);
-            if (!modifierCode || std::find(pressed.begin(), pressed.end(), *modifierCode) != pressed.end()) continue;
+            if (!modifierCode || std::find(pressed.begin(), pressed.end(), *modifierCode) != pressed.end())
+                continue;
             ok = injector_->fakeKey(*modifierCode, true) && ok;
             pressed.push_back(*modifierCode);
         }

@@ -34,7 +34,7 @@ private:
     bool postKey(const Planned& planned);
 
     std::shared_ptr<XTestKeyInjector> injector_;
-    std::set<unsigned> heldByFlags_;                        // modifier keycodes held by flags-changed events
+    std::set<unsigned> heldByFlags_;                       // modifier keycodes held by flags-changed events
     std::map<unsigned, std::vector<unsigned>> heldForKey_; // key -> modifiers pressed for its key down
 };
 

@@ -40,9 +40,11 @@ std::optional<unsigned> XTestKeyInjector::bindSpareKeycode(unsigned long keysym)
     std::optional<unsigned> spare;
     for (int code = max; code >= min && !spare; --code) {
         bool empty = true;
-        for (int i = 0; i < perCode; ++i) empty = empty && map[(code - min) * perCode + i] == NoSymbol;
+        for (int i = 0; i < perCode; ++i)
+            empty = empty && map[(code - min) * perCode + i] == NoSymbol;
         bool taken = false;
-        for (const auto& bound : boundKeysyms_) taken = taken || bound.second == unsigned(code);
+        for (const auto& bound : boundKeysyms_)
+            taken = taken || bound.second == unsigned(code);
         if (empty && !taken) spare = unsigned(code);
     }
     XFree(map);

@@ -10,21 +10,34 @@ namespace velmora {
 XTestMediaKeyPoster::XTestMediaKeyPoster(std::shared_ptr<XTestKeyInjector> injector)
     : injector_(std::move(injector)) {}
 
-bool XTestMediaKeyPoster::canCreateEventSource() { return injector_->isAvailable(); }
+bool XTestMediaKeyPoster::canCreateEventSource() {
+    return injector_->isAvailable();
+}
 
 std::optional<unsigned long> XTestMediaKeyPoster::keysymForKeyType(int keyType) {
     switch (keyType) {
-    case 0: return XF86XK_AudioRaiseVolume;
-    case 1: return XF86XK_AudioLowerVolume;
-    case 2: return XF86XK_MonBrightnessUp;
-    case 3: return XF86XK_MonBrightnessDown;
-    case 7: return XF86XK_AudioMute;
-    case 16: return XF86XK_AudioPlay;
-    case 17: return XF86XK_AudioNext;
-    case 18: return XF86XK_AudioPrev;
-    case 19: return XF86XK_AudioForward;
-    case 20: return XF86XK_AudioRewind;
-    default: return std::nullopt;
+    case 0:
+        return XF86XK_AudioRaiseVolume;
+    case 1:
+        return XF86XK_AudioLowerVolume;
+    case 2:
+        return XF86XK_MonBrightnessUp;
+    case 3:
+        return XF86XK_MonBrightnessDown;
+    case 7:
+        return XF86XK_AudioMute;
+    case 16:
+        return XF86XK_AudioPlay;
+    case 17:
+        return XF86XK_AudioNext;
+    case 18:
+        return XF86XK_AudioPrev;
+    case 19:
+        return XF86XK_AudioForward;
+    case 20:
+        return XF86XK_AudioRewind;
+    default:
+        return std::nullopt;
     }
 }
 
