@@ -69,7 +69,7 @@ protected:
         });
     }
 
-    ScopedXvfb xvfb;
+    PrivateXServer xvfb;
     std::unique_ptr<X11TestClient> client;
     std::unique_ptr<X11MouseEventTaps> taps;
     std::unique_ptr<X11ButtonTap> tap;

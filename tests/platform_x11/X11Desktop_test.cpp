@@ -30,7 +30,7 @@ Window makeWindow(Display* display) {
 }
 
 TEST(X11Workspace, FrontmostApplicationFollowsTheActiveWindowByDesktopIdOrClass) {
-    ScopedXvfb xvfb;
+    PrivateXServer xvfb;
     if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
     X11TestClient client; // Xvfb has no window manager: the test sets _NET_ACTIVE_WINDOW itself
     ASSERT_TRUE(client.ok());
@@ -101,7 +101,7 @@ protected:
         return e.type == ClientMessage ? e.xclient.data.l[0] : -1;
     }
 
-    ScopedXvfb xvfb;
+    PrivateXServer xvfb;
     std::unique_ptr<X11TestClient> client;
 };
 

@@ -44,7 +44,7 @@ protected:
         return waitUntil([&] { return sink.events.size() >= count; });
     }
 
-    ScopedXvfb xvfb;
+    PrivateXServer xvfb;
     std::unique_ptr<X11TestClient> client;
     RecordingSink sink;
     std::unique_ptr<X11HotKeyRegistrar> registrar;

@@ -28,7 +28,7 @@ TEST(X11InputServices, InstalledOnlyWhenAnXDisplayOpens) {
         EXPECT_FALSE(platform.hotKeyRegistrar);
         EXPECT_FALSE(platform.mouseEventTaps) << "without a display the unsupported services stay";
     }
-    ScopedXvfb xvfb;
+    PrivateXServer xvfb;
     if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
     Platform platform;
     installX11InputServices(platform);

@@ -11,7 +11,7 @@ using namespace velmora::testing;
 namespace {
 
 TEST(X11KeyboardLayout, ReadsWhatEachKeyPositionTypesInTheCurrentLayout) {
-    ScopedXvfb xvfb;
+    PrivateXServer xvfb;
     if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
     X11KeyboardLayout layout;
     ASSERT_TRUE(layout.isConnected());

@@ -1,10 +1,47 @@
 #include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
 
 #include "X11TestClient.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 namespace velmora::testing {
+
+PrivateXServer::PrivateXServer() : previous_(qgetenv("DISPLAY")) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) {
+        problem_ = "Xvfb is not installed";
+        return;
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int number = 300 + int((::getpid() * 7 + attempt * 31) % 600);
+        if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
+        process_ = std::make_unique<QProcess>();
+        process_->start("Xvfb", {QString(":%1").arg(number), "-nolisten", "tcp", "-displayfd", "1", "-screen",
+                                 "0", "640x480x24"});
+        process_->waitForStarted(10000);
+        // Xvfb writes its number once it accepts connections, or exits when the number is taken.
+        while (process_->state() == QProcess::Running && !process_->canReadLine() &&
+               process_->waitForReadyRead(10000)) {
+        }
+        if (process_->readLine().trimmed() == QByteArray::number(number)) {
+            qputenv("DISPLAY", ":" + QByteArray::number(number));
+            return;
+        }
+        process_->kill();
+        process_->waitForFinished(5000);
+    }
+    problem_ = "Xvfb found no free display number";
+}
+
+PrivateXServer::~PrivateXServer() {
+    if (!ok()) return;
+    qputenv("DISPLAY", previous_);
+    process_->terminate();
+    if (!process_->waitForFinished(5000)) process_->kill();
+    process_->waitForFinished(5000);
+}
 
 X11TestClient::X11TestClient(long eventMask) {
     display_ = XOpenDisplay(nullptr);

@@ -6,11 +6,27 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <X11/Xlib.h>
 
 namespace velmora::testing {
+
+// A private X server on a free display number of its own (from 300 up, away from the low numbers
+// other tests' servers take), ready when Xvfb reports its number; DISPLAY points at it while it lives.
+class PrivateXServer {
+public:
+    PrivateXServer();
+    ~PrivateXServer();
+    bool ok() const { return problem_.isEmpty(); }
+    QString problem() const { return problem_; }
+
+private:
+    std::unique_ptr<QProcess> process_;
+    QString problem_;
+    QByteArray previous_;
+};
 
 // A window of the test's own on the private X server that records every event it receives.
 class X11TestClient {

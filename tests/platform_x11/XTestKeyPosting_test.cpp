@@ -44,7 +44,7 @@ protected:
         return client->waitFor([&](const XEvent& e) { return isKeyEvent(e, type, keysym, *client); });
     }
 
-    ScopedXvfb xvfb;
+    PrivateXServer xvfb;
     X11OwnEventLedger ledger{Clock::system()};
     std::unique_ptr<X11TestClient> client;
     std::shared_ptr<XTestKeyInjector> injector;
