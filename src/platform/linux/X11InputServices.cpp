@@ -26,7 +26,10 @@ void warnLater(const QString& message) {
 } // namespace
 
 void installX11InputServices(Platform& platform) {
-    if (!openX11Display()) {
+    // Held open while the services connect: a server whose last client leaves resets itself, and a
+    // connection made during that reset finds no extensions.
+    const auto probe = openX11Display();
+    if (!probe) {
         warnLater(QStringLiteral("X11 input is off: %1. Key posting, hot keys, mouse gestures and the "
                                  "frontmost application are unavailable")
                       .arg(x11UnavailableReason()));
