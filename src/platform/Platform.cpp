@@ -24,6 +24,7 @@
 #include "platform/GestureEventPoster.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ScriptRunner.h"
+#include "platform/AudioHardware.h"
 #include "platform/MouseEventTap.h"
 
 #include <mutex>

@@ -28,6 +28,7 @@ class AlertPresenter;
 class ScriptRunner;
 class ProcessRunner;
 class DisplayLinkProvider;
+class AudioHardware;
 class MouseEventTaps;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
@@ -61,6 +62,7 @@ public:
     std::unique_ptr<ScriptRunner> scriptRunner;
     std::unique_ptr<ProcessRunner> processRunner;
     std::unique_ptr<DisplayLinkProvider> displayLinks;
+    std::unique_ptr<AudioHardware> audioHardware;
     std::unique_ptr<MouseEventTaps> mouseEventTaps; // null until a backend exists
 
     // The installed set; the Linux set is installed on first use when nothing was.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 namespace velmora {
 
-// Quits the application's event loop cleanly on SIGINT and SIGTERM (Ctrl-C in a terminal).
-void quitOnTerminationSignals();
+// Runs `quit` on the main thread on SIGINT and SIGTERM (Ctrl-C in a terminal); without one the event
+// loop is quit directly.
+void quitOnTerminationSignals(std::function<void()> quit = {});
 
 } // namespace velmora

@@ -20,6 +20,8 @@
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "platform/linux/QtProcessRunner.h"
 #include "platform/linux/UnsupportedDesktopServices.h"
+#include "platform/linux/UnsupportedAudioHardware.h"
+#include "platform/linux/X11InputServices.h"
 
 namespace velmora {
 
@@ -49,6 +51,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->scriptRunner = std::make_unique<UnsupportedScriptRunner>();
     platform->processRunner = std::make_unique<QtProcessRunner>();
     platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
+    platform->audioHardware = std::make_unique<UnsupportedAudioHardware>();
+    installX11InputServices(*platform); // keeps the unsupported services above without an X display
     return platform;
 }
 

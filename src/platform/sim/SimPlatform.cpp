@@ -24,6 +24,7 @@
 #include "platform/sim/SimGestureEventPoster.h"
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimScriptRunner.h"
+#include "platform/sim/SimAudioHardware.h"
 #include "platform/sim/SimMouseEventTaps.h"
 
 namespace velmora {
@@ -54,6 +55,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->scriptRunner = std::make_unique<SimScriptRunner>();
     platform->processRunner = std::make_unique<SimProcessRunner>();
     platform->displayLinks = std::make_unique<SimDisplayLinkProvider>();
+    platform->audioHardware = std::make_unique<SimAudioHardware>();
     platform->mouseEventTaps = std::make_unique<SimMouseEventTaps>();
     return platform;
 }

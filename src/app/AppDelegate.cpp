@@ -1,0 +1,210 @@
+#include "app/AppDelegate.h"
+
+#include "app/AppBootstrapper.h"
+#include "core/AppLog.h"
+#include "core/MainThread.h"
+#include "core/Notifications.h"
+#include "core/SettingsStore.h"
+#include "core/UserDefaults.h"
+#include "platform/UnifiedLog.h"
+#include "platform/UserNotifications.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+namespace {
+constexpr const char* delegateSubsystem = "com.harbex.Velmora";
+} // namespace
+
+AppDelegate::AppDelegate(Services services, AppRuntimeHooks::MasterSwitch masterSwitch,
+                         AppDelegateHooks hooks, std::unique_ptr<Updater> updater,
+                         StatusItem::TrayAvailable trayAvailable, QObject* parent)
+    : QObject(parent), services_(services), masterSwitch_(std::move(masterSwitch)), hooks_(std::move(hooks)),
+      updater_(std::move(updater)),
+      statusItem_(services.settings,
+                  {[this] { showSettingsWindow(); }, [this] { toggleAppEnabled(); },
+                   [this] { quitApplication(); }, [this] { return askHook<bool>(masterSwitch_.isOn, true); }},
+                  std::move(trayAvailable)) {}
+
+AppDelegate::~AppDelegate() {
+    services_.scheduler.cancel(restoreTimer_);
+}
+
+bool AppDelegate::isLoginItemLaunch(const QStringList& arguments) {
+    return arguments.contains(QLatin1String(loginItemArgument));
+}
+
+// MARK: launch
+
+void AppDelegate::applicationDidFinishLaunching(bool launchedAsLoginItem) {
+    startCoreServices();
+    updateStatusItemVisibility();
+    addNotificationObservers();
+    requestNotificationAuthorization();
+    setUpUpdater();
+    if (launchedAsLoginItem) return;
+    QPointer<AppDelegate> self(this);
+    services_.scheduler.schedule(settingsWindowDelay, [self] {
+        if (self) self->showSettingsWindow();
+    });
+}
+
+void AppDelegate::startCoreServices() {
+    services_.bootstrapper.start();
+    callHook(hooks_.ensureWindowCoordinators);
+}
+
+void AppDelegate::addNotificationObservers() {
+    auto observe = [this](const char* name, void (AppDelegate::*handler)()) {
+        QPointer<AppDelegate> self(this);
+        observers_.emplace_back(services_.notifications, QString::fromLatin1(name),
+                                [self, handler](const Notification&) {
+                                    if (self)
+                                        self->onMain([self, handler] {
+                                            if (self) (self.data()->*handler)();
+                                        });
+                                });
+    };
+    observe(Notifications::showStatusBarWindow, &AppDelegate::showSettingsWindow);
+    observe(Notifications::closeStatusBarWindow, &AppDelegate::closeSettingsWindow);
+    observe(Notifications::menuBarVisibilityChanged, &AppDelegate::updateStatusItemVisibility);
+    observe(Notifications::checkUpdateChanged, &AppDelegate::updateCheckSettings);
+}
+
+QCoro::Task<void> AppDelegate::requestNotificationAuthorization() {
+    QPointer<AppDelegate> self(this);
+    UserNotifications& notifications = services_.userNotifications;
+    const UserNotificationResult result = co_await notifications.requestAuthorization();
+    if (!result.ok && self) self->writeUnifiedLog(true, QString::fromUtf8("通知授权失败: ") + result.error);
+}
+
+void AppDelegate::setUpUpdater() {
+    QPointer<AppDelegate> self(this);
+    services_.scheduler.schedule(0, [self] {
+        if (self) self->updateCheckSettings();
+    });
+}
+
+void AppDelegate::updateCheckSettings() {
+    if (updater_) updater_->setAutomaticallyChecksForUpdates(services_.settings.checkUpdate());
+}
+
+// MARK: windows and status item
+
+void AppDelegate::showSettingsWindow() {
+    if (quitting_) return;
+    callHook(hooks_.ensureWindowCoordinators);
+    if (askHook<bool>(hooks_.presentOnboardingIfNeeded, false)) return;
+    callHook(hooks_.showSettingsWindow);
+}
+
+void AppDelegate::closeSettingsWindow() {
+    callHook(hooks_.closeSettingsWindow);
+    callHook(hooks_.closeOnboardingIfPresented);
+}
+
+bool AppDelegate::applicationShouldHandleReopen() {
+    if (services_.settings.hideMenuBarIcon()) {
+        services_.settings.setHideMenuBarIcon(false);
+        updateStatusItemVisibility();
+    }
+    showSettingsWindow();
+    return true;
+}
+
+void AppDelegate::updateStatusItemVisibility() {
+    statusItem_.updateVisibility();
+}
+
+void AppDelegate::toggleAppEnabled() {
+    const bool stored = services_.defaults.boolValue(QStringLiteral("appSwitchOn")).value_or(true);
+    services_.defaults.set(QStringLiteral("appSwitchOn"), !stored);
+    callHook(masterSwitch_.refresh);
+}
+
+// MARK: updater answers
+
+void AppDelegate::updaterDidFindValidUpdate(const QString& displayVersion) {
+    writeUnifiedLog(false, QString::fromUtf8("找到有效更新: ") + displayVersion);
+    QPointer<AppDelegate> self(this);
+    services_.scheduler.schedule(0, [self] {
+        if (self && self->updater_) self->updater_->checkForUpdates();
+    });
+}
+
+void AppDelegate::updaterDidAbortWithError(const QString& localizedDescription) {
+    writeUnifiedLog(true, QString::fromUtf8("更新失败: ") + localizedDescription);
+}
+
+// MARK: quit
+
+void AppDelegate::quitApplication() {
+    if (quitting_) return;
+    quitting_ = true;
+    callHook(hooks_.resetGamingMouseAdapter);
+    if (!hooks_.restoreOnboardModes) {
+        finishQuit(false);
+        return;
+    }
+    QPointer<AppDelegate> self(this);
+    restoreTimer_ = services_.scheduler.schedule(deviceRestoreTimeout, [self] {
+        if (self) self->finishQuit(true);
+    });
+    // The restore reports from its own queue; the main loop keeps running while it works.
+    hooks_.restoreOnboardModes([self] {
+        auto finish = [self] {
+            if (self) self->finishQuit(false);
+        };
+        if (isMainThread())
+            finish();
+        else
+            postToMain(finish);
+    });
+}
+
+void AppDelegate::finishQuit(bool timedOut) {
+    if (quitFinished_) return;
+    quitFinished_ = true;
+    services_.scheduler.cancel(restoreTimer_);
+    restoreTimer_ = 0;
+    if (timedOut)
+        logWarning(QStringLiteral("Quit: restoring the onboard modes took longer than %1 s; quitting anyway")
+                       .arg(deviceRestoreTimeout));
+    stopServices();
+    callHook(hooks_.quitEventLoop);
+}
+
+void AppDelegate::applicationWillTerminate() {
+    if (quitFinished_) return;
+    quitting_ = true;
+    quitFinished_ = true;
+    services_.scheduler.cancel(restoreTimer_);
+    callHook(hooks_.resetGamingMouseAdapter);
+    stopServices();
+}
+
+void AppDelegate::stopServices() {
+    AppBootstrapper& bootstrapper = services_.bootstrapper;
+    if (!bootstrapper.hasStarted()) return;
+    bootstrapper.clearStarted();
+    bootstrapper.stop();
+    callHook(hooks_.stopSelectionMonitor);
+    callHook(bootstrapper.steps().stopRuntime);
+}
+
+// MARK: helpers
+
+void AppDelegate::onMain(std::function<void()> work) {
+    if (isMainThread())
+        work();
+    else
+        postToMain(std::move(work));
+}
+
+void AppDelegate::writeUnifiedLog(bool isError, const QString& message) {
+    services_.unifiedLog.write(isError ? UnifiedLogType::Error : UnifiedLogType::Info,
+                               QString::fromLatin1(delegateSubsystem), QString(), message);
+}
+
+} // namespace velmora

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/AppRuntimeHooks.h"
+#include "app/StatusItem.h"
+#include "app/Updater.h"
+#include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
+
+#include <QObject>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+
+namespace velmora {
+
+class AppBootstrapper;
+class SettingsStore;
+class UnifiedLog;
+class UserDefaults;
+class UserNotifications;
+
+// The windows and devices the delegate reaches through the subsystems that own them.
+struct AppDelegateHooks {
+    // Creates the settings-window and onboarding-window coordinators when they are missing.
+    std::function<void()> ensureWindowCoordinators;
+    std::function<void()> showSettingsWindow;
+    std::function<void()> closeSettingsWindow;
+    // True when onboarding took the request (its window is shown instead of settings).
+    std::function<bool()> presentOnboardingIfNeeded;
+    std::function<void()> closeOnboardingIfPresented;
+    // Stops every gaming-mouse auto-repeat and forgets the registered button layouts.
+    std::function<void()> resetGamingMouseAdapter;
+    // Puts captured gaming mice back into their onboard mode; calls `done` (any thread) when finished.
+    std::function<void(std::function<void()> done)> restoreOnboardModes;
+    std::function<void()> stopSelectionMonitor;
+    // Leaves the event loop.
+    std::function<void()> quitEventLoop;
+};
+
+// The program's entry object: the launch sequence, reopening, the status item, the updater and
+// the quit sequence. Main thread.
+class AppDelegate : public QObject, public UpdaterDelegate {
+    Q_OBJECT
+public:
+    static constexpr double settingsWindowDelay = 0.3;  // seconds after a normal launch
+    static constexpr double deviceRestoreTimeout = 2.0; // seconds quit waits for onboard modes
+    static constexpr const char* loginItemArgument = "--login-item";
+
+    struct Services {
+        AppBootstrapper& bootstrapper;
+        SettingsStore& settings;
+        UserDefaults& defaults;
+        NotificationCenter& notifications;
+        UserNotifications& userNotifications;
+        UnifiedLog& unifiedLog;
+        Scheduler& scheduler;
+    };
+
+    AppDelegate(Services services, AppRuntimeHooks::MasterSwitch masterSwitch, AppDelegateHooks hooks,
+                std::unique_ptr<Updater> updater, StatusItem::TrayAvailable trayAvailable = {},
+                QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // Started by the session's autostart entry, which passes the login-item argument.
+    static bool isLoginItemLaunch(const QStringList& arguments);
+
+    void applicationDidFinishLaunching(bool launchedAsLoginItem);
+    // Another launch of the program, or the reopen request: brings back a hidden icon, opens settings.
+    bool applicationShouldHandleReopen();
+    // Last step when the event loop ends; does the quit sequence's stop once if quit did not run.
+    void applicationWillTerminate();
+
+    void showSettingsWindow();
+    void closeSettingsWindow();
+    void updateStatusItemVisibility();
+    void toggleAppEnabled();
+    // Quit: resets the gaming-mouse adapter, waits at most deviceRestoreTimeout for the device
+    // restores, stops the runtime, then leaves the event loop.
+    void quitApplication();
+    void updateCheckSettings();
+
+    StatusItem& statusItem() { return statusItem_; }
+    Updater* updater() const { return updater_.get(); }
+    bool isQuitting() const { return quitting_; }
+
+    void updaterDidFindValidUpdate(const QString& displayVersion) override;
+    void updaterDidAbortWithError(const QString& localizedDescription) override;
+
+private:
+    void startCoreServices();
+    void addNotificationObservers();
+    void setUpUpdater();
+    QCoro::Task<void> requestNotificationAuthorization();
+    void finishQuit(bool timedOut);
+    void stopServices();
+    void onMain(std::function<void()> work);
+    void writeUnifiedLog(bool isError, const QString& message);
+
+    Services services_;
+    AppRuntimeHooks::MasterSwitch masterSwitch_;
+    AppDelegateHooks hooks_;
+    std::unique_ptr<Updater> updater_;
+    StatusItem statusItem_;
+    std::vector<ScopedObserver> observers_;
+    TimerId restoreTimer_ = 0;
+    bool quitting_ = false;
+    bool quitFinished_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,113 @@
+#include "app/SingleInstance.h"
+
+#include "core/AppLog.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace velmora {
+
+namespace {
+constexpr qint64 maxRequestLength = 64; // a request is one short line
+
+QString runtimeFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
+        folder = QDir::tempPath() + QStringLiteral("/velmora-") + user;
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return folder;
+}
+} // namespace
+
+SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* parent)
+    : QObject(parent), socketPath_(std::move(socketPath)), lockPath_(std::move(lockPath)) {}
+
+SingleInstance::SingleInstance() : SingleInstance(defaultSocketPath(), defaultLockPath()) {}
+
+SingleInstance::~SingleInstance() {
+    if (server_) server_->close();
+}
+
+QString SingleInstance::defaultSocketPath() {
+    return runtimeFolder() + QStringLiteral("/velmora.sock");
+}
+QString SingleInstance::defaultLockPath() {
+    return runtimeFolder() + QStringLiteral("/velmora.lock");
+}
+
+SingleInstance::Role SingleInstance::claimOrHandOver(int connectTimeoutMs) {
+    if (server_) return Role::Primary;
+    lock_ = std::make_unique<QLockFile>(lockPath_);
+    lock_->setStaleLockTime(0); // only a lock whose process is gone is stale
+    if (lock_->tryLock(0)) {
+        if (!listen())
+            logWarning(QStringLiteral("Single instance: cannot listen on %1; a second launch will not reach "
+                                      "this one")
+                           .arg(socketPath_));
+        return Role::Primary;
+    }
+    lock_.reset();
+    if (handOver(connectTimeoutMs)) return Role::HandedOver;
+    logWarning(QStringLiteral(
+        "Single instance: Velmora already runs but did not answer; not starting a second one"));
+    return Role::PrimaryUnreachable;
+}
+
+// Holding the lock makes any socket left at the path a crashed primary's, safe to replace.
+bool SingleInstance::listen() {
+    QLocalServer::removeServer(socketPath_);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(socketPath_)) {
+        delete server;
+        return false;
+    }
+    server_ = server;
+    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    return true;
+}
+
+// The primary may hold the lock but not listen yet: retry until the deadline.
+bool SingleInstance::handOver(int connectTimeoutMs) {
+    QDeadlineTimer deadline(connectTimeoutMs);
+    QLocalSocket socket;
+    for (;;) {
+        socket.connectToServer(socketPath_);
+        if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) break;
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+    socket.write(QByteArray(showSettingsMessage) + '\n');
+    const bool written = socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
+    socket.disconnectFromServer();
+    return written;
+}
+
+void SingleInstance::acceptConnections() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequests(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->bytesAvailable() > 0) readRequests(socket);
+    }
+}
+
+void SingleInstance::readRequests(QLocalSocket* socket) {
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine(maxRequestLength + 1).trimmed();
+        if (line == showSettingsMessage)
+            emit settingsRequested();
+        else
+            logWarning(QStringLiteral("Single instance: ignored an unknown request"));
+    }
+    // A peer that sends an endless line without a newline is cut off.
+    if (socket->bytesAvailable() > maxRequestLength) socket->abort();
+}
+
+} // namespace velmora

@@ -1,0 +1,82 @@
+#include "app/StatusItem.h"
+
+#include "app/AppRuntimeHooks.h"
+#include "core/AppLog.h"
+#include "core/SettingsStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QStyle>
+
+namespace velmora {
+
+namespace {
+QString localized(const char* text) {
+    return QCoreApplication::translate("StatusItem", text);
+}
+
+QIcon statusIcon() {
+    QIcon icon = QIcon::fromTheme(QStringLiteral("input-mouse"));
+    if (icon.isNull() && QApplication::style())
+        icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+    return icon;
+}
+} // namespace
+
+StatusItem::StatusItem(SettingsStore& settings, Actions actions, TrayAvailable trayAvailable, QObject* parent)
+    : QObject(parent), settings_(settings), actions_(std::move(actions)),
+      trayAvailable_(trayAvailable ? std::move(trayAvailable)
+                                   : TrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)),
+      menu_(std::make_unique<QMenu>()) {
+    connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::refreshMenu);
+    refreshMenu();
+}
+
+StatusItem::~StatusItem() = default;
+
+QString StatusItem::pauseOrResumeTitle(bool masterSwitchOn) {
+    return masterSwitchOn ? localized("Pause Velmora") : localized("Resume Velmora");
+}
+
+void StatusItem::refreshMenu() {
+    menu_->clear();
+    menu_->addAction(localized("Open Velmora"), this, [this] { callHook(actions_.openSettings); });
+    const bool on = askHook<bool>(actions_.isMasterSwitchOn, true);
+    menu_->addAction(pauseOrResumeTitle(on), this, [this] { callHook(actions_.toggleAppEnabled); });
+    menu_->addSeparator();
+    menu_->addAction(localized("Quit Velmora"), this, [this] { callHook(actions_.quit); });
+}
+
+void StatusItem::updateVisibility() {
+    const bool wanted = !settings_.hideMenuBarIcon();
+    if (wanted && !tray_) createTray();
+    if (!wanted && tray_) {
+        tray_->hide();
+        tray_.reset();
+    }
+}
+
+void StatusItem::createTray() {
+    if (!trayAvailable_()) {
+        if (!reportedNoTray_)
+            logWarning(QStringLiteral("Status item: the desktop offers no system tray; launch Velmora again "
+                                      "to open its settings"));
+        reportedNoTray_ = true;
+        return;
+    }
+    tray_ = std::make_unique<QSystemTrayIcon>(statusIcon());
+    tray_->setToolTip(QStringLiteral("Velmora"));
+    tray_->setContextMenu(menu_.get());
+    connect(tray_.get(), &QSystemTrayIcon::activated, this, &StatusItem::handleActivation);
+    tray_->show();
+}
+
+void StatusItem::handleActivation(QSystemTrayIcon::ActivationReason reason) {
+    // The context menu opens by itself on a right click; a plain click opens settings.
+    if (reason == QSystemTrayIcon::Trigger) callHook(actions_.openSettings);
+}
+
+} // namespace velmora

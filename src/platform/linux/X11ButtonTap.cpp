@@ -1,0 +1,269 @@
+#include "platform/linux/X11ButtonTap.h"
+
+#include "core/AppLog.h"
+#include "core/Clock.h"
+#include "core/MainThread.h"
+#include "platform/linux/X11MouseButtons.h"
+#include "platform/linux/X11OwnEventLedger.h"
+
+#include <condition_variable>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr double doubleClickSeconds = 0.5;
+
+// One press waiting for the main thread's answer.
+struct PendingAnswer {
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::optional<TapDisposition> answer;
+    bool abandoned = false;
+};
+
+bool selectRawEvents(Display* display, int& opcode) {
+    int event = 0, error = 0;
+    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return false;
+    int major = 2, minor = 2;
+    if (XIQueryVersion(display, &major, &minor) != Success) return false;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawMotion);
+    XISetMask(bits, XI_RawButtonRelease);
+    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
+    return XISelectEvents(display, DefaultRootWindow(display), &mask, 1) == Success;
+}
+
+} // namespace
+
+X11ButtonTap::X11ButtonTap(Callback callback, X11OwnEventLedger& replays,
+                           std::chrono::milliseconds answerBound, const QByteArray& displayName)
+    : callback_(std::make_shared<Callback>(std::move(callback))),
+      alive_(std::make_shared<std::atomic<bool>>(true)), replays_(replays), answerBound_(answerBound),
+      displayName_(displayName) {}
+
+X11ButtonTap::~X11ButtonTap() {
+    *alive_ = false;
+    stop_ = true;
+    wake();
+    if (thread_.joinable()) thread_.join();
+    for (int fd : wakePipe_)
+        if (fd >= 0) ::close(fd);
+}
+
+bool X11ButtonTap::attach() {
+    if (thread_.joinable()) return true;
+    display_ = openX11Display(displayName_);
+    if (!display_) return false;
+    if (!selectRawEvents(display_.get(), xiOpcode_)) {
+        logError(QStringLiteral("x11_button_tap_failed reason=no_xinput2"));
+        return false;
+    }
+    if (::pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+    masks_ = readModifierMasks(display_.get());
+    unsigned char map[256];
+    pointerButtons_ = unsigned(XGetPointerMapping(display_.get(), map, sizeof map));
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
+void X11ButtonTap::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    wake();
+}
+
+void X11ButtonTap::setInterceptedButtons(const InterceptedButtons& buttons) {
+    {
+        std::lock_guard lock(mutex_);
+        wanted_ = buttons;
+    }
+    wake();
+}
+
+std::set<unsigned> X11ButtonTap::grabbedButtons() const {
+    std::lock_guard lock(mutex_);
+    return grabbed_;
+}
+
+void X11ButtonTap::wake() {
+    if (wakePipe_[1] >= 0) [[maybe_unused]]
+        auto written = ::write(wakePipe_[1], "w", 1);
+}
+
+void X11ButtonTap::run() {
+    Display* display = display_.get();
+    while (!stop_) {
+        reconcileGrabs();
+        while (XPending(display) && !stop_) {
+            XEvent event;
+            XNextEvent(display, &event);
+            handleEvent(&event);
+        }
+        pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+        ::poll(fds, 2, 200);
+        char drain[64];
+        while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
+        }
+    }
+    const Window root = DefaultRootWindow(display);
+    for (unsigned button : grabbedButtons())
+        XUngrabButton(display, button, AnyModifier, root);
+    XSync(display, False);
+    display_.reset();
+}
+
+void X11ButtonTap::reconcileGrabs() {
+    Display* display = display_.get();
+    std::set<unsigned> target, current;
+    {
+        std::lock_guard lock(mutex_);
+        if (enabled_) target = xButtonsFor(wanted_, pointerButtons_);
+        current = grabbed_;
+    }
+    if (target == current) return;
+    const Window root = DefaultRootWindow(display);
+    X11ErrorTrap trap(display);
+    for (unsigned button : current)
+        if (!target.contains(button)) XUngrabButton(display, button, AnyModifier, root);
+    std::set<unsigned> grabbed;
+    for (unsigned button : target) {
+        if (!current.contains(button)) {
+            // AnyModifier: the grab holds whatever modifiers and locks are down.
+            XGrabButton(display, button, AnyModifier, root, False, ButtonPressMask | ButtonReleaseMask,
+                        GrabModeSync, GrabModeAsync, None, None);
+            if (!trap.sync().empty()) {
+                logError(QStringLiteral("x11_button_grab_refused button=%1").arg(button));
+                continue;
+            }
+        }
+        grabbed.insert(button);
+    }
+    trap.sync();
+    std::lock_guard lock(mutex_);
+    grabbed_ = grabbed;
+}
+
+void X11ButtonTap::handleEvent(XEvent* event) {
+    if (event->type == ButtonPress) {
+        handlePress(event->xbutton.button, event->xbutton.state, event->xbutton.x_root, event->xbutton.y_root,
+                    event->xbutton.time);
+        return;
+    }
+    if (event->type != GenericEvent || event->xcookie.extension != xiOpcode_) return;
+    if (!XGetEventData(display_.get(), &event->xcookie)) return;
+    const auto* raw = static_cast<const XIRawEvent*>(event->xcookie.data);
+    if (event->xcookie.evtype == XI_RawButtonRelease)
+        handleRawRelease(unsigned(raw->detail));
+    else if (event->xcookie.evtype == XI_RawMotion)
+        handleRawMotion();
+    XFreeEventData(display_.get(), &event->xcookie);
+}
+
+MouseEvent X11ButtonTap::eventAt(MouseEventType type, std::int16_t button, int x, int y, unsigned state) {
+    MouseEvent event;
+    event.type = type;
+    event.buttonNumber = button;
+    event.location = QPointF(x, y);
+    event.flags = eventFlagsOf(state, masks_);
+    event.clickCount = clickCount_;
+    event.timestamp = Clock::system().uptime();
+    return event;
+}
+
+void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time) {
+    Display* display = display_.get();
+    const auto button = monitorButtonForX(xButton);
+    const bool own = replays_.consumeIfOwn(xButton, true);
+    if (!button || own || !enabled_) {
+        XAllowEvents(display, ReplayPointer, time);
+        XFlush(display);
+        if (own) held_[xButton] = {button.value_or(0), true};
+        return;
+    }
+    const double now = Clock::system().uptime();
+    clickCount_ =
+        (xButton == lastDownButton_ && now - lastDownTime_ < doubleClickSeconds) ? clickCount_ + 1 : 1;
+    lastDownButton_ = xButton;
+    lastDownTime_ = now;
+
+    const auto answer =
+        askMainThread(eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state));
+    if (!answer) {
+        XAllowEvents(display, ReplayPointer, time); // never leave the pointer frozen
+        XFlush(display);
+        disableByTimeout();
+        return;
+    }
+    // A swallowed press keeps the grab (pointer thawed): its release never reaches an application.
+    XAllowEvents(display, *answer == TapDisposition::pass ? ReplayPointer : AsyncPointer, time);
+    XFlush(display);
+    held_[xButton] = {*button, false};
+}
+
+void X11ButtonTap::handleRawRelease(unsigned xButton) {
+    const auto it = held_.find(xButton);
+    if (it == held_.end()) return;
+    const Held held = it->second;
+    held_.erase(it);
+    if (held.own) return;
+    Window root = 0, child = 0;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned state = 0;
+    XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
+    deliverLater(eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, x, y, state));
+}
+
+void X11ButtonTap::handleRawMotion() {
+    const Held* dragging = nullptr;
+    for (const auto& [xButton, held] : held_) // left before right before the others, as a drag reports
+        if (!held.own && (!dragging || (held.button < dragging->button))) dragging = &held;
+    if (!dragging) return;
+    Window root = 0, child = 0;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned state = 0;
+    XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
+    deliverLater(
+        eventAt(mouseEventType(dragging->button, ButtonPhase::dragged), dragging->button, x, y, state));
+}
+
+std::optional<TapDisposition> X11ButtonTap::askMainThread(const MouseEvent& event) {
+    auto pending = std::make_shared<PendingAnswer>();
+    postToMain([pending, callback = callback_, alive = alive_, event] {
+        {
+            std::lock_guard lock(pending->mutex);
+            if (pending->abandoned || !*alive) return; // the press was replayed already
+        }
+        const TapDisposition answer = (*callback)(event);
+        std::lock_guard lock(pending->mutex);
+        pending->answer = answer;
+        pending->answered.notify_one();
+    });
+    std::unique_lock lock(pending->mutex);
+    if (!pending->answered.wait_for(lock, answerBound_, [&] { return pending->answer.has_value() || stop_; }))
+        pending->abandoned = true;
+    return pending->answer;
+}
+
+void X11ButtonTap::deliverLater(const MouseEvent& event) {
+    postToMain([callback = callback_, alive = alive_, event] {
+        if (*alive) (*callback)(event);
+    });
+}
+
+void X11ButtonTap::disableByTimeout() {
+    enabled_ = false;
+    logWarning(QStringLiteral("x11_button_tap_disabled reason=answer_timeout bound_ms=%1")
+                   .arg(answerBound_.count()));
+    MouseEvent notice;
+    notice.type = MouseEventType::tapDisabledByTimeout;
+    deliverLater(notice);
+}
+
+} // namespace velmora

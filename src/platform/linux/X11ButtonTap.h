@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/MouseEventTap.h"
+#include "platform/linux/X11Connection.h"
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace velmora {
+
+class X11OwnEventLedger;
+
+// The active button tap: passive grabs on the root window (pointer frozen on press) for the buttons
+// the monitor intercepts, every modifier combination included. A dedicated thread with its own
+// connection asks the main thread for each press and waits at most `answerBound`: a pass replays the
+// press to the application, a swallow keeps it; no answer in time replays it, disables the tap and
+// reports tapDisabledByTimeout, so the pointer never stays frozen. Drags and the release of a press
+// whose down was delivered come from XInput2 raw events, whatever happened to the grab.
+class X11ButtonTap final : public MouseEventTap {
+public:
+    using Callback = std::function<TapDisposition(const MouseEvent&)>;
+    static constexpr std::chrono::milliseconds defaultAnswerBound{400};
+
+    X11ButtonTap(Callback callback, X11OwnEventLedger& replays, std::chrono::milliseconds answerBound,
+                 const QByteArray& displayName = {});
+    ~X11ButtonTap() override;
+
+    bool attach() override;
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const override { return enabled_; }
+    void setInterceptedButtons(const InterceptedButtons& buttons) override;
+
+    // The X buttons grabbed right now (read from the tap thread's last reconcile), for tests.
+    std::set<unsigned> grabbedButtons() const;
+
+private:
+    struct Held {
+        std::int16_t button;
+        bool own; // our replayed press: never delivered
+    };
+
+    void run();
+    void wake();
+    void reconcileGrabs();
+    void handleEvent(XEvent* event);
+    void handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time);
+    void handleRawRelease(unsigned xButton);
+    void handleRawMotion();
+    std::optional<TapDisposition> askMainThread(const MouseEvent& event);
+    void deliverLater(const MouseEvent& event);
+    void disableByTimeout();
+    MouseEvent eventAt(MouseEventType type, std::int16_t button, int x, int y, unsigned state);
+
+    std::shared_ptr<Callback> callback_; // shared with queued main-thread jobs
+    std::shared_ptr<std::atomic<bool>> alive_;
+    X11OwnEventLedger& replays_;
+    std::chrono::milliseconds answerBound_;
+    QByteArray displayName_;
+
+    std::atomic<bool> enabled_{true};
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    InterceptedButtons wanted_;
+    std::set<unsigned> grabbed_;
+    int wakePipe_[2] = {-1, -1};
+    std::thread thread_;
+
+    // Tap thread only.
+    X11DisplayPtr display_;
+    X11ModifierMasks masks_;
+    int xiOpcode_ = 0;
+    unsigned pointerButtons_ = 3;
+    std::map<unsigned, Held> held_;
+    unsigned lastDownButton_ = 0;
+    double lastDownTime_ = 0;
+    std::int64_t clickCount_ = 0;
+};
+
+} // namespace velmora

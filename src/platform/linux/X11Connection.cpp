@@ -1,0 +1,179 @@
+#include "platform/linux/X11Connection.h"
+#include "core/AppLog.h"
+
+#include <map>
+#include <mutex>
+
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+
+namespace velmora {
+
+namespace {
+
+// Xlib's error handler is process-wide: errors of trapped connections are collected per connection,
+// the others are logged (Xlib's default handler would exit the program).
+std::mutex trapMutex;
+struct Trapped {
+    int depth = 0; // traps nest: a property read inside a trapped section
+    std::vector<int> errors;
+};
+std::map<Display*, Trapped>& trappedErrors() {
+    static std::map<Display*, Trapped> errors;
+    return errors;
+}
+
+int handleXError(Display* display, XErrorEvent* event) {
+    {
+        std::lock_guard lock(trapMutex);
+        auto it = trappedErrors().find(display);
+        if (it != trappedErrors().end()) {
+            it->second.errors.push_back(event->error_code);
+            return 0;
+        }
+    }
+    char text[160] = {};
+    XGetErrorText(display, event->error_code, text, sizeof text);
+    logWarning(QStringLiteral("X error %1 (%2) on request %3.%4")
+                   .arg(event->error_code)
+                   .arg(QString::fromLatin1(text))
+                   .arg(event->request_code)
+                   .arg(event->minor_code));
+    return 0;
+}
+
+int handleXIOError(Display*) {
+    // The server went away: Xlib ends the process after this returns; say why first.
+    logError(QStringLiteral("The connection to the X server was lost"));
+    return 0;
+}
+
+void installErrorHandlers() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        XSetErrorHandler(handleXError);
+        XSetIOErrorHandler(handleXIOError);
+    });
+}
+
+QByteArray displayName(const QByteArray& name) {
+    return name.isEmpty() ? qgetenv("DISPLAY") : name;
+}
+
+} // namespace
+
+void X11DisplayCloser::operator()(Display* display) const {
+    if (display) XCloseDisplay(display);
+}
+
+X11DisplayPtr openX11Display(const QByteArray& name) {
+    const QByteArray resolved = displayName(name);
+    if (resolved.isEmpty()) return nullptr;
+    installErrorHandlers();
+    return X11DisplayPtr(XOpenDisplay(resolved.constData()));
+}
+
+QString x11UnavailableReason(const QByteArray& name) {
+    const QByteArray resolved = displayName(name);
+    if (resolved.isEmpty()) return QStringLiteral("no X display (DISPLAY is not set)");
+    return QStringLiteral("cannot open the X display \"%1\"").arg(QString::fromLocal8Bit(resolved));
+}
+
+X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display) {
+    installErrorHandlers();
+    XSync(display_, False); // errors of earlier requests are not ours
+    std::lock_guard lock(trapMutex);
+    ++trappedErrors()[display_].depth;
+}
+
+X11ErrorTrap::~X11ErrorTrap() {
+    XSync(display_, False);
+    std::lock_guard lock(trapMutex);
+    auto it = trappedErrors().find(display_);
+    if (--it->second.depth == 0) trappedErrors().erase(it);
+}
+
+std::vector<int> X11ErrorTrap::sync() {
+    XSync(display_, False);
+    std::lock_guard lock(trapMutex);
+    return std::exchange(trappedErrors()[display_].errors, {});
+}
+
+std::vector<unsigned> X11ModifierMasks::lockVariants() const {
+    std::vector<unsigned> variants{0};
+    for (unsigned lock : {capsLock, numLock}) {
+        if (lock == 0) continue;
+        const std::size_t count = variants.size();
+        for (std::size_t i = 0; i < count; ++i)
+            variants.push_back(variants[i] | lock);
+    }
+    return variants;
+}
+
+X11ModifierMasks readModifierMasks(Display* display) {
+    X11ModifierMasks masks;
+    XModifierKeymap* map = XGetModifierMapping(display);
+    if (!map) return masks;
+    for (int modifier = Mod1MapIndex; modifier <= Mod5MapIndex; ++modifier) {
+        for (int i = 0; i < map->max_keypermod; ++i) {
+            const KeyCode code = map->modifiermap[modifier * map->max_keypermod + i];
+            if (code == 0) continue;
+            const KeySym sym = XkbKeycodeToKeysym(display, code, 0, 0);
+            const unsigned mask = 1u << modifier;
+            if ((sym == XK_Alt_L || sym == XK_Alt_R) && !masks.alt) masks.alt = mask;
+            if ((sym == XK_Super_L || sym == XK_Super_R) && !masks.super) masks.super = mask;
+            if (sym == XK_Num_Lock && !masks.numLock) masks.numLock = mask;
+        }
+    }
+    XFreeModifiermap(map);
+    if (!masks.alt) masks.alt = Mod1Mask;
+    if (!masks.super) masks.super = Mod4Mask;
+    return masks;
+}
+
+X11Atom x11Atom(Display* display, const char* name) {
+    return XInternAtom(display, name, False);
+}
+
+namespace {
+
+struct PropertyData {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned char* data = nullptr;
+    ~PropertyData() {
+        if (data) XFree(data);
+    }
+};
+
+bool readProperty(Display* display, X11Window window, X11Atom property, PropertyData& out) {
+    unsigned long remaining = 0;
+    X11ErrorTrap trap(display); // the window may be gone already
+    const int status = XGetWindowProperty(display, window, property, 0, 1 << 16, False, AnyPropertyType,
+                                          &out.type, &out.format, &out.count, &remaining, &out.data);
+    return trap.sync().empty() && status == Success && out.type != None;
+}
+
+} // namespace
+
+std::optional<std::vector<unsigned long>> readCardinals(Display* display, X11Window window,
+                                                        X11Atom property) {
+    PropertyData data;
+    if (!readProperty(display, window, property, data) || data.format != 32) return std::nullopt;
+    // Xlib hands 32-bit items back as longs.
+    const auto* items = reinterpret_cast<const unsigned long*>(data.data);
+    return std::vector<unsigned long>(items, items + data.count);
+}
+
+std::optional<std::vector<QByteArray>> readStrings(Display* display, X11Window window, X11Atom property) {
+    PropertyData data;
+    if (!readProperty(display, window, property, data) || data.format != 8) return std::nullopt;
+    const QByteArray all(reinterpret_cast<const char*>(data.data), int(data.count));
+    std::vector<QByteArray> parts;
+    for (const QByteArray& part : all.split('\0'))
+        if (!part.isEmpty()) parts.push_back(part);
+    return parts;
+}
+
+} // namespace velmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Xlib's macros clash with Qt's headers: headers here name X types without including Xlib, and
+// sources include X headers after every other header.
+typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
+
+namespace velmora {
+
+using X11Window = unsigned long;
+using X11Atom = unsigned long;
+
+// One Xlib connection of our own, closed when the last owner lets go. Each service opens its own so
+// that no two threads ever share one.
+struct X11DisplayCloser {
+    void operator()(Display* display) const;
+};
+using X11DisplayPtr = std::unique_ptr<Display, X11DisplayCloser>;
+
+// Opens the display named by DISPLAY (or `name` when given); null when there is none. Installs the
+// process-wide error handler first, so an X error never ends the program.
+X11DisplayPtr openX11Display(const QByteArray& name = {});
+// Why openX11Display() failed, in words for the log ("no X display (DISPLAY is not set)").
+QString x11UnavailableReason(const QByteArray& name = {});
+
+// Collects the X errors raised on one connection while it lives; the requests are flushed with
+// XSync before the errors are read.
+class X11ErrorTrap {
+public:
+    explicit X11ErrorTrap(Display* display);
+    ~X11ErrorTrap();
+    X11ErrorTrap(const X11ErrorTrap&) = delete;
+    X11ErrorTrap& operator=(const X11ErrorTrap&) = delete;
+
+    // Syncs and returns the error codes seen since construction (or the last call), oldest first.
+    std::vector<int> sync();
+
+private:
+    Display* display_;
+};
+
+// The modifier masks of the current modifier map: which of Mod1..Mod5 holds Alt, Super and NumLock.
+struct X11ModifierMasks {
+    unsigned shift = 1u << 0;    // ShiftMask
+    unsigned control = 1u << 2;  // ControlMask
+    unsigned capsLock = 1u << 1; // LockMask
+    unsigned alt = 0;
+    unsigned super = 0;
+    unsigned numLock = 0;
+
+    // Every combination of the lock modifiers, for grabs that must work whatever lock is on.
+    std::vector<unsigned> lockVariants() const;
+    unsigned locks() const { return capsLock | numLock; }
+};
+X11ModifierMasks readModifierMasks(Display* display);
+
+X11Atom x11Atom(Display* display, const char* name);
+// A window property of 32-bit items (CARDINAL or WINDOW); nothing when absent or of another format.
+std::optional<std::vector<unsigned long>> readCardinals(Display* display, X11Window window, X11Atom property);
+// A string property (STRING or UTF8_STRING), split at NULs; nothing when absent.
+std::optional<std::vector<QByteArray>> readStrings(Display* display, X11Window window, X11Atom property);
+
+} // namespace velmora

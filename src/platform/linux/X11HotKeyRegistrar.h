@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/HotKeyRegistrar.h"
+#include "platform/linux/X11Connection.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+
+class QSocketNotifier;
+
+namespace velmora {
+
+// Global hot keys as passive key grabs on the root window of a connection of our own, one grab per
+// lock-modifier combination so NumLock and CapsLock don't disable them. A grab another client holds
+// is a conflict. Events reach the sink on the main thread through a notifier on the connection.
+// Raw keys of open menus are not seen here (Qt delivers those to its own menus).
+class X11HotKeyRegistrar final : public HotKeyRegistrar {
+public:
+    explicit X11HotKeyRegistrar(const QByteArray& displayName = {});
+    ~X11HotKeyRegistrar() override;
+
+    bool isConnected() const { return display_ != nullptr; }
+
+    HotKeyStatus registerHotKey(std::uint32_t keyCode, std::uint32_t carbonModifiers, HotKeyId id) override;
+    void unregisterHotKey(HotKeyId id) override;
+    bool installEventSink(HotKeyEventSink& sink) override;
+    void setDelivery(bool hotKeyEvents, bool rawKeyEvents) override;
+    void observeMenuTracking(std::function<void(bool isOpen)> observer) override;
+    std::optional<std::vector<SystemHotKey>> systemHotKeys() const override { return std::nullopt; }
+
+    // Reads and delivers whatever the server has sent (the notifier calls this).
+    void processPendingEvents();
+
+private:
+    struct Grab {
+        unsigned keycode;
+        unsigned modifiers; // X modifier mask, without lock modifiers
+        bool operator<(const Grab& other) const {
+            return std::tie(keycode, modifiers) < std::tie(other.keycode, other.modifiers);
+        }
+        bool operator==(const Grab&) const = default;
+    };
+    static std::uint64_t key(HotKeyId id) { return (std::uint64_t(id.signature) << 32) | id.id; }
+    unsigned xModifiers(std::uint32_t carbonModifiers) const;
+    void ungrab(const Grab& grab);
+    void deliver(unsigned keycode, unsigned state, bool press);
+    void processSoon();
+
+    X11DisplayPtr display_;
+    X11ModifierMasks masks_;
+    std::map<std::uint64_t, std::pair<HotKeyId, Grab>> registered_;
+    std::set<std::uint64_t> down_; // detectable auto-repeat: a held key sends presses only
+    HotKeyEventSink* sink_ = nullptr;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    bool deliverHotKeys_ = true;
+    std::function<void(bool)> menuObserver_;
+};
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#include "platform/linux/X11InputServices.h"
+
+#include "core/AppLog.h"
+#include "core/MainThread.h"
+#include "platform/Platform.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11HotKeyRegistrar.h"
+#include "platform/linux/X11KeyboardLayout.h"
+#include "platform/linux/X11MouseEventTaps.h"
+#include "platform/linux/X11OwnEventLedger.h"
+#include "platform/linux/X11SpaceSwitcher.h"
+#include "platform/linux/X11Workspace.h"
+#include "platform/linux/XTestKeyEventPoster.h"
+#include "platform/linux/XTestKeyInjector.h"
+#include "platform/linux/XTestMediaKeyPoster.h"
+
+namespace velmora {
+
+namespace {
+
+// Logging now would ask for the platform being built; say it once the program runs.
+void warnLater(const QString& message) {
+    postToMain([message] { logWarning(message); });
+}
+
+} // namespace
+
+void installX11InputServices(Platform& platform) {
+    // Held open while the services connect: a server whose last client leaves resets itself, and a
+    // connection made during that reset finds no extensions.
+    const auto probe = openX11Display();
+    if (!probe) {
+        warnLater(QStringLiteral("X11 input is off: %1. Key posting, hot keys, mouse gestures and the "
+                                 "frontmost application are unavailable")
+                      .arg(x11UnavailableReason()));
+        return;
+    }
+    auto injector = std::make_shared<XTestKeyInjector>(X11OwnEventLedger::shared());
+    if (injector->isAvailable()) {
+        platform.keyEventPoster = std::make_unique<XTestKeyEventPoster>(injector);
+        platform.mediaKeyPoster = std::make_unique<XTestMediaKeyPoster>(injector);
+    } else {
+        warnLater(QStringLiteral("The X display has no XTest extension: key posting is off"));
+    }
+    platform.hotKeyRegistrar = std::make_unique<X11HotKeyRegistrar>();
+    platform.keyboardLayout = std::make_unique<X11KeyboardLayout>();
+    platform.workspace = std::make_unique<X11Workspace>();
+    platform.gestureEvents = std::make_unique<X11SpaceSwitcher>();
+    platform.mouseEventTaps = std::make_unique<X11MouseEventTaps>();
+}
+
+} // namespace velmora

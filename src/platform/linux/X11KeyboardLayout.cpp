@@ -1,0 +1,67 @@
+#include "platform/linux/X11KeyboardLayout.h"
+
+#include "platform/linux/MacKeysymTable.h"
+
+#include <xkbcommon/xkbcommon.h>
+
+#include <X11/XKBlib.h>
+
+namespace velmora {
+
+namespace {
+
+// The level-0 keysym of every keycode of a US evdev keymap, inverted.
+std::map<unsigned long, unsigned> readReferenceKeycodes() {
+    std::map<unsigned long, unsigned> keycodes;
+    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    if (!context) return keycodes;
+    const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+    xkb_keymap* keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    if (keymap) {
+        for (xkb_keycode_t code = xkb_keymap_min_keycode(keymap); code <= xkb_keymap_max_keycode(keymap);
+             ++code) {
+            const xkb_keysym_t* syms = nullptr;
+            if (xkb_keymap_key_get_syms_by_level(keymap, code, 0, 0, &syms) > 0)
+                keycodes.emplace(syms[0], code); // the first keycode wins (KP keys come later)
+        }
+        xkb_keymap_unref(keymap);
+    }
+    xkb_context_unref(context);
+    return keycodes;
+}
+
+} // namespace
+
+X11KeyboardLayout::X11KeyboardLayout(const QByteArray& displayName)
+    : display_(openX11Display(displayName)), referenceKeycodes_(readReferenceKeycodes()) {}
+
+std::optional<unsigned> X11KeyboardLayout::keycodeOf(std::uint16_t macKeyCode) const {
+    const auto keysym = keysymForMacKeyCode(macKeyCode);
+    if (!keysym) return std::nullopt;
+    if (const auto it = referenceKeycodes_.find(*keysym); it != referenceKeycodes_.end()) return it->second;
+    // Without the reference keymap: the key that types the same keysym here.
+    const KeyCode code = XKeysymToKeycode(display_.get(), *keysym);
+    return code ? std::optional<unsigned>(code) : std::nullopt;
+}
+
+std::optional<QString> X11KeyboardLayout::typedText(std::uint16_t keyCode) const {
+    std::lock_guard lock(mutex_);
+    if (!display_) return std::nullopt;
+    const auto keycode = keycodeOf(keyCode);
+    if (!keycode) return std::nullopt;
+    XkbStateRec state{};
+    const int group = XkbGetState(display_.get(), XkbUseCoreKbd, &state) == Success ? state.group : 0;
+    // Read from the server each time: the layout may have changed since the last call.
+    int perCode = 0;
+    KeySym* syms = XGetKeyboardMapping(display_.get(), KeyCode(*keycode), 1, &perCode);
+    if (!syms) return std::nullopt;
+    KeySym sym = perCode > 2 * group ? syms[2 * group] : NoSymbol;
+    if (sym == NoSymbol && perCode > 0) sym = syms[0]; // a key the group leaves empty types group 1
+    XFree(syms);
+    char text[16] = {};
+    if (sym == NoSymbol || xkb_keysym_to_utf8(xkb_keysym_t(sym), text, sizeof text) <= 0) return std::nullopt;
+    const QString typed = QString::fromUtf8(text);
+    return typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
+}
+
+} // namespace velmora

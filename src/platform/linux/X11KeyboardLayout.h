@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/KeyboardLayout.h"
+#include "platform/linux/X11Connection.h"
+
+#include <map>
+#include <mutex>
+
+namespace velmora {
+
+// Which character a key types in the current X layout and group. Key codes name key positions, so a
+// code is first placed on the X keycode of its key on a US keyboard (xkbcommon's reference keymap),
+// then read in whatever layout that keycode has now.
+class X11KeyboardLayout final : public KeyboardLayout {
+public:
+    explicit X11KeyboardLayout(const QByteArray& displayName = {});
+
+    bool isConnected() const { return display_ != nullptr; }
+    std::optional<QString> typedText(std::uint16_t keyCode) const override;
+
+private:
+    std::optional<unsigned> keycodeOf(std::uint16_t macKeyCode) const;
+
+    mutable std::mutex mutex_;
+    X11DisplayPtr display_;
+    std::map<unsigned long, unsigned> referenceKeycodes_; // keysym -> keycode on the US reference keymap
+};
+
+} // namespace velmora

@@ -1,0 +1,127 @@
+#include "platform/linux/X11MouseEventTaps.h"
+
+#include "core/AppLog.h"
+#include "core/Clock.h"
+#include "platform/linux/X11ButtonTap.h"
+#include "platform/linux/X11MouseButtons.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+
+namespace velmora {
+
+namespace {
+
+bool isDown(MouseEventType type) {
+    return type == MouseEventType::leftMouseDown || type == MouseEventType::rightMouseDown ||
+           type == MouseEventType::otherMouseDown;
+}
+
+std::int16_t monitorButtonOf(const MouseEvent& event) {
+    switch (event.type) {
+    case MouseEventType::leftMouseDown:
+    case MouseEventType::leftMouseUp:
+        return 0;
+    case MouseEventType::rightMouseDown:
+    case MouseEventType::rightMouseUp:
+        return 1;
+    default:
+        return event.buttonNumber;
+    }
+}
+
+} // namespace
+
+X11MouseEventTaps::X11MouseEventTaps(std::chrono::milliseconds answerBound, const QByteArray& displayName)
+    : answerBound_(answerBound), displayName_(displayName), display_(openX11Display(displayName)),
+      replays_(Clock::system()) {}
+
+std::unique_ptr<MouseEventTap> X11MouseEventTaps::createTap(const EventTapOptions& options,
+                                                            Callback callback) {
+    if (!display_) return nullptr;
+    if (options.listenOnly && !(options.eventMask & ~kMovementTapEventMask))
+        return std::make_unique<X11MovementTap>(std::move(callback), displayName_);
+    return std::make_unique<X11ButtonTap>(std::move(callback), replays_, answerBound_, displayName_);
+}
+
+void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
+    std::lock_guard lock(mutex_);
+    if (!display_) return;
+    const unsigned button = xButtonForMonitor(monitorButtonOf(event));
+    if (button == 0) return;
+    const bool down = isDown(event.type);
+    if (down) replays_.recordPosted(button, true); // the button tap lets it through, unseen
+    XTestFakeButtonEvent(display_.get(), button, down ? True : False, CurrentTime);
+    XSync(display_.get(), False);
+}
+
+QPointF X11MouseEventTaps::pointerLocation() const {
+    std::lock_guard lock(mutex_);
+    if (!display_) return {};
+    Window root = 0, child = 0;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned state = 0;
+    XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
+    return QPointF(x, y);
+}
+
+X11MovementTap::X11MovementTap(MouseEventTaps::Callback callback, const QByteArray& displayName)
+    : callback_(std::move(callback)), displayName_(displayName) {}
+
+X11MovementTap::~X11MovementTap() = default;
+
+bool X11MovementTap::attach() {
+    if (notifier_) return true;
+    if (!QCoreApplication::instance()) return false;
+    display_ = openX11Display(displayName_);
+    if (!display_) return false;
+    Display* display = display_.get();
+    int event = 0, error = 0, major = 2, minor = 2;
+    if (!XQueryExtension(display, "XInputExtension", &xiOpcode_, &event, &error) ||
+        XIQueryVersion(display, &major, &minor) != Success)
+        return false;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawMotion);
+    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
+    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    XFlush(display);
+    masks_ = readModifierMasks(display);
+    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
+    return true;
+}
+
+void X11MovementTap::processPendingEvents() {
+    Display* display = display_.get();
+    // The pointer query syncs and may queue motion the socket will not announce again.
+    while (XPending(display)) {
+        bool moved = false;
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            moved = moved || (event.type == GenericEvent && event.xcookie.extension == xiOpcode_);
+        }
+        if (moved && enabled_) reportMove();
+    }
+}
+
+void X11MovementTap::reportMove() {
+    // One report per batch of raw motion, at where the pointer is now.
+    Display* display = display_.get();
+    Window root = 0, child = 0;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned state = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy, &state);
+    MouseEvent moveEvent;
+    moveEvent.type = MouseEventType::mouseMoved;
+    moveEvent.location = QPointF(x, y);
+    moveEvent.flags = eventFlagsOf(state, masks_);
+    moveEvent.timestamp = Clock::system().uptime();
+    callback_(moveEvent);
+}
+
+} // namespace velmora

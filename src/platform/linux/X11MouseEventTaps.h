@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/MouseEventTap.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11OwnEventLedger.h"
+
+#include <chrono>
+#include <mutex>
+
+class QSocketNotifier;
+
+namespace velmora {
+
+// Mouse taps on X: the active button tap is X11ButtonTap (passive grabs); a listen-only movement tap
+// reports pointer motion from XInput2 raw events on the main thread. Replayed presses go out through
+// XTest and are recognised by the button tap as ours.
+class X11MouseEventTaps final : public MouseEventTaps {
+public:
+    explicit X11MouseEventTaps(std::chrono::milliseconds answerBound = std::chrono::milliseconds(400),
+                               const QByteArray& displayName = {});
+
+    bool isConnected() const { return display_ != nullptr; }
+
+    std::unique_ptr<MouseEventTap> createTap(const EventTapOptions& options, Callback callback) override;
+    void postReplayedEvent(const MouseEvent& event) override;
+    QPointF pointerLocation() const override;
+
+private:
+    std::chrono::milliseconds answerBound_;
+    QByteArray displayName_;
+    mutable std::mutex mutex_;
+    X11DisplayPtr display_;
+    X11OwnEventLedger replays_; // button numbers of the presses we post
+};
+
+// Listen-only: every pointer motion while enabled, as mouseMoved, on the main thread.
+class X11MovementTap final : public MouseEventTap {
+public:
+    X11MovementTap(MouseEventTaps::Callback callback, const QByteArray& displayName = {});
+    ~X11MovementTap() override;
+
+    bool attach() override;
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    bool isEnabled() const override { return enabled_; }
+    void setInterceptedButtons(const InterceptedButtons&) override {}
+
+private:
+    void processPendingEvents();
+    void reportMove();
+
+    MouseEventTaps::Callback callback_;
+    QByteArray displayName_;
+    X11DisplayPtr display_;
+    X11ModifierMasks masks_;
+    int xiOpcode_ = 0;
+    bool enabled_ = true;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+} // namespace velmora

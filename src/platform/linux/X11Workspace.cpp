@@ -1,0 +1,84 @@
+#include "platform/linux/X11Workspace.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace velmora {
+
+X11Workspace::X11Workspace(const QByteArray& displayName) : display_(openX11Display(displayName)) {}
+
+X11Workspace::~X11Workspace() = default;
+
+std::optional<QString> X11Workspace::applicationOf(Display* display, X11Window window) {
+    if (!display || window == None) return std::nullopt;
+    for (const char* property : {"_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"}) {
+        const auto values = readStrings(display, window, x11Atom(display, property));
+        if (values && !values->empty()) {
+            QString id = QString::fromUtf8(values->front());
+            if (id.endsWith(QLatin1String(".desktop"))) id.chop(8);
+            return id;
+        }
+    }
+    const auto wmClass = readStrings(display, window, XA_WM_CLASS); // instance, then class
+    if (wmClass && !wmClass->empty()) return QString::fromUtf8(wmClass->back());
+    return std::nullopt;
+}
+
+std::optional<QString> X11Workspace::frontmostOn(Display* display) {
+    if (!display) return std::nullopt;
+    const auto active =
+        readCardinals(display, DefaultRootWindow(display), x11Atom(display, "_NET_ACTIVE_WINDOW"));
+    if (!active || active->empty()) return std::nullopt;
+    return applicationOf(display, active->front());
+}
+
+std::optional<QString> X11Workspace::frontmostBundleID() {
+    return frontmostOn(display_.get());
+}
+
+std::optional<QString> X11Workspace::applicationPath(const QString& bundleID) {
+    return opener_.applicationPath(bundleID);
+}
+
+bool X11Workspace::openPath(const QString& path) {
+    return opener_.openPath(path);
+}
+
+void X11Workspace::observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {
+    observer_ = std::move(observer);
+    if (!display_ || notifier_ || !QCoreApplication::instance()) return;
+    watchDisplay_ = openX11Display(DisplayString(display_.get()));
+    if (!watchDisplay_) return;
+    Display* display = watchDisplay_.get();
+    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+    lastReported_ = frontmostOn(display);
+    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
+    // Property reads above may have queued events the socket will not announce again.
+    QMetaObject::invokeMethod(
+        notifier_.get(), [this] { processPendingEvents(); }, Qt::QueuedConnection);
+}
+
+void X11Workspace::processPendingEvents() {
+    Display* display = watchDisplay_.get();
+    const Atom activeWindow = x11Atom(display, "_NET_ACTIVE_WINDOW");
+    // Reading the properties syncs, which may queue more events than the socket will announce.
+    while (XPending(display)) {
+        bool changed = false;
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            changed = changed || (event.type == PropertyNotify && event.xproperty.atom == activeWindow);
+        }
+        if (!changed) continue;
+        const auto frontmost = frontmostOn(display);
+        if (frontmost == lastReported_) continue; // another window of the same application
+        lastReported_ = frontmost;
+        if (observer_) observer_(frontmost);
+    }
+}
+
+} // namespace velmora

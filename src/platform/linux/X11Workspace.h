@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Workspace.h"
+#include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/X11Connection.h"
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace velmora {
+
+// The frontmost application from EWMH's _NET_ACTIVE_WINDOW, named by its desktop-file id where the
+// window carries one (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE), else by its WM_CLASS class.
+// Opening paths is LinuxWorkspace's.
+class X11Workspace final : public Workspace {
+public:
+    explicit X11Workspace(const QByteArray& displayName = {});
+    ~X11Workspace() override;
+
+    bool isConnected() const { return display_ != nullptr; }
+
+    std::optional<QString> frontmostBundleID() override;
+    std::optional<QString> applicationPath(const QString& bundleID) override;
+    bool openPath(const QString& path) override;
+
+    // Called on the main thread with the new frontmost application each time it changes.
+    void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer);
+
+    // The application a window belongs to, as frontmostBundleID() names it.
+    std::optional<QString> applicationOf(X11Window window) { return applicationOf(display_.get(), window); }
+
+private:
+    static std::optional<QString> applicationOf(Display* display, X11Window window);
+    static std::optional<QString> frontmostOn(Display* display);
+    void processPendingEvents();
+
+    X11DisplayPtr display_;
+    X11DisplayPtr watchDisplay_; // its own connection: queries on display_ never take its events
+    LinuxWorkspace opener_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void(const std::optional<QString>&)> observer_;
+    std::optional<QString> lastReported_;
+};
+
+} // namespace velmora

@@ -1,0 +1,85 @@
+#include "platform/linux/XTestKeyInjector.h"
+
+#include "platform/linux/X11OwnEventLedger.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace velmora {
+
+XTestKeyInjector::XTestKeyInjector(X11OwnEventLedger& ledger, const QByteArray& displayName)
+    : ledger_(ledger), display_(openX11Display(displayName)) {
+    if (!display_) return;
+    int event = 0, error = 0, major = 0, minor = 0;
+    available_ = XTestQueryExtension(display_.get(), &event, &error, &major, &minor);
+    masks_ = readModifierMasks(display_.get());
+}
+
+XTestKeyInjector::~XTestKeyInjector() {
+    if (!display_) return;
+    for (const auto& [keysym, keycode] : boundKeysyms_) {
+        KeySym none = NoSymbol;
+        XChangeKeyboardMapping(display_.get(), int(keycode), 1, &none, 1);
+    }
+    XSync(display_.get(), False);
+}
+
+std::optional<unsigned> XTestKeyInjector::keycodeFor(unsigned long keysym) {
+    if (!available_) return std::nullopt;
+    if (const KeyCode code = XKeysymToKeycode(display_.get(), keysym)) return code;
+    if (const auto it = boundKeysyms_.find(keysym); it != boundKeysyms_.end()) return it->second;
+    return bindSpareKeycode(keysym);
+}
+
+std::optional<unsigned> XTestKeyInjector::bindSpareKeycode(unsigned long keysym) {
+    Display* display = display_.get();
+    int min = 0, max = 0, perCode = 0;
+    XDisplayKeycodes(display, &min, &max);
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(min), max - min + 1, &perCode);
+    if (!map) return std::nullopt;
+    std::optional<unsigned> spare;
+    for (int code = max; code >= min && !spare; --code) {
+        bool empty = true;
+        for (int i = 0; i < perCode; ++i)
+            empty = empty && map[(code - min) * perCode + i] == NoSymbol;
+        bool taken = false;
+        for (const auto& bound : boundKeysyms_)
+            taken = taken || bound.second == unsigned(code);
+        if (empty && !taken) spare = unsigned(code);
+    }
+    XFree(map);
+    if (!spare) return std::nullopt;
+    KeySym sym = keysym;
+    X11ErrorTrap trap(display);
+    XChangeKeyboardMapping(display, int(*spare), 1, &sym, 1);
+    if (!trap.sync().empty()) return std::nullopt;
+    boundKeysyms_[keysym] = *spare;
+    return spare;
+}
+
+bool XTestKeyInjector::fakeKey(unsigned keycode, bool press) {
+    if (!available_) return false;
+    if (!XTestFakeKeyEvent(display_.get(), keycode, press ? True : False, CurrentTime)) return false;
+    ledger_.recordPosted(keycode, press);
+    return true;
+}
+
+void XTestKeyInjector::flush() {
+    if (!display_) return;
+    XSync(display_.get(), False); // the server has taken the events when this returns
+    // Nothing is selected here but every client gets MappingNotify; keep the keymap cache current.
+    while (XPending(display_.get())) {
+        XEvent event;
+        XNextEvent(display_.get(), &event);
+        if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+    }
+}
+
+unsigned XTestKeyInjector::modifierState() {
+    if (!display_) return 0;
+    XkbStateRec state{};
+    if (XkbGetState(display_.get(), XkbUseCoreKbd, &state) != Success) return 0;
+    return state.mods;
+}
+
+} // namespace velmora

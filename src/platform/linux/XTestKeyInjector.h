@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/linux/X11Connection.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace velmora {
+
+class X11OwnEventLedger;
+
+// Fake key events through XTest on a connection of its own, shared by the key and media-key posters.
+// Keysyms the current keymap lacks are bound to a spare keycode for as long as this lives.
+class XTestKeyInjector {
+public:
+    explicit XTestKeyInjector(X11OwnEventLedger& ledger, const QByteArray& displayName = {});
+    ~XTestKeyInjector();
+
+    bool isAvailable() const { return available_; }
+    // Serialises the posting of one sequence; every other call expects the caller to hold it.
+    std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
+
+    std::optional<unsigned> keycodeFor(unsigned long keysym);
+    // False when the request could not be queued. Recorded as our own event.
+    bool fakeKey(unsigned keycode, bool press);
+    void flush();
+    // Modifier state the server applies to the next key event (X modifier mask) and the masks' meaning.
+    unsigned modifierState();
+    const X11ModifierMasks& masks() const { return masks_; }
+
+private:
+    std::optional<unsigned> bindSpareKeycode(unsigned long keysym);
+
+    X11OwnEventLedger& ledger_;
+    std::mutex mutex_;
+    X11DisplayPtr display_;
+    bool available_ = false;
+    X11ModifierMasks masks_;
+    std::map<unsigned long, unsigned> boundKeysyms_;
+};
+
+} // namespace velmora

@@ -1,0 +1,223 @@
+#include "LogWatch.h"
+#include "RuntimeRecorder.h"
+
+#include "app/AppBootstrapper.h"
+#include "app/AppDelegate.h"
+#include "core/Notifications.h"
+#include "platform/sim/SimSystemSleep.h"
+#include "platform/sim/SimUnifiedLog.h"
+#include "platform/sim/SimUserNotifications.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using velmora::testing::LogWatch;
+using velmora::testing::RuntimeEnvironment;
+using velmora::testing::RuntimeRecorder;
+
+namespace {
+
+struct DelegateFixture : ::testing::Test {
+    RuntimeEnvironment env;
+    RuntimeRecorder rec;
+    QStringList calls; // bootstrapper steps and delegate hooks, in order
+    SimSystemSleep sleep;
+    NotificationCenter center;
+    SimUserNotifications userNotifications;
+    SimUnifiedLog unifiedLog;
+    bool onboardingPending = false;
+    bool trayAvailable = true;
+    std::function<void()> restoreDone; // the pending device restore's completion
+    std::unique_ptr<AppBootstrapper> bootstrapper;
+    std::unique_ptr<AppDelegate> delegate;
+    NullUpdater* updater = nullptr;
+
+    DelegateFixture() {
+        auto step = [this](const char* name) { return [this, name] { calls << QString::fromLatin1(name); }; };
+        AppBootstrapper::Steps steps{step("startPermissions"),
+                                     step("startMasterSwitch"),
+                                     step("startOnboardingCoordinator"),
+                                     step("initializeSettings"),
+                                     step("startRuntime"),
+                                     step("stopRuntime"),
+                                     step("loadActions"),
+                                     {},
+                                     {},
+                                     {}};
+        bootstrapper = std::make_unique<AppBootstrapper>(steps, AppBootstrapper::StartHooks{}, sleep, center,
+                                                         env.scheduler);
+        AppDelegateHooks hooks;
+        hooks.ensureWindowCoordinators = step("ensureWindowCoordinators");
+        hooks.showSettingsWindow = step("showSettings");
+        hooks.closeSettingsWindow = step("closeSettings");
+        hooks.presentOnboardingIfNeeded = [this] {
+            if (onboardingPending) calls << "showOnboarding";
+            return onboardingPending;
+        };
+        hooks.closeOnboardingIfPresented = step("closeOnboarding");
+        hooks.resetGamingMouseAdapter = step("resetGamingMouseAdapter");
+        hooks.restoreOnboardModes = [this](std::function<void()> done) {
+            calls << "restoreOnboardModes";
+            restoreDone = std::move(done);
+        };
+        hooks.stopSelectionMonitor = step("stopSelectionMonitor");
+        hooks.quitEventLoop = step("quitEventLoop");
+        auto nullUpdater = std::make_unique<NullUpdater>();
+        updater = nullUpdater.get();
+        AppRuntimeHooks runtime = rec.hooks();
+        runtime.masterSwitch.refresh = [this] {
+            rec.publishMaster(env.defaults.boolValue("appSwitchOn").value_or(true));
+        };
+        delegate = std::make_unique<AppDelegate>(
+            AppDelegate::Services{*bootstrapper, env.settings, env.defaults, center, userNotifications,
+                                  unifiedLog, env.scheduler},
+            runtime.masterSwitch, hooks, std::move(nullUpdater), [this] { return trayAvailable; });
+    }
+    QStringList menuTitles() {
+        delegate->statusItem().refreshMenu();
+        QStringList titles;
+        for (auto* action : delegate->statusItem().menu()->actions())
+            titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return titles;
+    }
+    QAction* menuAction(int index) {
+        delegate->statusItem().refreshMenu();
+        return delegate->statusItem().menu()->actions().at(index);
+    }
+};
+
+TEST_F(DelegateFixture, NormalLaunchOpensSettingsAfterAShortDelay) {
+    delegate->applicationDidFinishLaunching(false);
+    EXPECT_EQ(calls,
+              QStringList({"startPermissions", "startMasterSwitch", "startOnboardingCoordinator",
+                           "initializeSettings", "startRuntime", "loadActions", "ensureWindowCoordinators"}));
+    EXPECT_TRUE(delegate->statusItem().isShown());
+    calls.clear();
+    env.scheduler.advance(0.29);
+    EXPECT_TRUE(calls.isEmpty());
+    env.scheduler.advance(0.01);
+    EXPECT_EQ(calls, QStringList({"ensureWindowCoordinators", "showSettings"}));
+}
+
+TEST_F(DelegateFixture, LoginItemLaunchStartsEverythingButOpensNoWindow) {
+    EXPECT_TRUE(AppDelegate::isLoginItemLaunch({"velmora", "--login-item"}));
+    EXPECT_FALSE(AppDelegate::isLoginItemLaunch({"velmora"}));
+    delegate->applicationDidFinishLaunching(true);
+    EXPECT_TRUE(bootstrapper->hasStarted());
+    EXPECT_TRUE(delegate->statusItem().isShown());
+    calls.clear();
+    env.scheduler.advance(5);
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(DelegateFixture, PendingOnboardingTakesTheSettingsRequest) {
+    onboardingPending = true;
+    delegate->applicationDidFinishLaunching(false);
+    calls.clear();
+    env.scheduler.advance(0.3);
+    EXPECT_EQ(calls, QStringList({"ensureWindowCoordinators", "showOnboarding"}));
+}
+
+TEST_F(DelegateFixture, UpdaterFollowsTheCheckUpdateSetting) {
+    env.settings.setCheckUpdate(false);
+    delegate->applicationDidFinishLaunching(true);
+    env.scheduler.runDue();
+    EXPECT_FALSE(updater->automaticallyChecksForUpdates());
+    env.settings.setCheckUpdate(true);
+    center.post(QString::fromLatin1(Notifications::checkUpdateChanged));
+    EXPECT_TRUE(updater->automaticallyChecksForUpdates());
+    EXPECT_EQ(delegate->allowedChannels(), QSet<QString>{"beta"});
+
+    delegate->updaterDidFindValidUpdate(QStringLiteral("2.1"));
+    env.scheduler.runDue();
+    EXPECT_EQ(updater->checkRequests(), 1);
+}
+
+TEST_F(DelegateFixture, StatusMenuTitlesFollowTheMasterSwitchAndPauseTogglesIt) {
+    delegate->applicationDidFinishLaunching(true);
+    EXPECT_EQ(menuTitles(), QStringList({"Open Velmora", "Pause Velmora", "-", "Quit Velmora"}));
+
+    menuAction(1)->trigger();
+    EXPECT_EQ(env.defaults.boolValue("appSwitchOn"), false);
+    EXPECT_FALSE(rec.masterOn); // published at once
+    EXPECT_EQ(menuTitles(), QStringList({"Open Velmora", "Resume Velmora", "-", "Quit Velmora"}));
+
+    menuAction(1)->trigger();
+    EXPECT_EQ(env.defaults.boolValue("appSwitchOn"), true);
+    EXPECT_EQ(menuTitles().at(1), "Pause Velmora");
+
+    calls.clear();
+    menuAction(0)->trigger();
+    EXPECT_EQ(calls, QStringList({"ensureWindowCoordinators", "showSettings"}));
+}
+
+TEST_F(DelegateFixture, TheIconHidesAndReturnsWithItsSettingAndOnReopen) {
+    delegate->applicationDidFinishLaunching(true);
+    env.settings.setHideMenuBarIcon(true);
+    center.post(QString::fromLatin1(Notifications::menuBarVisibilityChanged));
+    EXPECT_FALSE(delegate->statusItem().isShown());
+
+    calls.clear();
+    EXPECT_TRUE(delegate->applicationShouldHandleReopen());
+    EXPECT_FALSE(env.settings.hideMenuBarIcon());
+    EXPECT_TRUE(delegate->statusItem().isShown());
+    EXPECT_EQ(calls, QStringList({"ensureWindowCoordinators", "showSettings"}));
+}
+
+TEST_F(DelegateFixture, WithoutASystemTrayTheLogSaysHowToReachTheProgram) {
+    trayAvailable = false;
+    LogWatch log;
+    delegate->applicationDidFinishLaunching(true);
+    delegate->updateStatusItemVisibility();
+    EXPECT_FALSE(delegate->statusItem().isShown());
+    EXPECT_EQ(log.matching(QStringLiteral("launch Velmora again")).size(), 1);
+}
+
+TEST_F(DelegateFixture, QuitWaitsForTheDeviceRestoreThenStopsOnceAndLeaves) {
+    delegate->applicationDidFinishLaunching(true);
+    calls.clear();
+    menuAction(3)->trigger();
+    EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes"}));
+    env.scheduler.advance(0.5);
+    restoreDone();
+    EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes", "stopSelectionMonitor",
+                                  "stopRuntime", "quitEventLoop"}));
+    EXPECT_FALSE(bootstrapper->hasStarted());
+
+    calls.clear();
+    delegate->quitApplication();
+    delegate->applicationWillTerminate();
+    env.scheduler.advance(3);
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(DelegateFixture, QuitGivesUpOnASlowDeviceRestoreAfterTwoSeconds) {
+    delegate->applicationDidFinishLaunching(true);
+    calls.clear();
+    LogWatch log;
+    delegate->quitApplication();
+    env.scheduler.advance(1.99);
+    EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes"}));
+    env.scheduler.advance(0.01);
+    EXPECT_EQ(calls.mid(2), QStringList({"stopSelectionMonitor", "stopRuntime", "quitEventLoop"}));
+    EXPECT_EQ(log.matching(QStringLiteral("quitting anyway")).size(), 1);
+
+    calls.clear();
+    restoreDone(); // the late answer changes nothing
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(DelegateFixture, RefusedNotificationsWriteOneUnifiedLogLine) {
+    userNotifications.authorized = false;
+    delegate->applicationDidFinishLaunching(true);
+    const auto lines = unifiedLog.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type, UnifiedLogType::Error);
+    EXPECT_EQ(lines[0].subsystem, "com.harbex.Velmora");
+    EXPECT_EQ(lines[0].message, QString::fromUtf8("通知授权失败: notices refused (simulated)"));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "platform/linux/X11ButtonTap.h"
+#include "platform/linux/X11MouseButtons.h"
+#include "platform/linux/X11MouseEventTaps.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "X11TestClient.h"
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+void xdotool(const QStringList& arguments) {
+    ASSERT_EQ(QProcess::execute("xdotool", arguments), 0) << arguments.join(' ').toStdString();
+}
+
+// Real device motion (xdotool warps the pointer, which raw events never show).
+void movePointer(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+}
+
+bool hasPress(const X11TestClient& client, unsigned button) {
+    for (const XEvent& e : client.received())
+        if (e.type == ButtonPress && e.xbutton.button == button) return true;
+    return false;
+}
+
+// A private X server with the test's window under the pointer and a button tap whose answers the
+// test chooses per event.
+class X11ButtonTapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        xdotool({"mousemove", "50", "50"});
+        taps = std::make_unique<X11MouseEventTaps>(200ms);
+        ASSERT_TRUE(taps->isConnected());
+    }
+    void startTap(InterceptedButtons buttons, std::set<unsigned> expectedGrabs) {
+        auto created = taps->createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
+                                       [this](const MouseEvent& e) { return answer(e); });
+        ASSERT_TRUE(created);
+        tap.reset(static_cast<X11ButtonTap*>(created.release()));
+        tap->setInterceptedButtons(buttons);
+        ASSERT_TRUE(tap->attach());
+        ASSERT_TRUE(waitUntil([&] { return tap->grabbedButtons() == expectedGrabs; }));
+    }
+    TapDisposition answer(const MouseEvent& event) {
+        seen.push_back(event);
+        if (onEvent) onEvent(event);
+        return event.type == MouseEventType::otherMouseDown && event.buttonNumber == 2
+                   ? TapDisposition::swallow
+                   : TapDisposition::pass;
+    }
+    bool sawType(MouseEventType type, std::size_t count = 1) {
+        return waitUntil([&] {
+            return std::size_t(std::count_if(seen.begin(), seen.end(),
+                                             [&](auto& e) { return e.type == type; })) >= count;
+        });
+    }
+
+    PrivateXServer xvfb;
+    std::unique_ptr<X11TestClient> client;
+    std::unique_ptr<X11MouseEventTaps> taps;
+    std::unique_ptr<X11ButtonTap> tap;
+    std::vector<MouseEvent> seen;
+    std::function<void(const MouseEvent&)> onEvent;
+};
+
+TEST_F(X11ButtonTapTest, ASwallowedPressNeverReachesTheClientAndAPassedOneIsReplayedToIt) {
+    startTap({false, {1, 2}}, {2, 3}); // right and middle
+    xdotool({"click", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseUp));
+    xdotool({"click", "3"});
+    ASSERT_TRUE(sawType(MouseEventType::rightMouseUp));
+    xdotool({"click", "1"}); // not grabbed: straight to the client, never asked about
+    client->waitFor([](const XEvent& e) { return e.type == ButtonRelease && e.xbutton.button == 1; });
+    EXPECT_FALSE(hasPress(*client, 2)) << "the swallowed middle press reached the client";
+    EXPECT_TRUE(hasPress(*client, 3));
+    EXPECT_TRUE(hasPress(*client, 1));
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].type, MouseEventType::otherMouseDown);
+    EXPECT_EQ(seen[0].buttonNumber, 2);
+    EXPECT_EQ(seen[0].location, QPointF(50, 50));
+    EXPECT_EQ(seen[2].type, MouseEventType::rightMouseDown);
+
+    // With CapsLock and NumLock on and Shift held, the grab still holds the press.
+    XkbLockModifiers(client->display(), XkbUseCoreKbd, LockMask | Mod2Mask, LockMask | Mod2Mask);
+    XSync(client->display(), False);
+    xdotool({"keydown", "shift", "click", "2", "keyup", "shift"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseUp, 2));
+    const auto down = std::find_if(seen.begin() + 4, seen.end(),
+                                   [](auto& e) { return e.type == MouseEventType::otherMouseDown; });
+    ASSERT_NE(down, seen.end());
+    EXPECT_EQ(down->flags & 0x30000, 0x30000u) << "shift and caps lock in the flags";
+
+    // A held swallowed press: its drags and its release come to the tap.
+    seen.clear();
+    xdotool({"mousedown", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseDown));
+    movePointer(client->display(), 80, 90);
+    xdotool({"mouseup", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseUp));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](auto& e) {
+        return e.type == MouseEventType::otherMouseDragged && e.location == QPointF(80, 90);
+    }));
+    client->drain(100ms);
+    EXPECT_FALSE(hasPress(*client, 2));
+
+    // Our own replay passes unseen by the tap.
+    seen.clear();
+    MouseEvent replay{MouseEventType::otherMouseDown, 2, {80, 90}};
+    taps->postReplayedEvent(replay);
+    replay.type = MouseEventType::otherMouseUp;
+    taps->postReplayedEvent(replay);
+    client->waitFor([](const XEvent& e) { return e.type == ButtonRelease && e.xbutton.button == 2; });
+    EXPECT_TRUE(hasPress(*client, 2));
+    waitUntil([] { return false; }, 100ms);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(X11ButtonTapTest, GrabsFollowThePublishedSet) {
+    startTap({false, {2}}, {2});
+    tap->setInterceptedButtons({false, {0, 3}});
+    EXPECT_TRUE(waitUntil([&] { return tap->grabbedButtons() == std::set<unsigned>{1, 8}; }));
+    tap->setInterceptedButtons({true, {}});
+    EXPECT_TRUE(waitUntil([&] {
+        return tap->grabbedButtons().contains(2) && tap->grabbedButtons().contains(3) &&
+               !tap->grabbedButtons().contains(4);
+    })) << "all buttons but the wheel";
+    tap->setEnabled(false);
+    EXPECT_TRUE(waitUntil([&] { return tap->grabbedButtons().empty(); })) << "a disabled tap holds no grab";
+    xdotool({"click", "2"});
+    EXPECT_EQ(client->waitFor([](const XEvent& e) { return e.type == ButtonPress; }).xbutton.button, 2u);
+}
+
+TEST_F(X11ButtonTapTest, AStuckMainThreadNeverLeavesThePointerFrozen) {
+    startTap({false, {2}}, {2});
+    bool reachedWhileStuck = false;
+    onEvent = [&](const MouseEvent& event) {
+        if (event.type != MouseEventType::otherMouseDown) return;
+        // The main thread is stuck here; the press must still reach the client within the bound.
+        const XEvent press =
+            client->waitFor([](const XEvent& e) { return e.type == ButtonPress; }, 200ms + 1500ms);
+        reachedWhileStuck = press.type == ButtonPress && press.xbutton.button == 2;
+    };
+    xdotool({"click", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::tapDisabledByTimeout));
+    EXPECT_TRUE(reachedWhileStuck);
+    EXPECT_FALSE(tap->isEnabled());
+    EXPECT_TRUE(waitUntil([&] { return tap->grabbedButtons().empty(); }));
+
+    // Disabled: presses pass without asking, until the monitor enables the tap again.
+    onEvent = nullptr;
+    seen.clear();
+    xdotool({"click", "2"});
+    client->waitFor([](const XEvent& e) { return e.type == ButtonRelease && e.xbutton.button == 2; });
+    EXPECT_TRUE(seen.empty());
+    tap->setEnabled(true);
+    EXPECT_TRUE(waitUntil([&] { return tap->grabbedButtons() == std::set<unsigned>{2}; }));
+}
+
+TEST_F(X11ButtonTapTest, TheMovementTapReportsMotionWhileEnabled) {
+    std::vector<MouseEvent> moves;
+    auto movement = taps->createTap({kMovementTapEventMask, EventTapPlacement::headInsert, true},
+                                    [&](const MouseEvent& e) {
+                                        moves.push_back(e);
+                                        return TapDisposition::pass;
+                                    });
+    ASSERT_TRUE(movement && movement->attach());
+    movePointer(client->display(), 120, 130);
+    ASSERT_TRUE(waitUntil([&] { return !moves.empty() && moves.back().location == QPointF(120, 130); }));
+    EXPECT_EQ(moves.back().type, MouseEventType::mouseMoved);
+    EXPECT_EQ(taps->pointerLocation(), QPointF(120, 130));
+    movement->setEnabled(false);
+    const std::size_t before = moves.size();
+    movePointer(client->display(), 20, 30);
+    waitUntil([] { return false; }, 150ms);
+    EXPECT_EQ(moves.size(), before);
+}
+
+TEST(X11MouseButtons, NumberingBetweenXAndTheMonitor) {
+    struct Case {
+        std::int16_t monitor;
+        unsigned x;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 3}, Case{2, 2}, Case{3, 8}, Case{4, 9}, Case{5, 10}}) {
+        EXPECT_EQ(xButtonForMonitor(c.monitor), c.x);
+        EXPECT_EQ(monitorButtonForX(c.x), c.monitor);
+    }
+    for (unsigned wheel = 4; wheel <= 7; ++wheel)
+        EXPECT_FALSE(monitorButtonForX(wheel)) << wheel;
+    EXPECT_EQ(xButtonsFor({true, {}}, 9), (std::set<unsigned>{1, 2, 3, 8, 9}));
+    EXPECT_EQ(mouseEventType(3, ButtonPhase::dragged), MouseEventType::otherMouseDragged);
+}
+
+} // namespace

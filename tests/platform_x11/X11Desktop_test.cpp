@@ -1,0 +1,128 @@
+#include "actions/SpaceSwitcher.h"
+#include "platform/linux/X11SpaceSwitcher.h"
+#include "platform/linux/X11Workspace.h"
+
+#include <gtest/gtest.h>
+
+#include "X11TestClient.h"
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+void setCardinal(Display* display, const char* name, Atom type, unsigned long value) {
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, name, False), type, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&value), 1);
+    XSync(display, False);
+}
+
+void setText(Display* display, Window window, const char* name, const QByteArray& value) {
+    XChangeProperty(display, window, XInternAtom(display, name, False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(value.constData()), int(value.size()));
+}
+
+Window makeWindow(Display* display) {
+    return XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 50, 50, 0, 0, 0);
+}
+
+TEST(X11Workspace, FrontmostApplicationFollowsTheActiveWindowByDesktopIdOrClass) {
+    PrivateXServer xvfb;
+    if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    X11TestClient client; // Xvfb has no window manager: the test sets _NET_ACTIVE_WINDOW itself
+    ASSERT_TRUE(client.ok());
+    Display* d = client.display();
+    const Window terminal = makeWindow(d), editor = makeWindow(d), editorSecond = makeWindow(d),
+                 files = makeWindow(d), bare = makeWindow(d);
+    char xtermName[] = "xterm", xtermClass[] = "XTerm", editorName[] = "editor", editorClass[] = "Editor";
+    XClassHint xterm{xtermName, xtermClass};
+    XSetClassHint(d, terminal, &xterm);
+    for (Window w : {editor, editorSecond}) {
+        setText(d, w, "_GTK_APPLICATION_ID", "org.example.Editor");
+        XClassHint hint{editorName, editorClass};
+        XSetClassHint(d, w, &hint);
+    }
+    setText(d, files, "_KDE_NET_WM_DESKTOP_FILE", "org.kde.dolphin.desktop");
+    XSync(d, False);
+
+    X11Workspace workspace;
+    ASSERT_TRUE(workspace.isConnected());
+    EXPECT_EQ(workspace.frontmostBundleID(), std::nullopt) << "no active window yet";
+    std::vector<std::optional<QString>> changes;
+    workspace.observeFrontmostChanges([&](const std::optional<QString>& id) { changes.push_back(id); });
+
+    struct Step {
+        Window window;
+        std::optional<QString> expected;
+        std::size_t changesAfter;
+    };
+    for (const Step& step :
+         {Step{terminal, "XTerm", 1}, Step{editor, "org.example.Editor", 2},
+          Step{editorSecond, "org.example.Editor", 2}, Step{files, "org.kde.dolphin", 3},
+          Step{bare, std::nullopt, 4}, Step{None, std::nullopt, 4}, Step{terminal, "XTerm", 5}}) {
+        setCardinal(d, "_NET_ACTIVE_WINDOW", XA_WINDOW, step.window);
+        EXPECT_EQ(workspace.frontmostBundleID(), step.expected) << step.window;
+        if (step.changesAfter > changes.size())
+            EXPECT_TRUE(waitUntil([&] { return changes.size() >= step.changesAfter; })) << step.window;
+        else
+            waitUntil([] { return false; }, std::chrono::milliseconds(100)); // a change that must not come
+        ASSERT_EQ(changes.size(), step.changesAfter) << step.window;
+        EXPECT_EQ(changes.back(), step.expected);
+    }
+
+    // A window that is gone reads as unknown, never as an error.
+    const Window gone = makeWindow(d);
+    XDestroyWindow(d, gone);
+    setCardinal(d, "_NET_ACTIVE_WINDOW", XA_WINDOW, gone);
+    EXPECT_EQ(workspace.frontmostBundleID(), std::nullopt);
+}
+
+class X11Spaces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        // The test client plays the window manager: it receives the desktop requests.
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        XSelectInput(client->display(), DefaultRootWindow(client->display()), SubstructureRedirectMask);
+        XSync(client->display(), False);
+    }
+    void publishDesktops(unsigned long count, unsigned long current) {
+        setCardinal(client->display(), "_NET_NUMBER_OF_DESKTOPS", XA_CARDINAL, count);
+        setCardinal(client->display(), "_NET_CURRENT_DESKTOP", XA_CARDINAL, current);
+    }
+    long nextRequestedDesktop() {
+        const Atom current = XInternAtom(client->display(), "_NET_CURRENT_DESKTOP", False);
+        const XEvent e = client->waitFor(
+            [&](const XEvent& e) { return e.type == ClientMessage && e.xclient.message_type == current; });
+        return e.type == ClientMessage ? e.xclient.data.l[0] : -1;
+    }
+
+    PrivateXServer xvfb;
+    std::unique_ptr<X11TestClient> client;
+};
+
+TEST_F(X11Spaces, SwitchingLeftAndRightAsksForTheNeighbouringDesktop) {
+    X11SpaceSwitcher poster;
+    EXPECT_FALSE(poster.resolveDockSwipeFunctions()) << "no EWMH desktops published yet";
+    publishDesktops(3, 1);
+    SpaceSwitcher switcher(poster);
+    switcher.switchSpace(SpaceSwitchDirection::left);
+    EXPECT_EQ(nextRequestedDesktop(), 0);
+    switcher.switchSpace(SpaceSwitchDirection::right);
+    EXPECT_EQ(nextRequestedDesktop(), 2);
+
+    // At the first desktop there is nothing to the left: no request; the next one is the right switch.
+    publishDesktops(3, 0);
+    switcher.switchSpace(SpaceSwitchDirection::left);
+    switcher.switchSpace(SpaceSwitchDirection::right);
+    EXPECT_EQ(nextRequestedDesktop(), 1);
+    publishDesktops(3, 2);
+    EXPECT_TRUE(poster.switchDesktop(1)) << "the last desktop is an edge, not a failure";
+    EXPECT_FALSE(poster.postMagnify(GesturePhase::began, 0.1));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11HotKeyRegistrar.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "X11TestClient.h"
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+constexpr std::uint32_t carbonShift = 0x200, carbonOption = 0x800, carbonControl = 0x1000,
+                        carbonCommand = 0x100;
+constexpr std::uint16_t keyK = 0x28, keyJ = 0x26, keyL = 0x25;
+
+class RecordingSink final : public HotKeyEventSink {
+public:
+    bool handleHotKeyEvent(const HotKeyEvent& event) override {
+        events.push_back(event);
+        return true;
+    }
+    bool handleRawKeyEvent(const RawKeyEvent&) override { return false; }
+    std::vector<HotKeyEvent> events;
+};
+
+class X11HotKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        registrar = std::make_unique<X11HotKeyRegistrar>();
+        ASSERT_TRUE(registrar->isConnected());
+        ASSERT_TRUE(registrar->installEventSink(sink));
+    }
+
+    static void type(const char* keys) { ASSERT_EQ(QProcess::execute("xdotool", {"key", keys}), 0) << keys; }
+    bool received(std::size_t count) {
+        return waitUntil([&] { return sink.events.size() >= count; });
+    }
+
+    PrivateXServer xvfb;
+    std::unique_ptr<X11TestClient> client;
+    RecordingSink sink;
+    std::unique_ptr<X11HotKeyRegistrar> registrar;
+};
+
+TEST_F(X11HotKeys, ARegisteredHotKeyFiresDownAndUpWhateverLockIsOn) {
+    const HotKeyId id{0x564C4D52, 7};
+    ASSERT_EQ(registrar->registerHotKey(keyK, carbonControl | carbonOption, id), HotKeyStatus::Registered);
+    type("ctrl+alt+k");
+    ASSERT_TRUE(received(2));
+    EXPECT_EQ(sink.events[0].hotKeyId, id);
+    EXPECT_EQ(sink.events[0].phase, KeyEventPhase::Down);
+    EXPECT_EQ(sink.events[1].phase, KeyEventPhase::Up);
+
+    // With CapsLock and NumLock on, the grab still matches.
+    XkbLockModifiers(client->display(), XkbUseCoreKbd, LockMask | Mod2Mask, LockMask | Mod2Mask);
+    XSync(client->display(), False);
+    type("ctrl+alt+k");
+    ASSERT_TRUE(received(4));
+    XkbLockModifiers(client->display(), XkbUseCoreKbd, LockMask | Mod2Mask, 0);
+    XSync(client->display(), False);
+
+    // Other modifiers are another combination: nothing fires for Ctrl+Alt+Shift+K.
+    type("ctrl+alt+shift+k");
+    type("ctrl+alt+k");
+    ASSERT_TRUE(received(6));
+    EXPECT_EQ(sink.events.size(), 6u);
+}
+
+TEST_F(X11HotKeys, AGrabHeldByAnotherClientIsAConflictAndLeavesNothingBehind) {
+    const Window root = DefaultRootWindow(client->display());
+    const KeyCode j = XKeysymToKeycode(client->display(), XK_j);
+    // The other client holds only one of the lock variants: the registration still must fail whole.
+    XGrabKey(client->display(), j, ControlMask | LockMask, root, True, GrabModeAsync, GrabModeAsync);
+    XSync(client->display(), False);
+    EXPECT_EQ(registrar->registerHotKey(keyJ, carbonControl, {1, 1}), HotKeyStatus::Conflict);
+
+    XUngrabKey(client->display(), j, ControlMask | LockMask, root);
+    XSync(client->display(), False);
+    EXPECT_EQ(registrar->registerHotKey(keyJ, carbonControl, {1, 1}), HotKeyStatus::Registered);
+    // Our own registration of the same combination under another id is a conflict too.
+    EXPECT_EQ(registrar->registerHotKey(keyJ, carbonControl, {1, 2}), HotKeyStatus::Conflict);
+    EXPECT_EQ(registrar->registerHotKey(0x3F, carbonControl, {1, 3}), HotKeyStatus::Invalid)
+        << "Fn has no X key";
+}
+
+TEST_F(X11HotKeys, UnregisteringReleasesTheGrabAndReRegisteringMovesIt) {
+    ASSERT_EQ(registrar->registerHotKey(keyL, carbonCommand | carbonShift, {2, 1}), HotKeyStatus::Registered);
+    ASSERT_EQ(registrar->registerHotKey(keyK, carbonCommand, {2, 2}), HotKeyStatus::Registered);
+    registrar->unregisterHotKey({2, 1});
+    registrar->unregisterHotKey({9, 9}); // unknown: ignored
+    type("super+shift+l");
+    type("super+k");
+    ASSERT_TRUE(received(2));
+    EXPECT_EQ(sink.events[0].hotKeyId, (HotKeyId{2, 2}));
+
+    // The released combination is free for any client again.
+    const KeyCode l = XKeysymToKeycode(client->display(), XK_l);
+    {
+        X11ErrorTrap trap(client->display());
+        XGrabKey(client->display(), l, ShiftMask | Mod4Mask, DefaultRootWindow(client->display()), True,
+                 GrabModeAsync, GrabModeAsync);
+        EXPECT_TRUE(trap.sync().empty());
+    }
+
+    // Registering an id again replaces its old combination.
+    ASSERT_EQ(registrar->registerHotKey(keyJ, carbonCommand, {2, 2}), HotKeyStatus::Registered);
+    type("super+k");
+    type("super+j");
+    ASSERT_TRUE(received(4));
+    EXPECT_EQ(sink.events.size(), 4u);
+}
+
+TEST(X11HotKeysWithoutDisplay, EveryRegistrationIsUnsupported) {
+    ScopedEnv nowhere("DISPLAY", ":87654");
+    X11HotKeyRegistrar registrar;
+    RecordingSink sink;
+    EXPECT_FALSE(registrar.isConnected());
+    EXPECT_EQ(registrar.registerHotKey(keyK, carbonControl, {1, 1}), HotKeyStatus::Unsupported);
+    EXPECT_FALSE(registrar.installEventSink(sink));
+    EXPECT_EQ(registrar.systemHotKeys(), std::nullopt);
+}
+
+} // namespace

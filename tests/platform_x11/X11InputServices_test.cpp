@@ -1,0 +1,43 @@
+#include "platform/GestureEventPoster.h"
+#include "platform/HotKeyRegistrar.h"
+#include "platform/KeyboardLayout.h"
+#include "platform/MediaKeyPoster.h"
+#include "platform/MouseEventTap.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+#include "platform/linux/X11HotKeyRegistrar.h"
+#include "platform/linux/X11InputServices.h"
+#include "platform/linux/X11MouseEventTaps.h"
+#include "platform/linux/XTestKeyEventPoster.h"
+
+#include <gtest/gtest.h>
+
+#include "X11TestClient.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+TEST(X11InputServices, InstalledOnlyWhenAnXDisplayOpens) {
+    {
+        ScopedEnv nowhere("DISPLAY", ":87654");
+        Platform platform;
+        installX11InputServices(platform);
+        EXPECT_FALSE(platform.keyEventPoster);
+        EXPECT_FALSE(platform.hotKeyRegistrar);
+        EXPECT_FALSE(platform.mouseEventTaps) << "without a display the unsupported services stay";
+    }
+    PrivateXServer xvfb;
+    if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    Platform platform;
+    installX11InputServices(platform);
+    EXPECT_TRUE(dynamic_cast<XTestKeyEventPoster*>(platform.keyEventPoster.get()));
+    EXPECT_TRUE(platform.mediaKeyPoster && platform.mediaKeyPoster->canCreateEventSource());
+    EXPECT_TRUE(dynamic_cast<X11HotKeyRegistrar*>(platform.hotKeyRegistrar.get()));
+    EXPECT_TRUE(platform.keyboardLayout && platform.keyboardLayout->typedText(0x00) == "a");
+    EXPECT_TRUE(platform.workspace && platform.gestureEvents);
+    EXPECT_TRUE(dynamic_cast<X11MouseEventTaps*>(platform.mouseEventTaps.get()));
+}
+
+} // namespace
