@@ -1,7 +1,6 @@
+#include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
-#include "core/PersistenceController.h"
 #include "platform/Platform.h"
-#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 
@@ -17,12 +16,11 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false); // a tray agent keeps running without windows
 
     Platform::install(makeLinuxPlatform());
-    quitOnTerminationSignals();
-
     logInfo(QStringLiteral("Velmora starting"));
     if (headless) logWarning(QStringLiteral("No display found (DISPLAY is not set): running without input features"));
-    PersistenceController::shared(); // opens the store and logs its outcome
-    const int status = QApplication::exec();
+
+    VelmoraApplication velmora(app);
+    const int status = velmora.run();
     logInfo(QStringLiteral("Velmora quitting"));
     return status;
 }

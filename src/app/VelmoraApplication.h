@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QApplication;
+
+namespace velmora {
+
+class AppBootstrapper;
+class AppDelegate;
+class SingleInstance;
+
+// Assembles the running program: one instance per user, the store, the runtime hooks over the
+// services that exist, the bootstrapper, the delegate with its status item, and the quit path.
+class VelmoraApplication : public QObject {
+    Q_OBJECT
+public:
+    explicit VelmoraApplication(QApplication& app);
+    ~VelmoraApplication() override;
+
+    // Runs the event loop; returns the exit status. A second instance hands over and returns 0.
+    int run();
+
+private:
+    void assemble();
+
+    QApplication& app_;
+    std::unique_ptr<SingleInstance> singleInstance_;
+    std::unique_ptr<AppBootstrapper> bootstrapper_;
+    std::unique_ptr<AppDelegate> delegate_;
+};
+
+} // namespace velmora
