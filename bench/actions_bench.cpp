@@ -10,13 +10,15 @@ namespace {
 
 void BM_CreateKeyboardShortcutFromJson(benchmark::State& state) {
     const QString json = QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command","shift"]}})");
-    for (auto _ : state) benchmark::DoNotOptimize(ActionFactory::createAction(ActionType::keyboardShortcut, json));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ActionFactory::createAction(ActionType::keyboardShortcut, json));
 }
 BENCHMARK(BM_CreateKeyboardShortcutFromJson);
 
 void BM_CreateMediaControlFromJson(benchmark::State& state) {
     const QString json = QStringLiteral(R"({"controlType":"playPause"})");
-    for (auto _ : state) benchmark::DoNotOptimize(ActionFactory::createAction(ActionType::mediaControl, json));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ActionFactory::createAction(ActionType::mediaControl, json));
 }
 BENCHMARK(BM_CreateMediaControlFromJson);
 

@@ -28,7 +28,8 @@ struct QuietLog {
 void BM_AppLogLog(benchmark::State& state) {
     QuietLog quiet;
     const QString message = QStringLiteral("[HID++] battery level=87 device=dev-1");
-    for (auto _ : state) quiet.log.log(DiagnosticLogLevel::Info, message);
+    for (auto _ : state)
+        quiet.log.log(DiagnosticLogLevel::Info, message);
 }
 BENCHMARK(BM_AppLogLog);
 
@@ -36,7 +37,8 @@ void BM_AppLogTrace(benchmark::State& state) {
     QuietLog quiet;
     const QString source = QStringLiteral("Monitor");
     const QString message = QStringLiteral("down_intercept reason=route_match button=3");
-    for (auto _ : state) quiet.log.trace(source, message);
+    for (auto _ : state)
+        quiet.log.trace(source, message);
 }
 BENCHMARK(BM_AppLogTrace);
 
@@ -45,12 +47,14 @@ void BM_SettingsRead(benchmark::State& state) {
     UserDefaults defaults(dir.path() + "/defaults.json");
     SettingsStore settings(defaults);
     settings.setScrollMinStep(30.0);
-    for (auto _ : state) benchmark::DoNotOptimize(settings.scrollMinStep());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(settings.scrollMinStep());
 }
 BENCHMARK(BM_SettingsRead);
 
 void BM_DiagnosticsFlagRead(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(SettingsStore::isSessionDiagnosticsEnabled());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SettingsStore::isSessionDiagnosticsEnabled());
 }
 BENCHMARK(BM_DiagnosticsFlagRead);
 

@@ -19,8 +19,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace velmora;
 
@@ -46,7 +50,9 @@ void BM_DownDragUp(benchmark::State& state) {
     const std::optional<QString> device = key.deviceID;
     const InputRoute route = InputRoute::device(*device);
     int outputs = 0;
-    const ButtonLifecycleEngine::OutputHandler onOutput = [&outputs](const ButtonLifecycleEngine::Output&) { ++outputs; };
+    const ButtonLifecycleEngine::OutputHandler onOutput = [&outputs](const ButtonLifecycleEngine::Output&) {
+        ++outputs;
+    };
     std::uint64_t dragAllocations = 0;
     double now = 0;
 
@@ -72,8 +78,10 @@ void BM_DownDragUp(benchmark::State& state) {
     }
     const double events = double(state.iterations()) * (kDragEvents + 2);
     state.SetItemsProcessed(std::int64_t(events));
-    state.counters["ns_per_event"] = benchmark::Counter(events, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_drag_event"] = double(dragAllocations) / (double(state.iterations()) * kDragEvents);
+    state.counters["ns_per_event"] =
+        benchmark::Counter(events, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_drag_event"] =
+        double(dragAllocations) / (double(state.iterations()) * kDragEvents);
     benchmark::DoNotOptimize(outputs);
 }
 BENCHMARK(BM_DownDragUp);

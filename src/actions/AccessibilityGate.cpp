@@ -22,6 +22,8 @@ bool AccessibilityGate::requireAccessibility(KeyEventPoster& poster) {
     return false;
 }
 
-bool AccessibilityGate::requireAccessibility() { return requireAccessibility(*Platform::current().keyEventPoster); }
+bool AccessibilityGate::requireAccessibility() {
+    return requireAccessibility(*Platform::current().keyEventPoster);
+}
 
 } // namespace velmora

@@ -9,12 +9,18 @@ namespace {
 // English texts behind the keys; a key without a translation reads as these.
 const char* englishText(ActionError::Code code) {
     switch (code) {
-    case ActionError::Code::scriptExecutionFailed: return "Script execution failed: %1";
-    case ActionError::Code::applicationNotFound: return "App not found";
-    case ActionError::Code::notABrowser: return "Frontmost app is not a browser";
-    case ActionError::Code::invalidAction: return "Invalid action";
-    case ActionError::Code::inputSourceNotFound: return "Input source not found";
-    case ActionError::Code::invalidActionData: return "Invalid action data";
+    case ActionError::Code::scriptExecutionFailed:
+        return "Script execution failed: %1";
+    case ActionError::Code::applicationNotFound:
+        return "App not found";
+    case ActionError::Code::notABrowser:
+        return "Frontmost app is not a browser";
+    case ActionError::Code::invalidAction:
+        return "Invalid action";
+    case ActionError::Code::inputSourceNotFound:
+        return "Input source not found";
+    case ActionError::Code::invalidActionData:
+        return "Invalid action data";
     }
     return "";
 }
@@ -23,17 +29,25 @@ const char* englishText(ActionError::Code code) {
 
 QString toString(ActionError::Code code) {
     switch (code) {
-    case ActionError::Code::scriptExecutionFailed: return QStringLiteral("scriptExecutionFailed");
-    case ActionError::Code::applicationNotFound: return QStringLiteral("applicationNotFound");
-    case ActionError::Code::notABrowser: return QStringLiteral("notABrowser");
-    case ActionError::Code::invalidAction: return QStringLiteral("invalidAction");
-    case ActionError::Code::inputSourceNotFound: return QStringLiteral("inputSourceNotFound");
-    case ActionError::Code::invalidActionData: return QStringLiteral("invalidActionData");
+    case ActionError::Code::scriptExecutionFailed:
+        return QStringLiteral("scriptExecutionFailed");
+    case ActionError::Code::applicationNotFound:
+        return QStringLiteral("applicationNotFound");
+    case ActionError::Code::notABrowser:
+        return QStringLiteral("notABrowser");
+    case ActionError::Code::invalidAction:
+        return QStringLiteral("invalidAction");
+    case ActionError::Code::inputSourceNotFound:
+        return QStringLiteral("inputSourceNotFound");
+    case ActionError::Code::invalidActionData:
+        return QStringLiteral("invalidActionData");
     }
     return {};
 }
 
-QString ActionError::localizationKey() const { return QStringLiteral("ActionError.") + toString(code_); }
+QString ActionError::localizationKey() const {
+    return QStringLiteral("ActionError.") + toString(code_);
+}
 
 QString ActionError::localizedDescription() const {
     const QByteArray key = localizationKey().toLatin1();

@@ -9,9 +9,18 @@ namespace velmora {
 // Errors of action execution and of the action editors.
 class ActionError : public Error {
 public:
-    enum class Code { scriptExecutionFailed, applicationNotFound, notABrowser, invalidAction, inputSourceNotFound, invalidActionData };
+    enum class Code {
+        scriptExecutionFailed,
+        applicationNotFound,
+        notABrowser,
+        invalidAction,
+        inputSourceNotFound,
+        invalidActionData
+    };
 
-    static ActionError scriptExecutionFailed(QString message) { return ActionError(Code::scriptExecutionFailed, std::move(message)); }
+    static ActionError scriptExecutionFailed(QString message) {
+        return ActionError(Code::scriptExecutionFailed, std::move(message));
+    }
     static ActionError applicationNotFound() { return ActionError(Code::applicationNotFound); }
     static ActionError notABrowser() { return ActionError(Code::notABrowser); }
     static ActionError invalidAction() { return ActionError(Code::invalidAction); }
@@ -25,7 +34,9 @@ public:
     QString localizationKey() const;
     QString localizedDescription() const override;
 
-    bool operator==(const ActionError& other) const { return code_ == other.code_ && message_ == other.message_; }
+    bool operator==(const ActionError& other) const {
+        return code_ == other.code_ && message_ == other.message_;
+    }
 
 private:
     explicit ActionError(Code code, QString message = {}) : code_(code), message_(std::move(message)) {}

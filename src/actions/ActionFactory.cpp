@@ -19,18 +19,28 @@ namespace velmora {
 std::shared_ptr<ActionExecutable> ActionFactory::createAction(ActionType type, const QString& json) {
     switch (type) {
     // Input, application, text, media, keyboard and wheel kinds.
-    case ActionType::switchInputSource: return SwitchInputSourceAction::fromJSONString(json);
-    case ActionType::openApplication: return OpenApplicationAction::fromJSONString(json);
-    case ActionType::pastePresetText: return PastePresetTextAction::fromJSONString(json);
-    case ActionType::mediaControl: return MediaControlAction::fromJSONString(json);
-    case ActionType::keyboardShortcut: return KeyboardShortcutAction::fromJSONString(json);
-    case ActionType::modifierHold: return ModifierHoldAction::fromJSONString(json);
-    case ActionType::scrollWheelMode: return ScrollWheelModeAction::fromJSONString(json);
+    case ActionType::switchInputSource:
+        return SwitchInputSourceAction::fromJSONString(json);
+    case ActionType::openApplication:
+        return OpenApplicationAction::fromJSONString(json);
+    case ActionType::pastePresetText:
+        return PastePresetTextAction::fromJSONString(json);
+    case ActionType::mediaControl:
+        return MediaControlAction::fromJSONString(json);
+    case ActionType::keyboardShortcut:
+        return KeyboardShortcutAction::fromJSONString(json);
+    case ActionType::modifierHold:
+        return ModifierHoldAction::fromJSONString(json);
+    case ActionType::scrollWheelMode:
+        return ScrollWheelModeAction::fromJSONString(json);
 
     // System-setting, custom-script and Shortcuts kinds.
-    case ActionType::systemSetting: return SystemSettingAction::fromJSONString(json);
-    case ActionType::customScript: return CustomScriptAction::fromJSONString(json);
-    case ActionType::siriShortcut: return ShortcutsAction::fromJSONString(json);
+    case ActionType::systemSetting:
+        return SystemSettingAction::fromJSONString(json);
+    case ActionType::customScript:
+        return CustomScriptAction::fromJSONString(json);
+    case ActionType::siriShortcut:
+        return ShortcutsAction::fromJSONString(json);
 
     default:
         break;

@@ -23,14 +23,17 @@ const ActionTypeRow& row(ActionType type) {
         {"keyboardShortcut", QT_TRANSLATE_NOOP("ActionType", "Keyboard Shortcut"), "command"},
         {"modifierHold", QT_TRANSLATE_NOOP("ActionType", "Modifier Hold"), "command"},
         {"siriShortcut", QT_TRANSLATE_NOOP("ActionType", "Apple Shortcuts"), "sparkles"},
-        {"scrollWheelMode", QT_TRANSLATE_NOOP("ActionType", "Toggle Scroll Wheel Mode"), "arrow.up.arrow.down"},
+        {"scrollWheelMode", QT_TRANSLATE_NOOP("ActionType", "Toggle Scroll Wheel Mode"),
+         "arrow.up.arrow.down"},
     };
     return rows[static_cast<int>(type)];
 }
 
 } // namespace
 
-QString toString(ActionType type) { return QString::fromLatin1(row(type).name); }
+QString toString(ActionType type) {
+    return QString::fromLatin1(row(type).name);
+}
 
 std::optional<ActionType> actionTypeFromString(const QString& raw) {
     for (auto type : allActionTypes)
@@ -42,6 +45,8 @@ QString displayName(ActionType type) {
     return QCoreApplication::translate("ActionType", row(type).displayName, "Action type");
 }
 
-QString icon(ActionType type) { return QString::fromLatin1(row(type).icon); }
+QString icon(ActionType type) {
+    return QString::fromLatin1(row(type).icon);
+}
 
 } // namespace velmora

@@ -11,7 +11,8 @@ namespace velmora {
 namespace {
 
 bool isKeyboardSource(const InputSourceInfo& source) {
-    return source.type == QLatin1String("keyboardLayout") || source.type == QLatin1String("keyboardInputMode");
+    return source.type == QLatin1String("keyboardLayout") ||
+           source.type == QLatin1String("keyboardInputMode");
 }
 
 } // namespace
@@ -58,6 +59,8 @@ InputSourceHooks& InputSourceHooks::shared() {
     return hooks;
 }
 
-void InputSourceHooks::install(InputSourceHooks hooks) { shared() = std::move(hooks); }
+void InputSourceHooks::install(InputSourceHooks hooks) {
+    shared() = std::move(hooks);
+}
 
 } // namespace velmora

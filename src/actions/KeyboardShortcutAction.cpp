@@ -33,7 +33,8 @@ KeyPostResult postWithFallback(KeyEventPoster& poster, const std::vector<Synthet
 
 QString describe(const ModifierKeys& keys) {
     QStringList names;
-    for (auto key : keys.toList()) names << toString(key);
+    for (auto key : keys.toList())
+        names << toString(key);
     return QLatin1Char('[') + names.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
@@ -45,8 +46,9 @@ void postKeystroke(std::int64_t keyCode, const ModifierKeys& modifiers, KeyEvent
         throw ActionError::invalidAction();
     }
     const auto code = std::uint16_t(keyCode);
-    const KeyPostResult result = postWithFallback(poster, {{KeyEventKind::keyDown, code, flags, ownEventMarker},
-                                                           {KeyEventKind::keyUp, code, flags, ownEventMarker}});
+    const KeyPostResult result =
+        postWithFallback(poster, {{KeyEventKind::keyDown, code, flags, ownEventMarker},
+                                  {KeyEventKind::keyUp, code, flags, ownEventMarker}});
     if (result != KeyPostResult::posted) {
         logError(QStringLiteral("Failed to create CGEvent for shortcut"));
         throw ActionError::invalidAction();
@@ -54,7 +56,8 @@ void postKeystroke(std::int64_t keyCode, const ModifierKeys& modifiers, KeyEvent
     logInfo(QStringLiteral("执行快捷键: keyCode=%1 flags=%2").arg(keyCode).arg(flags));
 }
 
-void tapModifiers(const ModifierKeys& modifiers, KeyEventPoster& poster, const ModifierHoldController& holds) {
+void tapModifiers(const ModifierKeys& modifiers, KeyEventPoster& poster,
+                  const ModifierHoldController& holds) {
     if (modifiers.isEmpty()) {
         logWarning(QStringLiteral("纯修饰键瞬发被跳过：modifiers 为空"));
         return;
@@ -72,14 +75,16 @@ void tapModifiers(const ModifierKeys& modifiers, KeyEventPoster& poster, const M
 }
 
 QCoro::Task<void> run(KeystrokeSpec keystroke) {
-    KeyboardShortcutAction::perform(keystroke, *Platform::current().keyEventPoster, ModifierHoldController::shared(),
-                                    AccessibilityGate::shared());
+    KeyboardShortcutAction::perform(keystroke, *Platform::current().keyEventPoster,
+                                    ModifierHoldController::shared(), AccessibilityGate::shared());
     co_return;
 }
 
 } // namespace
 
-QCoro::Task<void> KeyboardShortcutAction::execute() const { return run(keystroke); }
+QCoro::Task<void> KeyboardShortcutAction::execute() const {
+    return run(keystroke);
+}
 
 void KeyboardShortcutAction::perform(const KeystrokeSpec& keystroke, KeyEventPoster& poster,
                                      const ModifierHoldController& holds, AccessibilityGate& gate) {

@@ -12,7 +12,8 @@ class ModifierHoldController;
 class AccessibilityGate;
 
 // Types a recorded key combination into the frontmost application.
-// JSON: {"keystroke": KeystrokeSpec}; the older {"shortcut":{"carbonKeyCode":..,"carbonModifiers":..}} is read too.
+// JSON: {"keystroke": KeystrokeSpec}; the older {"shortcut":{"carbonKeyCode":..,"carbonModifiers":..}} is
+// read too.
 class KeyboardShortcutAction final : public ActionExecutable {
 public:
     explicit KeyboardShortcutAction(KeystrokeSpec keystroke) : keystroke(std::move(keystroke)) {}
@@ -30,8 +31,8 @@ public:
     static std::shared_ptr<KeyboardShortcutAction> fromJSONString(const QString& json);
 
     // The work of execute(), on the given services. Modifiers held by mouse-button holds are added.
-    static void perform(const KeystrokeSpec& keystroke, KeyEventPoster& poster, const ModifierHoldController& holds,
-                        AccessibilityGate& gate);
+    static void perform(const KeystrokeSpec& keystroke, KeyEventPoster& poster,
+                        const ModifierHoldController& holds, AccessibilityGate& gate);
 };
 
 } // namespace velmora

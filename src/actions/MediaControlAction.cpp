@@ -41,7 +41,8 @@ bool postMediaKey(MediaKeyPoster& keys, int keyType) {
     }
     bool allPosted = true;
     for (const std::uint64_t flags : {0xA00ull, 0xB00ull}) {
-        const MediaKeyEvent event{keyType, flags == 0xA00, flags, (std::int64_t(keyType) << 16) | std::int64_t(flags), -1, 8};
+        const MediaKeyEvent event{
+            keyType, flags == 0xA00, flags, (std::int64_t(keyType) << 16) | std::int64_t(flags), -1, 8};
         allPosted = keys.post(event) && allPosted;
     }
     return allPosted;
@@ -69,7 +70,9 @@ bool toggleMute(AudioOutput& audio) {
 
 } // namespace
 
-QString toString(MediaControlType type) { return QString::fromLatin1(row(type).name); }
+QString toString(MediaControlType type) {
+    return QString::fromLatin1(row(type).name);
+}
 
 std::optional<MediaControlType> mediaControlTypeFromString(const QString& raw) {
     for (auto type : allMediaControlTypes)
@@ -81,7 +84,9 @@ QString displayName(MediaControlType type) {
     return QCoreApplication::translate("MediaControlType", row(type).displayName, "Media control");
 }
 
-QString icon(MediaControlType type) { return QString::fromLatin1(row(type).icon); }
+QString icon(MediaControlType type) {
+    return QString::fromLatin1(row(type).icon);
+}
 
 void MediaControlAction::perform(MediaControlType type, MediaKeyPoster& keys, AudioOutput& audio) {
     switch (type) {
@@ -116,7 +121,9 @@ QCoro::Task<void> MediaControlAction::performOnPlatform(MediaControlType type) {
     co_return;
 }
 
-QCoro::Task<void> MediaControlAction::execute() const { return performOnPlatform(controlType); }
+QCoro::Task<void> MediaControlAction::execute() const {
+    return performOnPlatform(controlType);
+}
 
 QString MediaControlAction::toJSONString() const {
     return actionJsonText(QJsonObject{{"controlType", toString(controlType)}});
@@ -140,6 +147,8 @@ std::shared_ptr<ActionExecutable> MediaControlConfigState::buildAction() const {
     return std::make_shared<MediaControlAction>(selected_);
 }
 
-QCoro::Task<void> MediaControlConfigState::runAction() { return MediaControlAction::performOnPlatform(selected_); }
+QCoro::Task<void> MediaControlConfigState::runAction() {
+    return MediaControlAction::performOnPlatform(selected_);
+}
 
 } // namespace velmora

@@ -13,11 +13,17 @@ QCoro::Task<void> refuseOneShot() {
 }
 } // namespace
 
-QString ModifierHoldAction::icon() const { return feedbackIcon(modifier); }
+QString ModifierHoldAction::icon() const {
+    return feedbackIcon(modifier);
+}
 
-QCoro::Task<void> ModifierHoldAction::execute() const { return refuseOneShot(); }
+QCoro::Task<void> ModifierHoldAction::execute() const {
+    return refuseOneShot();
+}
 
-QString ModifierHoldAction::toJSONString() const { return actionJsonText(QJsonObject{{"modifier", toString(modifier)}}); }
+QString ModifierHoldAction::toJSONString() const {
+    return actionJsonText(QJsonObject{{"modifier", toString(modifier)}});
+}
 
 std::shared_ptr<ModifierHoldAction> ModifierHoldAction::fromJSONString(const QString& json) {
     const auto object = parseActionObject(json);

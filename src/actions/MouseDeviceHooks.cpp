@@ -11,6 +11,8 @@ MouseDeviceHooks& MouseDeviceHooks::shared() {
     return hooks;
 }
 
-void MouseDeviceHooks::install(MouseDeviceHooks hooks) { shared() = std::move(hooks); }
+void MouseDeviceHooks::install(MouseDeviceHooks hooks) {
+    shared() = std::move(hooks);
+}
 
 } // namespace velmora

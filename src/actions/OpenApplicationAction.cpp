@@ -12,7 +12,8 @@
 namespace velmora {
 
 QString OpenApplicationAction::displayName() const {
-    return QCoreApplication::translate("OpenApplicationAction", "Open %1", "Action display name").arg(appName);
+    return QCoreApplication::translate("OpenApplicationAction", "Open %1", "Action display name")
+        .arg(appName);
 }
 
 void OpenApplicationAction::launch(const QString& appPath, const QString& appName, Workspace& workspace) {
@@ -26,9 +27,13 @@ QCoro::Task<void> OpenApplicationAction::launchOnPlatform(QString appPath, QStri
     co_return;
 }
 
-QCoro::Task<void> OpenApplicationAction::execute() const { return launchOnPlatform(appPath, appName); }
+QCoro::Task<void> OpenApplicationAction::execute() const {
+    return launchOnPlatform(appPath, appName);
+}
 
-bool OpenApplicationAction::isValid() const { return !appPath.isEmpty() && QFileInfo::exists(appPath); }
+bool OpenApplicationAction::isValid() const {
+    return !appPath.isEmpty() && QFileInfo::exists(appPath);
+}
 
 QString OpenApplicationAction::toJSONString() const {
     return actionJsonText(QJsonObject{{"appPath", appPath}, {"appName", appName}});

@@ -14,7 +14,8 @@ class Workspace;
 // Opens an application (any openable item) by path. JSON: {"appName": "...", "appPath": "..."}.
 class OpenApplicationAction final : public ActionExecutable {
 public:
-    OpenApplicationAction(QString appPath, QString appName) : appPath(std::move(appPath)), appName(std::move(appName)) {}
+    OpenApplicationAction(QString appPath, QString appName)
+        : appPath(std::move(appPath)), appName(std::move(appName)) {}
 
     QString appPath;
     QString appName;

@@ -50,7 +50,8 @@ void postPasteKeystroke(KeyEventPoster& poster) {
 } // namespace
 
 QString PastePresetTextAction::displayName() const {
-    return QCoreApplication::translate("PastePresetTextAction", "Paste \"%1\"", "Action display name").arg(textName);
+    return QCoreApplication::translate("PastePresetTextAction", "Paste \"%1\"", "Action display name")
+        .arg(textName);
 }
 
 PastePresetTextAction::Services PastePresetTextAction::platformServices() {
@@ -70,7 +71,9 @@ QCoro::Task<void> PastePresetTextAction::paste(QString text, Services services, 
     throwIfCancelled(token);
 }
 
-QCoro::Task<void> PastePresetTextAction::execute() const { return paste(textContent, platformServices()); }
+QCoro::Task<void> PastePresetTextAction::execute() const {
+    return paste(textContent, platformServices());
+}
 
 QString PastePresetTextAction::toJSONString() const {
     return actionJsonText(QJsonObject{{"textName", textName}, {"textContent", textContent}});

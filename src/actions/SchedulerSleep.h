@@ -13,7 +13,9 @@ struct SchedulerSleep {
     double seconds;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) { scheduler.schedule(seconds, [handle] { handle.resume(); }); }
+    void await_suspend(std::coroutine_handle<> handle) {
+        scheduler.schedule(seconds, [handle] { handle.resume(); });
+    }
     void await_resume() const noexcept {}
 };
 

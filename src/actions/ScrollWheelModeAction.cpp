@@ -7,14 +7,18 @@
 namespace velmora {
 
 namespace {
-QCoro::Task<void> nothing() { co_return; }
+QCoro::Task<void> nothing() {
+    co_return;
+}
 } // namespace
 
 QString ScrollWheelModeAction::displayName() const {
     return QCoreApplication::translate("ActionType", "Toggle Scroll Wheel Mode", "Action type");
 }
 
-QCoro::Task<void> ScrollWheelModeAction::execute() const { return nothing(); }
+QCoro::Task<void> ScrollWheelModeAction::execute() const {
+    return nothing();
+}
 
 QString ScrollWheelModeAction::toJSONString() const {
     QJsonObject object;

@@ -32,14 +32,19 @@ QString SwitchInputSourceAction::displayName() const {
         .arg(sourceName(sourceID, InputSourceHooks::shared()));
 }
 
-QCoro::Task<void> SwitchInputSourceAction::execute() const { return run(sourceID); }
+QCoro::Task<void> SwitchInputSourceAction::execute() const {
+    return run(sourceID);
+}
 
 bool SwitchInputSourceAction::isValid() const {
     const auto sources = InputSourceHooks::shared().installedSources();
-    return std::any_of(sources.begin(), sources.end(), [&](const auto& source) { return source.id == sourceID; });
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](const auto& source) { return source.id == sourceID; });
 }
 
-QString SwitchInputSourceAction::toJSONString() const { return actionJsonText(QJsonObject{{"sourceID", sourceID}}); }
+QString SwitchInputSourceAction::toJSONString() const {
+    return actionJsonText(QJsonObject{{"sourceID", sourceID}});
+}
 
 std::shared_ptr<SwitchInputSourceAction> SwitchInputSourceAction::fromJSONString(const QString& json) {
     const auto object = parseActionObject(json);

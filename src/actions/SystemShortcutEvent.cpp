@@ -8,15 +8,18 @@
 namespace velmora {
 
 QString toString(ModifierBaselinePolicy policy) {
-    return policy == ModifierBaselinePolicy::exact ? QStringLiteral("exact") : QStringLiteral("preserveCurrent");
+    return policy == ModifierBaselinePolicy::exact ? QStringLiteral("exact")
+                                                   : QStringLiteral("preserveCurrent");
 }
 
 std::vector<SystemShortcutEvent> SystemShortcutEvent::sequence(std::uint16_t keyCode,
                                                                const std::vector<ModifierKey>& modifiers,
-                                                               std::uint64_t baseline, ModifierBaselinePolicy policy) {
+                                                               std::uint64_t baseline,
+                                                               ModifierBaselinePolicy policy) {
     if (policy == ModifierBaselinePolicy::exact) {
         std::uint64_t flags = 0;
-        for (auto key : modifiers) flags |= readMask(key);
+        for (auto key : modifiers)
+            flags |= readMask(key);
         return {{KeyEventKind::keyDown, keyCode, flags}, {KeyEventKind::keyUp, keyCode, flags}};
     }
     std::vector<ModifierKey> pressed;
@@ -70,7 +73,8 @@ bool SystemShortcutEvent::post(std::uint16_t keyCode, const std::vector<Modifier
 
 bool SystemShortcutEvent::post(std::uint16_t keyCode, const std::vector<ModifierKey>& modifiers,
                                ModifierBaselinePolicy policy) {
-    return post(keyCode, modifiers, policy, *Platform::current().keyEventPoster, ModifierHoldController::shared());
+    return post(keyCode, modifiers, policy, *Platform::current().keyEventPoster,
+                ModifierHoldController::shared());
 }
 
 std::vector<ModifierTapEvent> ModifierTapEvent::sequence(const std::vector<ModifierKey>& modifiers,

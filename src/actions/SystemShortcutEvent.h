@@ -27,15 +27,18 @@ struct SystemShortcutEvent {
     bool operator==(const SystemShortcutEvent&) const = default;
 
     // The ordered events of one shortcut. Pure.
-    static std::vector<SystemShortcutEvent> sequence(std::uint16_t keyCode, const std::vector<ModifierKey>& modifiers,
+    static std::vector<SystemShortcutEvent> sequence(std::uint16_t keyCode,
+                                                     const std::vector<ModifierKey>& modifiers,
                                                      std::uint64_t baseline, ModifierBaselinePolicy policy);
 
     // Creates every event (marked as own events) before posting any, then posts them; true when all
     // were posted. The preserveCurrent baseline is the physical flags plus the held modifier flags.
-    static bool post(std::uint16_t keyCode, const std::vector<ModifierKey>& modifiers, ModifierBaselinePolicy policy,
-                     KeyEventPoster& poster, const ModifierHoldController& holds);
+    static bool post(std::uint16_t keyCode, const std::vector<ModifierKey>& modifiers,
+                     ModifierBaselinePolicy policy, KeyEventPoster& poster,
+                     const ModifierHoldController& holds);
     // Same, on the installed platform's poster and the shared hold controller.
-    static bool post(std::uint16_t keyCode, const std::vector<ModifierKey>& modifiers, ModifierBaselinePolicy policy);
+    static bool post(std::uint16_t keyCode, const std::vector<ModifierKey>& modifiers,
+                     ModifierBaselinePolicy policy);
 };
 
 // One flags-changed event of a modifier-only keystroke.
@@ -45,7 +48,8 @@ struct ModifierTapEvent {
     bool operator==(const ModifierTapEvent&) const = default;
 
     // Every modifier pressed in order, then released in reverse, with plain flags plus the baseline. Pure.
-    static std::vector<ModifierTapEvent> sequence(const std::vector<ModifierKey>& modifiers, std::uint64_t baseline);
+    static std::vector<ModifierTapEvent> sequence(const std::vector<ModifierKey>& modifiers,
+                                                  std::uint64_t baseline);
 };
 
 } // namespace velmora

@@ -35,7 +35,8 @@ AppRuntimeHooks::MasterSwitch masterSwitchHooks() {
     hooks.refresh = [] { MasterSwitch::shared(); };
     hooks.startFollowingSetting = [] { MasterSwitch::shared(); };
     hooks.observe = [](QObject* context, std::function<void(bool)> handler) {
-        return QObject::connect(&MasterSwitch::shared(), &MasterSwitch::isOnChanged, context, std::move(handler));
+        return QObject::connect(&MasterSwitch::shared(), &MasterSwitch::isOnChanged, context,
+                                std::move(handler));
     };
     return hooks;
 }
@@ -60,10 +61,10 @@ void connectMonitorToShell() {
 
 AccountBootstrap accountBootstrap() {
     AccountBootstrap account;
-    account.ensureAccount = []() -> QCoro::Task<QString> { co_return co_await APIService::shared().ensureAccount(); };
-    account.registerDevice = []() -> QCoro::Task<void> {
-        co_await APIService::shared().registerDevice();
+    account.ensureAccount = []() -> QCoro::Task<QString> {
+        co_return co_await APIService::shared().ensureAccount();
     };
+    account.registerDevice = []() -> QCoro::Task<void> { co_await APIService::shared().registerDevice(); };
     return account;
 }
 

@@ -8,7 +8,8 @@ using namespace velmora;
 
 int main(int argc, char** argv) {
     // Without a display the program still runs (store, settings, services) with its input features off.
-    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                          qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
 
     Platform::install(makeLinuxPlatform());
     logInfo(QStringLiteral("Velmora starting"));
-    if (headless) logWarning(QStringLiteral("No display found (DISPLAY is not set): running without input features"));
+    if (headless)
+        logWarning(QStringLiteral("No display found (DISPLAY is not set): running without input features"));
 
     VelmoraApplication velmora(app);
     const int status = velmora.run();

@@ -7,10 +7,13 @@ namespace velmora {
 
 static UnifiedLogType unifiedType(DiagnosticLogLevel level) {
     switch (level) {
-    case DiagnosticLogLevel::Debug: return UnifiedLogType::Debug;
-    case DiagnosticLogLevel::Info: return UnifiedLogType::Info;
+    case DiagnosticLogLevel::Debug:
+        return UnifiedLogType::Debug;
+    case DiagnosticLogLevel::Info:
+        return UnifiedLogType::Info;
     case DiagnosticLogLevel::Warning:
-    case DiagnosticLogLevel::Error: return UnifiedLogType::Error;
+    case DiagnosticLogLevel::Error:
+        return UnifiedLogType::Error;
     }
     return UnifiedLogType::Info;
 }

@@ -15,7 +15,8 @@ public:
     static constexpr const char* defaultSubsystem = "com.harbex.Velmora";
     static constexpr const char* category = "app";
 
-    AppLog(DiagnosticLogStore& store, InputTraceStore& traces, UnifiedLog* unifiedLog, const QString& bundleIdentifier);
+    AppLog(DiagnosticLogStore& store, InputTraceStore& traces, UnifiedLog* unifiedLog,
+           const QString& bundleIdentifier);
     static AppLog& shared();
 
     void log(DiagnosticLogLevel level, const QString& message);
@@ -32,9 +33,17 @@ private:
 };
 
 // Short forms for the common calls on the shared logger.
-inline void logDebug(const QString& message) { AppLog::shared().log(DiagnosticLogLevel::Debug, message); }
-inline void logInfo(const QString& message) { AppLog::shared().log(DiagnosticLogLevel::Info, message); }
-inline void logWarning(const QString& message) { AppLog::shared().log(DiagnosticLogLevel::Warning, message); }
-inline void logError(const QString& message) { AppLog::shared().log(DiagnosticLogLevel::Error, message); }
+inline void logDebug(const QString& message) {
+    AppLog::shared().log(DiagnosticLogLevel::Debug, message);
+}
+inline void logInfo(const QString& message) {
+    AppLog::shared().log(DiagnosticLogLevel::Info, message);
+}
+inline void logWarning(const QString& message) {
+    AppLog::shared().log(DiagnosticLogLevel::Warning, message);
+}
+inline void logError(const QString& message) {
+    AppLog::shared().log(DiagnosticLogLevel::Error, message);
+}
 
 } // namespace velmora

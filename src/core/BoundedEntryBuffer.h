@@ -8,8 +8,7 @@
 namespace velmora {
 
 // Fixed-capacity ring: a full ring overwrites its oldest entry; allocated once at creation.
-template <typename T>
-class BoundedEntryBuffer {
+template <typename T> class BoundedEntryBuffer {
 public:
     explicit BoundedEntryBuffer(std::int64_t capacity)
         : capacity_(std::max<std::int64_t>(capacity, 1)), storage_(size_t(capacity_)) {}

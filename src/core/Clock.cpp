@@ -9,7 +9,9 @@ Clock& Clock::system() {
     return clock;
 }
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTimeUtc(); }
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTimeUtc();
+}
 
 double SystemClock::uptime() const {
     using namespace std::chrono;

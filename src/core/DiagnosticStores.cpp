@@ -6,10 +6,14 @@ namespace velmora {
 
 QString toString(DiagnosticLogLevel level) {
     switch (level) {
-    case DiagnosticLogLevel::Debug: return QStringLiteral("DEBUG");
-    case DiagnosticLogLevel::Info: return QStringLiteral("INFO");
-    case DiagnosticLogLevel::Warning: return QStringLiteral("WARN");
-    case DiagnosticLogLevel::Error: return QStringLiteral("ERROR");
+    case DiagnosticLogLevel::Debug:
+        return QStringLiteral("DEBUG");
+    case DiagnosticLogLevel::Info:
+        return QStringLiteral("INFO");
+    case DiagnosticLogLevel::Warning:
+        return QStringLiteral("WARN");
+    case DiagnosticLogLevel::Error:
+        return QStringLiteral("ERROR");
     }
     return {};
 }
@@ -26,7 +30,9 @@ QString toString(RealtimeEventCategory category) {
                                                      : QStringLiteral("KEYBOARD_SPECIAL");
 }
 
-static QString isoTimestamp(const QDateTime& date) { return date.toUTC().toString(Qt::ISODateWithMs); }
+static QString isoTimestamp(const QDateTime& date) {
+    return date.toUTC().toString(Qt::ISODateWithMs);
+}
 
 QJsonObject DiagnosticLogStore::Entry::toJson() const {
     return {{"timestamp", isoTimestamp(timestamp)}, {"level", toString(level)}, {"message", message}};
@@ -92,7 +98,8 @@ static std::vector<TimelineLine> toTimeline(const std::vector<Entry>& entries, T
     std::vector<TimelineLine> result;
     result.reserve(entries.size());
     for (const auto& entry : entries)
-        result.emplace_back(entry.timestamp, QStringLiteral("[") + tag(entry) + QStringLiteral("] ") + entry.message);
+        result.emplace_back(entry.timestamp,
+                            QStringLiteral("[") + tag(entry) + QStringLiteral("] ") + entry.message);
     return result;
 }
 

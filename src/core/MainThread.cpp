@@ -16,6 +16,8 @@ void postToMain(std::function<void()> work) {
     QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
 }
 
-void assertMainThread() { Q_ASSERT_X(isMainThread(), "assertMainThread", "must run on the main thread"); }
+void assertMainThread() {
+    Q_ASSERT_X(isMainThread(), "assertMainThread", "must run on the main thread");
+}
 
 } // namespace velmora

@@ -30,14 +30,17 @@ void NotificationCenter::post(const QString& name, const QVariantMap& userInfo) 
             if (entry.name == name) targets.push_back(entry.observer);
     }
     const Notification notification{name, userInfo};
-    for (const auto& target : targets) (*target)(notification);
+    for (const auto& target : targets)
+        (*target)(notification);
 }
 
 ScopedObserver::ScopedObserver(NotificationCenter& center, const QString& name,
                                NotificationCenter::Observer observer)
     : center_(&center), token_(center.addObserver(name, std::move(observer))) {}
 
-ScopedObserver::~ScopedObserver() { reset(); }
+ScopedObserver::~ScopedObserver() {
+    reset();
+}
 
 ScopedObserver::ScopedObserver(ScopedObserver&& other) noexcept
     : center_(std::exchange(other.center_, nullptr)), token_(std::exchange(other.token_, 0)) {}

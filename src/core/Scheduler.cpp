@@ -17,7 +17,8 @@ Scheduler& Scheduler::main() {
 QtScheduler::QtScheduler(QObject* context) : context_(context) {}
 
 QtScheduler::~QtScheduler() {
-    for (auto& [id, timer] : timers_) delete timer;
+    for (auto& [id, timer] : timers_)
+        delete timer;
 }
 
 QObject* QtScheduler::context() {

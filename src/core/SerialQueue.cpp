@@ -42,7 +42,9 @@ void SerialQueue::waitUntilIdle() {
     idle_.wait(lock, [this] { return work_.empty() && !busy_; });
 }
 
-bool SerialQueue::isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
+bool SerialQueue::isCurrent() const {
+    return std::this_thread::get_id() == thread_.get_id();
+}
 
 void SerialQueue::run() {
     for (;;) {

@@ -13,7 +13,8 @@
 
 namespace velmora {
 
-UserDefaults::UserDefaults(QString filePath, QObject* parent) : QObject(parent), filePath_(std::move(filePath)) {
+UserDefaults::UserDefaults(QString filePath, QObject* parent)
+    : QObject(parent), filePath_(std::move(filePath)) {
     load();
 }
 
@@ -64,9 +65,10 @@ void UserDefaults::moveAside(const QString& reason) {
                      .arg(filePath_, reason, target));
     } else {
         writable_ = false;
-        logError(QStringLiteral("[Defaults] %1 could not be parsed (%2) nor moved aside; settings are kept in "
-                                "memory only")
-                     .arg(filePath_, reason));
+        logError(
+            QStringLiteral("[Defaults] %1 could not be parsed (%2) nor moved aside; settings are kept in "
+                           "memory only")
+                .arg(filePath_, reason));
     }
 }
 
@@ -79,7 +81,8 @@ void UserDefaults::persistLocked() {
         return;
     }
     file.write(QJsonDocument(values_).toJson(QJsonDocument::Indented));
-    if (!file.commit()) logError(QStringLiteral("[Defaults] cannot write %1: %2").arg(filePath_, file.errorString()));
+    if (!file.commit())
+        logError(QStringLiteral("[Defaults] cannot write %1: %2").arg(filePath_, file.errorString()));
 }
 
 bool UserDefaults::contains(const QString& key) const {

@@ -30,7 +30,9 @@ const ModifierRow& row(ModifierKey key) {
 
 } // namespace
 
-QString toString(ModifierKey key) { return QString::fromLatin1(row(key).name); }
+QString toString(ModifierKey key) {
+    return QString::fromLatin1(row(key).name);
+}
 
 std::optional<ModifierKey> modifierKeyFromString(const QString& raw) {
     for (auto key : allModifierKeys)
@@ -40,31 +42,49 @@ std::optional<ModifierKey> modifierKeyFromString(const QString& raw) {
 
 QString displayName(ModifierKey key) {
     switch (key) {
-    case ModifierKey::command: return QCoreApplication::translate("ModifierKey", "Command", "Modifier key");
-    case ModifierKey::option: return QCoreApplication::translate("ModifierKey", "Option", "Modifier key");
-    case ModifierKey::control: return QCoreApplication::translate("ModifierKey", "Control", "Modifier key");
-    case ModifierKey::shift: return QCoreApplication::translate("ModifierKey", "Shift", "Modifier key");
-    case ModifierKey::function: return QCoreApplication::translate("ModifierKey", "Fn", "Function modifier key");
+    case ModifierKey::command:
+        return QCoreApplication::translate("ModifierKey", "Command", "Modifier key");
+    case ModifierKey::option:
+        return QCoreApplication::translate("ModifierKey", "Option", "Modifier key");
+    case ModifierKey::control:
+        return QCoreApplication::translate("ModifierKey", "Control", "Modifier key");
+    case ModifierKey::shift:
+        return QCoreApplication::translate("ModifierKey", "Shift", "Modifier key");
+    case ModifierKey::function:
+        return QCoreApplication::translate("ModifierKey", "Fn", "Function modifier key");
     }
     return {};
 }
 
 QString symbol(ModifierKey key) {
     switch (key) {
-    case ModifierKey::command: return QStringLiteral("\u2318");
-    case ModifierKey::option: return QStringLiteral("\u2325");
-    case ModifierKey::control: return QStringLiteral("\u2303");
-    case ModifierKey::shift: return QStringLiteral("\u21E7");
-    case ModifierKey::function: return QStringLiteral("\U0001F310\uFE0E");
+    case ModifierKey::command:
+        return QStringLiteral("\u2318");
+    case ModifierKey::option:
+        return QStringLiteral("\u2325");
+    case ModifierKey::control:
+        return QStringLiteral("\u2303");
+    case ModifierKey::shift:
+        return QStringLiteral("\u21E7");
+    case ModifierKey::function:
+        return QStringLiteral("\U0001F310\uFE0E");
     }
     return {};
 }
 
-std::uint64_t readMask(ModifierKey key) { return row(key).readMask; }
-std::uint64_t postingFlags(ModifierKey key) { return row(key).postingFlags; }
-std::uint16_t virtualKeyCode(ModifierKey key) { return row(key).keyCode; }
+std::uint64_t readMask(ModifierKey key) {
+    return row(key).readMask;
+}
+std::uint64_t postingFlags(ModifierKey key) {
+    return row(key).postingFlags;
+}
+std::uint16_t virtualKeyCode(ModifierKey key) {
+    return row(key).keyCode;
+}
 
-int ModifierKeys::count() const { return std::popcount(bits_); }
+int ModifierKeys::count() const {
+    return std::popcount(bits_);
+}
 
 std::vector<ModifierKey> ModifierKeys::toList() const {
     std::vector<ModifierKey> keys;

@@ -34,7 +34,8 @@ class ModifierKeys {
 public:
     constexpr ModifierKeys() = default;
     ModifierKeys(std::initializer_list<ModifierKey> keys) {
-        for (auto key : keys) insert(key);
+        for (auto key : keys)
+            insert(key);
     }
 
     bool contains(ModifierKey key) const { return bits_ & bit(key); }

@@ -19,7 +19,8 @@ struct ActiveSwipeSession {
     bool didTriggerDuringDrag = false;
     std::array<std::optional<SwipeTriggerModeEngine>, 3> modeEngines{}; // indexed by SwipeTriggerMode
 
-    ActiveSwipeSession(std::int16_t button, QPointF start) : button(button), startPoint(start), latestPoint(start) {}
+    ActiveSwipeSession(std::int16_t button, QPointF start)
+        : button(button), startPoint(start), latestPoint(start) {}
 
     // Moves the latest point, runs the mode's engine (created on first use) and records a drag-time trigger.
     std::optional<SwipeHit> evaluate(SwipeTriggerMode mode, QPointF point, double now);

@@ -5,12 +5,13 @@ namespace velmora {
 ButtonLifecycleEngine& ButtonLifecycleCoordinator::engine(const ButtonLifecycleKey& key) {
     auto it = engines_.find(key);
     if (it == engines_.end())
-        it = engines_.emplace(key, std::make_shared<ButtonLifecycleEngine>(config_, scheduler_, this, key)).first;
+        it = engines_.emplace(key, std::make_shared<ButtonLifecycleEngine>(config_, scheduler_, this, key))
+                 .first;
     return *it->second;
 }
 
-std::optional<ButtonLifecycleKey> ButtonLifecycleCoordinator::resolvedKey(const std::optional<QString>& deviceID,
-                                                                          std::int16_t button) const {
+std::optional<ButtonLifecycleKey>
+ButtonLifecycleCoordinator::resolvedKey(const std::optional<QString>& deviceID, std::int16_t button) const {
     const ButtonLifecycleKey key{deviceID, button};
     if (engines_.contains(key)) return key;
     if (deviceID) return std::nullopt;
@@ -23,8 +24,8 @@ std::optional<ButtonLifecycleKey> ButtonLifecycleCoordinator::resolvedKey(const 
     return only;
 }
 
-std::shared_ptr<ButtonLifecycleEngine> ButtonLifecycleCoordinator::find(const std::optional<QString>& deviceID,
-                                                                        std::int16_t button) const {
+std::shared_ptr<ButtonLifecycleEngine>
+ButtonLifecycleCoordinator::find(const std::optional<QString>& deviceID, std::int16_t button) const {
     const auto key = resolvedKey(deviceID, button);
     return key ? engines_.at(*key) : nullptr;
 }
@@ -35,11 +36,13 @@ ButtonLifecycleCoordinator::phase(const std::optional<QString>& deviceID, std::i
     return engine ? std::optional<Phase>(engine->phase()) : std::nullopt;
 }
 
-void ButtonLifecycleCoordinator::cancelLongPress(const std::optional<QString>& deviceID, std::int16_t button) {
+void ButtonLifecycleCoordinator::cancelLongPress(const std::optional<QString>& deviceID,
+                                                 std::int16_t button) {
     if (const auto engine = find(deviceID, button)) engine->cancelLongPress(button);
 }
 
-void ButtonLifecycleCoordinator::press(const ButtonLifecycleKey& key, const ButtonLifecycleEngine::Press& press,
+void ButtonLifecycleCoordinator::press(const ButtonLifecycleKey& key,
+                                       const ButtonLifecycleEngine::Press& press,
                                        const OutputHandler& onOutput) {
     engine(key).press(press, onOutput);
 }
@@ -66,7 +69,8 @@ void ButtonLifecycleCoordinator::discard(const std::optional<QString>& deviceID,
 void ButtonLifecycleCoordinator::resetAll() {
     auto engines = std::move(engines_);
     engines_.clear();
-    for (auto& [key, engine] : engines) engine->reset();
+    for (auto& [key, engine] : engines)
+        engine->reset();
 }
 
 } // namespace velmora

@@ -16,7 +16,8 @@ public:
     using Phase = ButtonLifecycleEngine::Phase;
     using OutputHandler = ButtonLifecycleEngine::OutputHandler;
 
-    ButtonLifecycleCoordinator(Config config, Scheduler& scheduler) : config_(config), scheduler_(scheduler) {}
+    ButtonLifecycleCoordinator(Config config, Scheduler& scheduler)
+        : config_(config), scheduler_(scheduler) {}
     ButtonLifecycleCoordinator(const ButtonLifecycleCoordinator&) = delete;
     ButtonLifecycleCoordinator& operator=(const ButtonLifecycleCoordinator&) = delete;
 
@@ -26,12 +27,14 @@ public:
     std::size_t engineCount() const { return engines_.size(); }
 
     // The key itself when it has an engine; without a device, the only engine of that button.
-    std::optional<ButtonLifecycleKey> resolvedKey(const std::optional<QString>& deviceID, std::int16_t button) const;
+    std::optional<ButtonLifecycleKey> resolvedKey(const std::optional<QString>& deviceID,
+                                                  std::int16_t button) const;
     std::optional<Phase> phase(const std::optional<QString>& deviceID, std::int16_t button) const;
     // A drag began: the press continues but can no longer become a long press.
     void cancelLongPress(const std::optional<QString>& deviceID, std::int16_t button);
 
-    void press(const ButtonLifecycleKey& key, const ButtonLifecycleEngine::Press& press, const OutputHandler& onOutput);
+    void press(const ButtonLifecycleKey& key, const ButtonLifecycleEngine::Press& press,
+               const OutputHandler& onOutput);
     void release(const ButtonLifecycleKey& key, std::int16_t button, const InputRoute& releaseRoute,
                  bool emitSingleClickImmediately, const OutputHandler& onOutput);
     void removeIfIdle(const ButtonLifecycleKey& key);
@@ -42,7 +45,8 @@ public:
     const Config& config() const { return config_; }
 
 private:
-    std::shared_ptr<ButtonLifecycleEngine> find(const std::optional<QString>& deviceID, std::int16_t button) const;
+    std::shared_ptr<ButtonLifecycleEngine> find(const std::optional<QString>& deviceID,
+                                                std::int16_t button) const;
 
     Config config_;
     Scheduler& scheduler_;

@@ -12,8 +12,8 @@ InputRoute preferKnown(const InputRoute& route, const InputRoute& fallback) {
 }
 } // namespace
 
-ButtonLifecycleEngine::ButtonLifecycleEngine(Config config, Scheduler& scheduler, ButtonLifecycleCoordinator* owner,
-                                             ButtonLifecycleKey key)
+ButtonLifecycleEngine::ButtonLifecycleEngine(Config config, Scheduler& scheduler,
+                                             ButtonLifecycleCoordinator* owner, ButtonLifecycleKey key)
     : config_(config), scheduler_(scheduler), owner_(owner), key_(std::move(key)) {}
 
 // Timers capture a plain `this`; cancelling them here means a dropped engine never fires.
@@ -24,8 +24,8 @@ ButtonLifecycleEngine::~ButtonLifecycleEngine() {
 
 void ButtonLifecycleEngine::press(const Press& press, const OutputHandler& onOutput) {
     pressHandler_ = onOutput;
-    if (pendingClick_ && pendingClick_->button == press.button && pendingClick_->modifiers == press.modifiers &&
-        pendingClick_->route.isCompatible(press.route)) {
+    if (pendingClick_ && pendingClick_->button == press.button &&
+        pendingClick_->modifiers == press.modifiers && pendingClick_->route.isCompatible(press.route)) {
         const InputRoute route = preferKnown(press.route, pendingClick_->route);
         scheduler_.cancel(pendingClick_->timer);
         pendingClick_.reset();
@@ -46,8 +46,8 @@ void ButtonLifecycleEngine::press(const Press& press, const OutputHandler& onOut
 
 void ButtonLifecycleEngine::startPress(const Press& press, std::int64_t clickCount, InputRoute route) {
     phase_ = {Phase::Kind::pressed, press.button};
-    pressContext_ = PressContext{press.button,         press.modifiers,           clickCount,
-                                 std::move(route),     press.allowLongPress,      press.canTriggerLongPress};
+    pressContext_ = PressContext{press.button,     press.modifiers,      clickCount,
+                                 std::move(route), press.allowLongPress, press.canTriggerLongPress};
     cancelLongPressTimer();
 }
 
@@ -87,7 +87,8 @@ void ButtonLifecycleEngine::releasePending(const InputRoute& releaseRoute, const
     pendingClick_.reset();
     scheduler_.cancel(pending.timer);
     phase_ = Phase::idle();
-    deliver(onOutput, DoubleClick{pending.button, pending.modifiers, preferKnown(releaseRoute, pending.route)});
+    deliver(onOutput,
+            DoubleClick{pending.button, pending.modifiers, preferKnown(releaseRoute, pending.route)});
 }
 
 void ButtonLifecycleEngine::onLongPressTimer() {

@@ -30,7 +30,9 @@ public:
         Kind kind = Kind::idle;
         std::int16_t button = 0; // meaningless for idle
         static Phase idle() { return {}; }
-        bool operator==(const Phase& o) const { return kind == o.kind && (kind == Kind::idle || button == o.button); }
+        bool operator==(const Phase& o) const {
+            return kind == o.kind && (kind == Kind::idle || button == o.button);
+        }
         bool is(Kind k, std::int16_t b) const { return kind == k && button == b; }
     };
 

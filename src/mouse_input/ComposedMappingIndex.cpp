@@ -15,8 +15,7 @@ void appendAll(std::vector<QUuid>& out, const std::vector<QUuid>* ids) {
     if (ids) out.insert(out.end(), ids->begin(), ids->end());
 }
 
-template <typename Map, typename Key>
-void eraseIfEmpty(Map& map, const Key& key) {
+template <typename Map, typename Key> void eraseIfEmpty(Map& map, const Key& key) {
     const auto it = map.find(key);
     if (it != map.end() && it->second.empty()) map.erase(it);
 }

@@ -14,14 +14,17 @@ TrackpadZoomBeginOutcome ComposedOutputRouter::beginZoom(std::int16_t button, co
     const double magnitude = std::abs(delta) * kInitialDeltaScale;
     const double initialDelta = direction == TrackpadZoomDirection::decrease ? -magnitude : magnitude;
     const TrackpadZoomBeginOutcome outcome = transport_.begin(initialDelta, bundleID);
-    if (outcome == TrackpadZoomBeginOutcome::success) activeZoomKey_ = ZoomKey{button, deviceID};
-    else if (outcome == TrackpadZoomBeginOutcome::failedAfterPartialWrite) transport_.cancel();
+    if (outcome == TrackpadZoomBeginOutcome::success)
+        activeZoomKey_ = ZoomKey{button, deviceID};
+    else if (outcome == TrackpadZoomBeginOutcome::failedAfterPartialWrite)
+        transport_.cancel();
     return outcome;
 }
 
 bool ComposedOutputRouter::continueZoom(std::int16_t button, const QString& deviceID,
                                         TrackpadZoomDirection direction, double delta) {
-    if (!activeZoomKey_ || activeZoomKey_->button != button || activeZoomKey_->deviceID != deviceID) return false;
+    if (!activeZoomKey_ || activeZoomKey_->button != button || activeZoomKey_->deviceID != deviceID)
+        return false;
     if (transport_.change(direction, delta)) return true;
     transport_.end();
     activeZoomKey_.reset();

@@ -33,10 +33,12 @@ public:
     explicit ComposedOutputRouter(ComposedZoomTransport& transport) : transport_(transport) {}
 
     // Ends a zoom of another key first; leaves a key only on success, cancels a partial begin.
-    TrackpadZoomBeginOutcome beginZoom(std::int16_t button, const QString& deviceID, TrackpadZoomDirection direction,
-                                       double delta, const std::optional<QString>& bundleID);
+    TrackpadZoomBeginOutcome beginZoom(std::int16_t button, const QString& deviceID,
+                                       TrackpadZoomDirection direction, double delta,
+                                       const std::optional<QString>& bundleID);
     // False (and the zoom ended) when the key does not own the zoom or the step fails.
-    bool continueZoom(std::int16_t button, const QString& deviceID, TrackpadZoomDirection direction, double delta);
+    bool continueZoom(std::int16_t button, const QString& deviceID, TrackpadZoomDirection direction,
+                      double delta);
     // Without a device: whatever zoom runs; with one: only that device's zoom.
     void finishZoom(const std::optional<QString>& deviceID);
     void cancelZoom(const std::optional<QString>& deviceID);

@@ -16,7 +16,8 @@ std::uint64_t ComposedSessionCoordinator::sequenceOf(const SessionKey& key) cons
 }
 
 bool ComposedSessionCoordinator::ranksBelow(const ComposedMappingIndex::Entry& a,
-                                            const ComposedMappingIndex::Entry& b, const QString& deviceID) const {
+                                            const ComposedMappingIndex::Entry& b,
+                                            const QString& deviceID) const {
     if (a.deviceID.has_value() != b.deviceID.has_value()) return !a.deviceID.has_value(); // bound wins
     const std::uint64_t seqA = sequenceOf({deviceID, a.heldButton});
     const std::uint64_t seqB = sequenceOf({deviceID, b.heldButton});
@@ -71,7 +72,8 @@ ComposedSessionCoordinator::Decision ComposedSessionCoordinator::commit(const Pr
     session.phase = choice.output == CommitOutput::zoom ? Phase::committedZoom : Phase::committedAction;
     session.committedMappingID = choice.mappingID;
     session.ownership = {NativeOwnership::Kind::consumed, std::nullopt}; // the gesture used the held press
-    if (!entry->primaryEvent.isWheel()) suppressedUps_.insert({choice.key.deviceID, entry->primaryEvent.button});
+    if (!entry->primaryEvent.isWheel())
+        suppressedUps_.insert({choice.key.deviceID, entry->primaryEvent.button});
     return Commit{choice.mappingID, choice.key, choice.output};
 }
 
@@ -80,16 +82,18 @@ ComposedSessionCoordinator::Decision ComposedSessionCoordinator::apply(const Pri
     return commit(choice);
 }
 
-ComposedSessionCoordinator::Decision ComposedSessionCoordinator::handlePrimaryClick(
-    std::int16_t button, const QString& deviceID, const ComposedMappingPolicy& policy) {
-    suppressedUps_.erase({deviceID, button}); // a new down of this button: an old release that never came is stale
+ComposedSessionCoordinator::Decision
+ComposedSessionCoordinator::handlePrimaryClick(std::int16_t button, const QString& deviceID,
+                                               const ComposedMappingPolicy& policy) {
+    suppressedUps_.erase(
+        {deviceID, button}); // a new down of this button: an old release that never came is stale
     const auto choice = chooseCandidate(ComposedPrimaryEvent::buttonClick(button), deviceID, policy);
     return choice ? commit(*choice) : Decision{PassThrough{}};
 }
 
-ComposedSessionCoordinator::Decision ComposedSessionCoordinator::handleWheel(const ComposedPrimaryEvent& event,
-                                                                             const QString& deviceID,
-                                                                             const ComposedMappingPolicy& policy) {
+ComposedSessionCoordinator::Decision
+ComposedSessionCoordinator::handleWheel(const ComposedPrimaryEvent& event, const QString& deviceID,
+                                        const ComposedMappingPolicy& policy) {
     const auto choice = choosePrimary(event, deviceID, policy);
     return choice ? apply(*choice) : Decision{PassThrough{}};
 }
@@ -98,7 +102,8 @@ ComposedSessionCoordinator::Decision
 ComposedSessionCoordinator::handleWheelWithoutDevice(const ComposedPrimaryEvent& event,
                                                      const ComposedMappingPolicy& policy) {
     std::set<QString> devices; // sorted: a fixed probe order
-    for (const auto& [key, session] : sessions_) devices.insert(key.deviceID);
+    for (const auto& [key, session] : sessions_)
+        devices.insert(key.deviceID);
     std::optional<PrimaryChoice> only;
     for (const QString& device : devices) {
         auto choice = choosePrimary(event, device, policy);

@@ -8,8 +8,12 @@ using Ownership = ComposedSessionCoordinator::NativeOwnership;
 Ownership retained(const ComposedSessionCoordinator::DeferredNativePress& press) {
     return {Ownership::Kind::retained, press};
 }
-Ownership consumed() { return {Ownership::Kind::consumed, std::nullopt}; }
-Ownership replayed() { return {Ownership::Kind::replayed, std::nullopt}; }
+Ownership consumed() {
+    return {Ownership::Kind::consumed, std::nullopt};
+}
+Ownership replayed() {
+    return {Ownership::Kind::replayed, std::nullopt};
+}
 } // namespace
 
 QString ComposedSessionCoordinator::SessionKey::description() const {
@@ -21,22 +25,24 @@ const ComposedSessionCoordinator::Session* ComposedSessionCoordinator::session(c
     return it == sessions_.end() ? nullptr : &it->second;
 }
 
-ComposedSessionCoordinator::Decision ComposedSessionCoordinator::beginCandidate(const QString& deviceID,
-                                                                                std::int16_t heldButton,
-                                                                                const DeferredNativePress& press,
-                                                                                const ComposedMappingPolicy& policy) {
+ComposedSessionCoordinator::Decision
+ComposedSessionCoordinator::beginCandidate(const QString& deviceID, std::int16_t heldButton,
+                                           const DeferredNativePress& press,
+                                           const ComposedMappingPolicy& policy) {
     const SessionKey key{deviceID, heldButton};
     suppressedUps_.erase(key); // a new down of this button: an old release that never came is stale
     for (const QUuid& id : index_.mappingIDs(heldButton, deviceID)) {
         if (!policy.applies(id, deviceID)) continue;
-        sessions_.insert_or_assign(key, Session{key, ++nextSequence_, Phase::candidate, std::nullopt, retained(press)});
+        sessions_.insert_or_assign(
+            key, Session{key, ++nextSequence_, Phase::candidate, std::nullopt, retained(press)});
         return Candidate{key};
     }
     return PassThrough{};
 }
 
 std::optional<ComposedSessionCoordinator::SessionKey>
-ComposedSessionCoordinator::resolveSessionKey(std::int16_t button, const std::optional<QString>& deviceID) const {
+ComposedSessionCoordinator::resolveSessionKey(std::int16_t button,
+                                              const std::optional<QString>& deviceID) const {
     std::optional<SessionKey> found;
     for (const auto& [key, session] : sessions_) {
         if (key.heldButton != button || (deviceID && key.deviceID != *deviceID)) continue;
@@ -61,8 +67,8 @@ void ComposedSessionCoordinator::close(const SessionKey& key, Outcome outcome) {
     sessions_.erase(it);
 }
 
-ComposedSessionCoordinator::Decision ComposedSessionCoordinator::handleUp(std::int16_t button,
-                                                                          const std::optional<QString>& deviceID) {
+ComposedSessionCoordinator::Decision
+ComposedSessionCoordinator::handleUp(std::int16_t button, const std::optional<QString>& deviceID) {
     if (const auto key = resolveSessionKey(button, deviceID)) {
         Session& session = sessions_.at(*key);
         if (session.phase == Phase::candidate && session.ownership.kind == Ownership::Kind::retained) {
@@ -98,8 +104,8 @@ ComposedSessionCoordinator::Decision ComposedSessionCoordinator::handleLongPress
     return LongPressWon{key};
 }
 
-ComposedSessionCoordinator::Decision ComposedSessionCoordinator::cancelSession(std::int16_t button,
-                                                                               const std::optional<QString>& deviceID) {
+ComposedSessionCoordinator::Decision
+ComposedSessionCoordinator::cancelSession(std::int16_t button, const std::optional<QString>& deviceID) {
     const auto key = resolveSessionKey(button, deviceID);
     if (!key) return PassThrough{};
     Session& session = sessions_.at(*key);
@@ -112,8 +118,8 @@ ComposedSessionCoordinator::Decision ComposedSessionCoordinator::cancelSession(s
     return Cancel{*key, press};
 }
 
-ComposedSessionCoordinator::ClosedPress::Disposition ComposedSessionCoordinator::closeRetained(Session& session,
-                                                                                               ClosePolicy policy) {
+ComposedSessionCoordinator::ClosedPress::Disposition
+ComposedSessionCoordinator::closeRetained(Session& session, ClosePolicy policy) {
     if (session.ownership.press->lifecycleManaged) {
         session.ownership = consumed(); // its press engine owns it
         return ClosedPress::Disposition::lifecycleOwned;

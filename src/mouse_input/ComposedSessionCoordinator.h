@@ -20,7 +20,8 @@ namespace velmora {
 class ComposedMappingPolicy {
 public:
     virtual ~ComposedMappingPolicy() = default;
-    // Master switch on, handler present and in scope, held button not passed through, stubs only with an override.
+    // Master switch on, handler present and in scope, held button not passed through, stubs only with an
+    // override.
     virtual bool applies(const QUuid& mappingID, const QString& deviceID) const = 0;
     // False when the mapping's effective output for the frontmost application is the trackpad zoom.
     virtual bool commitIsAction(const QUuid& mappingID, const QString& deviceID) const = 0;
@@ -110,8 +111,8 @@ public:
     struct PassThrough {
         bool operator==(const PassThrough&) const = default;
     };
-    using Decision = std::variant<Candidate, Commit, RepeatCommit, LongPressWon, ReplayNative, SuppressPairedUp,
-                                  Consume, Cancel, PassThrough>;
+    using Decision = std::variant<Candidate, Commit, RepeatCommit, LongPressWon, ReplayNative,
+                                  SuppressPairedUp, Consume, Cancel, PassThrough>;
 
     // How closing treats a press still held back: the caller says which it can carry out.
     enum class ClosePolicy {
@@ -134,8 +135,8 @@ public:
     }
 
     // Session lifecycle.
-    Decision beginCandidate(const QString& deviceID, std::int16_t heldButton, const DeferredNativePress& press,
-                            const ComposedMappingPolicy& policy);
+    Decision beginCandidate(const QString& deviceID, std::int16_t heldButton,
+                            const DeferredNativePress& press, const ComposedMappingPolicy& policy);
     Decision handleUp(std::int16_t button, const std::optional<QString>& deviceID);
     Decision handleLongPress(const SessionKey& key);
     Decision cancelSession(std::int16_t button, const std::optional<QString>& deviceID);
@@ -145,7 +146,8 @@ public:
     std::optional<DeferredNativePress> retainedPress(const SessionKey& key) const;
 
     // Primary events: the only operations that commit a session.
-    Decision handlePrimaryClick(std::int16_t button, const QString& deviceID, const ComposedMappingPolicy& policy);
+    Decision handlePrimaryClick(std::int16_t button, const QString& deviceID,
+                                const ComposedMappingPolicy& policy);
     Decision handleWheel(const ComposedPrimaryEvent& event, const QString& deviceID,
                          const ComposedMappingPolicy& policy);
     // Probes every device with a session without changing anything; commits only when exactly one would fire.
@@ -167,7 +169,8 @@ private:
         CommitOutput output;
     };
 
-    std::optional<SessionKey> resolveSessionKey(std::int16_t button, const std::optional<QString>& deviceID) const;
+    std::optional<SessionKey> resolveSessionKey(std::int16_t button,
+                                                const std::optional<QString>& deviceID) const;
     void close(const SessionKey& key, Outcome outcome);
     void reportClosedWithRetainedPress(const Session& session, Outcome outcome);
     ClosedPress::Disposition closeRetained(Session& session, ClosePolicy policy);
@@ -187,8 +190,8 @@ private:
     std::uint64_t sequenceOf(const SessionKey& key) const;
 
     ComposedMappingIndex index_;
-    std::map<SessionKey, Session> sessions_;  // ordered by (device id, held button): the walk order everywhere
-    std::set<SessionKey> suppressedUps_;      // (device, button) whose next up is swallowed
+    std::map<SessionKey, Session> sessions_; // ordered by (device id, held button): the walk order everywhere
+    std::set<SessionKey> suppressedUps_;     // (device, button) whose next up is swallowed
     std::uint64_t nextSequence_ = 0;
     std::function<void(const QString&)> onInvariantViolation_;
 };

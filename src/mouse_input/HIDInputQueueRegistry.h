@@ -11,8 +11,7 @@ namespace velmora {
 
 // Per-device input queues, reachable from their callback id only while that registration is current,
 // so a callback of an earlier registration with the same queue identity never reaches a newer one.
-template <typename State>
-class HIDInputQueueRegistry {
+template <typename State> class HIDInputQueueRegistry {
 public:
     struct Entry {
         std::uint64_t registryID;
@@ -56,7 +55,8 @@ public:
     bool contains(std::uint64_t registryID) const { return entries_.contains(registryID); }
     std::vector<State> allStates() const {
         std::vector<State> states;
-        for (const auto& [id, entry] : entries_) states.push_back(entry.state);
+        for (const auto& [id, entry] : entries_)
+            states.push_back(entry.state);
         return states;
     }
     void removeAll() {
@@ -74,10 +74,11 @@ private:
 };
 
 // One pending one-shot handler per device registry id.
-template <typename Handler>
-class HIDOneShotActivityRegistry {
+template <typename Handler> class HIDOneShotActivityRegistry {
 public:
-    void set(Handler handler, std::uint64_t registryID) { handlers_.insert_or_assign(registryID, std::move(handler)); }
+    void set(Handler handler, std::uint64_t registryID) {
+        handlers_.insert_or_assign(registryID, std::move(handler));
+    }
     std::optional<Handler> take(std::uint64_t registryID) {
         const auto it = handlers_.find(registryID);
         if (it == handlers_.end()) return std::nullopt;
@@ -93,14 +94,15 @@ private:
 };
 
 // Routing snapshot per device registry id; the snapshot type belongs to the raw HID value routing.
-template <typename Snapshot>
-class HIDMouseRoutingCache {
+template <typename Snapshot> class HIDMouseRoutingCache {
 public:
     const Snapshot* snapshot(std::uint64_t registryID) const {
         const auto it = snapshots_.find(registryID);
         return it == snapshots_.end() ? nullptr : &it->second;
     }
-    void store(Snapshot snapshot, std::uint64_t registryID) { snapshots_.insert_or_assign(registryID, std::move(snapshot)); }
+    void store(Snapshot snapshot, std::uint64_t registryID) {
+        snapshots_.insert_or_assign(registryID, std::move(snapshot));
+    }
     void remove(std::uint64_t registryID) { snapshots_.erase(registryID); }
     void removeAll() { snapshots_.clear(); }
 

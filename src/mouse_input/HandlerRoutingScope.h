@@ -17,8 +17,7 @@ struct HandlerRoutingScope {
 };
 
 // A handler that could take a gesture, with the scope route resolution picks by.
-template <typename Value>
-struct RoutedCandidate {
+template <typename Value> struct RoutedCandidate {
     HandlerRoutingScope routing;
     Value value;
 };

@@ -11,8 +11,7 @@ namespace velmora {
 
 // Publish/subscribe bus: the serial queue guards only the handler table; handlers run on the
 // publisher's thread, so a handler may subscribe, unsubscribe or publish on the same bus.
-template <typename Event>
-class InputEventBus {
+template <typename Event> class InputEventBus {
 public:
     using Handler = std::function<void(const Event&)>;
 
@@ -32,7 +31,8 @@ public:
     void publish(const Event& event) {
         std::map<QUuid, Handler> snapshot;
         queue_.sync([&] { snapshot = handlers_; });
-        for (const auto& [token, handler] : snapshot) handler(event);
+        for (const auto& [token, handler] : snapshot)
+            handler(event);
     }
 
     std::size_t handlerCount() {

@@ -16,7 +16,9 @@ struct InputRoute {
 
     bool operator==(const InputRoute&) const = default;
     // Equal routes are compatible, and unknown is compatible with everything.
-    bool isCompatible(const InputRoute& other) const { return isUnknown() || other.isUnknown() || *this == other; }
+    bool isCompatible(const InputRoute& other) const {
+        return isUnknown() || other.isUnknown() || *this == other;
+    }
 };
 
 } // namespace velmora

@@ -20,7 +20,9 @@ QString feedbackIcon(ModifierKey key) {
 ModifierHoldController::ModifierHoldController(PhysicalFlags physicalFlags, Post post)
     : physicalFlags_(std::move(physicalFlags)), post_(std::move(post)) {}
 
-ModifierHoldController::~ModifierHoldController() { forceReleaseAll(QStringLiteral("controller_destroyed")); }
+ModifierHoldController::~ModifierHoldController() {
+    forceReleaseAll(QStringLiteral("controller_destroyed"));
+}
 
 ModifierHoldController& ModifierHoldController::shared() {
     static ModifierHoldController* instance = [] {
@@ -76,7 +78,8 @@ void ModifierHoldController::forceReleaseAll(const QString& reason) {
 
 std::uint64_t ModifierHoldController::heldModifierFlags() const {
     std::uint64_t flags = 0;
-    for (const auto& [session, modifier] : activeSessions_) flags |= readMask(modifier);
+    for (const auto& [session, modifier] : activeSessions_)
+        flags |= readMask(modifier);
     return flags;
 }
 
@@ -86,7 +89,8 @@ void ModifierHoldController::postChange(ModifierKey modifier, std::uint64_t held
     post_(modifier, flags);
 }
 
-void ModifierHoldController::postFlagsChanged(KeyEventPoster& poster, ModifierKey modifier, std::uint64_t flags) {
+void ModifierHoldController::postFlagsChanged(KeyEventPoster& poster, ModifierKey modifier,
+                                              std::uint64_t flags) {
     const SyntheticKeyEvent event{KeyEventKind::flagsChanged, virtualKeyCode(modifier), flags, 0};
     if (poster.post(KeyEventSourceState::hidSystem, {event}) != KeyPostResult::posted)
         logInfo(QStringLiteral("modifier_hold_event_create_failed modifier=") + toString(modifier));

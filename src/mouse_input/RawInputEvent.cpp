@@ -4,9 +4,12 @@ namespace velmora {
 
 QString toString(InputSourceKind kind) {
     switch (kind) {
-    case InputSourceKind::hidppStream: return QStringLiteral("hidppStream");
-    case InputSourceKind::report: return QStringLiteral("report");
-    case InputSourceKind::unknown: return QStringLiteral("unknown");
+    case InputSourceKind::hidppStream:
+        return QStringLiteral("hidppStream");
+    case InputSourceKind::report:
+        return QStringLiteral("report");
+    case InputSourceKind::unknown:
+        return QStringLiteral("unknown");
     }
     return {};
 }

@@ -24,10 +24,12 @@ struct RawInputEvent {
     InputSourceKind source = InputSourceKind::unknown;
     QDateTime timestamp;
 
-    static RawInputEvent buttonDown(QString deviceID, std::int16_t button, InputSourceKind source, QDateTime at) {
+    static RawInputEvent buttonDown(QString deviceID, std::int16_t button, InputSourceKind source,
+                                    QDateTime at) {
         return {Kind::buttonDown, std::move(deviceID), button, source, std::move(at)};
     }
-    static RawInputEvent buttonUp(QString deviceID, std::int16_t button, InputSourceKind source, QDateTime at) {
+    static RawInputEvent buttonUp(QString deviceID, std::int16_t button, InputSourceKind source,
+                                  QDateTime at) {
         return {Kind::buttonUp, std::move(deviceID), button, source, std::move(at)};
     }
     bool operator==(const RawInputEvent&) const = default;

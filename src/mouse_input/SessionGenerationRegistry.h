@@ -9,8 +9,7 @@
 namespace velmora {
 
 // Current generation per key: a result carrying a generation that is no longer current is dropped.
-template <typename Key>
-class SessionGenerationRegistry {
+template <typename Key> class SessionGenerationRegistry {
 public:
     QUuid begin(const Key& key) {
         const QUuid generation = QUuid::createUuid();
@@ -24,8 +23,7 @@ public:
     void end(const Key& key, const QUuid& generation) {
         if (isCurrent(key, generation)) generations_.erase(key);
     }
-    template <typename Predicate>
-    void removeWhere(Predicate matches) {
+    template <typename Predicate> void removeWhere(Predicate matches) {
         std::erase_if(generations_, [&](const auto& entry) { return matches(entry.first); });
     }
     void removeAll() { generations_.clear(); }
@@ -39,7 +37,8 @@ private:
 struct HIDSessionOwnership {
     std::optional<std::uintptr_t> sessionID;
 
-    // Returns true when this took ownership where none was held (the caller then takes one use of the raw monitor).
+    // Returns true when this took ownership where none was held (the caller then takes one use of the raw
+    // monitor).
     bool open(std::uintptr_t session) {
         const bool wasFree = !sessionID.has_value();
         sessionID = session;

@@ -4,10 +4,14 @@ namespace velmora {
 
 QString toString(SwipeDirection direction) {
     switch (direction) {
-    case SwipeDirection::left: return QStringLiteral("left");
-    case SwipeDirection::right: return QStringLiteral("right");
-    case SwipeDirection::up: return QStringLiteral("up");
-    case SwipeDirection::down: return QStringLiteral("down");
+    case SwipeDirection::left:
+        return QStringLiteral("left");
+    case SwipeDirection::right:
+        return QStringLiteral("right");
+    case SwipeDirection::up:
+        return QStringLiteral("up");
+    case SwipeDirection::down:
+        return QStringLiteral("down");
     }
     return {};
 }

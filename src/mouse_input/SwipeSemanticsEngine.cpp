@@ -6,7 +6,8 @@
 namespace velmora {
 
 SwipeSemanticsEngine::SwipeSemanticsEngine(Config config)
-    : config_(config), maxDeviationTangent_(std::tan(config.maxDeviationDegrees * std::numbers::pi / 180.0)) {}
+    : config_(config), maxDeviationTangent_(std::tan(config.maxDeviationDegrees * std::numbers::pi / 180.0)) {
+}
 
 std::optional<SwipeHit> SwipeSemanticsEngine::classify(double dx, double dy) const {
     const double ax = std::abs(dx);

@@ -4,9 +4,12 @@ namespace velmora {
 
 QString toString(SwipeTriggerMode mode) {
     switch (mode) {
-    case SwipeTriggerMode::onRelease: return QStringLiteral("onRelease");
-    case SwipeTriggerMode::onThreshold: return QStringLiteral("onThreshold");
-    case SwipeTriggerMode::onInterval: return QStringLiteral("onInterval");
+    case SwipeTriggerMode::onRelease:
+        return QStringLiteral("onRelease");
+    case SwipeTriggerMode::onThreshold:
+        return QStringLiteral("onThreshold");
+    case SwipeTriggerMode::onInterval:
+        return QStringLiteral("onInterval");
     }
     return {};
 }

@@ -34,8 +34,8 @@ std::optional<SwipeHit> SwipeTriggerModeEngine::evaluate(QPointF start, QPointF 
 }
 
 bool SwipeTriggerModeEngine::intervalShouldFire(SwipeDirection direction, double magnitude) {
-    const int step = std::max(0, static_cast<int>(std::trunc((magnitude - config_.initialThreshold) /
-                                                              config_.intervalStep)));
+    const int step = std::max(
+        0, static_cast<int>(std::trunc((magnitude - config_.initialThreshold) / config_.intervalStep)));
     auto& recorded = lastTriggerStepByDirection_[static_cast<int>(direction)];
     if (lastTriggerDirection_ == direction && recorded && step <= *recorded) return false;
     recorded = step;

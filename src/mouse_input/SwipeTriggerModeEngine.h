@@ -22,7 +22,8 @@ class SwipeTriggerModeEngine {
 public:
     using Config = SwipeTriggerModeConfig;
 
-    explicit SwipeTriggerModeEngine(SwipeTriggerMode mode, Config config = {}) : mode_(mode), config_(config) {}
+    explicit SwipeTriggerModeEngine(SwipeTriggerMode mode, Config config = {})
+        : mode_(mode), config_(config) {}
 
     // `now` is in seconds; returns the direction that fires now and |dominant delta|.
     std::optional<SwipeHit> evaluate(QPointF start, QPointF current, double now);

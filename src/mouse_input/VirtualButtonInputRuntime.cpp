@@ -15,7 +15,8 @@ VirtualButtonOutputSink*& sharedSink() {
 VirtualButtonInputRuntime::VirtualButtonInputRuntime(OutputHandler outputHandler, const QString& busLabel,
                                                      const QString& queueLabel, MainPoster postToMain)
     : bus_(busLabel), outputHandler_(std::make_shared<OutputHandler>(std::move(outputHandler))),
-      postToMain_(postToMain ? std::move(postToMain) : MainPoster(&velmora::postToMain)), queue_(queueLabel) {}
+      postToMain_(postToMain ? std::move(postToMain) : MainPoster(&velmora::postToMain)), queue_(queueLabel) {
+}
 
 VirtualButtonInputRuntime::~VirtualButtonInputRuntime() {
     if (subscriptionToken_) bus_.unsubscribe(*subscriptionToken_);
@@ -24,18 +25,25 @@ VirtualButtonInputRuntime::~VirtualButtonInputRuntime() {
 
 VirtualButtonInputRuntime& VirtualButtonInputRuntime::shared() {
     static VirtualButtonInputRuntime runtime([](const Outputs& outputs) {
-        if (auto* sink = sharedSink()) dispatchOutputs(outputs, *sink);
-        else logDebug(QStringLiteral("VirtualButtonInputRuntime: no receiver for %1 outputs").arg(outputs.size()));
+        if (auto* sink = sharedSink())
+            dispatchOutputs(outputs, *sink);
+        else
+            logDebug(
+                QStringLiteral("VirtualButtonInputRuntime: no receiver for %1 outputs").arg(outputs.size()));
     });
     return runtime;
 }
 
-void VirtualButtonInputRuntime::installSharedSink(VirtualButtonOutputSink* sink) { sharedSink() = sink; }
+void VirtualButtonInputRuntime::installSharedSink(VirtualButtonOutputSink* sink) {
+    sharedSink() = sink;
+}
 
 void VirtualButtonInputRuntime::dispatchOutputs(const Outputs& outputs, VirtualButtonOutputSink& sink) {
     for (const auto& output : outputs) {
-        if (output.kind == VirtualButtonOutput::Kind::virtualDown) sink.handleVirtualDown(output.button, output.deviceID);
-        else sink.handleVirtualUp(output.button, output.deviceID);
+        if (output.kind == VirtualButtonOutput::Kind::virtualDown)
+            sink.handleVirtualDown(output.button, output.deviceID);
+        else
+            sink.handleVirtualUp(output.button, output.deviceID);
     }
 }
 

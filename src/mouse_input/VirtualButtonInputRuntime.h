@@ -27,8 +27,8 @@ public:
 class VirtualButtonInputRuntime {
 public:
     using Outputs = std::vector<VirtualButtonOutput>;
-    using OutputHandler = std::function<void(const Outputs&)>;          // runs on the main thread
-    using Step = std::function<Outputs(VirtualButtonStateEngine&)>;     // runs on the runtime queue
+    using OutputHandler = std::function<void(const Outputs&)>;      // runs on the main thread
+    using Step = std::function<Outputs(VirtualButtonStateEngine&)>; // runs on the runtime queue
     using MainPoster = std::function<void(std::function<void()>)>;
 
     static constexpr const char* kQueueLabel = "com.harbex.Velmora.VirtualButtonInputRuntime";
@@ -59,7 +59,7 @@ public:
 
 private:
     InputEventBus<RawInputEvent> bus_;
-    VirtualButtonStateEngine state_; // touched only on queue_
+    VirtualButtonStateEngine state_;               // touched only on queue_
     std::shared_ptr<OutputHandler> outputHandler_; // posted work holds it weakly
     MainPoster postToMain_;
     std::optional<QUuid> subscriptionToken_;

@@ -27,7 +27,8 @@ std::vector<VirtualButtonOutput> VirtualButtonStateEngine::releaseAll(const QStr
 
 std::vector<VirtualButtonOutput> VirtualButtonStateEngine::releaseAll() {
     std::vector<VirtualButtonOutput> outputs;
-    for (const auto& key : activeButtons_) outputs.push_back(VirtualButtonOutput::up(key.deviceID, key.buttonID));
+    for (const auto& key : activeButtons_)
+        outputs.push_back(VirtualButtonOutput::up(key.deviceID, key.buttonID));
     activeButtons_.clear();
     return outputs;
 }

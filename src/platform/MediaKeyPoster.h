@@ -7,9 +7,9 @@ namespace velmora {
 // A system-defined media-key event (auxiliary control button, subtype 8), as a keyboard's media keys
 // produce it: data1 = (key type << 16) | modifierFlags, data2 = -1.
 struct MediaKeyEvent {
-    int keyType = 0;                  // 16 play/pause, 17 next, 18 previous
+    int keyType = 0; // 16 play/pause, 17 next, 18 previous
     bool down = true;
-    std::uint64_t modifierFlags = 0;  // 0xA00 down, 0xB00 up
+    std::uint64_t modifierFlags = 0; // 0xA00 down, 0xB00 up
     std::int64_t data1 = 0;
     std::int64_t data2 = -1;
     int subtype = 8;

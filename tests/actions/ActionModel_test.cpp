@@ -12,7 +12,8 @@ using namespace velmora;
 namespace {
 
 TEST(ActionType, NamesDisplayNamesAndIcons) {
-    for (auto type : allActionTypes) EXPECT_EQ(actionTypeFromString(toString(type)), type);
+    for (auto type : allActionTypes)
+        EXPECT_EQ(actionTypeFromString(toString(type)), type);
     for (const char* raw : {"passthrough", "", "KeyboardShortcut", "keyboardShortcut "})
         EXPECT_FALSE(actionTypeFromString(raw)) << raw;
     EXPECT_EQ(displayName(ActionType::pastePresetText), "Paste Text");
@@ -81,7 +82,8 @@ TEST(ActionFactory, MalformedWrongTypedAndForeignJsonYieldNothing) {
         {ActionType::scrollWheelMode, R"("{}")"},
         {ActionType::keyboardShortcut, R"({"keyCode":8})"},
         {ActionType::keyboardShortcut, R"({"keystroke":{"keyCode":8}})"},
-        {ActionType::keyboardShortcut, R"({"keystroke":{"modifiers":["cmd"]},"shortcut":{"carbonKeyCode":36,"carbonModifiers":256}})"},
+        {ActionType::keyboardShortcut,
+         R"({"keystroke":{"modifiers":["cmd"]},"shortcut":{"carbonKeyCode":36,"carbonModifiers":256}})"},
         {ActionType::keyboardShortcut, R"({"shortcut":{"carbonKeyCode":36}})"},
         // JSON of another kind.
         {ActionType::mediaControl, R"({"modifier":"command"})"},
@@ -90,18 +92,21 @@ TEST(ActionFactory, MalformedWrongTypedAndForeignJsonYieldNothing) {
     };
     for (const auto& c : cases)
         EXPECT_FALSE(ActionFactory::createAction(c.type, QString::fromUtf8(c.json))) << c.json;
-    for (auto type : {ActionType::mediaControl, ActionType::modifierHold, ActionType::openApplication,
-                      ActionType::pastePresetText, ActionType::switchInputSource, ActionType::keyboardShortcut})
+    for (auto type :
+         {ActionType::mediaControl, ActionType::modifierHold, ActionType::openApplication,
+          ActionType::pastePresetText, ActionType::switchInputSource, ActionType::keyboardShortcut})
         EXPECT_FALSE(ActionFactory::createAction(type, "{}")) << toString(type).toStdString();
 }
 
 TEST(KeyboardShortcutAction, OlderShortcutFormIsReadAndWrittenAsKeystroke) {
-    const auto action = KeyboardShortcutAction::fromJSONString(R"({"shortcut":{"carbonKeyCode":36,"carbonModifiers":4352}})");
+    const auto action =
+        KeyboardShortcutAction::fromJSONString(R"({"shortcut":{"carbonKeyCode":36,"carbonModifiers":4352}})");
     ASSERT_TRUE(action);
     EXPECT_EQ(action->keystroke, (KeystrokeSpec{36, {ModifierKey::command, ModifierKey::control}}));
     EXPECT_EQ(action->toJSONString(), R"({"keystroke":{"keyCode":36,"modifiers":["command","control"]}})");
     // A null keystroke falls back to the older form.
-    EXPECT_TRUE(KeyboardShortcutAction::fromJSONString(R"({"keystroke":null,"shortcut":{"carbonKeyCode":1,"carbonModifiers":0}})"));
+    EXPECT_TRUE(KeyboardShortcutAction::fromJSONString(
+        R"({"keystroke":null,"shortcut":{"carbonKeyCode":1,"carbonModifiers":0}})"));
 }
 
 TEST(ActionRecords, NamesIconsAndFeedback) {
@@ -109,7 +114,8 @@ TEST(ActionRecords, NamesIconsAndFeedback) {
     ASSERT_TRUE(hold);
     EXPECT_EQ(hold->icon(), "globe");
     EXPECT_EQ(hold->displayName(), "Fn");
-    const auto shortcut = KeyboardShortcutAction::fromJSONString(R"({"keystroke":{"keyCode":40,"modifiers":["command","control"]}})");
+    const auto shortcut = KeyboardShortcutAction::fromJSONString(
+        R"({"keystroke":{"keyCode":40,"modifiers":["command","control"]}})");
     EXPECT_EQ(shortcut->displayName(), QStringLiteral("⌃⌘K"));
     EXPECT_EQ(ScrollWheelModeAction().displayName(), "Toggle Scroll Wheel Mode");
     EXPECT_TRUE(ScrollWheelModeAction().showsFeedback());

@@ -24,8 +24,7 @@ struct TaskOutcome {
         }
         return std::nullopt;
     }
-    template <typename E>
-    bool threw() const {
+    template <typename E> bool threw() const {
         if (!error) return false;
         try {
             std::rethrow_exception(error);

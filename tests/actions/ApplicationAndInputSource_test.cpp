@@ -24,7 +24,9 @@ using namespace velmora::test;
 
 namespace {
 
-SimWorkspace& simWorkspace() { return static_cast<SimWorkspace&>(*Platform::current().workspace); }
+SimWorkspace& simWorkspace() {
+    return static_cast<SimWorkspace&>(*Platform::current().workspace);
+}
 
 TEST(OpenApplicationAction, OpensThePathOrThrowsApplicationNotFound) {
     QTemporaryDir dir;
@@ -70,7 +72,8 @@ struct InputSourceFixture : ::testing::Test {
     void SetUp() override {
         selector.sources = {
             {"com.apple.keylayout.US", "keyboardLayout", "U.S.", "com.apple.keylayout", true, true},
-            {"com.apple.inputmethod.Kotoeri.Japanese", "keyboardInputMode", "Hiragana", "com.apple.Kotoeri", true, true},
+            {"com.apple.inputmethod.Kotoeri.Japanese", "keyboardInputMode", "Hiragana", "com.apple.Kotoeri",
+             true, true},
             {"com.apple.keylayout.German", "keyboardLayout", "German", "com.apple.keylayout", false, true},
             {"com.apple.CharacterPaletteIM", "nonKeyboard", "Emoji", "", true, true},
             {"com.apple.keylayout.US", "keyboardLayout", "A second U.S.", "com.apple.keylayout", true, true},
@@ -85,7 +88,8 @@ TEST_F(InputSourceFixture, InstalledSourcesAreEnabledKeyboardSourcesSortedByName
     EXPECT_EQ(sources[1].name, "Hiragana");
     EXPECT_EQ(sources[2].name, "U.S.");
     EXPECT_EQ(SwitchInputSourceAction::sourceName("com.apple.keylayout.US", hooks), "A second U.S.");
-    EXPECT_EQ(SwitchInputSourceAction::sourceName("com.apple.keylayout.German", hooks), "Unknown input source");
+    EXPECT_EQ(SwitchInputSourceAction::sourceName("com.apple.keylayout.German", hooks),
+              "Unknown input source");
 }
 
 TEST_F(InputSourceFixture, SelectionFailuresThrowInputSourceNotFound) {
@@ -95,7 +99,8 @@ TEST_F(InputSourceFixture, SelectionFailuresThrowInputSourceNotFound) {
         const char* id;
         int status;
     };
-    for (auto c : {Case{"com.apple.keylayout.German", 0}, Case{"missing", 0}, Case{"com.apple.keylayout.US", -50}}) {
+    for (auto c :
+         {Case{"com.apple.keylayout.German", 0}, Case{"missing", 0}, Case{"com.apple.keylayout.US", -50}}) {
         selector.selectStatus = c.status;
         try {
             SwitchInputSourceAction::switchTo(c.id, hooks);
@@ -104,7 +109,8 @@ TEST_F(InputSourceFixture, SelectionFailuresThrowInputSourceNotFound) {
             EXPECT_EQ(error.code(), ActionError::Code::inputSourceNotFound) << c.id;
         }
     }
-    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith("Failed to switch input source: -50"));
+    EXPECT_TRUE(
+        DiagnosticLogStore::shared().lines(1).value(0).endsWith("Failed to switch input source: -50"));
 }
 
 TEST_F(InputSourceFixture, ActionUsesTheInstalledHooks) {
@@ -122,7 +128,8 @@ TEST_F(InputSourceFixture, ActionUsesTheInstalledHooks) {
 
 TEST(MouseDeviceHooks, DefaultSkipsAndInstalledFunctionIsCalled) {
     MouseDeviceHooks::shared().toggleScrollWheelMode("dev-1");
-    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith("toggle skip: device not found id=dev-1"));
+    EXPECT_TRUE(
+        DiagnosticLogStore::shared().lines(1).value(0).endsWith("toggle skip: device not found id=dev-1"));
     const MouseDeviceHooks saved = MouseDeviceHooks::shared();
     QStringList toggled;
     MouseDeviceHooks::install({[&](const QString& id) { toggled << id; }});

@@ -30,18 +30,37 @@ TEST(SystemShortcutEvent, SequencesByPolicy) {
         std::vector<E> expected;
     };
     const Case cases[] = {
-        {34, {ModifierKey::command, ModifierKey::option}, 0x20000, ModifierBaselinePolicy::exact,
+        {34,
+         {ModifierKey::command, ModifierKey::option},
+         0x20000,
+         ModifierBaselinePolicy::exact,
          {{K::keyDown, 34, 0x180000}, {K::keyUp, 34, 0x180000}}},
-        {12, {ModifierKey::control, ModifierKey::command}, 0, ModifierBaselinePolicy::preserveCurrent,
-         {{K::flagsChanged, 59, 0x40001}, {K::flagsChanged, 55, 0x140009}, {K::keyDown, 12, 0x140009},
-          {K::keyUp, 12, 0x140009}, {K::flagsChanged, 55, 0x40001}, {K::flagsChanged, 59, 0}}},
-        {3, {ModifierKey::function}, 0x800000, ModifierBaselinePolicy::preserveCurrent,
+        {12,
+         {ModifierKey::control, ModifierKey::command},
+         0,
+         ModifierBaselinePolicy::preserveCurrent,
+         {{K::flagsChanged, 59, 0x40001},
+          {K::flagsChanged, 55, 0x140009},
+          {K::keyDown, 12, 0x140009},
+          {K::keyUp, 12, 0x140009},
+          {K::flagsChanged, 55, 0x40001},
+          {K::flagsChanged, 59, 0}}},
+        {3,
+         {ModifierKey::function},
+         0x800000,
+         ModifierBaselinePolicy::preserveCurrent,
          {{K::keyDown, 3, 0x800000}, {K::keyUp, 3, 0x800000}}},
-        {3, {ModifierKey::shift}, 0x100000, ModifierBaselinePolicy::preserveCurrent,
-         {{K::flagsChanged, 56, 0x120002}, {K::keyDown, 3, 0x120002}, {K::keyUp, 3, 0x120002},
+        {3,
+         {ModifierKey::shift},
+         0x100000,
+         ModifierBaselinePolicy::preserveCurrent,
+         {{K::flagsChanged, 56, 0x120002},
+          {K::keyDown, 3, 0x120002},
+          {K::keyUp, 3, 0x120002},
           {K::flagsChanged, 56, 0x100000}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(E::sequence(c.keyCode, c.modifiers, c.baseline, c.policy), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(E::sequence(c.keyCode, c.modifiers, c.baseline, c.policy), c.expected);
 }
 
 TEST(ModifierTapEvent, PressesThenReleasesWithBaseline) {
@@ -55,8 +74,9 @@ TEST(ModifierTapEvent, PressesThenReleasesWithBaseline) {
 struct KeyboardFixture : ::testing::Test {
     SimKeyEventPoster poster;
     std::vector<std::pair<ModifierKey, std::uint64_t>> holdPosts;
-    ModifierHoldController holds{[] { return std::uint64_t(0); },
-                                 [this](ModifierKey key, std::uint64_t flags) { holdPosts.emplace_back(key, flags); }};
+    ModifierHoldController holds{
+        [] { return std::uint64_t(0); },
+        [this](ModifierKey key, std::uint64_t flags) { holdPosts.emplace_back(key, flags); }};
     AccessibilityGate gate;
 
     std::optional<ActionError::Code> perform(const char* json) {
@@ -73,24 +93,28 @@ struct KeyboardFixture : ::testing::Test {
 
 TEST_F(KeyboardFixture, ShortcutCarriesItsFlagsPlusHeldModifiersAndTheMarker) {
     EXPECT_FALSE(perform(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})"));
-    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{K::keyDown, 8, 0x100008, M}, {K::keyUp, 8, 0x100008, M}}));
+    EXPECT_EQ(poster.postedEvents(),
+              (std::vector<SyntheticKeyEvent>{{K::keyDown, 8, 0x100008, M}, {K::keyUp, 8, 0x100008, M}}));
     EXPECT_EQ(poster.posted.front().source, KeyEventSourceState::hidSystem);
 
     poster.clear();
     ASSERT_TRUE(holds.begin({QUuid::createUuid(), 3, QString("mouse")}, ModifierKey::shift));
     EXPECT_FALSE(perform(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})"));
-    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{K::keyDown, 8, 0x120008, M}, {K::keyUp, 8, 0x120008, M}}));
+    EXPECT_EQ(poster.postedEvents(),
+              (std::vector<SyntheticKeyEvent>{{K::keyDown, 8, 0x120008, M}, {K::keyUp, 8, 0x120008, M}}));
 }
 
 TEST_F(KeyboardFixture, ModifierOnlyKeystrokeTapsEachModifier) {
     EXPECT_FALSE(perform(R"({"keystroke":{"modifiers":["option","shift"]}})"));
-    EXPECT_EQ(poster.postedEvents(),
-              (std::vector<SyntheticKeyEvent>{{K::flagsChanged, 58, 0x80000, M}, {K::flagsChanged, 56, 0xA0000, M},
-                                              {K::flagsChanged, 56, 0x80000, M}, {K::flagsChanged, 58, 0, M}}));
+    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{K::flagsChanged, 58, 0x80000, M},
+                                                                     {K::flagsChanged, 56, 0xA0000, M},
+                                                                     {K::flagsChanged, 56, 0x80000, M},
+                                                                     {K::flagsChanged, 58, 0, M}}));
     poster.clear();
     EXPECT_FALSE(perform(R"({"keystroke":{"modifiers":[]}})"));
     EXPECT_TRUE(poster.posted.empty());
-    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith(QStringLiteral("纯修饰键瞬发被跳过：modifiers 为空")));
+    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith(
+        QStringLiteral("纯修饰键瞬发被跳过：modifiers 为空")));
 }
 
 TEST_F(KeyboardFixture, MissingSourceFallsBackToNoSource) {
@@ -107,12 +131,19 @@ TEST_F(KeyboardFixture, FailuresThrowInvalidActionAndPostNothing) {
         const char* json;
     };
     const Case cases[] = {
-        {"no accessibility", [](auto& p) { p.trusted = false; }, R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
-        {"creation fails", [](auto& p) { p.failCreation = true; }, R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
-        {"tap creation fails", [](auto& p) { p.failCreation = true; }, R"({"keystroke":{"modifiers":["shift"]}})"},
-        {"no source at all", [](auto& p) { p.unavailableSources = {KeyEventSourceState::hidSystem, KeyEventSourceState::none}; },
+        {"no accessibility", [](auto& p) { p.trusted = false; },
          R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
-        {"unsupported platform", [](auto& p) { p.failPostAt = 0; }, R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
+        {"creation fails", [](auto& p) { p.failCreation = true; },
+         R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
+        {"tap creation fails", [](auto& p) { p.failCreation = true; },
+         R"({"keystroke":{"modifiers":["shift"]}})"},
+        {"no source at all",
+         [](auto& p) {
+             p.unavailableSources = {KeyEventSourceState::hidSystem, KeyEventSourceState::none};
+         },
+         R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
+        {"unsupported platform", [](auto& p) { p.failPostAt = 0; },
+         R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
         {"key code out of range", [](auto&) {}, R"({"keystroke":{"keyCode":70000,"modifiers":[]}})"},
     };
     for (const auto& c : cases) {
@@ -148,16 +179,19 @@ TEST(SystemShortcutEventPost, MarksEventsAndReadsBaseline) {
     poster.physicalFlags = 0x20000;
     ModifierHoldController holds([] { return std::uint64_t(0); }, [](ModifierKey, std::uint64_t) {});
     holds.begin({QUuid::createUuid(), 4, std::nullopt}, ModifierKey::option);
-    EXPECT_TRUE(SystemShortcutEvent::post(12, {ModifierKey::command}, ModifierBaselinePolicy::preserveCurrent, poster, holds));
+    EXPECT_TRUE(SystemShortcutEvent::post(12, {ModifierKey::command}, ModifierBaselinePolicy::preserveCurrent,
+                                          poster, holds));
     const std::uint64_t withCommand = 0xA0000 | 0x100008;
-    EXPECT_EQ(poster.postedEvents(),
-              (std::vector<SyntheticKeyEvent>{{K::flagsChanged, 55, withCommand, M}, {K::keyDown, 12, withCommand, M},
-                                              {K::keyUp, 12, withCommand, M}, {K::flagsChanged, 55, 0xA0000, M}}));
+    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{K::flagsChanged, 55, withCommand, M},
+                                                                     {K::keyDown, 12, withCommand, M},
+                                                                     {K::keyUp, 12, withCommand, M},
+                                                                     {K::flagsChanged, 55, 0xA0000, M}}));
     EXPECT_EQ(poster.posted[0].source, KeyEventSourceState::combinedSession);
 
     poster = SimKeyEventPoster();
     poster.failCreation = true;
-    EXPECT_FALSE(SystemShortcutEvent::post(12, {ModifierKey::command}, ModifierBaselinePolicy::exact, poster, holds));
+    EXPECT_FALSE(
+        SystemShortcutEvent::post(12, {ModifierKey::command}, ModifierBaselinePolicy::exact, poster, holds));
     EXPECT_TRUE(poster.posted.empty());
     holds.forceReleaseAll({});
 }

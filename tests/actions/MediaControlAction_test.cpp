@@ -54,8 +54,10 @@ TEST_F(MediaFixture, VolumeStepsClampToTheRange) {
         float from;
         float to;
     };
-    for (auto c : {Case{MediaControlType::volumeUp, 0.97f, 1.0f}, Case{MediaControlType::volumeDown, 0.03f, 0.0f},
-                   Case{MediaControlType::volumeUp, 0.5f, 0.5625f}, Case{MediaControlType::volumeDown, 0.5f, 0.4375f}}) {
+    for (auto c :
+         {Case{MediaControlType::volumeUp, 0.97f, 1.0f}, Case{MediaControlType::volumeDown, 0.03f, 0.0f},
+          Case{MediaControlType::volumeUp, 0.5f, 0.5625f},
+          Case{MediaControlType::volumeDown, 0.5f, 0.4375f}}) {
         audio.volume = c.from;
         EXPECT_FALSE(perform(c.type));
         EXPECT_FLOAT_EQ(*audio.volume, c.to) << c.from;
@@ -87,8 +89,18 @@ TEST_F(MediaFixture, AudioFailuresThrowInvalidAction) {
         {"no device, volume up", [](auto& a) { a.hasDevice = false; }, MediaControlType::volumeUp},
         {"write refused", [](auto& a) { a.failVolumeWrite = true; }, MediaControlType::volumeDown},
         {"no device, mute", [](auto& a) { a.hasDevice = false; }, MediaControlType::mute},
-        {"mute property vanished", [](auto& a) { a.mute = 0; a.muteVanishes = true; }, MediaControlType::mute},
-        {"mute write refused", [](auto& a) { a.mute = 0; a.failMuteWrite = true; }, MediaControlType::mute},
+        {"mute property vanished",
+         [](auto& a) {
+             a.mute = 0;
+             a.muteVanishes = true;
+         },
+         MediaControlType::mute},
+        {"mute write refused",
+         [](auto& a) {
+             a.mute = 0;
+             a.failMuteWrite = true;
+         },
+         MediaControlType::mute},
         {"no volume for fallback", [](auto& a) { a.volume.reset(); }, MediaControlType::mute},
     };
     for (const auto& c : cases) {
@@ -110,7 +122,8 @@ TEST(MediaControlConfigState, BuildsResetsAndSignals) {
 }
 
 TEST(MediaControlType, NamesAndIcons) {
-    for (auto type : allMediaControlTypes) EXPECT_EQ(mediaControlTypeFromString(toString(type)), type);
+    for (auto type : allMediaControlTypes)
+        EXPECT_EQ(mediaControlTypeFromString(toString(type)), type);
     EXPECT_EQ(displayName(MediaControlType::playPause), "Play/Pause");
     EXPECT_EQ(icon(MediaControlType::mute), "speaker.slash");
     EXPECT_EQ(MediaControlAction(MediaControlType::next).displayName(), "Next Track");

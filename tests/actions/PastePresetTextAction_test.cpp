@@ -27,11 +27,13 @@ struct PasteFixture : ::testing::Test {
     TaskOutcome outcome;
     std::optional<QCoro::Task<void>> running;
 
-    const ClipboardSnapshot userContents{{{"text/html", "<b>abc</b>"}, {"text/plain", "abc"}, {"image/png", "\x89PNG"}}};
+    const ClipboardSnapshot userContents{
+        {{"text/html", "<b>abc</b>"}, {"text/plain", "abc"}, {"image/png", "\x89PNG"}}};
 
     void SetUp() override { clipboard.contents = userContents; }
     void start(const QString& text) {
-        running.emplace(observe(PastePresetTextAction::paste(text, {clipboard, poster, scheduler, gate}, token), outcome));
+        running.emplace(observe(
+            PastePresetTextAction::paste(text, {clipboard, poster, scheduler, gate}, token), outcome));
     }
 };
 

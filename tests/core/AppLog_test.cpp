@@ -18,7 +18,8 @@ struct LogFixture : ::testing::Test {
 
 TEST(BoundedEntryBuffer, WrapsAndReadsNewestOldestFirst) {
     BoundedEntryBuffer<int> ring(3);
-    for (int i = 1; i <= 5; ++i) ring.append(i);
+    for (int i = 1; i <= 5; ++i)
+        ring.append(i);
     EXPECT_EQ(ring.count(), 3);
     EXPECT_EQ(ring.recent(10), (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(ring.recent(2), (std::vector<int>{4, 5}));
@@ -29,7 +30,8 @@ TEST(BoundedEntryBuffer, WrapsAndReadsNewestOldestFirst) {
 }
 
 TEST_F(LogFixture, KeepsTheNewest2000LinesInOrder) {
-    for (int i = 1; i <= 2001; ++i) log.log(DiagnosticLogLevel::Info, QString::number(i));
+    for (int i = 1; i <= 2001; ++i)
+        log.log(DiagnosticLogLevel::Info, QString::number(i));
     const auto lines = store.lines(2000);
     ASSERT_EQ(lines.size(), 2000);
     EXPECT_TRUE(lines.first().endsWith(" [INFO] 2"));
@@ -37,7 +39,8 @@ TEST_F(LogFixture, KeepsTheNewest2000LinesInOrder) {
 }
 
 TEST_F(LogFixture, LimitsAreClampedToWhatIsHeld) {
-    for (int i = 0; i < 3; ++i) log.log(DiagnosticLogLevel::Debug, "x");
+    for (int i = 0; i < 3; ++i)
+        log.log(DiagnosticLogLevel::Debug, "x");
     struct Case {
         std::int64_t limit;
         qsizetype expected;
@@ -89,7 +92,8 @@ TEST_F(LogFixture, TraceReadsBackWithSourceTagAndTimestamp) {
 TEST(RealtimeEventStore, CategoryTagsAndCapacity) {
     RealtimeEventStore store;
     const QDateTime at = QDateTime(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC);
-    for (int i = 0; i < 401; ++i) store.append({at, RealtimeEventCategory::RawHID, QString::number(i)});
+    for (int i = 0; i < 401; ++i)
+        store.append({at, RealtimeEventCategory::RawHID, QString::number(i)});
     store.append({at, RealtimeEventCategory::KeyboardSpecial, "logi.consumer.calculator phase=down"});
     const auto lines = store.timelineLines(400);
     ASSERT_EQ(lines.size(), 400u);

@@ -60,7 +60,8 @@ TEST(SerialQueue, DestructionRunsWhatWasQueued) {
     std::atomic<int> ran{0};
     {
         SerialQueue queue("com.harbex.Velmora.test.drain");
-        for (int i = 0; i < 10; ++i) queue.async([&] { ++ran; });
+        for (int i = 0; i < 10; ++i)
+            queue.async([&] { ++ran; });
     }
     EXPECT_EQ(ran.load(), 10);
 }

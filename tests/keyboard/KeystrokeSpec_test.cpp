@@ -23,7 +23,10 @@ TEST(KeystrokeSpec, DecodesAndRejectsByTable) {
     const Case cases[] = {
         {R"({"modifiers":["command"]})", true, std::nullopt, {ModifierKey::command}},
         {R"({"keyCode":null,"modifiers":[]})", true, std::nullopt, {}},
-        {R"({"keyCode":8,"modifiers":["shift","command","shift"]})", true, 8, {ModifierKey::command, ModifierKey::shift}},
+        {R"({"keyCode":8,"modifiers":["shift","command","shift"]})",
+         true,
+         8,
+         {ModifierKey::command, ModifierKey::shift}},
         {R"({"keyCode":12})", false, {}, {}},
         {R"({"keyCode":12,"modifiers":["fn"]})", false, {}, {}},
         {R"({"keyCode":12,"modifiers":["Command"]})", false, {}, {}},
@@ -59,30 +62,35 @@ TEST(KeystrokeSpec, DisplayText) {
         {{std::nullopt, {ModifierKey::command}}, QStringLiteral("⌘ Command")},
         {{std::nullopt, {}}, QString()},
         {{std::nullopt,
-          {ModifierKey::function, ModifierKey::command, ModifierKey::shift, ModifierKey::option, ModifierKey::control}},
+          {ModifierKey::function, ModifierKey::command, ModifierKey::shift, ModifierKey::option,
+           ModifierKey::control}},
          QStringLiteral("⌃ Control  ⌥ Option  ⇧ Shift  ⌘ Command  \U0001F310\uFE0E Fn")},
         {{40, {ModifierKey::command, ModifierKey::control}}, QStringLiteral("⌃⌘K")},
-        {{122, {ModifierKey::command, ModifierKey::control, ModifierKey::option, ModifierKey::shift, ModifierKey::function}},
+        {{122,
+          {ModifierKey::command, ModifierKey::control, ModifierKey::option, ModifierKey::shift,
+           ModifierKey::function}},
          QStringLiteral("⌃⌥⇧⌘\U0001F310\uFE0EF1")},
         {{36, {ModifierKey::command}}, QStringLiteral("⌘↩")},
         {{49, {}}, QStringLiteral("Space")},
         {{83, {}}, QStringLiteral("1\u20E3")},
         {{70000, {}}, QStringLiteral("\uFFFD")},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.spec.displayText(), c.text) << c.text.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.spec.displayText(), c.text) << c.text.toStdString();
 }
 
 TEST(ModifierKey, FlagConversions) {
-    const ModifierKeys all{ModifierKey::command, ModifierKey::option, ModifierKey::control, ModifierKey::shift,
-                           ModifierKey::function};
+    const ModifierKeys all{ModifierKey::command, ModifierKey::option, ModifierKey::control,
+                           ModifierKey::shift, ModifierKey::function};
     EXPECT_EQ(cgEventFlags(all), 0x9E002Bu);
     EXPECT_EQ(cgEventFlags({}), 0u);
     EXPECT_EQ(modifierKeysIn(0x12000A), (ModifierKeys{ModifierKey::command, ModifierKey::shift}));
     EXPECT_EQ(modifierKeysIn(0x30000), (ModifierKeys{ModifierKey::shift}));
-    EXPECT_EQ(eventModifierFlags(4352), 0x140000u); // command + control
+    EXPECT_EQ(eventModifierFlags(4352), 0x140000u);            // command + control
     EXPECT_EQ(eventModifierFlags(0x20000 | 0x400), 0x800000u); // Caps Lock's Carbon bit is dropped
     EXPECT_EQ(carbonModifiers(0x9E002B), 0x100 | 0x200 | 0x800 | 0x1000 | 0x20000);
-    for (auto key : allModifierKeys) EXPECT_EQ(modifierKeyFromString(toString(key)), key);
+    for (auto key : allModifierKeys)
+        EXPECT_EQ(modifierKeyFromString(toString(key)), key);
     EXPECT_FALSE(modifierKeyFromString("fn"));
     EXPECT_EQ(displayName(ModifierKey::function), "Fn");
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 using namespace velmora;
 
@@ -15,7 +17,9 @@ namespace {
 
 using Engine = ButtonLifecycleEngine;
 
-QString routeText(const InputRoute& route) { return route.isUnknown() ? "unknown" : *route.deviceID; }
+QString routeText(const InputRoute& route) {
+    return route.isUnknown() ? "unknown" : *route.deviceID;
+}
 
 // "single b3 m0 A" style, so timelines read as one line per output.
 QString describe(const Engine::Output& output) {
@@ -70,7 +74,9 @@ public:
             case Step::upImmediate:
                 coordinator.release(key, 3, step.route, step.kind == Step::upImmediate, record());
                 break;
-            case Step::cancelLongPress: coordinator.cancelLongPress(keyDevice, 3); break;
+            case Step::cancelLongPress:
+                coordinator.cancelLongPress(keyDevice, 3);
+                break;
             }
         }
         scheduler.advance(until - clock.uptime());
@@ -92,7 +98,10 @@ const Engine::Config physical = Engine::Config::physical();
 const Engine::Config virtualTiming = Engine::Config::virtualButton();
 
 const Timeline timelines[] = {
-    {"single click after the double-click window", physical, {{Step::down, 0}, {Step::up, 0.1}}, {"0.4 single b3 m0 A"}},
+    {"single click after the double-click window",
+     physical,
+     {{Step::down, 0}, {Step::up, 0.1}},
+     {"0.4 single b3 m0 A"}},
     {"second press within 0.3 s is a double click at its up",
      physical,
      {{Step::down, 0}, {Step::up, 0.1}, {Step::down, 0.39}, {Step::up, 0.5}},
@@ -136,7 +145,9 @@ const Timeline timelines[] = {
      {"0.2 single b3 m0 A", "0.6 single b3 m256 A"}},
     {"unknown second press joins the device's pending click",
      physical,
-     {{Step::down, 0}, {Step::up, 0.1}, {Step::down, 0.2, 0, InputRoute::unknown()},
+     {{Step::down, 0},
+      {Step::up, 0.1},
+      {Step::down, 0.2, 0, InputRoute::unknown()},
       {Step::up, 0.3, 0, InputRoute::unknown()}},
      {"0.3 double b3 m0 A"}},
     {"a drag cancels the long press but the press still clicks",
@@ -163,7 +174,9 @@ TEST(ButtonLifecycle, Timelines) {
 
 TEST(ButtonLifecycle, IncompatibleRoutesInOneEngineFlushTheFirstClick) {
     LifecycleFixture f(physical);
-    f.run({{Step::down, 0}, {Step::up, 0.1}, {Step::down, 0.2, 0, InputRoute::device("B")},
+    f.run({{Step::down, 0},
+           {Step::up, 0.1},
+           {Step::down, 0.2, 0, InputRoute::device("B")},
            {Step::up, 0.3, 0, InputRoute::device("B")}},
           2.0, std::nullopt);
     EXPECT_EQ(f.outputs, (std::vector<QString>{"0.2 single b3 m0 A", "0.6 single b3 m0 B"}));

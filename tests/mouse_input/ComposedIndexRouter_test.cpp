@@ -8,7 +8,9 @@ using namespace velmora;
 namespace {
 
 using E = ComposedPrimaryEvent;
-QUuid uuid(int n) { return QUuid(QString("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QChar('0'))); }
+QUuid uuid(int n) {
+    return QUuid(QString("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QChar('0')));
+}
 
 TEST(ComposedMappingIndex, DeviceBoundFirstThenGenericInRegistrationOrder) {
     ComposedMappingIndex index;
@@ -76,7 +78,8 @@ struct RecordingTransport final : ComposedZoomTransport {
         return beginOutcome;
     }
     bool change(TrackpadZoomDirection d, double delta) override {
-        calls.push_back(QString("change %1 %2").arg(d == TrackpadZoomDirection::increase ? "in" : "out").arg(delta));
+        calls.push_back(
+            QString("change %1 %2").arg(d == TrackpadZoomDirection::increase ? "in" : "out").arg(delta));
         return changeResult;
     }
     bool end() override { return calls.push_back("end"), true; }
@@ -94,7 +97,8 @@ TEST(ComposedOutputRouter, BeginScalesTheDeltaAndEndsAnotherKeysZoomFirst) {
     EXPECT_TRUE(router.continueZoom(3, "A", TrackpadZoomDirection::increase, -4));
     EXPECT_FALSE(router.continueZoom(4, "A", TrackpadZoomDirection::increase, 1)); // not the owner
     router.beginZoom(4, "A", TrackpadZoomDirection::increase, -8.0, std::nullopt);
-    EXPECT_EQ(transport.calls, (std::vector<QString>{"begin -0.0025 com.app", "change in -4", "end", "begin 0.01 -"}));
+    EXPECT_EQ(transport.calls,
+              (std::vector<QString>{"begin -0.0025 com.app", "change in -4", "end", "begin 0.01 -"}));
     EXPECT_EQ(router.activeZoomKey(), (Key{4, "A"}));
 }
 
@@ -103,8 +107,9 @@ TEST(ComposedOutputRouter, FailedStepsNeverLeaveAKey) {
         TrackpadZoomBeginOutcome outcome;
         std::vector<QString> calls;
     };
-    for (const auto& c : {Case{TrackpadZoomBeginOutcome::failedBeforeAnyFrame, {"begin 0.00125 -"}},
-                          Case{TrackpadZoomBeginOutcome::failedAfterPartialWrite, {"begin 0.00125 -", "cancel"}}}) {
+    for (const auto& c :
+         {Case{TrackpadZoomBeginOutcome::failedBeforeAnyFrame, {"begin 0.00125 -"}},
+          Case{TrackpadZoomBeginOutcome::failedAfterPartialWrite, {"begin 0.00125 -", "cancel"}}}) {
         RecordingTransport transport;
         transport.beginOutcome = c.outcome;
         ComposedOutputRouter router(transport);

@@ -15,7 +15,9 @@ using Output = Coordinator::CommitOutput;
 using Closed = Coordinator::ClosedPress;
 using E = ComposedPrimaryEvent;
 
-QUuid uuid(int n) { return QUuid(QString("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QChar('0'))); }
+QUuid uuid(int n) {
+    return QUuid(QString("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QChar('0')));
+}
 
 struct FakePolicy final : ComposedMappingPolicy {
     std::set<QUuid> refused;
@@ -49,7 +51,8 @@ TEST_F(ComposedSessions, PlainReleaseReplaysTheHeldPress) {
     map(1, 3, E::buttonClick(1));
     EXPECT_EQ(down("A", 3), Coordinator::Decision(Coordinator::Candidate{{"A", 3}}));
     EXPECT_EQ(coordinator.retainedPress({"A", 3}), physicalPress);
-    EXPECT_EQ(coordinator.handleUp(3, QString("A")), Coordinator::Decision(Coordinator::ReplayNative{{"A", 3}, physicalPress}));
+    EXPECT_EQ(coordinator.handleUp(3, QString("A")),
+              Coordinator::Decision(Coordinator::ReplayNative{{"A", 3}, physicalPress}));
     EXPECT_FALSE(coordinator.hasSessions());
     EXPECT_EQ(coordinator.handleUp(3, QString("A")), Coordinator::Decision(Coordinator::PassThrough{}));
 }
@@ -70,7 +73,8 @@ TEST_F(ComposedSessions, ClickGestureConsumesBothPressesAndSwallowsTheClickedUp)
     EXPECT_EQ(coordinator.suppressedUps(), (std::set<Key>{{"A", 1}}));
     EXPECT_FALSE(coordinator.retainedPress({"A", 3}));
     EXPECT_EQ(coordinator.uniqueDeviceID(1), QString("A")); // an up of 1 without a device is attributed
-    EXPECT_EQ(coordinator.handleUp(1, std::nullopt), Coordinator::Decision(Coordinator::SuppressPairedUp{{"A", 1}}));
+    EXPECT_EQ(coordinator.handleUp(1, std::nullopt),
+              Coordinator::Decision(Coordinator::SuppressPairedUp{{"A", 1}}));
     EXPECT_EQ(coordinator.handleUp(3, QString("A")), Coordinator::Decision(Coordinator::Consume{{"A", 3}}));
     EXPECT_FALSE(coordinator.hasSessions());
     EXPECT_TRUE(coordinator.suppressedUps().empty());
@@ -80,9 +84,11 @@ TEST_F(ComposedSessions, OwnLongPressWinsOnlyFromCandidate) {
     map(1, 3, E::wheelUp());
     EXPECT_EQ(coordinator.handleLongPress({"A", 3}), Coordinator::Decision(Coordinator::PassThrough{}));
     down("A", 3);
-    EXPECT_EQ(coordinator.handleLongPress({"A", 3}), Coordinator::Decision(Coordinator::LongPressWon{{"A", 3}}));
+    EXPECT_EQ(coordinator.handleLongPress({"A", 3}),
+              Coordinator::Decision(Coordinator::LongPressWon{{"A", 3}}));
     EXPECT_EQ(coordinator.handleLongPress({"A", 3}), Coordinator::Decision(Coordinator::PassThrough{}));
-    EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "A", policy), Coordinator::Decision(Coordinator::PassThrough{}));
+    EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "A", policy),
+              Coordinator::Decision(Coordinator::PassThrough{}));
     EXPECT_EQ(coordinator.handleUp(3, QString("A")), Coordinator::Decision(Coordinator::Consume{{"A", 3}}));
 }
 
@@ -94,7 +100,8 @@ TEST_F(ComposedSessions, CancelHandsBackOnlyARetainedPress) {
               Coordinator::Decision(Coordinator::Cancel{{"A", 3}, physicalPress}));
     down("A", 3);
     coordinator.handleWheel(E::wheelUp(), "A", policy);
-    EXPECT_EQ(coordinator.cancelSession(3, QString("A")), Coordinator::Decision(Coordinator::Cancel{{"A", 3}, std::nullopt}));
+    EXPECT_EQ(coordinator.cancelSession(3, QString("A")),
+              Coordinator::Decision(Coordinator::Cancel{{"A", 3}, std::nullopt}));
     EXPECT_FALSE(coordinator.hasSessions());
 }
 
@@ -134,20 +141,34 @@ struct TieCase {
 TEST(ComposedTieBreaks, WheelCandidates) {
     const TieCase cases[] = {
         {"the most recently held button wins", {{1, 4, {}}, {2, 3, {}}}, {3, 4}, 1, 4},
-        {"the most recently held button wins whatever the list order", {{1, 3, {}}, {2, 4, {}}}, {4, 3}, 1, 3},
-        {"device-bound beats generic, generic listed first", {{1, 3, {}}, {2, 4, QString("A")}}, {3, 4}, 2, 4},
+        {"the most recently held button wins whatever the list order",
+         {{1, 3, {}}, {2, 4, {}}},
+         {4, 3},
+         1,
+         3},
+        {"device-bound beats generic, generic listed first",
+         {{1, 3, {}}, {2, 4, QString("A")}},
+         {3, 4},
+         2,
+         4},
         {"device-bound beats generic, bound held first", {{1, 4, {}}, {2, 3, QString("A")}}, {3, 4}, 2, 3},
         {"same held button: smaller id text wins", {{9, 3, {}}, {5, 3, {}}}, {3}, 5, 3},
-        {"same held button, both bound: smaller id text wins", {{7, 3, QString("A")}, {6, 3, QString("A")}}, {3}, 6, 3},
+        {"same held button, both bound: smaller id text wins",
+         {{7, 3, QString("A")}, {6, 3, QString("A")}},
+         {3},
+         6,
+         3},
     };
     for (const auto& c : cases) {
         Coordinator coordinator;
         FakePolicy policy;
         for (const auto& [id, held, device] : c.mappings)
             coordinator.index().insert({uuid(id), held, E::wheelUp(), device});
-        for (auto held : c.heldOrder) coordinator.beginCandidate("A", held, {}, policy);
+        for (auto held : c.heldOrder)
+            coordinator.beginCandidate("A", held, {}, policy);
         EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "A", policy),
-                  Coordinator::Decision(Coordinator::Commit{uuid(c.expectedID), {"A", c.expectedHeld}, Output::action}))
+                  Coordinator::Decision(
+                      Coordinator::Commit{uuid(c.expectedID), {"A", c.expectedHeld}, Output::action}))
             << c.name;
     }
 }
@@ -166,8 +187,10 @@ TEST_F(ComposedSessions, WheelZoomCommitsThenRepeatsInTheOtherDirection) {
     EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "A", policy),
               Coordinator::Decision(Coordinator::RepeatCommit{uuid(1), {"A", 3}, Output::zoom}));
     EXPECT_EQ(*coordinator.session({"A", 3}), afterCommit);
-    EXPECT_EQ(coordinator.handleWheel(E::wheelLeft(), "A", policy), Coordinator::Decision(Coordinator::PassThrough{}));
-    EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "B", policy), Coordinator::Decision(Coordinator::PassThrough{}));
+    EXPECT_EQ(coordinator.handleWheel(E::wheelLeft(), "A", policy),
+              Coordinator::Decision(Coordinator::PassThrough{}));
+    EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "B", policy),
+              Coordinator::Decision(Coordinator::PassThrough{}));
     EXPECT_EQ(coordinator.handleUp(3, QString("A")), Coordinator::Decision(Coordinator::Consume{{"A", 3}}));
 }
 
@@ -186,13 +209,15 @@ TEST_F(ComposedSessions, AmbiguousWheelWithoutDeviceKeepsBothPressesRetained) {
     map(2, 3, E::buttonClick(1));
     down("A", 3);
     down("B", 3, virtualPress);
-    EXPECT_EQ(coordinator.handleWheelWithoutDevice(E::wheelUp(), policy), Coordinator::Decision(Coordinator::PassThrough{}));
+    EXPECT_EQ(coordinator.handleWheelWithoutDevice(E::wheelUp(), policy),
+              Coordinator::Decision(Coordinator::PassThrough{}));
     EXPECT_EQ(coordinator.session({"A", 3})->phase, Coordinator::Phase::candidate);
     EXPECT_EQ(coordinator.session({"B", 3})->phase, Coordinator::Phase::candidate);
     EXPECT_EQ(coordinator.retainedPress({"A", 3}), physicalPress);
     EXPECT_TRUE(coordinator.suppressedUps().empty());
     // The probe decided nothing, so a plain release still hands the press back instead of losing it.
-    EXPECT_EQ(coordinator.handleUp(3, QString("A")), Coordinator::Decision(Coordinator::ReplayNative{{"A", 3}, physicalPress}));
+    EXPECT_EQ(coordinator.handleUp(3, QString("A")),
+              Coordinator::Decision(Coordinator::ReplayNative{{"A", 3}, physicalPress}));
     // And the sessions can still fire normally afterwards.
     EXPECT_EQ(coordinator.handlePrimaryClick(1, "B", policy),
               Coordinator::Decision(Coordinator::Commit{uuid(2), {"B", 3}, Output::action}));
@@ -201,12 +226,15 @@ TEST_F(ComposedSessions, AmbiguousWheelWithoutDeviceKeepsBothPressesRetained) {
 TEST_F(ComposedSessions, AmbiguousWheelWithACommittedDeviceDoesNotUndoIt) {
     map(1, 3, E::wheelUp());
     down("A", 3);
-    ASSERT_TRUE(std::holds_alternative<Coordinator::Commit>(coordinator.handleWheel(E::wheelUp(), "A", policy)));
+    ASSERT_TRUE(
+        std::holds_alternative<Coordinator::Commit>(coordinator.handleWheel(E::wheelUp(), "A", policy)));
     down("B", 3);
-    EXPECT_EQ(coordinator.handleWheelWithoutDevice(E::wheelUp(), policy), Coordinator::Decision(Coordinator::PassThrough{}));
+    EXPECT_EQ(coordinator.handleWheelWithoutDevice(E::wheelUp(), policy),
+              Coordinator::Decision(Coordinator::PassThrough{}));
     EXPECT_EQ(coordinator.session({"A", 3})->phase, Coordinator::Phase::committedAction);
     EXPECT_EQ(coordinator.handleUp(3, QString("A")), Coordinator::Decision(Coordinator::Consume{{"A", 3}}));
-    EXPECT_EQ(coordinator.handleUp(3, QString("B")), Coordinator::Decision(Coordinator::ReplayNative{{"B", 3}, physicalPress}));
+    EXPECT_EQ(coordinator.handleUp(3, QString("B")),
+              Coordinator::Decision(Coordinator::ReplayNative{{"B", 3}, physicalPress}));
 }
 
 TEST_F(ComposedSessions, CloseReplaysOrSwallowsEveryHeldPressAndSaysWhich) {
@@ -217,16 +245,18 @@ TEST_F(ComposedSessions, CloseReplaysOrSwallowsEveryHeldPressAndSaysWhich) {
         Closed::Disposition physical;
         bool upSwallowed;
     };
-    for (const Case c : {Case{Coordinator::ClosePolicy::replayPresses, Closed::Disposition::replay, false},
-                         Case{Coordinator::ClosePolicy::swallowReleases, Closed::Disposition::swallowRelease, true}}) {
+    for (const Case c :
+         {Case{Coordinator::ClosePolicy::replayPresses, Closed::Disposition::replay, false},
+          Case{Coordinator::ClosePolicy::swallowReleases, Closed::Disposition::swallowRelease, true}}) {
         Coordinator fresh;
         fresh.index().insert({uuid(1), 3, E::buttonClick(1), std::nullopt});
         fresh.index().insert({uuid(2), 4, E::buttonClick(1), std::nullopt});
         fresh.beginCandidate("A", 3, physicalPress, policy);
         fresh.beginCandidate("A", 4, virtualPress, policy);
         const auto closed = fresh.closeSessions(std::nullopt, c.policy);
-        EXPECT_EQ(closed, (std::vector<Closed>{{{"A", 3}, physicalPress, c.physical},
-                                               {{"A", 4}, virtualPress, Closed::Disposition::lifecycleOwned}}));
+        EXPECT_EQ(closed,
+                  (std::vector<Closed>{{{"A", 3}, physicalPress, c.physical},
+                                       {{"A", 4}, virtualPress, Closed::Disposition::lifecycleOwned}}));
         EXPECT_FALSE(fresh.hasSessions());
         const auto up = fresh.handleUp(3, QString("A"));
         EXPECT_EQ(std::holds_alternative<Coordinator::SuppressPairedUp>(up), c.upSwallowed);
@@ -239,7 +269,7 @@ TEST_F(ComposedSessions, ClosingOneDeviceLeavesOthersAlone) {
     down("A", 3);
     down("B", 3);
     coordinator.handlePrimaryClick(1, "B", policy); // suppressed up (B, 1)
-    down("A", 5); // not a held button: no session
+    down("A", 5);                                   // not a held button: no session
     const auto closed = coordinator.closeSessions(QString("A"), Coordinator::ClosePolicy::replayPresses);
     EXPECT_EQ(closed, (std::vector<Closed>{{{"A", 3}, physicalPress, Closed::Disposition::replay}}));
     EXPECT_TRUE(coordinator.session({"B", 3}));
@@ -268,12 +298,15 @@ TEST_F(ComposedSessions, ANewDownClearsAStaleSwallowedRelease) {
 TEST_F(ComposedSessions, ClicksNeverCommitSessionsOfOtherDevicesOrCommittedOnes) {
     map(1, 3, E::buttonClick(1));
     down("A", 3);
-    EXPECT_EQ(coordinator.handlePrimaryClick(1, "B", policy), Coordinator::Decision(Coordinator::PassThrough{}));
+    EXPECT_EQ(coordinator.handlePrimaryClick(1, "B", policy),
+              Coordinator::Decision(Coordinator::PassThrough{}));
     policy.refused.insert(uuid(1));
-    EXPECT_EQ(coordinator.handlePrimaryClick(1, "A", policy), Coordinator::Decision(Coordinator::PassThrough{}));
+    EXPECT_EQ(coordinator.handlePrimaryClick(1, "A", policy),
+              Coordinator::Decision(Coordinator::PassThrough{}));
     policy.refused.clear();
     coordinator.handlePrimaryClick(1, "A", policy);
-    EXPECT_EQ(coordinator.handlePrimaryClick(1, "A", policy), Coordinator::Decision(Coordinator::PassThrough{}));
+    EXPECT_EQ(coordinator.handlePrimaryClick(1, "A", policy),
+              Coordinator::Decision(Coordinator::PassThrough{}));
 }
 
 } // namespace

@@ -28,7 +28,8 @@ struct HoldFixture : ::testing::Test {
     }
     int forceReleaseLines() const {
         int n = 0;
-        for (const auto& line : DiagnosticLogStore::shared().lines(2000)) n += line.contains("modifier_hold_force_release");
+        for (const auto& line : DiagnosticLogStore::shared().lines(2000))
+            n += line.contains("modifier_hold_force_release");
         return n;
     }
 };
@@ -77,7 +78,8 @@ TEST_F(HoldFixture, ForceReleaseAllPostsOncePerSessionAndLogsTheReason) {
     EXPECT_EQ(posts.back().second, 0u);
     EXPECT_EQ(holds.activeSessionCount(), 0u);
     EXPECT_EQ(forceReleaseLines(), before + 1);
-    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith("modifier_hold_force_release reason=device_disconnected"));
+    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith(
+        "modifier_hold_force_release reason=device_disconnected"));
     holds.forceReleaseAll("");
     EXPECT_EQ(forceReleaseLines(), before + 1);
 }
@@ -85,8 +87,9 @@ TEST_F(HoldFixture, ForceReleaseAllPostsOncePerSessionAndLogsTheReason) {
 TEST(ModifierHoldControllerLifetime, DestructionReleasesEveryHold) {
     std::vector<std::pair<ModifierKey, std::uint64_t>> posts;
     {
-        ModifierHoldController holds([] { return std::uint64_t(0); },
-                                     [&](ModifierKey key, std::uint64_t flags) { posts.emplace_back(key, flags); });
+        ModifierHoldController holds(
+            [] { return std::uint64_t(0); },
+            [&](ModifierKey key, std::uint64_t flags) { posts.emplace_back(key, flags); });
         holds.begin({QUuid::createUuid(), 3, std::nullopt}, ModifierKey::control);
     }
     ASSERT_EQ(posts.size(), 2u);
@@ -101,7 +104,8 @@ TEST(ModifierHoldControllerPosting, FlagsChangedEventWithoutMarker) {
     EXPECT_EQ(poster.posted[0].event, (SyntheticKeyEvent{KeyEventKind::flagsChanged, 63, 0x20000, 0}));
     poster.failCreation = true;
     ModifierHoldController::postFlagsChanged(poster, ModifierKey::shift, 0);
-    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith("modifier_hold_event_create_failed modifier=shift"));
+    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith(
+        "modifier_hold_event_create_failed modifier=shift"));
 }
 
 } // namespace

@@ -19,26 +19,27 @@ TEST(SwipeSemantics, ThresholdsAndAngles) {
     using D = SwipeDirection;
     const double tan225 = std::tan(22.5 * M_PI / 180);
     const ClassifyCase cases[] = {
-        {50, 0, std::nullopt},                  // horizontal threshold is strict
+        {50, 0, std::nullopt}, // horizontal threshold is strict
         {50.5, 0, SwipeHit{D::right, 50.5}},
         {-50.5, 0, SwipeHit{D::left, 50.5}},
-        {0, 80, std::nullopt},                  // vertical threshold is strict
+        {0, 80, std::nullopt}, // vertical threshold is strict
         {0, 80.5, SwipeHit{D::down, 80.5}},
         {0, -80.5, SwipeHit{D::up, 80.5}},
-        {79, 79.5, std::nullopt},               // vertical branch below 80
-        {100, 41.42, SwipeHit{D::right, 100}},  // deviation bound is inclusive
+        {79, 79.5, std::nullopt},              // vertical branch below 80
+        {100, 41.42, SwipeHit{D::right, 100}}, // deviation bound is inclusive
         {100, 41.43, std::nullopt},
         {100, 100 * tan225, SwipeHit{D::right, 100}},
         {-100, -41.42, SwipeHit{D::left, 100}},
         {41.42, -100, SwipeHit{D::up, 100}},
         {41.43, 100, std::nullopt},
-        {60, 60, std::nullopt},                 // equal lengths: vertical, under 80
-        {200, 200, std::nullopt},               // 45 degrees never swipes
+        {60, 60, std::nullopt},   // equal lengths: vertical, under 80
+        {200, 200, std::nullopt}, // 45 degrees never swipes
         {0, 0, std::nullopt},
     };
     const SwipeSemanticsEngine engine;
     EXPECT_NEAR(engine.maxDeviationTangent(), 0.41421356, 1e-8);
-    for (const auto& c : cases) EXPECT_EQ(engine.classify(c.dx, c.dy), c.expected) << c.dx << "," << c.dy;
+    for (const auto& c : cases)
+        EXPECT_EQ(engine.classify(c.dx, c.dy), c.expected) << c.dx << "," << c.dy;
 }
 
 struct Move {
@@ -74,11 +75,17 @@ TEST(SwipeTriggerMode, DragTimelines) {
           {1.0, 250, 0, D::right}}},
         {"a crossing too soon is skipped and fires later at a higher step",
          M::onInterval,
-         {{0, 40, 0, D::right}, {0.1, 115, 0, {}}, {0.149, 120, 0, {}}, {0.15, 125, 0, D::right},
+         {{0, 40, 0, D::right},
+          {0.1, 115, 0, {}},
+          {0.149, 120, 0, {}},
+          {0.15, 125, 0, D::right},
           {0.4, 130, 0, {}}}},
         {"reversal fires left at step 0, back right fires again at a lower step",
          M::onInterval,
-         {{0, 40, 0, D::right}, {0.2, 120, 0, D::right}, {0.4, -45, 0, D::left}, {0.6, 50, 0, D::right},
+         {{0, 40, 0, D::right},
+          {0.2, 120, 0, D::right},
+          {0.4, -45, 0, D::left},
+          {0.6, 50, 0, D::right},
           {0.8, 60, 0, {}}}},
         {"vertical interval down", M::onInterval, {{0, 0, 40, D::down}, {0.2, 0, 110, D::down}}},
     };

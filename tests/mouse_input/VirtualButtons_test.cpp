@@ -1,5 +1,5 @@
-#include "mouse_input/InputEventBus.h"
 #include "core/MainThread.h"
+#include "mouse_input/InputEventBus.h"
 #include "mouse_input/VirtualButtonInputRuntime.h"
 
 #include <QCoreApplication>
@@ -38,10 +38,12 @@ TEST(VirtualButtonState, ReleaseAllOrders) {
     VirtualButtonStateEngine state;
     for (auto [device, button] : {std::pair{"B", 5}, {"B", 3}, {"A", 9}, {"B", 7}, {"A", 2}})
         state.apply(down(device, std::int16_t(button)));
-    EXPECT_EQ(state.releaseAll("B"), (std::vector<Output>{Output::up("B", 3), Output::up("B", 5), Output::up("B", 7)}));
+    EXPECT_EQ(state.releaseAll("B"),
+              (std::vector<Output>{Output::up("B", 3), Output::up("B", 5), Output::up("B", 7)}));
     EXPECT_EQ(state.activeButtons().size(), 2u);
     state.apply(down("C", 1));
-    EXPECT_EQ(state.releaseAll(), (std::vector<Output>{Output::up("A", 2), Output::up("A", 9), Output::up("C", 1)}));
+    EXPECT_EQ(state.releaseAll(),
+              (std::vector<Output>{Output::up("A", 2), Output::up("A", 9), Output::up("C", 1)}));
     EXPECT_TRUE(state.releaseAll().empty());
 }
 
@@ -53,8 +55,12 @@ TEST(RawInputNames, RoundTrip) {
 
 struct RecordingSink final : VirtualButtonOutputSink {
     std::vector<QString> calls;
-    void handleVirtualDown(std::int16_t b, const QString& d) override { calls.push_back(QString("down %1 %2").arg(d).arg(b)); }
-    void handleVirtualUp(std::int16_t b, const QString& d) override { calls.push_back(QString("up %1 %2").arg(d).arg(b)); }
+    void handleVirtualDown(std::int16_t b, const QString& d) override {
+        calls.push_back(QString("down %1 %2").arg(d).arg(b));
+    }
+    void handleVirtualUp(std::int16_t b, const QString& d) override {
+        calls.push_back(QString("up %1 %2").arg(d).arg(b));
+    }
 };
 
 class RuntimeFixture : public ::testing::Test {
@@ -66,16 +72,16 @@ protected:
     }
     RecordingSink sink;
     std::atomic<int> posts{0};
-    VirtualButtonInputRuntime runtime{
-        [this](const VirtualButtonInputRuntime::Outputs& outputs) {
-            EXPECT_TRUE(isMainThread());
-            VirtualButtonInputRuntime::dispatchOutputs(outputs, sink);
-        },
-        "com.harbex.Velmora.test.VirtualButtonInputEventBus", "com.harbex.Velmora.test.VirtualButtonInputRuntime",
-        [this](std::function<void()> work) {
-            ++posts;
-            postToMain(std::move(work));
-        }};
+    VirtualButtonInputRuntime runtime{[this](const VirtualButtonInputRuntime::Outputs& outputs) {
+                                          EXPECT_TRUE(isMainThread());
+                                          VirtualButtonInputRuntime::dispatchOutputs(outputs, sink);
+                                      },
+                                      "com.harbex.Velmora.test.VirtualButtonInputEventBus",
+                                      "com.harbex.Velmora.test.VirtualButtonInputRuntime",
+                                      [this](std::function<void()> work) {
+                                          ++posts;
+                                          postToMain(std::move(work));
+                                      }};
 };
 
 TEST_F(RuntimeFixture, StartSubscribesOnce) {
@@ -94,9 +100,11 @@ TEST_F(RuntimeFixture, PublishersOnManyThreadsAreDeduplicatedAndReleasedInOrder)
     for (int t = 0; t < 4; ++t)
         publishers.emplace_back([this, t] {
             const QString device = t % 2 ? "B" : "A";
-            for (int repeat = 0; repeat < 50; ++repeat) runtime.bus().publish(down(device, std::int16_t(10 - t)));
+            for (int repeat = 0; repeat < 50; ++repeat)
+                runtime.bus().publish(down(device, std::int16_t(10 - t)));
         });
-    for (auto& p : publishers) p.join();
+    for (auto& p : publishers)
+        p.join();
     settle();
     std::vector<QString> downs = sink.calls;
     std::sort(downs.begin(), downs.end()); // threads interleave; each button comes down exactly once

@@ -45,9 +45,9 @@ private:
 class ScopedXvfb {
 public:
     explicit ScopedXvfb(QStringList extraArguments = {})
-        : server_(QStringLiteral("Xvfb"),
-                  QStringList{"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "640x480x24"} +
-                      extraArguments),
+        : server_(QStringLiteral("Xvfb"), QStringList{"-displayfd", "1", "-nolisten", "tcp", "-noreset",
+                                                      "-screen", "0", "640x480x24"} +
+                                              extraArguments),
           previous_(qgetenv("DISPLAY")) {
         if (server_.ok()) qputenv("DISPLAY", (":" + server_.line()).toUtf8());
     }

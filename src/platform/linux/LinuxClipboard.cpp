@@ -10,7 +10,8 @@ ClipboardSnapshot LinuxClipboard::snapshot() {
     ClipboardSnapshot snapshot;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return snapshot;
-    for (const QString& format : data->formats()) snapshot.items.emplace_back(format, data->data(format));
+    for (const QString& format : data->formats())
+        snapshot.items.emplace_back(format, data->data(format));
     return snapshot;
 }
 
@@ -21,7 +22,8 @@ void LinuxClipboard::restore(const ClipboardSnapshot& snapshot) {
         return;
     }
     auto* data = new QMimeData;
-    for (const auto& [format, bytes] : snapshot.items) data->setData(format, bytes);
+    for (const auto& [format, bytes] : snapshot.items)
+        data->setData(format, bytes);
     clipboard->setMimeData(data); // the clipboard takes ownership
 }
 

@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-KeyPostResult SimKeyEventPoster::post(KeyEventSourceState source, const std::vector<SyntheticKeyEvent>& events) {
+KeyPostResult SimKeyEventPoster::post(KeyEventSourceState source,
+                                      const std::vector<SyntheticKeyEvent>& events) {
     ++calls;
     if (std::find(unavailableSources.begin(), unavailableSources.end(), source) != unavailableSources.end())
         return KeyPostResult::sourceUnavailable;
@@ -18,7 +19,8 @@ KeyPostResult SimKeyEventPoster::post(KeyEventSourceState source, const std::vec
 
 std::vector<SyntheticKeyEvent> SimKeyEventPoster::postedEvents() const {
     std::vector<SyntheticKeyEvent> events;
-    for (const auto& entry : posted) events.push_back(entry.event);
+    for (const auto& entry : posted)
+        events.push_back(entry.event);
     return events;
 }
 

@@ -28,8 +28,8 @@ public:
     int trustPrompts = 0;
     std::uint64_t physicalFlags = 0;
     std::vector<KeyEventSourceState> unavailableSources; // sources that cannot be created
-    bool failCreation = false;                             // every event creation fails
-    std::optional<std::size_t> failPostAt;                 // posting the n-th event of a call fails
+    bool failCreation = false;                           // every event creation fails
+    std::optional<std::size_t> failPostAt;               // posting the n-th event of a call fails
     std::vector<Posted> posted;
     int calls = 0;
 };
