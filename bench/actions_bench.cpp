@@ -31,5 +31,3 @@ void BM_ShortcutKeyEventSequence(benchmark::State& state) {
 BENCHMARK(BM_ShortcutKeyEventSequence);
 
 } // namespace
-
-BENCHMARK_MAIN();

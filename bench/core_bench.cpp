@@ -59,11 +59,3 @@ void BM_DiagnosticsFlagRead(benchmark::State& state) {
 BENCHMARK(BM_DiagnosticsFlagRead);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

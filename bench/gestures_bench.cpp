@@ -4,27 +4,13 @@
 #include "mouse_input/ButtonLifecycleCoordinator.h"
 #include "mouse_input/SwipeSemanticsEngine.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace velmora;
 
@@ -59,7 +45,7 @@ void BM_DownDragUp(benchmark::State& state) {
     for (auto _ : state) {
         coordinator.press(key, {3, 0, 1, route, true, true}, onOutput);
         ActiveSwipeSession session(3, {500, 500});
-        const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = bench::heapAllocations();
         for (int i = 1; i <= kDragEvents; ++i) {
             const QPointF point(500 + i * 3.0, 500 + (i % 3));
             now += 0.008;
@@ -69,7 +55,7 @@ void BM_DownDragUp(benchmark::State& state) {
             benchmark::DoNotOptimize(session.evaluate(SwipeTriggerMode::onThreshold, point, now));
             benchmark::DoNotOptimize(session.evaluate(SwipeTriggerMode::onInterval, point, now));
         }
-        dragAllocations += allocations.load(std::memory_order_relaxed) - before;
+        dragAllocations += bench::heapAllocations() - before;
         const auto swipe = semantics.classify(session.latestPoint.x() - session.startPoint.x(),
                                               session.latestPoint.y() - session.startPoint.y());
         benchmark::DoNotOptimize(swipe);
@@ -87,5 +73,3 @@ void BM_DownDragUp(benchmark::State& state) {
 BENCHMARK(BM_DownDragUp);
 
 } // namespace
-
-BENCHMARK_MAIN();

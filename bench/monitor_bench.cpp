@@ -6,6 +6,8 @@
 #include "mouse_input/MouseEventMonitor.h"
 #include "platform/sim/SimMouseEventTaps.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,22 +15,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace velmora;
 
@@ -102,7 +88,7 @@ void BM_MonitorDragOnly(benchmark::State& state) {
     rig.taps.down(3, {0, 0});
     double x = 0;
     std::uint64_t drags = 0;
-    const auto before = allocations.load();
+    const auto before = bench::heapAllocations();
     for (auto _ : state) {
         x += 0.001;
         benchmark::DoNotOptimize(rig.taps.drag(3, {5 + x, 1}));
@@ -113,17 +99,9 @@ void BM_MonitorDragOnly(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["allocs_per_drag"] = double(allocations.load() - before) / double(drags ? drags : 1);
+    state.counters["allocs_per_drag"] = double(bench::heapAllocations() - before) / double(drags ? drags : 1);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MonitorDragOnly);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
