@@ -1,5 +1,6 @@
 #include "mouse_input/MouseEventMonitor.h"
 
+#include "actions/TrackpadZoomTransport.h"
 #include "core/AppLog.h"
 #include "core/MainThread.h"
 #include "core/SettingsStore.h"
@@ -70,7 +71,11 @@ MouseEventMonitor::~MouseEventMonitor() {
 }
 
 MouseEventMonitor& MouseEventMonitor::shared() {
-    static MouseEventMonitor monitor;
+    static MouseEventMonitor monitor([] {
+        Environment environment;
+        environment.zoomTransport = &TrackpadZoomTransport::shared();
+        return environment;
+    }());
     return monitor;
 }
 

@@ -1,4 +1,5 @@
 #include "actions/TrackpadMagnificationAnimator.h"
+#include "actions/TrackpadZoomTransport.h"
 #include "core/Clock.h"
 #include "platform/sim/SimDisplayLink.h"
 #include "platform/sim/SimGestureEventPoster.h"
@@ -331,6 +332,21 @@ TEST(TrackpadModel, IgnoresZeroAndNonFiniteDistances) {
         model.appendDistance(d);
     EXPECT_FALSE(model.isAnimating);
     EXPECT_EQ(model.step(0.1), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// The composed-gesture router drives the animator through this transport: a cancelled zoom always ends.
+TEST_F(TrackpadZoom, ComposedTransportOpensAndCancelsTheGesture) {
+    TrackpadZoomTransport transport(*animator);
+    EXPECT_EQ(transport.begin(0.1, std::nullopt), TrackpadZoomBeginOutcome::success);
+    EXPECT_TRUE(transport.change(TrackpadZoomDirection::increase, 40));
+    EXPECT_TRUE(transport.cancel());
+    EXPECT_EQ(magnify().back(), (Event{Kind::magnify, GesturePhase::ended, 0.0, std::nullopt}));
+    EXPECT_FALSE(animator->isActive());
+    EXPECT_FALSE(transport.change(TrackpadZoomDirection::increase, 40));
 }
 
 } // namespace
