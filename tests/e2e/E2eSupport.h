@@ -39,7 +39,9 @@ inline ActionMapping shortcutMapping(const QString& triggerType, const QString& 
     return row;
 }
 
-inline bool hasXdotool() { return !QStandardPaths::findExecutable("xdotool").isEmpty(); }
+inline bool hasXdotool() {
+    return !QStandardPaths::findExecutable("xdotool").isEmpty();
+}
 
 inline void xdotool(const QStringList& arguments) {
     ASSERT_EQ(QProcess::execute("xdotool", arguments), 0) << arguments.join(' ').toStdString();
@@ -88,22 +90,27 @@ inline bool waitForEvent(X11TestClient& client, const std::function<bool(const X
 
 // Lets everything in flight arrive: runs the event loop and reads the client's events for a while.
 inline void settle(X11TestClient& client, std::chrono::milliseconds period = std::chrono::milliseconds(300)) {
-    waitForEvent(client, [](const XEvent&) { return false; }, period);
+    waitForEvent(
+        client, [](const XEvent&) { return false; }, period);
 }
 
 inline bool waitForRelease(X11TestClient& client, unsigned button,
                            std::chrono::milliseconds bound = std::chrono::milliseconds(3000)) {
     return waitForEvent(
-        client, [&](const XEvent& e) { return e.type == ButtonRelease && e.xbutton.button == button; }, bound);
+        client, [&](const XEvent& e) { return e.type == ButtonRelease && e.xbutton.button == button; },
+        bound);
 }
 
 // Waits for a press of c carrying the Super modifier: Command+C as X delivers it.
-inline bool waitForSuperC(X11TestClient& client, std::chrono::milliseconds bound = std::chrono::milliseconds(3000)) {
+inline bool waitForSuperC(X11TestClient& client,
+                          std::chrono::milliseconds bound = std::chrono::milliseconds(3000)) {
     const unsigned super = superMask(client.display());
-    return super != 0 &&
-           waitForEvent(
-               client, [&](const XEvent& e) { return isKeyEvent(e, KeyPress, XK_c, client) && (e.xkey.state & super); },
-               bound);
+    return super != 0 && waitForEvent(
+                             client,
+                             [&](const XEvent& e) {
+                                 return isKeyEvent(e, KeyPress, XK_c, client) && (e.xkey.state & super);
+                             },
+                             bound);
 }
 
 // Whether another client holds a passive grab of the button on the root window: our own grab of it
@@ -113,8 +120,8 @@ inline bool buttonIsGrabbedElsewhere(Display* display, unsigned button) {
     openX11Display(); // installs the process-wide handler the trap relies on
     X11ErrorTrap trap(display);
     const Window root = DefaultRootWindow(display);
-    XGrabButton(display, button, AnyModifier, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
-                None);
+    XGrabButton(display, button, AnyModifier, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync,
+                None, None);
     const std::vector<int> errors = trap.sync();
     const bool grabbed = std::find(errors.begin(), errors.end(), BadAccess) != errors.end();
     if (!grabbed) {

@@ -63,7 +63,8 @@ protected:
         if (monitor) monitor->stop();
         monitor.reset();
         client.reset();
-        if (x11.mouseEventTaps) swapInputServices(); // the simulated ones back; the X11 ones go before their server
+        if (x11.mouseEventTaps)
+            swapInputServices(); // the simulated ones back; the X11 ones go before their server
     }
 
     // Trades the installed platform's input services for the X11 ones (or back). The platform object
@@ -88,7 +89,8 @@ protected:
         for (const auto& row : context.fetch<ActionMapping>(StoreQuery()))
             dispatcher->registerMapping(row);
         monitor->start();
-        ASSERT_TRUE(waitForButtonGrab(client->display(), grabbedButton)) << "the monitor never grabbed the button";
+        ASSERT_TRUE(waitForButtonGrab(client->display(), grabbedButton))
+            << "the monitor never grabbed the button";
     }
     void clickAndWaitForRelease(unsigned button, std::chrono::milliseconds bound = 3000ms) {
         xdotool({"click", QString::number(button)});
@@ -143,21 +145,21 @@ TEST_F(MouseMappingOnX, PausedTheMiddleClickPassesUntouchedAndResumedItIsMappedA
     EXPECT_EQ(countButton(*client, ButtonPress, 2), 1) << "resumed, the press is swallowed again";
 }
 
-TEST_F(MouseMappingOnX, DISABLED_SingleClickOfAButtonWithADoubleClickMappingIsReplayedWhenNoSecondClickComes) {
-    // The double click types Command+C; the single click has no mapping of its own here, so the
-    // press is held back for the double-click window and then given back to the client.
-    mapAndStart({shortcutMapping("mouse", clickTrigger(2, 2))}, 2);
+TEST_F(MouseMappingOnX, LoneClickOfAButtonWithADoubleClickMappingRunsTheSingleClickMappingAfterTheInterval) {
+    const QString commandV = QStringLiteral(R"({"keystroke":{"keyCode":9,"modifiers":["command"]}})");
+    mapAndStart(
+        {shortcutMapping("mouse", clickTrigger(2)), shortcutMapping("mouse", clickTrigger(2, 2), commandV)},
+        2);
 
-    clickAndWaitForRelease(2, 5000ms);
-    settle(*client, 300ms);
-    EXPECT_EQ(countButton(*client, ButtonPress, 2), 1) << "the single click was not replayed";
-    EXPECT_EQ(countButton(*client, ButtonRelease, 2), 1);
-    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0);
-
-    xdotool({"click", "--repeat", "2", "--delay", "60", "2"});
-    EXPECT_TRUE(waitForSuperC(*client)) << "the double click did not type Command+C";
-    settle(*client, 300ms);
-    EXPECT_EQ(countButton(*client, ButtonPress, 2), 1) << "the double click's presses reached the client";
+    // The press is held back for the double-click interval; no second click comes, so the
+    // single-click mapping runs and the double-click one does not.
+    xdotool({"click", "2"});
+    EXPECT_TRUE(waitForSuperC(*client)) << "the single click did not type Command+C";
+    settle(*client, 500ms);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 1);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_v), 0) << "a lone click ran the double-click mapping";
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 0) << "the mapped press reached the client";
+    EXPECT_EQ(countButton(*client, ButtonRelease, 2), 0);
 }
 
 } // namespace

@@ -57,6 +57,23 @@ protected:
     std::unique_ptr<X11TestClient> client;
 };
 
+TEST_F(ProgramRun, StoredKeyboardMappingRunsItsShortcutActionAndTheTriggerKeyNeverReachesTheClient) {
+    store({shortcutMapping("keyboard", controlShiftK)});
+    startProgram(1);
+    ASSERT_TRUE(program.waitForLog("Registering keyboard shortcut: keyCode=40, modifiers=4608"));
+
+    xdotool({"key", "ctrl+shift+k"});
+    EXPECT_TRUE(program.waitForLog("执行快捷键: keyCode=8 flags=1048584")) << "Command+C was not run";
+    xdotool({"key", "x"}); // an unbound key goes straight through
+    EXPECT_TRUE(
+        waitForEvent(*client, [&](const XEvent& e) { return isKeyEvent(e, KeyPress, XK_x, *client); }));
+    EXPECT_EQ(countKey(*client, KeyPress, XK_k), 0) << "the trigger key reached the client";
+}
+
+// Disabled: on X the hot key's passive grab turns into an active keyboard grab while the trigger is
+// down, so the shortcut the action posts through XTest goes to the program's own grab, never to the
+// focused window (the log shows "执行快捷键" yet the client gets nothing). Enable once the X11 hot-key
+// registrar lets go of the keyboard (or posts after the trigger's release).
 TEST_F(ProgramRun, DISABLED_StoredKeyboardMappingTypesCommandCAsSuperCAndKeepsItsTrigger) {
     store({shortcutMapping("keyboard", controlShiftK)});
     startProgram(1);
@@ -74,7 +91,8 @@ TEST_F(ProgramRun, DISABLED_StoredKeyboardMappingTypesCommandCAsSuperCAndKeepsIt
 
     // An unbound key goes straight through.
     xdotool({"key", "x"});
-    EXPECT_TRUE(waitForEvent(*client, [&](const XEvent& e) { return isKeyEvent(e, KeyPress, XK_x, *client); }));
+    EXPECT_TRUE(
+        waitForEvent(*client, [&](const XEvent& e) { return isKeyEvent(e, KeyPress, XK_x, *client); }));
 }
 
 TEST_F(ProgramRun, UnmappedButtonsReachTheClientUntouchedWhileTheProgramRuns) {
@@ -98,6 +116,9 @@ TEST_F(ProgramRun, WithTheMasterSwitchOffTheTriggerFiresButNoShortcutIsTyped) {
     xdotool({"key", "ctrl+shift+k"});
     ASSERT_TRUE(program.waitForLog("Keyboard shortcut triggered for")) << "the hot key did not fire";
     settle(*client, 500ms);
+    program.waitForLog("", 0ms); // reads what the program logged meanwhile
+    // Switched on, the program logs the shortcut it types ("执行快捷键: keyCode=8 ..."); paused, it must not.
+    EXPECT_FALSE(program.log().contains("执行快捷键")) << "the dispatcher ran the action while paused";
     EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0) << "a shortcut was typed while paused";
     EXPECT_EQ(countKey(*client, KeyPress, XK_Super_L), 0);
     clickAndWaitForRelease(3);

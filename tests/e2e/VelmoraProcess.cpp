@@ -10,12 +10,17 @@ VelmoraProcess::VelmoraProcess() {
     for (const char* folder : {"data", "config", "runtime", "home"})
         QDir(folders_.path()).mkpath(QString::fromLatin1(folder));
     // The runtime folder must be private, as a session's is.
-    QFile::setPermissions(folders_.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folders_.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-VelmoraProcess::~VelmoraProcess() { stop(); }
+VelmoraProcess::~VelmoraProcess() {
+    stop();
+}
 
-QString VelmoraProcess::storePath() const { return folders_.filePath("data/velmora/Velmora.sqlite"); }
+QString VelmoraProcess::storePath() const {
+    return folders_.filePath("data/velmora/Velmora.sqlite");
+}
 
 void VelmoraProcess::writeDefaults(const QJsonObject& values) const {
     QDir(folders_.path()).mkpath("config/velmora");
@@ -40,14 +45,16 @@ bool VelmoraProcess::start() {
     return process_.waitForStarted(5000);
 }
 
-void VelmoraProcess::readAvailable() { log_ += QString::fromUtf8(process_.readAll()); }
+void VelmoraProcess::readAvailable() {
+    log_ += QString::fromUtf8(process_.readAll());
+}
 
 bool VelmoraProcess::waitForLog(const QString& text, std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     readAvailable();
     while (!log_.contains(text)) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || process_.state() == QProcess::NotRunning) {
             readAvailable();
             return log_.contains(text);
