@@ -39,12 +39,29 @@ inline ActionMapping shortcutMapping(const QString& triggerType, const QString& 
     return row;
 }
 
+inline bool waitUntilFinished(QProcess& process) {
+    if (!waitUntil([&] { return process.state() == QProcess::NotRunning; },
+                   std::chrono::milliseconds(5000))) {
+        process.kill();
+        process.waitForFinished(2000);
+        return false;
+    }
+    return true;
+}
+
 inline bool hasXdotool() {
     return !QStandardPaths::findExecutable("xdotool").isEmpty();
 }
 
+// Runs xdotool while the Qt event loop keeps going: an in-process tap asks the main thread about every
+// grabbed press as it comes, as in the running program (a blocked main thread would see them in a burst).
 inline void xdotool(const QStringList& arguments) {
-    ASSERT_EQ(QProcess::execute("xdotool", arguments), 0) << arguments.join(' ').toStdString();
+    QProcess process;
+    process.start("xdotool", arguments);
+    ASSERT_TRUE(process.waitForStarted(3000)) << "xdotool did not start";
+    const bool finished = waitUntilFinished(process);
+    ASSERT_TRUE(finished) << "xdotool did not finish: " << arguments.join(' ').toStdString();
+    ASSERT_EQ(process.exitCode(), 0) << arguments.join(' ').toStdString();
 }
 
 inline int countButton(const X11TestClient& client, int type, unsigned button) {

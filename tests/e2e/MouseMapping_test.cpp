@@ -162,4 +162,21 @@ TEST_F(MouseMappingOnX, LoneClickOfAButtonWithADoubleClickMappingRunsTheSingleCl
     EXPECT_EQ(countButton(*client, ButtonRelease, 2), 0);
 }
 
+TEST_F(MouseMappingOnX, DoubleClickRunsOnlyTheDoubleClickMapping) {
+    const QString commandV = QStringLiteral(R"({"keystroke":{"keyCode":9,"modifiers":["command"]}})");
+    mapAndStart(
+        {shortcutMapping("mouse", clickTrigger(2)), shortcutMapping("mouse", clickTrigger(2, 2), commandV)},
+        2);
+
+    // Two clicks apart by more than the press debounce (50 ms) and within the double-click interval.
+    xdotool({"click", "--repeat", "2", "--delay", "120", "2"});
+    EXPECT_TRUE(waitForEvent(*client, [&](const XEvent& e) {
+        return isKeyEvent(e, KeyPress, XK_v, *client);
+    })) << "the double click did not type Command+V";
+    settle(*client, 500ms);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_v), 1);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0) << "the double click also ran the single-click mapping";
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 0) << "a mapped press reached the client";
+}
+
 } // namespace
