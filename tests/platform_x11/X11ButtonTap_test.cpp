@@ -8,7 +8,7 @@
 
 #include <thread>
 
-#include "X11TestClient.h"
+#include "support/X11TestClient.h"
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "X11TestClient.h"
+#include "support/X11TestClient.h"
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "X11TestClient.h"
+#include "support/X11TestClient.h"
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 

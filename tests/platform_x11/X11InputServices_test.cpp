@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "X11TestClient.h"
+#include "support/X11TestClient.h"
 
 using namespace velmora;
 using namespace velmora::testing;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "X11TestClient.h"
+#include "support/X11TestClient.h"
 #include <X11/keysym.h>
 
 using namespace velmora;

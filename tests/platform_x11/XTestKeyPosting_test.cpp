@@ -14,7 +14,7 @@
 
 #include <set>
 
-#include "X11TestClient.h"
+#include "support/X11TestClient.h"
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
 

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "X11TestClient.h"
+#include "support/X11TestClient.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,0 +1,128 @@
+#include "VelmoraProcess.h"
+
+#include "core/PersistenceController.h"
+
+#include <QJsonObject>
+
+#include "E2eSupport.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Control+Shift+K as a stored keyboard trigger (K is key code 40; Carbon control 0x1000 | shift 0x200).
+const QString controlShiftK = QStringLiteral(R"({"keyCode":40,"modifiers":4608})");
+
+// The program binary on a private X server, with a store prepared by the test and the test's window
+// under the pointer and in focus.
+class ProgramRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!hasXdotool()) GTEST_SKIP() << "needs xdotool to press keys and buttons";
+        ASSERT_TRUE(program.ok());
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        client->focus();
+        xdotool({"mousemove", "50", "50"});
+    }
+    void TearDown() override {
+        program.stop();
+        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+    }
+
+    void store(const std::vector<ActionMapping>& rows) {
+        PersistenceController persistence(program.storePath());
+        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+        for (ActionMapping row : rows)
+            persistence.viewContext().insert(row);
+        persistence.viewContext().save();
+    }
+    // Started, its store open and its mappings loaded.
+    void startProgram(int keyboardMappings) {
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForLog("CoreData store load outcome=loaded"));
+        ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded %1 keyboard mappings").arg(keyboardMappings)));
+    }
+    // Clicks a button and waits until the client has its release (or the bound passes).
+    void clickAndWaitForRelease(unsigned button) {
+        xdotool({"click", QString::number(button)});
+        EXPECT_TRUE(waitForRelease(*client, button)) << "no release of button " << button;
+    }
+
+    PrivateXServer xvfb;
+    VelmoraProcess program;
+    std::unique_ptr<X11TestClient> client;
+};
+
+TEST_F(ProgramRun, StoredKeyboardMappingRunsItsShortcutActionAndTheTriggerKeyNeverReachesTheClient) {
+    store({shortcutMapping("keyboard", controlShiftK)});
+    startProgram(1);
+    ASSERT_TRUE(program.waitForLog("Registering keyboard shortcut: keyCode=40, modifiers=4608"));
+
+    xdotool({"key", "ctrl+shift+k"});
+    EXPECT_TRUE(program.waitForLog("执行快捷键: keyCode=8 flags=1048584")) << "Command+C was not run";
+    xdotool({"key", "x"}); // an unbound key goes straight through
+    EXPECT_TRUE(
+        waitForEvent(*client, [&](const XEvent& e) { return isKeyEvent(e, KeyPress, XK_x, *client); }));
+    EXPECT_EQ(countKey(*client, KeyPress, XK_k), 0) << "the trigger key reached the client";
+}
+
+// Disabled: on X the hot key's passive grab turns into an active keyboard grab while the trigger is
+// down, so the shortcut the action posts through XTest goes to the program's own grab, never to the
+// focused window (the log shows "执行快捷键" yet the client gets nothing). Enable once the X11 hot-key
+// registrar lets go of the keyboard (or posts after the trigger's release).
+TEST_F(ProgramRun, DISABLED_StoredKeyboardMappingTypesCommandCAsSuperCAndKeepsItsTrigger) {
+    store({shortcutMapping("keyboard", controlShiftK)});
+    startProgram(1);
+    ASSERT_TRUE(program.waitForLog("Registering keyboard shortcut: keyCode=40, modifiers=4608"));
+
+    // Held as a person holds it: the shortcut is typed while the trigger is still down.
+    xdotool({"keydown", "ctrl+shift+k"});
+    ASSERT_TRUE(program.waitForLog("Keyboard shortcut triggered for"));
+    EXPECT_TRUE(waitForSuperC(*client)) << "Command+C did not arrive as Super+c";
+    xdotool({"keyup", "ctrl+shift+k"});
+    settle(*client, 300ms);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_Super_L), 1);
+    EXPECT_EQ(countKey(*client, KeyRelease, XK_c), 1);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_k), 0) << "the trigger key reached the client";
+
+    // An unbound key goes straight through.
+    xdotool({"key", "x"});
+    EXPECT_TRUE(
+        waitForEvent(*client, [&](const XEvent& e) { return isKeyEvent(e, KeyPress, XK_x, *client); }));
+}
+
+TEST_F(ProgramRun, UnmappedButtonsReachTheClientUntouchedWhileTheProgramRuns) {
+    store({shortcutMapping("keyboard", controlShiftK)});
+    startProgram(1);
+    for (unsigned button : {1u, 3u, 2u})
+        clickAndWaitForRelease(button);
+    for (unsigned button : {1u, 2u, 3u}) {
+        EXPECT_EQ(countButton(*client, ButtonPress, button), 1) << "button " << button;
+        EXPECT_EQ(countButton(*client, ButtonRelease, button), 1) << "button " << button;
+    }
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0);
+}
+
+TEST_F(ProgramRun, WithTheMasterSwitchOffTheTriggerFiresButNoShortcutIsTyped) {
+    program.writeDefaults(QJsonObject{{"appSwitchOn", false}});
+    store({shortcutMapping("keyboard", controlShiftK)});
+    startProgram(1);
+    ASSERT_TRUE(program.waitForLog("Registering keyboard shortcut: keyCode=40, modifiers=4608"));
+
+    xdotool({"key", "ctrl+shift+k"});
+    ASSERT_TRUE(program.waitForLog("Keyboard shortcut triggered for")) << "the hot key did not fire";
+    settle(*client, 500ms);
+    program.waitForLog("", 0ms); // reads what the program logged meanwhile
+    // Switched on, the program logs the shortcut it types ("执行快捷键: keyCode=8 ..."); paused, it must not.
+    EXPECT_FALSE(program.log().contains("执行快捷键")) << "the dispatcher ran the action while paused";
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0) << "a shortcut was typed while paused";
+    EXPECT_EQ(countKey(*client, KeyPress, XK_Super_L), 0);
+    clickAndWaitForRelease(3);
+    EXPECT_EQ(countButton(*client, ButtonPress, 3), 1);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "VelmoraProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+namespace velmora::testing {
+
+VelmoraProcess::VelmoraProcess() {
+    for (const char* folder : {"data", "config", "runtime", "home"})
+        QDir(folders_.path()).mkpath(QString::fromLatin1(folder));
+    // The runtime folder must be private, as a session's is.
+    QFile::setPermissions(folders_.filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+VelmoraProcess::~VelmoraProcess() {
+    stop();
+}
+
+QString VelmoraProcess::storePath() const {
+    return folders_.filePath("data/velmora/Velmora.sqlite");
+}
+
+void VelmoraProcess::writeDefaults(const QJsonObject& values) const {
+    QDir(folders_.path()).mkpath("config/velmora");
+    QFile file(folders_.filePath("config/velmora/defaults.json"));
+    if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(values).toJson());
+}
+
+bool VelmoraProcess::start() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+    env.insert("QT_QPA_PLATFORM", "offscreen"); // no windows are needed; input goes through X directly
+    env.insert("XDG_DATA_HOME", folders_.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", folders_.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", folders_.filePath("runtime"));
+    env.insert("HOME", folders_.filePath("home"));
+    // No session bus: notifications, sleep and keychain services take their failure paths at once.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folders_.filePath("runtime/no-bus"));
+    env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + folders_.filePath("runtime/no-system-bus"));
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(QString::fromUtf8(VELMORA_PROGRAM_PATH), {});
+    return process_.waitForStarted(5000);
+}
+
+void VelmoraProcess::readAvailable() {
+    log_ += QString::fromUtf8(process_.readAll());
+}
+
+bool VelmoraProcess::waitForLog(const QString& text, std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    readAvailable();
+    while (!log_.contains(text)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || process_.state() == QProcess::NotRunning) {
+            readAvailable();
+            return log_.contains(text);
+        }
+        process_.waitForReadyRead(int(std::min<long long>(left.count(), 200)));
+        readAvailable();
+    }
+    return true;
+}
+
+void VelmoraProcess::stop() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    if (!process_.waitForFinished(3000)) {
+        process_.kill();
+        process_.waitForFinished(3000);
+    }
+    readAvailable();
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+namespace velmora::testing {
+
+// The program binary run as a child on the current DISPLAY, with its own data, config and runtime
+// folders (nothing of the user's is read or written). Stopped, and killed if it lingers, when destroyed.
+class VelmoraProcess {
+public:
+    VelmoraProcess();
+    ~VelmoraProcess();
+    VelmoraProcess(const VelmoraProcess&) = delete;
+    VelmoraProcess& operator=(const VelmoraProcess&) = delete;
+
+    bool ok() const { return folders_.isValid(); }
+    // Where the program opens its store: $XDG_DATA_HOME/velmora/Velmora.sqlite.
+    QString storePath() const;
+    // Writes the program's defaults file before it starts.
+    void writeDefaults(const QJsonObject& values) const;
+
+    bool start();
+    // Reads the program's log until a line holds the text or the bound passes; whether it came.
+    bool waitForLog(const QString& text, std::chrono::milliseconds bound = std::chrono::milliseconds(8000));
+    // Everything logged so far.
+    const QString& log() const { return log_; }
+    void stop();
+
+private:
+    void readAvailable();
+
+    QTemporaryDir folders_;
+    QProcess process_;
+    QString log_;
+};
+
+} // namespace velmora::testing
