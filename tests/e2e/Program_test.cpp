@@ -74,7 +74,7 @@ TEST_F(ProgramRun, StoredKeyboardMappingRunsItsShortcutActionAndTheTriggerKeyNev
 // down, so the shortcut the action posts through XTest goes to the program's own grab, never to the
 // focused window (the log shows "执行快捷键" yet the client gets nothing). Enable once the X11 hot-key
 // registrar lets go of the keyboard (or posts after the trigger's release).
-TEST_F(ProgramRun, DISABLED_StoredKeyboardMappingTypesCommandCAsSuperCAndKeepsItsTrigger) {
+TEST_F(ProgramRun, StoredKeyboardMappingTypesCommandCAsSuperCAndKeepsItsTrigger) {
     store({shortcutMapping("keyboard", controlShiftK)});
     startProgram(1);
     ASSERT_TRUE(program.waitForLog("Registering keyboard shortcut: keyCode=40, modifiers=4608"));

@@ -18,8 +18,8 @@ PrivateXServer::PrivateXServer() : previous_(qgetenv("DISPLAY")) {
         const int number = 300 + int((::getpid() * 7 + attempt * 31) % 600);
         if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
         process_ = std::make_unique<QProcess>();
-        process_->start("Xvfb", {QString(":%1").arg(number), "-nolisten", "tcp", "-noreset", "-displayfd", "1", "-screen",
-                                 "0", "640x480x24"});
+        process_->start("Xvfb", {QString(":%1").arg(number), "-nolisten", "tcp", "-noreset", "-displayfd",
+                                 "1", "-screen", "0", "640x480x24"});
         process_->waitForStarted(10000);
         // Xvfb writes its number once it accepts connections, or exits when the number is taken.
         while (process_->state() == QProcess::Running && !process_->canReadLine() &&

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <X11/XKBlib.h>
+#include <X11/extensions/XInput2.h>
 
 namespace velmora {
 
@@ -16,6 +17,19 @@ namespace {
 // Carbon modifier bits as stored.
 constexpr std::uint32_t carbonCommand = 0x100, carbonShift = 0x200, carbonOption = 0x800,
                         carbonControl = 0x1000;
+// Raw key releases reach us whoever holds the keyboard, so a hot key's release is seen after we hand
+// its grab back.
+int selectRawKeyReleases(Display* display) {
+    int opcode = 0, event = 0, error = 0;
+    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return 0;
+    int major = 2, minor = 1;
+    if (XIQueryVersion(display, &major, &minor) != Success) return 0;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyRelease);
+    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
+    return XISelectEvents(display, DefaultRootWindow(display), &mask, 1) == Success ? opcode : 0;
+}
+
 } // namespace
 
 X11HotKeyRegistrar::X11HotKeyRegistrar(const QByteArray& displayName)
@@ -23,6 +37,7 @@ X11HotKeyRegistrar::X11HotKeyRegistrar(const QByteArray& displayName)
     if (!display_) return;
     masks_ = readModifierMasks(display_.get());
     XkbSetDetectableAutoRepeat(display_.get(), True, nullptr);
+    xiOpcode_ = selectRawKeyReleases(display_.get());
 }
 
 X11HotKeyRegistrar::~X11HotKeyRegistrar() {
@@ -122,7 +137,12 @@ void X11HotKeyRegistrar::processPendingEvents() {
         XNextEvent(display_.get(), &event);
         if (event.type == KeyPress || event.type == KeyRelease)
             deliver(event.xkey.keycode, event.xkey.state, event.type == KeyPress);
-        else if (event.type == MappingNotify)
+        else if (event.type == GenericEvent && xiOpcode_ && event.xcookie.extension == xiOpcode_ &&
+                 XGetEventData(display_.get(), &event.xcookie)) {
+            if (event.xcookie.evtype == XI_RawKeyRelease)
+                deliver(unsigned(static_cast<const XIRawEvent*>(event.xcookie.data)->detail), 0, false);
+            XFreeEventData(display_.get(), &event.xcookie);
+        } else if (event.type == MappingNotify)
             XRefreshKeyboardMapping(&event.xmapping);
     }
 }
@@ -134,10 +154,17 @@ void X11HotKeyRegistrar::deliver(unsigned keycode, unsigned state, bool press) {
         if (!(entry.second == pressed) && !(entry.second.keycode == keycode && !press)) continue;
         const bool wasDown = down_.contains(k);
         if (press == wasDown) continue; // auto-repeat, or a release of a key we never saw go down
-        if (press)
+        if (press) {
             down_.insert(k);
-        else
+            // The passive grab now holds the whole keyboard until the key is released; keys that the
+            // hot key's action posts must reach the focused window, so the grab is handed back.
+            if (xiOpcode_) {
+                XUngrabKeyboard(display_.get(), CurrentTime);
+                XFlush(display_.get());
+            }
+        } else {
             down_.erase(k);
+        }
         if (sink_ && deliverHotKeys_)
             sink_->handleHotKeyEvent({entry.first, press ? KeyEventPhase::Down : KeyEventPhase::Up});
         return;

@@ -55,6 +55,7 @@ private:
     HotKeyEventSink* sink_ = nullptr;
     std::unique_ptr<QSocketNotifier> notifier_;
     bool deliverHotKeys_ = true;
+    int xiOpcode_ = 0; // XInput2 raw key releases tell when a hot key whose grab we let go is released
     std::function<void(bool)> menuObserver_;
 };
 
