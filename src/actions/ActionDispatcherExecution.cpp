@@ -52,18 +52,6 @@ QString actionName(const ActionExecutable& action) {
     return QStringLiteral("ActionExecutable");
 }
 
-QString describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Error& e) {
-        return e.localizedDescription();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("unknown error");
-}
-
 QString idText(const QUuid& id) {
     return mappingIDText(id);
 }
@@ -203,7 +191,7 @@ QCoro::Task<void> ActionDispatcher::execute(QUuid mappingID) {
     }
     const auto self = weak.lock();
     if (failure) {
-        if (self) (*self)->failRun(mappingID, *action, describe(failure));
+        if (self) (*self)->failRun(mappingID, *action, describeError(failure));
         std::rethrow_exception(failure);
     }
     if (self) (*self)->finishRun(mappingID, *action);

@@ -20,17 +20,6 @@ ViewModel::Hooks& sharedHooks() {
     return hooks;
 }
 
-QString describe(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Error& e) {
-        return e.localizedDescription();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 } // namespace
 
 ViewModel::ViewModel(SettingsStore& settings, PermissionManager& permissions, LoginItem& loginItem,
@@ -70,7 +59,7 @@ QCoro::Task<void> ViewModel::runAccountSetup() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) logError(QStringLiteral("[ViewModel] API setup failed: ") + describe(failure));
+    if (failure) logError(QStringLiteral("[ViewModel] API setup failed: ") + describeError(failure));
 }
 
 void ViewModel::setIsLaunchAtLogin(bool enabled) {

@@ -17,4 +17,7 @@ private:
     mutable std::string what_;
 };
 
+// The text of any caught exception: an Error's localized description, else what(), else "unknown error".
+QString describeError(const std::exception_ptr& failure);
+
 } // namespace velmora
