@@ -6,11 +6,6 @@ namespace velmora {
 
 using namespace monitor;
 
-namespace {
-constexpr auto kPass = TapDisposition::pass;
-constexpr auto kSwallow = TapDisposition::swallow;
-} // namespace
-
 TapDisposition MouseEventMonitor::handleMouseDown(const MouseEvent& event) {
     const std::int16_t button = buttonOf(event);
     const auto device = normalizer_.resolve(button, true);

@@ -12,6 +12,9 @@
 // Small helpers shared by the monitor's chains.
 namespace velmora::monitor {
 
+inline constexpr auto kPass = TapDisposition::pass;
+inline constexpr auto kSwallow = TapDisposition::swallow;
+
 // 0 for the left types, 1 for the right types, otherwise the event's button number.
 inline std::int16_t buttonOf(const MouseEvent& event) {
     switch (event.type) {

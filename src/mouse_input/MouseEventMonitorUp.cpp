@@ -6,11 +6,6 @@ namespace velmora {
 
 using namespace monitor;
 
-namespace {
-constexpr auto kPass = TapDisposition::pass;
-constexpr auto kSwallow = TapDisposition::swallow;
-} // namespace
-
 TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
     const std::int16_t button = buttonOf(event);
     const QString b = QString::number(button);
