@@ -8,6 +8,7 @@
 #include "platform/DisplayPower.h"
 #include "platform/DockAndSpaces.h"
 #include "platform/GestureEventPoster.h"
+#include "platform/HIDManager.h"
 #include "platform/HIDPointerServices.h"
 #include "platform/HostInfo.h"
 #include "platform/HotKeyRegistrar.h"

@@ -30,6 +30,7 @@ class ProcessRunner;
 class DisplayLinkProvider;
 class AudioHardware;
 class MouseEventTaps;
+class HIDManager;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -64,6 +65,7 @@ public:
     std::unique_ptr<DisplayLinkProvider> displayLinks;
     std::unique_ptr<AudioHardware> audioHardware;
     std::unique_ptr<MouseEventTaps> mouseEventTaps; // null until a backend exists
+    std::unique_ptr<HIDManager> hidManager;         // null: no device discovery
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();
