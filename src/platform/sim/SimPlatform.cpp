@@ -22,6 +22,7 @@
 #include "platform/sim/SimPermissions.h"
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimScriptRunner.h"
+#include "platform/sim/SimHIDManager.h"
 #include "platform/sim/SimSystemSleep.h"
 #include "platform/sim/SimUnifiedLog.h"
 #include "platform/sim/SimUserNotifications.h"
@@ -57,6 +58,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->displayLinks = std::make_unique<SimDisplayLinkProvider>();
     platform->audioHardware = std::make_unique<SimAudioHardware>();
     platform->mouseEventTaps = std::make_unique<SimMouseEventTaps>();
+    platform->hidManager = std::make_unique<SimHIDManager>();
     return platform;
 }
 
