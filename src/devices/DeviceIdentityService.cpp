@@ -1,0 +1,71 @@
+#include "devices/DeviceIdentityService.h"
+
+#include "core/UserDefaults.h"
+
+#include <QJsonObject>
+
+namespace velmora {
+
+namespace {
+
+QString normalisedSerial(const DeviceIdentityInput& input) { return input.serialNumber.trimmed().toLower(); }
+QString normalisedName(const DeviceIdentityInput& input) { return input.deviceName.toLower().trimmed(); }
+
+QString joined(const QStringList& fields) { return fields.join(QLatin1Char(':')); }
+
+// A stored value that is not a map of text to text counts as an empty map.
+QJsonObject storedMap(const UserDefaults& defaults) {
+    const auto map = defaults.dictionaryValue(QString::fromLatin1(DeviceIdentityService::key));
+    if (!map) return {};
+    for (auto it = map->begin(); it != map->end(); ++it) {
+        if (!it.value().isString()) return {};
+    }
+    return *map;
+}
+
+} // namespace
+
+DeviceIdentityService::DeviceIdentityService(UserDefaults& defaults) : defaults_(defaults) {}
+
+DeviceIdentityService& DeviceIdentityService::shared() {
+    static DeviceIdentityService service(UserDefaults::standard());
+    return service;
+}
+
+QString DeviceIdentityService::fingerprint(const DeviceIdentityInput& input) {
+    const QString vendor = QString::number(input.vendorID);
+    const QString product = QString::number(input.productID);
+    const QString serial = normalisedSerial(input);
+    if (!serial.isEmpty()) return joined({toString(input.transport), vendor, product, serial});
+    if (input.transport == MouseTransportType::usbReceiver)
+        return joined({QStringLiteral("usbReceiver"), vendor, product});
+    return joined({toString(input.transport), vendor, product, normalisedName(input)});
+}
+
+QString DeviceIdentityService::makeLogicalID(const DeviceIdentityInput& input) {
+    const QString vendor = QString::number(input.vendorID);
+    const QString product = QString::number(input.productID);
+    const QString serial = normalisedSerial(input);
+    if (input.transport == MouseTransportType::usbReceiver)
+        return joined({QStringLiteral("receiver"), vendor, product, serial.isEmpty() ? normalisedName(input) : serial});
+    // Other transports keep the serial exactly as reported.
+    return joined({QStringLiteral("mouse"), vendor, product, serial.isEmpty() ? normalisedName(input) : input.serialNumber});
+}
+
+double DeviceIdentityService::confidence(const DeviceIdentityInput& input) {
+    if (!normalisedSerial(input).isEmpty()) return 0.95;
+    return input.transport == MouseTransportType::usbReceiver ? 0.75 : 0.6;
+}
+
+DeviceIdentity DeviceIdentityService::resolve(const DeviceIdentityInput& input) {
+    const QString print = fingerprint(input);
+    std::lock_guard guard(lock_);
+    QJsonObject map = storedMap(defaults_);
+    if (map.contains(print)) return {map.value(print).toString(), print, 0.95};
+    const QString logicalID = makeLogicalID(input);
+    map.insert(print, logicalID);
+    defaults_.set(QString::fromLatin1(key), map);
+    return {logicalID, print, confidence(input)};
+}
+
+} // namespace velmora

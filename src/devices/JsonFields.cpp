@@ -1,0 +1,113 @@
+#include "devices/JsonFields.h"
+
+#include <cmath>
+
+namespace velmora::json {
+
+namespace {
+
+// An integral JSON number that fits 64 bits.
+std::optional<std::int64_t> integerOf(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::floor(number) != number) return std::nullopt;
+    if (number < -9.2e18 || number > 9.2e18) return std::nullopt;
+    return value.toInteger(static_cast<qint64>(number));
+}
+
+bool isAbsent(const QJsonObject& object, const QString& key) {
+    return !object.contains(key) || object.value(key).isNull();
+}
+
+} // namespace
+
+bool readInt(const QJsonObject& object, const QString& key, std::int64_t& out) {
+    const auto value = integerOf(object.value(key));
+    if (!value) return false;
+    out = *value;
+    return true;
+}
+
+bool readOptionalInt(const QJsonObject& object, const QString& key, std::optional<std::int64_t>& out) {
+    out.reset();
+    if (isAbsent(object, key)) return true;
+    std::int64_t value = 0;
+    if (!readInt(object, key, value)) return false;
+    out = value;
+    return true;
+}
+
+bool readString(const QJsonObject& object, const QString& key, QString& out) {
+    const QJsonValue value = object.value(key);
+    if (!value.isString()) return false;
+    out = value.toString();
+    return true;
+}
+
+bool readOptionalString(const QJsonObject& object, const QString& key, std::optional<QString>& out) {
+    out.reset();
+    if (isAbsent(object, key)) return true;
+    QString value;
+    if (!readString(object, key, value)) return false;
+    out = value;
+    return true;
+}
+
+bool readBool(const QJsonObject& object, const QString& key, bool& out) {
+    const QJsonValue value = object.value(key);
+    if (!value.isBool()) return false;
+    out = value.toBool();
+    return true;
+}
+
+bool readOptionalBool(const QJsonObject& object, const QString& key, std::optional<bool>& out) {
+    out.reset();
+    if (isAbsent(object, key)) return true;
+    bool value = false;
+    if (!readBool(object, key, value)) return false;
+    out = value;
+    return true;
+}
+
+bool readDouble(const QJsonObject& object, const QString& key, double& out) {
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble()) return false;
+    out = value.toDouble();
+    return true;
+}
+
+bool readOptionalIntList(const QJsonObject& object, const QString& key,
+                         std::optional<std::vector<std::int64_t>>& out) {
+    out.reset();
+    if (isAbsent(object, key)) return true;
+    const QJsonValue value = object.value(key);
+    if (!value.isArray()) return false;
+    std::vector<std::int64_t> list;
+    for (const QJsonValue& element : value.toArray()) {
+        const auto number = integerOf(element);
+        if (!number) return false;
+        list.push_back(*number);
+    }
+    out = std::move(list);
+    return true;
+}
+
+void writeOptional(QJsonObject& object, const QString& key, const std::optional<std::int64_t>& value) {
+    if (value) object.insert(key, static_cast<qint64>(*value));
+}
+
+void writeOptional(QJsonObject& object, const QString& key, const std::optional<QString>& value) {
+    if (value) object.insert(key, *value);
+}
+
+void writeOptional(QJsonObject& object, const QString& key, const std::optional<bool>& value) {
+    if (value) object.insert(key, *value);
+}
+
+QJsonArray toJsonArray(const std::vector<std::int64_t>& values) {
+    QJsonArray array;
+    for (auto value : values) array.append(static_cast<qint64>(value));
+    return array;
+}
+
+} // namespace velmora::json

@@ -1,0 +1,131 @@
+// The connection sequence of MouseDeviceManager: admit, record runtime ids, publish once, store and bind.
+#include "core/AppLog.h"
+#include "devices/HookCall.h"
+#include "devices/MouseDeviceManager.h"
+#include "devices/MouseTransportType.h"
+#include "devices/MouseDeviceRepository.h"
+
+#include <QStringList>
+
+namespace velmora {
+
+namespace {
+
+const QString kUSBReceiver = QStringLiteral("usbReceiver");
+const QString kUSBWired = QStringLiteral("usbWired");
+const QString kBLE = QStringLiteral("ble");
+
+QString hex(std::int64_t value) { return QString::number(value, 16); }
+QString hex4(std::int64_t value) { return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper(); }
+
+QString buttonList(const std::vector<std::int64_t>& buttons) {
+    QStringList parts;
+    for (auto button : buttons) parts << QString::number(button);
+    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+std::optional<std::uint64_t> serviceRegistryID(const HIDDevice& hidDevice) {
+    const auto id = hidDevice.registryID();
+    if (!id || *id == 0) return std::nullopt;
+    return id;
+}
+
+} // namespace
+
+void MouseDeviceManager::deviceConnected(const HIDDevicePtr& hidDevice) {
+    if (!hidDevice) return;
+    const auto device = makeMouseDevice(*hidDevice);
+    if (!device) return;
+    const ReceiverBookkeeping bookkeeping = recordRuntimeIDs(*device, *hidDevice);
+    if (logicalDeviceID(device->id)) {
+        // A re-announcement: only receiver bookkeeping and the wired gaming-mouse binding are refreshed.
+        if (bookkeeping.registryChanged) {
+            if (bookkeeping.transportChanged) callHook(env_.hooks.resetReceiverReadiness, device->id);
+            callHook(env_.hooks.refreshReceiverReadiness);
+        }
+    } else {
+        publish(*device, hidDevice);
+    }
+    if (device->vendorID == kLogitechVendorID && device->transportTypeRaw == kUSBWired)
+        callHook(env_.hooks.refreshWiredGSeriesBinding, *device, hidDevice);
+}
+
+MouseDeviceManager::ReceiverBookkeeping MouseDeviceManager::recordRuntimeIDs(const MouseDevice& device,
+                                                                            const HIDDevice& hidDevice) {
+    ReceiverBookkeeping bookkeeping;
+    const auto registryID = serviceRegistryID(hidDevice);
+    if (!registryID) return bookkeeping;
+    runtimeConnections_.record(device.id, *registryID);
+    if (device.vendorID != kLogitechVendorID || device.transportTypeRaw != kUSBReceiver) return bookkeeping;
+    bookkeeping.registryChanged = setReceiverRegistryID(device.id, *registryID);
+    const auto host = hidDevice.usbHostRegistryID();
+    const auto stored = receiverTransportRegistryIDs_.find(device.id);
+    if (host && (stored == receiverTransportRegistryIDs_.end() || stored->second != *host)) {
+        receiverTransportRegistryIDs_[device.id] = *host;
+        bookkeeping.registryChanged = true;
+        bookkeeping.transportChanged = true;
+    }
+    return bookkeeping;
+}
+
+void MouseDeviceManager::publish(const MouseDevice& device, const HIDDevicePtr& hidDevice) {
+    connectedDevices_.push_back(device);
+    emit connectedDevicesChanged();
+    callHook(env_.system.clearRoutingCache);
+    callHook(env_.hooks.updateCapabilities, device);
+    logConnection(device, *hidDevice);
+    callHook(env_.hooks.refreshBluetoothBatteries);
+    if (device.transportTypeRaw == kBLE) {
+        callHook(env_.hooks.registerBLEStableID, device);
+        if (device.vendorID == kLogitechVendorID) callHook(env_.hooks.logitechBLEDeviceConnected, device);
+    }
+    storeAndBind(device);
+    if (device.vendorID == kLogitechVendorID) {
+        callHook(env_.hooks.refreshDivertReaders);
+        if (device.transportTypeRaw == kUSBReceiver) {
+            callHook(env_.hooks.seedReceiverReadiness, device.id);
+            callHook(env_.hooks.refreshDivertReaders);
+        }
+    }
+    callHook(env_.hooks.refreshReceiverReadiness);
+    postTopologyChanged();
+}
+
+void MouseDeviceManager::storeAndBind(const MouseDevice& device) {
+    std::vector<QString> legacyIDs{device.logicalDeviceID};
+    if (device.id != device.logicalDeviceID) legacyIDs.push_back(device.id);
+    if (env_.repository) {
+        env_.repository->ensureDevice(device.logicalDeviceID, legacyIDs, device.vendorID, device.productID,
+                                      device.serialNumber, device.deviceName);
+    }
+    callHook(env_.system.loadMappings, device);
+}
+
+void MouseDeviceManager::logConnection(const MouseDevice& device, const HIDDevice& hidDevice) const {
+    const QString name = device.profile ? device.profile->model : device.deviceName;
+    logInfo(QStringLiteral("Mouse connected: ") + name + QStringLiteral(" [VID:0x") + hex(device.vendorID) +
+            QStringLiteral(" PID:0x") + hex(device.productID) + QLatin1Char(']'));
+    MouseTransportContext context;
+    context.vendorID = device.vendorID;
+    context.serialNumber = device.serialNumber;
+    const QVariant transport = hidDevice.property(QStringLiteral("Transport"));
+    context.hidTransport = transport.metaType().id() == QMetaType::QString ? transport.toString() : QString();
+    logInfo(QStringLiteral("   🔌 Transport: ") + toString(resolveTransportType(context)));
+    logInfo(QStringLiteral("   🧩 Logical ID: ") + device.logicalDeviceID);
+    if (!device.detectedButtons || device.detectedButtons->empty())
+        logWarning(QStringLiteral("   No buttons detected via HID"));
+    else
+        logInfo(QStringLiteral("   🔘 Detected buttons: ") + buttonList(*device.detectedButtons));
+    if (!device.profile) {
+        logWarning(QStringLiteral("   Profile matched [source=generic] model=") + device.deviceName);
+        logInfo(QStringLiteral("UNMATCHED_MOUSE logicalID=") + device.logicalDeviceID + QStringLiteral(" vid=0x") +
+                hex4(device.vendorID) + QStringLiteral(" pid=0x") + hex4(device.productID) +
+                QStringLiteral(" productName=") + device.deviceName + QStringLiteral(" transport=") +
+                device.transportTypeRaw);
+    } else {
+        logInfo(QStringLiteral("   ✓ Profile matched [source=") + device.profileSource.value_or(QStringLiteral("unknown")) +
+                QStringLiteral("] model=") + device.profile->model);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "devices/MouseProfile.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+namespace velmora {
+
+class MouseProfileBindingStore;
+class ReceiverIdentityStore;
+
+// A resolved profile and the rule that found it: "manual", "hidpp", "auto", or "generic" (no profile).
+struct ProfileResolution {
+    std::optional<MouseProfile> profile;
+    QString source;
+};
+
+// The profile database read once from "MouseDatabase.json", indexed by "vendor:product" and by
+// lower-cased model. A missing or unreadable file is logged and leaves it empty: every device
+// resolves as "generic".
+class MouseDeviceDatabase {
+public:
+    // The file shipped with the program, compiled in as a Qt resource.
+    static constexpr const char* resourcePath = ":/MouseDatabase.json";
+
+    MouseDeviceDatabase(QString filePath, MouseProfileBindingStore& bindings, ReceiverIdentityStore& receivers);
+    static MouseDeviceDatabase& shared(); // loaded on first use
+
+    void load();
+
+    std::optional<MouseProfile> profile(std::int64_t vendorID, std::int64_t productID) const;
+    ProfileResolution resolveProfile(std::int64_t vendorID, std::int64_t productID,
+                                     const QString& logicalDeviceID) const;
+    std::optional<QString> manualBindingModel(const QString& logicalDeviceID) const;
+    std::optional<std::int64_t> receiverResolvedProductID(const QString& logicalDeviceID) const;
+
+    // Every entry in file order as loaded; nothing until a load succeeded.
+    const std::optional<MouseDatabaseRoot>& databaseRoot() const { return root_; }
+    int profileCount() const { return static_cast<int>(profiles_.size()); }
+
+private:
+    static QString idKey(std::int64_t vendorID, std::int64_t productID);
+    void index(const MouseDatabaseRoot& root);
+
+    QString filePath_;
+    MouseProfileBindingStore& bindings_;
+    ReceiverIdentityStore& receivers_;
+    std::map<QString, MouseProfile> profiles_;
+    std::map<QString, MouseProfile> profilesByModelLower_;
+    std::optional<MouseDatabaseRoot> root_;
+};
+
+} // namespace velmora

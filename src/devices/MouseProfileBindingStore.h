@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+class UserDefaults;
+
+// The user's manual model binding per logical device id, kept in the user defaults (read afresh on
+// every call; a stored map holding any value that is not text reads as empty).
+class MouseProfileBindingStore {
+public:
+    static constexpr const char* key = "mouse.profile.manualBindings";
+
+    explicit MouseProfileBindingStore(UserDefaults& defaults) : defaults_(defaults) {}
+
+    std::optional<QString> model(const QString& logicalDeviceID) const;
+    void setModel(const QString& model, const QString& logicalDeviceID);
+    void removeModel(const QString& logicalDeviceID);
+
+private:
+    UserDefaults& defaults_;
+};
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace velmora {
+
+class UserDefaults;
+
+// The product id that HID++ resolved behind a receiver, per logical device id, in the user defaults
+// (read afresh on every call; a stored map holding any value that is not an integer reads as empty).
+class ReceiverIdentityStore {
+public:
+    static constexpr const char* key = "mouse.receiver.resolvedProductID";
+
+    explicit ReceiverIdentityStore(UserDefaults& defaults) : defaults_(defaults) {}
+
+    std::optional<std::int64_t> productID(const QString& logicalDeviceID) const;
+    void setProductID(std::int64_t productID, const QString& logicalDeviceID);
+
+private:
+    UserDefaults& defaults_;
+};
+
+} // namespace velmora
