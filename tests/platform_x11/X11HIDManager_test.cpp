@@ -31,8 +31,8 @@ constexpr HIDElement axis(std::uint32_t usage, std::uint32_t valuator) {
 }
 
 TEST(X11PointerElements, ButtonsInMonitorNumberingAndRelativeAxes) {
-    const std::vector<X11Valuator> valuators{{"Rel X", true, 0},          {"Rel Y", true, 1},
-                                             {"Abs Pressure", false, 2},  {"Rel Vert Wheel", true, 3},
+    const std::vector<X11Valuator> valuators{{"Rel X", true, 0},           {"Rel Y", true, 1},
+                                             {"Abs Pressure", false, 2},   {"Rel Vert Wheel", true, 3},
                                              {"Rel Horiz Wheel", true, 4}, {"Rel Vert Scroll", false, 5}};
     // X 1 left, 3 right, 2 middle, 8 and 9 the side buttons; 4 to 7 are the wheel.
     EXPECT_EQ(x11PointerElements(9, valuators),
@@ -132,7 +132,8 @@ int deviceIdNamed(Display* display, const char* name) {
     return id;
 }
 
-void setIntegerProperty(Display* display, int deviceId, const char* name, int format, std::vector<long> values) {
+void setIntegerProperty(Display* display, int deviceId, const char* name, int format,
+                        std::vector<long> values) {
     std::vector<unsigned char> bytes(values.size() * unsigned(format / 8));
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (format == 32) {
@@ -184,14 +185,19 @@ protected:
                     EXPECT_TRUE(opened) << "matched before open() returned";
                     events.push_back({true, d});
                 },
-                [this](const HIDDevicePtr& d) { events.push_back({false, d}); }};
+                [this](const HIDDevicePtr& d) {
+                    events.push_back({false, d});
+                }};
     }
-    HIDDevicePtr device(const char* name) { return session ? deviceNamed(session->devices(), name) : nullptr; }
+    HIDDevicePtr device(const char* name) {
+        return session ? deviceNamed(session->devices(), name) : nullptr;
+    }
     void startTap(InterceptedButtons buttons, std::set<unsigned> grabs) {
         taps = std::make_unique<X11MouseEventTaps>(400ms);
         auto created = taps->createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
                                        [this](const MouseEvent& e) {
-                                           if (e.type == MouseEventType::otherMouseDown) order.push_back("tap down");
+                                           if (e.type == MouseEventType::otherMouseDown)
+                                               order.push_back("tap down");
                                            return TapDisposition::pass;
                                        });
         ASSERT_TRUE(created);
@@ -230,11 +236,11 @@ TEST_F(X11HIDManagerTest, ASessionListsTheSlavePointersWithTheirElements) {
     EXPECT_TRUE(events[0].first && events[1].first);
     EXPECT_EQ(deviceNamed(session->devices(), "Xvfb mouse"), mouse) << "the same object while present";
 
-    EXPECT_EQ(xtest->copyElements(), (std::vector<HIDElement>{button(1, 1), button(2, 3), button(3, 2),
-                                                               button(4, 8), button(5, 9), button(6, 10),
-                                                               axis(0x30, 0), axis(0x31, 1)}));
-    EXPECT_EQ(mouse->copyElements(),
-              (std::vector<HIDElement>{button(1, 1), button(2, 3), button(3, 2), axis(0x30, 0), axis(0x31, 1)}));
+    EXPECT_EQ(xtest->copyElements(),
+              (std::vector<HIDElement>{button(1, 1), button(2, 3), button(3, 2), button(4, 8), button(5, 9),
+                                       button(6, 10), axis(0x30, 0), axis(0x31, 1)}));
+    EXPECT_EQ(mouse->copyElements(), (std::vector<HIDElement>{button(1, 1), button(2, 3), button(3, 2),
+                                                              axis(0x30, 0), axis(0x31, 1)}));
     EXPECT_EQ(mouse->registryID(), std::uint64_t(deviceIdNamed(client->display(), "Xvfb mouse")));
     EXPECT_EQ(xtest->registryID(), std::uint64_t(xtestId));
     EXPECT_EQ(mouse->property("PrimaryUsagePage"), 1);
@@ -342,7 +348,8 @@ TEST_F(X11HIDManagerTest, HotPlugIsReportedUntilTheSessionCloses) {
     EXPECT_EQ(added->property("Product"), "Velmora test XTEST pointer");
     EXPECT_EQ(deviceNamed(session->devices(), "Velmora test XTEST pointer"), added);
 
-    XIRemoveMasterInfo remove{XIRemoveMaster, deviceIdNamed(display, "Velmora test pointer"), XIFloating, 0, 0};
+    XIRemoveMasterInfo remove{XIRemoveMaster, deviceIdNamed(display, "Velmora test pointer"), XIFloating, 0,
+                              0};
     XIChangeHierarchy(display, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&remove), 1);
     XSync(display, False);
     ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));

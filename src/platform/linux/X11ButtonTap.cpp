@@ -223,7 +223,8 @@ void X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down) {
         ownRawPresses_.insert(key);
         return;
     }
-    if (!down && ownRawPresses_.erase(key)) return;
+    // A press of another origin ends any own press left without its release.
+    if (ownRawPresses_.erase(key) && !down) return;
     X11RawButtonRelay::shared().publish(this, {deviceId, xButton, down, Clock::system().uptime()});
 }
 

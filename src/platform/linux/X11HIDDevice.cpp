@@ -28,7 +28,8 @@ constexpr std::uint32_t valuatorCookieBase = 0x100; // buttons use their X numbe
 std::optional<std::uint32_t> usageOfValuator(const QString& label) {
     if (label == QLatin1String("Rel X")) return usageX;
     if (label == QLatin1String("Rel Y")) return usageY;
-    if (label == QLatin1String("Rel Vert Wheel") || label == QLatin1String("Rel Vert Scroll")) return usageWheel;
+    if (label == QLatin1String("Rel Vert Wheel") || label == QLatin1String("Rel Vert Scroll"))
+        return usageWheel;
     return std::nullopt;
 }
 
@@ -110,8 +111,8 @@ QVariantMap pointerProperties(Display* display, const XIDeviceInfo& info, const 
     properties[QStringLiteral("Product")] = QString::fromUtf8(info.name);
     properties[QStringLiteral("PrimaryUsagePage")] = int(genericDesktopPage);
     properties[QStringLiteral("PrimaryUsage")] = 2;
-    properties[QStringLiteral("DeviceUsagePairs")] = QVariantList{
-        QVariantMap{{QStringLiteral("DeviceUsagePage"), int(genericDesktopPage)}, {QStringLiteral("DeviceUsage"), 2}}};
+    properties[QStringLiteral("DeviceUsagePairs")] = QVariantList{QVariantMap{
+        {QStringLiteral("DeviceUsagePage"), int(genericDesktopPage)}, {QStringLiteral("DeviceUsage"), 2}}};
     if (const auto ids = readProductIds(display, info.deviceid)) {
         properties[QStringLiteral("VendorID")] = ids->first;
         properties[QStringLiteral("ProductID")] = ids->second;
@@ -136,7 +137,8 @@ public:
     ~X11HIDInputQueue() override { relay_.unsubscribe(subscription_); }
 
     void addElement(const HIDElement& element) override {
-        if (std::find(elements_.begin(), elements_.end(), element) == elements_.end()) elements_.push_back(element);
+        if (std::find(elements_.begin(), elements_.end(), element) == elements_.end())
+            elements_.push_back(element);
     }
     void removeElement(const HIDElement& element) override { std::erase(elements_, element); }
 
@@ -166,7 +168,8 @@ std::vector<HIDElement> x11PointerElements(unsigned buttonCount, const std::vect
     std::vector<HIDElement> elements;
     for (unsigned xButton = 1; xButton <= buttonCount; ++xButton)
         if (const auto button = monitorButtonForX(xButton))
-            elements.push_back({buttonPage, std::uint32_t(*button) + 1, HIDElementType::inputButton, false, xButton});
+            elements.push_back(
+                {buttonPage, std::uint32_t(*button) + 1, HIDElementType::inputButton, false, xButton});
     std::sort(elements.begin(), elements.end(), [](auto& a, auto& b) { return a.usage < b.usage; });
     for (const X11Valuator& valuator : valuators)
         if (const auto usage = usageOfValuator(valuator.label); usage && valuator.relative)

@@ -33,7 +33,8 @@ std::vector<int> listX11Pointers(Display* display);
 class X11HIDDevice final : public HIDDevice {
 public:
     X11HIDDevice(int deviceId, QVariantMap properties, std::vector<HIDElement> elements,
-                 std::optional<std::uint64_t> usbHostId, X11RawButtonRelay& relay = X11RawButtonRelay::shared());
+                 std::optional<std::uint64_t> usbHostId,
+                 X11RawButtonRelay& relay = X11RawButtonRelay::shared());
 
     // Reads a slave pointer from the server; null when the device is gone or is no pointer.
     static std::shared_ptr<X11HIDDevice> read(Display* display, int deviceId, const QString& sysfsRoot);

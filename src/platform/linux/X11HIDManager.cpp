@@ -41,14 +41,17 @@ X11DisplayPtr openHierarchyConnection(const QByteArray& displayName, int& xiOpco
 
 class X11HIDManagerSession final : public HIDManagerSession {
 public:
-    X11HIDManagerSession(X11DisplayPtr display, int xiOpcode, QString sysfsRoot, HIDManager::Callbacks callbacks)
+    X11HIDManagerSession(X11DisplayPtr display, int xiOpcode, QString sysfsRoot,
+                         HIDManager::Callbacks callbacks)
         : display_(std::move(display)), xiOpcode_(xiOpcode), sysfsRoot_(std::move(sysfsRoot)),
           callbacks_(std::move(callbacks)) {
         if (!display_) return;
         std::vector<Change> ignored;
         rescan(ignored);
-        notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display_.get()), QSocketNotifier::Read);
+        notifier_ =
+            std::make_unique<QSocketNotifier>(ConnectionNumber(display_.get()), QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+        readEvents(); // what the listing's round trips queued: the socket will not announce it
         // The devices present now are reported once open() has returned.
         postToMain([this, alive = alive_] {
             if (*alive) start();
@@ -181,7 +184,8 @@ std::unique_ptr<HIDManagerSession> X11HIDManager::open(const std::vector<HIDDevi
         if (returnCode) *returnCode = openFailedReturnCode;
         return nullptr;
     }
-    return std::make_unique<X11HIDManagerSession>(std::move(display), xiOpcode, sysfsRoot_, std::move(callbacks));
+    return std::make_unique<X11HIDManagerSession>(std::move(display), xiOpcode, sysfsRoot_,
+                                                  std::move(callbacks));
 }
 
 } // namespace velmora

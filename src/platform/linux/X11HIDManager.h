@@ -18,8 +18,8 @@ public:
 
     explicit X11HIDManager(QByteArray displayName = {}, QString sysfsRoot = QStringLiteral("/sys"));
 
-    std::unique_ptr<HIDManagerSession> open(const std::vector<HIDDeviceMatching>& matching, Callbacks callbacks,
-                                            int* returnCode) override;
+    std::unique_ptr<HIDManagerSession> open(const std::vector<HIDDeviceMatching>& matching,
+                                            Callbacks callbacks, int* returnCode) override;
 
 private:
     QByteArray displayName_;

@@ -31,8 +31,8 @@ void installX11InputServices(Platform& platform) {
     // connection made during that reset finds no extensions.
     const auto probe = openX11Display();
     if (!probe) {
-        warnLater(QStringLiteral("X11 input is off: %1. Key posting, hot keys, mouse gestures, mouse discovery "
-                                 "and the frontmost application are unavailable")
+        warnLater(QStringLiteral("X11 input is off: %1. Key posting, hot keys, mouse gestures, mouse "
+                                 "discovery and the frontmost application are unavailable")
                       .arg(x11UnavailableReason()));
         return;
     }
