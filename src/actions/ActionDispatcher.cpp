@@ -11,6 +11,7 @@
 #include "core/MainThread.h"
 #include "core/NotificationCenter.h"
 #include "core/PersistenceController.h"
+#include "devices/MouseDeviceManager.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
 #include "platform/Platform.h"
@@ -51,6 +52,7 @@ ActionDispatcher& ActionDispatcher::shared() {
             Workspace* workspace = Platform::current().workspace.get();
             return workspace ? workspace->frontmostBundleID() : std::nullopt;
         };
+        env.connectedDevices = [] { return MouseDeviceManager::shared().connectedDevices(); };
         env.toggleScrollWheelMode = [](const QString& deviceID) {
             if (const auto& toggle = MouseDeviceHooks::shared().toggleScrollWheelMode) toggle(deviceID);
         };

@@ -9,6 +9,7 @@
 #include "app/DisplaySleepState.h"
 #include "app/MasterSwitch.h"
 #include "app/PermissionManager.h"
+#include "app/PointerSpeedApplier.h"
 #include "app/SingleInstance.h"
 #include "app/Updater.h"
 #include "app/ViewModel.h"
@@ -19,7 +20,12 @@
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "devices/MouseDeviceManager.h"
+#include "devices/MouseDeviceRepository.h"
+#include "mouse_input/HIDRawMonitor.h"
+#include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
+#include "mouse_input/VirtualButtonInputRuntime.h"
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
 
@@ -59,6 +65,70 @@ void connectMonitorToShell() {
     monitor.setAppOverrideLookup(&AppGestureOverrideStore::shared());
 }
 
+std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
+    HIDRawMonitor::Environment env;
+    env.hidManager = Platform::current().hidManager.get();
+    env.connectedDevices = [] { return MouseDeviceManager::shared().connectedDevices(); };
+    env.rawPressHint = [](std::int16_t button, const QString& deviceID, bool isDown) {
+        MouseEventMonitor::shared().inputNormalizer().recordRawHint(button, deviceID, isDown);
+    };
+    env.identificationButtonSink = [](std::int16_t button, const QString& deviceID, bool isDown) {
+        if (const auto& sink = MouseEventMonitor::shared().identificationButtonSink)
+            sink(button, deviceID, isDown);
+    };
+    env.publishVirtualButton = [](const RawInputEvent& event) {
+        VirtualButtonInputRuntime::shared().bus().publish(event);
+    };
+    env.startVirtualButtons = [] { VirtualButtonInputRuntime::shared().start(); };
+    return std::make_unique<HIDRawMonitor>(std::move(env));
+}
+
+// What the device manager calls in the rest of the program when mice come and go.
+void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
+    MouseDeviceManager::SystemHooks system;
+    system.loadMappings = [](const MouseDevice& device) { ActionDispatcher::shared().loadMappings(device); };
+    system.unregisterDeviceMappings = [](const QString& id) {
+        ActionDispatcher::shared().unregisterDeviceMappings(id);
+    };
+    system.cancelComposedSessions = [](const QString& id) {
+        MouseEventMonitor::shared().cancelComposedSessions(id);
+    };
+    system.resetSessions = [] { MouseEventMonitor::shared().resetSessions(); };
+    system.forceReleaseModifierHolds = [](const QString& reason) {
+        ModifierHoldController::shared().forceReleaseAll(reason);
+    };
+    system.releaseVirtualButtons = [](const QString& id) {
+        VirtualButtonInputRuntime::shared().releaseAll(id);
+    };
+    system.releaseAllVirtualButtons = [] { VirtualButtonInputRuntime::shared().releaseAll(); };
+    system.acquireRawHIDMonitor = [&rawMonitor] { rawMonitor.acquire(); };
+    system.releaseRawHIDMonitor = [&rawMonitor] { rawMonitor.release(); };
+    system.clearRoutingCache = [&rawMonitor] { rawMonitor.removeAllRoutingSnapshots(); };
+    MouseDeviceManager::shared().setSystemHooks(std::move(system));
+}
+
+AppRuntimeHooks::DeviceManager deviceManagerHooks() {
+    auto& devices = MouseDeviceManager::shared();
+    AppRuntimeHooks::DeviceManager hooks;
+    hooks.setInputMonitoringEnabled = [&devices](bool enabled) { devices.inputMonitoringEnabled = enabled; };
+    hooks.setSystemSleeping = [&devices](bool sleeping) { devices.isSystemSleeping = sleeping; };
+    hooks.refreshHIDRuntime = [&devices] { devices.refreshHIDRuntime(); };
+    hooks.systemDidWake = [&devices](bool inputMonitoring) { devices.systemDidWake(inputMonitoring); };
+    hooks.applyPointerSpeed = [&devices] {
+        HIDPointerServices* services = Platform::current().hidPointerServices.get();
+        if (!services) return;
+        PointerSpeedApplier applier(
+            *services, [&devices] { return devices.connectedDevices(); },
+            [](const QString& logicalID) -> std::optional<double> {
+                const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
+                if (!record) return std::nullopt;
+                return record->pointerSpeed;
+            });
+        applier.apply();
+    };
+    return hooks;
+}
+
 AccountBootstrap accountBootstrap() {
     AccountBootstrap account;
     account.ensureAccount = []() -> QCoro::Task<QString> {
@@ -72,7 +142,14 @@ AccountBootstrap accountBootstrap() {
 
 VelmoraApplication::VelmoraApplication(QApplication& app) : QObject(&app), app_(app) {}
 
-VelmoraApplication::~VelmoraApplication() = default;
+VelmoraApplication::~VelmoraApplication() {
+    if (!rawMonitor_) return;
+    // The device manager outlives this object: it must not reach the raw monitor after it goes.
+    MouseDeviceManager::shared().stop();
+    MouseDeviceManager::shared().setSystemHooks({});
+    HIDRawEventSource::installShared(nullptr);
+    HIDRawMonitor::installShared(nullptr);
+}
 
 int VelmoraApplication::run() {
     singleInstance_ = std::make_unique<SingleInstance>();
@@ -91,6 +168,14 @@ void VelmoraApplication::assemble() {
     AppRuntimeHooks hooks = AppRuntimeHooks::withAvailableServices();
     hooks.masterSwitch = masterSwitchHooks();
     hooks.mouseMonitor = mouseMonitorHooks();
+    rawMonitor_ = makeRawHIDMonitor();
+    HIDRawMonitor::installShared(rawMonitor_.get());
+    HIDRawEventSource::installShared(rawMonitor_.get());
+    hooks.rawHIDMonitor.invalidateRoutingCache = [monitor = rawMonitor_.get()] {
+        monitor->invalidateRoutingCache();
+    };
+    hooks.deviceManager = deviceManagerHooks();
+    connectDevicesToRuntime(*rawMonitor_);
     AppCoordinator::installSharedHooks(hooks);
     connectMonitorToShell();
 

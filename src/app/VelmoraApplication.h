@@ -10,6 +10,7 @@ namespace velmora {
 
 class AppBootstrapper;
 class AppDelegate;
+class HIDRawMonitor;
 class SingleInstance;
 
 // Assembles the running program: one instance per user, the store, the runtime hooks over the
@@ -29,6 +30,7 @@ private:
     QApplication& app_;
     std::unique_ptr<SingleInstance> singleInstance_;
     std::unique_ptr<AppBootstrapper> bootstrapper_;
+    std::unique_ptr<HIDRawMonitor> rawMonitor_;
     std::unique_ptr<AppDelegate> delegate_;
 };
 

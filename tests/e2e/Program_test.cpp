@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "E2eSupport.h"
+#include "support/X11DeviceProperties.h"
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -50,6 +51,19 @@ protected:
     void clickAndWaitForRelease(unsigned button) {
         xdotool({"click", QString::number(button)});
         EXPECT_TRUE(waitForRelease(*client, button)) << "no release of button " << button;
+    }
+
+    // The X server's virtual pointer (the one xdotool drives) dressed as a USB mouse 0x1234:0x5678; the
+    // program admits it under the id "4660:22136:" (no serial number).
+    void dressPointerAsMouse() {
+        const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
+        ASSERT_NE(pointer, 0);
+        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+    }
+    static ActionMapping mouseMapping(int button, const QString& deviceID) {
+        ActionMapping row = shortcutMapping("mouse", clickTrigger(button));
+        row.deviceID = deviceID;
+        return row;
     }
 
     PrivateXServer xvfb;
@@ -123,6 +137,50 @@ TEST_F(ProgramRun, WithTheMasterSwitchOffTheTriggerFiresButNoShortcutIsTyped) {
     EXPECT_EQ(countKey(*client, KeyPress, XK_Super_L), 0);
     clickAndWaitForRelease(3);
     EXPECT_EQ(countButton(*client, ButtonPress, 3), 1);
+}
+
+TEST_F(ProgramRun, MappedButtonOfADiscoveredMouseTypesItsShortcutWhileOtherButtonsPass) {
+    dressPointerAsMouse();
+    store({mouseMapping(2, QStringLiteral("4660:22136:")), mouseMapping(1, QStringLiteral("another mouse"))});
+    startProgram(0);
+    ASSERT_TRUE(program.waitForLog("Mouse connected: Virtual core XTEST pointer [VID:0x1234 PID:0x5678]"));
+    ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
+    ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "the middle button was never grabbed";
+
+    xdotool({"click", "2"});
+    EXPECT_TRUE(waitForSuperC(*client)) << "the mapped middle click did not type Command+C";
+    clickAndWaitForRelease(3); // the other mouse's right-click mapping is not bound: it passes
+    clickAndWaitForRelease(1);
+    settle(*client, 300ms);
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 0) << "the mapped press reached the client";
+    EXPECT_EQ(countButton(*client, ButtonRelease, 2), 0);
+    for (unsigned button : {1u, 3u})
+        EXPECT_EQ(countButton(*client, ButtonPress, button), 1) << "button " << button;
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 1);
+}
+
+TEST_F(ProgramRun, APointerTheProgramDoesNotKnowAsAMouseKeepsItsButtonsUntouched) {
+    // Without a product id the virtual pointer is no mouse: the stored mapping binds to nothing.
+    store({mouseMapping(2, QStringLiteral("4660:22136:"))});
+    startProgram(0);
+    ASSERT_TRUE(program.waitForLog("Mouse device manager initialized"));
+    clickAndWaitForRelease(2);
+    settle(*client, 300ms);
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 1);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0);
+    EXPECT_FALSE(program.log().contains("Mouse connected"));
+}
+
+TEST_F(ProgramRun, PausedTheMappedButtonOfADiscoveredMousePassesUntouched) {
+    dressPointerAsMouse();
+    program.writeDefaults(QJsonObject{{"appSwitchOn", false}});
+    store({mouseMapping(2, QStringLiteral("4660:22136:"))});
+    startProgram(0);
+    ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
+    clickAndWaitForRelease(2);
+    settle(*client, 500ms);
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 1) << "paused, the press must reach the client";
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0) << "paused, no shortcut may be typed";
 }
 
 } // namespace

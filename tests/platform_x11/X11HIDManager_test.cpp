@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/X11DeviceProperties.h"
 #include "support/X11TestClient.h"
 #include <X11/Xatom.h>
 #include <X11/extensions/XInput2.h>
@@ -121,37 +122,6 @@ TEST(X11RawButtonRelay, DeliversOnTheMainThreadByDeviceFromOnePublisher) {
     relay.unsubscribe(mine);
     waitUntil([] { return false; }, 50ms);
     EXPECT_EQ(seen.size(), 2u) << "unsubscribed before the post ran";
-}
-
-int deviceIdNamed(Display* display, const char* name) {
-    int count = 0, id = 0;
-    XIDeviceInfo* info = XIQueryDevice(display, XIAllDevices, &count);
-    for (int i = 0; i < count; ++i)
-        if (qstrcmp(info[i].name, name) == 0) id = info[i].deviceid;
-    XIFreeDeviceInfo(info);
-    return id;
-}
-
-void setIntegerProperty(Display* display, int deviceId, const char* name, int format,
-                        std::vector<long> values) {
-    std::vector<unsigned char> bytes(values.size() * unsigned(format / 8));
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (format == 32) {
-            const auto v = std::int32_t(values[i]);
-            std::memcpy(bytes.data() + i * 4, &v, 4);
-        } else {
-            bytes[i] = static_cast<unsigned char>(values[i]);
-        }
-    }
-    XIChangeProperty(display, deviceId, XInternAtom(display, name, False), XA_INTEGER, format,
-                     XIPropModeReplace, bytes.data(), int(values.size()));
-    XSync(display, False);
-}
-
-void setStringProperty(Display* display, int deviceId, const char* name, const QByteArray& text) {
-    XIChangeProperty(display, deviceId, XInternAtom(display, name, False), XA_STRING, 8, XIPropModeReplace,
-                     reinterpret_cast<unsigned char*>(const_cast<char*>(text.constData())), int(text.size()));
-    XSync(display, False);
 }
 
 HIDDevicePtr deviceNamed(const std::vector<HIDDevicePtr>& devices, const QString& name) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+#include <X11/Xlib.h>
+
+namespace velmora::testing {
+
+// The XInput id of the device with that name, or 0.
+int deviceIdNamed(Display* display, const char* name);
+// Sets a device property as a driver would (the server accepts new properties on any device), so a
+// test can dress a virtual pointer as a physical mouse.
+void setIntegerProperty(Display* display, int deviceId, const char* name, int format,
+                        std::vector<long> values);
+void setStringProperty(Display* display, int deviceId, const char* name, const QByteArray& text);
+
+} // namespace velmora::testing
