@@ -57,26 +57,26 @@ QJsonObject MouseDevice::toJson() const {
 
 std::optional<MouseDevice> MouseDevice::fromJson(const QJsonObject& object) {
     MouseDevice device;
-    const bool ok = readString(object, QStringLiteral("id"), device.id) &&
-                    readString(object, QStringLiteral("logicalDeviceID"), device.logicalDeviceID) &&
-                    readInt(object, QStringLiteral("vendorID"), device.vendorID) &&
-                    readInt(object, QStringLiteral("productID"), device.productID) &&
-                    readString(object, QStringLiteral("serialNumber"), device.serialNumber) &&
-                    readString(object, QStringLiteral("deviceName"), device.deviceName) &&
-                    readString(object, QStringLiteral("transportTypeRaw"), device.transportTypeRaw) &&
-                    readOptionalString(object, QStringLiteral("profileSource"), device.profileSource) &&
-                    readBool(object, QStringLiteral("isConnected"), device.isConnected) &&
-                    readProfile(object, device.profile) &&
-                    readOptionalIntList(object, QStringLiteral("detectedButtons"), device.detectedButtons) &&
-                    readOptionalInt(object, QStringLiteral("batteryLevel"), device.batteryLevel) &&
-                    readOptionalInt(object, QStringLiteral("currentDPI"), device.currentDPI) &&
-                    readOptionalInt(object, QStringLiteral("defaultDPI"), device.defaultDPI) &&
-                    readRange(object, device.dpiRange) &&
-                    readOptionalInt(object, QStringLiteral("dpiStep"), device.dpiStep) &&
-                    readOptionalIntList(object, QStringLiteral("dpiDiscrete"), device.dpiDiscrete) &&
-                    readOptionalBool(object, QStringLiteral("supportsScrollWheelMode"),
-                                     device.supportsScrollWheelMode) &&
-                    readOptionalString(object, QStringLiteral("lastHidppModelHint"), device.lastHidppModelHint);
+    const bool ok =
+        readString(object, QStringLiteral("id"), device.id) &&
+        readString(object, QStringLiteral("logicalDeviceID"), device.logicalDeviceID) &&
+        readInt(object, QStringLiteral("vendorID"), device.vendorID) &&
+        readInt(object, QStringLiteral("productID"), device.productID) &&
+        readString(object, QStringLiteral("serialNumber"), device.serialNumber) &&
+        readString(object, QStringLiteral("deviceName"), device.deviceName) &&
+        readString(object, QStringLiteral("transportTypeRaw"), device.transportTypeRaw) &&
+        readOptionalString(object, QStringLiteral("profileSource"), device.profileSource) &&
+        readBool(object, QStringLiteral("isConnected"), device.isConnected) &&
+        readProfile(object, device.profile) &&
+        readOptionalIntList(object, QStringLiteral("detectedButtons"), device.detectedButtons) &&
+        readOptionalInt(object, QStringLiteral("batteryLevel"), device.batteryLevel) &&
+        readOptionalInt(object, QStringLiteral("currentDPI"), device.currentDPI) &&
+        readOptionalInt(object, QStringLiteral("defaultDPI"), device.defaultDPI) &&
+        readRange(object, device.dpiRange) &&
+        readOptionalInt(object, QStringLiteral("dpiStep"), device.dpiStep) &&
+        readOptionalIntList(object, QStringLiteral("dpiDiscrete"), device.dpiDiscrete) &&
+        readOptionalBool(object, QStringLiteral("supportsScrollWheelMode"), device.supportsScrollWheelMode) &&
+        readOptionalString(object, QStringLiteral("lastHidppModelHint"), device.lastHidppModelHint);
     if (!ok) return std::nullopt;
     return device;
 }

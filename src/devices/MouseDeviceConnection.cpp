@@ -2,8 +2,8 @@
 #include "core/AppLog.h"
 #include "devices/HookCall.h"
 #include "devices/MouseDeviceManager.h"
-#include "devices/MouseTransportType.h"
 #include "devices/MouseDeviceRepository.h"
+#include "devices/MouseTransportType.h"
 
 #include <QStringList>
 
@@ -15,12 +15,17 @@ const QString kUSBReceiver = QStringLiteral("usbReceiver");
 const QString kUSBWired = QStringLiteral("usbWired");
 const QString kBLE = QStringLiteral("ble");
 
-QString hex(std::int64_t value) { return QString::number(value, 16); }
-QString hex4(std::int64_t value) { return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper(); }
+QString hex(std::int64_t value) {
+    return QString::number(value, 16);
+}
+QString hex4(std::int64_t value) {
+    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+}
 
 QString buttonList(const std::vector<std::int64_t>& buttons) {
     QStringList parts;
-    for (auto button : buttons) parts << QString::number(button);
+    for (auto button : buttons)
+        parts << QString::number(button);
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
@@ -51,7 +56,7 @@ void MouseDeviceManager::deviceConnected(const HIDDevicePtr& hidDevice) {
 }
 
 MouseDeviceManager::ReceiverBookkeeping MouseDeviceManager::recordRuntimeIDs(const MouseDevice& device,
-                                                                            const HIDDevice& hidDevice) {
+                                                                             const HIDDevice& hidDevice) {
     ReceiverBookkeeping bookkeeping;
     const auto registryID = serviceRegistryID(hidDevice);
     if (!registryID) return bookkeeping;
@@ -118,13 +123,14 @@ void MouseDeviceManager::logConnection(const MouseDevice& device, const HIDDevic
         logInfo(QStringLiteral("   🔘 Detected buttons: ") + buttonList(*device.detectedButtons));
     if (!device.profile) {
         logWarning(QStringLiteral("   Profile matched [source=generic] model=") + device.deviceName);
-        logInfo(QStringLiteral("UNMATCHED_MOUSE logicalID=") + device.logicalDeviceID + QStringLiteral(" vid=0x") +
-                hex4(device.vendorID) + QStringLiteral(" pid=0x") + hex4(device.productID) +
-                QStringLiteral(" productName=") + device.deviceName + QStringLiteral(" transport=") +
-                device.transportTypeRaw);
+        logInfo(QStringLiteral("UNMATCHED_MOUSE logicalID=") + device.logicalDeviceID +
+                QStringLiteral(" vid=0x") + hex4(device.vendorID) + QStringLiteral(" pid=0x") +
+                hex4(device.productID) + QStringLiteral(" productName=") + device.deviceName +
+                QStringLiteral(" transport=") + device.transportTypeRaw);
     } else {
-        logInfo(QStringLiteral("   ✓ Profile matched [source=") + device.profileSource.value_or(QStringLiteral("unknown")) +
-                QStringLiteral("] model=") + device.profile->model);
+        logInfo(QStringLiteral("   ✓ Profile matched [source=") +
+                device.profileSource.value_or(QStringLiteral("unknown")) + QStringLiteral("] model=") +
+                device.profile->model);
     }
 }
 

@@ -22,10 +22,16 @@ namespace {
 class DeviceAdmissionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QJsonObject button{{"name", "Mode shift"}, {"slot", "SM"}, {"icon", "i"}, {"configurable", false}};
-        const QJsonObject thumb{{"id", 5}, {"name", "Thumb"}, {"slot", "T"}, {"icon", "i"}, {"configurable", true}};
-        const QJsonObject profile{{"vendorID", 1133}, {"productID", 50475}, {"vendorIDHex", "046D"},
-                                  {"productIDHex", "C52B"}, {"brand", "B"}, {"model", "Shifter"},
+        const QJsonObject button{
+            {"name", "Mode shift"}, {"slot", "SM"}, {"icon", "i"}, {"configurable", false}};
+        const QJsonObject thumb{
+            {"id", 5}, {"name", "Thumb"}, {"slot", "T"}, {"icon", "i"}, {"configurable", true}};
+        const QJsonObject profile{{"vendorID", 1133},
+                                  {"productID", 50475},
+                                  {"vendorIDHex", "046D"},
+                                  {"productIDHex", "C52B"},
+                                  {"brand", "B"},
+                                  {"model", "Shifter"},
                                   {"buttons", QJsonArray{button, thumb}}};
         QJsonObject wired = profile;
         wired.insert("productID", 49291);
@@ -34,7 +40,9 @@ protected:
         database.load();
     }
 
-    std::optional<MouseDevice> admit(const HIDDevice& device) { return makeMouseDevice(device, identities, database); }
+    std::optional<MouseDevice> admit(const HIDDevice& device) {
+        return makeMouseDevice(device, identities, database);
+    }
 
     QTemporaryDir dir;
     UserDefaults defaults{dir.path() + "/defaults.json"};
@@ -64,8 +72,8 @@ const QVariantList mousePairs{QVariantMap{{"DeviceUsagePage", 1}, {"DeviceUsage"
 TEST_F(DeviceAdmissionTest, RefusesNonMiceAndBuildsTheIdFormsOfAdmittedOnes) {
     const AdmissionCase cases[] = {
         {"no vendor id", 1, 2, "Mouse", [](SimHIDDevice& d) { d.properties.remove("VendorID"); }, "", "", ""},
-        {"product id as text", 1, 2, "Mouse", [](SimHIDDevice& d) { d.properties.insert("ProductID", "2"); }, "",
-         "", ""},
+        {"product id as text", 1, 2, "Mouse", [](SimHIDDevice& d) { d.properties.insert("ProductID", "2"); },
+         "", "", ""},
         {"touch surface name, any case, refused before the pointer test", 1, 2, "My TrackPad",
          [](SimHIDDevice& d) { d.elements = std::vector<HIDElement>{}; }, "", "", ""},
         {"bluetooth keyboard listing only keyboard usages", 1, 2, "Keys",
@@ -82,24 +90,33 @@ TEST_F(DeviceAdmissionTest, RefusesNonMiceAndBuildsTheIdFormsOfAdmittedOnes) {
          },
          "1133:45082:", "ble", ""},
         {"usb device without relative axes", 1133, 50475, "Pad",
-         [](SimHIDDevice& d) { d.elements = std::vector<HIDElement>{{1, 0x30, HIDElementType::inputMisc, false, 1},
-                                                                   {1, 0x31, HIDElementType::inputMisc, false, 2}}; },
+         [](SimHIDDevice& d) {
+             d.elements = std::vector<HIDElement>{{1, 0x30, HIDElementType::inputMisc, false, 1},
+                                                  {1, 0x31, HIDElementType::inputMisc, false, 2}};
+         },
          "", "", "⏭️ Skipping non-pointer device: Pad [VID:0x46d PID:0xc52b]"},
-        {"apple trackpad by product id", 0x05AC, 0x0265, "Magic Surface", {}, "", "",
+        {"apple trackpad by product id",
+         0x05AC,
+         0x0265,
+         "Magic Surface",
+         {},
+         "",
+         "",
          "⏭️ Skipping Apple trackpad: Magic Surface [PID:0x265]"},
         {"logitech receiver", 1133, 50475, "Receiver", {}, "1133:50475:", "usbReceiver", ""},
         {"logitech wired mouse with serial", 1133, 49291, "Wired",
-         [](SimHIDDevice& d) { d.properties.insert("SerialNumber", "SN1"); }, "1133:49291:SN1", "usbWired", ""},
-        {"other vendor without serial: usb host id", 1452, 1, "Other", [](SimHIDDevice& d) { d.usbHost = 77; },
-         "1452:1:usb:77", "usbWired", ""},
+         [](SimHIDDevice& d) { d.properties.insert("SerialNumber", "SN1"); }, "1133:49291:SN1", "usbWired",
+         ""},
+        {"other vendor without serial: usb host id", 1452, 1, "Other",
+         [](SimHIDDevice& d) { d.usbHost = 77; }, "1452:1:usb:77", "usbWired", ""},
         {"blank serial counts as none for the id", 1452, 1, "Other",
          [](SimHIDDevice& d) {
              d.properties.insert("SerialNumber", " \n");
              d.usbHost = 77;
          },
          "1452:1:usb:77", "usbWired", ""},
-        {"no usb host: hid service id", 1452, 1, "Other", [](SimHIDDevice& d) { d.usbHost = 0; }, "1452:1:hid:55",
-         "usbWired", ""},
+        {"no usb host: hid service id", 1452, 1, "Other", [](SimHIDDevice& d) { d.usbHost = 0; },
+         "1452:1:hid:55", "usbWired", ""},
         {"no readable ids: default form", 1452, 1, "Other", [](SimHIDDevice& d) { d.registry.reset(); },
          "1452:1:", "usbWired", ""},
         {"unknown transport keeps the default form", 1452, 1, "Other",

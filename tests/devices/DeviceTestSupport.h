@@ -10,8 +10,9 @@
 namespace velmora::devicetest {
 
 // A relative-pointer mouse with the given identity; an empty serial or transport leaves it out.
-inline std::shared_ptr<SimHIDDevice> mouse(int vendorID, int productID, const QString& name, std::uint64_t registryID,
-                                           const QString& serial = {}, const QString& transport = "USB") {
+inline std::shared_ptr<SimHIDDevice> mouse(int vendorID, int productID, const QString& name,
+                                           std::uint64_t registryID, const QString& serial = {},
+                                           const QString& transport = "USB") {
     auto device = SimHIDDevice::mouse(vendorID, productID, name, registryID);
     if (!serial.isEmpty()) device->properties.insert("SerialNumber", serial);
     if (transport.isEmpty())
@@ -32,7 +33,9 @@ inline QStringList recentLogMessages(int count = 40) {
 }
 
 // A marker line, so a test reads only what it logged itself.
-inline void markLog(const QString& marker) { DiagnosticLogStore::shared().append(DiagnosticLogLevel::Debug, marker); }
+inline void markLog(const QString& marker) {
+    DiagnosticLogStore::shared().append(DiagnosticLogLevel::Debug, marker);
+}
 
 inline QStringList messagesSince(const QString& marker) {
     const QStringList all = recentLogMessages(400);

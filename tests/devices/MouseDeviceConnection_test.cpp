@@ -15,15 +15,17 @@ TEST_F(MouseDeviceConnectionTest, AReceiverMouseIsPublishedOnceStoredBoundAndAnn
     ASSERT_TRUE(manager->start());
     const QString id = "1133:50475:";
     const QString logicalID = "receiver:1133:50475:office mouse";
-    EXPECT_EQ(calls, (QStringList{"clearRoutingCache", "updateCapabilities:" + id, "refreshBluetoothBatteries",
-                                  "loadMappings:" + id, "refreshDivertReaders", "seedReceiverReadiness:" + id,
-                                  "refreshDivertReaders", "refreshReceiverReadiness", "topology"}));
-    EXPECT_EQ(messagesSince("connect").mid(1),
-              (QStringList{"Mouse connected: Office Mouse [VID:0x46d PID:0xc52b]", "   🔌 Transport: usbReceiver",
-                           "   🧩 Logical ID: " + logicalID, "   🔘 Detected buttons: [0, 1, 2]",
-                           "   Profile matched [source=generic] model=Office Mouse",
-                           "UNMATCHED_MOUSE logicalID=" + logicalID +
-                               " vid=0x046D pid=0xC52B productName=Office Mouse transport=usbReceiver"}));
+    EXPECT_EQ(calls,
+              (QStringList{"clearRoutingCache", "updateCapabilities:" + id, "refreshBluetoothBatteries",
+                           "loadMappings:" + id, "refreshDivertReaders", "seedReceiverReadiness:" + id,
+                           "refreshDivertReaders", "refreshReceiverReadiness", "topology"}));
+    EXPECT_EQ(
+        messagesSince("connect").mid(1),
+        (QStringList{"Mouse connected: Office Mouse [VID:0x46d PID:0xc52b]", "   🔌 Transport: usbReceiver",
+                     "   🧩 Logical ID: " + logicalID, "   🔘 Detected buttons: [0, 1, 2]",
+                     "   Profile matched [source=generic] model=Office Mouse",
+                     "UNMATCHED_MOUSE logicalID=" + logicalID +
+                         " vid=0x046D pid=0xC52B productName=Office Mouse transport=usbReceiver"}));
     EXPECT_TRUE(repository.fetchDevice(logicalID).has_value());
     EXPECT_EQ(manager->logicalDeviceID(id), logicalID);
     EXPECT_EQ(manager->logicalDeviceID("nope"), std::nullopt);
@@ -88,24 +90,31 @@ TEST_F(MouseDeviceConnectionTest, TransportBranchesReachTheirHooks) {
         QStringList absent;
     };
     const Case cases[] = {
-        {"logitech bluetooth", mouse(1133, 45082, "Travel", 1, "", "Bluetooth"),
-         {"registerBLEStableID:1133:45082:", "logitechBLEDeviceConnected:1133:45082:", "refreshDivertReaders"},
+        {"logitech bluetooth",
+         mouse(1133, 45082, "Travel", 1, "", "Bluetooth"),
+         {"registerBLEStableID:1133:45082:", "logitechBLEDeviceConnected:1133:45082:",
+          "refreshDivertReaders"},
          {"seedReceiverReadiness:1133:45082:"}},
-        {"other bluetooth", mouse(1452, 7, "Apple", 2, "", "Bluetooth"),
+        {"other bluetooth",
+         mouse(1452, 7, "Apple", 2, "", "Bluetooth"),
          {"registerBLEStableID:1452:7:"},
          {"logitechBLEDeviceConnected:1452:7:", "refreshDivertReaders"}},
-        {"logitech wired", mouse(1133, 49291, "Wired", 3, "SN"),
+        {"logitech wired",
+         mouse(1133, 49291, "Wired", 3, "SN"),
          {"refreshWiredGSeriesBinding:1133:49291:SN", "refreshDivertReaders"},
          {"registerBLEStableID:1133:49291:SN"}},
-        {"other wired gets no divert refresh nor readiness", mouse(1452, 8, "Other", 4, "SN"),
+        {"other wired gets no divert refresh nor readiness",
+         mouse(1452, 8, "Other", 4, "SN"),
          {"refreshReceiverReadiness", "topology"},
          {"refreshDivertReaders", "seedReceiverReadiness:1452:8:SN"}},
     };
     for (const auto& c : cases) {
         calls.clear();
         manager->deviceConnected(c.device);
-        for (const auto& call : c.present) EXPECT_TRUE(calls.contains(call)) << c.name << " " << call.toStdString();
-        for (const auto& call : c.absent) EXPECT_FALSE(calls.contains(call)) << c.name << " " << call.toStdString();
+        for (const auto& call : c.present)
+            EXPECT_TRUE(calls.contains(call)) << c.name << " " << call.toStdString();
+        for (const auto& call : c.absent)
+            EXPECT_FALSE(calls.contains(call)) << c.name << " " << call.toStdString();
     }
     // A wired Logitech mouse is handed to the gaming-mouse binding on every re-announcement too.
     calls.clear();

@@ -18,8 +18,8 @@ using namespace velmora::devicetest;
 namespace {
 
 QJsonObject profileJson(int vendorID, int productID, const QString& model) {
-    return QJsonObject{{"vendorID", vendorID},   {"productID", productID}, {"vendorIDHex", "x"},
-                       {"productIDHex", "y"},    {"brand", "Brand"},       {"model", model},
+    return QJsonObject{{"vendorID", vendorID},    {"productID", productID}, {"vendorIDHex", "x"},
+                       {"productIDHex", "y"},     {"brand", "Brand"},       {"model", model},
                        {"buttons", QJsonArray{}}, {"futureKey", true}};
 }
 
@@ -52,9 +52,10 @@ TEST_F(MouseDeviceDatabaseTest, MissingOrBrokenFilesLeaveAnEmptyDatabaseAndALogg
         {"missing file", std::nullopt, "MouseDatabase.json not found in bundle"},
         {"not json", QByteArray("{\"devices\": ["), "Failed to load mouse database: "},
         {"wrong root", QByteArray("[]"), "Failed to load mouse database: "},
-        {"one malformed entry", QJsonDocument(QJsonObject{{"devices", QJsonArray{profileJson(1, 2, "A"),
-                                                                                  QJsonObject{{"vendorID", 1}}}}})
-                                    .toJson(),
+        {"one malformed entry",
+         QJsonDocument(
+             QJsonObject{{"devices", QJsonArray{profileJson(1, 2, "A"), QJsonObject{{"vendorID", 1}}}}})
+             .toJson(),
          "Failed to load mouse database: "},
     };
     for (const auto& c : cases) {
@@ -84,8 +85,9 @@ TEST_F(MouseDeviceDatabaseTest, TheShippedDatabaseHoldsNoProfiles) {
 }
 
 TEST_F(MouseDeviceDatabaseTest, ResolutionPrefersManualThenReceiverThenOwnIds) {
-    const auto database = loadProfiles({profileJson(1133, 4660, "Alpha 3S"), profileJson(1133, 100, "Beta"),
-                                        profileJson(1133, 200, "Gamma"), profileJson(1133, 4660, "Alpha 3S v2")});
+    const auto database =
+        loadProfiles({profileJson(1133, 4660, "Alpha 3S"), profileJson(1133, 100, "Beta"),
+                      profileJson(1133, 200, "Gamma"), profileJson(1133, 4660, "Alpha 3S v2")});
     EXPECT_EQ(database->profileCount(), 3); // duplicate id keys count once
     EXPECT_EQ(database->profile(1133, 4660)->model, "Alpha 3S v2");
 

@@ -91,12 +91,14 @@ protected:
 
     QStringList connectedIDs() const {
         QStringList ids;
-        for (const auto& device : manager->connectedDevices()) ids << device.id;
+        for (const auto& device : manager->connectedDevices())
+            ids << device.id;
         return ids;
     }
     // Runs the posted HID callbacks, including the hops they post in turn.
     static void drain() {
-        for (int round = 0; round < 5; ++round) QCoreApplication::processEvents();
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
     }
 
     QTemporaryDir dir;

@@ -103,7 +103,8 @@ TEST_F(MouseDeviceSessionTest, RuntimeFollowsInputMonitoringAndSleep) {
         QStringList expectedCalls;
     };
     const QStringList suspend{"suspendDeviceWork", "releaseAllVirtualButtons"};
-    const QStringList resume{"refreshReceiverReadiness", "reevaluateGSeriesCapture", "resumeDPI:hid_runtime_resumed"};
+    const QStringList resume{"refreshReceiverReadiness", "reevaluateGSeriesCapture",
+                             "resumeDPI:hid_runtime_resumed"};
     const Case cases[] = {
         {"permission lost while awake stops the session", true, false, false, false, false, true,
          suspend + QStringList{"giveUpGSeriesCapture"}},
@@ -147,8 +148,9 @@ TEST_F(MouseDeviceSessionTest, WakeResumesWithoutReopeningAndRechecksBluetoothLo
     manager->systemDidWake(true);
     EXPECT_EQ(hid.openCount(), 1);
     EXPECT_FALSE(manager->hidRuntimeSuspended());
-    EXPECT_EQ(calls, (QStringList{"refreshReceiverReadiness", "reevaluateGSeriesCapture",
-                                  "resumeDPI:hid_runtime_resumed", "recheckBLEWheelSupportAfterWake:1133:45082:"}));
+    EXPECT_EQ(calls,
+              (QStringList{"refreshReceiverReadiness", "reevaluateGSeriesCapture",
+                           "resumeDPI:hid_runtime_resumed", "recheckBLEWheelSupportAfterWake:1133:45082:"}));
 
     // Permission revoked during sleep: on wake the session is stopped and stays suspended.
     manager->isSystemSleeping = true;
