@@ -3,6 +3,8 @@
 
 #include <QTemporaryDir>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -83,6 +85,24 @@ TEST_F(DeviceIdentityServiceTest, AMalformedStoredMapReadsAsEmptyAndIsReplaced) 
     EXPECT_EQ(identity.logicalDeviceID, "mouse:1:2:X");
     EXPECT_EQ(defaults.dictionaryValue(DeviceIdentityService::key),
               (QJsonObject{{"usbWired:1:2:x", "mouse:1:2:X"}}));
+}
+
+TEST_F(DeviceIdentityServiceTest, ThreadsMeetingOneNewFingerprintReceiveOneId) {
+    // The stored map already names another device, so a lost update would drop one of the entries.
+    service.resolve({9, 9, "", "first", MouseTransportType::usbWired});
+    std::vector<QString> ids(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        threads.emplace_back([&, i] {
+            const QString name = i % 2 ? "Shared" : "Other " + QString::number(i);
+            ids[i] = service.resolve({1, 2, "", name, MouseTransportType::ble}).logicalDeviceID;
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (std::size_t i = 1; i < ids.size(); i += 2)
+        EXPECT_EQ(ids[i], "mouse:1:2:shared");
+    EXPECT_EQ(defaults.dictionaryValue(DeviceIdentityService::key)->size(), 6); // first, shared, four others
 }
 
 } // namespace
