@@ -87,6 +87,7 @@ public:
         return handler;
     }
     void remove(std::uint64_t registryID) { handlers_.erase(registryID); }
+    bool contains(std::uint64_t registryID) const { return handlers_.contains(registryID); }
     bool isEmpty() const { return handlers_.empty(); }
 
 private:

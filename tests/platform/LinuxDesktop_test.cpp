@@ -40,26 +40,25 @@ TEST(LinuxPermissions, AccessibilityNeedsAnXDisplayWithXTest) {
     EXPECT_TRUE(status.missing.endsWith("has no XTest extension")) << status.missing.toStdString();
 }
 
-TEST(LinuxPermissions, InputMonitoringNeedsReadAccessToEveryHidNode) {
-    QTemporaryDir dev;
-    LinuxPermissions permissions(dev.path());
-    auto status = permissions.inputMonitoring();
-    EXPECT_FALSE(status.granted);
-    EXPECT_EQ(status.missing, QString("no HID device nodes (%1/hidraw*)").arg(dev.path()));
-
-    for (const char* name : {"hidraw0", "hidraw1", "tty0"}) {
-        QFile file(dev.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+TEST(LinuxPermissions, InputMonitoringNeedsAnXDisplayWithXInput22) {
+    // (Xvfb cannot run without XInput, so the missing-extension case has no test here.)
+    struct Case {
+        QByteArray display;
+        const char* missing;
+    };
+    for (const Case& c : {Case{QByteArray(), "no X display (DISPLAY is not set)"},
+                          Case{":87654", "cannot open the X display \":87654\""}}) {
+        ScopedEnv display("DISPLAY", c.display);
+        const auto status = LinuxPermissions().inputMonitoring();
+        EXPECT_FALSE(status.granted) << c.missing;
+        EXPECT_EQ(status.missing, c.missing);
     }
-    EXPECT_TRUE(permissions.inputMonitoring().granted);
+    ScopedXvfb xvfb;
+    if (!xvfb.ok()) GTEST_SKIP() << "needs a private X server: " << xvfb.problem().toStdString();
+    LinuxPermissions permissions;
+    const auto status = permissions.inputMonitoring();
+    EXPECT_TRUE(status.granted) << status.missing.toStdString();
     EXPECT_FALSE(permissions.openPrivacyPane(PrivacyPane::InputMonitoring));
-
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every node; the unreadable case needs an ordinary user";
-    QFile::setPermissions(dev.filePath("hidraw1"), QFileDevice::WriteOwner);
-    status = permissions.inputMonitoring();
-    EXPECT_FALSE(status.granted);
-    EXPECT_TRUE(status.missing.startsWith("no read access to " + dev.filePath("hidraw1")))
-        << status.missing.toStdString();
 }
 
 TEST(DpmsDisplayPower, WithoutDpmsTheDisplaysReadAsAwake) {

@@ -1,10 +1,12 @@
 #include "platform/GestureEventPoster.h"
+#include "platform/HIDManager.h"
 #include "platform/HotKeyRegistrar.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/MediaKeyPoster.h"
 #include "platform/MouseEventTap.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "platform/linux/X11HIDManager.h"
 #include "platform/linux/X11HotKeyRegistrar.h"
 #include "platform/linux/X11InputServices.h"
 #include "platform/linux/X11MouseEventTaps.h"
@@ -27,6 +29,7 @@ TEST(X11InputServices, InstalledOnlyWhenAnXDisplayOpens) {
         EXPECT_FALSE(platform.keyEventPoster);
         EXPECT_FALSE(platform.hotKeyRegistrar);
         EXPECT_FALSE(platform.mouseEventTaps) << "without a display the unsupported services stay";
+        EXPECT_FALSE(platform.hidManager) << "no mouse discovery";
     }
     PrivateXServer xvfb;
     if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
@@ -38,6 +41,7 @@ TEST(X11InputServices, InstalledOnlyWhenAnXDisplayOpens) {
     EXPECT_TRUE(platform.keyboardLayout && platform.keyboardLayout->typedText(0x00) == "a");
     EXPECT_TRUE(platform.workspace && platform.gestureEvents);
     EXPECT_TRUE(dynamic_cast<X11MouseEventTaps*>(platform.mouseEventTaps.get()));
+    EXPECT_TRUE(dynamic_cast<X11HIDManager*>(platform.hidManager.get()));
 }
 
 } // namespace

@@ -1,45 +1,43 @@
 #include "platform/linux/LinuxPermissions.h"
 
-#include <QDir>
-#include <QStringList>
+#include "platform/linux/X11Connection.h"
 
 #include <X11/Xlib.h>
-#include <unistd.h>
+#include <X11/extensions/XInput2.h>
 
 namespace velmora {
 
-LinuxPermissions::LinuxPermissions(QString deviceDirectory) : deviceDirectory_(std::move(deviceDirectory)) {}
+namespace {
+
+QString displayName() {
+    return QString::fromLocal8Bit(qgetenv("DISPLAY"));
+}
+
+bool hasXInput22(Display* display) {
+    int opcode = 0, event = 0, error = 0;
+    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return false;
+    int major = 2, minor = 2;
+    return XIQueryVersion(display, &major, &minor) == Success && major * 100 + minor >= 202;
+}
+
+} // namespace
 
 PermissionStatus LinuxPermissions::accessibility() {
-    const QByteArray name = qgetenv("DISPLAY");
-    if (name.isEmpty()) return {false, QStringLiteral("no X display (DISPLAY is not set)")};
-    Display* display = XOpenDisplay(name.constData());
-    if (!display)
-        return {false, QStringLiteral("cannot open the X display \"%1\"").arg(QString::fromLocal8Bit(name))};
+    const X11DisplayPtr display = openX11Display();
+    if (!display) return {false, x11UnavailableReason()};
     int opcode = 0, event = 0, error = 0;
-    const bool hasXTest = XQueryExtension(display, "XTEST", &opcode, &event, &error);
-    XCloseDisplay(display);
-    if (!hasXTest)
-        return {
-            false,
-            QStringLiteral("the X display \"%1\" has no XTest extension").arg(QString::fromLocal8Bit(name))};
+    if (!XQueryExtension(display.get(), "XTEST", &opcode, &event, &error))
+        return {false, QStringLiteral("the X display \"%1\" has no XTest extension").arg(displayName())};
     return {true, {}};
 }
 
 PermissionStatus LinuxPermissions::inputMonitoring() {
-    const QDir dir(deviceDirectory_);
-    const QStringList nodes =
-        dir.entryList({QStringLiteral("hidraw*")}, QDir::System | QDir::Files, QDir::Name);
-    if (nodes.isEmpty())
-        return {false, QStringLiteral("no HID device nodes (%1/hidraw*)").arg(deviceDirectory_)};
-    QStringList unreadable;
-    for (const auto& node : nodes) {
-        const QString path = dir.filePath(node);
-        if (::access(QFile::encodeName(path).constData(), R_OK) != 0) unreadable << path;
-    }
-    if (!unreadable.isEmpty())
-        return {false, QStringLiteral("no read access to %1 (a udev rule or group membership grants it)")
-                           .arg(unreadable.join(QStringLiteral(", ")))};
+    const X11DisplayPtr display = openX11Display();
+    if (!display) return {false, x11UnavailableReason()};
+    if (!hasXInput22(display.get()))
+        return {false, QStringLiteral("the X display \"%1\" has no XInput extension 2.2 or newer (raw mouse "
+                                      "button events)")
+                           .arg(displayName())};
     return {true, {}};
 }
 

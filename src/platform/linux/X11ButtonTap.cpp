@@ -5,6 +5,7 @@
 #include "core/MainThread.h"
 #include "platform/linux/X11MouseButtons.h"
 #include "platform/linux/X11OwnEventLedger.h"
+#include "platform/linux/X11RawButtonRelay.h"
 
 #include <condition_variable>
 
@@ -36,6 +37,7 @@ bool selectRawEvents(Display* display, int& opcode) {
     if (XIQueryVersion(display, &major, &minor) != Success) return false;
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(bits, XI_RawMotion);
+    XISetMask(bits, XI_RawButtonPress);
     XISetMask(bits, XI_RawButtonRelease);
     XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
     return XISelectEvents(display, DefaultRootWindow(display), &mask, 1) == Success;
@@ -54,6 +56,7 @@ X11ButtonTap::~X11ButtonTap() {
     stop_ = true;
     wake();
     if (thread_.joinable()) thread_.join();
+    X11RawButtonRelay::shared().releasePublisher(this);
     for (int fd : wakePipe_)
         if (fd >= 0) ::close(fd);
 }
@@ -159,9 +162,13 @@ void X11ButtonTap::handleEvent(XEvent* event) {
     if (event->type != GenericEvent || event->xcookie.extension != xiOpcode_) return;
     if (!XGetEventData(display_.get(), &event->xcookie)) return;
     const auto* raw = static_cast<const XIRawEvent*>(event->xcookie.data);
-    if (event->xcookie.evtype == XI_RawButtonRelease)
+    const int type = event->xcookie.evtype;
+    // A slave's event comes again on its master (deviceid = the master): relay it once.
+    if ((type == XI_RawButtonPress || type == XI_RawButtonRelease) && raw->deviceid == raw->sourceid)
+        relayRawButton(raw->sourceid, unsigned(raw->detail), type == XI_RawButtonPress);
+    if (type == XI_RawButtonRelease)
         handleRawRelease(unsigned(raw->detail));
-    else if (event->xcookie.evtype == XI_RawMotion)
+    else if (type == XI_RawMotion)
         handleRawMotion();
     XFreeEventData(display_.get(), &event->xcookie);
 }
@@ -205,6 +212,20 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     XAllowEvents(display, *answer == TapDisposition::pass ? ReplayPointer : AsyncPointer, time);
     XFlush(display);
     held_[xButton] = {*button, false};
+}
+
+void X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down) {
+    if (!monitorButtonForX(xButton)) return; // the wheel
+    // Read before the core press of a grab, so the relay posts ahead of the question about it. Our
+    // replays make no values: their press is still in the ledger (the core press consumes it).
+    const std::pair key{deviceId, xButton};
+    if (down && replays_.isRecorded(xButton, true)) {
+        ownRawPresses_.insert(key);
+        return;
+    }
+    // A press of another origin ends any own press left without its release.
+    if (ownRawPresses_.erase(key) && !down) return;
+    X11RawButtonRelay::shared().publish(this, {deviceId, xButton, down, Clock::system().uptime()});
 }
 
 void X11ButtonTap::handleRawRelease(unsigned xButton) {

@@ -20,7 +20,8 @@ class X11OwnEventLedger;
 // connection asks the main thread for each press and waits at most `answerBound`: a pass replays the
 // press to the application, a swallow keeps it; no answer in time replays it, disables the tap and
 // reports tapDisabledByTimeout, so the pointer never stays frozen. Drags and the release of a press
-// whose down was delivered come from XInput2 raw events, whatever happened to the grab.
+// whose down was delivered come from XInput2 raw events, whatever happened to the grab. Every raw
+// button press and release of a device (ours excepted) also goes out through X11RawButtonRelay.
 class X11ButtonTap final : public MouseEventTap {
 public:
     using Callback = std::function<TapDisposition(const MouseEvent&)>;
@@ -49,6 +50,7 @@ private:
     void reconcileGrabs();
     void handleEvent(XEvent* event);
     void handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time);
+    void relayRawButton(int deviceId, unsigned xButton, bool down);
     void handleRawRelease(unsigned xButton);
     void handleRawMotion();
     std::optional<TapDisposition> askMainThread(const MouseEvent& event);
@@ -76,6 +78,7 @@ private:
     int xiOpcode_ = 0;
     unsigned pointerButtons_ = 3;
     std::map<unsigned, Held> held_;
+    std::set<std::pair<int, unsigned>> ownRawPresses_; // (device, X button) of our replays still down
     unsigned lastDownButton_ = 0;
     double lastDownTime_ = 0;
     std::int64_t clickCount_ = 0;

@@ -4,6 +4,7 @@
 #include "core/MainThread.h"
 #include "platform/Platform.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11HIDManager.h"
 #include "platform/linux/X11HotKeyRegistrar.h"
 #include "platform/linux/X11KeyboardLayout.h"
 #include "platform/linux/X11MouseEventTaps.h"
@@ -30,8 +31,8 @@ void installX11InputServices(Platform& platform) {
     // connection made during that reset finds no extensions.
     const auto probe = openX11Display();
     if (!probe) {
-        warnLater(QStringLiteral("X11 input is off: %1. Key posting, hot keys, mouse gestures and the "
-                                 "frontmost application are unavailable")
+        warnLater(QStringLiteral("X11 input is off: %1. Key posting, hot keys, mouse gestures, mouse "
+                                 "discovery and the frontmost application are unavailable")
                       .arg(x11UnavailableReason()));
         return;
     }
@@ -47,6 +48,7 @@ void installX11InputServices(Platform& platform) {
     platform.workspace = std::make_unique<X11Workspace>();
     platform.gestureEvents = std::make_unique<X11SpaceSwitcher>();
     platform.mouseEventTaps = std::make_unique<X11MouseEventTaps>();
+    platform.hidManager = std::make_unique<X11HIDManager>(); // mice as the X server's pointers
 }
 
 } // namespace velmora

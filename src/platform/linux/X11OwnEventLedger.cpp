@@ -35,6 +35,13 @@ bool X11OwnEventLedger::consumeIfOwn(unsigned keycode, bool press) {
     return true;
 }
 
+bool X11OwnEventLedger::isRecorded(unsigned keycode, bool press) {
+    std::lock_guard lock(mutex_);
+    dropExpired(clock_.uptime());
+    return std::any_of(posted_.begin(), posted_.end(),
+                       [&](const Posted& p) { return p.keycode == keycode && p.press == press; });
+}
+
 std::size_t X11OwnEventLedger::pendingCount() {
     std::lock_guard lock(mutex_);
     dropExpired(clock_.uptime());

@@ -20,6 +20,8 @@ public:
     void recordPosted(unsigned keycode, bool press);
     // True once for each recorded event: the oldest live record with this key and direction is removed.
     bool consumeIfOwn(unsigned keycode, bool press);
+    // Whether a live record matches, leaving it for consumeIfOwn.
+    bool isRecorded(unsigned keycode, bool press);
     std::size_t pendingCount();
 
 private:

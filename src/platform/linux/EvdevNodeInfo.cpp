@@ -1,0 +1,60 @@
+#include "platform/linux/EvdevNodeInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace velmora {
+
+namespace {
+
+constexpr unsigned busUsb = 0x03;
+constexpr unsigned busBluetooth = 0x05;
+
+QByteArray readTrimmed(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.read(4096).trimmed();
+}
+
+std::optional<unsigned> readNumber(const QString& path, int base) {
+    bool ok = false;
+    const unsigned value = readTrimmed(path).toUInt(&ok, base);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// The nearest ancestor that is a USB device (it has idVendor, busnum and devnum).
+std::optional<std::uint64_t> usbDeviceAbove(const QString& inputDevice, const QString& sysfsRoot) {
+    const QString root = QFileInfo(sysfsRoot).canonicalFilePath();
+    QString dir = QFileInfo(inputDevice).canonicalFilePath();
+    if (root.isEmpty() || dir.isEmpty()) return std::nullopt;
+    while (dir.startsWith(root + u'/')) {
+        const QDir here(dir);
+        if (here.exists(QStringLiteral("idVendor"))) {
+            const auto bus = readNumber(here.filePath(QStringLiteral("busnum")), 10);
+            const auto dev = readNumber(here.filePath(QStringLiteral("devnum")), 10);
+            if (bus && dev && (*bus || *dev)) return (std::uint64_t(*bus) << 16) | (*dev & 0xffff);
+        }
+        dir = QFileInfo(dir).path();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+EvdevNodeInfo readEvdevNodeInfo(const QString& deviceNode, const QString& sysfsRoot) {
+    EvdevNodeInfo info;
+    const QString name = QFileInfo(deviceNode).fileName();
+    if (!name.startsWith(QStringLiteral("event"))) return info;
+    const QString device = sysfsRoot + QStringLiteral("/class/input/") + name + QStringLiteral("/device");
+    if (!QFileInfo::exists(device)) return info;
+    const QByteArray uniq = readTrimmed(device + QStringLiteral("/uniq"));
+    if (!uniq.isEmpty()) info.serialNumber = QString::fromUtf8(uniq);
+    const auto bus = readNumber(device + QStringLiteral("/id/bustype"), 16);
+    if (bus == busUsb) info.transport = QStringLiteral("USB");
+    if (bus == busBluetooth) info.transport = QStringLiteral("Bluetooth");
+    if (bus == busUsb) info.usbHostId = usbDeviceAbove(device, sysfsRoot);
+    return info;
+}
+
+} // namespace velmora

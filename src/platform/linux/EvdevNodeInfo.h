@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace velmora {
+
+// What sysfs tells about the input device behind an evdev node ("/dev/input/event5").
+struct EvdevNodeInfo {
+    std::optional<QString> serialNumber; // the kernel's "uniq"; absent when empty
+    std::optional<QString> transport;    // "USB" or "Bluetooth"; absent for other buses
+    // busnum << 16 | devnum of the USB device above the node: stable while it stays plugged in.
+    // Only for USB input devices, so a Bluetooth mouse never takes its adapter's number.
+    std::optional<std::uint64_t> usbHostId;
+};
+
+// Everything absent when the node is not an evdev node or sysfs does not know it.
+EvdevNodeInfo readEvdevNodeInfo(const QString& deviceNode, const QString& sysfsRoot = QStringLiteral("/sys"));
+
+} // namespace velmora

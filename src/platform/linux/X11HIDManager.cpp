@@ -1,0 +1,191 @@
+#include "platform/linux/X11HIDManager.h"
+
+#include "core/AppLog.h"
+#include "core/MainThread.h"
+#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11HIDDevice.h"
+
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+
+namespace velmora {
+
+namespace {
+
+// Opens the session's own connection with XInput 2.2 and hierarchy events selected on the root.
+X11DisplayPtr openHierarchyConnection(const QByteArray& displayName, int& xiOpcode, QString& problem) {
+    X11DisplayPtr display = openX11Display(displayName);
+    if (!display) {
+        problem = x11UnavailableReason(displayName);
+        return nullptr;
+    }
+    int event = 0, error = 0, major = 2, minor = 2;
+    if (!XQueryExtension(display.get(), "XInputExtension", &xiOpcode, &event, &error) ||
+        XIQueryVersion(display.get(), &major, &minor) != Success || major * 100 + minor < 202) {
+        problem = QStringLiteral("the X display has no XInput 2.2");
+        return nullptr;
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_HierarchyChanged);
+    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
+    XISelectEvents(display.get(), DefaultRootWindow(display.get()), &mask, 1);
+    XSync(display.get(), False);
+    return display;
+}
+
+class X11HIDManagerSession final : public HIDManagerSession {
+public:
+    X11HIDManagerSession(X11DisplayPtr display, int xiOpcode, QString sysfsRoot,
+                         HIDManager::Callbacks callbacks)
+        : display_(std::move(display)), xiOpcode_(xiOpcode), sysfsRoot_(std::move(sysfsRoot)),
+          callbacks_(std::move(callbacks)) {
+        if (!display_) return;
+        std::vector<Change> ignored;
+        rescan(ignored);
+        notifier_ =
+            std::make_unique<QSocketNotifier>(ConnectionNumber(display_.get()), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+        readEvents(); // what the listing's round trips queued: the socket will not announce it
+        // The devices present now are reported once open() has returned.
+        postToMain([this, alive = alive_] {
+            if (*alive) start();
+        });
+    }
+
+    ~X11HIDManagerSession() override {
+        *alive_ = false;
+        for (auto& [id, device] : devices_)
+            device->detach();
+    }
+
+    std::vector<HIDDevicePtr> devices() const override {
+        std::vector<HIDDevicePtr> out;
+        for (const auto& [id, device] : devices_)
+            out.push_back(device);
+        return out;
+    }
+
+private:
+    struct Change {
+        bool matched;
+        HIDDevicePtr device;
+    };
+
+    void start() {
+        started_ = true;
+        std::vector<Change> present;
+        for (const auto& [id, device] : devices_)
+            present.push_back({true, device});
+        report(present);
+    }
+
+    void readEvents() {
+        const auto alive = alive_;
+        Display* display = display_.get();
+        // Device reads are round trips that may queue events the socket will not announce again.
+        while (*alive && XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != GenericEvent || event.xcookie.extension != xiOpcode_ ||
+                event.xcookie.evtype != XI_HierarchyChanged || !XGetEventData(display, &event.xcookie))
+                continue;
+            const auto* hierarchy = static_cast<const XIHierarchyEvent*>(event.xcookie.data);
+            std::set<int> gone;
+            for (int i = 0; i < hierarchy->num_info; ++i)
+                if (hierarchy->info[i].flags & (XISlaveRemoved | XIDeviceDisabled | XIMasterRemoved))
+                    gone.insert(hierarchy->info[i].deviceid);
+            XFreeEventData(display, &event.xcookie);
+            hierarchyChanged(gone);
+        }
+    }
+
+    // Removals first, so an XI id the server hands on is reported gone before its new device comes.
+    void hierarchyChanged(const std::set<int>& gone) {
+        std::vector<Change> changes;
+        for (int id : gone)
+            remove(id, changes);
+        rescan(changes);
+        if (started_) report(changes);
+    }
+
+    void rescan(std::vector<Change>& changes) {
+        const std::vector<int> listed = listX11Pointers(display_.get());
+        std::vector<int> stale;
+        for (const auto& [id, device] : devices_)
+            if (std::find(listed.begin(), listed.end(), id) == listed.end()) stale.push_back(id);
+        for (int id : stale)
+            remove(id, changes);
+        for (int id : listed) {
+            if (devices_.contains(id)) continue;
+            if (auto device = X11HIDDevice::read(display_.get(), id, sysfsRoot_)) {
+                devices_[id] = device;
+                changes.push_back({true, device});
+            }
+        }
+    }
+
+    void remove(int id, std::vector<Change>& changes) {
+        const auto it = devices_.find(id);
+        if (it == devices_.end()) return;
+        it->second->detach();
+        changes.push_back({false, it->second});
+        devices_.erase(it);
+    }
+
+    // A callback may close the session: nothing is touched once it is gone.
+    void report(const std::vector<Change>& changes) {
+        const auto alive = alive_;
+        const auto matched = callbacks_.matched;
+        const auto removed = callbacks_.removed;
+        for (const Change& change : changes) {
+            if (!*alive) return;
+            const auto& callback = change.matched ? matched : removed;
+            if (callback) callback(change.device);
+        }
+    }
+
+    X11DisplayPtr display_;
+    int xiOpcode_ = 0;
+    QString sysfsRoot_;
+    HIDManager::Callbacks callbacks_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool started_ = false;
+    std::map<int, std::shared_ptr<X11HIDDevice>> devices_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+bool matchesPointers(const std::vector<HIDDeviceMatching>& matching) {
+    return std::any_of(matching.begin(), matching.end(), [](const HIDDeviceMatching& m) {
+        return m.usagePage == kMouseMatching.usagePage && m.usage == kMouseMatching.usage;
+    });
+}
+
+} // namespace
+
+X11HIDManager::X11HIDManager(QByteArray displayName, QString sysfsRoot)
+    : displayName_(std::move(displayName)), sysfsRoot_(std::move(sysfsRoot)) {}
+
+std::unique_ptr<HIDManagerSession> X11HIDManager::open(const std::vector<HIDDeviceMatching>& matching,
+                                                       Callbacks callbacks, int* returnCode) {
+    if (returnCode) *returnCode = 0;
+    if (!matchesPointers(matching)) // X knows pointers only: nothing else ever matches
+        return std::make_unique<X11HIDManagerSession>(nullptr, 0, sysfsRoot_, std::move(callbacks));
+    int xiOpcode = 0;
+    QString problem;
+    X11DisplayPtr display = openHierarchyConnection(displayName_, xiOpcode, problem);
+    if (!display) {
+        logError(QStringLiteral("Mouse discovery cannot start: %1").arg(problem));
+        if (returnCode) *returnCode = openFailedReturnCode;
+        return nullptr;
+    }
+    return std::make_unique<X11HIDManagerSession>(std::move(display), xiOpcode, sysfsRoot_,
+                                                  std::move(callbacks));
+}
+
+} // namespace velmora
