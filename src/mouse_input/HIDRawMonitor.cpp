@@ -38,7 +38,8 @@ bool isVendorPage(std::uint32_t page) {
 // Only these pages and usages can carry a profile button that never becomes a mouse event.
 std::optional<std::int16_t> vendorButton(std::uint32_t page, std::uint32_t usage,
                                          const std::map<std::uint32_t, std::int16_t>& map) {
-    const bool eligible = (page == kDesktop && usage >= kSystemControls) || page == kConsumer || isVendorPage(page);
+    const bool eligible =
+        (page == kDesktop && usage >= kSystemControls) || page == kConsumer || isVendorPage(page);
     if (!eligible) return std::nullopt;
     const auto it = map.find(usage & 0xFFFF);
     if (it == map.end()) return std::nullopt;
@@ -96,7 +97,8 @@ void HIDRawMonitor::release() {
 void HIDRawMonitor::start() {
     if (env_.startVirtualButtons) env_.startVirtualButtons();
     if (session_ || !env_.hidManager) {
-        if (!env_.hidManager) logError(QStringLiteral("[HIDRawMonitor] Failed to open IOHIDManager: no HID manager"));
+        if (!env_.hidManager)
+            logError(QStringLiteral("[HIDRawMonitor] Failed to open IOHIDManager: no HID manager"));
         return;
     }
     std::weak_ptr<HIDRawMonitor*> weak = self_;
@@ -111,7 +113,8 @@ void HIDRawMonitor::start() {
     session_ = env_.hidManager->open({kMouseMatching, kConsumerControlMatching}, callbacks, &code);
     if (!session_) session_ = env_.hidManager->open({kMouseMatching}, callbacks, &code);
     if (!session_) {
-        logError(QStringLiteral("[HIDRawMonitor] Failed to open IOHIDManager: %1 (check Input Monitoring permission)")
+        logError(QStringLiteral(
+                     "[HIDRawMonitor] Failed to open IOHIDManager: %1 (check Input Monitoring permission)")
                      .arg(code));
         return;
     }
@@ -172,9 +175,10 @@ void HIDRawMonitor::deviceMatched(const HIDDevicePtr& device) {
     }
     const std::uintptr_t callbackID = nextCallbackID_++;
     std::weak_ptr<HIDRawMonitor*> weak = self_;
-    std::shared_ptr<HIDInputQueue> queue = device->openQueue(selected, [weak, callbackID](const HIDValue& value) {
-        if (auto self = weak.lock()) (*self)->handleValue(value, callbackID);
-    });
+    std::shared_ptr<HIDInputQueue> queue =
+        device->openQueue(selected, [weak, callbackID](const HIDValue& value) {
+            if (auto self = weak.lock()) (*self)->handleValue(value, callbackID);
+        });
     if (!queue) {
         logError(QStringLiteral("[HIDRawMonitor] queue creation failed registry=") + id);
         return;
@@ -184,7 +188,8 @@ void HIDRawMonitor::deviceMatched(const HIDDevicePtr& device) {
     state.queue = std::move(queue);
     state.metadata.registryID = *registryID;
     const QVariant product = device->property(QStringLiteral("Product"));
-    state.metadata.deviceName = product.typeId() == QMetaType::QString ? product.toString() : QStringLiteral("Unknown");
+    state.metadata.deviceName =
+        product.typeId() == QMetaType::QString ? product.toString() : QStringLiteral("Unknown");
     state.metadata.vendorID = integerProperty(*device, "VendorID");
     state.metadata.productID = integerProperty(*device, "ProductID");
     state.metadata.primaryUsagePage = integerProperty(*device, "PrimaryUsagePage");
@@ -193,7 +198,8 @@ void HIDRawMonitor::deviceMatched(const HIDDevicePtr& device) {
     state.dormantActivityElements = std::move(dormant);
     inputQueues_.insert(std::move(state), *registryID, callbackID); // an earlier queue closes with its state
     installDormantActivityElements(*registryID);
-    logInfo(QStringLiteral("[HIDRawMonitor] queue started registry=%1 elements=%2").arg(id).arg(selected.size()));
+    logInfo(
+        QStringLiteral("[HIDRawMonitor] queue started registry=%1 elements=%2").arg(id).arg(selected.size()));
 }
 
 void HIDRawMonitor::deviceRemoved(const HIDDevicePtr& device) {
@@ -212,7 +218,8 @@ void HIDRawMonitor::watchActivity(std::uint64_t registryID, std::function<void()
 
 void HIDRawMonitor::installDormantActivityElements(std::uint64_t registryID) {
     auto* state = inputQueues_.stateForRegistryID(registryID);
-    if (!state || state->dormantActivityElementsInstalled || !oneShotActivityRegistry_.contains(registryID)) return;
+    if (!state || state->dormantActivityElementsInstalled || !oneShotActivityRegistry_.contains(registryID))
+        return;
     for (const auto& element : state->dormantActivityElements)
         state->queue->addElement(element);
     state->dormantActivityElementsInstalled = !state->dormantActivityElements.empty();
@@ -227,13 +234,15 @@ void HIDRawMonitor::endActivityWatch(std::uint64_t registryID) {
     state->dormantActivityElementsInstalled = false;
 }
 
-HIDRawMonitor::ValueKind HIDRawMonitor::valueKind(std::uint32_t page, std::uint32_t usage, std::int64_t value) {
+HIDRawMonitor::ValueKind HIDRawMonitor::valueKind(std::uint32_t page, std::uint32_t usage,
+                                                  std::int64_t value) {
     if (value != 0 && ((page == kConsumer && usage == kACPan) ||
                        (page == kDesktop && (usage == kWheel || usage == kDesktopPan))))
         return ValueKind::relative;
     if (value != 0 && value != 1) return ValueKind::ignored;
-    if ((page == kDesktop && usage >= kSystemControls) || (page == kKeyboard && usage >= 4 && usage <= 0xDF) ||
-        (page == kButton && usage >= 1) || page == kConsumer || isVendorPage(page))
+    if ((page == kDesktop && usage >= kSystemControls) ||
+        (page == kKeyboard && usage >= 4 && usage <= 0xDF) || (page == kButton && usage >= 1) ||
+        page == kConsumer || isVendorPage(page))
         return ValueKind::state;
     return ValueKind::ignored;
 }
@@ -247,12 +256,18 @@ bool HIDRawMonitor::isActivity(std::uint32_t page, std::uint32_t usage, std::int
 
 QString HIDRawMonitor::usagePageName(std::uint32_t page) {
     switch (page) {
-    case kDesktop: return QStringLiteral("Desktop");
-    case kKeyboard: return QStringLiteral("Keyboard");
-    case kButton: return QStringLiteral("Button");
-    case kConsumer: return QStringLiteral("Consumer");
-    case kDigitizer: return QStringLiteral("Digitizer");
-    default: return QStringLiteral("0x") + upperHex(page, 2);
+    case kDesktop:
+        return QStringLiteral("Desktop");
+    case kKeyboard:
+        return QStringLiteral("Keyboard");
+    case kButton:
+        return QStringLiteral("Button");
+    case kConsumer:
+        return QStringLiteral("Consumer");
+    case kDigitizer:
+        return QStringLiteral("Digitizer");
+    default:
+        return QStringLiteral("0x") + upperHex(page, 2);
     }
 }
 
@@ -286,23 +301,27 @@ void HIDRawMonitor::handleValue(const HIDValue& hidValue, DeviceInputQueueState&
     const HIDMouseRoutingSnapshot* snapshot = page == kKeyboard ? nullptr : routingSnapshot(state);
     if (snapshot && kind == ValueKind::relative) {
         const bool pan = (page == kConsumer && usage == kACPan) || (page == kDesktop && usage == kDesktopPan);
-        if (env_.scrollHint) env_.scrollHint(snapshot->stableID, pan ? std::optional<bool>(value < 1) : std::nullopt);
+        if (env_.scrollHint)
+            env_.scrollHint(snapshot->stableID, pan ? std::optional<bool>(value < 1) : std::nullopt);
     }
     if (snapshot && page == kButton && usage != 0 && (value == 0 || value == 1) &&
         usage - 1 <= static_cast<std::uint32_t>(std::numeric_limits<std::int16_t>::max())) {
         const auto button = static_cast<std::int16_t>(usage - 1);
         if (env_.rawPressHint) env_.rawPressHint(button, snapshot->stableID, value == 1);
-        if (env_.identificationButtonSink) env_.identificationButtonSink(button, snapshot->stableID, value == 1);
+        if (env_.identificationButtonSink)
+            env_.identificationButtonSink(button, snapshot->stableID, value == 1);
     }
     if (snapshot) {
         if (const auto mapped = vendorButton(page, usage, snapshot->vendorButtonIDsByUsage)) {
             if (env_.rawPressHint) env_.rawPressHint(*mapped, snapshot->stableID, value == 1);
-            if (env_.identificationButtonSink) env_.identificationButtonSink(*mapped, snapshot->stableID, value == 1);
+            if (env_.identificationButtonSink)
+                env_.identificationButtonSink(*mapped, snapshot->stableID, value == 1);
             if (env_.publishVirtualButton)
-                env_.publishVirtualButton(value == 1 ? RawInputEvent::buttonDown(snapshot->stableID, *mapped,
-                                                                                 InputSourceKind::report, now())
-                                                     : RawInputEvent::buttonUp(snapshot->stableID, *mapped,
-                                                                               InputSourceKind::report, now()));
+                env_.publishVirtualButton(value == 1
+                                              ? RawInputEvent::buttonDown(snapshot->stableID, *mapped,
+                                                                          InputSourceKind::report, now())
+                                              : RawInputEvent::buttonUp(snapshot->stableID, *mapped,
+                                                                        InputSourceKind::report, now()));
         }
     }
     if (!publishable(page, usage, value)) return;
@@ -320,8 +339,8 @@ const HIDMouseRoutingSnapshot* HIDRawMonitor::routingSnapshot(DeviceInputQueueSt
     return routingCache_.snapshot(id);
 }
 
-std::optional<HIDMouseRoutingSnapshot> HIDRawMonitor::resolveRoutingSnapshot(const HIDDeviceMetadata& device,
-                                                                             const std::vector<MouseDevice>& mice) {
+std::optional<HIDMouseRoutingSnapshot>
+HIDRawMonitor::resolveRoutingSnapshot(const HIDDeviceMetadata& device, const std::vector<MouseDevice>& mice) {
     const MouseDevice* mouse = nullptr;
     if (device.vendorID && device.productID) {
         const auto it = std::find_if(mice.begin(), mice.end(), [&](const MouseDevice& m) {
@@ -332,13 +351,15 @@ std::optional<HIDMouseRoutingSnapshot> HIDRawMonitor::resolveRoutingSnapshot(con
     if (!mouse && device.vendorID == static_cast<std::int64_t>(kLogitech)) {
         std::vector<const MouseDevice*> receivers;
         for (const auto& m : mice)
-            if (m.vendorID == static_cast<std::int64_t>(kLogitech) && m.transportTypeRaw == QLatin1String("usbReceiver"))
+            if (m.vendorID == static_cast<std::int64_t>(kLogitech) &&
+                m.transportTypeRaw == QLatin1String("usbReceiver"))
                 receivers.push_back(&m);
         if (receivers.size() == 1) mouse = receivers.front();
     }
     if (!mouse) {
         const bool isMouse = device.primaryUsagePage == 1 && device.primaryUsage == 2;
-        const bool isLogitechControl = device.vendorID == static_cast<std::int64_t>(kLogitech) && device.primaryUsagePage &&
+        const bool isLogitechControl = device.vendorID == static_cast<std::int64_t>(kLogitech) &&
+                                       device.primaryUsagePage &&
                                        (*device.primaryUsagePage == 12 || *device.primaryUsagePage > 0xFEFF);
         if (isMouse || isLogitechControl) {
             const auto it = std::find_if(mice.begin(), mice.end(), [&](const MouseDevice& m) {

@@ -41,7 +41,8 @@ public:
         HIDManager* hidManager = nullptr; // null: nothing to observe
         std::function<std::vector<MouseDevice>()> connectedDevices;
         std::function<void(std::int16_t button, const QString& deviceID, bool isDown)> rawPressHint;
-        std::function<void(std::int16_t button, const QString& deviceID, bool isDown)> identificationButtonSink;
+        std::function<void(std::int16_t button, const QString& deviceID, bool isDown)>
+            identificationButtonSink;
         std::function<void(const QString& stableID, std::optional<bool> panIsNegative)> scrollHint;
         std::function<void(const RawInputEvent& event)> publishVirtualButton;
         std::function<void()> startVirtualButtons;
@@ -92,8 +93,8 @@ public:
     static bool isActivity(std::uint32_t page, std::uint32_t usage, std::int64_t value);
     static QString usagePageName(std::uint32_t page);
     // The connected mouse a raw device stands for, as a routing snapshot; nothing when none matches.
-    static std::optional<HIDMouseRoutingSnapshot> resolveRoutingSnapshot(const HIDDeviceMetadata& device,
-                                                                         const std::vector<MouseDevice>& mice);
+    static std::optional<HIDMouseRoutingSnapshot>
+    resolveRoutingSnapshot(const HIDDeviceMetadata& device, const std::vector<MouseDevice>& mice);
 
     // Observed devices, for tests and diagnostics.
     std::size_t observedDeviceCount() const { return inputQueues_.allStates().size(); }

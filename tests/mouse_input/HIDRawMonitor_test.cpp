@@ -45,7 +45,9 @@ protected:
         HIDRawMonitor::Environment env;
         env.hidManager = &hids;
         env.connectedDevices = [this] { return mice; };
-        env.rawPressHint = [this](std::int16_t b, const QString& d, bool down) { hints.push_back({b, d, down}); };
+        env.rawPressHint = [this](std::int16_t b, const QString& d, bool down) {
+            hints.push_back({b, d, down});
+        };
         env.scrollHint = [this](const QString& d, std::optional<bool> pan) { scrolls.emplace_back(d, pan); };
         env.publishVirtualButton = [this](const RawInputEvent& e) { virtuals.push_back(e); };
         env.startVirtualButtons = [this] { ++virtualStarts; };
@@ -58,7 +60,8 @@ protected:
         monitor->acquire();
         QCoreApplication::processEvents();
     }
-    HIDElement element(std::uint32_t page, std::uint32_t usage, HIDElementType type = HIDElementType::inputMisc) {
+    HIDElement element(std::uint32_t page, std::uint32_t usage,
+                       HIDElementType type = HIDElementType::inputMisc) {
         return {page, usage, type, false, 100 + usage};
     }
 
@@ -83,6 +86,8 @@ TEST_F(RawMonitorFixture, UseCountOpensOnceAndClosesAtTheLastRelease) {
     EXPECT_EQ(hids.openSessionCount(), 0);
     monitor->release(); // at zero: nothing
     EXPECT_EQ(monitor->retainCount(), 0);
+    monitor->acquire();
+    EXPECT_EQ(hids.openCount(), 2);
     EXPECT_EQ(virtualStarts, 2) << "the virtual-button runtime starts with each start";
 }
 
@@ -120,7 +125,8 @@ TEST_F(RawMonitorFixture, AnUnknownDeviceFeedsTheStreamButGivesNoHint) {
 TEST_F(RawMonitorFixture, ConsumerButtonsMappedByTheProfileBecomeVirtualButtonsExceptReceiverThumbSlots) {
     MouseDevice wired = mouse(QStringLiteral("W"), 1133, 1, QStringLiteral("Wired"));
     wired.profile = MouseProfile{};
-    wired.profile->buttons = {profileButton(6, 0x00C3, QStringLiteral("B")), profileButton(5, 0x00C4, QStringLiteral("T"))};
+    wired.profile->buttons = {profileButton(6, 0x00C3, QStringLiteral("B")),
+                              profileButton(5, 0x00C4, QStringLiteral("T"))};
     MouseDevice receiver = wired;
     receiver.logicalDeviceID = QStringLiteral("R");
     receiver.transportTypeRaw = QStringLiteral("usbReceiver");
@@ -149,8 +155,10 @@ TEST_F(RawMonitorFixture, ConsumerButtonsMappedByTheProfileBecomeVirtualButtonsE
 }
 
 TEST(HIDRawMonitorRouting, ResolutionRules) {
-    const MouseDevice a = mouse(QStringLiteral("A"), 0x046D, 0xC52B, QStringLiteral("Receiver A"), QStringLiteral("usbReceiver"));
-    const MouseDevice b = mouse(QStringLiteral("B"), 0x046D, 0xC548, QStringLiteral("Receiver B"), QStringLiteral("usbReceiver"));
+    const MouseDevice a = mouse(QStringLiteral("A"), 0x046D, 0xC52B, QStringLiteral("Receiver A"),
+                                QStringLiteral("usbReceiver"));
+    const MouseDevice b = mouse(QStringLiteral("B"), 0x046D, 0xC548, QStringLiteral("Receiver B"),
+                                QStringLiteral("usbReceiver"));
     const MouseDevice named = mouse(QStringLiteral("N"), 0x1234, 1, QStringLiteral("Basic Optical Mouse"));
     HIDRawMonitor::HIDDeviceMetadata logitechConsumer;
     logitechConsumer.vendorID = 0x046D;
@@ -209,7 +217,8 @@ TEST_F(RawMonitorFixture, DevicesWithOnlyPointerAxesAreNotObservedAndRemovalDrop
 
     monitor->watchActivity(6, [&] { ++fired; });
     for (const auto& e : *device->copyElements())
-        if (e.usage == 0x30 && e.usagePage == 1) device->sendValue({e, 3, 0}); // movement wakes a dormant device
+        if (e.usage == 0x30 && e.usagePage == 1)
+            device->sendValue({e, 3, 0}); // movement wakes a dormant device
     device->sendButton(1, true);
     EXPECT_EQ(fired, 1);
 }

@@ -163,13 +163,15 @@ void X11ButtonTap::handleEvent(XEvent* event) {
     if (!XGetEventData(display_.get(), &event->xcookie)) return;
     const auto* raw = static_cast<const XIRawEvent*>(event->xcookie.data);
     const int type = event->xcookie.evtype;
-    // A slave's event comes again on its master (deviceid = the master): relay it once.
-    if ((type == XI_RawButtonPress || type == XI_RawButtonRelease) && raw->deviceid == raw->sourceid)
-        relayRawButton(raw->sourceid, unsigned(raw->detail), type == XI_RawButtonPress);
-    if (type == XI_RawButtonRelease)
-        handleRawRelease(unsigned(raw->detail));
-    else if (type == XI_RawMotion)
-        handleRawMotion();
+    // A slave's event comes again on its master (deviceid = the master): handle it once.
+    if (raw->deviceid == raw->sourceid) {
+        if (type == XI_RawButtonPress || type == XI_RawButtonRelease)
+            relayRawButton(raw->sourceid, unsigned(raw->detail), type == XI_RawButtonPress);
+        if (type == XI_RawButtonRelease)
+            handleRawRelease(unsigned(raw->detail));
+        else if (type == XI_RawMotion)
+            handleRawMotion();
+    }
     XFreeEventData(display_.get(), &event->xcookie);
 }
 
