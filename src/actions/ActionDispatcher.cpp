@@ -20,11 +20,6 @@
 
 namespace velmora {
 
-std::vector<QString> ConnectedMouse::candidateIDs() const {
-    if (id == logicalDeviceID) return {logicalDeviceID};
-    return {logicalDeviceID, id};
-}
-
 bool ActionDispatcher::TriggerKey::operator<(const TriggerKey& other) const {
     return std::tie(triggerType, deviceID, triggerData) <
            std::tie(other.triggerType, other.deviceID, other.triggerData);

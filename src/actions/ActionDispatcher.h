@@ -5,6 +5,7 @@
 #include "actions/TrackpadZoomTypes.h"
 #include "actions/TriggerDecoder.h"
 #include "core/entities/ActionMapping.h"
+#include "devices/MouseDevice.h"
 #include "mouse_input/MouseHandlerRecords.h"
 
 #include <QHash>
@@ -30,14 +31,6 @@ class NotificationCenter;
 class ScrollWheelModeAction;
 class StoreContext;
 
-// A connected mouse as the registry loads it: its physical id and its stable logical id.
-struct ConnectedMouse {
-    QString id;
-    QString logicalDeviceID;
-    // [logical] when both ids are equal, else [logical, physical].
-    std::vector<QString> candidateIDs() const;
-};
-
 // The registry that binds stored mappings to live triggers and runs the bound action when one fires.
 // Main thread only; handler closures hold it weakly.
 class ActionDispatcher {
@@ -54,7 +47,7 @@ public:
         // The frontmost application's bundle identifier; nothing when unknown.
         std::function<std::optional<QString>()> frontmostBundleID;
         // The mice connected now (the device manager's list); empty = none.
-        std::function<std::vector<ConnectedMouse>()> connectedDevices;
+        std::function<std::vector<MouseDevice>()> connectedDevices;
         // Switches a mouse's wheel mode; returns at once.
         std::function<void(const QString& deviceID)> toggleScrollWheelMode;
     };
@@ -89,7 +82,7 @@ public:
     // Rebuilds everything: connected mice, keyboard mappings, stubs; starts following override changes.
     void reloadAllMappings();
     // A mouse connected: loads its mappings (rows under either id move to the logical id), renews stubs.
-    void loadMappings(const ConnectedMouse& device);
+    void loadMappings(const MouseDevice& device);
     void loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs);
     // A mouse went away: drops its mappings. Either of its ids may be given.
     void unregisterDeviceMappings(const QString& deviceID);

@@ -25,7 +25,7 @@ void ActionDispatcher::reloadAllMappings() {
     startObservingOverrides();
     if (env_.connectedDevices)
         for (const auto& device : env_.connectedDevices())
-            loadDeviceMappings(device.logicalDeviceID, device.candidateIDs());
+            loadDeviceMappings(device.logicalDeviceID, device.storedIDs());
     try {
         const auto rows = env_.context->fetch<ActionMapping>(StoreQuery().whereIn(
             QStringLiteral("triggerType"), {QStringLiteral("keyboard"), QStringLiteral("keyboardSpecial")}));
@@ -49,8 +49,8 @@ void ActionDispatcher::startObservingOverrides() {
     });
 }
 
-void ActionDispatcher::loadMappings(const ConnectedMouse& device) {
-    loadDeviceMappings(device.logicalDeviceID, device.candidateIDs());
+void ActionDispatcher::loadMappings(const MouseDevice& device) {
+    loadDeviceMappings(device.logicalDeviceID, device.storedIDs());
     refreshStubHandlers();
 }
 

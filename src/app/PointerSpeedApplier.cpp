@@ -19,7 +19,7 @@ constexpr int genericDesktopPage = 1;
 constexpr int pointerUsage = 1;
 constexpr int mouseUsage = 2;
 
-QString vendorProductKey(int vendorID, int productID) {
+QString vendorProductKey(std::int64_t vendorID, std::int64_t productID) {
     return QString::number(vendorID) + QLatin1Char(':') + QString::number(productID);
 }
 
@@ -44,7 +44,7 @@ struct SpeedTables {
     }
 };
 
-SpeedTables buildTables(const std::vector<ConnectedMouse>& mice,
+SpeedTables buildTables(const std::vector<MouseDevice>& mice,
                         const PointerSpeedApplier::StoredSpeed& stored) {
     SpeedTables tables;
     for (const auto& mouse : mice) {
@@ -100,7 +100,7 @@ int PointerSpeedApplier::apply() {
         return 0;
     }
     const SpeedTables tables =
-        buildTables(connectedMice_ ? connectedMice_() : std::vector<ConnectedMouse>{}, storedSpeed_);
+        buildTables(connectedMice_ ? connectedMice_() : std::vector<MouseDevice>{}, storedSpeed_);
     auto client = services_.createClient();
     if (!client) {
         logError(QStringLiteral("[PointerSpeed] IOHIDEventSystemClientCreate failed"));

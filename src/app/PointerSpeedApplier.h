@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devices/MouseDevice.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,14 +13,6 @@ namespace velmora {
 
 class HIDPointerServices;
 
-// A connected mouse as the device manager lists it, with what pointer-speed matching needs.
-struct ConnectedMouse {
-    QString logicalDeviceID; // key of the stored device record
-    int vendorID = 0;
-    int productID = 0;
-    QString deviceName;
-};
-
 // Writes each connected mouse's stored pointer speed to the HID pointer services that belong to it,
 // matched by vendor and product id, else by product name. Services that belong to no connected
 // mouse are left alone. A fresh client per run; main thread.
@@ -26,7 +20,7 @@ class PointerSpeedApplier {
 public:
     // The device layer's hook: connected mice in list order, and a record's stored speed (nothing
     // without a record, which reads as the normal speed 1.0).
-    using ConnectedMice = std::function<std::vector<ConnectedMouse>()>;
+    using ConnectedMice = std::function<std::vector<MouseDevice>()>;
     using StoredSpeed = std::function<std::optional<double>(const QString& logicalDeviceID)>;
 
     PointerSpeedApplier(HIDPointerServices& services, ConnectedMice connectedMice, StoredSpeed storedSpeed);

@@ -6,6 +6,11 @@
 
 namespace velmora {
 
+std::vector<QString> MouseDevice::storedIDs() const {
+    if (id == logicalDeviceID) return {logicalDeviceID};
+    return {logicalDeviceID, id};
+}
+
 namespace {
 
 using namespace velmora::json;

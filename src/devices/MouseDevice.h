@@ -43,6 +43,9 @@ struct MouseDevice {
 
     bool operator==(const MouseDevice&) const = default;
 
+    // The ids stored data may carry for this mouse: [logical], or [logical, physical] when they differ.
+    std::vector<QString> storedIDs() const;
+
     // Keys are the field names; absent optionals are left out.
     QJsonObject toJson() const;
     // Nothing when a required key is missing or a value has the wrong type; unknown keys are ignored.

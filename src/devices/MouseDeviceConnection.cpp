@@ -97,8 +97,7 @@ void MouseDeviceManager::publish(const MouseDevice& device, const HIDDevicePtr& 
 }
 
 void MouseDeviceManager::storeAndBind(const MouseDevice& device) {
-    std::vector<QString> legacyIDs{device.logicalDeviceID};
-    if (device.id != device.logicalDeviceID) legacyIDs.push_back(device.id);
+    const std::vector<QString> legacyIDs = device.storedIDs();
     if (env_.repository) {
         env_.repository->ensureDevice(device.logicalDeviceID, legacyIDs, device.vendorID, device.productID,
                                       device.serialNumber, device.deviceName);

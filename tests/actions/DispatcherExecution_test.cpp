@@ -235,7 +235,7 @@ TEST_F(DispatcherFixture, SpaceSwitchingRunsWithoutFeedback) {
 
 TEST_F(DispatcherFixture, AStubRunsNothingOutsideItsApplication) {
     storeOverride(device, appA, clickJson(5), QStringLiteral("scrollWheelMode"), QStringLiteral("{}"));
-    connected = {{device, device}};
+    connected = {connectedMouse(device, device)};
     dispatcher->reloadAllMappings();
     const auto stubs = dispatcher->stubIDs();
     ASSERT_EQ(stubs.size(), 1u);

@@ -34,6 +34,13 @@ inline QString clickJson(int button, int clickCount = 1) {
 inline QString holdJson(int button) {
     return QStringLiteral(R"({"gestureType":{"button":%1,"type":"modifierHold"}})").arg(button);
 }
+// A connected mouse under its physical and logical ids.
+inline MouseDevice connectedMouse(const QString& id, const QString& logicalID) {
+    MouseDevice device;
+    device.id = id;
+    device.logicalDeviceID = logicalID;
+    return device;
+}
 inline const QString playPause = QStringLiteral(R"({"controlType":"playPause"})");
 inline const QString volumeUp = QStringLiteral(R"({"controlType":"volumeUp"})");
 
@@ -186,7 +193,7 @@ public:
                                     [this](const Notification& n) { feedback.push_back(n.userInfo); }};
     HorizontalScrollTriggerTable scrollHandlers;
     std::optional<QString> frontmost;
-    std::vector<ConnectedMouse> connected;
+    std::vector<MouseDevice> connected;
     std::vector<QString> toggled;
     std::unique_ptr<MouseEventMonitor> monitor;
     std::unique_ptr<ActionDispatcher> dispatcher;

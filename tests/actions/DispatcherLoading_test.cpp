@@ -45,7 +45,7 @@ protected:
 TEST_F(Loading, RowsUnderThePhysicalIdMoveToTheLogicalIdOnce) {
     const ActionMapping old = stored(mouseMapping(clickJson(3), physical));
     const ActionMapping current = stored(mouseMapping(clickJson(4), logical));
-    const ConnectedMouse mouse{physical, logical};
+    const MouseDevice mouse = connectedMouse(physical, logical);
     dispatcher->loadMappings(mouse);
     EXPECT_TRUE(dispatcher->isRegistered(*old.id) && dispatcher->isRegistered(*current.id));
     EXPECT_EQ(monitor->handlers().find(*old.id)->routing.deviceID, logical);
@@ -63,7 +63,7 @@ TEST_F(Loading, RowsUnderThePhysicalIdMoveToTheLogicalIdOnce) {
 TEST_F(Loading, AMouseUnloadedByEitherIdLeavesNoHandler) {
     for (const QString& unloadBy : {physical, logical}) {
         stored(mouseMapping(clickJson(3), physical));
-        dispatcher->loadMappings(ConnectedMouse{physical, logical});
+        dispatcher->loadMappings(connectedMouse(physical, logical));
         ASSERT_EQ(monitor->handlers().size(), 1u);
         dispatcher->unregisterDeviceMappings(unloadBy);
         EXPECT_TRUE(monitor->handlers().empty()) << unloadBy.toStdString();
@@ -84,7 +84,7 @@ TEST_F(Loading, AFailedMigrationKeepsWhatItRegisteredTiedToTheDevice) {
     const ActionMapping row = stored(mouseMapping(clickJson(3), logical));
     stored(mouseMapping(clickJson(4), physical)); // its move to the logical id fails
     failMappingWrites();
-    dispatcher->loadMappings(ConnectedMouse{physical, logical});
+    dispatcher->loadMappings(connectedMouse(physical, logical));
     EXPECT_TRUE(logged(QStringLiteral("Failed to load device mappings: ")));
     EXPECT_FALSE(logged(QStringLiteral("mappings for device: L1")));
     ASSERT_TRUE(dispatcher->isRegistered(*row.id));
@@ -94,7 +94,8 @@ TEST_F(Loading, AFailedMigrationKeepsWhatItRegisteredTiedToTheDevice) {
 }
 
 TEST_F(Loading, AReloadLoadsMiceKeyboardMappingsAndStubs) {
-    connected = {{QStringLiteral("A"), QStringLiteral("A")}, {QStringLiteral("B"), QStringLiteral("B")}};
+    connected = {connectedMouse(QStringLiteral("A"), QStringLiteral("A")),
+                 connectedMouse(QStringLiteral("B"), QStringLiteral("B"))};
     stored(mapping(QStringLiteral("keyboardSpecial"),
                    QStringLiteral(R"({"keyID":"logi.consumer.back","phase":"down"})"),
                    QStringLiteral("mediaControl"), playPause));

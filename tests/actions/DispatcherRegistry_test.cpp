@@ -83,7 +83,7 @@ TEST_F(DispatcherFixture, RegisteringTheSameRecordTwiceKeepsOneRegistration) {
 }
 
 TEST_F(DispatcherFixture, TheLaterOfTwoMappingsWithOneTriggerKeyStays) {
-    connected = {{QStringLiteral("D1"), QStringLiteral("D1")}};
+    connected = {connectedMouse(QStringLiteral("D1"), QStringLiteral("D1"))};
     const ActionMapping first = stored(mouseMapping(clickJson(3), QStringLiteral("D1")));
     dispatcher->loadDeviceMappings(QStringLiteral("D1"), {QStringLiteral("D1")});
     const ActionMapping second = mouseMapping(clickJson(3), QStringLiteral("D1"));

@@ -20,9 +20,18 @@ HIDPointerServiceInfo pointer(std::optional<QString> product, std::optional<int>
     return {1, usage, std::move(product), vendor, productID};
 }
 
+MouseDevice mouse(const char* logicalID, std::int64_t vendorID, std::int64_t productID, const char* name) {
+    MouseDevice device;
+    device.id = device.logicalDeviceID = QString::fromLatin1(logicalID);
+    device.vendorID = vendorID;
+    device.productID = productID;
+    device.deviceName = QString::fromLatin1(name);
+    return device;
+}
+
 struct SpeedCase {
     const char* name;
-    std::vector<ConnectedMouse> mice;
+    std::vector<MouseDevice> mice;
     std::map<QString, double> stored; // by logical id; absent = no record
     std::vector<HIDPointerServiceInfo> services;
     std::vector<Write> writes;
@@ -30,9 +39,9 @@ struct SpeedCase {
 };
 
 TEST(PointerSpeedApplier, MatchesServicesToConnectedMice) {
-    const ConnectedMouse mx{"mx", 1133, 45108, "MX Master 3"};
-    const ConnectedMouse mx2{"mx-2", 1133, 45108, "MX Master 3"};
-    const ConnectedMouse nameless{"nameless", 9999, 1, ""};
+    const MouseDevice mx = mouse("mx", 1133, 45108, "MX Master 3");
+    const MouseDevice mx2 = mouse("mx-2", 1133, 45108, "MX Master 3");
+    const MouseDevice nameless = mouse("nameless", 9999, 1, "");
     const std::vector<SpeedCase> cases = {
         {"two mice of one model: the later one's speed",
          {mx, mx2},
@@ -65,7 +74,7 @@ TEST(PointerSpeedApplier, MatchesServicesToConnectedMice) {
          {},
          "[PointerSpeed] No mouse services found in 1 total services"},
         {"a non-pointer service with a matching name is taken, speed by its ids",
-         {mx, ConnectedMouse{"g", 1133, 1, "Receiver"}},
+         {mx, mouse("g", 1133, 1, "Receiver")},
          {{"mx", 2.0}, {"g", 3.0}},
          {pointer("Receiver", 1133, 45108, 6)},
          {{0, 131072}},
@@ -92,7 +101,7 @@ TEST(PointerSpeedApplier, MatchesServicesToConnectedMice) {
          {{2, 131072}},
          "Applied per-device speed to 1 service(s)"},
         {"a speed that cannot be converted is refused, others still written",
-         {mx, ConnectedMouse{"bad", 7, 8, "Broken"}},
+         {mx, mouse("bad", 7, 8, "Broken")},
          {{"mx", 2.0}, {"bad", std::numeric_limits<double>::quiet_NaN()}},
          {pointer("Broken", 7, 8), pointer("MX", 1133, 45108)},
          {{1, 131072}},
@@ -161,10 +170,7 @@ TEST(PointerSpeedApplier, FailuresOfTheEventSystemAreLoggedAndNothingIsWritten) 
         hid.failServices = c.failServices;
         hid.serviceList = {pointer("MX", 1133, 45108)};
         PointerSpeedApplier applier(
-            hid,
-            [] {
-                return std::vector<ConnectedMouse>{{"mx", 1133, 45108, "MX"}};
-            },
+            hid, [] { return std::vector<MouseDevice>{mouse("mx", 1133, 45108, "MX")}; },
             [](const QString&) { return 2.0; });
         EXPECT_EQ(applier.apply(), 0);
         EXPECT_TRUE(hid.writes.empty());
