@@ -70,7 +70,9 @@ std::optional<std::vector<QVariantMap>> usagePairs(const HIDDevice& device) {
     return pairs;
 }
 
-QString hex(std::int64_t value) { return QString::number(value, 16); }
+QString hex(std::int64_t value) {
+    return QString::number(value, 16);
+}
 
 void logSkipped(const QString& prefix, const MouseTransportContext& context) {
     logInfo(prefix + context.deviceName + QStringLiteral(" [VID:0x") + hex(context.vendorID) +
@@ -101,15 +103,17 @@ bool isAdmitted(const HIDDevice& hidDevice, const MouseTransportContext& context
         return false;
     }
     if (isAppleTrackpad(context)) {
-        logInfo(QStringLiteral("⏭️ Skipping Apple trackpad: ") + context.deviceName + QStringLiteral(" [PID:0x") +
-                hex(context.productID) + QLatin1Char(']'));
+        logInfo(QStringLiteral("⏭️ Skipping Apple trackpad: ") + context.deviceName +
+                QStringLiteral(" [PID:0x") + hex(context.productID) + QLatin1Char(']'));
         return false;
     }
     return true;
 }
 
-QString deviceIDFor(const HIDDevice& hidDevice, const MouseTransportContext& context, MouseTransportType type) {
-    const QString prefix = QString::number(context.vendorID) + QLatin1Char(':') + QString::number(context.productID);
+QString deviceIDFor(const HIDDevice& hidDevice, const MouseTransportContext& context,
+                    MouseTransportType type) {
+    const QString prefix =
+        QString::number(context.vendorID) + QLatin1Char(':') + QString::number(context.productID);
     if (type == MouseTransportType::usbWired && context.serialNumber.trimmed().isEmpty()) {
         if (const auto host = hidDevice.usbHostRegistryID(); host && *host != 0)
             return prefix + QStringLiteral(":usb:") + QString::number(*host);
@@ -162,7 +166,8 @@ bool isBLEPointerDevice(const HIDDevice& hidDevice) {
                                 integerOf(pair.value(QStringLiteral("DeviceUsage"))));
         });
     }
-    return isMouseUsage(integerProperty(hidDevice, "PrimaryUsagePage"), integerProperty(hidDevice, "PrimaryUsage"));
+    return isMouseUsage(integerProperty(hidDevice, "PrimaryUsagePage"),
+                        integerProperty(hidDevice, "PrimaryUsage"));
 }
 
 bool isPointerDevice(const HIDDevice& hidDevice) {
@@ -192,8 +197,8 @@ std::vector<std::int64_t> readDetectedButtons(const HIDDevice& hidDevice) {
     return {buttons.begin(), buttons.end()};
 }
 
-std::optional<MouseProfile> profileForTransport(const std::optional<MouseProfile>& profile, std::int64_t vendorID,
-                                                const QString& transportTypeRaw) {
+std::optional<MouseProfile> profileForTransport(const std::optional<MouseProfile>& profile,
+                                                std::int64_t vendorID, const QString& transportTypeRaw) {
     if (!profile) return std::nullopt;
     if (vendorID != kLogitechVendorID || transportTypeRaw == toString(MouseTransportType::usbReceiver) ||
         transportTypeRaw == toString(MouseTransportType::ble))
@@ -206,7 +211,9 @@ std::optional<MouseProfile> profileForTransport(const std::optional<MouseProfile
 }
 
 std::optional<std::int64_t> readHIDBatteryLevel(const HIDDevice& hidDevice) {
-    const auto inRange = [](std::optional<std::int64_t> level) { return level && *level >= 1 && *level <= 100; };
+    const auto inRange = [](std::optional<std::int64_t> level) {
+        return level && *level >= 1 && *level <= 100;
+    };
     if (const auto percent = integerProperty(hidDevice, "BatteryPercent"); inRange(percent)) return percent;
     const auto elements = hidDevice.copyElements();
     if (!elements) return std::nullopt;
@@ -217,7 +224,8 @@ std::optional<std::int64_t> readHIDBatteryLevel(const HIDDevice& hidDevice) {
     return std::nullopt;
 }
 
-std::optional<std::int64_t> initialBatteryLevel(const HIDDevice& hidDevice, const MouseTransportContext& context) {
+std::optional<std::int64_t> initialBatteryLevel(const HIDDevice& hidDevice,
+                                                const MouseTransportContext& context) {
     if (resolveTransportType(context) == MouseTransportType::usbReceiver) return std::nullopt;
     return readHIDBatteryLevel(hidDevice);
 }

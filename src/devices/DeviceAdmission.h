@@ -26,10 +26,11 @@ bool isPointerDevice(const HIDDevice& hidDevice);
 // Button usage n gives n - 1; ascending, distinct; empty when the elements can't be read.
 std::vector<std::int64_t> readDetectedButtons(const HIDDevice& hidDevice);
 // A Logitech mouse on a cable (or of unknown transport) has no mode-shift button: "SM" slots dropped.
-std::optional<MouseProfile> profileForTransport(const std::optional<MouseProfile>& profile, std::int64_t vendorID,
-                                                const QString& transportTypeRaw);
+std::optional<MouseProfile> profileForTransport(const std::optional<MouseProfile>& profile,
+                                                std::int64_t vendorID, const QString& transportTypeRaw);
 std::optional<std::int64_t> readHIDBatteryLevel(const HIDDevice& hidDevice);
 // Receiver-attached mice report their battery over HID++ only.
-std::optional<std::int64_t> initialBatteryLevel(const HIDDevice& hidDevice, const MouseTransportContext& context);
+std::optional<std::int64_t> initialBatteryLevel(const HIDDevice& hidDevice,
+                                                const MouseTransportContext& context);
 
 } // namespace velmora

@@ -8,10 +8,16 @@ namespace velmora {
 
 namespace {
 
-QString normalisedSerial(const DeviceIdentityInput& input) { return input.serialNumber.trimmed().toLower(); }
-QString normalisedName(const DeviceIdentityInput& input) { return input.deviceName.toLower().trimmed(); }
+QString normalisedSerial(const DeviceIdentityInput& input) {
+    return input.serialNumber.trimmed().toLower();
+}
+QString normalisedName(const DeviceIdentityInput& input) {
+    return input.deviceName.toLower().trimmed();
+}
 
-QString joined(const QStringList& fields) { return fields.join(QLatin1Char(':')); }
+QString joined(const QStringList& fields) {
+    return fields.join(QLatin1Char(':'));
+}
 
 // A stored value that is not a map of text to text counts as an empty map.
 QJsonObject storedMap(const UserDefaults& defaults) {
@@ -47,9 +53,11 @@ QString DeviceIdentityService::makeLogicalID(const DeviceIdentityInput& input) {
     const QString product = QString::number(input.productID);
     const QString serial = normalisedSerial(input);
     if (input.transport == MouseTransportType::usbReceiver)
-        return joined({QStringLiteral("receiver"), vendor, product, serial.isEmpty() ? normalisedName(input) : serial});
+        return joined(
+            {QStringLiteral("receiver"), vendor, product, serial.isEmpty() ? normalisedName(input) : serial});
     // Other transports keep the serial exactly as reported.
-    return joined({QStringLiteral("mouse"), vendor, product, serial.isEmpty() ? normalisedName(input) : input.serialNumber});
+    return joined({QStringLiteral("mouse"), vendor, product,
+                   serial.isEmpty() ? normalisedName(input) : input.serialNumber});
 }
 
 double DeviceIdentityService::confidence(const DeviceIdentityInput& input) {

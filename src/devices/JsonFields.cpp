@@ -106,7 +106,8 @@ void writeOptional(QJsonObject& object, const QString& key, const std::optional<
 
 QJsonArray toJsonArray(const std::vector<std::int64_t>& values) {
     QJsonArray array;
-    for (auto value : values) array.append(static_cast<qint64>(value));
+    for (auto value : values)
+        array.append(static_cast<qint64>(value));
     return array;
 }
 

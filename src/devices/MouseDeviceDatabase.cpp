@@ -64,7 +64,8 @@ QString MouseDeviceDatabase::idKey(std::int64_t vendorID, std::int64_t productID
     return QString::number(vendorID) + QLatin1Char(':') + QString::number(productID);
 }
 
-std::optional<MouseProfile> MouseDeviceDatabase::profile(std::int64_t vendorID, std::int64_t productID) const {
+std::optional<MouseProfile> MouseDeviceDatabase::profile(std::int64_t vendorID,
+                                                         std::int64_t productID) const {
     const auto it = profiles_.find(idKey(vendorID, productID));
     if (it == profiles_.end()) return std::nullopt;
     return it->second;
@@ -74,7 +75,8 @@ std::optional<QString> MouseDeviceDatabase::manualBindingModel(const QString& lo
     return bindings_.model(logicalDeviceID);
 }
 
-std::optional<std::int64_t> MouseDeviceDatabase::receiverResolvedProductID(const QString& logicalDeviceID) const {
+std::optional<std::int64_t>
+MouseDeviceDatabase::receiverResolvedProductID(const QString& logicalDeviceID) const {
     return receivers_.productID(logicalDeviceID);
 }
 

@@ -27,7 +27,8 @@ public:
     // The file shipped with the program, compiled in as a Qt resource.
     static constexpr const char* resourcePath = ":/MouseDatabase.json";
 
-    MouseDeviceDatabase(QString filePath, MouseProfileBindingStore& bindings, ReceiverIdentityStore& receivers);
+    MouseDeviceDatabase(QString filePath, MouseProfileBindingStore& bindings,
+                        ReceiverIdentityStore& receivers);
     static MouseDeviceDatabase& shared(); // loaded on first use
 
     void load();

@@ -29,9 +29,10 @@ void MouseDeviceManager::deviceDisconnected(const QString& deviceID) {
     callHook(env_.hooks.cancelDeviceWork, deviceID);
     connectedDevices_.erase(it);
     emit connectedDevicesChanged();
-    const bool shared = std::any_of(connectedDevices_.begin(), connectedDevices_.end(), [&](const MouseDevice& other) {
-        return other.logicalDeviceID == device.logicalDeviceID;
-    });
+    const bool shared =
+        std::any_of(connectedDevices_.begin(), connectedDevices_.end(), [&](const MouseDevice& other) {
+            return other.logicalDeviceID == device.logicalDeviceID;
+        });
     callHook(env_.system.clearRoutingCache);
     removeDevice(device, shared);
 }
@@ -43,7 +44,8 @@ void MouseDeviceManager::removeDevice(const MouseDevice& device, bool logicalIDS
     callHook(env_.system.releaseVirtualButtons, device.logicalDeviceID);
     callHook(env_.hooks.releaseDeviceResources, device, logicalIDShared);
     callHook(env_.hooks.unregisterBLEStableID, device);
-    logInfo(QStringLiteral("Mouse disconnected: ") + (device.profile ? device.profile->model : device.deviceName));
+    logInfo(QStringLiteral("Mouse disconnected: ") +
+            (device.profile ? device.profile->model : device.deviceName));
     callHook(env_.system.cancelComposedSessions, device.logicalDeviceID);
     callHook(env_.system.resetSessions);
     callHook(env_.system.forceReleaseModifierHolds, QStringLiteral("device_disconnected"));

@@ -69,8 +69,9 @@ bool MouseDeviceManager::start() {
         });
     };
     int returnCode = 0;
-    auto session = env_.hidManager ? env_.hidManager->open({kMouseMatching}, std::move(callbacks), &returnCode)
-                                   : nullptr;
+    auto session = env_.hidManager
+                       ? env_.hidManager->open({kMouseMatching}, std::move(callbacks), &returnCode)
+                       : nullptr;
     if (!session) {
         logError(QStringLiteral("Failed to open IOHIDManager: ") + QString::number(returnCode));
         return false;
@@ -114,14 +115,17 @@ void MouseDeviceManager::enumerateDevices(bool pruneMissing) {
     std::stable_sort(admitted.begin(), admitted.end(),
                      [](const auto& a, const auto& b) { return a.first.id < b.first.id; });
     std::set<QString> present;
-    for (const auto& [device, hidDevice] : admitted) present.insert(device.id);
-    for (const auto& [device, hidDevice] : admitted) deviceConnected(hidDevice);
+    for (const auto& [device, hidDevice] : admitted)
+        present.insert(device.id);
+    for (const auto& [device, hidDevice] : admitted)
+        deviceConnected(hidDevice);
     if (!pruneMissing) return;
     std::set<QString> missing;
     for (const auto& device : connectedDevices_) {
         if (!present.contains(device.id)) missing.insert(device.id);
     }
-    for (const QString& deviceID : missing) deviceDisconnected(deviceID);
+    for (const QString& deviceID : missing)
+        deviceDisconnected(deviceID);
 }
 
 bool MouseDeviceManager::setReceiverRegistryID(const QString& deviceID, std::uint64_t registryID) {
@@ -132,7 +136,8 @@ bool MouseDeviceManager::setReceiverRegistryID(const QString& deviceID, std::uin
 }
 
 void MouseDeviceManager::postTopologyChanged() {
-    if (env_.notifications) env_.notifications->post(QString::fromLatin1(Notifications::mouseDeviceTopologyChanged));
+    if (env_.notifications)
+        env_.notifications->post(QString::fromLatin1(Notifications::mouseDeviceTopologyChanged));
 }
 
 } // namespace velmora

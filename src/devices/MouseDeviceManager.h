@@ -29,16 +29,16 @@ class MouseDeviceManager : public QObject {
 public:
     // What the rest of the program does for the manager; an empty hook does nothing.
     struct SystemHooks {
-        std::function<void(const MouseDevice&)> loadMappings;                         // the dispatcher
-        std::function<void(const QString& logicalID)> unregisterDeviceMappings;       // the dispatcher
-        std::function<void(const QString& logicalID)> cancelComposedSessions;         // the monitor
-        std::function<void()> resetSessions;                                          // the monitor
-        std::function<void(const QString& reason)> forceReleaseModifierHolds;         // modifier holds
-        std::function<void(const QString& logicalID)> releaseVirtualButtons;          // one device's
-        std::function<void()> releaseAllVirtualButtons;                               // every device's
-        std::function<void()> acquireRawHIDMonitor;  // one use while the HID session is open
-        std::function<void()> releaseRawHIDMonitor;  // gives that use back
-        std::function<void()> clearRoutingCache;     // the raw monitor's routing snapshots
+        std::function<void(const MouseDevice&)> loadMappings;                   // the dispatcher
+        std::function<void(const QString& logicalID)> unregisterDeviceMappings; // the dispatcher
+        std::function<void(const QString& logicalID)> cancelComposedSessions;   // the monitor
+        std::function<void()> resetSessions;                                    // the monitor
+        std::function<void(const QString& reason)> forceReleaseModifierHolds;   // modifier holds
+        std::function<void(const QString& logicalID)> releaseVirtualButtons;    // one device's
+        std::function<void()> releaseAllVirtualButtons;                         // every device's
+        std::function<void()> acquireRawHIDMonitor; // one use while the HID session is open
+        std::function<void()> releaseRawHIDMonitor; // gives that use back
+        std::function<void()> clearRoutingCache;    // the raw monitor's routing snapshots
     };
 
     // Device work of subsystems built later (HID++ link, receivers, Bluetooth LE, gaming mice, DPI,
@@ -58,7 +58,8 @@ public:
         std::function<void()> invalidateUSBSessionsOnDeviceChange;
         std::function<void(const QString& deviceID)> cancelDeviceWork; // online recovery, probes
         std::function<void(const MouseDevice&)> forgetReceiverState;   // readiness, watch, DPI/wheel, divert
-        std::function<void(const MouseDevice&, bool logicalIDShared)> releaseDeviceResources; // G-series, BLE, DPI
+        std::function<void(const MouseDevice&, bool logicalIDShared)>
+            releaseDeviceResources; // G-series, BLE, DPI
         std::function<void(const MouseDevice&)> unregisterBLEStableID;
         std::function<void()> refreshReceiverBatteries;
         // Runtime.
@@ -112,7 +113,9 @@ public:
 
     // Registry ids of receiver-attached mice: their HID service and the USB host (the receiver) above it.
     bool setReceiverRegistryID(const QString& deviceID, std::uint64_t registryID);
-    const std::map<QString, std::uint64_t>& receiverRegistryIDByDeviceID() const { return receiverRegistryIDs_; }
+    const std::map<QString, std::uint64_t>& receiverRegistryIDByDeviceID() const {
+        return receiverRegistryIDs_;
+    }
     const std::map<QString, std::uint64_t>& receiverTransportRegistryIDByDeviceID() const {
         return receiverTransportRegistryIDs_;
     }

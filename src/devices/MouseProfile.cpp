@@ -19,8 +19,8 @@ QJsonObject buttonToJson(const MouseProfile::MouseButton& button) {
     object.insert(QStringLiteral("icon"), button.icon);
     object.insert(QStringLiteral("configurable"), button.configurable);
     if (button.position) {
-        object.insert(QStringLiteral("position"),
-                      QJsonObject{{QStringLiteral("x"), button.position->x}, {QStringLiteral("y"), button.position->y}});
+        object.insert(QStringLiteral("position"), QJsonObject{{QStringLiteral("x"), button.position->x},
+                                                              {QStringLiteral("y"), button.position->y}});
     }
     return object;
 }
@@ -32,7 +32,8 @@ bool readPosition(const QJsonObject& object, std::optional<MouseProfile::MouseBu
     if (!value.isObject()) return false;
     MouseProfile::MouseButton::ButtonPosition position;
     const QJsonObject fields = value.toObject();
-    if (!readDouble(fields, QStringLiteral("x"), position.x) || !readDouble(fields, QStringLiteral("y"), position.y))
+    if (!readDouble(fields, QStringLiteral("x"), position.x) ||
+        !readDouble(fields, QStringLiteral("y"), position.y))
         return false;
     out = position;
     return true;
@@ -65,7 +66,8 @@ QJsonObject MouseProfile::toJson() const {
     object.insert(QStringLiteral("model"), model);
     writeOptional(object, QStringLiteral("imageName"), imageName);
     QJsonArray list;
-    for (const auto& button : buttons) list.append(buttonToJson(button));
+    for (const auto& button : buttons)
+        list.append(buttonToJson(button));
     object.insert(QStringLiteral("buttons"), list);
     return object;
 }

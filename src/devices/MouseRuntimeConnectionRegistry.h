@@ -23,7 +23,8 @@ public:
         return runtimeID;
     }
     void removeEntries(const QString& runtimeID) {
-        std::erase_if(runtimeIDByServiceRegistryID, [&](const auto& entry) { return entry.second == runtimeID; });
+        std::erase_if(runtimeIDByServiceRegistryID,
+                      [&](const auto& entry) { return entry.second == runtimeID; });
     }
 
     std::map<std::uint64_t, QString> runtimeIDByServiceRegistryID;

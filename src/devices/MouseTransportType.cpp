@@ -4,10 +4,14 @@ namespace velmora {
 
 QString toString(MouseTransportType type) {
     switch (type) {
-    case MouseTransportType::ble: return QStringLiteral("ble");
-    case MouseTransportType::usbReceiver: return QStringLiteral("usbReceiver");
-    case MouseTransportType::usbWired: return QStringLiteral("usbWired");
-    case MouseTransportType::unknown: return QStringLiteral("unknown");
+    case MouseTransportType::ble:
+        return QStringLiteral("ble");
+    case MouseTransportType::usbReceiver:
+        return QStringLiteral("usbReceiver");
+    case MouseTransportType::usbWired:
+        return QStringLiteral("usbWired");
+    case MouseTransportType::unknown:
+        return QStringLiteral("unknown");
     }
     return QStringLiteral("unknown");
 }
