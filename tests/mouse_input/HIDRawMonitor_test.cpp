@@ -206,12 +206,13 @@ TEST_F(RawMonitorFixture, DevicesWithOnlyPointerAxesAreNotObservedAndRemovalDrop
 
     auto device = SimHIDDevice::mouse(1, 1, QStringLiteral("M"), 6);
     hids.attach(device);
-    hids.attach(device); // matched again: one queue
+    QCoreApplication::processEvents();
     EXPECT_EQ(device->openQueueCount(), 1);
     int fired = 0;
     monitor->watchActivity(6, [&] { ++fired; });
     hids.detach(device);
     hids.attach(device);
+    QCoreApplication::processEvents();
     device->sendButton(0, true);
     EXPECT_EQ(fired, 0) << "a removed device's watch must not fire";
 

@@ -36,11 +36,14 @@ TEST(SimHIDManager, ReportsPresentDevicesAfterOpenAndHotPlugAtOnceOnlyWhileTheSe
     auto second = SimHIDDevice::mouse(1, 2, QStringLiteral("N"), 8);
     manager.attach(second);
     manager.detach(second);
+    EXPECT_EQ(rec.matched.size(), 1u) << "reported before the main loop ran";
+    QCoreApplication::processEvents();
     EXPECT_EQ(rec.matched, (std::vector<std::uint64_t>{7, 8}));
     EXPECT_EQ(rec.removed, std::vector<std::uint64_t>{8});
 
-    session.reset();
     manager.attach(second);
+    session.reset();
+    QCoreApplication::processEvents();
     EXPECT_EQ(rec.matched.size(), 2u) << "a closed session still reported";
 }
 

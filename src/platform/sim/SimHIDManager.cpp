@@ -115,10 +115,14 @@ public:
                 if (auto flag = alive.lock(); flag && *flag && callbacks_.matched) callbacks_.matched(device);
             });
     }
-    void report(const std::shared_ptr<SimHIDDevice>& device, bool attached) const {
+    void report(const std::shared_ptr<SimHIDDevice>& device, bool attached) {
         if (!matches(*device)) return;
-        const auto& callback = attached ? callbacks_.matched : callbacks_.removed;
-        if (callback) callback(device);
+        std::weak_ptr<bool> alive = alive_;
+        postToMain([this, alive, device, attached] {
+            if (auto flag = alive.lock(); !flag || !*flag) return;
+            const auto& callback = attached ? callbacks_.matched : callbacks_.removed;
+            if (callback) callback(device);
+        });
     }
 
 private:

@@ -50,9 +50,9 @@ private:
     std::set<Queue*> queues_;
 };
 
-// A scriptable HID manager. Devices present at open are reported after open() returns (posted to the
-// main thread, like a run-loop callback); attach() and detach() report at once to every open session
-// that matches. Main thread only.
+// A scriptable HID manager. Like run-loop callbacks, every report is posted to the main thread in
+// order: the devices present at open after open() returns, then each attach() and detach() to every
+// open session that matches. Main thread only.
 class SimHIDManager final : public HIDManager {
 public:
     ~SimHIDManager() override;
