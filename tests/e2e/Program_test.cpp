@@ -1,4 +1,4 @@
-#include "VelmoraProcess.h"
+#include "support/VelmoraProcess.h"
 
 #include "core/PersistenceController.h"
 

@@ -110,7 +110,7 @@ void X11ButtonTap::run() {
             handleEvent(&event);
         }
         pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-        ::poll(fds, 2, 200);
+        ::poll(fds, 2, -1); // every change of what to grab, and stopping, writes to the wake pipe
         char drain[64];
         while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
         }

@@ -1,4 +1,4 @@
-#include "VelmoraProcess.h"
+#include "support/VelmoraProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,8 +36,9 @@ bool VelmoraProcess::start() {
     env.insert("XDG_CONFIG_HOME", folders_.filePath("config"));
     env.insert("XDG_RUNTIME_DIR", folders_.filePath("runtime"));
     env.insert("HOME", folders_.filePath("home"));
-    // No session bus: notifications, sleep and keychain services take their failure paths at once.
-    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folders_.filePath("runtime/no-bus"));
+    // No session bus unless the test gives one: bus services take their failure paths at once.
+    env.insert("DBUS_SESSION_BUS_ADDRESS",
+               sessionBus_.isEmpty() ? "unix:path=" + folders_.filePath("runtime/no-bus") : sessionBus_);
     env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + folders_.filePath("runtime/no-system-bus"));
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::MergedChannels);

@@ -27,6 +27,9 @@ public:
     bool start();
     // Reads the program's log until a line holds the text or the bound passes; whether it came.
     bool waitForLog(const QString& text, std::chrono::milliseconds bound = std::chrono::milliseconds(8000));
+    // The session bus the program gets; by default none, so bus services take their failure paths.
+    void setSessionBus(const QString& address) { sessionBus_ = address; }
+    qint64 processId() const { return process_.processId(); }
     // Everything logged so far.
     const QString& log() const { return log_; }
     void stop();
@@ -37,6 +40,7 @@ private:
     QTemporaryDir folders_;
     QProcess process_;
     QString log_;
+    QString sessionBus_;
 };
 
 } // namespace velmora::testing
