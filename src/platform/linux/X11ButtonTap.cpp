@@ -282,6 +282,7 @@ void X11ButtonTap::deliverLater(const MouseEvent& event) {
 
 void X11ButtonTap::disableByTimeout() {
     enabled_ = false;
+    wake(); // the loop lets go of the grabs before it sleeps again
     logWarning(QStringLiteral("x11_button_tap_disabled reason=answer_timeout bound_ms=%1")
                    .arg(answerBound_.count()));
     MouseEvent notice;
