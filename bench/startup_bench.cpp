@@ -33,13 +33,15 @@ long long procField(qint64 pid, const char* field, bool allThreads) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) continue;
         for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.startsWith(field)) sum += line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+            if (line.startsWith(field))
+                sum += line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
     }
     return sum;
 }
 
 long long wakeups(qint64 pid) {
-    return procField(pid, "voluntary_ctxt_switches:", true) + procField(pid, "nonvoluntary_ctxt_switches:", true);
+    return procField(pid, "voluntary_ctxt_switches:", true) +
+           procField(pid, "nonvoluntary_ctxt_switches:", true);
 }
 
 } // namespace
@@ -79,7 +81,8 @@ static void ProgramStartUpToReady(benchmark::State& state) {
             }
             QThread::usleep(500);
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 
         QThread::sleep(2); // settled
         const qint64 pid = program.processId();

@@ -1,6 +1,7 @@
 #include "support/VelmoraProcess.h"
 
 #include "core/PersistenceController.h"
+#include "support/StatusNotifierHost.h"
 
 #include <QJsonObject>
 
@@ -181,6 +182,36 @@ TEST_F(ProgramRun, PausedTheMappedButtonOfADiscoveredMousePassesUntouched) {
     settle(*client, 500ms);
     EXPECT_EQ(countButton(*client, ButtonPress, 2), 1) << "paused, the press must reach the client";
     EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0) << "paused, no shortcut may be typed";
+}
+
+TEST_F(ProgramRun, PauseAndResumeInTheTrayMenuStopAndRestartTheMouseMapping) {
+    StatusNotifierHost panel;
+    if (!panel.ok()) GTEST_SKIP() << panel.problem().toStdString();
+    dressPointerAsMouse();
+    store({mouseMapping(2, QStringLiteral("4660:22136:"))});
+    program.setSessionBus(panel.address());
+    program.setQtPlatform(QStringLiteral("xcb")); // the tray needs the desktop's platform plugin
+    startProgram(0);
+    ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
+    ASSERT_TRUE(waitUntil([&] { return !panel.registeredItems().isEmpty(); }, 5000ms))
+        << "the program showed no tray item";
+
+    const auto pause = panel.menuEntry(QStringLiteral("Pause Velmora"));
+    ASSERT_TRUE(pause) << "no Pause entry in the tray menu";
+    ASSERT_TRUE(panel.click(*pause));
+    ASSERT_TRUE(waitUntil([&] { return panel.menuEntry(QStringLiteral("Resume Velmora")).has_value(); }))
+        << "the menu does not offer Resume after Pause";
+    clickAndWaitForRelease(2);
+    settle(*client, 500ms);
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 1) << "paused, the press must reach the client";
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0) << "paused, no shortcut may be typed";
+
+    ASSERT_TRUE(panel.click(*panel.menuEntry(QStringLiteral("Resume Velmora"))));
+    ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "resumed, the middle button is not grabbed again";
+    xdotool({"click", "2"});
+    EXPECT_TRUE(waitForSuperC(*client)) << "resumed, the mapping must run again";
+    settle(*client, 300ms);
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 1) << "resumed, the press is swallowed again";
 }
 
 } // namespace

@@ -31,7 +31,7 @@ void VelmoraProcess::writeDefaults(const QJsonObject& values) const {
 bool VelmoraProcess::start() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
-    env.insert("QT_QPA_PLATFORM", "offscreen"); // no windows are needed; input goes through X directly
+    env.insert("QT_QPA_PLATFORM", qtPlatform_);
     env.insert("XDG_DATA_HOME", folders_.filePath("data"));
     env.insert("XDG_CONFIG_HOME", folders_.filePath("config"));
     env.insert("XDG_RUNTIME_DIR", folders_.filePath("runtime"));

@@ -29,6 +29,8 @@ public:
     bool waitForLog(const QString& text, std::chrono::milliseconds bound = std::chrono::milliseconds(8000));
     // The session bus the program gets; by default none, so bus services take their failure paths.
     void setSessionBus(const QString& address) { sessionBus_ = address; }
+    // The Qt platform plugin; offscreen by default (input goes through X directly, no window is needed).
+    void setQtPlatform(const QString& name) { qtPlatform_ = name; }
     qint64 processId() const { return process_.processId(); }
     // Everything logged so far.
     const QString& log() const { return log_; }
@@ -41,6 +43,7 @@ private:
     QProcess process_;
     QString log_;
     QString sessionBus_;
+    QString qtPlatform_ = QStringLiteral("offscreen");
 };
 
 } // namespace velmora::testing
