@@ -16,34 +16,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::uint32_t kGenericDesktopPage = 0x01;
-constexpr std::uint32_t kUsageX = 0x30;
-constexpr std::uint32_t kUsageY = 0x31;
-constexpr std::uint32_t kButtonPage = 0x09;
-constexpr std::uint32_t kBatterySystemPage = 0x85;
-constexpr std::uint32_t kAbsoluteStateOfCharge = 0x65;
-
-std::optional<std::int64_t> integerOf(const QVariant& value) {
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return value.toLongLong();
-    case QMetaType::ULongLong: {
-        const auto number = value.toULongLong();
-        if (number > static_cast<qulonglong>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-        return static_cast<std::int64_t>(number);
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<std::int64_t> integerProperty(const HIDDevice& device, const char* key) {
-    return integerOf(device.property(QString::fromLatin1(key)));
-}
+using namespace hid;
 
 QString textProperty(const HIDDevice& device, const char* key, const QString& fallback) {
     const QVariant value = device.property(QString::fromLatin1(key));
@@ -63,7 +36,7 @@ std::optional<std::vector<QVariantMap>> usagePairs(const HIDDevice& device) {
         if (entry.metaType().id() != QMetaType::QVariantMap) return std::nullopt;
         const QVariantMap map = entry.toMap();
         for (const QVariant& field : map) {
-            if (!integerOf(field)) return std::nullopt;
+            if (!hidInteger(field)) return std::nullopt;
         }
         pairs.push_back(map);
     }
@@ -162,8 +135,8 @@ std::optional<MouseDevice> makeMouseDevice(const HIDDevice& hidDevice, DeviceIde
 bool isBLEPointerDevice(const HIDDevice& hidDevice) {
     if (const auto pairs = usagePairs(hidDevice)) {
         return std::any_of(pairs->begin(), pairs->end(), [](const QVariantMap& pair) {
-            return isMouseUsage(integerOf(pair.value(QStringLiteral("DeviceUsagePage"))),
-                                integerOf(pair.value(QStringLiteral("DeviceUsage"))));
+            return isMouseUsage(hidInteger(pair.value(QStringLiteral("DeviceUsagePage"))),
+                                hidInteger(pair.value(QStringLiteral("DeviceUsage"))));
         });
     }
     return isMouseUsage(integerProperty(hidDevice, "PrimaryUsagePage"),
@@ -178,9 +151,9 @@ bool isPointerDevice(const HIDDevice& hidDevice) {
     for (const HIDElement& element : *elements) {
         const bool pointerKind =
             element.type == HIDElementType::inputMisc || element.type == HIDElementType::inputAxis;
-        if (element.usagePage != kGenericDesktopPage || !pointerKind || !element.isRelative) continue;
-        sawX = sawX || element.usage == kUsageX;
-        sawY = sawY || element.usage == kUsageY;
+        if (element.usagePage != genericDesktopPage || !pointerKind || !element.isRelative) continue;
+        sawX = sawX || element.usage == usageX;
+        sawY = sawY || element.usage == usageY;
         if (sawX && sawY) return true;
     }
     return false;
@@ -191,7 +164,7 @@ std::vector<std::int64_t> readDetectedButtons(const HIDDevice& hidDevice) {
     if (!elements) return {};
     std::set<std::int64_t> buttons;
     for (const HIDElement& element : *elements) {
-        if (element.usagePage == kButtonPage && element.usage != 0)
+        if (element.usagePage == buttonPage && element.usage != 0)
             buttons.insert(static_cast<std::int64_t>(element.usage) - 1);
     }
     return {buttons.begin(), buttons.end()};
@@ -218,7 +191,7 @@ std::optional<std::int64_t> readHIDBatteryLevel(const HIDDevice& hidDevice) {
     const auto elements = hidDevice.copyElements();
     if (!elements) return std::nullopt;
     for (const HIDElement& element : *elements) {
-        if (element.usagePage != kBatterySystemPage || element.usage != kAbsoluteStateOfCharge) continue;
+        if (element.usagePage != batterySystemPage || element.usage != usageAbsoluteStateOfCharge) continue;
         if (const auto value = hidDevice.readValue(element); inRange(value)) return value;
     }
     return std::nullopt;

@@ -12,34 +12,24 @@ namespace velmora {
 
 namespace {
 
-constexpr std::uint32_t kDesktop = 1, kKeyboard = 7, kButton = 9, kConsumer = 12, kDigitizer = 13;
-constexpr std::uint32_t kVendorPageStart = 0xFF00;
-constexpr std::uint32_t kWheel = 0x38, kDesktopPan = 0x48, kSystemControls = 0x80, kACPan = 0x238;
+using namespace hid;
 constexpr std::uint64_t kLogitech = 0x046D;
 
 HIDRawMonitor* sharedMonitor = nullptr;
-
-std::optional<std::int64_t> integerProperty(const HIDDevice& device, const char* key) {
-    const QVariant value = device.property(QLatin1String(key));
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (!value.isValid() || !ok) return std::nullopt;
-    return number;
-}
 
 QString upperHex(std::uint32_t number, int width) {
     return QString::number(number, 16).toUpper().rightJustified(width, QLatin1Char('0'));
 }
 
 bool isVendorPage(std::uint32_t page) {
-    return page >= kVendorPageStart;
+    return page >= vendorPageStart;
 }
 
 // Only these pages and usages can carry a profile button that never becomes a mouse event.
 std::optional<std::int16_t> vendorButton(std::uint32_t page, std::uint32_t usage,
                                          const std::map<std::uint32_t, std::int16_t>& map) {
-    const bool eligible =
-        (page == kDesktop && usage >= kSystemControls) || page == kConsumer || isVendorPage(page);
+    const bool eligible = (page == genericDesktopPage && usage >= usageSystemControls) ||
+                          page == consumerPage || isVendorPage(page);
     if (!eligible) return std::nullopt;
     const auto it = map.find(usage & 0xFFFF);
     if (it == map.end()) return std::nullopt;
@@ -48,8 +38,9 @@ std::optional<std::int16_t> vendorButton(std::uint32_t page, std::uint32_t usage
 
 bool publishable(std::uint32_t page, std::uint32_t usage, std::int64_t value) {
     if (value != 0 && value != 1) return false;
-    return page == kButton || page == kConsumer || (page == kDesktop && usage >= kSystemControls) ||
-           (page == kKeyboard && usage >= 4 && usage <= 0xDF);
+    return page == buttonPage || page == consumerPage ||
+           (page == genericDesktopPage && usage >= usageSystemControls) ||
+           (page == keyboardPage && usage >= 4 && usage <= 0xDF);
 }
 
 } // namespace
@@ -163,10 +154,11 @@ void HIDRawMonitor::deviceMatched(const HIDDevicePtr& device) {
     for (const auto& element : *elements) {
         const auto type = static_cast<std::uint32_t>(element.type);
         if (type < 1 || type > 5) continue;
-        if (element.usagePage == kDesktop && (element.usage == 0x30 || element.usage == 0x31) &&
+        if (element.usagePage == genericDesktopPage && (element.usage == usageX || element.usage == usageY) &&
             (element.type == HIDElementType::inputMisc || element.type == HIDElementType::inputAxis))
             dormant.push_back(element);
-        if (element.usagePage == kDesktop && element.usage <= 0x37) continue; // pointer axes: too many values
+        if (element.usagePage == genericDesktopPage && element.usage <= 0x37)
+            continue; // pointer axes: too many values
         selected.push_back(element);
     }
     if (selected.empty()) {
@@ -236,35 +228,35 @@ void HIDRawMonitor::endActivityWatch(std::uint64_t registryID) {
 
 HIDRawMonitor::ValueKind HIDRawMonitor::valueKind(std::uint32_t page, std::uint32_t usage,
                                                   std::int64_t value) {
-    if (value != 0 && ((page == kConsumer && usage == kACPan) ||
-                       (page == kDesktop && (usage == kWheel || usage == kDesktopPan))))
+    if (value != 0 && ((page == consumerPage && usage == usageACPan) ||
+                       (page == genericDesktopPage && (usage == usageWheel || usage == usageDesktopPan))))
         return ValueKind::relative;
     if (value != 0 && value != 1) return ValueKind::ignored;
-    if ((page == kDesktop && usage >= kSystemControls) ||
-        (page == kKeyboard && usage >= 4 && usage <= 0xDF) || (page == kButton && usage >= 1) ||
-        page == kConsumer || isVendorPage(page))
+    if ((page == genericDesktopPage && usage >= usageSystemControls) ||
+        (page == keyboardPage && usage >= 4 && usage <= 0xDF) || (page == buttonPage && usage >= 1) ||
+        page == consumerPage || isVendorPage(page))
         return ValueKind::state;
     return ValueKind::ignored;
 }
 
 bool HIDRawMonitor::isActivity(std::uint32_t page, std::uint32_t usage, std::int64_t value) {
     if (value == 0) return false;
-    if (page == kConsumer) return true;
-    if (page == kButton) return usage != 0 && value == 1;
-    return page == kDesktop && (usage == 0x30 || usage == 0x31 || usage == kWheel);
+    if (page == consumerPage) return true;
+    if (page == buttonPage) return usage != 0 && value == 1;
+    return page == genericDesktopPage && (usage == usageX || usage == usageY || usage == usageWheel);
 }
 
 QString HIDRawMonitor::usagePageName(std::uint32_t page) {
     switch (page) {
-    case kDesktop:
+    case genericDesktopPage:
         return QStringLiteral("Desktop");
-    case kKeyboard:
+    case keyboardPage:
         return QStringLiteral("Keyboard");
-    case kButton:
+    case buttonPage:
         return QStringLiteral("Button");
-    case kConsumer:
+    case consumerPage:
         return QStringLiteral("Consumer");
-    case kDigitizer:
+    case digitizerPage:
         return QStringLiteral("Digitizer");
     default:
         return QStringLiteral("0x") + upperHex(page, 2);
@@ -293,18 +285,19 @@ void HIDRawMonitor::handleValue(const HIDValue& hidValue, DeviceInputQueueState&
             (*handler)();
         }
     }
-    if (page == kDesktop && usage < kWheel) return;
+    if (page == genericDesktopPage && usage < usageWheel) return;
     const ValueKind kind = valueKind(page, usage, value);
     if (kind == ValueKind::ignored) return;
     if (kind == ValueKind::state && !elementStateStore_.record(registryID, page, usage, value)) return;
 
-    const HIDMouseRoutingSnapshot* snapshot = page == kKeyboard ? nullptr : routingSnapshot(state);
+    const HIDMouseRoutingSnapshot* snapshot = page == keyboardPage ? nullptr : routingSnapshot(state);
     if (snapshot && kind == ValueKind::relative) {
-        const bool pan = (page == kConsumer && usage == kACPan) || (page == kDesktop && usage == kDesktopPan);
+        const bool pan = (page == consumerPage && usage == usageACPan) ||
+                         (page == genericDesktopPage && usage == usageDesktopPan);
         if (env_.scrollHint)
             env_.scrollHint(snapshot->stableID, pan ? std::optional<bool>(value < 1) : std::nullopt);
     }
-    if (snapshot && page == kButton && usage != 0 && (value == 0 || value == 1) &&
+    if (snapshot && page == buttonPage && usage != 0 && (value == 0 || value == 1) &&
         usage - 1 <= static_cast<std::uint32_t>(std::numeric_limits<std::int16_t>::max())) {
         const auto button = static_cast<std::int16_t>(usage - 1);
         if (env_.rawPressHint) env_.rawPressHint(button, snapshot->stableID, value == 1);

@@ -11,6 +11,24 @@
 
 namespace velmora {
 
+// Usage pages and usages the program reads.
+namespace hid {
+inline constexpr std::uint32_t genericDesktopPage = 0x01;
+inline constexpr std::uint32_t keyboardPage = 0x07;
+inline constexpr std::uint32_t buttonPage = 0x09;
+inline constexpr std::uint32_t consumerPage = 0x0C;
+inline constexpr std::uint32_t digitizerPage = 0x0D;
+inline constexpr std::uint32_t batterySystemPage = 0x85;
+inline constexpr std::uint32_t vendorPageStart = 0xFF00;
+inline constexpr std::uint32_t usageX = 0x30;
+inline constexpr std::uint32_t usageY = 0x31;
+inline constexpr std::uint32_t usageWheel = 0x38;
+inline constexpr std::uint32_t usageDesktopPan = 0x48;
+inline constexpr std::uint32_t usageSystemControls = 0x80;
+inline constexpr std::uint32_t usageACPan = 0x238;
+inline constexpr std::uint32_t usageAbsoluteStateOfCharge = 0x65;
+} // namespace hid
+
 // Element types as HID reports them (input kinds 1 to 5).
 enum class HIDElementType : std::uint32_t {
     inputMisc = 1,
@@ -72,6 +90,13 @@ public:
                                                      std::function<void(const HIDValue&)> onValue) = 0;
 };
 using HIDDevicePtr = std::shared_ptr<HIDDevice>;
+
+// A property value as an integer: only integer types count (a text "12" is no number); nothing for
+// an unsigned value beyond the signed range.
+std::optional<std::int64_t> hidInteger(const QVariant& value);
+inline std::optional<std::int64_t> integerProperty(const HIDDevice& device, const char* key) {
+    return hidInteger(device.property(QString::fromLatin1(key)));
+}
 
 struct HIDDeviceMatching {
     std::uint32_t usagePage = 0;

@@ -18,11 +18,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::uint32_t genericDesktopPage = 0x01;
-constexpr std::uint32_t buttonPage = 0x09;
-constexpr std::uint32_t usageX = 0x30;
-constexpr std::uint32_t usageY = 0x31;
-constexpr std::uint32_t usageWheel = 0x38;
+using namespace hid;
 constexpr std::uint32_t valuatorCookieBase = 0x100; // buttons use their X number as cookie
 
 std::optional<std::uint32_t> usageOfValuator(const QString& label) {
