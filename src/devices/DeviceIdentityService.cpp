@@ -1,6 +1,7 @@
 #include "devices/DeviceIdentityService.h"
 
 #include "core/UserDefaults.h"
+#include "devices/JsonFields.h"
 
 #include <QJsonObject>
 
@@ -21,12 +22,7 @@ QString joined(const QStringList& fields) {
 
 // A stored value that is not a map of text to text counts as an empty map.
 QJsonObject storedMap(const UserDefaults& defaults) {
-    const auto map = defaults.dictionaryValue(QString::fromLatin1(DeviceIdentityService::key));
-    if (!map) return {};
-    for (auto it = map->begin(); it != map->end(); ++it) {
-        if (!it.value().isString()) return {};
-    }
-    return *map;
+    return json::uniformMap(defaults, DeviceIdentityService::key, json::isJsonString);
 }
 
 } // namespace

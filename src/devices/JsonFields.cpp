@@ -1,5 +1,7 @@
 #include "devices/JsonFields.h"
 
+#include "core/UserDefaults.h"
+
 #include <cmath>
 
 namespace velmora::json {
@@ -109,6 +111,18 @@ QJsonArray toJsonArray(const std::vector<std::int64_t>& values) {
     for (auto value : values)
         array.append(static_cast<qint64>(value));
     return array;
+}
+
+QJsonObject uniformMap(const UserDefaults& defaults, const char* key, bool (*valid)(const QJsonValue&)) {
+    const auto map = defaults.dictionaryValue(QString::fromLatin1(key));
+    if (!map) return {};
+    for (auto it = map->begin(); it != map->end(); ++it)
+        if (!valid(it.value())) return {};
+    return *map;
+}
+
+bool isJsonString(const QJsonValue& value) {
+    return value.isString();
 }
 
 } // namespace velmora::json

@@ -11,6 +11,10 @@
 // Strict field readers for the device records' JSON: a required field must be present with its type;
 // an optional one may be missing or null (read as absent) but not of another type. Each returns false
 // when the object does not decode.
+namespace velmora {
+class UserDefaults;
+}
+
 namespace velmora::json {
 
 bool readInt(const QJsonObject& object, const QString& key, std::int64_t& out);
@@ -28,5 +32,10 @@ void writeOptional(QJsonObject& object, const QString& key, const std::optional<
 void writeOptional(QJsonObject& object, const QString& key, const std::optional<QString>& value);
 void writeOptional(QJsonObject& object, const QString& key, const std::optional<bool>& value);
 QJsonArray toJsonArray(const std::vector<std::int64_t>& values);
+
+// A map kept in the user defaults whose every value must pass `valid`; any other stored value (or one
+// bad entry) reads as an empty map, so a damaged entry never yields half a map.
+QJsonObject uniformMap(const UserDefaults& defaults, const char* key, bool (*valid)(const QJsonValue&));
+bool isJsonString(const QJsonValue& value);
 
 } // namespace velmora::json

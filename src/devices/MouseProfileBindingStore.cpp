@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/UserDefaults.h"
+#include "devices/JsonFields.h"
 
 #include <QJsonObject>
 
@@ -10,12 +11,7 @@ namespace velmora {
 namespace {
 
 QJsonObject bindings(const UserDefaults& defaults) {
-    const auto map = defaults.dictionaryValue(QString::fromLatin1(MouseProfileBindingStore::key));
-    if (!map) return {};
-    for (auto it = map->begin(); it != map->end(); ++it) {
-        if (!it.value().isString()) return {};
-    }
-    return *map;
+    return json::uniformMap(defaults, MouseProfileBindingStore::key, json::isJsonString);
 }
 
 } // namespace

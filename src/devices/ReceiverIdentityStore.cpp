@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/UserDefaults.h"
+#include "devices/JsonFields.h"
 
 #include <QJsonObject>
 
@@ -16,12 +17,7 @@ bool isInteger(const QJsonValue& value) {
 }
 
 QJsonObject productIDs(const UserDefaults& defaults) {
-    const auto map = defaults.dictionaryValue(QString::fromLatin1(ReceiverIdentityStore::key));
-    if (!map) return {};
-    for (auto it = map->begin(); it != map->end(); ++it) {
-        if (!isInteger(it.value())) return {};
-    }
-    return *map;
+    return json::uniformMap(defaults, ReceiverIdentityStore::key, isInteger);
 }
 
 } // namespace
