@@ -183,7 +183,7 @@ TEST_F(RawMonitorFixture, WheelAndPanValuesGiveScrollHintsAndRepeatedPanOnesAreP
     auto device = SimHIDDevice::mouse(7, 7, QStringLiteral("M"), 3);
     device->elements->push_back(element(12, 0x238));
     startWith(device);
-    for (const auto& e : *device->copyElements())
+    for (const auto& e : *device->elements)
         if (e.usagePage == 1 && e.usage == 0x38) device->sendValue({e, -1, 0});
     device->sendValue({element(12, 0x238), -1, 0});
     device->sendValue({element(12, 0x238), 1, 0});
@@ -217,7 +217,7 @@ TEST_F(RawMonitorFixture, DevicesWithOnlyPointerAxesAreNotObservedAndRemovalDrop
     EXPECT_EQ(fired, 0) << "a removed device's watch must not fire";
 
     monitor->watchActivity(6, [&] { ++fired; });
-    for (const auto& e : *device->copyElements())
+    for (const auto& e : *device->elements)
         if (e.usage == 0x30 && e.usagePage == 1)
             device->sendValue({e, 3, 0}); // movement wakes a dormant device
     device->sendButton(1, true);
