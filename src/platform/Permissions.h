@@ -5,7 +5,7 @@
 namespace velmora {
 
 // What a privacy permission looks like from here: granted, or the reason it is not, in words a user
-// can act on ("no read access to /dev/hidraw3").
+// can act on ("no X display (DISPLAY is not set)").
 struct PermissionStatus {
     bool granted = false;
     QString missing; // empty when granted
