@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/HookCall.h"
+
 #include <QMetaObject>
 #include <QString>
 #include <QVariant>
@@ -115,15 +117,5 @@ struct AppRuntimeHooks {
     // runtime, the modifier-hold controller and the frontmost application of the platform workspace.
     static AppRuntimeHooks withAvailableServices();
 };
-
-// Calls an operation when it is set.
-template <typename F, typename... Args> void callHook(const F& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-}
-
-// Asks a query when it is set; `fallback` otherwise.
-template <typename R, typename F, typename... Args> R askHook(const F& hook, R fallback, Args&&... args) {
-    return hook ? R(hook(std::forward<Args>(args)...)) : fallback;
-}
 
 } // namespace velmora

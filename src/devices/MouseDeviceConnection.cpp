@@ -1,6 +1,6 @@
 // The connection sequence of MouseDeviceManager: admit, record runtime ids, publish once, store and bind.
 #include "core/AppLog.h"
-#include "devices/HookCall.h"
+#include "core/HookCall.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseDeviceRepository.h"
 #include "devices/MouseTransportType.h"

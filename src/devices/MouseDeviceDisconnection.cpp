@@ -1,7 +1,7 @@
 // The removal and disconnection sequence of MouseDeviceManager. Stored records, mappings and the
 // logical id outlive it; state keyed by the logical id goes only with its last connected entry.
 #include "core/AppLog.h"
-#include "devices/HookCall.h"
+#include "core/HookCall.h"
 #include "devices/MouseDeviceManager.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "devices/MouseDeviceManager.h"
 
 #include "core/AppLog.h"
+#include "core/HookCall.h"
 #include "core/MainThread.h"
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "devices/DeviceAdmission.h"
 #include "devices/DeviceIdentityService.h"
-#include "devices/HookCall.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseDeviceRepository.h"
 #include "platform/Platform.h"

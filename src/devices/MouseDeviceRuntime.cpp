@@ -1,6 +1,6 @@
 // The HID runtime switch of MouseDeviceManager: Input Monitoring and system sleep decide whether the
 // HID session runs, is suspended with the session open (sleep), or is stopped (no permission).
-#include "devices/HookCall.h"
+#include "core/HookCall.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseTransportType.h"
 
