@@ -106,7 +106,8 @@ TEST_F(RawMonitorFixture, ButtonValuesOfAKnownMouseGiveOneHintPerChangeAndArePub
     EXPECT_EQ(published[0].deviceName, QStringLiteral("MX Master"));
     EXPECT_EQ(published[0].usage, 4u);
     const auto lines = RealtimeEventStore::shared().timelineLines(1);
-    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].second, QStringLiteral("[RAW_HID] MX Master Button:0x0004 value=0"));
 }
 
 TEST_F(RawMonitorFixture, AnUnknownDeviceFeedsTheStreamButGivesNoHint) {
