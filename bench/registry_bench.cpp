@@ -1,7 +1,7 @@
 #include "actions/ActionDispatcher.h"
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/HorizontalScrollTriggerTable.h"
-#include "app/MasterSwitch.h"
+#include "core/MasterSwitch.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "core/PersistenceController.h"

@@ -6,7 +6,7 @@
 #include "actions/ModifierHoldAction.h"
 #include "actions/MouseDeviceHooks.h"
 #include "actions/SystemSettingAction.h"
-#include "app/MasterSwitch.h"
+#include "core/MasterSwitch.h"
 #include "core/AppLog.h"
 #include "core/MainThread.h"
 #include "core/NotificationCenter.h"

@@ -2,7 +2,7 @@
 
 #include "actions/ActionExecutable.h"
 #include "actions/MouseTrigger.h"
-#include "actions/TrackpadZoomTypes.h"
+#include "mouse_input/TrackpadZoomTypes.h"
 #include "actions/TriggerDecoder.h"
 #include "core/entities/ActionMapping.h"
 #include "devices/MouseDevice.h"

@@ -14,7 +14,7 @@
 #include "actions/ShortcutsAction.h"
 #include "actions/SwitchInputSourceAction.h"
 #include "actions/SystemSettingAction.h"
-#include "app/MasterSwitch.h"
+#include "core/MasterSwitch.h"
 #include "core/AppLog.h"
 #include "core/MainThread.h"
 #include "core/NotificationCenter.h"

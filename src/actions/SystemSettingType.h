@@ -2,7 +2,7 @@
 
 #include "actions/SpaceSwitcher.h"
 #include "actions/SystemShortcutEvent.h"
-#include "actions/TrackpadZoomTypes.h"
+#include "mouse_input/TrackpadZoomTypes.h"
 #include "keyboard/ModifierKey.h"
 
 #include <QString>

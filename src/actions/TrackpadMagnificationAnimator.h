@@ -2,7 +2,7 @@
 
 #include "actions/TrackpadMagnificationAnimationModel.h"
 #include "actions/TrackpadPacingTimer.h"
-#include "actions/TrackpadZoomTypes.h"
+#include "mouse_input/TrackpadZoomTypes.h"
 
 #include <QString>
 

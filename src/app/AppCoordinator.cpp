@@ -15,7 +15,7 @@ std::mutex AppCoordinator::frontmostLock_;
 std::optional<QString> AppCoordinator::frontmostBundleID_;
 
 namespace {
-AppRuntimeHooks& sharedHooks() {
+AppRuntimeHooks& sharedCoordinatorHooks() {
     static AppRuntimeHooks hooks;
     return hooks;
 }
@@ -34,13 +34,13 @@ AppCoordinator::~AppCoordinator() {
 
 AppCoordinator& AppCoordinator::shared() {
     static AppCoordinator* coordinator =
-        new AppCoordinator(PermissionManager::shared(), SettingsStore::shared(), sharedHooks(),
+        new AppCoordinator(PermissionManager::shared(), SettingsStore::shared(), sharedCoordinatorHooks(),
                            Clock::system(), Scheduler::main());
     return *coordinator;
 }
 
 void AppCoordinator::installSharedHooks(AppRuntimeHooks hooks) {
-    sharedHooks() = std::move(hooks);
+    sharedCoordinatorHooks() = std::move(hooks);
 }
 
 // MARK: start and stop

@@ -2,12 +2,13 @@
 
 #include "actions/ActionDispatcher.h"
 #include "actions/AppGestureOverrideStore.h"
+#include "actions/TrackpadZoomTransport.h"
 #include "app/AppBootstrapper.h"
 #include "app/AppCoordinator.h"
 #include "app/AppDelegate.h"
 #include "app/AppRuntimeHooks.h"
 #include "app/DisplaySleepState.h"
-#include "app/MasterSwitch.h"
+#include "core/MasterSwitch.h"
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
 #include "app/SingleInstance.h"
@@ -63,6 +64,7 @@ void connectMonitorToShell() {
     monitor.hooks().isMasterSwitchOn = [] { return MasterSwitch::shared().isOn(); };
     monitor.hooks().frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
     monitor.setAppOverrideLookup(&AppGestureOverrideStore::shared());
+    monitor.setZoomTransport(&TrackpadZoomTransport::shared());
 }
 
 std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {

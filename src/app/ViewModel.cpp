@@ -15,7 +15,7 @@
 namespace velmora {
 
 namespace {
-ViewModel::Hooks& sharedHooks() {
+ViewModel::Hooks& sharedViewModelHooks() {
     static ViewModel::Hooks hooks;
     return hooks;
 }
@@ -36,12 +36,12 @@ ViewModel::ViewModel(SettingsStore& settings, PermissionManager& permissions, Lo
 
 ViewModel& ViewModel::shared() {
     static ViewModel* model = new ViewModel(SettingsStore::shared(), PermissionManager::shared(),
-                                            *Platform::current().loginItem, Clock::system(), sharedHooks());
+                                            *Platform::current().loginItem, Clock::system(), sharedViewModelHooks());
     return *model;
 }
 
 void ViewModel::installSharedHooks(Hooks hooks) {
-    sharedHooks() = std::move(hooks);
+    sharedViewModelHooks() = std::move(hooks);
 }
 
 void ViewModel::setupBindings() {

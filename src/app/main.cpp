@@ -1,3 +1,4 @@
+#include "platform/linux/LinuxPlatform.h"
 #include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
 #include "core/APIService.h"
 
-#include "assistant/QyroAPIError.h"
+#include "core/QyroAPIError.h"
 #include "core/AppLog.h"
 #include "core/ErrCodes.h"
 #include "core/KeyChainHelper.h"

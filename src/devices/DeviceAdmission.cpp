@@ -1,5 +1,6 @@
 #include "devices/DeviceAdmission.h"
 
+#include "devices/HexText.h"
 #include "core/AppLog.h"
 #include "devices/DeviceIdentityService.h"
 #include "devices/MouseDeviceDatabase.h"
@@ -43,9 +44,6 @@ std::optional<std::vector<QVariantMap>> usagePairs(const HIDDevice& device) {
     return pairs;
 }
 
-QString hex(std::int64_t value) {
-    return QString::number(value, 16);
-}
 
 void logSkipped(const QString& prefix, const MouseTransportContext& context) {
     logInfo(prefix + context.deviceName + QStringLiteral(" [VID:0x") + hex(context.vendorID) +

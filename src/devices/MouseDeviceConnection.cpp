@@ -1,5 +1,6 @@
 // The connection sequence of MouseDeviceManager: admit, record runtime ids, publish once, store and bind.
 #include "core/AppLog.h"
+#include "devices/HexText.h"
 #include "core/HookCall.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseDeviceRepository.h"
@@ -15,12 +16,6 @@ const QString kUSBReceiver = QStringLiteral("usbReceiver");
 const QString kUSBWired = QStringLiteral("usbWired");
 const QString kBLE = QStringLiteral("ble");
 
-QString hex(std::int64_t value) {
-    return QString::number(value, 16);
-}
-QString hex4(std::int64_t value) {
-    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
-}
 
 QString buttonList(const std::vector<std::int64_t>& buttons) {
     QStringList parts;

@@ -2,7 +2,7 @@
 
 #include "devices/MouseDevice.h"
 #include "devices/MouseRuntimeConnectionRegistry.h"
-#include "mouse_input/SessionGenerationRegistry.h"
+#include "devices/SessionGenerationRegistry.h"
 #include "platform/HIDManager.h"
 
 #include <QObject>

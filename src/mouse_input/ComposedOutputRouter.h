@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/TrackpadZoomTypes.h"
+#include "mouse_input/TrackpadZoomTypes.h"
 
 #include <QString>
 
@@ -30,7 +30,10 @@ public:
 
     static constexpr double kInitialDeltaScale = 0.00125;
 
-    explicit ComposedOutputRouter(ComposedZoomTransport& transport) : transport_(transport) {}
+    explicit ComposedOutputRouter(ComposedZoomTransport& transport) : transport_(&transport) {}
+
+    // Cancels a running zoom on the old transport before the new one takes over.
+    void setTransport(ComposedZoomTransport& transport);
 
     // Ends a zoom of another key first; leaves a key only on success, cancels a partial begin.
     TrackpadZoomBeginOutcome beginZoom(std::int16_t button, const QString& deviceID,
@@ -48,7 +51,7 @@ public:
 private:
     bool ownsZoom(const std::optional<QString>& deviceID) const;
 
-    ComposedZoomTransport& transport_;
+    ComposedZoomTransport* transport_;
     std::optional<ZoomKey> activeZoomKey_;
 };
 

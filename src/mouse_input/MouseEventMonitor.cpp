@@ -1,6 +1,5 @@
 #include "mouse_input/MouseEventMonitor.h"
 
-#include "actions/TrackpadZoomTransport.h"
 #include "core/AppLog.h"
 #include "core/MainThread.h"
 #include "core/SettingsStore.h"
@@ -71,12 +70,16 @@ MouseEventMonitor::~MouseEventMonitor() {
 }
 
 MouseEventMonitor& MouseEventMonitor::shared() {
-    static MouseEventMonitor monitor([] {
-        Environment environment;
-        environment.zoomTransport = &TrackpadZoomTransport::shared();
-        return environment;
-    }());
+    static MouseEventMonitor monitor;
     return monitor;
+}
+
+void MouseEventMonitor::setZoomTransport(ComposedZoomTransport* transport) {
+    if (!transport) {
+        if (!ownZoomTransport_) ownZoomTransport_ = std::make_unique<UnavailableZoomTransport>();
+        transport = ownZoomTransport_.get();
+    }
+    composedOutput_.setTransport(*transport);
 }
 
 // --- Environment reads.

@@ -64,6 +64,9 @@ public:
     MouseEventMonitor& operator=(const MouseEventMonitor&) = delete;
 
     static MouseEventMonitor& shared();
+    // The output of composed zoom gestures; null: they cannot begin. The program wires the
+    // synthesized trackpad zoom here at start-up.
+    void setZoomTransport(ComposedZoomTransport* transport);
 
     // Late wiring by the subsystems that own these; null/empty removes.
     void setAppOverrideLookup(const AppOverrideLookup* lookup) { overrides_ = lookup; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/TrackpadZoomTypes.h"
+#include "mouse_input/TrackpadZoomTypes.h"
 #include "mouse_input/HandlerRoutingScope.h"
 #include "mouse_input/HorizontalScrollDirection.h"
 #include "mouse_input/InputRoute.h"

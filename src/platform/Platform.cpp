@@ -28,6 +28,8 @@
 #include "platform/UserNotifications.h"
 #include "platform/Workspace.h"
 
+#include <QtGlobal>
+
 #include <mutex>
 
 namespace velmora {
@@ -45,7 +47,7 @@ Platform::~Platform() = default;
 
 Platform& Platform::current() {
     std::lock_guard lock(installMutex);
-    if (!installed()) installed() = makeLinuxPlatform();
+    if (!installed()) qFatal("No platform is installed: install one before the first service is used");
     return *installed();
 }
 

@@ -67,12 +67,9 @@ public:
     std::unique_ptr<MouseEventTaps> mouseEventTaps; // null until a backend exists
     std::unique_ptr<HIDManager> hidManager;         // null: no device discovery
 
-    // The installed set; the Linux set is installed on first use when nothing was.
+    // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();
     static void install(std::unique_ptr<Platform> platform);
 };
-
-std::unique_ptr<Platform> makeLinuxPlatform();
-std::unique_ptr<Platform> makeSimPlatform();
 
 } // namespace velmora

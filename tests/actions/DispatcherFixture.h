@@ -1,10 +1,11 @@
 #pragma once
 
+#include "support/LogWatch.h"
 #include "ActionTestSupport.h"
 #include "actions/ActionDispatcher.h"
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/HorizontalScrollTriggerTable.h"
-#include "app/MasterSwitch.h"
+#include "core/MasterSwitch.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/DiagnosticStores.h"
@@ -150,18 +151,7 @@ public:
             if (line.contains(text)) return true;
         return false;
     }
-    QStringList logLines() const {
-        const QStringList all = DiagnosticLogStore::shared().lines(DiagnosticLogStore::maxEntries);
-        QStringList out;
-        bool after = false;
-        for (const auto& line : all) {
-            if (line.endsWith(logMarker_))
-                after = true;
-            else if (after)
-                out << line;
-        }
-        return out;
-    }
+    QStringList logLines() const { return testing::logLinesSince(logMarker_); }
     bool logged(const QString& text) const {
         for (const auto& line : logLines())
             if (line.contains(text)) return true;

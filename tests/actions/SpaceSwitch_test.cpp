@@ -1,3 +1,4 @@
+#include "support/LogWatch.h"
 #include "actions/SpaceSwitcher.h"
 #include "core/DiagnosticStores.h"
 #include "platform/sim/SimGestureEventPoster.h"
@@ -12,12 +13,7 @@ using Kind = SimGestureEventPoster::Kind;
 using Event = SimGestureEventPoster::Event;
 using Result = GestureEventPoster::DockSwipeResult;
 
-int logCount(const QString& text) {
-    int count = 0;
-    for (const auto& line : DiagnosticLogStore::shared().lines(DiagnosticLogStore::maxEntries))
-        if (line.contains(text)) ++count;
-    return count;
-}
+using velmora::testing::logCount;
 
 TEST(SpaceSwitchFrames, LeftIsPositiveRightIsNegativeVelocityOnlyOnLastFrame) {
     EXPECT_EQ(DockSwipe::frames(SpaceSwitchDirection::right),

@@ -1,3 +1,4 @@
+#include "support/LogWatch.h"
 #include "actions/AccessibilityGate.h"
 #include "actions/ActionError.h"
 #include "actions/ActionFactory.h"
@@ -41,12 +42,7 @@ std::optional<ActionError> runCatching(QCoro::Task<void> task) {
     return QCoro::waitFor(caught(std::move(task)));
 }
 
-int logCount(const QString& text) {
-    int count = 0;
-    for (const auto& line : DiagnosticLogStore::shared().lines(DiagnosticLogStore::maxEntries))
-        if (line.contains(text)) ++count;
-    return count;
-}
+using velmora::testing::logCount;
 
 // Expected catalogue, written out independently of the code's table.
 struct Expected {

@@ -1,4 +1,4 @@
-#include "LogWatch.h"
+#include "support/LogWatch.h"
 #include "RuntimeRecorder.h"
 
 #include "app/AppCoordinator.h"

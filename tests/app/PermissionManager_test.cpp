@@ -1,4 +1,4 @@
-#include "LogWatch.h"
+#include "support/LogWatch.h"
 
 #include "app/PermissionManager.h"
 #include "core/Clock.h"

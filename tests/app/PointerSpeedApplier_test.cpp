@@ -1,4 +1,4 @@
-#include "LogWatch.h"
+#include "support/LogWatch.h"
 
 #include "app/PointerSpeedApplier.h"
 #include "platform/sim/SimHIDPointerServices.h"

@@ -1,4 +1,4 @@
-#include "LogWatch.h"
+#include "support/LogWatch.h"
 
 #include "app/SystemOutputVolume.h"
 #include "platform/sim/SimAudioHardware.h"

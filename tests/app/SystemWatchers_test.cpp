@@ -1,4 +1,4 @@
-#include "LogWatch.h"
+#include "support/LogWatch.h"
 
 #include "app/DisplaySleepState.h"
 #include "app/MemoryPressureWatcher.h"

@@ -1,4 +1,4 @@
-#include "assistant/QyroAPIError.h"
+#include "core/QyroAPIError.h"
 #include "core/APIService.h"
 #include "core/DiagnosticStores.h"
 #include "core/ErrCodes.h"

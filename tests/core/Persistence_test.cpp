@@ -1,3 +1,4 @@
+#include "support/LogWatch.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/PersistenceController.h"
@@ -51,13 +52,8 @@ struct FailingFiles final : LocalFileOperations {
 // Log lines written after it was made.
 struct LogWindow {
     QString mark = "--- log mark " + QUuid::createUuid().toString() + " ---";
-    LogWindow() { DiagnosticLogStore::shared().append(DiagnosticLogLevel::Debug, mark); }
-    QStringList lines() const {
-        const QStringList all = DiagnosticLogStore::shared().lines(DiagnosticLogStore::maxEntries);
-        for (qsizetype i = all.size() - 1; i >= 0; --i)
-            if (all[i].endsWith(mark)) return all.mid(i + 1);
-        return all;
-    }
+    LogWindow() { velmora::testing::markLog(mark); }
+    QStringList lines() const { return velmora::testing::logLinesSince(mark); }
     bool contains(const QString& text) const {
         for (const QString& line : lines())
             if (line.contains(text)) return true;

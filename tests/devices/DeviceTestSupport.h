@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/LogWatch.h"
 #include "core/DiagnosticStores.h"
 #include "platform/sim/SimHIDManager.h"
 
@@ -25,22 +26,16 @@ inline std::shared_ptr<SimHIDDevice> mouse(int vendorID, int productID, const QS
 // The messages of the last `count` log entries, oldest first, without their time and level.
 inline QStringList recentLogMessages(int count = 40) {
     QStringList messages;
-    for (const QString& line : DiagnosticLogStore::shared().lines(count)) {
-        const int end = line.indexOf("] ");
-        messages << (end >= 0 ? line.mid(end + 2) : line);
-    }
+    for (const QString& line : DiagnosticLogStore::shared().lines(count)) messages << testing::logMessage(line);
     return messages;
 }
 
-// A marker line, so a test reads only what it logged itself.
-inline void markLog(const QString& marker) {
-    DiagnosticLogStore::shared().append(DiagnosticLogLevel::Debug, marker);
-}
+using testing::markLog;
 
 inline QStringList messagesSince(const QString& marker) {
-    const QStringList all = recentLogMessages(400);
-    const int at = all.lastIndexOf(marker);
-    return at < 0 ? all : all.mid(at + 1);
+    QStringList messages;
+    for (const QString& line : testing::logLinesSince(marker)) messages << testing::logMessage(line);
+    return messages;
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {

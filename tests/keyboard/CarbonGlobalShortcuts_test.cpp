@@ -1,3 +1,4 @@
+#include "TestKeys.h"
 #include "core/DiagnosticStores.h"
 #include "keyboard/CarbonGlobalShortcuts.h"
 #include "platform/sim/SimHotKeyRegistrar.h"
@@ -9,7 +10,6 @@ using GlobalShortcuts::Shortcut;
 
 namespace {
 
-constexpr std::uint32_t kK = 40, kJ = 38, cmd = 0x100, ctrl = 0x1000;
 
 QString lastLogLine() {
     const auto lines = DiagnosticLogStore::shared().lines(1);
@@ -37,19 +37,19 @@ struct HotKeys : ::testing::Test {
 } // namespace
 
 TEST_F(HotKeys, IdsStartAtOneAndARefusedAttemptUsesItsId) {
-    EXPECT_EQ(add(Shortcut(kK, cmd), "a").hotKeyId, 1);
-    registrar.refuse(kJ, cmd);
-    const auto refused = add(Shortcut(kJ, cmd), "b");
+    EXPECT_EQ(add(Shortcut(kCodeK, kCommand), "a").hotKeyId, 1);
+    registrar.refuse(kCodeJ, kCommand);
+    const auto refused = add(Shortcut(kCodeJ, kCommand), "b");
     EXPECT_EQ(refused.status, HotKeyStatus::Conflict);
     EXPECT_FALSE(refused.isRegistered());
     EXPECT_EQ(lastLogLine().section(' ', 1), QString::fromUtf8("[ERROR] Error registering hotkey ⌘J: -9878"));
-    EXPECT_EQ(add(Shortcut(kJ, ctrl), "c").hotKeyId, 3);
+    EXPECT_EQ(add(Shortcut(kCodeJ, kControl), "c").hotKeyId, 3);
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{1, 3})); // nothing kept for the refusal
     EXPECT_EQ(registrar.registeredWithSystem().size(), 2u);
 }
 
 TEST_F(HotKeys, ValuesTheSystemCannotTakeAreRefusedAsInvalid) {
-    for (const auto& shortcut : {Shortcut::asStored(-1, 0), Shortcut::asStored(kK, 0x100000000LL)}) {
+    for (const auto& shortcut : {Shortcut::asStored(-1, 0), Shortcut::asStored(kCodeK, 0x100000000LL)}) {
         const int callsBefore = registrar.registerCalls();
         EXPECT_EQ(add(shortcut, "x").status, HotKeyStatus::Invalid);
         EXPECT_EQ(registrar.registerCalls(), callsBefore);
@@ -59,61 +59,61 @@ TEST_F(HotKeys, ValuesTheSystemCannotTakeAreRefusedAsInvalid) {
 }
 
 TEST_F(HotKeys, PressAndReleaseReachTheCallbacksOfTheirRecord) {
-    add(Shortcut(kK, cmd), "k");
-    add(Shortcut(kJ, cmd), "j");
-    EXPECT_TRUE(registrar.press(kK, cmd));
-    EXPECT_TRUE(registrar.release(kK, cmd));
-    EXPECT_TRUE(registrar.press(kJ, cmd));
+    add(Shortcut(kCodeK, kCommand), "k");
+    add(Shortcut(kCodeJ, kCommand), "j");
+    EXPECT_TRUE(registrar.press(kCodeK, kCommand));
+    EXPECT_TRUE(registrar.release(kCodeK, kCommand));
+    EXPECT_TRUE(registrar.press(kCodeJ, kCommand));
     EXPECT_EQ(fired, (std::vector<QString>{"k down", "k up", "j down"}));
 }
 
 TEST_F(HotKeys, StaleIdsAndForeignSignaturesAreNotHandled) {
-    add(Shortcut(kK, cmd), "k");
+    add(Shortcut(kCodeK, kCommand), "k");
     const HotKeyEvent foreign{HotKeyId{0x41424344, 1}, KeyEventPhase::Down};
     const HotKeyEvent stale{HotKeyId{CarbonGlobalShortcuts::hotKeySignature, 7}, KeyEventPhase::Down};
     EXPECT_FALSE(registrar.deliver(foreign));
     EXPECT_FALSE(registrar.deliver(stale));
-    carbon.unregisterShortcut(Shortcut(kK, cmd));
+    carbon.unregisterShortcut(Shortcut(kCodeK, kCommand));
     EXPECT_FALSE(
         carbon.handleHotKeyEvent({HotKeyId{CarbonGlobalShortcuts::hotKeySignature, 1}, KeyEventPhase::Down}));
     EXPECT_TRUE(fired.empty());
 }
 
 TEST_F(HotKeys, UnregisterRemovesEveryRecordOfTheCombinationOnly) {
-    add(Shortcut(kK, cmd), "first");
-    add(Shortcut(kJ, cmd), "other");
-    add(Shortcut(kK, cmd), "second");
-    add(Shortcut(kK, ctrl), "otherModifiers");
-    carbon.unregisterShortcut(Shortcut(kK, cmd));
+    add(Shortcut(kCodeK, kCommand), "first");
+    add(Shortcut(kCodeJ, kCommand), "other");
+    add(Shortcut(kCodeK, kCommand), "second");
+    add(Shortcut(kCodeK, kControl), "otherModifiers");
+    carbon.unregisterShortcut(Shortcut(kCodeK, kCommand));
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{2, 4}));
     EXPECT_EQ(registrar.registeredWithSystem().size(), 2u);
-    EXPECT_FALSE(registrar.idOf(kK, cmd));
+    EXPECT_FALSE(registrar.idOf(kCodeK, kCommand));
 }
 
 TEST_F(HotKeys, SwitchingOffKeepsRecordsAndSwitchingOnRegistersThemUnderTheirOldIds) {
-    add(Shortcut(kK, cmd), "k");
-    add(Shortcut(kJ, cmd), "j");
+    add(Shortcut(kCodeK, kCommand), "k");
+    add(Shortcut(kCodeJ, kCommand), "j");
     carbon.setEnabled(false);
     EXPECT_TRUE(registrar.registeredWithSystem().empty());
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{1, 2}));
-    EXPECT_FALSE(registrar.press(kK, cmd));
+    EXPECT_FALSE(registrar.press(kCodeK, kCommand));
     carbon.setEnabled(true);
-    EXPECT_EQ(registrar.idOf(kK, cmd), 1u);
-    EXPECT_EQ(registrar.idOf(kJ, cmd), 2u);
-    EXPECT_TRUE(registrar.press(kK, cmd));
+    EXPECT_EQ(registrar.idOf(kCodeK, kCommand), 1u);
+    EXPECT_EQ(registrar.idOf(kCodeJ, kCommand), 2u);
+    EXPECT_TRUE(registrar.press(kCodeK, kCommand));
     EXPECT_EQ(fired, std::vector<QString>{"k down"});
 }
 
 TEST_F(HotKeys, WritingTheCurrentEnabledValueDoesNotRunTheModeSwitch) {
-    add(Shortcut(kK, cmd), "k");
+    add(Shortcut(kCodeK, kCommand), "k");
     carbon.setEnabled(false);
-    registrar.refuse(kK, cmd);
+    registrar.refuse(kCodeK, kCommand);
     carbon.setEnabled(true); // refused: the record waits off the system
-    registrar.accept(kK, cmd);
+    registrar.accept(kCodeK, kCommand);
     const int calls = registrar.registerCalls() + registrar.unregisterCalls();
     carbon.setEnabled(true); // a mode switch would register it now
     EXPECT_EQ(registrar.registerCalls() + registrar.unregisterCalls(), calls);
-    EXPECT_FALSE(registrar.idOf(kK, cmd));
+    EXPECT_FALSE(registrar.idOf(kCodeK, kCommand));
 }
 
 TEST_F(HotKeys, BeforeAnyRegistrationModeChangesTouchNothing) {
@@ -124,7 +124,7 @@ TEST_F(HotKeys, BeforeAnyRegistrationModeChangesTouchNothing) {
     EXPECT_FALSE(registrar.sinkInstalled());
     EXPECT_EQ(registrar.unregisterCalls(), 0);
     // The first registration installs the handler and applies the current mode.
-    add(Shortcut(kK, cmd), "k");
+    add(Shortcut(kCodeK, kCommand), "k");
     EXPECT_TRUE(registrar.sinkInstalled());
     EXPECT_TRUE(registrar.registeredWithSystem().empty());
     EXPECT_FALSE(registrar.deliversHotKeys());
@@ -132,16 +132,16 @@ TEST_F(HotKeys, BeforeAnyRegistrationModeChangesTouchNothing) {
 
 TEST_F(HotKeys, AFailedHandlerInstallIsRetriedByTheNextRegistration) {
     registrar.failNextInstall();
-    add(Shortcut(kK, cmd), "k");
+    add(Shortcut(kCodeK, kCommand), "k");
     EXPECT_FALSE(registrar.sinkInstalled());
-    EXPECT_FALSE(registrar.press(kK, cmd));
-    add(Shortcut(kJ, cmd), "j");
+    EXPECT_FALSE(registrar.press(kCodeK, kCommand));
+    add(Shortcut(kCodeJ, kCommand), "j");
     EXPECT_TRUE(registrar.sinkInstalled());
-    EXPECT_TRUE(registrar.press(kK, cmd));
+    EXPECT_TRUE(registrar.press(kCodeK, kCommand));
 }
 
 TEST_F(HotKeys, WhileAMenuIsOpenRegisteredCombinationsAreTakenFromItsKeys) {
-    add(Shortcut(kK, cmd), "k");
+    add(Shortcut(kCodeK, kCommand), "k");
     carbon.startObservingMenuTracking();
     registrar.beginMenuTracking();
     EXPECT_TRUE(registrar.registeredWithSystem().empty()); // handed back to the system
@@ -153,46 +153,46 @@ TEST_F(HotKeys, WhileAMenuIsOpenRegisteredCombinationsAreTakenFromItsKeys) {
         bool consumed;
     };
     const Case cases[] = {
-        {{kK, cmd, KeyEventPhase::Down}, true},
-        {{kK, cmd | 0x400 /* caps lock */ | 0x1 /* other bit */, KeyEventPhase::Up}, true},
-        {{kJ, cmd, KeyEventPhase::Down}, false}, // not registered: the menu gets it
-        {{kK, ctrl, KeyEventPhase::Down}, false},
+        {{kCodeK, kCommand, KeyEventPhase::Down}, true},
+        {{kCodeK, kCommand | 0x400 /* caps lock */ | 0x1 /* other bit */, KeyEventPhase::Up}, true},
+        {{kCodeJ, kCommand, KeyEventPhase::Down}, false}, // not registered: the menu gets it
+        {{kCodeK, kControl, KeyEventPhase::Down}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(registrar.typeIntoMenu(c.event), c.consumed) << c.event.keyCode;
     EXPECT_EQ(fired, (std::vector<QString>{"k down", "k up"}));
 
     registrar.endMenuTracking();
-    EXPECT_EQ(registrar.idOf(kK, cmd), 1u);
+    EXPECT_EQ(registrar.idOf(kCodeK, kCommand), 1u);
     EXPECT_FALSE(registrar.deliversRawKeys());
-    EXPECT_FALSE(registrar.typeIntoMenu({kK, cmd, KeyEventPhase::Down}));
+    EXPECT_FALSE(registrar.typeIntoMenu({kCodeK, kCommand, KeyEventPhase::Down}));
 }
 
 TEST_F(HotKeys, ARefusedReRegistrationKeepsTheRecordForTheNextSwitch) {
-    add(Shortcut(kK, cmd), "k");
+    add(Shortcut(kCodeK, kCommand), "k");
     carbon.setEnabled(false);
-    registrar.refuse(kK, cmd);
+    registrar.refuse(kCodeK, kCommand);
     carbon.setEnabled(true);
     EXPECT_TRUE(lastLogLine().endsWith(QString::fromUtf8("Error registering hotkey ⌘K: -9878")));
     ASSERT_EQ(carbon.hotKeys().size(), 1u);
     EXPECT_FALSE(carbon.hotKeys().front().isRegisteredWithSystem);
-    registrar.accept(kK, cmd);
+    registrar.accept(kCodeK, kCommand);
     carbon.setEnabled(false);
     carbon.setEnabled(true);
-    EXPECT_EQ(registrar.idOf(kK, cmd), 1u);
-    EXPECT_TRUE(registrar.press(kK, cmd));
+    EXPECT_EQ(registrar.idOf(kCodeK, kCommand), 1u);
+    EXPECT_TRUE(registrar.press(kCodeK, kCommand));
     EXPECT_EQ(fired, std::vector<QString>{"k down"});
 }
 
 TEST_F(HotKeys, ACallbackMayUnregisterItsOwnCombination) {
     carbon.registerShortcut(
-        Shortcut(kK, cmd),
+        Shortcut(kCodeK, kCommand),
         [this](const Shortcut& s) {
             carbon.unregisterShortcut(s);
             fired.push_back("gone");
         },
         nullptr);
-    EXPECT_TRUE(registrar.press(kK, cmd));
+    EXPECT_TRUE(registrar.press(kCodeK, kCommand));
     EXPECT_EQ(fired, std::vector<QString>{"gone"});
     EXPECT_TRUE(carbon.hotKeys().empty());
 }

@@ -1,3 +1,4 @@
+#include "TestKeys.h"
 #include "core/DiagnosticStores.h"
 #include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
@@ -15,8 +16,7 @@ using GlobalShortcuts::Shortcut;
 
 namespace {
 
-constexpr std::uint32_t kK = 40, kJ = 38, cmd = 0x100;
-const Shortcut cmdK(kK, cmd), cmdJ(kJ, cmd);
+const Shortcut cmdK(kCodeK, kCommand), cmdJ(kCodeJ, kCommand);
 
 struct Named : ::testing::Test {
     QTemporaryDir dir;
@@ -47,7 +47,7 @@ TEST_F(Named, StoringWritesTheJsonRegistersAndAnnouncesTheName) {
     EXPECT_EQ(defaults.stringValue("GlobalShortcuts_trigger.A"),
               R"({"carbonKeyCode":40,"carbonModifiers":256})");
     EXPECT_TRUE(named.registeredShortcuts().contains(cmdK));
-    EXPECT_TRUE(registrar.idOf(kK, cmd));
+    EXPECT_TRUE(registrar.idOf(kCodeK, kCommand));
     ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(announced[0].rawValue, "trigger.A");
     EXPECT_TRUE(registrar.observesMenuTracking());
@@ -57,12 +57,12 @@ TEST_F(Named, AnotherCombinationReplacesTheOldAndTheSameOneIsRegisteredAfresh) {
     const Name name("n");
     named.storeShortcut(cmdK, name);
     named.storeShortcut(cmdJ, name);
-    EXPECT_FALSE(registrar.idOf(kK, cmd));
+    EXPECT_FALSE(registrar.idOf(kCodeK, kCommand));
     EXPECT_FALSE(named.registeredShortcuts().contains(cmdK));
-    const auto firstId = registrar.idOf(kJ, cmd);
+    const auto firstId = registrar.idOf(kCodeJ, kCommand);
     ASSERT_TRUE(firstId);
     named.storeShortcut(cmdJ, name);
-    EXPECT_NE(registrar.idOf(kJ, cmd), firstId);
+    EXPECT_NE(registrar.idOf(kCodeJ, kCommand), firstId);
     EXPECT_EQ(announced.size(), 3u);
 }
 
@@ -71,7 +71,7 @@ TEST_F(Named, ARefusedCombinationKeepsThePreviousBinding) {
     named.storeShortcut(cmdK, name);
     named.onKeyDown(name, record("n"));
     announced.clear();
-    registrar.refuse(kJ, cmd);
+    registrar.refuse(kCodeJ, kCommand);
     EXPECT_EQ(named.storeShortcut(cmdJ, name), HotKeyStatus::Conflict);
     EXPECT_EQ(named.storedShortcut(name), cmdK);
     EXPECT_FALSE(named.registeredShortcuts().contains(cmdJ));
@@ -87,16 +87,16 @@ TEST_F(Named, ARefusedCombinationIsNeverCountedAsRegistered) {
     named.storeShortcut(cmdK, name);
     carbon.unregisterShortcut(cmdK); // as if the system lost it
     named.disable({name});
-    registrar.refuse(kK, cmd);
+    registrar.refuse(kCodeK, kCommand);
     EXPECT_EQ(named.onKeyDown(name, record("n")), HotKeyStatus::Conflict);
     EXPECT_FALSE(named.registeredShortcuts().contains(cmdK));
     EXPECT_FALSE(named.isEnabled(name));
-    registrar.accept(kK, cmd);
+    registrar.accept(kCodeK, kCommand);
     EXPECT_EQ(named.onKeyDown(name, record("n")), HotKeyStatus::Registered); // tried again
     EXPECT_TRUE(named.isEnabled(name));
 
     const Name fresh("fresh");
-    registrar.refuse(kJ, cmd);
+    registrar.refuse(kCodeJ, kCommand);
     EXPECT_EQ(named.storeShortcut(cmdJ, fresh), HotKeyStatus::Conflict);
     EXPECT_FALSE(named.storedShortcut(fresh));
 }
@@ -143,7 +143,7 @@ TEST_F(Named, NamesSharingACombinationKeepItWhileEitherNeedsIt) {
     EXPECT_EQ(ran, std::vector<QString>{"b"});
 
     named.setShortcut(std::nullopt, b); // the last one needing it
-    EXPECT_FALSE(registrar.idOf(kK, cmd));
+    EXPECT_FALSE(registrar.idOf(kCodeK, kCommand));
     EXPECT_TRUE(named.registeredShortcuts().empty());
 }
 
@@ -177,7 +177,7 @@ TEST_F(Named, ActionsRunInOrderTwiceWhenAddedTwiceAndNotWhilePaused) {
     named.onKeyDown(name, record("first"));
     named.onKeyUp(name, record("up"));
     press(cmdK);
-    registrar.release(kK, cmd);
+    registrar.release(kCodeK, kCommand);
     EXPECT_EQ(ran, (std::vector<QString>{"first", "second", "first", "up"}));
     ran.clear();
     named.setPaused(true);
@@ -207,10 +207,10 @@ TEST_F(Named, EventSubscriptionsKeepTheCombinationAndSeeBothPhases) {
     named.onKeyDown(name, record("action"));
     named.removeHandlers(name); // the subscription still needs ⌘K
     press(cmdK);
-    registrar.release(kK, cmd);
+    registrar.release(kCodeK, kCommand);
     EXPECT_EQ(events, (std::vector{GlobalShortcuts::EventType::KeyDown, GlobalShortcuts::EventType::KeyUp}));
     named.unsubscribeEvents(token);
-    EXPECT_FALSE(registrar.idOf(kK, cmd));
+    EXPECT_FALSE(registrar.idOf(kCodeK, kCommand));
 }
 
 TEST_F(Named, DefaultsAreSeededOnceAndAClearedDefaultStaysCleared) {

@@ -86,20 +86,20 @@ struct RecordingTransport final : ComposedZoomTransport {
     bool cancel() override { return calls.push_back("cancel"), true; }
 };
 
-using Key = ComposedOutputRouter::ZoomKey;
+using ZoomKey = ComposedOutputRouter::ZoomKey;
 
 TEST(ComposedOutputRouter, BeginScalesTheDeltaAndEndsAnotherKeysZoomFirst) {
     RecordingTransport transport;
     ComposedOutputRouter router(transport);
     EXPECT_EQ(router.beginZoom(3, "A", TrackpadZoomDirection::decrease, 2.0, QString("com.app")),
               TrackpadZoomBeginOutcome::success);
-    EXPECT_EQ(router.activeZoomKey(), (Key{3, "A"}));
+    EXPECT_EQ(router.activeZoomKey(), (ZoomKey{3, "A"}));
     EXPECT_TRUE(router.continueZoom(3, "A", TrackpadZoomDirection::increase, -4));
     EXPECT_FALSE(router.continueZoom(4, "A", TrackpadZoomDirection::increase, 1)); // not the owner
     router.beginZoom(4, "A", TrackpadZoomDirection::increase, -8.0, std::nullopt);
     EXPECT_EQ(transport.calls,
               (std::vector<QString>{"begin -0.0025 com.app", "change in -4", "end", "begin 0.01 -"}));
-    EXPECT_EQ(router.activeZoomKey(), (Key{4, "A"}));
+    EXPECT_EQ(router.activeZoomKey(), (ZoomKey{4, "A"}));
 }
 
 TEST(ComposedOutputRouter, FailedStepsNeverLeaveAKey) {

@@ -9,13 +9,13 @@ using namespace velmora;
 namespace {
 
 using Coordinator = ComposedSessionCoordinator;
-using Key = Coordinator::SessionKey;
+using SessionKey = Coordinator::SessionKey;
 using Press = Coordinator::DeferredNativePress;
-using Output = Coordinator::CommitOutput;
+using CommitOutput = Coordinator::CommitOutput;
 using Closed = Coordinator::ClosedPress;
 using E = ComposedPrimaryEvent;
 
-QUuid uuid(int n) {
+QUuid sessionUuid(int n) {
     return QUuid(QString("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QChar('0')));
 }
 
@@ -34,7 +34,7 @@ protected:
     void TearDown() override { EXPECT_TRUE(violations.empty()) << violations.front().toStdString(); }
 
     void map(int id, std::int16_t held, E primary, std::optional<QString> device = std::nullopt) {
-        ASSERT_TRUE(coordinator.index().insert({uuid(id), held, primary, device}));
+        ASSERT_TRUE(coordinator.index().insert({sessionUuid(id), held, primary, device}));
     }
     Coordinator::Decision down(const QString& device, std::int16_t button, Press press = physicalPress) {
         return coordinator.beginCandidate(device, button, press, policy);
@@ -59,7 +59,7 @@ TEST_F(ComposedSessions, PlainReleaseReplaysTheHeldPress) {
 
 TEST_F(ComposedSessions, NoApplicableMappingOpensNothing) {
     map(1, 3, E::buttonClick(1));
-    policy.refused.insert(uuid(1));
+    policy.refused.insert(sessionUuid(1));
     EXPECT_EQ(down("A", 3), Coordinator::Decision(Coordinator::PassThrough{}));
     EXPECT_EQ(down("A", 4), Coordinator::Decision(Coordinator::PassThrough{}));
     EXPECT_FALSE(coordinator.hasSessions());
@@ -69,8 +69,8 @@ TEST_F(ComposedSessions, ClickGestureConsumesBothPressesAndSwallowsTheClickedUp)
     map(1, 3, E::buttonClick(1));
     down("A", 3);
     EXPECT_EQ(coordinator.handlePrimaryClick(1, "A", policy),
-              Coordinator::Decision(Coordinator::Commit{uuid(1), {"A", 3}, Output::action}));
-    EXPECT_EQ(coordinator.suppressedUps(), (std::set<Key>{{"A", 1}}));
+              Coordinator::Decision(Coordinator::Commit{sessionUuid(1), {"A", 3}, CommitOutput::action}));
+    EXPECT_EQ(coordinator.suppressedUps(), (std::set<SessionKey>{{"A", 1}}));
     EXPECT_FALSE(coordinator.retainedPress({"A", 3}));
     EXPECT_EQ(coordinator.uniqueDeviceID(1), QString("A")); // an up of 1 without a device is attributed
     EXPECT_EQ(coordinator.handleUp(1, std::nullopt),
@@ -163,12 +163,12 @@ TEST(ComposedTieBreaks, WheelCandidates) {
         Coordinator coordinator;
         FakePolicy policy;
         for (const auto& [id, held, device] : c.mappings)
-            coordinator.index().insert({uuid(id), held, E::wheelUp(), device});
+            coordinator.index().insert({sessionUuid(id), held, E::wheelUp(), device});
         for (auto held : c.heldOrder)
             coordinator.beginCandidate("A", held, {}, policy);
         EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "A", policy),
                   Coordinator::Decision(
-                      Coordinator::Commit{uuid(c.expectedID), {"A", c.expectedHeld}, Output::action}))
+                      Coordinator::Commit{sessionUuid(c.expectedID), {"A", c.expectedHeld}, CommitOutput::action}))
             << c.name;
     }
 }
@@ -176,16 +176,16 @@ TEST(ComposedTieBreaks, WheelCandidates) {
 TEST_F(ComposedSessions, WheelZoomCommitsThenRepeatsInTheOtherDirection) {
     map(1, 3, E::wheelUp());
     map(2, 3, E::wheelDown());
-    policy.zooms = {uuid(1), uuid(2)};
+    policy.zooms = {sessionUuid(1), sessionUuid(2)};
     down("A", 3);
     EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "A", policy),
-              Coordinator::Decision(Coordinator::Commit{uuid(1), {"A", 3}, Output::zoom}));
+              Coordinator::Decision(Coordinator::Commit{sessionUuid(1), {"A", 3}, CommitOutput::zoom}));
     EXPECT_TRUE(coordinator.suppressedUps().empty()); // a wheel commit swallows no up
     const Coordinator::Session afterCommit = *coordinator.session({"A", 3});
     EXPECT_EQ(coordinator.handleWheel(E::wheelDown(), "A", policy),
-              Coordinator::Decision(Coordinator::RepeatCommit{uuid(2), {"A", 3}, Output::zoom}));
+              Coordinator::Decision(Coordinator::RepeatCommit{sessionUuid(2), {"A", 3}, CommitOutput::zoom}));
     EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "A", policy),
-              Coordinator::Decision(Coordinator::RepeatCommit{uuid(1), {"A", 3}, Output::zoom}));
+              Coordinator::Decision(Coordinator::RepeatCommit{sessionUuid(1), {"A", 3}, CommitOutput::zoom}));
     EXPECT_EQ(*coordinator.session({"A", 3}), afterCommit);
     EXPECT_EQ(coordinator.handleWheel(E::wheelLeft(), "A", policy),
               Coordinator::Decision(Coordinator::PassThrough{}));
@@ -198,10 +198,10 @@ TEST_F(ComposedSessions, WheelWithoutDeviceFiresOnlyForASingleDevice) {
     map(1, 3, E::wheelUp());
     down("A", 3);
     EXPECT_EQ(coordinator.handleWheelWithoutDevice(E::wheelUp(), policy),
-              Coordinator::Decision(Coordinator::Commit{uuid(1), {"A", 3}, Output::action}));
+              Coordinator::Decision(Coordinator::Commit{sessionUuid(1), {"A", 3}, CommitOutput::action}));
     // Once committed, a further step without a device repeats but is reported as a commit.
     EXPECT_EQ(coordinator.handleWheelWithoutDevice(E::wheelUp(), policy),
-              Coordinator::Decision(Coordinator::Commit{uuid(1), {"A", 3}, Output::action}));
+              Coordinator::Decision(Coordinator::Commit{sessionUuid(1), {"A", 3}, CommitOutput::action}));
 }
 
 TEST_F(ComposedSessions, AmbiguousWheelWithoutDeviceKeepsBothPressesRetained) {
@@ -220,7 +220,7 @@ TEST_F(ComposedSessions, AmbiguousWheelWithoutDeviceKeepsBothPressesRetained) {
               Coordinator::Decision(Coordinator::ReplayNative{{"A", 3}, physicalPress}));
     // And the sessions can still fire normally afterwards.
     EXPECT_EQ(coordinator.handlePrimaryClick(1, "B", policy),
-              Coordinator::Decision(Coordinator::Commit{uuid(2), {"B", 3}, Output::action}));
+              Coordinator::Decision(Coordinator::Commit{sessionUuid(2), {"B", 3}, CommitOutput::action}));
 }
 
 TEST_F(ComposedSessions, AmbiguousWheelWithACommittedDeviceDoesNotUndoIt) {
@@ -249,8 +249,8 @@ TEST_F(ComposedSessions, CloseReplaysOrSwallowsEveryHeldPressAndSaysWhich) {
          {Case{Coordinator::ClosePolicy::replayPresses, Closed::Disposition::replay, false},
           Case{Coordinator::ClosePolicy::swallowReleases, Closed::Disposition::swallowRelease, true}}) {
         Coordinator fresh;
-        fresh.index().insert({uuid(1), 3, E::buttonClick(1), std::nullopt});
-        fresh.index().insert({uuid(2), 4, E::buttonClick(1), std::nullopt});
+        fresh.index().insert({sessionUuid(1), 3, E::buttonClick(1), std::nullopt});
+        fresh.index().insert({sessionUuid(2), 4, E::buttonClick(1), std::nullopt});
         fresh.beginCandidate("A", 3, physicalPress, policy);
         fresh.beginCandidate("A", 4, virtualPress, policy);
         const auto closed = fresh.closeSessions(std::nullopt, c.policy);
@@ -273,7 +273,7 @@ TEST_F(ComposedSessions, ClosingOneDeviceLeavesOthersAlone) {
     const auto closed = coordinator.closeSessions(QString("A"), Coordinator::ClosePolicy::replayPresses);
     EXPECT_EQ(closed, (std::vector<Closed>{{{"A", 3}, physicalPress, Closed::Disposition::replay}}));
     EXPECT_TRUE(coordinator.session({"B", 3}));
-    EXPECT_EQ(coordinator.suppressedUps(), (std::set<Key>{{"B", 1}}));
+    EXPECT_EQ(coordinator.suppressedUps(), (std::set<SessionKey>{{"B", 1}}));
 }
 
 TEST_F(ComposedSessions, CommittedSessionsCloseWithoutPresses) {
@@ -288,7 +288,7 @@ TEST_F(ComposedSessions, ANewDownClearsAStaleSwallowedRelease) {
     map(1, 3, E::buttonClick(1));
     down("A", 3);
     coordinator.closeSessions(QString("A"), Coordinator::ClosePolicy::swallowReleases);
-    ASSERT_EQ(coordinator.suppressedUps(), (std::set<Key>{{"A", 3}}));
+    ASSERT_EQ(coordinator.suppressedUps(), (std::set<SessionKey>{{"A", 3}}));
     // The release never came (the device went away); the next down of the button supersedes it.
     down("A", 3);
     EXPECT_TRUE(coordinator.suppressedUps().empty());
@@ -300,7 +300,7 @@ TEST_F(ComposedSessions, ClicksNeverCommitSessionsOfOtherDevicesOrCommittedOnes)
     down("A", 3);
     EXPECT_EQ(coordinator.handlePrimaryClick(1, "B", policy),
               Coordinator::Decision(Coordinator::PassThrough{}));
-    policy.refused.insert(uuid(1));
+    policy.refused.insert(sessionUuid(1));
     EXPECT_EQ(coordinator.handlePrimaryClick(1, "A", policy),
               Coordinator::Decision(Coordinator::PassThrough{}));
     policy.refused.clear();

@@ -1,6 +1,6 @@
 #include "mouse_input/HIDElementStateStore.h"
 #include "mouse_input/HIDInputQueueRegistry.h"
-#include "mouse_input/SessionGenerationRegistry.h"
+#include "devices/SessionGenerationRegistry.h"
 
 #include <QString>
 

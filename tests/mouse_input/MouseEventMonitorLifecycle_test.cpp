@@ -3,9 +3,9 @@
 namespace velmora::testing {
 namespace {
 
-using Lifecycle = MonitorFixture;
+using MonitorLifecycle = MonitorFixture;
 
-TEST_F(Lifecycle, DeviceBoundHandlerBeatsAnyDeviceOne) {
+TEST_F(MonitorLifecycle, DeviceBoundHandlerBeatsAnyDeviceOne) {
     addClick("any", 3);
     addClick("deviceA", 3, 1, 0, HandlerRoutingScope::device(QStringLiteral("A")));
     settle();
@@ -25,7 +25,7 @@ TEST_F(Lifecycle, DeviceBoundHandlerBeatsAnyDeviceOne) {
     }
 }
 
-TEST_F(Lifecycle, HandlerOfAnotherDeviceNeverRuns) {
+TEST_F(MonitorLifecycle, HandlerOfAnotherDeviceNeverRuns) {
     addClick("deviceB", 3, 1, 0, HandlerRoutingScope::device(QStringLiteral("B")));
     hint(3, QStringLiteral("A"));
     EXPECT_EQ(taps.down(3), kPass);
@@ -35,7 +35,7 @@ TEST_F(Lifecycle, HandlerOfAnotherDeviceNeverRuns) {
     EXPECT_TRUE(traced(QStringLiteral("route_miss button=3 route=device:A")));
 }
 
-TEST_F(Lifecycle, PassthroughApplicationGetsTheButtonUntouched) {
+TEST_F(MonitorLifecycle, PassthroughApplicationGetsTheButtonUntouched) {
     addClick("click", 3);
     addHold("hold", 4);
     overrides.passthrough.insert({QStringLiteral("A"), QStringLiteral("com.example.app"), 3});
@@ -58,7 +58,7 @@ TEST_F(Lifecycle, PassthroughApplicationGetsTheButtonUntouched) {
     EXPECT_EQ(ran, std::vector<QString>{"click"});
 }
 
-TEST_F(Lifecycle, StubOnlyButtonIsMappedOnlyWithABaseOverride) {
+TEST_F(MonitorLifecycle, StubOnlyButtonIsMappedOnlyWithABaseOverride) {
     monitor->registerHandler(QUuid::createUuid(), {3, 0, 1, HandlerRoutingScope::any(), true, exec("stub")});
     frontmost = QStringLiteral("com.example.app");
     hint(3, QStringLiteral("A"));
@@ -74,7 +74,7 @@ TEST_F(Lifecycle, StubOnlyButtonIsMappedOnlyWithABaseOverride) {
     EXPECT_TRUE(traced(QStringLiteral("route_match button=3 kind=app_override route=device:A")));
 }
 
-TEST_F(Lifecycle, MasterSwitchOffMidPressStillSwallowsTheUp) {
+TEST_F(MonitorLifecycle, MasterSwitchOffMidPressStillSwallowsTheUp) {
     addClick("click", 3);
     EXPECT_EQ(taps.down(3), kSwallow);
     EXPECT_EQ(taps.drag(3, {3, 0}), kSwallow);
@@ -88,7 +88,7 @@ TEST_F(Lifecycle, MasterSwitchOffMidPressStillSwallowsTheUp) {
     EXPECT_TRUE(traced(QStringLiteral("route_miss button=3 route=unknown")));
 }
 
-TEST_F(Lifecycle, MasterSwitchOffReplaysHeldBackPressAndLetsItsUpPass) {
+TEST_F(MonitorLifecycle, MasterSwitchOffReplaysHeldBackPressAndLetsItsUpPass) {
     addComposed("combo", 0, ComposedPrimaryEvent::buttonClick(1));
     hint(0, QStringLiteral("A"));
     EXPECT_EQ(taps.down(0, {7, 8}, 0x100000, 1), kSwallow);
@@ -102,7 +102,7 @@ TEST_F(Lifecycle, MasterSwitchOffReplaysHeldBackPressAndLetsItsUpPass) {
     EXPECT_EQ(taps.posted().size(), 1u);
 }
 
-TEST_F(Lifecycle, TapDisabledMidPressDropsTheGestureButKeepsThePairing) {
+TEST_F(MonitorLifecycle, TapDisabledMidPressDropsTheGestureButKeepsThePairing) {
     addClick("click", 3);
     addLongPress("long", 3);
     addHold("hold", 4);
@@ -126,7 +126,7 @@ TEST_F(Lifecycle, TapDisabledMidPressDropsTheGestureButKeepsThePairing) {
     EXPECT_TRUE(traced(QStringLiteral("tap_reenabled reason=4294967295")));
 }
 
-TEST_F(Lifecycle, TapDisabledReleasesControllerModifiers) {
+TEST_F(MonitorLifecycle, TapDisabledReleasesControllerModifiers) {
     holds.begin({QUuid::createUuid(), 3, std::nullopt}, ModifierKey::command);
     ASSERT_EQ(holds.activeSessionCount(), 1u);
     monitor->start();
@@ -134,7 +134,7 @@ TEST_F(Lifecycle, TapDisabledReleasesControllerModifiers) {
     EXPECT_EQ(holds.activeSessionCount(), 0u);
 }
 
-TEST_F(Lifecycle, OwedUpIsForgottenWhenTheNextPressBegins) {
+TEST_F(MonitorLifecycle, OwedUpIsForgottenWhenTheNextPressBegins) {
     addClick("click", 3);
     EXPECT_EQ(taps.down(3), kSwallow);
     taps.disableActiveTaps();
@@ -144,7 +144,7 @@ TEST_F(Lifecycle, OwedUpIsForgottenWhenTheNextPressBegins) {
     EXPECT_EQ(taps.up(3), kPass);
 }
 
-TEST_F(Lifecycle, StopKeepsSwallowingOwedUpsThenDropsTheTap) {
+TEST_F(MonitorLifecycle, StopKeepsSwallowingOwedUpsThenDropsTheTap) {
     addClick("click", 3);
     EXPECT_EQ(taps.down(3), kSwallow);
     monitor->stop();
@@ -166,7 +166,7 @@ TEST_F(Lifecycle, StopKeepsSwallowingOwedUpsThenDropsTheTap) {
     EXPECT_EQ(ran, std::vector<QString>{"click"});
 }
 
-TEST_F(Lifecycle, StopWithoutPressesDropsTapsAtOnceAndGivesBackHeldPresses) {
+TEST_F(MonitorLifecycle, StopWithoutPressesDropsTapsAtOnceAndGivesBackHeldPresses) {
     addClick("click", 3);
     monitor->stop();
     EXPECT_EQ(taps.liveTapCount(), 0u);
@@ -181,7 +181,7 @@ TEST_F(Lifecycle, StopWithoutPressesDropsTapsAtOnceAndGivesBackHeldPresses) {
     EXPECT_EQ(taps.liveTapCount(), 0u); // its up now belongs to the system
 }
 
-TEST_F(Lifecycle, EnsureStartedOnlyWhenSomethingNeedsTheTaps) {
+TEST_F(MonitorLifecycle, EnsureStartedOnlyWhenSomethingNeedsTheTaps) {
     monitor->ensureStarted();
     EXPECT_EQ(taps.liveTapCount(), 0u);
     addClick("click", 3);
@@ -190,7 +190,7 @@ TEST_F(Lifecycle, EnsureStartedOnlyWhenSomethingNeedsTheTaps) {
     EXPECT_TRUE(monitor->isButtonTapActive());
 }
 
-TEST_F(Lifecycle, StartWithoutAccessibilityCreatesNothing) {
+TEST_F(MonitorLifecycle, StartWithoutAccessibilityCreatesNothing) {
     trusted = false;
     addClick("click", 3);
     EXPECT_EQ(taps.liveTapCount(), 0u);
@@ -201,7 +201,7 @@ TEST_F(Lifecycle, StartWithoutAccessibilityCreatesNothing) {
     EXPECT_EQ(taps.createdCount(true), 1);
 }
 
-TEST_F(Lifecycle, TapThatCannotBeSetUpIsRetriedByTheNextStart) {
+TEST_F(MonitorLifecycle, TapThatCannotBeSetUpIsRetriedByTheNextStart) {
     struct Row {
         bool listenOnly;
         bool failCreate;
@@ -224,7 +224,7 @@ TEST_F(Lifecycle, TapThatCannotBeSetUpIsRetriedByTheNextStart) {
     }
 }
 
-TEST_F(Lifecycle, GrabBasedTapLearnsButtonsAndKeepsAHeldPressToItsUp) {
+TEST_F(MonitorLifecycle, GrabBasedTapLearnsButtonsAndKeepsAHeldPressToItsUp) {
     taps.setGrabSemantics(true);
     const QUuid id = addClick("click", 3);
     addComposed("combo", 5, ComposedPrimaryEvent::buttonClick(6));
@@ -241,7 +241,7 @@ TEST_F(Lifecycle, GrabBasedTapLearnsButtonsAndKeepsAHeldPressToItsUp) {
     EXPECT_TRUE(taps.activeTap()->interceptedButtons().all);
 }
 
-TEST_F(Lifecycle, TableChangesInOneTurnCauseOneDiversionEvaluation) {
+TEST_F(MonitorLifecycle, TableChangesInOneTurnCauseOneDiversionEvaluation) {
     for (int i = 0; i < 10; ++i)
         addClick("click", 3);
     monitor->removeHandler(QUuid::createUuid());
@@ -252,7 +252,7 @@ TEST_F(Lifecycle, TableChangesInOneTurnCauseOneDiversionEvaluation) {
     EXPECT_EQ(divertEvaluations, 2);
 }
 
-TEST_F(Lifecycle, HandlersRunAfterTheCallbackReturnsAndTheirErrorsAreDropped) {
+TEST_F(MonitorLifecycle, HandlersRunAfterTheCallbackReturnsAndTheirErrorsAreDropped) {
     monitor->registerHandler(QUuid::createUuid(),
                              {3, 0, 1, HandlerRoutingScope::any(), false, [] { return throwingRun(); }});
     addClick("other", 4);
@@ -267,7 +267,7 @@ TEST_F(Lifecycle, HandlersRunAfterTheCallbackReturnsAndTheirErrorsAreDropped) {
     EXPECT_EQ(ran, std::vector<QString>{"other"});
 }
 
-TEST_F(Lifecycle, ClickModifiersCompareExactlyIgnoringCapsLockAndFn) {
+TEST_F(MonitorLifecycle, ClickModifiersCompareExactlyIgnoringCapsLockAndFn) {
     addClick("cmd", 3, 1, HandlerModifier::command);
     struct Row {
         std::uint64_t flags;
@@ -281,7 +281,7 @@ TEST_F(Lifecycle, ClickModifiersCompareExactlyIgnoringCapsLockAndFn) {
     }
 }
 
-TEST_F(Lifecycle, VirtualPressesRunThroughTheSameRecognisers) {
+TEST_F(MonitorLifecycle, VirtualPressesRunThroughTheSameRecognisers) {
     addClick("click", 5);
     addSwipe("right", 6, SwipeDirection::right);
     monitor->handleVirtualDown(5, QStringLiteral("A"));
@@ -300,7 +300,7 @@ TEST_F(Lifecycle, VirtualPressesRunThroughTheSameRecognisers) {
     EXPECT_EQ(ran, std::vector<QString>{"right"});
 }
 
-TEST_F(Lifecycle, ResetSessionsEndsHoldsAndForgetsThatDevicesVirtualPresses) {
+TEST_F(MonitorLifecycle, ResetSessionsEndsHoldsAndForgetsThatDevicesVirtualPresses) {
     addHold("hold", 5);
     addClick("click", 3);
     monitor->handleVirtualDown(3, QStringLiteral("A"));
@@ -312,7 +312,7 @@ TEST_F(Lifecycle, ResetSessionsEndsHoldsAndForgetsThatDevicesVirtualPresses) {
     EXPECT_TRUE(monitor->hasVirtualPress(3, QStringLiteral("B")));
 }
 
-TEST_F(Lifecycle, TestBusSeesUnmappedPressesWhileTheGestureTestListens) {
+TEST_F(MonitorLifecycle, TestBusSeesUnmappedPressesWhileTheGestureTestListens) {
     std::vector<MouseTestEvent> events;
     const QUuid token =
         monitor->testEventBus().subscribe([&](const MouseTestEvent& e) { events.push_back(e); });

@@ -1,3 +1,4 @@
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/Platform.h"
 
 #include "platform/HotKeyRegistrar.h"

@@ -1,3 +1,4 @@
+#include "platform/sim/SimPlatform.h"
 #include "platform/Platform.h"
 
 #include "platform/sim/SimAlertPresenter.h"

@@ -1,4 +1,4 @@
-#include "app/MasterSwitch.h"
+#include "core/MasterSwitch.h"
 
 #include "core/UserDefaults.h"
 
