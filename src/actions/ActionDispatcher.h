@@ -2,11 +2,11 @@
 
 #include "actions/ActionExecutable.h"
 #include "actions/MouseTrigger.h"
-#include "mouse_input/TrackpadZoomTypes.h"
 #include "actions/TriggerDecoder.h"
 #include "core/entities/ActionMapping.h"
 #include "devices/MouseDevice.h"
 #include "mouse_input/MouseHandlerRecords.h"
+#include "mouse_input/TrackpadZoomTypes.h"
 
 #include <QHash>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "actions/SpaceSwitcher.h"
 #include "actions/SystemShortcutEvent.h"
-#include "mouse_input/TrackpadZoomTypes.h"
 #include "keyboard/ModifierKey.h"
+#include "mouse_input/TrackpadZoomTypes.h"
 
 #include <QString>
 

@@ -35,8 +35,9 @@ ViewModel::ViewModel(SettingsStore& settings, PermissionManager& permissions, Lo
 }
 
 ViewModel& ViewModel::shared() {
-    static ViewModel* model = new ViewModel(SettingsStore::shared(), PermissionManager::shared(),
-                                            *Platform::current().loginItem, Clock::system(), sharedViewModelHooks());
+    static ViewModel* model =
+        new ViewModel(SettingsStore::shared(), PermissionManager::shared(), *Platform::current().loginItem,
+                      Clock::system(), sharedViewModelHooks());
     return *model;
 }
 

@@ -1,7 +1,7 @@
-#include "platform/linux/LinuxPlatform.h"
 #include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
 #include "platform/Platform.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "core/APIService.h"
 
-#include "core/QyroAPIError.h"
 #include "core/AppLog.h"
 #include "core/ErrCodes.h"
 #include "core/KeyChainHelper.h"
+#include "core/QyroAPIError.h"
 #include "core/UserDefaults.h"
 #include "platform/HostInfo.h"
 #include "platform/Keychain.h"

@@ -1,8 +1,8 @@
 #include "devices/DeviceAdmission.h"
 
-#include "devices/HexText.h"
 #include "core/AppLog.h"
 #include "devices/DeviceIdentityService.h"
+#include "devices/HexText.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "platform/HIDManager.h"
 
@@ -43,7 +43,6 @@ std::optional<std::vector<QVariantMap>> usagePairs(const HIDDevice& device) {
     }
     return pairs;
 }
-
 
 void logSkipped(const QString& prefix, const MouseTransportContext& context) {
     logInfo(prefix + context.deviceName + QStringLiteral(" [VID:0x") + hex(context.vendorID) +

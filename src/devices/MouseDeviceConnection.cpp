@@ -1,7 +1,7 @@
 // The connection sequence of MouseDeviceManager: admit, record runtime ids, publish once, store and bind.
 #include "core/AppLog.h"
-#include "devices/HexText.h"
 #include "core/HookCall.h"
+#include "devices/HexText.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseDeviceRepository.h"
 #include "devices/MouseTransportType.h"
@@ -15,7 +15,6 @@ namespace {
 const QString kUSBReceiver = QStringLiteral("usbReceiver");
 const QString kUSBWired = QStringLiteral("usbWired");
 const QString kBLE = QStringLiteral("ble");
-
 
 QString buttonList(const std::vector<std::int64_t>& buttons) {
     QStringList parts;

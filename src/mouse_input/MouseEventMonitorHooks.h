@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mouse_input/TrackpadZoomTypes.h"
 #include "mouse_input/HorizontalScrollDirection.h"
+#include "mouse_input/TrackpadZoomTypes.h"
 
 #include <QString>
 

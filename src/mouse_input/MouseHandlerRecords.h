@@ -1,11 +1,11 @@
 #pragma once
 
-#include "mouse_input/TrackpadZoomTypes.h"
 #include "mouse_input/HandlerRoutingScope.h"
 #include "mouse_input/HorizontalScrollDirection.h"
 #include "mouse_input/InputRoute.h"
 #include "mouse_input/SwipeDirection.h"
 #include "mouse_input/SwipeTriggerMode.h"
+#include "mouse_input/TrackpadZoomTypes.h"
 
 #include <QString>
 #include <QUuid>

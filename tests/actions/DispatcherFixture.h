@@ -1,14 +1,13 @@
 #pragma once
 
-#include "support/LogWatch.h"
 #include "ActionTestSupport.h"
 #include "actions/ActionDispatcher.h"
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/HorizontalScrollTriggerTable.h"
-#include "core/MasterSwitch.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/DiagnosticStores.h"
+#include "core/MasterSwitch.h"
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "core/PersistenceController.h"
@@ -18,6 +17,7 @@
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
 #include "platform/sim/SimMouseEventTaps.h"
+#include "support/LogWatch.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

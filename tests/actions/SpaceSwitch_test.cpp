@@ -1,7 +1,7 @@
-#include "support/LogWatch.h"
 #include "actions/SpaceSwitcher.h"
 #include "core/DiagnosticStores.h"
 #include "platform/sim/SimGestureEventPoster.h"
+#include "support/LogWatch.h"
 
 #include <gtest/gtest.h>
 

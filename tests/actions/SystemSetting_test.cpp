@@ -1,4 +1,3 @@
-#include "support/LogWatch.h"
 #include "actions/AccessibilityGate.h"
 #include "actions/ActionError.h"
 #include "actions/ActionFactory.h"
@@ -17,6 +16,7 @@
 #include "platform/sim/SimGestureEventPoster.h"
 #include "platform/sim/SimKeyEventPoster.h"
 #include "platform/sim/SimScriptRunner.h"
+#include "support/LogWatch.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>

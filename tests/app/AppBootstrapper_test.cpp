@@ -1,5 +1,5 @@
-#include "support/LogWatch.h"
 #include "RuntimeRecorder.h"
+#include "support/LogWatch.h"
 
 #include "app/AppBootstrapper.h"
 #include "app/AppCoordinator.h"

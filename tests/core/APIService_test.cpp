@@ -1,7 +1,7 @@
-#include "core/QyroAPIError.h"
 #include "core/APIService.h"
 #include "core/DiagnosticStores.h"
 #include "core/ErrCodes.h"
+#include "core/QyroAPIError.h"
 #include "core/UserDefaults.h"
 #include "platform/sim/SimHostInfo.h"
 #include "platform/sim/SimKeychain.h"

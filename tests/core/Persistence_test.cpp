@@ -1,7 +1,7 @@
-#include "support/LogWatch.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/PersistenceController.h"
+#include "support/LogWatch.h"
 
 #include <QDir>
 #include <QFile>

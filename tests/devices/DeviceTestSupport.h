@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/LogWatch.h"
 #include "core/DiagnosticStores.h"
 #include "platform/sim/SimHIDManager.h"
+#include "support/LogWatch.h"
 
 #include <QFile>
 #include <QStringList>
@@ -26,7 +26,8 @@ inline std::shared_ptr<SimHIDDevice> mouse(int vendorID, int productID, const QS
 // The messages of the last `count` log entries, oldest first, without their time and level.
 inline QStringList recentLogMessages(int count = 40) {
     QStringList messages;
-    for (const QString& line : DiagnosticLogStore::shared().lines(count)) messages << testing::logMessage(line);
+    for (const QString& line : DiagnosticLogStore::shared().lines(count))
+        messages << testing::logMessage(line);
     return messages;
 }
 
@@ -34,7 +35,8 @@ using testing::markLog;
 
 inline QStringList messagesSince(const QString& marker) {
     QStringList messages;
-    for (const QString& line : testing::logLinesSince(marker)) messages << testing::logMessage(line);
+    for (const QString& line : testing::logLinesSince(marker))
+        messages << testing::logMessage(line);
     return messages;
 }
 

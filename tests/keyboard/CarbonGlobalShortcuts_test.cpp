@@ -10,7 +10,6 @@ using GlobalShortcuts::Shortcut;
 
 namespace {
 
-
 QString lastLogLine() {
     const auto lines = DiagnosticLogStore::shared().lines(1);
     return lines.isEmpty() ? QString() : lines.last();

@@ -167,8 +167,8 @@ TEST(ComposedTieBreaks, WheelCandidates) {
         for (auto held : c.heldOrder)
             coordinator.beginCandidate("A", held, {}, policy);
         EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "A", policy),
-                  Coordinator::Decision(
-                      Coordinator::Commit{sessionUuid(c.expectedID), {"A", c.expectedHeld}, CommitOutput::action}))
+                  Coordinator::Decision(Coordinator::Commit{
+                      sessionUuid(c.expectedID), {"A", c.expectedHeld}, CommitOutput::action}))
             << c.name;
     }
 }

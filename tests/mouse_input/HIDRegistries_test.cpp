@@ -1,6 +1,6 @@
+#include "devices/SessionGenerationRegistry.h"
 #include "mouse_input/HIDElementStateStore.h"
 #include "mouse_input/HIDInputQueueRegistry.h"
-#include "devices/SessionGenerationRegistry.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "platform/sim/SimPlatform.h"
 #include "platform/Platform.h"
+#include "platform/sim/SimPlatform.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
