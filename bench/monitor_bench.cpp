@@ -37,7 +37,6 @@ struct Rig {
         env.scheduler = &scheduler;
         env.taps = &taps;
         env.modifierHolds = &holds;
-        env.hooks.isMasterSwitchOn = [] { return true; };
         env.hooks.isAccessibilityTrusted = [] { return true; };
         monitor = std::make_unique<MouseEventMonitor>(env);
         // 50 handlers: clicks, swipes and long presses spread over buttons 2..9, some device-bound.

@@ -73,12 +73,7 @@ KeyboardSpecialKeyTrigger KeyboardSpecialKeyTrigger::decode(const QJsonObject& j
 
 std::optional<KeyboardSpecialKeyTrigger> KeyboardSpecialKeyTrigger::fromJson(const QJsonObject& json,
                                                                              QString* error) {
-    try {
-        return decode(json);
-    } catch (const TriggerDecodingError& e) {
-        if (error) *error = e.localizedDescription();
-        return std::nullopt;
-    }
+    return TriggerJson::decodeOrNothing<KeyboardSpecialKeyTrigger>(json, error);
 }
 
 } // namespace velmora

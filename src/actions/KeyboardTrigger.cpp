@@ -53,12 +53,7 @@ KeyboardTrigger KeyboardTrigger::decode(const QJsonObject& json) {
 }
 
 std::optional<KeyboardTrigger> KeyboardTrigger::fromJson(const QJsonObject& json, QString* error) {
-    try {
-        return decode(json);
-    } catch (const TriggerDecodingError& e) {
-        if (error) *error = e.localizedDescription();
-        return std::nullopt;
-    }
+    return TriggerJson::decodeOrNothing<KeyboardTrigger>(json, error);
 }
 
 } // namespace velmora

@@ -135,12 +135,7 @@ MouseTrigger MouseTrigger::decode(const QJsonObject& json) {
 }
 
 std::optional<MouseTrigger> MouseTrigger::fromJson(const QJsonObject& json, QString* error) {
-    try {
-        return decode(json);
-    } catch (const TriggerDecodingError& e) {
-        if (error) *error = e.localizedDescription();
-        return std::nullopt;
-    }
+    return TriggerJson::decodeOrNothing<MouseTrigger>(json, error);
 }
 
 bool MouseTrigger::isCompatible(const GestureType& gesture, ActionType actionType) {

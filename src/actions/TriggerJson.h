@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace velmora {
 
@@ -34,6 +35,16 @@ std::uint16_t readUInt16(const QJsonObject& object, const char* key, const QStri
 std::uint32_t readUInt32(const QJsonObject& object, const char* key, const QString& path);
 QString childPath(const QString& path, const char* key);
 [[noreturn]] void fail(const QString& message, const QString& path);
+
+// `Trigger::decode` without the throw: nothing, and the reason in `error` when asked for.
+template <typename Trigger> std::optional<Trigger> decodeOrNothing(const QJsonObject& json, QString* error) {
+    try {
+        return Trigger::decode(json);
+    } catch (const TriggerDecodingError& e) {
+        if (error) *error = e.localizedDescription();
+        return std::nullopt;
+    }
+}
 
 } // namespace TriggerJson
 } // namespace velmora

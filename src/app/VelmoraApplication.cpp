@@ -61,7 +61,6 @@ AppRuntimeHooks::MouseMonitor mouseMonitorHooks() {
 
 void connectMonitorToShell() {
     auto& monitor = MouseEventMonitor::shared();
-    monitor.hooks().isMasterSwitchOn = [] { return MasterSwitch::shared().isOn(); };
     monitor.hooks().frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
     monitor.setAppOverrideLookup(&AppGestureOverrideStore::shared());
     monitor.setZoomTransport(&TrackpadZoomTransport::shared());

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/MainThread.h"
+#include "core/MasterSwitch.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
 #include "mouse_input/ModifierHoldController.h"
@@ -29,6 +30,7 @@ MouseEventMonitor::Environment withDefaults(MouseEventMonitor::Environment env) 
     if (!env.scheduler) env.scheduler = &Scheduler::main();
     if (!env.taps) env.taps = Platform::current().mouseEventTaps.get();
     if (!env.modifierHolds) env.modifierHolds = &ModifierHoldController::shared();
+    if (!env.masterSwitch) env.masterSwitch = &MasterSwitch::shared();
     return env;
 }
 
@@ -41,7 +43,8 @@ MouseEventMonitor::MouseEventMonitor(Environment environment)
 
 MouseEventMonitor::MouseEventMonitor(Environment env, int)
     : clock_(*env.clock), scheduler_(*env.scheduler), taps_(env.taps), modifierHolds_(env.modifierHolds),
-      hooks_(std::move(env.hooks)), testEventBus_(QString::fromLatin1(kTestEventBusLabel)),
+      masterSwitch_(*env.masterSwitch), hooks_(std::move(env.hooks)),
+      testEventBus_(QString::fromLatin1(kTestEventBusLabel)),
       lifecycle_(ButtonLifecycleEngine::Config::physical(), *env.scheduler),
       testLifecycle_(ButtonLifecycleEngine::Config::physical(), *env.scheduler),
       virtualLifecycle_(ButtonLifecycleEngine::Config::virtualButton(), *env.scheduler),
@@ -85,8 +88,7 @@ void MouseEventMonitor::setZoomTransport(ComposedZoomTransport* transport) {
 // --- Environment reads.
 
 bool MouseEventMonitor::masterSwitchOn() const {
-    if (hooks_.isMasterSwitchOn) return hooks_.isMasterSwitchOn();
-    return UserDefaults::standard().boolValue(QStringLiteral("appSwitchOn")).value_or(true);
+    return masterSwitch_.isOn();
 }
 
 std::optional<QString> MouseEventMonitor::frontmostBundleID() const {

@@ -31,6 +31,7 @@ namespace velmora {
 // The system-wide recogniser and router of mouse button input: owns the button tap and the
 // listen-only movement tap, the handler tables the registry fills, and every per-press session.
 // Main thread only.
+class MasterSwitch;
 class ModifierHoldController;
 
 class MouseEventMonitor final : public VirtualButtonOutputSink, private ComposedMappingPolicy {
@@ -48,6 +49,7 @@ public:
         MouseEventTaps* taps = nullptr;
         ModifierHoldController* modifierHolds = nullptr;
         ComposedZoomTransport* zoomTransport = nullptr; // null: composed zoom gestures cannot begin
+        const MasterSwitch* masterSwitch = nullptr;     // null: the program's switch
         MouseEventMonitorHooks hooks;
     };
 
@@ -300,6 +302,7 @@ private:
     Scheduler& scheduler_;
     MouseEventTaps* taps_;
     ModifierHoldController* modifierHolds_;
+    const MasterSwitch& masterSwitch_;
     MouseEventMonitorHooks hooks_;
     const AppOverrideLookup* overrides_ = nullptr;
     GamingButtonAdapter* gamingAdapter_ = nullptr;

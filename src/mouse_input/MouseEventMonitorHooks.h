@@ -55,8 +55,6 @@ public:
 // Calls into subsystems that are not the monitor's; each may be left empty (it then does nothing,
 // or answers as stated).
 struct MouseEventMonitorHooks {
-    // The master switch "appSwitchOn"; empty = read from the user defaults (default true).
-    std::function<bool()> isMasterSwitchOn;
     // The frontmost application's bundle identifier as the coordinator records it; empty = none known.
     std::function<std::optional<QString>()> frontmostBundleID;
     // Accessibility trust; empty = ask the platform's permissions.

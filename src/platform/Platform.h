@@ -64,7 +64,7 @@ public:
     std::unique_ptr<ProcessRunner> processRunner;
     std::unique_ptr<DisplayLinkProvider> displayLinks;
     std::unique_ptr<AudioHardware> audioHardware;
-    std::unique_ptr<MouseEventTaps> mouseEventTaps; // null until a backend exists
+    std::unique_ptr<MouseEventTaps> mouseEventTaps; // null: no input backend could start
     std::unique_ptr<HIDManager> hidManager;         // null: no device discovery
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.

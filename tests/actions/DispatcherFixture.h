@@ -60,7 +60,7 @@ public:
         monitorEnv.scheduler = &scheduler;
         monitorEnv.taps = &taps;
         monitorEnv.modifierHolds = &holds;
-        monitorEnv.hooks.isMasterSwitchOn = [this] { return master.isOn(); };
+        monitorEnv.masterSwitch = &master;
         monitorEnv.hooks.frontmostBundleID = [this] { return frontmost; };
         monitorEnv.hooks.isAccessibilityTrusted = [] { return true; };
         monitor = std::make_unique<MouseEventMonitor>(monitorEnv);

@@ -43,7 +43,7 @@ protected:
         monitorEnv.scheduler = &scheduler;
         monitorEnv.taps = Platform::current().mouseEventTaps.get();
         monitorEnv.modifierHolds = &holds;
-        monitorEnv.hooks.isMasterSwitchOn = [this] { return master.isOn(); };
+        monitorEnv.masterSwitch = &master;
         monitorEnv.hooks.isAccessibilityTrusted = [] { return true; };
         monitor = std::make_unique<MouseEventMonitor>(monitorEnv);
 

@@ -85,10 +85,8 @@ TEST_F(ProgramRun, StoredKeyboardMappingRunsItsShortcutActionAndTheTriggerKeyNev
     EXPECT_EQ(countKey(*client, KeyPress, XK_k), 0) << "the trigger key reached the client";
 }
 
-// Disabled: on X the hot key's passive grab turns into an active keyboard grab while the trigger is
-// down, so the shortcut the action posts through XTest goes to the program's own grab, never to the
-// focused window (the log shows "执行快捷键" yet the client gets nothing). Enable once the X11 hot-key
-// registrar lets go of the keyboard (or posts after the trigger's release).
+// On X a hot key's passive grab becomes an active keyboard grab while the trigger is down; the
+// registrar hands it back at the press, so the shortcut the action posts reaches the focused window.
 TEST_F(ProgramRun, StoredKeyboardMappingTypesCommandCAsSuperCAndKeepsItsTrigger) {
     store({shortcutMapping("keyboard", controlShiftK)});
     startProgram(1);

@@ -3,14 +3,17 @@
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/DiagnosticStores.h"
+#include "core/MasterSwitch.h"
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
+#include "core/UserDefaults.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
 #include "platform/sim/SimMouseEventTaps.h"
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <map>
@@ -63,7 +66,7 @@ public:
         env.scheduler = &scheduler;
         env.taps = &taps;
         env.modifierHolds = &holds;
-        env.hooks.isMasterSwitchOn = [this] { return masterOn; };
+        env.masterSwitch = &master;
         env.hooks.frontmostBundleID = [this] { return frontmost; };
         env.hooks.isAccessibilityTrusted = [this] { return trusted; };
         env.hooks.refreshDivertReaders = [this] { ++divertEvaluations; };
@@ -150,7 +153,9 @@ public:
         [] { return std::uint64_t{0}; },
         [this](ModifierKey key, std::uint64_t flags) { modifierPosts.emplace_back(key, flags); }};
     FakeOverrides overrides;
-    bool masterOn = true;
+    QTemporaryDir defaultsDir;
+    UserDefaults defaults{defaultsDir.path() + QStringLiteral("/defaults.json")};
+    MasterSwitch master{defaults};
     bool trusted = true;
     std::optional<QString> frontmost;
     int divertEvaluations = 0;

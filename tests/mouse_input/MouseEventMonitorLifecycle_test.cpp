@@ -78,7 +78,7 @@ TEST_F(MonitorLifecycle, MasterSwitchOffMidPressStillSwallowsTheUp) {
     addClick("click", 3);
     EXPECT_EQ(taps.down(3), kSwallow);
     EXPECT_EQ(taps.drag(3, {3, 0}), kSwallow);
-    masterOn = false;
+    master.setOn(false);
     EXPECT_EQ(taps.drag(3, {4, 0}), kSwallow);
     EXPECT_EQ(taps.up(3), kSwallow); // no half click
     EXPECT_EQ(monitor->interceptedCount(), 0u);
@@ -92,7 +92,7 @@ TEST_F(MonitorLifecycle, MasterSwitchOffReplaysHeldBackPressAndLetsItsUpPass) {
     addComposed("combo", 0, ComposedPrimaryEvent::buttonClick(1));
     hint(0, QStringLiteral("A"));
     EXPECT_EQ(taps.down(0, {7, 8}, 0x100000, 1), kSwallow);
-    masterOn = false;
+    master.setOn(false);
     monitor->replayRetainedComposedPresses();
     ASSERT_EQ(taps.posted().size(), 1u);
     EXPECT_EQ(taps.posted()[0].type, MouseEventType::leftMouseDown);

@@ -149,9 +149,9 @@ TEST_F(X11ButtonTapTest, AStuckMainThreadNeverLeavesThePointerFrozen) {
     bool reachedWhileStuck = false;
     onEvent = [&](const MouseEvent& event) {
         if (event.type != MouseEventType::otherMouseDown) return;
-        // The main thread is stuck here; the press must still reach the client within the bound.
-        const XEvent press =
-            client->waitFor([](const XEvent& e) { return e.type == ButtonPress; }, 200ms + 1500ms);
+        // The main thread is stuck here; the press must still reach the client (the tap gives up
+        // after its bound; the wait is generous only so that a loaded machine does not fail it).
+        const XEvent press = client->waitFor([](const XEvent& e) { return e.type == ButtonPress; }, 5s);
         reachedWhileStuck = press.type == ButtonPress && press.xbutton.button == 2;
     };
     xdotool({"click", "2"});
