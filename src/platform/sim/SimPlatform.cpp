@@ -23,6 +23,7 @@
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimScriptRunner.h"
 #include "platform/sim/SimHIDManager.h"
+#include "platform/sim/SimHIDPPNode.h"
 #include "platform/sim/SimSystemSleep.h"
 #include "platform/sim/SimUnifiedLog.h"
 #include "platform/sim/SimUserNotifications.h"
@@ -59,6 +60,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->audioHardware = std::make_unique<SimAudioHardware>();
     platform->mouseEventTaps = std::make_unique<SimMouseEventTaps>();
     platform->hidManager = std::make_unique<SimHIDManager>();
+    platform->hidppNodes = std::make_unique<SimHIDPPNodeDirectory>();
     return platform;
 }
 
