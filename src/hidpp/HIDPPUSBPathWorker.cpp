@@ -22,7 +22,7 @@ HIDPPUSBPathWorker::~HIDPPUSBPathWorker() {
     if (queue_->isCurrent()) {
         // Released from a block of our own queue: the thread cannot join itself.
         std::shared_ptr<SerialQueue> queue(queue_.release());
-        reaper().async([queue] {});
+        reaper().async([queue = std::move(queue)] {});
         return;
     }
     queue_.reset(); // finishes queued work (it may still use the backend) before the backend goes

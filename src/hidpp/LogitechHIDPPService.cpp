@@ -12,6 +12,7 @@ LogitechHIDPPService::LogitechHIDPPService(LogitechHIDPPBackend::Environment env
     : environment_(environment),
       queue_(std::make_unique<SerialQueue>(QStringLiteral("com.harbex.Velmora.HIDPPService"))),
       bleQueue_(std::make_unique<SerialQueue>(QStringLiteral("com.harbex.Velmora.HIDPPService.ble"))) {
+    lifetime_->service = this;
     usbWorkers_ = std::make_shared<HIDPPUSBWorkerRegistry>(
         [this](std::uint64_t generation) { return makeWorkerBackend(generation); });
     sharedBackend_ = std::make_unique<LogitechHIDPPBackend>(environment_, std::nullopt,
@@ -22,7 +23,12 @@ LogitechHIDPPService::LogitechHIDPPService(LogitechHIDPPBackend::Environment env
 }
 
 LogitechHIDPPService::~LogitechHIDPPService() {
-    usbWorkers_->retireAllWorkers();
+    {
+        std::lock_guard lock(lifetime_->mutex);
+        lifetime_->service = nullptr;
+    }
+    for (const auto& worker : usbWorkers_->retireAllWorkers())
+        worker->queue().waitUntilIdle();
     queue_.reset();
     bleQueue_.reset();
 }
@@ -36,12 +42,17 @@ LogitechHIDPPService& LogitechHIDPPService::shared() {
 std::unique_ptr<LogitechHIDPPBackend> LogitechHIDPPService::makeWorkerBackend(std::uint64_t generation) {
     auto backend = std::make_unique<LogitechHIDPPBackend>(environment_, generation,
                                                           std::make_shared<HIDPPUSBSessionDrain>());
-    backend->setSessionClosedHandler([this](const QString& path, std::uint64_t closedGeneration) {
-        receiverOnlineMonitorInvalidated(path, closedGeneration);
+    std::weak_ptr<Lifetime> lifetime = lifetime_;
+    backend->setSessionClosedHandler([lifetime](const QString& path, std::uint64_t closedGeneration) {
+        ifAlive(lifetime, [&](LogitechHIDPPService& service) {
+            service.receiverOnlineMonitorInvalidated(path, closedGeneration);
+        });
     });
     backend->setReportHandler(
-        [this](const QString& path, std::uint64_t sessionGeneration, ReportBytes report) {
-            routeWorkerReport(path, sessionGeneration, report);
+        [lifetime](const QString& path, std::uint64_t sessionGeneration, ReportBytes report) {
+            ifAlive(lifetime, [&](LogitechHIDPPService& service) {
+                service.routeWorkerReport(path, sessionGeneration, report);
+            });
         });
     return backend;
 }
@@ -53,15 +64,19 @@ void LogitechHIDPPService::routeWorkerReport(const QString& path, std::uint64_t 
     auto worker = usbWorkers_->existingWorker(path);
     if (!worker || worker->generation() != generation) return;
     std::weak_ptr<HIDPPUSBPathWorker> weak = worker;
-    worker->enqueue(generation, [this, weak, path, generation, slot = notification->slot,
+    std::weak_ptr<Lifetime> lifetime = lifetime_;
+    worker->enqueue(generation, [lifetime, weak, path, generation, slot = notification->slot,
                                  disconnected = !notification->linkEstablished] {
-        if (auto current = weak.lock())
-            handleReceiverLinkChange(*current, path, generation, slot, disconnected);
+        auto current = weak.lock();
+        if (!current) return;
+        ifAlive(lifetime, [&](LogitechHIDPPService& service) {
+            service.handleReceiverLinkChange(*current, path, generation, slot, disconnected);
+        });
     });
 }
 
 bool LogitechHIDPPService::validateUSBCommand(const HIDPPUSBSessionToken& token,
-                                              const std::weak_ptr<HIDPPUSBPathWorker>& worker) const {
+                                              const std::weak_ptr<HIDPPUSBPathWorker>& worker) {
     auto current = worker.lock();
     return current && current->isCurrent(token.generation) && current->backend().isSessionTokenValid(token);
 }

@@ -73,13 +73,13 @@ public:
         auto worker = usbWorkers_->existingWorker(token.endpoint.path);
         if (!worker) co_return std::nullopt;
         std::weak_ptr<HIDPPUSBPathWorker> weak = worker;
-        auto operation = [this, weak, token, body = std::move(body)](
+        auto operation = [weak, token, body = std::move(body)](
                              const std::function<bool()>& validation) -> std::optional<T> {
             auto current = weak.lock();
             if (!current || !validation() || !current->backend().isSessionTokenValid(token))
                 return std::nullopt;
             LogitechHIDPPBackend& backend = current->backend();
-            auto commandValidation = [this, weak, token, validation] {
+            auto commandValidation = [weak, token, validation] {
                 return validation() && validateUSBCommand(token, weak);
             };
             current.reset();
@@ -99,8 +99,9 @@ public:
         co_return result ? std::move(*result) : std::move(emptyResult);
     }
 
-    bool validateUSBCommand(const HIDPPUSBSessionToken& token,
-                            const std::weak_ptr<HIDPPUSBPathWorker>& worker) const;
+    // The validation installed around a token-bound command.
+    static bool validateUSBCommand(const HIDPPUSBSessionToken& token,
+                                   const std::weak_ptr<HIDPPUSBPathWorker>& worker);
 
     // Path candidates of the shared backend's enumeration, kept when their transport id matches
     // (an id of 0 keeps none).
@@ -122,6 +123,18 @@ public:
     void receiverOnlineMonitorInvalidated(const QString& path, std::uint64_t generation);
 
 private:
+    // Lets callbacks held by workers and readers outlive the service harmlessly.
+    struct Lifetime {
+        std::recursive_mutex mutex;
+        LogitechHIDPPService* service = nullptr;
+    };
+    template <typename F> static void ifAlive(const std::weak_ptr<Lifetime>& weak, F f) {
+        auto lifetime = weak.lock();
+        if (!lifetime) return;
+        std::lock_guard lock(lifetime->mutex);
+        if (lifetime->service) f(*lifetime->service);
+    }
+
     std::unique_ptr<LogitechHIDPPBackend> makeWorkerBackend(std::uint64_t generation);
     void routeWorkerReport(const QString& path, std::uint64_t generation, ReportBytes report);
     void invalidateUSBSessions(const QString& traceText);
@@ -129,6 +142,7 @@ private:
     filteredCandidates(int vendorID, int productID, std::uint64_t transportRegistryID, bool refresh);
 
     LogitechHIDPPBackend::Environment environment_;
+    std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
     std::unique_ptr<SerialQueue> queue_;
     std::unique_ptr<SerialQueue> bleQueue_;
     std::shared_ptr<HIDPPUSBWorkerRegistry> usbWorkers_;

@@ -212,7 +212,7 @@ TEST(HIDPPMessage, DivertedButtonsEventParsers) {
     const auto all = parseDivertedButtonsEvent(longEvent, 0xFF, 0x06, true);
     ASSERT_TRUE(all);
     EXPECT_EQ(std::vector<std::uint16_t>(all->begin(), all->end()),
-              (std::vector<std::uint16_t>{0xC3, 0xC4, 0x56}));
+              (std::vector<std::uint16_t>{0x56, 0xC3, 0xC4}));
     const auto four = parseDivertedButtonsEvent(longEvent, 0xFF, 0x06, false);
     ASSERT_TRUE(four);
     EXPECT_FALSE(four->contains(0x56)) << "the receiver-slot parser reads only bytes 4-11";
