@@ -100,9 +100,9 @@ void BM_RouterRoundTripSimulator(benchmark::State& state) {
     auto device = std::make_shared<SimHIDPPDevice>();
     device->addFeature(0x1B04);
     auto node = SimHIDPPNode::makeWiredDevice(info, device);
+    node->setRecording(false); // the request log is for tests
     auto session = HIDPPSession::open(node->open(), info.path, 1, HIDPPWaitClock::steady());
     roundTrips(state, *session);
-    state.counters["note_sim_keeps_a_request_log"] = 1;
     session->invalidate();
 }
 BENCHMARK(BM_RouterRoundTripSimulator);

@@ -50,76 +50,92 @@ void SimHIDPPDevice::setRegister(std::uint8_t address, Bytes value) {
     registers_[address] = std::move(value);
 }
 
-SimHIDPPDevice::Bytes SimHIDPPDevice::reply(const Bytes& request, const Bytes& params) const {
-    Bytes out(request.begin(), request.begin() + 4);
-    out.resize(request.size(), 0);
-    std::copy_n(params.begin(), std::min(params.size(), out.size() - 4), out.begin() + 4);
+SimHIDPPFrame SimHIDPPFrame::from(const std::uint8_t* data, std::size_t length) {
+    SimHIDPPFrame frame;
+    frame.size = std::min(length, frame.bytes.size());
+    std::copy_n(data, frame.size, frame.bytes.begin());
+    return frame;
+}
+
+SimHIDPPFrame SimHIDPPDevice::reply(const SimHIDPPFrame& request, const std::uint8_t* params,
+                                    std::size_t count) const {
+    SimHIDPPFrame out;
+    out.size = request.size;
+    std::copy_n(request.bytes.begin(), 4, out.bytes.begin());
+    std::copy_n(params, std::min(count, out.size - 4), out.bytes.begin() + 4);
     return out;
 }
 
-SimHIDPPDevice::Bytes SimHIDPPDevice::hidpp20Error(const Bytes& request, std::uint8_t code) const {
-    Bytes out(request.size(), 0);
-    out[0] = request[0];
-    out[1] = request[1];
-    out[2] = 0xFF;
-    out[3] = request[2];
-    out[4] = request[3];
-    out[5] = code;
+SimHIDPPFrame SimHIDPPDevice::hidpp20Error(const SimHIDPPFrame& request, std::uint8_t code) const {
+    SimHIDPPFrame out;
+    out.size = request.size;
+    out.bytes[0] = request.bytes[0];
+    out.bytes[1] = request.bytes[1];
+    out.bytes[2] = 0xFF;
+    out.bytes[3] = request.bytes[2];
+    out.bytes[4] = request.bytes[3];
+    out.bytes[5] = code;
     return out;
 }
 
-SimHIDPPDevice::Bytes SimHIDPPDevice::hidpp10Error(const Bytes& request, std::uint8_t code) const {
-    Bytes out(7, 0);
-    out[0] = 0x10;
-    out[1] = request[1];
-    out[2] = 0x8F;
-    out[3] = request[2];
-    out[4] = request[3];
-    out[5] = code;
+SimHIDPPFrame SimHIDPPDevice::hidpp10Error(const SimHIDPPFrame& request, std::uint8_t code) const {
+    SimHIDPPFrame out;
+    out.size = 7;
+    out.bytes[0] = 0x10;
+    out.bytes[1] = request.bytes[1];
+    out.bytes[2] = 0x8F;
+    out.bytes[3] = request.bytes[2];
+    out.bytes[4] = request.bytes[3];
+    out.bytes[5] = code;
     return out;
 }
 
-std::optional<SimHIDPPDevice::Bytes> SimHIDPPDevice::answerRegister(const Bytes& request) {
-    const std::uint8_t subID = request[2];
-    const std::uint8_t address = request[3];
+SimHIDPPFrame SimHIDPPDevice::answerRegister(const SimHIDPPFrame& request) {
+    const std::uint8_t subID = request.bytes[2];
+    const std::uint8_t address = request.bytes[3];
     if (subID == 0x80) {
-        registers_[address] = Bytes(request.begin() + 4, request.begin() + 7);
-        return reply(request, {});
+        registers_[address] = Bytes(request.bytes.begin() + 4, request.bytes.begin() + 7);
+        return reply(request, nullptr, 0);
     }
     auto it = registers_.find(address);
     if (it == registers_.end()) return hidpp10Error(request, errorInvalidAddress);
     return reply(request, it->second);
 }
 
-SimHIDPPDevice::Bytes SimHIDPPDevice::answerRoot(const Bytes& request) {
-    const std::uint8_t function = request[3] & 0xF0;
-    if (function == 0x10) return reply(request, {0x04, 0x05}); // protocol 4.5
+SimHIDPPFrame SimHIDPPDevice::answerRoot(const SimHIDPPFrame& request) {
+    const std::uint8_t function = request.bytes[3] & 0xF0;
+    if (function == 0x10) { // protocol 4.5
+        const std::uint8_t version[2]{0x04, 0x05};
+        return reply(request, version, 2);
+    }
     if (function != 0x00) return hidpp20Error(request, errorInvalidFunction);
-    const auto featureID = static_cast<std::uint16_t>((request[4] << 8) | request[5]);
+    const auto featureID = static_cast<std::uint16_t>((request.bytes[4] << 8) | request.bytes[5]);
     if (auto error = getFeatureErrors_.find(featureID); error != getFeatureErrors_.end()) {
         return hidpp20Error(request, error->second);
     }
+    std::uint8_t index = 0;
     if (auto forced = getFeatureOverrides_.find(featureID); forced != getFeatureOverrides_.end()) {
-        return reply(request, {forced->second, 0x00, 0x00});
+        index = forced->second;
+    } else if (auto it = std::find(features_.begin(), features_.end(), featureID); it != features_.end()) {
+        index = static_cast<std::uint8_t>(it - features_.begin());
     }
-    auto it = std::find(features_.begin(), features_.end(), featureID);
-    const auto index = it == features_.end() ? 0 : static_cast<std::uint8_t>(it - features_.begin());
-    return reply(request, {static_cast<std::uint8_t>(index), 0x00, 0x00});
+    const std::uint8_t params[3]{index, 0x00, 0x00};
+    return reply(request, params, 3);
 }
 
-std::optional<SimHIDPPDevice::Bytes> SimHIDPPDevice::answer(const Bytes& request) {
+std::optional<SimHIDPPFrame> SimHIDPPDevice::answer(const SimHIDPPFrame& request) {
     std::lock_guard lock(mutex_);
-    if (request.size() < 7) return std::nullopt;
-    const std::uint8_t index = request[2];
+    if (request.size < 7) return std::nullopt;
+    const std::uint8_t index = request.bytes[2];
     if (index >= 0x80) return answerRegister(request); // HID++ 1.0 sub-IDs live above the feature indexes
     if (index == 0x00) return answerRoot(request);
     if (index >= features_.size()) return hidpp20Error(request, errorInvalidFeatureIndex);
     const std::pair<std::uint16_t, std::uint8_t> key{features_[index],
-                                                     static_cast<std::uint8_t>(request[3] & 0xF0)};
+                                                     static_cast<std::uint8_t>(request.bytes[3] & 0xF0)};
     if (auto error = errors_.find(key); error != errors_.end()) return hidpp20Error(request, error->second);
     if (auto scripted = replies_.find(key); scripted != replies_.end())
         return reply(request, scripted->second);
-    return reply(request, Bytes(request.begin() + 4, request.end()));
+    return reply(request, request.bytes.data() + 4, request.size - 4);
 }
 
 } // namespace velmora

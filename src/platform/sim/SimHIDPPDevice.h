@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -10,6 +11,15 @@
 #include <vector>
 
 namespace velmora {
+
+// One report on the simulated wire, held by value so answering and delivering allocate nothing.
+struct SimHIDPPFrame {
+    std::array<std::uint8_t, 64> bytes{};
+    std::size_t size = 0;
+
+    static SimHIDPPFrame from(const std::uint8_t* data, std::size_t length);
+    std::vector<std::uint8_t> toBytes() const { return {bytes.begin(), bytes.begin() + size}; }
+};
 
 // A simulated HID++ 2.0 device: a feature table and scripted answers per feature function. It
 // speaks bytes: it takes a request report and gives back the reply report, or none.
@@ -34,14 +44,17 @@ public:
     const QString& name() const { return name_; }
 
     // The reply to one request addressed to this device (the header is the request's).
-    std::optional<Bytes> answer(const Bytes& request);
+    std::optional<SimHIDPPFrame> answer(const SimHIDPPFrame& request);
 
 private:
-    Bytes reply(const Bytes& request, const Bytes& params) const;
-    Bytes hidpp20Error(const Bytes& request, std::uint8_t code) const;
-    Bytes hidpp10Error(const Bytes& request, std::uint8_t code) const;
-    std::optional<Bytes> answerRegister(const Bytes& request);
-    Bytes answerRoot(const Bytes& request);
+    SimHIDPPFrame reply(const SimHIDPPFrame& request, const std::uint8_t* params, std::size_t count) const;
+    SimHIDPPFrame reply(const SimHIDPPFrame& request, const Bytes& params) const {
+        return reply(request, params.data(), params.size());
+    }
+    SimHIDPPFrame hidpp20Error(const SimHIDPPFrame& request, std::uint8_t code) const;
+    SimHIDPPFrame hidpp10Error(const SimHIDPPFrame& request, std::uint8_t code) const;
+    SimHIDPPFrame answerRegister(const SimHIDPPFrame& request);
+    SimHIDPPFrame answerRoot(const SimHIDPPFrame& request);
 
     mutable std::mutex mutex_;
     QString name_;

@@ -21,7 +21,7 @@ public:
     }
     std::int32_t writeReport(const std::uint8_t* bytes, std::size_t length) override {
         if (isCancelled()) return -1;
-        return node_->write(SimHIDPPNode::Bytes(bytes, bytes + length));
+        return node_->write(bytes, length);
     }
     void cancel() override {
         {
@@ -32,14 +32,14 @@ public:
         node_->cancelReader(this);
     }
 
-    void receive(std::uint8_t reportID, const SimHIDPPNode::Bytes& report) {
+    void receive(std::uint8_t reportID, const SimHIDPPFrame& report) {
         InputHandler input;
         {
             std::lock_guard lock(mutex_);
             if (cancelRequested_) return;
             input = input_;
         }
-        if (input) input(reportID, report.data(), report.size());
+        if (input) input(reportID, report.bytes.data(), report.size);
     }
     void finishCancel() {
         CancelHandler cancelled;
@@ -108,12 +108,12 @@ void SimHIDPPNode::holdNextReplies(int count) {
 }
 
 void SimHIDPPNode::releaseHeldReplies() {
-    std::deque<Bytes> held;
+    std::deque<SimHIDPPFrame> held;
     {
         std::lock_guard lock(mutex_);
         held.swap(held_);
     }
-    for (const Bytes& reply : held)
+    for (const SimHIDPPFrame& reply : held)
         deliver(reply);
 }
 
@@ -143,11 +143,16 @@ void SimHIDPPNode::completeCancellations() {
 }
 
 void SimHIDPPNode::inject(const Bytes& report) {
-    deliver(report);
+    deliver(SimHIDPPFrame::from(report.data(), report.size()));
+}
+
+void SimHIDPPNode::setRecording(bool recording) {
+    std::lock_guard lock(mutex_);
+    recording_ = recording;
 }
 
 void SimHIDPPNode::injectWithoutReportID(std::uint8_t reportID, const Bytes& bytes) {
-    deliver(bytes, reportID);
+    deliver(SimHIDPPFrame::from(bytes.data(), bytes.size()), reportID);
 }
 
 void SimHIDPPNode::announceConnection(std::uint8_t slot, bool established) {
@@ -188,17 +193,17 @@ std::unique_ptr<HIDPPTransport> SimHIDPPNode::open() {
     return std::make_unique<SimHIDPPTransport>(shared_from_this());
 }
 
-std::int32_t SimHIDPPNode::write(const Bytes& request) {
-    std::optional<Bytes> reply;
+std::int32_t SimHIDPPNode::write(const std::uint8_t* bytes, std::size_t length) {
+    const SimHIDPPFrame request = SimHIDPPFrame::from(bytes, length);
     bool releaseHeld = false;
     {
         std::lock_guard lock(mutex_);
-        if (refuseWrites_ || request.empty()) return -1;
-        written_.push_back(request);
+        if (refuseWrites_ || length == 0) return -1;
+        if (recording_) written_.emplace_back(bytes, bytes + length);
         releaseHeld = std::exchange(releaseHeldOnNextWrite_, false);
     }
     if (releaseHeld) releaseHeldReplies();
-    reply = answer(request);
+    std::optional<SimHIDPPFrame> reply = answer(request);
     if (reply) {
         std::lock_guard lock(mutex_);
         if (loseCount_ > 0) {
@@ -211,53 +216,63 @@ std::int32_t SimHIDPPNode::write(const Bytes& request) {
         }
     }
     if (reply) deliver(*reply);
-    return static_cast<std::int32_t>(request.size());
+    return static_cast<std::int32_t>(length);
 }
 
-std::optional<SimHIDPPNode::Bytes> SimHIDPPNode::answer(const Bytes& request) {
-    if (request.size() < 7 || (request[0] != 0x10 && request[0] != 0x11)) return std::nullopt;
-    if (kind_ == Kind::receiver && request[1] == 0xFF) return answerReceiver(request);
-    auto target = device(request[1]);
-    if (target) return target->answer(request);
-    if (kind_ == Kind::receiver) {
-        // The receiver answers for an empty slot: unknown device.
-        return Bytes{0x10, request[1], 0x8F, request[2], request[3], 0x08, 0x00};
-    }
-    return std::nullopt;
+std::optional<SimHIDPPFrame> SimHIDPPNode::answer(const SimHIDPPFrame& request) {
+    if (request.size < 7 || (request.bytes[0] != 0x10 && request.bytes[0] != 0x11)) return std::nullopt;
+    if (kind_ == Kind::receiver && request.bytes[1] == 0xFF) return answerReceiver(request);
+    if (auto target = device(request.bytes[1])) return target->answer(request);
+    if (kind_ != Kind::receiver) return std::nullopt;
+    // The receiver answers for an empty slot: unknown device.
+    const std::uint8_t error[7]{0x10, request.bytes[1], 0x8F, request.bytes[2], request.bytes[3], 0x08, 0x00};
+    return SimHIDPPFrame::from(error, 7);
 }
 
-std::optional<SimHIDPPNode::Bytes> SimHIDPPNode::answerReceiver(const Bytes& request) {
+std::optional<SimHIDPPFrame> SimHIDPPNode::answerReceiver(const SimHIDPPFrame& request) {
     std::lock_guard lock(mutex_);
-    const std::uint8_t subID = request[2];
-    const std::uint8_t address = request[3];
-    auto error = [&](std::uint8_t code) { return Bytes{0x10, 0xFF, 0x8F, subID, address, code, 0x00}; };
+    const std::uint8_t subID = request.bytes[2];
+    const std::uint8_t address = request.bytes[3];
+    SimHIDPPFrame reply;
+    reply.size = 7;
+    reply.bytes[0] = 0x10;
+    reply.bytes[1] = 0xFF;
     if (subID == 0x80) {
-        receiverRegisters_[address] = Bytes(request.begin() + 4, request.begin() + 7);
-        return Bytes{0x10, 0xFF, 0x80, address, 0x00, 0x00, 0x00};
-    }
-    if (subID == 0x81 || subID == 0x83) {
-        auto it = receiverRegisters_.find(address);
-        if (it == receiverRegisters_.end()) return error(0x02);
-        Bytes reply(subID == 0x83 ? 20 : 7, 0);
-        reply[0] = subID == 0x83 ? 0x11 : 0x10;
-        reply[1] = 0xFF;
-        reply[2] = subID;
-        reply[3] = address;
-        std::copy_n(it->second.begin(), std::min(it->second.size(), reply.size() - 4), reply.begin() + 4);
+        receiverRegisters_[address] = Bytes(request.bytes.begin() + 4, request.bytes.begin() + 7);
+        reply.bytes[2] = 0x80;
+        reply.bytes[3] = address;
         return reply;
     }
-    return error(0x01);
+    auto it = receiverRegisters_.find(address);
+    if ((subID != 0x81 && subID != 0x83) || it == receiverRegisters_.end()) {
+        reply.bytes[2] = 0x8F;
+        reply.bytes[3] = subID;
+        reply.bytes[4] = address;
+        reply.bytes[5] = subID == 0x81 || subID == 0x83 ? 0x02 : 0x01;
+        return reply;
+    }
+    if (subID == 0x83) {
+        reply.size = 20;
+        reply.bytes[0] = 0x11;
+    }
+    reply.bytes[2] = subID;
+    reply.bytes[3] = address;
+    std::copy_n(it->second.begin(), std::min(it->second.size(), reply.size - 4), reply.bytes.begin() + 4);
+    return reply;
 }
 
-void SimHIDPPNode::deliver(const Bytes& report, std::optional<std::uint8_t> reportID) {
-    std::vector<SimHIDPPTransport*> readers;
+void SimHIDPPNode::deliver(const SimHIDPPFrame& report, std::optional<std::uint8_t> reportID) {
+    std::array<SimHIDPPTransport*, 8> readers{};
+    std::size_t count = 0;
     {
         std::lock_guard lock(mutex_);
-        readers = readers_;
+        for (SimHIDPPTransport* reader : readers_) {
+            if (count < readers.size()) readers[count++] = reader;
+        }
     }
-    const std::uint8_t id = reportID.value_or(report.empty() ? 0 : report[0]);
-    for (SimHIDPPTransport* reader : readers)
-        reader->receive(id, report);
+    const std::uint8_t id = reportID.value_or(report.size == 0 ? 0 : report.bytes[0]);
+    for (std::size_t i = 0; i < count; ++i)
+        readers[i]->receive(id, report);
 }
 
 void SimHIDPPNode::attachReader(SimHIDPPTransport* reader) {

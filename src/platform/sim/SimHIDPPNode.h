@@ -22,7 +22,7 @@ class SimHIDPPTransport;
 // A simulated hidraw node: a receiver with pairing slots 1-6 (HID++ 1.0 registers at device index
 // 0xFF), or a wired HID++ 2.0 mouse answering at 0xFF. Replies go, as on hidraw, to every open
 // reader of the node, on the writing thread before the write returns. Replies can be lost or held
-// back and released late; unsolicited reports can be injected.
+// back and released late; unsolicited reports can be injected. At most eight readers per node.
 class SimHIDPPNode : public std::enable_shared_from_this<SimHIDPPNode> {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -59,8 +59,9 @@ public:
     // A report handed over the way some platforms do: the id apart, the bytes without it.
     void injectWithoutReportID(std::uint8_t reportID, const Bytes& bytes);
 
-    // What the program wrote, in order.
+    // What the program wrote, in order (while recording, which is on by default).
     std::vector<Bytes> writtenReports() const;
+    void setRecording(bool recording);
     void clearWrittenReports();
     int openCount() const;
     int cancelCount() const;
@@ -71,10 +72,10 @@ public:
 private:
     friend class SimHIDPPTransport;
     SimHIDPPNode(Kind kind, HIDPPNodeInfo info);
-    std::int32_t write(const Bytes& request);
-    std::optional<Bytes> answer(const Bytes& request);
-    std::optional<Bytes> answerReceiver(const Bytes& request);
-    void deliver(const Bytes& report, std::optional<std::uint8_t> reportID = std::nullopt);
+    std::int32_t write(const std::uint8_t* bytes, std::size_t length);
+    std::optional<SimHIDPPFrame> answer(const SimHIDPPFrame& request);
+    std::optional<SimHIDPPFrame> answerReceiver(const SimHIDPPFrame& request);
+    void deliver(const SimHIDPPFrame& report, std::optional<std::uint8_t> reportID = std::nullopt);
     void attachReader(SimHIDPPTransport* reader);
     void cancelReader(SimHIDPPTransport* reader);
     void detachReader(SimHIDPPTransport* reader);
@@ -86,7 +87,8 @@ private:
     std::map<std::uint8_t, Bytes> receiverRegisters_;
     std::vector<SimHIDPPTransport*> readers_;
     std::vector<Bytes> written_;
-    std::deque<Bytes> held_;
+    std::deque<SimHIDPPFrame> held_;
+    bool recording_ = true;
     std::vector<SimHIDPPTransport*> pendingCancels_;
     int loseCount_ = 0;
     int holdCount_ = 0;
