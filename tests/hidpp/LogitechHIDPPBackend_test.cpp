@@ -1,6 +1,11 @@
 #include "HIDPPTestLink.h"
 
+#include "core/AppLog.h"
+#include "core/DiagnosticStores.h"
 #include "core/SettingsStore.h"
+#include "hidpp/HIDPPDiscovery.h"
+
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -321,4 +326,65 @@ TEST_F(BackendFixture, TokensAreValidWhileGenerationAndMonitorEndpointMatch) {
     EXPECT_FALSE(workerBackend->isSessionTokenValid({{78, link.path(), 1}, 4}));
     workerBackend->closeSession(link.path());
     EXPECT_FALSE(workerBackend->isSessionTokenValid(token));
+}
+
+TEST_F(BackendFixture, MalformedPathsOpenNothing) {
+    for (const char* path : {"DevSrvsID:", "DevSrvsID:abc", "Other:4101", ""}) {
+        EXPECT_FALSE(backend->acquireSession(QString::fromLatin1(path))) << path;
+    }
+    EXPECT_EQ(link.receiver->openCount(), 0);
+    EXPECT_EQ(enumerateHIDPPPathCandidates(link.directory, 0, 0).size(), 1u)
+        << "vendor and product 0 examine every node";
+}
+
+namespace {
+
+// The "HID++" trace lines written after a marker line of this test.
+std::vector<QString> hidppTracesAfter(const QString& marker) {
+    std::vector<QString> out;
+    bool after = false;
+    for (const auto& [time, line] : InputTraceStore::shared().timelineLines(InputTraceStore::maxEntries)) {
+        if (line == QStringLiteral("[Test] ") + marker) {
+            after = true;
+        } else if (after && line.startsWith(QStringLiteral("[HID++] "))) {
+            out.push_back(line.mid(8));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(BackendFixture, LookupTracesAreWrittenOnlyWithDiagnosticsAndRateLimited) {
+    link.mouse->setGetFeatureError(0x2110, 8);
+    auto io = session();
+    const QString marker = QUuid::createUuid().toString();
+    AppLog::shared().trace(QStringLiteral("Test"), marker);
+    link.receiver->loseNextReplies(1);
+    backend->queryFeatureIndex(*io, 1, 0x0005, false); // diagnostics off: no line
+    SettingsStore::shared().setSessionDiagnosticsEnabled(true);
+    link.clock.advance(5);
+    link.receiver->loseNextReplies(3);
+    backend->queryFeatureIndex(*io, 1, 0x0005, false);
+    backend->queryFeatureIndex(*io, 1, 0x0005, false);
+    link.clock.advance(3);
+    backend->queryFeatureIndex(*io, 1, 0x0005, false);
+    backend->queryFeatureIndex(*io, 1, 0x2110, false);
+    backend->queryFeatureIndex(*io, 1, 0x2201, false);
+    SettingsStore::shared().setSessionDiagnosticsEnabled(false);
+
+    std::vector<QString> lookups;
+    for (const QString& line : hidppTracesAfter(marker)) {
+        if (line.startsWith(QStringLiteral("hidpp2 queryFeatureIndex")) &&
+            !line.contains(QStringLiteral(" read ")))
+            lookups.push_back(line);
+    }
+    EXPECT_EQ(lookups, (std::vector<QString>{
+                           QStringLiteral("hidpp2 queryFeatureIndex request failed slot=1 feature=0x0005"),
+                           QStringLiteral("hidpp2 queryFeatureIndex request failed slot=1 feature=0x0005"),
+                           QStringLiteral("hidpp2 queryFeatureIndex explicit error slot=1 feature=0x2110 "
+                                          "code=0x08 (transient, skip retry)"),
+                           QStringLiteral("hidpp2 queryFeatureIndex unsupported slot=1 feature=0x2201 "
+                                          "(device replied index=0)"),
+                       }));
 }
