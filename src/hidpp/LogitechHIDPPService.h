@@ -82,7 +82,6 @@ public:
             auto commandValidation = [weak, token, validation] {
                 return validation() && validateUSBCommand(token, weak);
             };
-            current.reset();
             return backend.withCommandValidation(commandValidation,
                                                  [&] { return std::optional<T>(body(backend)); });
         };
