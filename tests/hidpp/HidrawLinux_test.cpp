@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <sys/socket.h>
 #include <thread>
@@ -186,4 +187,23 @@ TEST(HidrawTransport, RoundTripsOverARealFileDescriptorPair) {
     ::shutdown(deviceSide, SHUT_RDWR);
     device.join();
     ::close(deviceSide);
+}
+
+TEST(HidrawTransport, AnUnpluggedNodeFailsWritesAndStillClosesCleanly) {
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds), 0);
+    // A socket whose peer is gone raises SIGPIPE on write; a removed hidraw node answers ENODEV.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    HidrawHIDPPTransport transport(fds[0]);
+    std::promise<void> cancelled;
+    int reports = 0;
+    transport.activate([&](std::uint8_t, const std::uint8_t*, std::size_t) { ++reports; },
+                       [&] { cancelled.set_value(); });
+    ::close(fds[1]);
+    const std::uint8_t request[7]{0x10, 0xFF, 0x81, 0x02, 0, 0, 0};
+    EXPECT_EQ(transport.writeReport(request, sizeof request), -1);
+    transport.cancel();
+    cancelled.get_future().get();
+    EXPECT_EQ(reports, 0);
+    std::signal(SIGPIPE, previous);
 }
