@@ -9,6 +9,7 @@
 #include "platform/DockAndSpaces.h"
 #include "platform/GestureEventPoster.h"
 #include "platform/HIDManager.h"
+#include "platform/HIDPPNodeDirectory.h"
 #include "platform/HIDPointerServices.h"
 #include "platform/HostInfo.h"
 #include "platform/HotKeyRegistrar.h"

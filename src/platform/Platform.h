@@ -31,6 +31,7 @@ class DisplayLinkProvider;
 class AudioHardware;
 class MouseEventTaps;
 class HIDManager;
+class HIDPPNodeDirectory;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -66,6 +67,7 @@ public:
     std::unique_ptr<AudioHardware> audioHardware;
     std::unique_ptr<MouseEventTaps> mouseEventTaps; // null: no input backend could start
     std::unique_ptr<HIDManager> hidManager;         // null: no device discovery
+    std::unique_ptr<HIDPPNodeDirectory> hidppNodes; // HID++ nodes (hidraw); never null once installed
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();

@@ -14,6 +14,7 @@
 #include "platform/linux/QtProcessRunner.h"
 #include "platform/linux/SecretServiceKeychain.h"
 #include "platform/linux/StderrUnifiedLog.h"
+#include "platform/linux/UdevHIDPPNodeDirectory.h"
 #include "platform/linux/UnsupportedAudioHardware.h"
 #include "platform/linux/UnsupportedAudioOutput.h"
 #include "platform/linux/UnsupportedDesktopServices.h"
@@ -53,6 +54,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->processRunner = std::make_unique<QtProcessRunner>();
     platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
     platform->audioHardware = std::make_unique<UnsupportedAudioHardware>();
+    platform->hidppNodes = std::make_unique<UdevHIDPPNodeDirectory>();
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
     return platform;
 }

@@ -10,6 +10,7 @@
 #include "platform/sim/SimDockAndSpaces.h"
 #include "platform/sim/SimGestureEventPoster.h"
 #include "platform/sim/SimHIDManager.h"
+#include "platform/sim/SimHIDPPNode.h"
 #include "platform/sim/SimHIDPointerServices.h"
 #include "platform/sim/SimHostInfo.h"
 #include "platform/sim/SimHotKeyRegistrar.h"
@@ -60,6 +61,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->audioHardware = std::make_unique<SimAudioHardware>();
     platform->mouseEventTaps = std::make_unique<SimMouseEventTaps>();
     platform->hidManager = std::make_unique<SimHIDManager>();
+    platform->hidppNodes = std::make_unique<SimHIDPPNodeDirectory>();
     return platform;
 }
 

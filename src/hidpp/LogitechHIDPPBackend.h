@@ -1,0 +1,201 @@
+#pragma once
+
+#include "hidpp/HIDPPMessage.h"
+#include "hidpp/HIDPPSession.h"
+#include "hidpp/HIDPPUSBTypes.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace velmora {
+
+class Clock;
+class HIDPPNodeDirectory;
+class HIDPPWaitClock;
+
+// Control ids already diverted on a session, per receiver slot.
+struct ReceiverDivertConfigurationCache {
+    std::map<std::uint8_t, std::set<std::uint16_t>> cidsByReceiverIndex;
+    void insert(std::uint8_t slot, std::uint16_t cid) { cidsByReceiverIndex[slot].insert(cid); }
+};
+
+// De-bounce state of receiver connection notifications, per (endpoint, session generation).
+struct HIDPPReceiverOnlineEventDeduplicator {
+    struct State {
+        bool isArmed = true;
+        std::optional<std::uint64_t> lastEstablishedAt; // monotonic nanoseconds
+    };
+    struct Key {
+        LogitechUSBEndpoint endpoint;
+        std::uint64_t generation = 0;
+        bool operator<(const Key& other) const;
+    };
+    std::map<Key, State> stateByKey;
+    std::uint64_t nextEpoch = 1;
+};
+
+// Executes HID++ operations over the sessions it opens and caches per path. A worker's backend is
+// used only on its worker's queue; the shared one only under the service's lock.
+class LogitechHIDPPBackend {
+public:
+    enum class BatteryStrategy { hidpp2Unified, hidpp2Level, hidpp2Voltage, hidpp10 };
+    static constexpr std::array<BatteryStrategy, 4> allBatteryStrategies{
+        BatteryStrategy::hidpp2Unified, BatteryStrategy::hidpp2Level, BatteryStrategy::hidpp2Voltage,
+        BatteryStrategy::hidpp10};
+
+    struct HIDDeviceSession {
+        QString path;
+        std::uint64_t generation = 0;
+        std::shared_ptr<HIDPPSession> ioSession;
+        double lastUsedAt = 0; // monotonic seconds
+        std::optional<std::uint8_t> controlsFeatureIndex;
+        ReceiverDivertConfigurationCache divertedConfiguration;
+    };
+
+    struct ReceiverControlsState {
+        std::optional<QString> preferredPath;
+        int failureCount = 0;
+        int noEventCount = 0;
+        std::optional<double> cooldownUntil;
+        std::optional<double> transientCooldownUntil;
+        std::optional<QString> activeSessionPath;
+        std::optional<std::set<std::uint16_t>> activeSessionDivertCIDs;
+        std::optional<std::uint8_t> activeSessionControlsFeatureIndex;
+    };
+
+    struct RegisterRead {
+        HIDPPReport reply;
+        ReportBytes value() const { return reply.view().subspan(4); }
+    };
+
+    struct Environment {
+        HIDPPNodeDirectory* directory = nullptr;
+        Clock* clock = nullptr;              // monotonic uptime for idle times, cooldowns, rate limits
+        HIDPPWaitClock* waitClock = nullptr; // reply and event waits
+    };
+
+    using Validation = std::function<bool()>;
+    // Told when a path's session closes, with the closed session's generation.
+    using SessionClosedHandler = std::function<void(const QString& path, std::uint64_t generation)>;
+    // Whether this backend may open a session on a path (one session per path across backends).
+    using PathGuard = std::function<bool(const QString& path)>;
+    // Told, on the delivering thread, of every input report of a session.
+    using ReportHandler = std::function<void(const QString& path, std::uint64_t generation, ReportBytes)>;
+
+    LogitechHIDPPBackend(Environment environment, std::optional<std::uint64_t> fixedSessionGeneration,
+                         std::shared_ptr<HIDPPUSBSessionDrain> drain);
+    ~LogitechHIDPPBackend();
+    LogitechHIDPPBackend(const LogitechHIDPPBackend&) = delete;
+    LogitechHIDPPBackend& operator=(const LogitechHIDPPBackend&) = delete;
+
+    void setSessionClosedHandler(SessionClosedHandler handler) { sessionClosedHandler_ = std::move(handler); }
+    void setPathGuard(PathGuard guard) { pathGuard_ = std::move(guard); }
+    void setReportHandler(ReportHandler handler) { reportHandler_ = std::move(handler); }
+
+    // Sessions.
+    std::optional<HIDDeviceSession> acquireSession(const QString& path);
+    bool closeSession(const QString& path, std::function<void()> completion = {});
+    void invalidateSession(const QString& path);
+    void recycleSession(const QString& path, const QString& reason);
+    void closeAllSessions(std::function<void()> completion = {});
+    void resetSessions(std::function<void()> completion = {});
+    bool hasSession(const QString& path) const { return deviceSessionByPath_.count(path) > 0; }
+    std::vector<QString> sessionPaths() const;
+
+    // Request primitives.
+    std::optional<HIDPPReport> sendFeatureRequest(HIDPPSession& session, std::uint8_t deviceIndex,
+                                                  std::uint8_t featureIndex, std::uint8_t function,
+                                                  std::array<std::uint8_t, 3> params = {});
+    std::optional<RegisterRead> readRegister(HIDPPSession& session, std::uint8_t deviceIndex,
+                                             std::uint8_t registerAddress);
+    std::optional<std::uint8_t> queryFeatureIndex(HIDPPSession& session, std::uint8_t deviceIndex,
+                                                  std::uint16_t featureID, bool slow,
+                                                  const std::function<void()>& onExplicitError = {},
+                                                  const std::function<void()>& onUnsupported = {});
+    std::optional<HIDPPSession::FeatureIndexResolution> resolveFeatureIndex(HIDPPSession& session,
+                                                                            std::uint16_t featureID);
+    bool setCidReporting(HIDPPSession& session, std::uint8_t featureIndex, std::uint16_t cid, bool divert);
+    std::optional<PressedControls> takeDivertedButtonsEvent(HIDPPSession& session, std::uint8_t featureIndex,
+                                                            std::int32_t timeoutMs);
+    std::optional<PressedControls> waitDivertedButtonsEvent(HIDPPSession& session, std::uint8_t receiverIndex,
+                                                            std::uint8_t featureIndex,
+                                                            std::int32_t timeoutMs);
+
+    // Discovery.
+    std::optional<std::vector<LogitechHIDPPPathCandidate>>
+    enumeratePathCandidates(int vendorID, int productID, bool refresh);
+    std::optional<std::vector<QString>> enumeratePaths(int vendorID, int productID, bool refresh);
+
+    // Command validation installed around one command.
+    template <typename Body> auto withCommandValidation(Validation validation, Body body) {
+        Q_ASSERT_X(!activeCommandValidation_, "withCommandValidation", "nested commands do not occur");
+        activeCommandValidation_ = std::move(validation);
+        struct Clear {
+            Validation& slot;
+            ~Clear() { slot = nullptr; }
+        } clear{activeCommandValidation_};
+        return body();
+    }
+    bool commandStillValid() const { return !activeCommandValidation_ || activeCommandValidation_(); }
+
+    // Receiver-online bookkeeping that tokens are checked against.
+    bool isSessionTokenValid(const HIDPPUSBSessionToken& token) const;
+    void registerReceiverOnlineEndpoint(const LogitechUSBEndpoint& endpoint);
+    std::optional<LogitechUSBEndpoint> receiverOnlineEndpoint(const QString& path, std::uint8_t slot) const;
+    std::optional<std::uint64_t> sessionGeneration(const QString& path) const;
+    HIDPPReceiverOnlineEventDeduplicator& receiverOnlineEventDeduplicator() { return deduplicator_; }
+
+    static QString featureIndexCacheKey(const QString& path, std::uint8_t deviceIndex,
+                                        std::uint16_t featureID);
+
+    // State read and written by the feature operations.
+    std::map<QString, std::uint8_t> cachedHIDPP20FeatureIndex;
+    std::map<QString, BatteryStrategy> batteryStrategyByPathKey;
+    std::map<QString, int> unifiedFailureCountByPathKey;
+    std::map<QString, int> batteryDowngradedRoundsByPathKey;
+    int batteryRePromoteInterval = 5;
+    std::map<QString, QString> preferredBatteryPathByReceiver;
+    std::map<QString, int> preferredBatteryPathFailureCountByReceiver;
+    std::set<QString> loggedHIDPP1WPIDSignatures;
+    std::map<QString, ReceiverControlsState> controlsStateByReceiver;
+    std::map<QString, double> lastWriteFailureLogAtByFeatureKey;
+    std::map<QString, double> pathCooldownUntilByPath;
+    int preferredPathFailureThreshold = 3;
+    double deviceSessionIdleTimeout = 30.0;
+    static const std::map<int, int> hidpp1WPIDToPIDMap;
+
+    std::uint64_t nextSessionGeneration() const { return nextSessionGeneration_; }
+    std::optional<std::uint64_t> fixedSessionGeneration() const { return fixedSessionGeneration_; }
+    const std::shared_ptr<HIDPPUSBSessionDrain>& drain() const { return drain_; }
+    Clock& clock() const { return *environment_.clock; }
+
+private:
+    void sweepIdleSessions();
+    bool closeSession(const QString& path, std::function<void()> completion, bool tellService);
+    void forgetPathState(const QString& path);
+    std::optional<HIDPPReport> transact(HIDPPSession& session, std::int32_t timeoutMs,
+                                        HIDPPFrameRouter::Matcher matcher, const HIDPPReport& request);
+
+    Environment environment_;
+    std::optional<std::uint64_t> fixedSessionGeneration_;
+    std::shared_ptr<HIDPPUSBSessionDrain> drain_;
+    std::map<QString, HIDDeviceSession> deviceSessionByPath_;
+    std::map<QString, std::uint64_t> sessionGenerationByPath_;
+    std::uint64_t nextSessionGeneration_ = 1;
+    std::map<QString, std::vector<LogitechHIDPPPathCandidate>> enumeratedPathCandidateCacheByVIDPID_;
+    std::map<QString, std::map<std::uint8_t, LogitechUSBEndpoint>> receiverOnlineMonitorEndpointsByPath_;
+    HIDPPReceiverOnlineEventDeduplicator deduplicator_;
+    Validation activeCommandValidation_;
+    SessionClosedHandler sessionClosedHandler_;
+    PathGuard pathGuard_;
+    ReportHandler reportHandler_;
+};
+
+} // namespace velmora

@@ -1,0 +1,92 @@
+#include "platform/linux/HidrawNodeRecord.h"
+
+#include "core/AppLog.h"
+#include "platform/HIDReportDescriptor.h"
+
+#include <QStringList>
+
+namespace velmora {
+
+QString UdevDeviceRecord::property(const QString& key) const {
+    auto it = properties.find(key);
+    return it == properties.end() ? QString() : it->second;
+}
+
+std::optional<HidrawNodeRecord> HidrawNodeRecord::fromUdevadmExport(const QString& text,
+                                                                    QByteArray reportDescriptor) {
+    std::vector<UdevDeviceRecord> blocks(1);
+    for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty()) {
+            if (!blocks.back().devpath.isEmpty()) blocks.emplace_back();
+            continue;
+        }
+        if (line.startsWith(QLatin1String("P: "))) blocks.back().devpath = line.mid(3);
+        if (!line.startsWith(QLatin1String("E: "))) continue;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 3) blocks.back().properties[line.mid(3, equals - 3)] = line.mid(equals + 1);
+    }
+    HidrawNodeRecord record;
+    bool haveHidraw = false;
+    for (const auto& block : blocks) {
+        const QString subsystem = block.property(QStringLiteral("SUBSYSTEM"));
+        if (subsystem == QLatin1String("hidraw") && !haveHidraw) {
+            record.hidraw = block;
+            haveHidraw = true;
+        } else if (subsystem == QLatin1String("hid") && !record.hid) {
+            record.hid = block;
+        } else if (subsystem == QLatin1String("usb") &&
+                   block.property(QStringLiteral("DEVTYPE")) == QLatin1String("usb_device") &&
+                   !record.usbDevice) {
+            record.usbDevice = block;
+        }
+    }
+    if (!haveHidraw) return std::nullopt;
+    record.reportDescriptor = std::move(reportDescriptor);
+    return record;
+}
+
+std::uint64_t stableDeviceID(const QString& devpath) {
+    // FNV-1a over the UTF-8 path; 0 is kept for "none".
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (char c : devpath.toUtf8()) {
+        hash ^= static_cast<std::uint8_t>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash == 0 ? 1 : hash;
+}
+
+std::optional<HIDPPNodeInfo> hidppNodeInfo(const HidrawNodeRecord& record) {
+    if (!record.hid) return std::nullopt;
+    const QStringList id = record.hid->property(QStringLiteral("HID_ID")).split(QLatin1Char(':'));
+    bool vendorOK = false;
+    bool productOK = false;
+    HIDPPNodeInfo info;
+    if (id.size() == 3) {
+        info.vendorID = static_cast<int>(id[1].toUInt(&vendorOK, 16));
+        info.productID = static_cast<int>(id[2].toUInt(&productOK, 16));
+    }
+    if (!vendorOK || !productOK) return std::nullopt;
+    const auto descriptor = HIDReportDescriptor::parse(record.reportDescriptor);
+    if (!descriptor) {
+        AppLog::shared().log(DiagnosticLogLevel::Warning,
+                             QStringLiteral("[HID++] unreadable report descriptor, node skipped path=") +
+                                 record.hidraw.devpath);
+        return std::nullopt;
+    }
+    // The HID device's own sysfs path names the interface; the usb_device's names the USB device.
+    info.path = QStringLiteral("DevSrvsID:") + QString::number(stableDeviceID(record.hid->devpath));
+    info.transportRegistryID = record.usbDevice ? stableDeviceID(record.usbDevice->devpath) : 0;
+    info.devnode = record.hidraw.property(QStringLiteral("DEVNAME"));
+    info.usagePairs = descriptor->usagePairs();
+    if (!descriptor->topLevelCollections.empty()) {
+        info.primaryUsagePage = descriptor->topLevelCollections.front().usagePage;
+        info.primaryUsage = descriptor->topLevelCollections.front().usage;
+    }
+    auto vendorPage = [](std::uint32_t page) { return page >= 0xFF00; };
+    info.declaresHIDPPReports =
+        descriptor->declaresReportID(0x10, vendorPage) || descriptor->declaresReportID(0x11, vendorPage);
+    return info;
+}
+
+} // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/HIDPPNodeDirectory.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+// One device as udev describes it: its sysfs path (below /sys) and its properties.
+struct UdevDeviceRecord {
+    QString devpath;
+    std::map<QString, QString> properties;
+    QString property(const QString& key) const;
+};
+
+// A hidraw node with the two ancestors the HID++ link reads: the HID device (its HID_ID names the
+// bus, vendor and product) and, on USB, the usb_device that groups the interfaces of one device.
+struct HidrawNodeRecord {
+    UdevDeviceRecord hidraw;
+    std::optional<UdevDeviceRecord> hid;
+    std::optional<UdevDeviceRecord> usbDevice;
+    QByteArray reportDescriptor;
+
+    // From the blocks of `udevadm info --query=all` of the node and its ancestors (P:/N:/E: lines,
+    // blank line between devices) and the descriptor bytes; nullopt without a hidraw block.
+    static std::optional<HidrawNodeRecord> fromUdevadmExport(const QString& text,
+                                                             QByteArray reportDescriptor);
+};
+
+// A stable 64-bit id of a sysfs device path. It stands in for the IORegistry entry ids that name
+// paths ("DevSrvsID:<id>") and transport registry ids: the same device path always gives the same id.
+std::uint64_t stableDeviceID(const QString& devpath);
+
+// The node as the HID++ link sees it; nullopt when the descriptor cannot be read or HID_ID is missing.
+std::optional<HIDPPNodeInfo> hidppNodeInfo(const HidrawNodeRecord& record);
+
+} // namespace velmora
