@@ -22,29 +22,57 @@ QString orFallback(const std::optional<QString>& value, const QString& fallback)
 
 } // namespace
 
-std::optional<AppInputMapping> InputSourceService::fetchAppMapping(const QString& bundleID) {
+void InputSourceService::forgetRules() {
+    appRules_.reset();
+    webRules_.reset();
+}
+
+// The first row of each key, as a fetch with limit 1 would give it. A failed read is logged and not
+// kept, so the next decision reads again.
+const QHash<QString, AppInputMapping>* InputSourceService::appRules() {
+    if (appRules_) return &*appRules_;
     try {
-        auto rows = deps_.viewContext.fetch<AppInputMapping>(
-            StoreQuery().where(QStringLiteral("bundleID"), bundleID).limit(1));
-        if (rows.empty()) return std::nullopt;
-        return std::move(rows.front());
+        QHash<QString, AppInputMapping> rules;
+        for (auto& row : deps_.viewContext.fetch<AppInputMapping>())
+            if (row.bundleID && !rules.contains(*row.bundleID)) rules.insert(*row.bundleID, std::move(row));
+        appRules_ = std::move(rules);
+        return &*appRules_;
     } catch (const StoreError& error) {
         logError(QStringLiteral("failed to fetch app input mapping: ") + error.localizedDescription());
-        return std::nullopt;
+        return nullptr;
     }
 }
 
-std::optional<WebInputMapping> InputSourceService::fetchWebMapping(const QString& host) {
-    for (const QString& candidate : domainCandidates(host)) {
-        try {
-            auto rows = deps_.viewContext.fetch<WebInputMapping>(
-                StoreQuery().where(QStringLiteral("domain"), candidate).limit(1));
-            if (!rows.empty()) return std::move(rows.front());
-        } catch (const StoreError& error) {
-            logError(QStringLiteral("failed to fetch domain mapping: ") + error.localizedDescription());
-            return std::nullopt;
-        }
+const QHash<QString, WebInputMapping>* InputSourceService::webRules() {
+    if (webRules_) return &*webRules_;
+    try {
+        QHash<QString, WebInputMapping> rules;
+        for (auto& row : deps_.viewContext.fetch<WebInputMapping>())
+            if (row.domain && !rules.contains(*row.domain)) rules.insert(*row.domain, std::move(row));
+        webRules_ = std::move(rules);
+        return &*webRules_;
+    } catch (const StoreError& error) {
+        logError(QStringLiteral("failed to fetch domain mapping: ") + error.localizedDescription());
+        return nullptr;
     }
+}
+
+std::optional<AppInputMapping> InputSourceService::fetchAppMapping(const QString& bundleID) {
+    const auto* rules = appRules();
+    if (!rules) return std::nullopt;
+    const auto it = rules->constFind(bundleID);
+    if (it == rules->constEnd()) return std::nullopt;
+    return *it;
+}
+
+// The most specific candidate that has a row decides; a failed read gives none at once.
+std::optional<WebInputMapping> InputSourceService::fetchWebMapping(const QString& host) {
+    const QStringList candidates = domainCandidates(host);
+    if (candidates.isEmpty()) return std::nullopt;
+    const auto* rules = webRules();
+    if (!rules) return std::nullopt;
+    for (const QString& candidate : candidates)
+        if (const auto it = rules->constFind(candidate); it != rules->constEnd()) return *it;
     return std::nullopt;
 }
 

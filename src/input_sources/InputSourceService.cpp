@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/PersistenceController.h"
 #include "core/Scheduler.h"
+#include "core/StoreContext.h"
 #include "input_sources/ConfigurationService.h"
 #include "input_sources/InputSourceLanguageTable.h"
 #include "input_sources/KnownBrowsers.h"
@@ -35,7 +36,10 @@ QString localeLanguageCode() {
 } // namespace
 
 InputSourceService::InputSourceService(Dependencies dependencies, QObject* parent)
-    : QObject(parent), deps_(std::move(dependencies)), lastStatDate_(deps_.clock.now()) {}
+    : QObject(parent), deps_(std::move(dependencies)), lastStatDate_(deps_.clock.now()) {
+    connect(&deps_.viewContext, &StoreContext::didSave, this, [this] { forgetRules(); });
+    connect(&deps_.viewContext, &StoreContext::remoteChange, this, [this] { forgetRules(); });
+}
 
 InputSourceService& InputSourceService::shared() {
     static InputSourceService* service = new InputSourceService(

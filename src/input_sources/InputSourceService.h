@@ -6,6 +6,7 @@
 #include "input_sources/InputSourceSwitchDecision.h"
 #include "platform/InputSourceSelector.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -94,7 +95,15 @@ private:
     void setAutoCount(int count);
     void setTotalCount(int count);
 
+    // The rules by key, read once after every save or outside change of the store, so a decision costs
+    // no store round trip while an edited rule still applies at the next decision.
+    const QHash<QString, AppInputMapping>* appRules();
+    const QHash<QString, WebInputMapping>* webRules();
+    void forgetRules();
+
     Dependencies deps_;
+    std::optional<QHash<QString, AppInputMapping>> appRules_;
+    std::optional<QHash<QString, WebInputMapping>> webRules_;
     int autoCount_ = 0;
     int sessionAutoCount_ = 0;
     int totalCount_ = 0;

@@ -73,6 +73,24 @@ TEST_F(AutomaticSwitch, TheMostSpecificWebsiteRowDecidesAlone) {
     EXPECT_EQ(selector.selected, "xkb:de");
 }
 
+TEST_F(AutomaticSwitch, AnEditedRuleAppliesAtTheNextDecision) {
+    auto rule = appRule("org.gnome.TextEditor", "xkb:de");
+    activate("org.gnome.TextEditor");
+    EXPECT_EQ(selector.selected, "xkb:de");
+    rule.sourceID = "xkb:fr";
+    context.update(rule);
+    context.save();
+    activate("org.gnome.TextEditor");
+    EXPECT_EQ(selector.selected, "xkb:fr");
+    webRule("example.com", "xkb:de");
+    activate("firefox", "", true, page("example.com"));
+    EXPECT_EQ(selector.selected, "xkb:de");
+    context.remove(rule);
+    context.save();
+    activate("org.gnome.TextEditor", "xkb:us");
+    EXPECT_EQ(selector.selected, "xkb:us");
+}
+
 TEST_F(AutomaticSwitch, HostsAreLoggedAtDebugLevelOnly) {
     webRule("example.com", "xkb:de");
     LogWatch log;
