@@ -3,6 +3,8 @@
 
 #include "../app/LogWatch.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,34 @@ TEST_F(InputMappingRepositoryTest, RowsWithoutKeyAndKeysThatDifferInCaseAreNever
     EXPECT_EQ(context.fetch<AppInputMapping>().size(), 3u);
     EXPECT_EQ(context.fetch<WebInputMapping>().size(), 2u);
     EXPECT_TRUE(log.matching("Repository").isEmpty());
+}
+
+// Another writer holds the store: the merge cannot write, logs it, and leaves nothing pending that a
+// later, unrelated save would carry.
+TEST_F(InputMappingRepositoryTest, AMergeThatCannotBeWrittenRollsBackAndIsLogged) {
+    app("firefox", "xkb:de", day(1));
+    app("firefox", std::nullopt, day(2));
+    context.save();
+    {
+        QSqlDatabase blocker = QSqlDatabase::addDatabase("QSQLITE", "input-mapping-blocker");
+        blocker.setDatabaseName(persistence.storePath());
+        blocker.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        ASSERT_TRUE(blocker.open());
+        QSqlQuery lock(blocker);
+        ASSERT_TRUE(lock.exec("BEGIN EXCLUSIVE"));
+        LogWatch log;
+        EXPECT_EQ(repository.mergeDuplicateAppMappings(), 0);
+        EXPECT_EQ(log.matching("合并重复应用输入源映射保存失败: ").size(), 1);
+        EXPECT_EQ(log.matching("重复应用输入源映射 0 条").size(), 1);
+        EXPECT_FALSE(context.hasChanges());
+        lock.exec("ROLLBACK");
+        lock.finish();
+        blocker.close();
+    }
+    QSqlDatabase::removeDatabase("input-mapping-blocker");
+    const auto rows = context.fetch<AppInputMapping>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].sourceID, std::nullopt);
 }
 
 TEST_F(InputMappingRepositoryTest, RemoteChangesMergeOnceThroughOneObserver) {
