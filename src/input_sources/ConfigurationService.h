@@ -10,10 +10,12 @@ namespace velmora {
 class ConfigurationService {
 public:
     static constexpr const char* ownBundleID = "com.harbex.Velmora";
+    static constexpr const char* ownWindowClass = "Velmora"; // how the X11 workspace names our windows
 
     static ConfigurationService& shared();
 
-    QHash<QString, bool> exceptBundleIDs{{QString::fromLatin1(ownBundleID), true}};
+    QHash<QString, bool> exceptBundleIDs{{QString::fromLatin1(ownBundleID), true},
+                                         {QString::fromLatin1(ownWindowClass), true}};
 
     bool isExcluded(const QString& bundleID) const { return exceptBundleIDs.value(bundleID, false); }
 };

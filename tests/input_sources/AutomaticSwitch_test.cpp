@@ -30,6 +30,7 @@ TEST_F(AutomaticSwitch, DecisionOrder) {
     };
     const Case cases[] = {
         {"own windows are excluded", ConfigurationService::ownBundleID, true, std::nullopt, std::nullopt},
+        {"by their window class too", ConfigurationService::ownWindowClass, true, std::nullopt, std::nullopt},
         {"website rule", "firefox", true, page("docs.Example.com "), D{"xkb:de", D::Website{"example.com"}}},
         {"website without accessibility", "firefox", false, page("example.com"),
          D{"xkb:fr", D::Application{"Firefox"}}},
