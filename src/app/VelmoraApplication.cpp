@@ -2,9 +2,9 @@
 
 #include "actions/ActionDispatcher.h"
 #include "actions/ActionError.h"
+#include "actions/AppGestureOverrideStore.h"
 #include "actions/InputSourceHooks.h"
 #include "actions/SystemSettingPerformer.h"
-#include "actions/AppGestureOverrideStore.h"
 #include "app/AppBootstrapper.h"
 #include "app/AppCoordinator.h"
 #include "app/AppDelegate.h"
@@ -139,13 +139,16 @@ AppRuntimeHooks::DeviceManager deviceManagerHooks() {
 AppRuntimeHooks::InputSources inputSourceHooks() {
     AppRuntimeHooks::InputSources hooks;
     hooks.suggestedDefaultSourceID = [] { return InputSourceService::shared().suggestedDefaultSourceID(); };
-    hooks.applyAutomaticSwitch = [](const QString& bundleID, const QString& defaultSourceID, bool accessibility,
-                                    const QVariant& context) {
-        InputSourceService::shared().applyAutomaticSwitch(
-            bundleID, defaultSourceID, accessibility,
-            context.canConvert<BrowserContext>() ? std::optional(context.value<BrowserContext>()) : std::nullopt);
+    hooks.applyAutomaticSwitch = [](const QString& bundleID, const QString& defaultSourceID,
+                                    bool accessibility, const QVariant& context) {
+        InputSourceService::shared().applyAutomaticSwitch(bundleID, defaultSourceID, accessibility,
+                                                          context.canConvert<BrowserContext>()
+                                                              ? std::optional(context.value<BrowserContext>())
+                                                              : std::nullopt);
     };
-    hooks.isSupportedBrowser = [](const QString& bundleID) { return KnownBrowsers::familyOf(bundleID).has_value(); };
+    hooks.isSupportedBrowser = [](const QString& bundleID) {
+        return KnownBrowsers::familyOf(bundleID).has_value();
+    };
     hooks.attachBrowser = [](const QString& bundleID, std::int64_t pid) {
         BrowserContextService::shared().attach(bundleID, pid);
     };
@@ -161,9 +164,10 @@ void startInputSources() {
     QObject::connect(&BrowserContextService::shared(), &BrowserContextService::stateChanged,
                      [](const BrowserContextState& state) {
                          using Phase = BrowserContextUpdate::Phase;
-                         const Phase phase = state.phase == BrowserContextState::Phase::Ready       ? Phase::Ready
-                                             : state.phase == BrowserContextState::Phase::Attaching ? Phase::Attaching
-                                                                                                    : Phase::Detached;
+                         const Phase phase = state.phase == BrowserContextState::Phase::Ready ? Phase::Ready
+                                             : state.phase == BrowserContextState::Phase::Attaching
+                                                 ? Phase::Attaching
+                                                 : Phase::Detached;
                          AppCoordinator::shared().browserContextChanged(
                              {phase, state.bundleID, state.pid,
                               state.context ? QVariant::fromValue(*state.context) : QVariant()});
@@ -246,7 +250,9 @@ void VelmoraApplication::assemble() {
 
     ViewModel::Hooks viewModelHooks;
     viewModelHooks.account = accountBootstrap();
-    viewModelHooks.seedFinderMapping = [](const QString& id) { InputSourceService::shared().seedFinderMapping(id); };
+    viewModelHooks.seedFinderMapping = [](const QString& id) {
+        InputSourceService::shared().seedFinderMapping(id);
+    };
     viewModelHooks.startBootstrapper = [this] { bootstrapper_->start(); };
     ViewModel::installSharedHooks(viewModelHooks);
 
