@@ -51,20 +51,22 @@ public:
 
     // Serves a tree of objects under `prefix` (moved to the service thread) from a connection of its own.
     QDBusConnection serveTree(QDBusVirtualObject* object, const QString& connection, const QString& prefix) {
-        object->moveToThread(&serviceThread_);
         QDBusConnection bus = connect(connection);
         bus.registerVirtualObject(prefix, object, QDBusConnection::SubPath);
+        object->moveToThread(&serviceThread_); // after registering: the helpers Qt makes are its children
         return bus;
     }
 
     // Serves `object` (moved to the service thread) at `path` under the well-known `service` name.
     bool serve(QObject* object, const QString& service, const QString& path) {
-        object->moveToThread(&serviceThread_);
         QDBusConnection bus = connect("service-" + service);
-        return bus.registerObject(path, object,
-                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties |
-                                      QDBusConnection::ExportAllSignals) &&
-               bus.registerService(service);
+        const bool served =
+            bus.registerObject(path, object,
+                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties |
+                                   QDBusConnection::ExportAllSignals) &&
+            bus.registerService(service);
+        object->moveToThread(&serviceThread_); // after registering: the helpers Qt makes are its children
+        return served;
     }
 
 private:
