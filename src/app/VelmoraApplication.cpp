@@ -1,7 +1,10 @@
 #include "app/VelmoraApplication.h"
 
 #include "actions/ActionDispatcher.h"
+#include "actions/ActionError.h"
 #include "actions/AppGestureOverrideStore.h"
+#include "actions/InputSourceHooks.h"
+#include "actions/SystemSettingPerformer.h"
 #include "actions/TrackpadZoomTransport.h"
 #include "app/AppBootstrapper.h"
 #include "app/AppCoordinator.h"
@@ -23,6 +26,10 @@
 #include "core/UserDefaults.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseDeviceRepository.h"
+#include "input_sources/BrowserContextService.h"
+#include "input_sources/InputMappingRepository.h"
+#include "input_sources/InputSourceService.h"
+#include "input_sources/KnownBrowsers.h"
 #include "mouse_input/HIDRawMonitor.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
@@ -130,6 +137,57 @@ AppRuntimeHooks::DeviceManager deviceManagerHooks() {
     return hooks;
 }
 
+AppRuntimeHooks::InputSources inputSourceHooks() {
+    AppRuntimeHooks::InputSources hooks;
+    hooks.suggestedDefaultSourceID = [] { return InputSourceService::shared().suggestedDefaultSourceID(); };
+    hooks.applyAutomaticSwitch = [](const QString& bundleID, const QString& defaultSourceID,
+                                    bool accessibility, const QVariant& context) {
+        InputSourceService::shared().applyAutomaticSwitch(bundleID, defaultSourceID, accessibility,
+                                                          context.canConvert<BrowserContext>()
+                                                              ? std::optional(context.value<BrowserContext>())
+                                                              : std::nullopt);
+    };
+    hooks.isSupportedBrowser = [](const QString& bundleID) {
+        return KnownBrowsers::familyOf(bundleID).has_value();
+    };
+    hooks.attachBrowser = [](const QString& bundleID, std::int64_t pid) {
+        BrowserContextService::shared().attach(bundleID, pid);
+    };
+    hooks.detachBrowser = [] { BrowserContextService::shared().detach(); };
+    return hooks;
+}
+
+// The rules are merged before anything reads them; the actions select through the service.
+void startInputSources() {
+    InputMappingRepository::shared().mergeDuplicateAppMappings();
+    InputMappingRepository::shared().mergeDuplicateWebMappings();
+    InputMappingRepository::shared().startObservingRemoteChanges();
+    QObject::connect(&BrowserContextService::shared(), &BrowserContextService::stateChanged,
+                     [](const BrowserContextState& state) {
+                         using Phase = BrowserContextUpdate::Phase;
+                         const Phase phase = state.phase == BrowserContextState::Phase::Ready ? Phase::Ready
+                                             : state.phase == BrowserContextState::Phase::Attaching
+                                                 ? Phase::Attaching
+                                                 : Phase::Detached;
+                         AppCoordinator::shared().browserContextChanged(
+                             {phase, state.bundleID, state.pid,
+                              state.context ? QVariant::fromValue(*state.context) : QVariant()});
+                     });
+    InputSourceHooks hooks;
+    hooks.installedSources = [] {
+        std::vector<InstalledInputSource> sources;
+        for (const auto& source : InputSourceService::shared().installedSources())
+            sources.push_back({source.id, source.name});
+        return sources;
+    };
+    hooks.switchToSource = [](const QString& id) { return InputSourceService::shared().switchToSource(id); };
+    InputSourceHooks::install(std::move(hooks));
+    // Nothing to cycle through (no input-source backend) fails the action rather than report success.
+    SystemSettingPerformer::shared().setInputSourceCycler([] {
+        if (!InputSourceService::shared().selectNextSource()) throw ActionError::inputSourceNotFound();
+    });
+}
+
 AccountBootstrap accountBootstrap() {
     AccountBootstrap account;
     account.ensureAccount = []() -> QCoro::Task<QString> {
@@ -176,6 +234,8 @@ void VelmoraApplication::assemble() {
         monitor->invalidateRoutingCache();
     };
     hooks.deviceManager = deviceManagerHooks();
+    hooks.inputSources = inputSourceHooks();
+    startInputSources();
     connectDevicesToRuntime(*rawMonitor_);
     AppCoordinator::installSharedHooks(hooks);
     connectMonitorToShell();
@@ -191,6 +251,9 @@ void VelmoraApplication::assemble() {
 
     ViewModel::Hooks viewModelHooks;
     viewModelHooks.account = accountBootstrap();
+    viewModelHooks.seedFinderMapping = [](const QString& id) {
+        InputSourceService::shared().seedFinderMapping(id);
+    };
     viewModelHooks.startBootstrapper = [this] { bootstrapper_->start(); };
     ViewModel::installSharedHooks(viewModelHooks);
 

@@ -2,28 +2,40 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
 
-// One keyboard input source as the system lists it.
+// One keyboard input source as the system lists it. On Linux the id is the desktop's own stable name
+// ("xkb:de", "xkb:us::eng", "ibus:anthy", "fcitx:pinyin"); layouts are "keyboardLayout", input
+// methods "keyboardInputMode".
 struct InputSourceInfo {
     QString id;
-    QString type; // "keyboardLayout", "keyboardInputMode", ...
-    QString name; // localized
-    QString bundleID;
+    QString type;     // "keyboardLayout", "keyboardInputMode", ...
+    QString name;     // localized
+    QString bundleID; // who provides it: "xkb", "org.freedesktop.IBus", "org.fcitx.Fcitx5", ...
     bool enabled = false;
     bool selectable = false;
     bool operator==(const InputSourceInfo&) const = default;
 };
 
-// Listing and selecting the system's keyboard input sources.
+inline constexpr const char* keyboardLayoutType = "keyboardLayout";
+inline constexpr const char* keyboardInputModeType = "keyboardInputMode";
+
+// Listing and selecting the system's keyboard input sources. Nothing is cached: every call asks the
+// desktop again.
 class InputSourceSelector {
 public:
     virtual ~InputSourceSelector() = default;
+    // The enabled, selectable keyboard sources in the desktop's own order.
     virtual std::vector<InputSourceInfo> keyboardInputSources() = 0;
-    // 0 on success, otherwise the system's status.
+    // 0 on success, otherwise the backend's status (negative for our own failures).
     virtual int select(const QString& id) = 0;
+    // The id of the current source; nothing when the desktop reports none.
+    virtual std::optional<QString> currentSourceID() = 0;
+    // Which way of keeping input sources this is, for the log ("XKB groups", "KDE keyboard layouts").
+    virtual QString backendName() const = 0;
 };
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "platform/AlertPresenter.h"
 #include "platform/AudioHardware.h"
 #include "platform/AudioOutput.h"
+#include "platform/BrowserAccessibility.h"
 #include "platform/Clipboard.h"
 #include "platform/DisplayLink.h"
 #include "platform/DisplayPower.h"

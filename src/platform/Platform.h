@@ -32,6 +32,7 @@ class AudioHardware;
 class MouseEventTaps;
 class HIDManager;
 class HIDPPNodeDirectory;
+class BrowserAccessibility;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -68,6 +69,7 @@ public:
     std::unique_ptr<MouseEventTaps> mouseEventTaps; // null: no input backend could start
     std::unique_ptr<HIDManager> hidManager;         // null: no device discovery
     std::unique_ptr<HIDPPNodeDirectory> hidppNodes; // HID++ nodes (hidraw); never null once installed
+    std::unique_ptr<BrowserAccessibility> browserAccessibility;
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();

@@ -1,12 +1,15 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/Platform.h"
 
+#include "platform/BrowserAccessibility.h"
 #include "platform/HotKeyRegistrar.h"
 #include "platform/KeyboardLayout.h"
+#include "platform/linux/AtspiBrowserAccessibility.h"
 #include "platform/linux/DBusUserNotifications.h"
 #include "platform/linux/DpmsDisplayPower.h"
 #include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/LinuxHostInfo.h"
+#include "platform/linux/LinuxInputSources.h"
 #include "platform/linux/LinuxPermissions.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/LogindSystemSleep.h"
@@ -56,6 +59,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->audioHardware = std::make_unique<UnsupportedAudioHardware>();
     platform->hidppNodes = std::make_unique<UdevHIDPPNodeDirectory>();
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
+    platform->inputSourceSelector = makeLinuxInputSourceSelector();
+    platform->browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
     return platform;
 }
 

@@ -4,11 +4,14 @@
 
 namespace velmora {
 
-// No input-source switching on Linux yet (XKB groups come later): no sources, every selection fails.
+// No way of keeping input sources was found (no X display, no desktop service): no sources, every
+// selection fails.
 class UnsupportedInputSourceSelector final : public InputSourceSelector {
 public:
     std::vector<InputSourceInfo> keyboardInputSources() override { return {}; }
     int select(const QString&) override { return -1; }
+    std::optional<QString> currentSourceID() override { return std::nullopt; }
+    QString backendName() const override { return QStringLiteral("none"); }
 };
 
 } // namespace velmora

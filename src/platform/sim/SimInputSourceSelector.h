@@ -6,19 +6,30 @@
 
 namespace velmora {
 
+// Scripted sources: selecting one makes it current when selectStatus is 0.
 class SimInputSourceSelector final : public InputSourceSelector {
 public:
-    std::vector<InputSourceInfo> keyboardInputSources() override { return sources; }
+    std::vector<InputSourceInfo> keyboardInputSources() override {
+        ++listCalls;
+        return sources;
+    }
     int select(const QString& id) override {
         selectRequests << id;
-        if (selectStatus == 0) selected = id;
+        if (selectStatus == 0) {
+            selected = id;
+            current = id;
+        }
         return selectStatus;
     }
+    std::optional<QString> currentSourceID() override { return current; }
+    QString backendName() const override { return QStringLiteral("simulated"); }
 
     std::vector<InputSourceInfo> sources;
     int selectStatus = 0;
     QString selected;
+    std::optional<QString> current;
     QStringList selectRequests;
+    int listCalls = 0;
 };
 
 } // namespace velmora

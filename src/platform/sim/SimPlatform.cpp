@@ -4,6 +4,7 @@
 #include "platform/sim/SimAlertPresenter.h"
 #include "platform/sim/SimAudioHardware.h"
 #include "platform/sim/SimAudioOutput.h"
+#include "platform/sim/SimBrowserAccessibility.h"
 #include "platform/sim/SimClipboard.h"
 #include "platform/sim/SimDisplayLink.h"
 #include "platform/sim/SimDisplayPower.h"
@@ -62,6 +63,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->mouseEventTaps = std::make_unique<SimMouseEventTaps>();
     platform->hidManager = std::make_unique<SimHIDManager>();
     platform->hidppNodes = std::make_unique<SimHIDPPNodeDirectory>();
+    platform->browserAccessibility = std::make_unique<SimBrowserAccessibility>();
     return platform;
 }
 

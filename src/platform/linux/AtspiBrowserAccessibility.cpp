@@ -1,0 +1,233 @@
+#include "platform/linux/AtspiBrowserAccessibility.h"
+
+#include "core/AppLog.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+namespace velmora {
+
+namespace {
+
+const QString kRegistry = QStringLiteral("org.a11y.atspi.Registry");
+const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
+const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString kDocument = QStringLiteral("org.a11y.atspi.Document");
+const QString kConnectionName = QStringLiteral("velmora-atspi");
+constexpr quint32 stateActive = 1; // ATSPI_STATE_ACTIVE, in the first word of the state set
+
+// The events the browser context service listens for, and the names it knows them by.
+struct EventKind {
+    const char* registryName;
+    const char* interface;
+    const char* member;
+    const char* notification;
+};
+constexpr EventKind kEvents[] = {
+    {"window:activate", "org.a11y.atspi.Event.Window", "Activate",
+     BrowserAccessibility::focusedWindowChanged},
+    {"window:create", "org.a11y.atspi.Event.Window", "Create", BrowserAccessibility::windowCreated},
+    {"object:state-changed:focused", "org.a11y.atspi.Event.Object", "StateChanged",
+     BrowserAccessibility::focusChanged},
+    {"object:property-change:accessible-name", "org.a11y.atspi.Event.Object", "PropertyChange",
+     BrowserAccessibility::titleChanged},
+};
+
+QDBusMessage call(const QDBusConnection& bus, const QString& service, const QString& path,
+                  const QString& interface, const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, AtspiBrowserAccessibility::callTimeoutMs);
+}
+
+bool isReply(const QDBusMessage& reply) {
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+}
+
+// a(so): the references of an element's children.
+std::vector<AccessibleElement> readReferences(const QVariant& value) {
+    std::vector<AccessibleElement> elements;
+    if (!value.canConvert<QDBusArgument>()) return elements;
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("a(so)")) return elements;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QString service;
+        QDBusObjectPath path;
+        argument.beginStructure();
+        argument >> service >> path;
+        argument.endStructure();
+        elements.push_back({service, path.path()});
+    }
+    argument.endArray();
+    return elements;
+}
+
+std::vector<AccessibleElement> childrenOn(const QDBusConnection& bus, const AccessibleElement& element) {
+    const QDBusMessage reply =
+        call(bus, element.service, element.path, kAccessible, QStringLiteral("GetChildren"));
+    return isReply(reply) ? readReferences(reply.arguments().first()) : std::vector<AccessibleElement>{};
+}
+
+} // namespace
+
+// Receives the observed application's events on the main thread and names them.
+class AtspiEventRelay : public QObject {
+    Q_OBJECT
+public:
+    explicit AtspiEventRelay(BrowserAccessibility::NotificationHandler handler)
+        : handler_(std::move(handler)) {}
+
+public slots:
+    void onEvent(const QDBusMessage& message) {
+        for (const EventKind& kind : kEvents) {
+            if (message.interface() != QLatin1String(kind.interface) ||
+                message.member() != QLatin1String(kind.member))
+                continue;
+            const QString detail = message.arguments().value(0).toString();
+            // Object events carry their kind in the detail: only focus and name changes count.
+            if (QLatin1String(kind.member) == QLatin1String("StateChanged") &&
+                detail != QLatin1String("focused"))
+                return;
+            if (QLatin1String(kind.member) == QLatin1String("PropertyChange") &&
+                detail != QLatin1String("accessible-name"))
+                return;
+            if (handler_) handler_(QString::fromLatin1(kind.notification));
+            return;
+        }
+    }
+
+private:
+    BrowserAccessibility::NotificationHandler handler_;
+};
+
+AtspiBrowserAccessibility::AtspiBrowserAccessibility(QDBusConnection sessionBus)
+    : sessionBus_(std::move(sessionBus)) {}
+
+AtspiBrowserAccessibility::~AtspiBrowserAccessibility() {
+    stopObserving();
+    if (bus_) QDBusConnection::disconnectFromBus(kConnectionName);
+}
+
+std::optional<QDBusConnection> AtspiBrowserAccessibility::accessibilityBus() {
+    std::lock_guard lock(mutex_);
+    if (bus_) return bus_;
+    QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
+    if (address.isEmpty()) {
+        const QDBusMessage reply =
+            call(sessionBus_, QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                 QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+        if (isReply(reply)) address = reply.arguments().first().toString();
+    }
+    if (address.isEmpty()) return std::nullopt;
+    QDBusConnection bus = QDBusConnection::connectToBus(address, kConnectionName);
+    if (!bus.isConnected()) {
+        QDBusConnection::disconnectFromBus(kConnectionName);
+        return std::nullopt;
+    }
+    bus_ = bus;
+    return bus_;
+}
+
+// The application registered with the accessibility registry whose connection belongs to the process.
+std::optional<QString> AtspiBrowserAccessibility::applicationOf(std::int64_t pid) {
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto it = applications_.find(pid); it != applications_.end()) return it->second;
+    }
+    const auto bus = accessibilityBus();
+    if (!bus) return std::nullopt;
+    for (const auto& application : childrenOn(*bus, {kRegistry, kRoot})) {
+        const auto owner = bus->interface()->servicePid(application.service);
+        if (!owner.isValid() || std::int64_t(owner.value()) != pid) continue;
+        std::lock_guard lock(mutex_);
+        applications_[pid] = application.service;
+        return application.service;
+    }
+    return std::nullopt;
+}
+
+int AtspiBrowserAccessibility::observe(std::int64_t pid, NotificationHandler handler) {
+    stopObserving();
+    auto bus = accessibilityBus();
+    if (!bus) return statusNoAccessibilityBus;
+    {
+        std::lock_guard lock(mutex_);
+        applications_.erase(pid); // a process may register again after a restart of its accessibility
+    }
+    const auto application = applicationOf(pid);
+    if (!application) return statusNoApplication;
+    relay_ = std::make_unique<AtspiEventRelay>(std::move(handler));
+    observedApplication_ = *application;
+    for (const EventKind& kind : kEvents) {
+        call(*bus, kRegistry, QStringLiteral("/org/a11y/atspi/registry"),
+             QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"),
+             {QString::fromLatin1(kind.registryName)});
+        bus->connect(*application, QString(), QString::fromLatin1(kind.interface),
+                     QString::fromLatin1(kind.member), relay_.get(), SLOT(onEvent(QDBusMessage)));
+    }
+    return 0;
+}
+
+void AtspiBrowserAccessibility::stopObserving() {
+    if (!relay_) return;
+    if (bus_)
+        for (const EventKind& kind : kEvents)
+            bus_->disconnect(observedApplication_, QString(), QString::fromLatin1(kind.interface),
+                             QString::fromLatin1(kind.member), relay_.get(), SLOT(onEvent(QDBusMessage)));
+    relay_.reset();
+}
+
+// Chromium-family browsers build their tree once a screen reader is announced: AT-SPI's own switch.
+void AtspiBrowserAccessibility::requestAccessibility(std::int64_t) {
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+    message << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled")
+            << QVariant::fromValue(QDBusVariant(true));
+    const QDBusMessage reply = sessionBus_.call(message, QDBus::Block, callTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        logWarning(QStringLiteral("browser-context: cannot switch on accessibility: ") +
+                   reply.errorMessage());
+}
+
+std::optional<AccessibleElement> AtspiBrowserAccessibility::focusedWindow(std::int64_t pid) {
+    const auto bus = accessibilityBus();
+    const auto application = applicationOf(pid);
+    if (!bus || !application) return std::nullopt;
+    for (const auto& frame : childrenOn(*bus, {*application, kRoot})) {
+        const QDBusMessage reply =
+            call(*bus, frame.service, frame.path, kAccessible, QStringLiteral("GetState"));
+        if (!isReply(reply)) continue;
+        const auto words = qdbus_cast<QList<quint32>>(reply.arguments().first());
+        if (!words.isEmpty() && (words.first() & (1u << stateActive))) return frame;
+    }
+    return std::nullopt;
+}
+
+// AT-SPI names no focused element of a window; the search covers it.
+std::optional<AccessibleElement> AtspiBrowserAccessibility::focusedElement(const AccessibleElement&) {
+    return std::nullopt;
+}
+
+std::optional<QString> AtspiBrowserAccessibility::url(const AccessibleElement& element) {
+    const auto bus = accessibilityBus();
+    if (!bus) return std::nullopt;
+    const QDBusMessage reply = call(*bus, element.service, element.path, kDocument,
+                                    QStringLiteral("GetAttributeValue"), {QStringLiteral("DocURL")});
+    if (!isReply(reply)) return std::nullopt;
+    const QString url = reply.arguments().first().toString();
+    return url.isEmpty() ? std::nullopt : std::optional(url);
+}
+
+std::vector<AccessibleElement> AtspiBrowserAccessibility::children(const AccessibleElement& element) {
+    const auto bus = accessibilityBus();
+    return bus ? childrenOn(*bus, element) : std::vector<AccessibleElement>{};
+}
+
+} // namespace velmora
+
+#include "AtspiBrowserAccessibility.moc"

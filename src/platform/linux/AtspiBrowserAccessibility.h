@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/BrowserAccessibility.h"
+
+#include <QDBusConnection>
+#include <QObject>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace velmora {
+
+class AtspiEventRelay;
+
+// Browser windows read through AT-SPI over D-Bus: the accessibility bus (AT_SPI_BUS_ADDRESS, else
+// the one org.a11y.Bus names), the application whose connection belongs to the browser's process,
+// its active frame, and the "DocURL" of its web documents. Every call waits at most 0.3 s.
+class AtspiBrowserAccessibility final : public BrowserAccessibility {
+public:
+    static constexpr int callTimeoutMs = 300;
+    static constexpr int statusNoAccessibilityBus = -1;
+    static constexpr int statusNoApplication = -2;
+
+    explicit AtspiBrowserAccessibility(QDBusConnection sessionBus = QDBusConnection::sessionBus());
+    ~AtspiBrowserAccessibility() override;
+
+    int observe(std::int64_t pid, NotificationHandler handler) override;
+    void stopObserving() override;
+    void requestAccessibility(std::int64_t pid) override;
+
+    std::optional<AccessibleElement> focusedWindow(std::int64_t pid) override;
+    std::optional<AccessibleElement> focusedElement(const AccessibleElement& window) override;
+    std::optional<QString> url(const AccessibleElement& element) override;
+    std::vector<AccessibleElement> children(const AccessibleElement& element) override;
+
+private:
+    std::optional<QDBusConnection> accessibilityBus();
+    std::optional<QString> applicationOf(std::int64_t pid);
+
+    QDBusConnection sessionBus_;
+    std::mutex mutex_;
+    std::optional<QDBusConnection> bus_;
+    std::map<std::int64_t, QString> applications_; // process id -> its connection on the bus
+    std::unique_ptr<AtspiEventRelay> relay_;
+    QString observedApplication_;
+};
+
+} // namespace velmora

@@ -1,0 +1,105 @@
+#include "platform/linux/GnomeInputSourceSelector.h"
+
+#include "core/AppLog.h"
+#include "platform/linux/DBusCall.h"
+
+#include <QDBusArgument>
+#include <QDBusVariant>
+
+namespace velmora {
+
+namespace {
+
+const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kGnomePath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kNamespace = QStringLiteral("org.gnome.desktop.input-sources");
+
+using SourcePair = std::pair<QString, QString>; // ("xkb", "de+nodeadkeys"), ("ibus", "anthy")
+
+// ReadOne gives the value in one variant; older portals only have Read, which wraps it twice.
+std::optional<QDBusArgument> readSetting(const QDBusConnection& bus, const QString& key) {
+    QDBusMessage reply = callInputSourceService(bus, kPortal, kGnomePath, kSettings,
+                                                QStringLiteral("ReadOne"), {kNamespace, key});
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        reply = callInputSourceService(bus, kPortal, kGnomePath, kSettings, QStringLiteral("Read"),
+                                       {kNamespace, key});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+    QVariant value = reply.arguments().first();
+    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    if (!value.canConvert<QDBusArgument>()) return std::nullopt;
+    return value.value<QDBusArgument>();
+}
+
+std::optional<std::vector<SourcePair>> readPairs(const QDBusConnection& bus, const QString& key) {
+    const auto argument = readSetting(bus, key);
+    if (!argument || argument->currentSignature() != QLatin1String("a(ss)")) return std::nullopt;
+    std::vector<SourcePair> pairs;
+    argument->beginArray();
+    while (!argument->atEnd()) {
+        SourcePair pair;
+        argument->beginStructure();
+        *argument >> pair.first >> pair.second;
+        argument->endStructure();
+        pairs.push_back(pair);
+    }
+    argument->endArray();
+    return pairs;
+}
+
+// ("xkb", "de+nodeadkeys") -> "xkb:de(nodeadkeys)"; ("ibus", "anthy") -> "ibus:anthy".
+QString sourceID(const SourcePair& pair) {
+    if (pair.first != QLatin1String("xkb")) return pair.first + ":" + pair.second;
+    const QString layout = pair.second.section(QLatin1Char('+'), 0, 0);
+    const QString variant = pair.second.section(QLatin1Char('+'), 1);
+    return "xkb:" + layout + (variant.isEmpty() ? QString() : "(" + variant + ")");
+}
+
+QString sourceName(const SourcePair& pair) {
+    return QString(pair.second).replace(QLatin1Char('+'), QLatin1Char(' '));
+}
+
+} // namespace
+
+GnomeInputSourceSelector::GnomeInputSourceSelector(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+bool GnomeInputSourceSelector::isAvailable() const {
+    return bus_.isConnected() && readPairs(bus_, QStringLiteral("sources")).has_value();
+}
+
+std::vector<InputSourceInfo> GnomeInputSourceSelector::keyboardInputSources() {
+    std::vector<InputSourceInfo> sources;
+    const auto pairs = readPairs(bus_, QStringLiteral("sources"));
+    if (!pairs) {
+        logError(
+            QStringLiteral("GNOME input sources: cannot read the source list through the settings portal"));
+        return sources;
+    }
+    for (const auto& pair : *pairs) {
+        const bool isLayout = pair.first == QLatin1String("xkb");
+        sources.push_back(
+            {sourceID(pair), isLayout ? keyboardLayoutType : keyboardInputModeType, sourceName(pair),
+             isLayout ? QStringLiteral("xkb") : QStringLiteral("org.freedesktop.IBus"), true, true});
+    }
+    return sources;
+}
+
+int GnomeInputSourceSelector::select(const QString&) {
+    if (!toldUnsupported_.exchange(true))
+        logWarning(
+            QStringLiteral("GNOME input sources: GNOME Shell offers other programs no way to select an "
+                           "input source; switching is unavailable on this desktop"));
+    return statusUnsupported;
+}
+
+std::optional<QString> GnomeInputSourceSelector::currentSourceID() {
+    const auto recent = readPairs(bus_, QStringLiteral("mru-sources"));
+    if (recent && !recent->empty()) return sourceID(recent->front());
+    // Until the Shell has written its list, the first configured source is the one in use.
+    const auto sources = readPairs(bus_, QStringLiteral("sources"));
+    if (sources && !sources->empty()) return sourceID(sources->front());
+    return std::nullopt;
+}
+
+} // namespace velmora

@@ -1,0 +1,47 @@
+#include "platform/linux/LinuxInputSources.h"
+
+#include "core/AppLog.h"
+#include "core/MainThread.h"
+#include "platform/linux/FcitxInputSourceSelector.h"
+#include "platform/linux/GnomeInputSourceSelector.h"
+#include "platform/linux/KdeInputSourceSelector.h"
+#include "platform/linux/UnsupportedInputSourceSelector.h"
+#include "platform/linux/XkbInputSourceSelector.h"
+
+namespace velmora {
+
+namespace {
+
+// The platform is still being built: say it once the program runs.
+void announce(const QString& message) {
+    postToMain([message] { logInfo(message); });
+}
+
+} // namespace
+
+std::unique_ptr<InputSourceSelector> makeLinuxInputSourceSelector() {
+    // An input-method framework that runs owns the switching; the desktop's layouts come next.
+    if (auto fcitx = std::make_unique<FcitxInputSourceSelector>(); fcitx->isAvailable()) {
+        announce(QStringLiteral("Input sources: Fcitx 5 over D-Bus"));
+        return fcitx;
+    }
+    if (auto kde = std::make_unique<KdeInputSourceSelector>(); kde->isAvailable()) {
+        announce(QStringLiteral("Input sources: KDE keyboard layouts over D-Bus"));
+        return kde;
+    }
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"))) {
+        if (auto gnome = std::make_unique<GnomeInputSourceSelector>(); gnome->isAvailable()) {
+            announce(QStringLiteral("Input sources: GNOME input-source settings through the settings portal "
+                                    "(listing only: GNOME Shell lets no other program select a source)"));
+            return gnome;
+        }
+    }
+    if (auto xkb = std::make_unique<XkbInputSourceSelector>(); xkb->isAvailable()) {
+        announce(QStringLiteral("Input sources: XKB groups of the X display"));
+        return xkb;
+    }
+    announce(QStringLiteral("Input sources: unavailable (no desktop input-source service and no X display)"));
+    return std::make_unique<UnsupportedInputSourceSelector>();
+}
+
+} // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/InputSourceSelector.h"
+#include "platform/linux/X11Connection.h"
+
+#include <mutex>
+
+namespace velmora {
+
+// Plain X11: the input sources are the XKB groups of the current keymap, named by its layouts
+// ("xkb:us", "xkb:de(nodeadkeys)") and by the group names the keymap carries; selecting one locks
+// that group. Read from the server on every call, so a new keymap shows at once.
+class XkbInputSourceSelector final : public InputSourceSelector {
+public:
+    explicit XkbInputSourceSelector(const QByteArray& displayName = {});
+
+    // Whether the display could be opened and speaks XKB.
+    bool isAvailable() const { return display_ != nullptr; }
+
+    std::vector<InputSourceInfo> keyboardInputSources() override;
+    int select(const QString& id) override;
+    std::optional<QString> currentSourceID() override;
+    QString backendName() const override { return QStringLiteral("XKB groups"); }
+
+private:
+    std::vector<InputSourceInfo> readGroups();
+
+    X11DisplayPtr display_;
+    std::mutex mutex_;
+};
+
+} // namespace velmora

@@ -1,0 +1,133 @@
+#include "DesktopServiceFakes.h"
+#include "PrivateBus.h"
+#include "SourceIds.h"
+
+#include "core/Clock.h"
+#include "core/PersistenceController.h"
+#include "core/Scheduler.h"
+#include "input_sources/ConfigurationService.h"
+#include "input_sources/InputSourceService.h"
+#include "platform/linux/FcitxInputSourceSelector.h"
+#include "platform/linux/GnomeInputSourceSelector.h"
+#include "platform/linux/KdeInputSourceSelector.h"
+#include "support/LogWatch.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+using velmora::testing::sourceIds;
+
+// The service's cycle over any selector: select the next source by name twice.
+QStringList cycleTwice(InputSourceSelector& selector) {
+    QTemporaryDir dir;
+    PersistenceController persistence(dir.path() + "/Velmora.sqlite");
+    ConfigurationService config;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    InputSourceService service({selector, persistence.viewContext(), config, clock, scheduler, {}, {}, {}});
+    QStringList visited;
+    for (int i = 0; i < 2; ++i) {
+        service.selectNextSource();
+        visited << service.currentSourceID().value_or("none");
+    }
+    return visited;
+}
+
+class DesktopServices : public ::testing::Test {
+protected:
+    PrivateBus bus;
+    void SetUp() override {
+        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+    }
+};
+
+TEST_F(DesktopServices, KdeLayoutsListCurrentSelectAndCycle) {
+    auto* fake = new FakeKdeLayouts(
+        {{"us", "us", "English (US)"}, {"de", "de", "German"}, {"us", "intl", "English (intl)"}});
+    ASSERT_TRUE(bus.serve(fake, KdeInputSourceSelector::service, "/Layouts"));
+    KdeInputSourceSelector selector(bus.connect("client"));
+    ASSERT_TRUE(selector.isAvailable());
+
+    const auto sources = selector.keyboardInputSources();
+    EXPECT_EQ(sourceIds(sources),
+              (QStringList{"xkb:us", "xkb:de"})); // the second "us" is served by the first
+    EXPECT_EQ(sources[1].name, "German");
+    EXPECT_EQ(sources[1].type, keyboardLayoutType);
+    EXPECT_EQ(selector.currentSourceID(), "xkb:us");
+    EXPECT_EQ(selector.select("xkb:de"), 0);
+    EXPECT_EQ(fake->current(), 1u);
+    EXPECT_EQ(selector.currentSourceID(), "xkb:de");
+    EXPECT_NE(selector.select("xkb:fr"), 0);
+    // By name: English (US), German.
+    EXPECT_EQ(cycleTwice(selector), (QStringList{"xkb:us", "xkb:de"}));
+    delete fake;
+}
+
+TEST_F(DesktopServices, FcitxGroupListCurrentSelectAndCycle) {
+    auto* fake = new FakeFcitxController({{"keyboard-us", ""}, {"pinyin", "us"}, {"keyboard-de", ""}},
+                                         {{"keyboard-us", "English (US)", "", "", "En", "en", false},
+                                          {"pinyin", "Pinyin", "拼音", "", "拼", "zh_CN", true},
+                                          {"keyboard-de", "German", "", "", "De", "de", false},
+                                          {"mozc", "Mozc", "", "", "", "ja", true}});
+    ASSERT_TRUE(bus.serve(fake, FcitxInputSourceSelector::service, "/controller"));
+    FcitxInputSourceSelector selector(bus.connect("client"));
+    ASSERT_TRUE(selector.isAvailable());
+
+    const auto sources = selector.keyboardInputSources();
+    EXPECT_EQ(sourceIds(sources), (QStringList{"fcitx:keyboard-us", "fcitx:pinyin", "fcitx:keyboard-de"}));
+    EXPECT_EQ(sources[1].name, "Pinyin");
+    EXPECT_EQ(sources[1].type, keyboardInputModeType);
+    EXPECT_EQ(sources[2].type, keyboardLayoutType);
+    EXPECT_EQ(selector.currentSourceID(), "fcitx:keyboard-us");
+    EXPECT_EQ(selector.select("fcitx:pinyin"), 0);
+    EXPECT_EQ(fake->current(), "pinyin");
+    EXPECT_NE(selector.select("fcitx:mozc"), 0) << "installed but not in the group";
+    EXPECT_NE(selector.select("pinyin"), 0);
+    EXPECT_EQ(fake->current(), "pinyin");
+    // By name: English (US), German, Pinyin.
+    EXPECT_EQ(cycleTwice(selector), (QStringList{"fcitx:keyboard-us", "fcitx:keyboard-de"}));
+    delete fake;
+}
+
+TEST_F(DesktopServices, GnomeSourcesAndTheCurrentOneAreReadButSelectionIsUnsupported) {
+    auto* fake = new FakeSettingsPortal({{"xkb", "us"}, {"xkb", "de+nodeadkeys"}, {"ibus", "anthy"}},
+                                        {{"ibus", "anthy"}, {"xkb", "us"}});
+    ASSERT_TRUE(bus.serve(fake, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop"));
+    GnomeInputSourceSelector selector(bus.connect("client"));
+    ASSERT_TRUE(selector.isAvailable());
+    const auto sources = selector.keyboardInputSources();
+    EXPECT_EQ(sourceIds(sources), (QStringList{"xkb:us", "xkb:de(nodeadkeys)", "ibus:anthy"}));
+    EXPECT_EQ(sources[2].type, keyboardInputModeType);
+    EXPECT_EQ(selector.currentSourceID(), "ibus:anthy");
+    LogWatch log;
+    EXPECT_EQ(selector.select("xkb:us"), GnomeInputSourceSelector::statusUnsupported);
+    EXPECT_EQ(selector.select("xkb:de(nodeadkeys)"), GnomeInputSourceSelector::statusUnsupported);
+    EXPECT_EQ(log.matching("GNOME Shell offers other programs no way").size(), 1);
+    EXPECT_EQ(selector.currentSourceID(), "ibus:anthy");
+    delete fake;
+}
+
+TEST_F(DesktopServices, AnAbsentServiceListsNothingAndSelectsNothing) {
+    KdeInputSourceSelector kde(bus.connect("client"));
+    FcitxInputSourceSelector fcitx(bus.connect("client2"));
+    GnomeInputSourceSelector gnome(bus.connect("client3"));
+    EXPECT_FALSE(gnome.isAvailable());
+    EXPECT_TRUE(gnome.keyboardInputSources().empty());
+    EXPECT_EQ(gnome.currentSourceID(), std::nullopt);
+    EXPECT_FALSE(kde.isAvailable());
+    EXPECT_FALSE(fcitx.isAvailable());
+    EXPECT_TRUE(kde.keyboardInputSources().empty());
+    EXPECT_TRUE(fcitx.keyboardInputSources().empty());
+    EXPECT_EQ(kde.currentSourceID(), std::nullopt);
+    EXPECT_EQ(fcitx.currentSourceID(), std::nullopt);
+    EXPECT_NE(kde.select("xkb:us"), 0);
+    EXPECT_NE(fcitx.select("fcitx:pinyin"), 0);
+}
+
+} // namespace
