@@ -64,7 +64,9 @@ QSize ActionLink::minimumSizeHint() const {
 }
 
 int ActionLink::heightForWidth(int width) const {
-    return std::max(minimumHeight(), layout()->heightForWidth(width));
+    const int content =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+    return std::max(minimumHeight(), content);
 }
 
 void ActionLink::paintEvent(QPaintEvent*) {

@@ -18,7 +18,7 @@ InputMonitoringWarningBanner::InputMonitoringWarningBanner(QWidget* parent) : QW
     auto* text = new ThemedLabel(localized("Accessibility and Input Monitoring Required"), FontRole::detail);
     text->setWrapping();
     layout->addWidget(text, 1, Qt::AlignVCenter);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
 }
 

@@ -55,7 +55,11 @@ void ThemedLabel::setCaptionStyle(double tracking) {
 
 void ThemedLabel::setWrapping() {
     setWordWrap(true);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    // Keep the height-for-width flag word wrap set, or layouts give the label a single line.
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void ThemedLabel::setElidedSingleLine() {

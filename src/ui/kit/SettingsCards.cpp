@@ -18,7 +18,6 @@ QPainterPath roundedPath(const QRectF& rect, double radius) {
 
 SettingsCard::SettingsCard(SettingsCardTone tone, QWidget* parent) : QWidget(parent), tone_(tone) {
     layout_ = vbox(this, 0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
 }
 
@@ -53,7 +52,7 @@ SettingsCardRow::SettingsCardRow(QWidget* content, QWidget* parent) : QWidget(pa
     auto* layout = hbox(this, 0);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->addWidget(content);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 SettingsSectionLabel::SettingsSectionLabel(const QString& title, SettingsCardTone tone, QWidget* parent)

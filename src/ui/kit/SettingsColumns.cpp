@@ -120,7 +120,7 @@ SettingsEmptyState::SettingsEmptyState(std::optional<QString> icon, const QStrin
     } else {
         outer->setContentsMargins(0, 10, 0, 10);
         outer->addWidget(stack);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
 }
 
@@ -130,9 +130,11 @@ QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators) {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(showIndicators ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    // The column's own background shows through: the scroll area would fill with the style's colour.
+    scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
-    scroll->setWidget(content);
     return scroll;
 }
 

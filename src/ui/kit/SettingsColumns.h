@@ -65,7 +65,7 @@ public:
                        Style style, QWidget* action = nullptr, QWidget* parent = nullptr);
 };
 
-// A vertical scroll area around content, transparent, with the kit's scrolling rules.
-QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators = true);
+// A vertical scroll area around content, transparent. The settings window shows no scroll indicators.
+QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators = false);
 
 } // namespace velmora

@@ -28,7 +28,6 @@ SettingsCardSection::SettingsCardSection(const QString& title, std::optional<QSt
     QWidget* accessory = badge ? new SettingsBadge(*badge, SystemColor::platformAccent) : nullptr;
     auto* layout = vbox(this, 0);
     layout->addWidget(new SettingsSection(title, tone, accessory, card_));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 void SettingsCardSection::addWidget(QWidget* child) {

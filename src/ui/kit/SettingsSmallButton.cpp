@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -160,6 +162,11 @@ void SettingsSmallButton::setSymbol(const QString& symbol) {
     update();
 }
 
+void SettingsSmallButton::setReservedTitles(const QStringList& titles) {
+    reservedTitles_ = titles;
+    updateGeometry();
+}
+
 SmallButtonState SettingsSmallButton::currentState() const {
     return {isEnabled(), hovered_, isDown(), SettingsTheme::shared().increasedContrast()};
 }
@@ -175,7 +182,11 @@ SmallButtonAppearance SettingsSmallButton::shownAppearance() const {
 QSize SettingsSmallButton::sizeHint() const {
     namespace Style = SettingsSmallButtonStyle;
     if (kind_ == Kind::icon) return {Style::iconEdge, Style::height};
-    int width = fontMetrics().horizontalAdvance(text());
+    // Fractional advances rounded up, so the title is never elided at its own ideal width.
+    const QFontMetricsF metrics(font());
+    int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text())));
+    for (const QString& title : reservedTitles_)
+        width = std::max(width, static_cast<int>(std::ceil(metrics.horizontalAdvance(title))));
     if (!symbol_.isEmpty()) width += 11 + (text().isEmpty() ? 0 : Style::labelSpacing);
     return {width + 2 * Style::horizontalPadding(kind_), Style::height};
 }
@@ -216,8 +227,10 @@ void SettingsSmallButton::paintEvent(QPaintEvent*) {
     if (!text().isEmpty()) {
         p.setPen(a.label);
         p.setFont(font());
-        p.drawText(QRectF(x, 0, std::max(0, textWidth), height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   fm.elidedText(text(), Qt::ElideRight, std::max(0, textWidth)));
+        const bool fits = fm.horizontalAdvance(text()) <= available + 0.5;
+        const QString shown = fits ? text() : fm.elidedText(text(), Qt::ElideRight, textWidth);
+        p.drawText(QRectF(x, 0, textWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip,
+                   shown);
     }
 }
 

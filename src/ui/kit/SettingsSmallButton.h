@@ -48,6 +48,8 @@ public:
                         QWidget* parent = nullptr);
     // A symbol before the title, or alone for the `icon` kind.
     void setSymbol(const QString& symbol);
+    // Titles the button may show: its width fits the widest, so it keeps one width in every state.
+    void setReservedTitles(const QStringList& titles);
     SettingsSmallButtonKind kind() const { return kind_; }
     bool fillsWidth() const { return fillsWidth_; }
     bool isHovered() const { return hovered_; }
@@ -76,6 +78,7 @@ private:
     SettingsSmallButtonKind kind_;
     bool fillsWidth_;
     QString symbol_;
+    QStringList reservedTitles_;
     bool hovered_ = false;
     bool keyboardFocus_ = false;
     SmallButtonAppearance from_;

@@ -31,12 +31,7 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsDraftCoordina
     enabledButton_->setObjectName(QStringLiteral("VelmoraSettingsEnabled"));
     enabledButton_->setSymbol(QStringLiteral("pause.fill"));
     // One width for both titles, so the button does not jump when the switch flips.
-    const QFontMetrics fm(enabledButton_->font());
-    const int widest =
-        std::max(fm.horizontalAdvance(localized("Pause")), fm.horizontalAdvance(localized("Resume")));
-    enabledButton_->setFixedWidth(
-        widest + 11 + SettingsSmallButtonStyle::labelSpacing +
-        2 * SettingsSmallButtonStyle::horizontalPadding(SettingsSmallButtonKind::secondary));
+    enabledButton_->setReservedTitles({localized("Pause"), localized("Resume")});
     connect(enabledButton_, &QAbstractButton::clicked, this, [this] {
         services_.setMasterSwitchOn(!services_.isMasterSwitchOn());
         updateEnabledButton();

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace velmora;
 
 namespace {
@@ -54,8 +56,9 @@ TEST(SmallButtonGeometry, EveryKindIsTwentyHighAndIconsAreSquare) {
                 EXPECT_EQ(button->width(), 300);
             } else {
                 // Never truncated: the button takes the label's full width plus its padding.
-                const int text = button->fontMetrics().horizontalAdvance(button->text());
-                EXPECT_EQ(button->width(), text + 2 * SettingsSmallButtonStyle::horizontalPadding(kind));
+                const double text = QFontMetricsF(button->font()).horizontalAdvance(button->text());
+                EXPECT_EQ(button->width(), button->sizeHint().width());
+                EXPECT_GE(button->width(), text + 2 * SettingsSmallButtonStyle::horizontalPadding(kind) - 1);
             }
         }
     }

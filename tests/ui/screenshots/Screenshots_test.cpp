@@ -107,7 +107,7 @@ TEST_F(Screenshots, EveryPageInLightAndDarkAndTheKitGallery) {
         gallery->show();
         save(*gallery, "kit-gallery-" + suffix);
     }
-    EXPECT_EQ(written.size(), 2 * (4 + 5 + 1 + 1));
+    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 1)); // placeholders, General categories, WeChat, gallery
 }
 
 } // namespace

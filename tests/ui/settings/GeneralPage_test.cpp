@@ -32,13 +32,19 @@ struct GeneralPageFixture : ::testing::Test {
     static QStringList texts(QWidget* root) {
         QStringList all;
         for (auto* label : root->findChildren<QLabel*>())
-            if (label->isVisibleTo(root) || !label->isHidden()) all << label->text();
+            if (label->isVisibleTo(root)) all << label->text(); // replaced views are hidden until deleted
         return all;
     }
+    // Only the views on show: replaced ones stay hidden children until their deferred deletion.
+    template <class T> static QList<T*> shown(QWidget* root, const QString& name = {}) {
+        QList<T*> found;
+        for (T* child : root->findChildren<T*>(name))
+            if (child->isVisibleTo(root)) found << child;
+        return found;
+    }
     static SettingsCategoryNavigationRow* row(GeneralPage& page, int index) {
-        return page.findChild<SettingsWorkspaceLayout*>()
-            ->contextColumn()
-            ->findChildren<SettingsCategoryNavigationRow*>()
+        return shown<SettingsCategoryNavigationRow>(
+                   page.findChild<SettingsWorkspaceLayout*>()->contextColumn())
             .at(index);
     }
     static QWidget* inspector(GeneralPage& page) {
@@ -113,7 +119,7 @@ TEST_F(GeneralPageFixture, MissingPermissionShowsAttentionEverywhere) {
     EXPECT_TRUE(texts(&page).contains("Action required"));
     EXPECT_TRUE(texts(row(page, 1)).contains("Permission required"));
     EXPECT_NE(row(page, 1)->findChild<QWidget*>("attentionSymbol"), nullptr);
-    auto cards = inspector(page)->findChildren<QPushButton*>("attentionCard");
+    auto cards = shown<QPushButton>(inspector(page), "attentionCard");
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards[0]->accessibleName(), "Open Accessibility Settings");
     cards[0]->click();
@@ -142,13 +148,14 @@ TEST_F(GeneralPageFixture, SupportInspectorFollowsTheCategoryRules) {
     EXPECT_FALSE(page.supportInspector());
 
     // The Diagnostics Center link opens its panel; its close button returns to the overview.
-    for (auto* link : content(page)->findChildren<ActionLink*>())
+    for (auto* link : shown<ActionLink>(content(page)))
         if (link->accessibleName() == "Diagnostics Center") link->click();
     EXPECT_EQ(page.supportInspector(), SupportInspector::diagnostics);
     QCoreApplication::processEvents();
-    auto* close = inspector(page)->findChild<QAbstractButton*>();
-    for (auto* b : inspector(page)->findChildren<QAbstractButton*>())
+    QAbstractButton* close = nullptr;
+    for (auto* b : shown<QAbstractButton>(inspector(page)))
         if (b->accessibleName() == "Close Inspector") close = b;
+    ASSERT_NE(close, nullptr);
     close->click();
     EXPECT_FALSE(page.supportInspector());
 }
@@ -157,8 +164,9 @@ TEST_F(GeneralPageFixture, CopySystemInformationPutsTheFourLinesOnTheClipboard) 
     services.build.reset();
     GeneralPage page(services);
     page.selectCategory(GeneralSettingsCategory::support);
-    auto* copy = inspector(page)->findChild<QAbstractButton*>("copySystemInformation");
-    ASSERT_NE(copy, nullptr);
+    const auto copies = shown<QAbstractButton>(inspector(page), "copySystemInformation");
+    ASSERT_EQ(copies.size(), 1);
+    auto* copy = copies[0];
     copy->click();
     EXPECT_EQ(services.clipboard, "Velmora: 1.4.2\nBuild ID: Unknown\nSystem: 12.4.0\nDevice: ThinkPad X1");
     EXPECT_EQ(copy->text(), "Copied");
@@ -224,15 +232,16 @@ TEST_F(GeneralPageFixture, LanguageOverrideStoresAndOffersARestart) {
     languages.setCurrentLanguage("fr");
     page.refresh();
     QCoreApplication::processEvents();
-    auto* picker = content(page)->findChild<SettingsMenuField*>("languagePicker");
-    ASSERT_NE(picker, nullptr);
+    const auto pickers = shown<SettingsMenuField>(content(page), "languagePicker");
+    ASSERT_EQ(pickers.size(), 1);
+    auto* picker = pickers[0];
     EXPECT_EQ(picker->text(), "Français");
 }
 
 TEST_F(GeneralPageFixture, LinksOpenTheirPages) {
     GeneralPage page(services);
     page.selectCategory(GeneralSettingsCategory::about);
-    for (auto* link : content(page)->findChildren<ActionLink*>())
+    for (auto* link : shown<ActionLink>(content(page)))
         if (link->accessibleName() == "Privacy Policy") link->click();
     ASSERT_EQ(services.openedUrls.size(), 1u);
     EXPECT_EQ(services.openedUrls[0].path(), "/terms/privacy-policy/");
