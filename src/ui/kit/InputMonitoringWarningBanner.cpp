@@ -15,9 +15,20 @@ InputMonitoringWarningBanner::InputMonitoringWarningBanner(QWidget* parent) : QW
     layout->addWidget(
         new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 13, SystemColor::orange), 0,
         Qt::AlignVCenter);
+    auto* texts = new QWidget();
+    auto* lines = vbox(texts, 1);
     auto* text = new ThemedLabel(localized("Accessibility and Input Monitoring Required"), FontRole::detail);
     text->setWrapping();
-    layout->addWidget(text, 1, Qt::AlignVCenter);
+    lines->addWidget(text);
+    // What the two permissions are on this system, and the command that grants them.
+    auto* how =
+        new ThemedLabel(localized("Velmora must read your mice's input devices and write to /dev/uinput. "
+                                  "Grant both with: sudo scripts/install-deps"),
+                        FontRole::detail, SystemColor::secondaryLabel);
+    how->setWrapping();
+    how->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lines->addWidget(how);
+    layout->addWidget(texts, 1, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
 }

@@ -85,6 +85,7 @@ void ThemedLabel::applyColor() {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, color_.resolve());
     pal.setColor(QPalette::Text, color_.resolve());
+    pal.setColor(QPalette::ButtonText, color_.resolve()); // inside a button the label draws with this role
     setPalette(pal);
     update();
 }

@@ -213,12 +213,12 @@ void SettingsSmallButton::paintEvent(QPaintEvent*) {
                           cornerRadius - inset);
     }
     // Label: symbol then title, centred.
-    const QFontMetrics fm = fontMetrics();
+    const QFontMetricsF fm(font());
     const int symbolEdge = symbol_.isEmpty() ? 0 : 11;
     const int gap = symbolEdge && !text().isEmpty() ? labelSpacing : 0;
-    const int textWidth =
-        std::min(fm.horizontalAdvance(text()), width() - 2 * horizontalPadding(kind_) - symbolEdge - gap);
-    const double contentWidth = symbolEdge + gap + std::max(0, textWidth);
+    const double available = width() - 2 * horizontalPadding(kind_) - symbolEdge - gap;
+    const double textWidth = std::min(fm.horizontalAdvance(text()), std::max(0.0, available));
+    const double contentWidth = symbolEdge + gap + textWidth;
     double x = (width() - contentWidth) / 2.0;
     if (symbolEdge) {
         paintSymbol(p, symbol_, QRectF(x, (height() - symbolEdge) / 2.0, symbolEdge, symbolEdge), a.label);
