@@ -29,7 +29,6 @@ SettingsCategoryNavigationRow::SettingsCategoryNavigationRow(const QString& titl
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(localized(title));
     setCheckable(false);
-    if (isSelected) setAccessibleDescription(QStringLiteral("selected"));
     auto* row = hbox(this, 8);
     row->setContentsMargins(10, 0, 10, 0);
     auto* texts = new QWidget();

@@ -40,19 +40,19 @@ SettingsWorkspaceLayout::SettingsWorkspaceLayout(QWidget* context, QWidget* cont
 
 InspectorPresentation::InspectorPresentation(Builder overview, DetailBuilder detail, QWidget* parent)
     : QWidget(parent), overview_(std::move(overview)), detail_(std::move(detail)) {
-    present(overview_ ? overview_() : new QWidget(), false);
+    present(overview_ ? overview_() : new QWidget(), false, false);
     transitions_ = 0;
 }
 
-void InspectorPresentation::setSelection(std::optional<QString> selection) {
+void InspectorPresentation::setSelection(std::optional<QString> selection, bool animate) {
     if (selection == selection_) return;
     selection_ = std::move(selection);
     QWidget* next = selection_ ? (detail_ ? detail_(*selection_) : new QWidget())
                                : (overview_ ? overview_() : new QWidget());
-    present(next, selection_.has_value());
+    present(next, selection_.has_value(), animate);
 }
 
-void InspectorPresentation::present(QWidget* next, bool slide) {
+void InspectorPresentation::present(QWidget* next, bool slide, bool animate) {
     ++transitions_;
     QWidget* previous = current_;
     current_ = next;
@@ -60,7 +60,7 @@ void InspectorPresentation::present(QWidget* next, bool slide) {
     next->setGeometry(rect());
     next->show();
     const bool reduce = SettingsTheme::shared().reduceMotion();
-    if (!previous || reduce || !isVisible()) {
+    if (!previous || !animate || reduce || !isVisible()) {
         // Reduced motion: a cross-fade would be 0.12 s; the change is shown at once.
         delete previous;
         return;
@@ -82,7 +82,8 @@ void InspectorPresentation::present(QWidget* next, bool slide) {
         out->setEasingCurve(QEasingCurve::InOutQuad);
         group->addAnimation(out);
     }
-    next->raise();
+    // The view that moves stays on top: the new detail sliding in, or the old one sliding out.
+    (slide ? next : previous)->raise();
     connect(group, &QAbstractAnimation::finished, previous, &QObject::deleteLater);
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }

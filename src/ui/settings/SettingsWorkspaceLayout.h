@@ -43,7 +43,8 @@ public:
     using DetailBuilder = std::function<QWidget*(const QString& selection)>;
 
     InspectorPresentation(Builder overview, DetailBuilder detail, QWidget* parent = nullptr);
-    void setSelection(std::optional<QString> selection);
+    // `animate` false shows the new view at once (a rebuilt column restoring its state).
+    void setSelection(std::optional<QString> selection, bool animate = true);
     const std::optional<QString>& selection() const { return selection_; }
     QWidget* currentView() const { return current_; }
     int transitionCount() const { return transitions_; }
@@ -52,7 +53,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void present(QWidget* next, bool slide);
+    void present(QWidget* next, bool slide, bool animate);
 
     Builder overview_;
     DetailBuilder detail_;

@@ -271,12 +271,7 @@ QWidget* GeneralPage::buildInspector() {
                 new SettingsEmptyState(std::nullopt, QStringLiteral("Not available in this version yet"),
                                        std::nullopt, SettingsEmptyState::Style::compact));
         });
-    if (supportInspector_) {
-        const bool reduce = SettingsTheme::shared().reduceMotion();
-        SettingsTheme::shared().setForcedReduceMotion(true); // a rebuilt column shows its state at once
-        presentation->setSelection(supportKey(*supportInspector_));
-        SettingsTheme::shared().setForcedReduceMotion(reduce ? std::optional<bool>(true) : std::nullopt);
-    }
+    if (supportInspector_) presentation->setSelection(supportKey(*supportInspector_), false);
     supportPresentation_ = presentation;
     return presentation;
 }
