@@ -122,9 +122,22 @@ Window findMappedWindow(Display* display, Window parent, const char* title) {
     return found;
 }
 
+// Windows come and go while the tree is walked: an error about one that went is not fatal here.
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+Window findVelmoraWindow(Display* display) {
+    const auto previous = XSetErrorHandler(ignoreXErrors);
+    const Window window = findMappedWindow(display, DefaultRootWindow(display), "Velmora");
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return window;
+}
+
 bool waitForWindow(Display* display, bool mapped, std::chrono::seconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    while ((findMappedWindow(display, DefaultRootWindow(display), "Velmora") != 0) != mapped) {
+    while ((findVelmoraWindow(display) != 0) != mapped) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         QThread::msleep(50);
     }
@@ -133,7 +146,7 @@ bool waitForWindow(Display* display, bool mapped, std::chrono::seconds bound) {
 
 // Asks the window to close, as a window manager's close button does.
 bool closeWindow(Display* display) {
-    const Window window = findMappedWindow(display, DefaultRootWindow(display), "Velmora");
+    const Window window = findVelmoraWindow(display);
     if (!window) return false;
     XEvent event{};
     event.xclient.type = ClientMessage;
