@@ -1,6 +1,9 @@
 #include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSmallButton.h"
 
+#include <QApplication>
+#include <QPalette>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -77,6 +80,23 @@ TEST(SettingsTheme, ForcedSchemeWinsAndAnnouncesTheChange) {
     EXPECT_EQ(theme.scheme(), SettingsTheme::desktopScheme());
     QObject::disconnect(connection);
     EXPECT_EQ(seen, (std::vector<ColorScheme>{ColorScheme::dark, ColorScheme::light}));
+}
+
+TEST(SettingsTheme, FollowsTheDesktopPaletteLive) {
+    SettingsTheme& theme = SettingsTheme::shared();
+    theme.setForcedScheme(std::nullopt);
+    const QPalette original = QGuiApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(36, 36, 36));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(theme.scheme(), ColorScheme::dark);
+    theme.setForcedScheme(ColorScheme::light); // a forced scheme wins over the desktop's
+    EXPECT_EQ(theme.scheme(), ColorScheme::light);
+    theme.setForcedScheme(std::nullopt);
+    QApplication::setPalette(original);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(theme.scheme(), ColorScheme::light);
 }
 
 // The small button's colours for every kind, state and scheme, against the style's table.
