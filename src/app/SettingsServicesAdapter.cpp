@@ -42,9 +42,6 @@ template <class T> std::vector<T> fetchAll(const StoreQuery& query = {}) {
 SettingsServicesAdapter::SettingsServicesAdapter(QObject* parent) : SettingsServices(parent) {
     languages_ = std::make_unique<LanguageManager>(UserDefaults::standard(), alerts(), Scheduler::main(),
                                                    [this] { relaunch(); });
-    auto& model = ViewModel::shared();
-    connect(&model, &ViewModel::changed, this, &SettingsServices::changed);
-    connect(&model, &ViewModel::isLaunchAtLoginChanged, this, &SettingsServices::changed);
     connect(&MasterSwitch::shared(), &MasterSwitch::isOnChanged, this, &SettingsServices::changed);
     auto& permissions = PermissionManager::shared();
     connect(&permissions, &PermissionManager::accessibilityEnabledChanged, this, &SettingsServices::changed);
@@ -55,6 +52,18 @@ SettingsServicesAdapter::SettingsServicesAdapter(QObject* parent) : SettingsServ
 }
 
 SettingsServicesAdapter::~SettingsServicesAdapter() = default;
+
+// The view model is created with the window's first content, as the window's root view creates it
+// (its creation runs the account set-up), not when the program assembles itself.
+ViewModel& SettingsServicesAdapter::model() const {
+    if (!modelConnected_) {
+        modelConnected_ = true;
+        auto& model = ViewModel::shared();
+        connect(&model, &ViewModel::changed, this, &SettingsServices::changed);
+        connect(&model, &ViewModel::isLaunchAtLoginChanged, this, &SettingsServices::changed);
+    }
+    return ViewModel::shared();
+}
 
 SettingsStore& SettingsServicesAdapter::settings() {
     return SettingsStore::shared();
@@ -67,10 +76,10 @@ LanguageManager& SettingsServicesAdapter::languageManager() {
 }
 
 QString SettingsServicesAdapter::selectedSettingsPage() const {
-    return ViewModel::shared().selectedSettingsPage();
+    return model().selectedSettingsPage();
 }
 void SettingsServicesAdapter::setSelectedSettingsPage(const QString& page) {
-    ViewModel::shared().setSelectedSettingsPage(page);
+    model().setSelectedSettingsPage(page);
 }
 
 bool SettingsServicesAdapter::isMasterSwitchOn() const {
@@ -111,10 +120,10 @@ void SettingsServicesAdapter::openInputMonitoringSettings() {
 }
 
 bool SettingsServicesAdapter::isLaunchAtLogin() const {
-    return ViewModel::shared().isLaunchAtLogin();
+    return model().isLaunchAtLogin();
 }
 void SettingsServicesAdapter::setLaunchAtLogin(bool enabled) {
-    ViewModel::shared().setLaunchAtLogin(enabled);
+    model().setLaunchAtLogin(enabled);
 }
 
 // No input-source switching service runs yet, so no automatic switch has happened this session.
@@ -147,7 +156,7 @@ std::vector<ConnectedMouse> SettingsServicesAdapter::connectedMice() const {
 }
 
 void SettingsServicesAdapter::registerDiagnosticsTap() {
-    ViewModel::shared().registerDiagnosticsTap();
+    model().registerDiagnosticsTap();
 }
 
 void SettingsServicesAdapter::postMenuBarVisibilityChanged() {

@@ -7,6 +7,7 @@
 namespace velmora {
 
 class LanguageManager;
+class ViewModel;
 
 // The settings views' view of the running program, over the shared services.
 class SettingsServicesAdapter final : public SettingsServices {
@@ -48,8 +49,10 @@ public:
 
 private:
     void explainNoSystemPage(const QString& permission);
+    ViewModel& model() const;
 
     std::unique_ptr<LanguageManager> languages_;
+    mutable bool modelConnected_ = false;
 };
 
 } // namespace velmora
