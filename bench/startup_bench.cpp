@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -96,3 +98,134 @@ static void ProgramStartUpToReady(benchmark::State& state) {
     state.counters["idle_wakeups_per_s"] = wakeupsPerSecond;
 }
 BENCHMARK(ProgramStartUpToReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// The top-level window titled `title`, searched from the root; 0 when none is mapped.
+Window findMappedWindow(Display* display, Window parent, const char* title) {
+    Window root = 0, parentOut = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (qstrcmp(name, title) == 0 && XGetWindowAttributes(display, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found = children[i];
+            XFree(name);
+        }
+        if (!found) found = findMappedWindow(display, children[i], title);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// Windows come and go while the tree is walked: an error about one that went is not fatal here.
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+Window findVelmoraWindow(Display* display) {
+    const auto previous = XSetErrorHandler(ignoreXErrors);
+    const Window window = findMappedWindow(display, DefaultRootWindow(display), "Velmora");
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return window;
+}
+
+bool waitForWindow(Display* display, bool mapped, std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while ((findVelmoraWindow(display) != 0) != mapped) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// Asks the window to close, as a window manager's close button does.
+bool closeWindow(Display* display) {
+    const Window window = findVelmoraWindow(display);
+    if (!window) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    return waitForWindow(display, false, 5s);
+}
+
+// A later launch of the program in the same folders: it hands over and the first opens its window.
+bool launchAgain(const VelmoraProcess& program) {
+    // The same program binary as the running one.
+    const QString binary = QFileInfo(QStringLiteral("/proc/%1/exe").arg(program.processId())).symLinkTarget();
+    const QString root = QFileInfo(program.storePath()).dir().absolutePath() + "/../..";
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", root + "/data");
+    env.insert("XDG_CONFIG_HOME", root + "/config");
+    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
+    env.insert("HOME", root + "/home");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root + "/runtime/no-bus");
+    second.setProcessEnvironment(env);
+    second.start(binary, {});
+    return second.waitForFinished(10000) && second.exitCode() == 0;
+}
+
+double rssMB(qint64 pid) {
+    return double(procField(pid, "VmRSS:", false)) / 1024.0;
+}
+
+} // namespace
+
+// The settings window's memory: resident size with the window open, and idle before opening it and
+// after closing it once the release delay has passed (the window and its widgets are dropped then).
+static void SettingsWindowOpenAndReleased(benchmark::State& state) {
+    PrivateXServer xvfb;
+    if (!xvfb.ok()) {
+        state.SkipWithError(("needs Xvfb: " + xvfb.problem()).toStdString().c_str());
+        return;
+    }
+    X11TestClient client;
+    double open = 0, before = 0, after = 0;
+    for (auto _ : state) {
+        VelmoraProcess program;
+        program.setQtPlatform("xcb");
+        if (!program.start() || !waitForWindow(client.display(), true, 10s)) {
+            state.SkipWithError("the settings window did not open at launch");
+            return;
+        }
+        const qint64 pid = program.processId();
+        // The window of the launch, closed and released: the idle state before the measured opening.
+        if (!closeWindow(client.display())) {
+            state.SkipWithError("the settings window did not close");
+            return;
+        }
+        QThread::sleep(33);
+        before = rssMB(pid);
+        const auto opened = std::chrono::steady_clock::now();
+        if (!launchAgain(program) || !waitForWindow(client.display(), true, 10s)) {
+            state.SkipWithError("a second launch did not open the settings window");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count());
+        QThread::sleep(2);
+        open = rssMB(pid);
+        closeWindow(client.display());
+        QThread::sleep(33); // the 30 s release delay, and a little more
+        after = rssMB(pid);
+        program.stop();
+    }
+    state.counters["rss_before_open_MB"] = before;
+    state.counters["rss_window_open_MB"] = open;
+    state.counters["rss_after_release_MB"] = after;
+    state.counters["rss_left_after_release_MB"] = after - before;
+}
+BENCHMARK(SettingsWindowOpenAndReleased)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -14,7 +14,7 @@
 namespace velmora {
 
 namespace {
-QString localized(const char* text) {
+QString menuText(const char* text) {
     return QCoreApplication::translate("StatusItem", text);
 }
 
@@ -38,16 +38,16 @@ StatusItem::StatusItem(SettingsStore& settings, Actions actions, TrayAvailable t
 StatusItem::~StatusItem() = default;
 
 QString StatusItem::pauseOrResumeTitle(bool masterSwitchOn) {
-    return masterSwitchOn ? localized("Pause Velmora") : localized("Resume Velmora");
+    return masterSwitchOn ? menuText("Pause Velmora") : menuText("Resume Velmora");
 }
 
 void StatusItem::refreshMenu() {
     menu_->clear();
-    menu_->addAction(localized("Open Velmora"), this, [this] { callHook(actions_.openSettings); });
+    menu_->addAction(menuText("Open Velmora"), this, [this] { callHook(actions_.openSettings); });
     const bool on = askHook<bool>(actions_.isMasterSwitchOn, true);
     menu_->addAction(pauseOrResumeTitle(on), this, [this] { callHook(actions_.toggleAppEnabled); });
     menu_->addSeparator();
-    menu_->addAction(localized("Quit Velmora"), this, [this] { callHook(actions_.quit); });
+    menu_->addAction(menuText("Quit Velmora"), this, [this] { callHook(actions_.quit); });
 }
 
 void StatusItem::updateVisibility() {

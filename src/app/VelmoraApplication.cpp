@@ -13,6 +13,7 @@
 #include "app/DisplaySleepState.h"
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
+#include "app/SettingsServicesAdapter.h"
 #include "app/SingleInstance.h"
 #include "app/Updater.h"
 #include "app/ViewModel.h"
@@ -36,8 +37,13 @@
 #include "mouse_input/VirtualButtonInputRuntime.h"
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
+#include "ui/kit/WidgetAlertPresenter.h"
+#include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/SettingsWindowCoordinator.h"
 
 #include <QApplication>
+#include <QProcess>
 
 namespace velmora {
 
@@ -219,7 +225,13 @@ int VelmoraApplication::run() {
     PersistenceController::shared(); // opens the store and logs its outcome
     assemble();
     delegate_->applicationDidFinishLaunching(AppDelegate::isLoginItemLaunch(QCoreApplication::arguments()));
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A relaunch (the language change) starts the new process only once this one gave up the instance.
+    if (app_.property(SettingsServicesAdapter::relaunchProperty).toBool()) {
+        singleInstance_.reset();
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    }
+    return status;
 }
 
 void VelmoraApplication::assemble() {
@@ -258,8 +270,16 @@ void VelmoraApplication::assemble() {
     ViewModel::installSharedHooks(viewModelHooks);
 
     AppDelegateHooks delegateHooks;
-    // The settings window comes with the settings views; until then opening it is only logged.
-    delegateHooks.showSettingsWindow = [] { logInfo(QStringLiteral("Settings window requested")); };
+    platform.alerts = std::make_unique<WidgetAlertPresenter>();
+    settingsServices_ = std::make_unique<SettingsServicesAdapter>();
+    settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
+        [this] {
+            return std::make_unique<SettingsWindow>(*settingsServices_, SettingsDraftCoordinator::shared(),
+                                                    UserDefaults::standard());
+        },
+        [] {}, Scheduler::main(), SettingsDraftCoordinator::shared(), platform.memoryPressure.get()});
+    delegateHooks.showSettingsWindow = [this] { settingsWindow_->show(); };
+    delegateHooks.closeSettingsWindow = [this] { settingsWindow_->close(); };
     delegateHooks.restoreOnboardModes = [](std::function<void()> done) { done(); };
     delegateHooks.quitEventLoop = [] { QCoreApplication::quit(); };
     delegate_ = std::make_unique<AppDelegate>(

@@ -12,6 +12,8 @@ class AppBootstrapper;
 class AppDelegate;
 class HIDRawMonitor;
 class SingleInstance;
+class SettingsServicesAdapter;
+class SettingsWindowCoordinator;
 
 // Assembles the running program: one instance per user, the store, the runtime hooks over the
 // services that exist, the bootstrapper, the delegate with its status item, and the quit path.
@@ -32,6 +34,8 @@ private:
     std::unique_ptr<AppBootstrapper> bootstrapper_;
     std::unique_ptr<HIDRawMonitor> rawMonitor_;
     std::unique_ptr<AppDelegate> delegate_;
+    std::unique_ptr<SettingsServicesAdapter> settingsServices_;
+    std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;
 };
 
 } // namespace velmora

@@ -206,6 +206,7 @@ TEST_F(ProgramRun, PauseAndResumeInTheTrayMenuStopAndRestartTheMouseMapping) {
 
     ASSERT_TRUE(panel.click(*panel.menuEntry(QStringLiteral("Resume Velmora"))));
     ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "resumed, the middle button is not grabbed again";
+    client->focus(); // the settings window, opened at launch, took the keyboard focus
     xdotool({"click", "2"});
     EXPECT_TRUE(waitForSuperC(*client)) << "resumed, the mapping must run again";
     settle(*client, 300ms);

@@ -1,0 +1,200 @@
+#include "app/SettingsServicesAdapter.h"
+
+#include "app/PermissionManager.h"
+#include "app/ViewModel.h"
+#include "core/AppLog.h"
+#include "core/MasterSwitch.h"
+#include "core/NotificationCenter.h"
+#include "core/Notifications.h"
+#include "core/PersistenceController.h"
+#include "core/Scheduler.h"
+#include "core/SettingsStore.h"
+#include "core/StoreContext.h"
+#include "core/UserDefaults.h"
+#include "core/entities/StoredEntities.h"
+#include "devices/MouseDeviceManager.h"
+#include "platform/AlertPresenter.h"
+#include "platform/Clipboard.h"
+#include "platform/HostInfo.h"
+#include "platform/Permissions.h"
+#include "platform/Platform.h"
+#include "ui/kit/KitText.h"
+#include "ui/settings/general/LanguageManager.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+
+namespace velmora {
+
+namespace {
+constexpr double permissionPollingSeconds = 180.0;
+
+template <class T> std::vector<T> fetchAll(const StoreQuery& query = {}) {
+    try {
+        return PersistenceController::shared().viewContext().fetch<T>(query);
+    } catch (const Error& error) {
+        logError(QStringLiteral("[Settings] Could not read the store: ") + error.localizedDescription());
+    }
+    return {};
+}
+} // namespace
+
+SettingsServicesAdapter::SettingsServicesAdapter(QObject* parent) : SettingsServices(parent) {
+    languages_ = std::make_unique<LanguageManager>(UserDefaults::standard(), alerts(), Scheduler::main(),
+                                                   [this] { relaunch(); });
+    connect(&MasterSwitch::shared(), &MasterSwitch::isOnChanged, this, &SettingsServices::changed);
+    auto& permissions = PermissionManager::shared();
+    connect(&permissions, &PermissionManager::accessibilityEnabledChanged, this, &SettingsServices::changed);
+    connect(&permissions, &PermissionManager::inputMonitoringEnabledChanged, this,
+            &SettingsServices::changed);
+    connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged, this,
+            &SettingsServices::changed);
+}
+
+SettingsServicesAdapter::~SettingsServicesAdapter() = default;
+
+// The view model is created with the window's first content, as the window's root view creates it
+// (its creation runs the account set-up), not when the program assembles itself.
+ViewModel& SettingsServicesAdapter::model() const {
+    if (!modelConnected_) {
+        modelConnected_ = true;
+        auto& model = ViewModel::shared();
+        connect(&model, &ViewModel::changed, this, &SettingsServices::changed);
+        connect(&model, &ViewModel::isLaunchAtLoginChanged, this, &SettingsServices::changed);
+    }
+    return ViewModel::shared();
+}
+
+SettingsStore& SettingsServicesAdapter::settings() {
+    return SettingsStore::shared();
+}
+AlertPresenter& SettingsServicesAdapter::alerts() {
+    return *Platform::current().alerts;
+}
+LanguageManager& SettingsServicesAdapter::languageManager() {
+    return *languages_;
+}
+
+QString SettingsServicesAdapter::selectedSettingsPage() const {
+    return model().selectedSettingsPage();
+}
+void SettingsServicesAdapter::setSelectedSettingsPage(const QString& page) {
+    model().setSelectedSettingsPage(page);
+}
+
+bool SettingsServicesAdapter::isMasterSwitchOn() const {
+    return MasterSwitch::shared().isOn();
+}
+void SettingsServicesAdapter::setMasterSwitchOn(bool on) {
+    MasterSwitch::shared().setOn(on);
+}
+
+bool SettingsServicesAdapter::accessibilityGranted() const {
+    return PermissionManager::shared().accessibilityEnabled();
+}
+bool SettingsServicesAdapter::inputMonitoringGranted() const {
+    return PermissionManager::shared().inputMonitoringEnabled();
+}
+
+void SettingsServicesAdapter::explainNoSystemPage(const QString& permission) {
+    AlertRequest request;
+    request.message = localized("No system page for %1").arg(permission);
+    request.informativeText =
+        localized("This desktop has no settings page for this access. Run \"sudo "
+                  "scripts/install-deps\" from the Velmora folder, then sign out and in again.");
+    request.style = AlertStyle::informational;
+    request.buttons = {localized("OK")};
+    alerts().runModal(request);
+}
+
+void SettingsServicesAdapter::openAccessibilitySettings() {
+    if (!Platform::current().permissions->openPrivacyPane(PrivacyPane::Accessibility))
+        explainNoSystemPage(localized("Accessibility"));
+    PermissionManager::shared().startTemporaryPolling(permissionPollingSeconds);
+}
+
+void SettingsServicesAdapter::openInputMonitoringSettings() {
+    if (!Platform::current().permissions->openPrivacyPane(PrivacyPane::InputMonitoring))
+        explainNoSystemPage(localized("Input Monitoring"));
+    PermissionManager::shared().startTemporaryPolling(permissionPollingSeconds);
+}
+
+bool SettingsServicesAdapter::isLaunchAtLogin() const {
+    return model().isLaunchAtLogin();
+}
+void SettingsServicesAdapter::setLaunchAtLogin(bool enabled) {
+    model().setLaunchAtLogin(enabled);
+}
+
+// No input-source switching service runs yet, so no automatic switch has happened this session.
+qint64 SettingsServicesAdapter::sessionAutoSwitchCount() const {
+    return 0;
+}
+
+qint64 SettingsServicesAdapter::appInputRuleCount() const {
+    return static_cast<qint64>(fetchAll<AppInputMapping>().size());
+}
+
+qint64 SettingsServicesAdapter::webInputRuleCount() const {
+    return static_cast<qint64>(fetchAll<WebInputMapping>().size());
+}
+
+std::vector<std::optional<QString>> SettingsServicesAdapter::keyboardMappingActionTypes() const {
+    std::vector<std::optional<QString>> types;
+    const auto rows = fetchAll<ActionMapping>(StoreQuery().whereIn(
+        QStringLiteral("triggerType"), {QStringLiteral("keyboard"), QStringLiteral("keyboardSpecial")}));
+    for (const ActionMapping& row : rows)
+        types.push_back(row.actionType);
+    return types;
+}
+
+std::vector<ConnectedMouse> SettingsServicesAdapter::connectedMice() const {
+    std::vector<ConnectedMouse> mice;
+    for (const MouseDevice& device : MouseDeviceManager::shared().connectedDevices())
+        mice.push_back({device.vendorID, device.productID});
+    return mice;
+}
+
+void SettingsServicesAdapter::registerDiagnosticsTap() {
+    model().registerDiagnosticsTap();
+}
+
+void SettingsServicesAdapter::postMenuBarVisibilityChanged() {
+    NotificationCenter::shared().post(QString::fromLatin1(Notifications::menuBarVisibilityChanged));
+}
+
+std::optional<QString> SettingsServicesAdapter::appVersion() const {
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? std::nullopt : std::optional<QString>(version);
+}
+
+// The build carries no separate build number.
+std::optional<QString> SettingsServicesAdapter::buildNumber() const {
+    return std::nullopt;
+}
+
+QString SettingsServicesAdapter::osVersion() const {
+    return Platform::current().hostInfo->osVersion();
+}
+QString SettingsServicesAdapter::deviceModel() const {
+    return Platform::current().hostInfo->hardwareModel();
+}
+
+void SettingsServicesAdapter::openUrl(const QUrl& url) {
+    if (!url.isValid()) return;
+    if (!QDesktopServices::openUrl(url))
+        logError(QStringLiteral("[Settings] Could not open ") + url.scheme() + ":");
+}
+
+void SettingsServicesAdapter::copyToClipboard(const QString& text) {
+    Platform::current().clipboard->setPlainText(text);
+}
+
+// A new process started now would find this one still holding the instance and hand over to it, so
+// the program quits first and starts the new process once it gave the instance up.
+void SettingsServicesAdapter::relaunch() {
+    QCoreApplication::instance()->setProperty(relaunchProperty, true);
+    QCoreApplication::quit();
+}
+
+} // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/settings/SettingsServices.h"
+
+#include <memory>
+
+namespace velmora {
+
+class LanguageManager;
+class ViewModel;
+
+// The settings views' view of the running program, over the shared services.
+class SettingsServicesAdapter final : public SettingsServices {
+    Q_OBJECT
+public:
+    // Set on the application object by relaunch(); the program starts again after its event loop ends.
+    static constexpr const char* relaunchProperty = "velmoraRelaunch";
+
+    explicit SettingsServicesAdapter(QObject* parent = nullptr);
+    ~SettingsServicesAdapter() override;
+
+    SettingsStore& settings() override;
+    AlertPresenter& alerts() override;
+    LanguageManager& languageManager() override;
+    QString selectedSettingsPage() const override;
+    void setSelectedSettingsPage(const QString& page) override;
+    bool isMasterSwitchOn() const override;
+    void setMasterSwitchOn(bool on) override;
+    bool accessibilityGranted() const override;
+    bool inputMonitoringGranted() const override;
+    void openAccessibilitySettings() override;
+    void openInputMonitoringSettings() override;
+    bool isLaunchAtLogin() const override;
+    void setLaunchAtLogin(bool enabled) override;
+    qint64 sessionAutoSwitchCount() const override;
+    qint64 appInputRuleCount() const override;
+    qint64 webInputRuleCount() const override;
+    std::vector<std::optional<QString>> keyboardMappingActionTypes() const override;
+    std::vector<ConnectedMouse> connectedMice() const override;
+    void registerDiagnosticsTap() override;
+    void postMenuBarVisibilityChanged() override;
+    std::optional<QString> appVersion() const override;
+    std::optional<QString> buildNumber() const override;
+    QString osVersion() const override;
+    QString deviceModel() const override;
+    void openUrl(const QUrl& url) override;
+    void copyToClipboard(const QString& text) override;
+    void relaunch() override;
+
+private:
+    void explainNoSystemPage(const QString& permission);
+    ViewModel& model() const;
+
+    std::unique_ptr<LanguageManager> languages_;
+    mutable bool modelConnected_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/kit/SettingsPalette.h"
+
+#include <QLabel>
+
+#include <variant>
+
+namespace velmora {
+
+// A user-visible text: the English text is the key of the string tables.
+QString localized(const char* key);
+QString localized(const QString& key);
+
+// A colour named by role, resolved for the current scheme each time it is drawn.
+struct ColorRef {
+    std::variant<PaletteColor, SystemColor, QColor> source = SystemColor::label;
+    double opacity = 1.0;
+
+    ColorRef() = default;
+    ColorRef(PaletteColor color, double alpha = 1.0) : source(color), opacity(alpha) {}
+    ColorRef(SystemColor color, double alpha = 1.0) : source(color), opacity(alpha) {}
+    ColorRef(QColor color, double alpha = 1.0) : source(color), opacity(alpha) {}
+    QColor resolve() const;
+    QColor resolve(ColorScheme scheme) const;
+};
+
+// A text in one of the kit's fonts and colours; follows scheme changes by itself.
+class ThemedLabel : public QLabel {
+    Q_OBJECT
+public:
+    ThemedLabel(const QString& text, FontRole font, ColorRef color = SystemColor::label,
+                QWidget* parent = nullptr);
+    void setTextColor(ColorRef color);
+    void setFontWeight(QFont::Weight weight);
+    // Upper-case with extra letter spacing, as the small captions are drawn.
+    void setCaptionStyle(double tracking);
+    // Wraps onto as many lines as it needs; never cut in height.
+    void setWrapping();
+    // One line; a text too long is elided at the end (the label may shrink below its text).
+    void setElidedSingleLine();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    QSize minimumSizeHint() const override;
+
+private:
+    void applyColor();
+
+    ColorRef color_;
+    bool elided_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,140 @@
+#include "ui/kit/SettingsColumns.h"
+
+#include "ui/kit/KitBasics.h"
+#include "ui/kit/SettingsSymbol.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+
+namespace velmora {
+
+SettingsCategorySidebarHeader::SettingsCategorySidebarHeader(const QString& title, const QString& detail,
+                                                             QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = vbox(this, 4);
+    layout->setContentsMargins(14, 16, 14, 14);
+    layout->addWidget(new ThemedLabel(localized(title), FontRole::panelTitle));
+    auto* detailLabel = new ThemedLabel(localized(detail), FontRole::detail, SystemColor::secondaryLabel);
+    detailLabel->setWrapping();
+    layout->addWidget(detailLabel);
+}
+
+SettingsCategoryNavigationRow::SettingsCategoryNavigationRow(const QString& title, const QString& detail,
+                                                             bool isSelected, std::function<void()> action,
+                                                             QWidget* trailing, QWidget* parent)
+    : QAbstractButton(parent), selected_(isSelected) {
+    setFixedHeight(rowHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(localized(title));
+    setCheckable(false);
+    auto* row = hbox(this, 8);
+    row->setContentsMargins(10, 0, 10, 0);
+    auto* texts = new QWidget();
+    texts->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* column = vbox(texts, 2);
+    auto* titleLabel = new ThemedLabel(localized(title), FontRole::rowTitle);
+    titleLabel->setElidedSingleLine();
+    auto* detailLabel = new ThemedLabel(localized(detail), FontRole::detail, SystemColor::secondaryLabel);
+    detailLabel->setElidedSingleLine();
+    detailLabel->setObjectName(QStringLiteral("rowDetail"));
+    column->addWidget(titleLabel);
+    column->addWidget(detailLabel);
+    texts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(texts, 1, Qt::AlignVCenter);
+    if (trailing) {
+        trailing->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(trailing, 0, Qt::AlignVCenter);
+    }
+    connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
+        if (action) action();
+    });
+    connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
+}
+
+QSize SettingsCategoryNavigationRow::sizeHint() const {
+    return {200, rowHeight};
+}
+
+void SettingsCategoryNavigationRow::paintEvent(QPaintEvent*) {
+    if (!selected_) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 7, 7);
+    p.fillPath(path, SettingsPalette::color(PaletteColor::surface));
+}
+
+SettingsContentColumn::SettingsContentColumn(QWidget* header, QWidget* content, QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = vbox(this, 0);
+    layout->addWidget(header);
+    layout->addWidget(new HairlineDivider());
+    layout->addWidget(content, 1);
+}
+
+SettingsContentStack::SettingsContentStack(QWidget* parent) : QWidget(parent) {
+    layout_ = vbox(this, 16);
+    layout_->setContentsMargins(15, 16, 15, 16);
+    layout_->addStretch(1);
+}
+
+void SettingsContentStack::addWidget(QWidget* child) {
+    layout_->insertWidget(layout_->count() - 1, child);
+}
+
+SettingsEmptyState::SettingsEmptyState(std::optional<QString> icon, const QString& title,
+                                       std::optional<QString> detail, Style style, QWidget* action,
+                                       QWidget* parent)
+    : QWidget(parent) {
+    const bool page = style == Style::page;
+    auto* outer = vbox(this, 0);
+    auto* stack = new QWidget();
+    auto* layout = vbox(stack, page ? 10 : 3);
+    const Qt::Alignment align = page ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (icon) {
+        auto* symbol = new SymbolView(*icon, page ? 28 : 12, SystemColor::tertiaryLabel);
+        layout->addWidget(symbol, 0, align);
+    }
+    auto* titleLabel = new ThemedLabel(localized(title), page ? FontRole::sectionTitle : FontRole::rowTitle,
+                                       SystemColor::secondaryLabel);
+    titleLabel->setWrapping();
+    titleLabel->setAlignment(align);
+    layout->addWidget(titleLabel);
+    if (detail) {
+        auto* detailLabel =
+            new ThemedLabel(localized(*detail), FontRole::detail, SystemColor::secondaryLabel);
+        detailLabel->setWrapping();
+        detailLabel->setAlignment(align);
+        layout->addWidget(detailLabel);
+    }
+    if (action) layout->addWidget(action, 0, align);
+    if (page) {
+        outer->setContentsMargins(30, 30, 30, 30);
+        outer->addStretch(1);
+        outer->addWidget(stack);
+        outer->addStretch(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    } else {
+        outer->setContentsMargins(0, 10, 0, 10);
+        outer->addWidget(stack);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+}
+
+QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators) {
+    auto* scroll = new QScrollArea();
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(showIndicators ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    // The column's own background shows through: the scroll area would fill with the style's colour.
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return scroll;
+}
+
+} // namespace velmora

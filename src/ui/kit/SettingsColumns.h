@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/kit/KitText.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
+class QScrollArea;
+
+namespace velmora {
+
+// Title block at the top of a page's context column.
+class SettingsCategorySidebarHeader : public QWidget {
+    Q_OBJECT
+public:
+    SettingsCategorySidebarHeader(const QString& title, const QString& detail, QWidget* parent = nullptr);
+};
+
+// One selectable category row: exactly 46 px high, clickable everywhere.
+class SettingsCategoryNavigationRow : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr int rowHeight = 46;
+    SettingsCategoryNavigationRow(const QString& title, const QString& detail, bool isSelected,
+                                  std::function<void()> action, QWidget* trailing = nullptr,
+                                  QWidget* parent = nullptr);
+    bool isSelected() const { return selected_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool selected_;
+};
+
+// A header over a divider over content that starts at the top-leading corner.
+class SettingsContentColumn : public QWidget {
+    Q_OBJECT
+public:
+    SettingsContentColumn(QWidget* header, QWidget* content, QWidget* parent = nullptr);
+};
+
+// Sections 16 px apart, 15 px side and 16 px top and bottom padding.
+class SettingsContentStack : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsContentStack(QWidget* parent = nullptr);
+    void addWidget(QWidget* child);
+
+private:
+    QBoxLayout* layout_;
+};
+
+// The kit's placeholder: `page` centres it in all the space given, `compact` is a leading note.
+class SettingsEmptyState : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style { page, compact };
+    SettingsEmptyState(std::optional<QString> icon, const QString& title, std::optional<QString> detail,
+                       Style style, QWidget* action = nullptr, QWidget* parent = nullptr);
+};
+
+// A vertical scroll area around content, transparent. The settings window shows no scroll indicators.
+QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators = false);
+
+} // namespace velmora

@@ -1,0 +1,230 @@
+#include "ui/kit/SettingsPalette.h"
+
+#include "core/UserDefaults.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+
+namespace velmora {
+
+namespace {
+
+QColor rgb(int r, int g, int b) {
+    return QColor(r, g, b);
+}
+QColor rgba(int r, int g, int b, double a) {
+    QColor c(r, g, b);
+    c.setAlphaF(static_cast<float>(a));
+    return c;
+}
+
+QColor darkPalette(PaletteColor entry) {
+    switch (entry) {
+    case PaletteColor::accent:
+        return rgb(217, 111, 74);
+    case PaletteColor::onAccent:
+        return Qt::white;
+    case PaletteColor::windowBackground:
+        return SettingsPalette::system(SystemColor::windowBackground, ColorScheme::dark);
+    case PaletteColor::pageBackground:
+        return SettingsPalette::system(SystemColor::underPageBackground, ColorScheme::dark);
+    case PaletteColor::sidebarBackground:
+    case PaletteColor::surface:
+    case PaletteColor::insetFill:
+        return SettingsPalette::system(SystemColor::controlBackground, ColorScheme::dark);
+    case PaletteColor::border:
+    case PaletteColor::controlBorder:
+        return SettingsPalette::system(SystemColor::separator, ColorScheme::dark);
+    case PaletteColor::controlHoverFill:
+        return SettingsPalette::withAlpha(SettingsPalette::system(SystemColor::label, ColorScheme::dark),
+                                          0.08);
+    case PaletteColor::controlPressedFill:
+        return SettingsPalette::withAlpha(SettingsPalette::system(SystemColor::label, ColorScheme::dark),
+                                          0.13);
+    }
+    return {};
+}
+
+QColor lightPalette(PaletteColor entry) {
+    switch (entry) {
+    case PaletteColor::accent:
+        return rgb(255, 127, 80);
+    case PaletteColor::onAccent:
+        return Qt::white;
+    case PaletteColor::windowBackground:
+        return rgb(251, 251, 250);
+    case PaletteColor::pageBackground:
+        return rgb(247, 247, 245);
+    case PaletteColor::sidebarBackground:
+        return rgb(242, 241, 239);
+    case PaletteColor::surface:
+        return rgb(255, 255, 255);
+    case PaletteColor::insetFill:
+        return rgb(236, 236, 234);
+    case PaletteColor::border:
+        return rgb(226, 225, 221);
+    case PaletteColor::controlBorder:
+        return rgb(216, 215, 210);
+    case PaletteColor::controlHoverFill:
+        return rgb(245, 244, 242);
+    case PaletteColor::controlPressedFill:
+        return rgb(236, 235, 232);
+    }
+    return {};
+}
+
+std::optional<ColorScheme> schemeFromSetting(const std::optional<QString>& text) {
+    if (text == QStringLiteral("light")) return ColorScheme::light;
+    if (text == QStringLiteral("dark")) return ColorScheme::dark;
+    return std::nullopt;
+}
+
+} // namespace
+
+QColor SettingsPalette::color(PaletteColor entry, ColorScheme scheme) {
+    return scheme == ColorScheme::dark ? darkPalette(entry) : lightPalette(entry);
+}
+
+QColor SettingsPalette::system(SystemColor entry, ColorScheme scheme) {
+    const bool dark = scheme == ColorScheme::dark;
+    switch (entry) {
+    case SystemColor::label:
+        return dark ? rgba(255, 255, 255, 0.85) : rgba(0, 0, 0, 0.85);
+    case SystemColor::secondaryLabel:
+        return dark ? rgba(255, 255, 255, 0.55) : rgba(0, 0, 0, 0.5);
+    case SystemColor::tertiaryLabel:
+        return dark ? rgba(255, 255, 255, 0.25) : rgba(0, 0, 0, 0.26);
+    case SystemColor::separator:
+        return dark ? rgba(255, 255, 255, 0.1) : rgba(0, 0, 0, 0.1);
+    case SystemColor::windowBackground:
+        return dark ? rgb(50, 50, 50) : rgb(236, 236, 236);
+    case SystemColor::underPageBackground:
+        return dark ? rgb(40, 40, 40) : rgb(230, 230, 230);
+    case SystemColor::controlBackground:
+        return dark ? rgb(30, 30, 30) : rgb(255, 255, 255);
+    case SystemColor::textBackground:
+        return dark ? rgb(30, 30, 30) : rgb(255, 255, 255);
+    case SystemColor::red:
+        return dark ? rgb(255, 69, 58) : rgb(255, 59, 48);
+    case SystemColor::orange:
+        return dark ? rgb(255, 159, 10) : rgb(255, 149, 0);
+    case SystemColor::green:
+        return dark ? rgb(50, 215, 75) : rgb(40, 205, 65);
+    case SystemColor::platformAccent:
+        return dark ? rgb(10, 132, 255) : rgb(0, 122, 255);
+    }
+    return {};
+}
+
+QColor SettingsPalette::color(PaletteColor entry) {
+    return color(entry, SettingsTheme::shared().scheme());
+}
+QColor SettingsPalette::system(SystemColor entry) {
+    return system(entry, SettingsTheme::shared().scheme());
+}
+
+QColor SettingsPalette::withAlpha(QColor color, double opacity) {
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
+}
+
+int SettingsFont::pixelSize(FontRole role) {
+    switch (role) {
+    case FontRole::title:
+        return 18;
+    case FontRole::panelTitle:
+        return 15;
+    case FontRole::sectionTitle:
+        return 12;
+    case FontRole::rowTitle:
+        return 11;
+    case FontRole::body:
+        return 11;
+    case FontRole::detail:
+        return 10;
+    case FontRole::badge:
+        return 8;
+    }
+    return 11;
+}
+
+QFont::Weight SettingsFont::weight(FontRole role) {
+    switch (role) {
+    case FontRole::title:
+    case FontRole::panelTitle:
+    case FontRole::sectionTitle:
+    case FontRole::badge:
+        return QFont::DemiBold;
+    case FontRole::rowTitle:
+        return QFont::Medium;
+    case FontRole::body:
+    case FontRole::detail:
+        return QFont::Normal;
+    }
+    return QFont::Normal;
+}
+
+QFont SettingsFont::font(FontRole role) {
+    return font(role, weight(role));
+}
+
+QFont SettingsFont::font(FontRole role, QFont::Weight weight) {
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelSize(role));
+    font.setWeight(weight);
+    return font;
+}
+
+SettingsTheme& SettingsTheme::shared() {
+    static SettingsTheme* theme = [] {
+        auto* t = new SettingsTheme();
+        auto& defaults = UserDefaults::standard();
+        t->forced_ = schemeFromSetting(defaults.stringValue(schemeKey));
+        QObject::connect(&defaults, &UserDefaults::valueChanged, t, [t, &defaults](const QString& key) {
+            if (key == schemeKey) t->setForcedScheme(schemeFromSetting(defaults.stringValue(schemeKey)));
+        });
+        t->reevaluate();
+        return t;
+    }();
+    return *theme;
+}
+
+SettingsTheme::SettingsTheme() {
+    if (qApp) qApp->installEventFilter(this);
+}
+
+void SettingsTheme::setForcedScheme(std::optional<ColorScheme> scheme) {
+    forced_ = scheme;
+    reevaluate();
+}
+
+bool SettingsTheme::reduceMotion() const {
+    if (forcedReduceMotion_) return *forcedReduceMotion_;
+    return !QApplication::isEffectEnabled(Qt::UI_General);
+}
+
+void SettingsTheme::setIncreasedContrast(bool increased) {
+    if (increasedContrast_ == increased) return;
+    increasedContrast_ = increased;
+    emit schemeChanged(scheme_);
+}
+
+ColorScheme SettingsTheme::desktopScheme() {
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    return window.lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
+}
+
+bool SettingsTheme::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) reevaluate();
+    return QObject::eventFilter(watched, event);
+}
+
+void SettingsTheme::reevaluate() {
+    const ColorScheme next = forced_.value_or(desktopScheme());
+    if (next == scheme_) return;
+    scheme_ = next;
+    emit schemeChanged(scheme_);
+}
+
+} // namespace velmora

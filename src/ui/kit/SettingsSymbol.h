@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/kit/KitText.h"
+
+#include <QWidget>
+
+class QPainter;
+
+namespace velmora {
+
+// The symbols the settings views name ("chevron.right", "gearshape", ...), drawn as vector shapes so
+// they stay crisp at every scale and need no icon theme. An unknown name draws nothing.
+bool isKnownSymbol(const QString& name);
+void paintSymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color);
+
+// A symbol of a fixed edge length in a kit colour.
+class SymbolView : public QWidget {
+    Q_OBJECT
+public:
+    SymbolView(const QString& name, int edge, ColorRef color, QWidget* parent = nullptr);
+    void setSymbol(const QString& name);
+    void setColor(ColorRef color);
+    const QString& symbol() const { return name_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString name_;
+    ColorRef color_;
+};
+
+} // namespace velmora

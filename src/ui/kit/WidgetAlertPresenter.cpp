@@ -1,0 +1,38 @@
+#include "ui/kit/WidgetAlertPresenter.h"
+
+#include "ui/kit/KitText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace velmora {
+
+std::optional<int> WidgetAlertPresenter::runModal(const AlertRequest& request) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
+    QMessageBox box;
+    box.setText(request.message);
+    box.setInformativeText(request.informativeText);
+    switch (request.style) {
+    case AlertStyle::informational:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case AlertStyle::warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case AlertStyle::critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    const QStringList titles = request.buttons.isEmpty() ? QStringList{localized("OK")} : request.buttons;
+    QList<QPushButton*> buttons;
+    for (const QString& title : titles)
+        buttons << box.addButton(title, QMessageBox::AcceptRole);
+    box.setDefaultButton(buttons.first());
+    box.setEscapeButton(buttons.first());
+    box.exec();
+    const int index = static_cast<int>(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    return index >= 0 ? std::optional<int>(index) : std::nullopt;
+}
+
+} // namespace velmora

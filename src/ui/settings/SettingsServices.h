@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+class AlertPresenter;
+class LanguageManager;
+class SettingsStore;
+
+// A connected mouse as the General page counts it.
+struct ConnectedMouse {
+    qint64 vendorID = 0;
+    qint64 productID = 0;
+};
+
+// What the settings views need of the running program. The application layer implements it over its
+// services; tests pass a fake. Main thread only. `changed` redraws whatever shows these values.
+class SettingsServices : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual SettingsStore& settings() = 0;
+    virtual AlertPresenter& alerts() = 0;
+    virtual LanguageManager& languageManager() = 0;
+
+    // The page the window shows; outlives the window ("mouse", "keyboard", ...).
+    virtual QString selectedSettingsPage() const = 0;
+    virtual void setSelectedSettingsPage(const QString& page) = 0;
+
+    // Stores the master switch, then has the program re-evaluate it.
+    virtual bool isMasterSwitchOn() const = 0;
+    virtual void setMasterSwitchOn(bool on) = 0;
+
+    virtual bool accessibilityGranted() const = 0;
+    virtual bool inputMonitoringGranted() const = 0;
+    // Opens the system's page for the permission, then polls the permissions for 180 s.
+    virtual void openAccessibilitySettings() = 0;
+    virtual void openInputMonitoringSettings() = 0;
+
+    // The state read back from the system after the last change.
+    virtual bool isLaunchAtLogin() const = 0;
+    virtual void setLaunchAtLogin(bool enabled) = 0;
+
+    virtual qint64 sessionAutoSwitchCount() const = 0;
+    virtual qint64 appInputRuleCount() const = 0;
+    virtual qint64 webInputRuleCount() const = 0;
+    // The action type of every keyboard and special-key mapping (nothing where none is stored).
+    virtual std::vector<std::optional<QString>> keyboardMappingActionTypes() const = 0;
+    virtual std::vector<ConnectedMouse> connectedMice() const = 0;
+
+    // One tap of the hidden diagnostics switch (three within 2 s flip it).
+    virtual void registerDiagnosticsTap() = 0;
+    // Tells the program the menu-bar icon setting changed.
+    virtual void postMenuBarVisibilityChanged() = 0;
+
+    // Support facts: the program's version and build, the system's version and device model.
+    virtual std::optional<QString> appVersion() const = 0;
+    virtual std::optional<QString> buildNumber() const = 0;
+    virtual QString osVersion() const = 0;
+    virtual QString deviceModel() const = 0;
+
+    virtual void openUrl(const QUrl& url) = 0;
+    virtual void copyToClipboard(const QString& text) = 0;
+    // Starts the program again and ends this process; how belongs to the application layer.
+    virtual void relaunch() = 0;
+
+signals:
+    void changed();
+};
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/settings/SettingsWindowCoordinator.h"
+
+#include <QWidget>
+
+namespace velmora {
+
+class SettingsDraftCoordinator;
+class SettingsServices;
+class SettingsShellView;
+class SettingsSmallButton;
+class UserDefaults;
+
+// The settings window: a toolbar strip with the Pause/Resume button of the master switch over the
+// shell. Closing it never asks and never destroys it; its coordinator decides when it goes.
+class SettingsWindow : public QWidget, public SettingsWindowSurface {
+    Q_OBJECT
+public:
+    static constexpr const char* frameKey = "VelmoraSettingsWindow";
+    static constexpr int contentWidth = 880;
+    static constexpr int contentHeight = 500;
+    static constexpr int minimumFrameHeight = 544;
+    static constexpr int toolbarHeight = 44;
+
+    SettingsWindow(SettingsServices& services, SettingsDraftCoordinator& drafts, UserDefaults& defaults,
+                   QWidget* parent = nullptr);
+    ~SettingsWindow() override;
+
+    void makeKeyAndOrderFront() override;
+    void close() override;
+    void setOnWillClose(std::function<void()> onWillClose) override { onWillClose_ = std::move(onWillClose); }
+
+    SettingsShellView* shell() const { return shell_; }
+    SettingsSmallButton* enabledButton() const { return enabledButton_; }
+    // Brings the Pause/Resume button into line with the master switch.
+    void updateEnabledButton();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void restoreFrame();
+    void saveFrame();
+
+    SettingsServices& services_;
+    SettingsDraftCoordinator& drafts_;
+    UserDefaults& defaults_;
+    SettingsShellView* shell_ = nullptr;
+    SettingsSmallButton* enabledButton_ = nullptr;
+    std::function<void()> onWillClose_;
+    bool programmaticClose_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,113 @@
+#include "KitGallery.h"
+#include "ui/settings/FakeSettingsServices.h"
+
+#include "core/Clock.h"
+#include "ui/kit/SettingsPalette.h"
+#include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsShellView.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/general/GeneralPage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using velmora::testing::FakeSettingsServices;
+
+namespace {
+
+// The screenshot run: every page of the window on sample data, light and dark, and the kit gallery.
+// scripts/screenshots runs it under a private X server into build/screenshots; as a plain test it
+// writes into a temporary folder and checks the pictures are real.
+class Screenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+        outputDir = target.isEmpty() ? temp.path() : target;
+        QDir().mkpath(outputDir);
+        pinFont();
+        SettingsTheme::shared().setForcedReduceMotion(true);
+        services.autoSwitches = 12;
+        services.appRules = 3;
+        services.webRules = 2;
+        services.mice = {{0x046D, 0xC52B}};
+        services.keyboardActions = {QStringLiteral("keyboardShortcut")};
+        services.inputMonitoring = false;
+    }
+    void TearDown() override {
+        SettingsTheme::shared().setForcedScheme(std::nullopt);
+        SettingsTheme::shared().setForcedReduceMotion(std::nullopt);
+    }
+
+    static void pinFont() {
+        const QStringList families = QFontDatabase::families();
+        QFont font(families.contains("Inter") ? QStringLiteral("Inter") : QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QApplication::setFont(font);
+    }
+
+    void save(QWidget& widget, const QString& name) {
+        QCoreApplication::processEvents();
+        const QImage image = widget.grab().toImage();
+        const QString path = outputDir + "/" + name + ".png";
+        ASSERT_TRUE(image.save(path)) << path.toStdString();
+        written << path;
+        // A real picture: more than a handful of colours.
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << name.toStdString();
+    }
+
+    QTemporaryDir temp;
+    QString outputDir;
+    QStringList written;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    FakeSettingsServices services{scheduler};
+    SettingsDraftCoordinator drafts;
+};
+
+TEST_F(Screenshots, EveryPageInLightAndDarkAndTheKitGallery) {
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SettingsTheme::shared().setForcedScheme(scheme);
+        const QString suffix = scheme == ColorScheme::light ? "light" : "dark";
+        for (SettingsPage page : allSettingsPages) {
+            services.page = toString(page);
+            SettingsWindow window(services, drafts, services.defaults);
+            window.resize(SettingsWindow::contentWidth,
+                          SettingsWindow::contentHeight + SettingsWindow::toolbarHeight);
+            window.show();
+            if (page != SettingsPage::general) {
+                save(window, toString(page) + "-" + suffix);
+                continue;
+            }
+            auto* general = window.findChild<GeneralPage*>();
+            ASSERT_NE(general, nullptr);
+            const std::vector<std::pair<GeneralSettingsCategory, QString>> categories = {
+                {GeneralSettingsCategory::general, "general"},
+                {GeneralSettingsCategory::permissions, "permissions"},
+                {GeneralSettingsCategory::about, "about"},
+                {GeneralSettingsCategory::support, "support"}};
+            for (const auto& [category, name] : categories) {
+                general->selectCategory(category);
+                save(window, "general-" + name + "-" + suffix);
+            }
+            general->setSupportInspector(SupportInspector::weChat);
+            save(window, "general-support-wechat-" + suffix);
+        }
+        std::unique_ptr<QWidget> gallery(velmora::testing::makeKitGallery());
+        gallery->show();
+        save(*gallery, "kit-gallery-" + suffix);
+    }
+    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 1)); // placeholders, General categories, WeChat, gallery
+}
+
+} // namespace

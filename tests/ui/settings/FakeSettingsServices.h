@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Scheduler.h"
+#include "core/SettingsStore.h"
+#include "core/UserDefaults.h"
+#include "platform/sim/SimAlertPresenter.h"
+#include "ui/settings/SettingsServices.h"
+#include "ui/settings/general/LanguageManager.h"
+
+#include <QTemporaryDir>
+
+namespace velmora::testing {
+
+// The program as the settings views see it, with every value settable and every call recorded.
+class FakeSettingsServices final : public SettingsServices {
+public:
+    explicit FakeSettingsServices(Scheduler& scheduler)
+        : defaults(dir.path() + "/defaults.json"), store(defaults),
+          languages(defaults, alertPresenter, scheduler, [this] { ++relaunches; }) {}
+
+    SettingsStore& settings() override { return store; }
+    AlertPresenter& alerts() override { return alertPresenter; }
+    LanguageManager& languageManager() override { return languages; }
+    QString selectedSettingsPage() const override { return page; }
+    void setSelectedSettingsPage(const QString& value) override { page = value; }
+    bool isMasterSwitchOn() const override { return masterSwitch; }
+    void setMasterSwitchOn(bool on) override {
+        masterSwitch = on;
+        emit changed();
+    }
+    bool accessibilityGranted() const override { return accessibility; }
+    bool inputMonitoringGranted() const override { return inputMonitoring; }
+    void openAccessibilitySettings() override { calls << "openAccessibilitySettings"; }
+    void openInputMonitoringSettings() override { calls << "openInputMonitoringSettings"; }
+    bool isLaunchAtLogin() const override { return launchAtLogin; }
+    void setLaunchAtLogin(bool enabled) override {
+        calls << QStringLiteral("setLaunchAtLogin %1").arg(enabled);
+        launchAtLogin = loginItemWorks ? enabled : false; // what the system holds afterwards
+        emit changed();
+    }
+    qint64 sessionAutoSwitchCount() const override { return autoSwitches; }
+    qint64 appInputRuleCount() const override { return appRules; }
+    qint64 webInputRuleCount() const override { return webRules; }
+    std::vector<std::optional<QString>> keyboardMappingActionTypes() const override {
+        return keyboardActions;
+    }
+    std::vector<ConnectedMouse> connectedMice() const override { return mice; }
+    void registerDiagnosticsTap() override { calls << "registerDiagnosticsTap"; }
+    void postMenuBarVisibilityChanged() override { calls << "menuBarVisibilityChanged"; }
+    std::optional<QString> appVersion() const override { return version; }
+    std::optional<QString> buildNumber() const override { return build; }
+    QString osVersion() const override { return QStringLiteral("12.4.0"); }
+    QString deviceModel() const override { return QStringLiteral("ThinkPad X1"); }
+    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    void copyToClipboard(const QString& text) override { clipboard = text; }
+    void relaunch() override { ++relaunches; }
+
+    QTemporaryDir dir;
+    UserDefaults defaults;
+    SettingsStore store;
+    SimAlertPresenter alertPresenter;
+    LanguageManager languages;
+    QString page = QStringLiteral("mouse");
+    bool masterSwitch = true;
+    bool accessibility = true;
+    bool inputMonitoring = true;
+    bool launchAtLogin = false;
+    bool loginItemWorks = true;
+    qint64 autoSwitches = 0;
+    qint64 appRules = 0;
+    qint64 webRules = 0;
+    std::vector<std::optional<QString>> keyboardActions;
+    std::vector<ConnectedMouse> mice;
+    std::optional<QString> version = QStringLiteral("1.4.2");
+    std::optional<QString> build = QStringLiteral("142");
+    QStringList calls;
+    std::vector<QUrl> openedUrls;
+    QString clipboard;
+    int relaunches = 0;
+};
+
+} // namespace velmora::testing

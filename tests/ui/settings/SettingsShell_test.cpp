@@ -1,0 +1,162 @@
+#include "FakeSettingsServices.h"
+
+#include "core/Clock.h"
+#include "ui/kit/SettingsSmallButton.h"
+#include "ui/settings/PlaceholderPage.h"
+#include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsShellView.h"
+#include "ui/settings/SettingsSidebar.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/SettingsWorkspaceLayout.h"
+#include "ui/settings/general/GeneralPage.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using velmora::testing::FakeSettingsServices;
+
+namespace {
+
+struct ShellFixture : ::testing::Test {
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    FakeSettingsServices services{scheduler};
+    SettingsDraftCoordinator drafts;
+    QStringList flagEvents;
+
+    ShellFixture() {
+        SettingsTheme::shared().setForcedReduceMotion(true);
+        QObject::connect(&drafts, &SettingsDraftCoordinator::isEditingChanged,
+                         [this] { flagEvents << "editing"; });
+        QObject::connect(&drafts, &SettingsDraftCoordinator::isDirtyChanged,
+                         [this] { flagEvents << "dirty"; });
+    }
+    ~ShellFixture() override { SettingsTheme::shared().setForcedReduceMotion(std::nullopt); }
+};
+
+TEST(SettingsPage, RawValuesAndTitles) {
+    EXPECT_EQ(settingsPageFromString("inputSources"), SettingsPage::inputSources);
+    EXPECT_EQ(settingsPageFromString("Mouse"), std::nullopt);
+    EXPECT_EQ(settingsPageTitle(SettingsPage::home), "Qyro");
+    EXPECT_EQ(settingsPageTitle(SettingsPage::inputSources), "Input Sources");
+}
+
+TEST_F(ShellFixture, SwitchingPagesDiscardsTheEditAndTheSamePageChangesNothing) {
+    SettingsShellView shell(services, drafts);
+    EXPECT_EQ(shell.selectedPage(), SettingsPage::mouse);
+    EXPECT_NE(shell.pageView()->findChild<PlaceholderPage*>(), nullptr);
+    drafts.setEditing(true);
+    drafts.setDirty(true);
+    flagEvents.clear();
+    shell.selectPage(SettingsPage::mouse);
+    EXPECT_TRUE(flagEvents.isEmpty());
+    EXPECT_TRUE(drafts.isDirty());
+
+    shell.selectPage(SettingsPage::general);
+    EXPECT_EQ(flagEvents, (QStringList{"editing", "dirty"}));
+    EXPECT_FALSE(drafts.isEditing());
+    EXPECT_FALSE(drafts.isDirty());
+    EXPECT_EQ(services.page, "general");
+    EXPECT_NE(shell.pageView()->findChild<GeneralPage*>(), nullptr);
+}
+
+TEST_F(ShellFixture, ExactlyOneSidebarButtonIsSelectedAndClicksSwitch) {
+    SettingsShellView shell(services, drafts);
+    for (SettingsPage page : {SettingsPage::keyboard, SettingsPage::home, SettingsPage::general}) {
+        int selected = 0;
+        for (auto* button : shell.sidebar()->buttons())
+            selected += button->isSelected();
+        EXPECT_EQ(selected, 1);
+        for (auto* button : shell.sidebar()->buttons())
+            if (button->page() == page) button->click();
+        QCoreApplication::processEvents(); // the old sidebar goes on a later turn
+        EXPECT_EQ(shell.selectedPage(), page);
+        for (auto* button : shell.sidebar()->buttons())
+            EXPECT_EQ(button->isSelected(), button->page() == page);
+    }
+}
+
+TEST_F(ShellFixture, MissingVersionShowsAnEmDash) {
+    services.version.reset();
+    SettingsShellView shell(services, drafts);
+    EXPECT_EQ(shell.sidebar()->footerToolTip(), QString::fromUtf8("Version — (142)"));
+    bool sawVersion = false;
+    for (auto* label : shell.sidebar()->findChildren<QLabel*>())
+        sawVersion |= label->text() == QString::fromUtf8("v—");
+    EXPECT_TRUE(sawVersion);
+}
+
+TEST_F(ShellFixture, GeometryAtTheSmallestWindowAndWider) {
+    services.page = "general";
+    SettingsShellView shell(services, drafts);
+    shell.resize(100, 100);
+    shell.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell.size(), QSize(880, 500));
+    EXPECT_EQ(shell.sidebar()->width(), 56);
+    auto* layout = shell.findChild<SettingsWorkspaceLayout*>();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->contextColumn()->width(), 224);
+    EXPECT_EQ(layout->contentColumn()->width(), 318);
+    EXPECT_EQ(layout->inspectorColumn()->width(), 280);
+    shell.resize(1080, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell.sidebar()->width(), 56);
+    EXPECT_EQ(layout->contextColumn()->width(), 224);
+    EXPECT_EQ(layout->contentColumn()->width(), 518);
+    EXPECT_EQ(layout->inspectorColumn()->width(), 280);
+}
+
+TEST_F(ShellFixture, InspectorPresentationReplacesOnlyOnANewSelection) {
+    int details = 0;
+    InspectorPresentation presentation([] { return new QLabel("overview"); },
+                                       [&](const QString& key) {
+                                           ++details;
+                                           return new QLabel(key);
+                                       });
+    presentation.setSelection(QStringLiteral("a"));
+    QWidget* first = presentation.currentView();
+    presentation.setSelection(QStringLiteral("a"));
+    EXPECT_EQ(presentation.currentView(), first);
+    presentation.setSelection(QStringLiteral("b"));
+    EXPECT_NE(presentation.currentView(), first);
+    EXPECT_EQ(details, 2);
+    presentation.setSelection(std::nullopt);
+    EXPECT_EQ(static_cast<QLabel*>(presentation.currentView())->text(), "overview");
+}
+
+TEST_F(ShellFixture, WindowRestoresItsFrameAndFollowsTheMasterSwitch) {
+    {
+        SettingsWindow window(services, drafts, services.defaults);
+        window.setGeometry(140, 120, 1000, 640);
+        window.makeKeyAndOrderFront();
+        QCoreApplication::processEvents();
+        int closes = 0;
+        window.setOnWillClose([&] { ++closes; });
+        drafts.setDirty(true);
+        window.QWidget::close(); // as the user closes it
+        EXPECT_EQ(closes, 1);
+        EXPECT_FALSE(drafts.isDirty());
+    }
+    EXPECT_TRUE(services.defaults.contains(SettingsWindow::frameKey));
+    SettingsWindow reopened(services, drafts, services.defaults);
+    EXPECT_EQ(reopened.size(), QSize(1000, 640));
+    EXPECT_GE(reopened.minimumHeight(), 544);
+
+    SettingsSmallButton* button = reopened.enabledButton();
+    const int width = button->width();
+    EXPECT_EQ(button->text(), "Pause");
+    EXPECT_EQ(button->toolTip(), "Pause Velmora");
+    button->click();
+    EXPECT_FALSE(services.masterSwitch);
+    EXPECT_EQ(button->text(), "Resume");
+    EXPECT_EQ(button->accessibleName(), "Enable Velmora");
+    services.setMasterSwitchOn(true); // from the status menu
+    EXPECT_EQ(button->text(), "Pause");
+    EXPECT_EQ(button->width(), width);
+}
+
+} // namespace
