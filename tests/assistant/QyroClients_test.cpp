@@ -30,7 +30,8 @@ QByteArray hostedEvents(const QString& id, const QStringList& deltas) {
     QByteArray body = "event: start\ndata: {\"requestID\":\"" + id.toUtf8() + "\"}\n\n";
     QString text;
     for (const QString& piece : deltas) {
-        body += "event: delta\ndata: {\"requestID\":\"" + id.toUtf8() + "\",\"text\":\"" + piece.toUtf8() + "\"}\n\n";
+        body += "event: delta\ndata: {\"requestID\":\"" + id.toUtf8() + "\",\"text\":\"" + piece.toUtf8() +
+                "\"}\n\n";
         text += piece;
     }
     body += "event: done\ndata: {\"requestID\":\"" + id.toUtf8() + "\",\"text\":\"" + text.toUtf8() +
@@ -58,7 +59,8 @@ struct HostedFixture : ::testing::Test {
 
     QyroGenerateRequest request() { return {"cred-1", "REQ-1", "polish", "some text", "Do it."}; }
     QCoro::Task<QyroGeneration> generate() {
-        return client.generate(request(), [this](const QString& piece) { deltas << piece; }, cancellation);
+        return client.generate(
+            request(), [this](const QString& piece) { deltas << piece; }, cancellation);
     }
 };
 
@@ -68,15 +70,17 @@ TEST_F(HostedFixture, StatusRepliesAndEnvelopes) {
         QByteArray body;
         std::optional<QyroAPIError> error; // nothing: success
     };
-    const QByteArray ok = R"({"code":0,"data":{"balance":40,"inputPointsPer1K":2,"outputPointsPer1K":6,"model":"m"}})";
-    for (const Case& c : {Case{200, ok, std::nullopt}, Case{200, R"({"code":0})", QyroAPIError::invalidResponse()},
-                          Case{200, R"({"code":0,"data":null})", QyroAPIError::invalidResponse()},
-                          Case{200, R"({"code":7})", QyroAPIError::server(200, 7)},
-                          Case{503, "Service Unavailable", QyroAPIError::server(503, -1)},
-                          Case{503, R"({"code":12})", QyroAPIError::server(503, 12)},
-                          Case{500, QByteArray(16'385, ' '), QyroAPIError::invalidResponse()},
-                          Case{200, ok + QByteArray(16'385 - ok.size(), ' '), QyroAPIError::invalidResponse()},
-                          Case{200, ok + QByteArray(16'384 - ok.size(), ' '), std::nullopt}}) {
+    const QByteArray ok =
+        R"({"code":0,"data":{"balance":40,"inputPointsPer1K":2,"outputPointsPer1K":6,"model":"m"}})";
+    for (const Case& c :
+         {Case{200, ok, std::nullopt}, Case{200, R"({"code":0})", QyroAPIError::invalidResponse()},
+          Case{200, R"({"code":0,"data":null})", QyroAPIError::invalidResponse()},
+          Case{200, R"({"code":7})", QyroAPIError::server(200, 7)},
+          Case{503, "Service Unavailable", QyroAPIError::server(503, -1)},
+          Case{503, R"({"code":12})", QyroAPIError::server(503, 12)},
+          Case{500, QByteArray(16'385, ' '), QyroAPIError::invalidResponse()},
+          Case{200, ok + QByteArray(16'385 - ok.size(), ' '), QyroAPIError::invalidResponse()},
+          Case{200, ok + QByteArray(16'384 - ok.size(), ' '), std::nullopt}}) {
         server.setJsonResponse(statusPath, c.status, c.body);
         const auto outcome = velmora::test::await(client.status("cred-1", cancellation));
         if (c.error) {
@@ -99,7 +103,8 @@ TEST_F(HostedFixture, A2xxBodyThatIsNotAnEnvelopeFailsWithTheDecodingError) {
 
 TEST_F(HostedFixture, NotReadyBeforeAnyTraffic) {
     ready = false;
-    EXPECT_EQ(velmora::test::await(client.status("c", cancellation)).errorAs<QyroAPIError>(), QyroAPIError::notReady());
+    EXPECT_EQ(velmora::test::await(client.status("c", cancellation)).errorAs<QyroAPIError>(),
+              QyroAPIError::notReady());
     EXPECT_EQ(velmora::test::await(generate()).errorAs<QyroAPIError>(), QyroAPIError::notReady());
     EXPECT_TRUE(server.requests().isEmpty());
 }
@@ -114,15 +119,17 @@ TEST_F(HostedFixture, GenerateStreamsDeltasThenConfirms) {
 
     const auto sent = server.requestsTo(generatePath).first();
     EXPECT_EQ(sent.header("Accept"), "text/event-stream");
-    EXPECT_EQ(sent.body, R"({"credential":"cred-1","requestID":"REQ-1","actionID":"polish","instruction":"Do it.",)"
-                         R"("text":"some text","maxOutputTokens":1024})");
+    EXPECT_EQ(sent.body,
+              R"({"credential":"cred-1","requestID":"REQ-1","actionID":"polish","instruction":"Do it.",)"
+              R"("text":"some text","maxOutputTokens":1024})");
     EXPECT_EQ(server.requestsTo(confirmPath).first().body, R"({"credential":"cred-1","requestID":"REQ-1"})");
 }
 
 TEST_F(HostedFixture, AnErrorEventBecomesAServerError) {
-    server.setResponse(generatePath, {200, eventStream,
-                                      "event: start\ndata: {\"requestID\":\"REQ-1\"}\n\n"
-                                      "event: error\ndata: {\"requestID\":\"REQ-1\",\"status\":429,\"code\":3}\n\n"});
+    server.setResponse(generatePath,
+                       {200, eventStream,
+                        "event: start\ndata: {\"requestID\":\"REQ-1\"}\n\n"
+                        "event: error\ndata: {\"requestID\":\"REQ-1\",\"status\":429,\"code\":3}\n\n"});
     const auto outcome = velmora::test::await(generate());
     EXPECT_EQ(outcome.errorAs<QyroAPIError>(), QyroAPIError::server(429, 3));
     EXPECT_TRUE(server.requestsTo(confirmPath).isEmpty());
@@ -190,16 +197,17 @@ TEST(QyroAPIClient, WhichConfirmFailuresAreRetried) {
         bool retried;
     };
     auto ptr = [](auto error) { return std::make_exception_ptr(error); };
-    for (const Case& c : {Case{ptr(QyroAPIError::server(408, 0)), true}, Case{ptr(QyroAPIError::server(429, 0)), true},
-                          Case{ptr(QyroAPIError::server(500, 0)), true}, Case{ptr(QyroAPIError::server(599, 0)), true},
-                          Case{ptr(QyroAPIError::server(400, 0)), false}, Case{ptr(QyroAPIError::server(302, -1)), false},
-                          Case{ptr(QyroAPIError::invalidResponse()), false},
-                          Case{ptr(TransportError(QNetworkReply::TimeoutError, "")), true},
-                          Case{ptr(TransportError(QNetworkReply::RemoteHostClosedError, "")), true},
-                          Case{ptr(TransportError(QNetworkReply::ConnectionRefusedError, "")), true},
-                          Case{ptr(TransportError(QNetworkReply::HostNotFoundError, "")), true},
-                          Case{ptr(TransportError(QNetworkReply::SslHandshakeFailedError, "")), false},
-                          Case{ptr(QyroCancellationError()), false}})
+    for (const Case& c :
+         {Case{ptr(QyroAPIError::server(408, 0)), true}, Case{ptr(QyroAPIError::server(429, 0)), true},
+          Case{ptr(QyroAPIError::server(500, 0)), true}, Case{ptr(QyroAPIError::server(599, 0)), true},
+          Case{ptr(QyroAPIError::server(400, 0)), false}, Case{ptr(QyroAPIError::server(302, -1)), false},
+          Case{ptr(QyroAPIError::invalidResponse()), false},
+          Case{ptr(TransportError(QNetworkReply::TimeoutError, "")), true},
+          Case{ptr(TransportError(QNetworkReply::RemoteHostClosedError, "")), true},
+          Case{ptr(TransportError(QNetworkReply::ConnectionRefusedError, "")), true},
+          Case{ptr(TransportError(QNetworkReply::HostNotFoundError, "")), true},
+          Case{ptr(TransportError(QNetworkReply::SslHandshakeFailedError, "")), false},
+          Case{ptr(QyroCancellationError()), false}})
         EXPECT_EQ(QyroAPIClient::isRetryable(c.failure), c.retried) << describeError(c.failure).toStdString();
 }
 
@@ -216,13 +224,16 @@ struct DirectFixture : ::testing::Test {
                                 std::optional<QString> value = key;
                                 co_return value;
                             },
-                            [this] { return std::pair{baseURL, model}; }};
+                            [this] {
+                                return std::pair{baseURL, model};
+                            }};
     QyroCancellation cancellation;
     QStringList deltas;
 
     Outcome<QyroGeneration> generate(const QString& instruction = "Be brief.") {
-        return velmora::test::await(client.generate({"ignored", "REQ-9", "polish", "hello", instruction},
-                                                    [this](const QString& piece) { deltas << piece; }, cancellation));
+        return velmora::test::await(client.generate(
+            {"ignored", "REQ-9", "polish", "hello", instruction},
+            [this](const QString& piece) { deltas << piece; }, cancellation));
     }
 };
 
@@ -234,7 +245,8 @@ QByteArray chatStream() {
 }
 
 TEST_F(DirectFixture, StreamsFromALocalServer) {
-    server.setResponse("/v1/chat/completions", {200, {{"Content-Type", "text/event-stream; charset=utf-8"}}, chatStream()});
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream; charset=utf-8"}}, chatStream()});
     const auto outcome = generate();
     ASSERT_TRUE(outcome.value) << outcome.errorText().toStdString();
     EXPECT_EQ(deltas, (QStringList{"H", "i"}));
@@ -243,9 +255,10 @@ TEST_F(DirectFixture, StreamsFromALocalServer) {
     EXPECT_EQ(sent.header("Authorization"), "Bearer sk-test");
     EXPECT_EQ(sent.header("Accept"), "text/event-stream");
     EXPECT_EQ(sent.header("Content-Type"), "application/json");
-    EXPECT_EQ(sent.body, R"({"model":"local-model","messages":[{"role":"system","content":"Be brief."},)"
-                         R"({"role":"user","content":"hello"}],"stream":true,"stream_options":{"include_usage":true},)"
-                         R"("max_tokens":1024})");
+    EXPECT_EQ(sent.body,
+              R"({"model":"local-model","messages":[{"role":"system","content":"Be brief."},)"
+              R"({"role":"user","content":"hello"}],"stream":true,"stream_options":{"include_usage":true},)"
+              R"("max_tokens":1024})");
 }
 
 TEST_F(DirectFixture, UnusableConfigurationSendsNothing) {
@@ -260,15 +273,16 @@ TEST_F(DirectFixture, UnusableConfigurationSendsNothing) {
          {Case{"http://example.com/v1", "m", "k", "i"}, Case{"HTTPS://example.com", "m", "k", "i"},
           Case{"https://user@example.com", "m", "k", "i"}, Case{"https://u:p@example.com", "m", "k", "i"},
           Case{"https://example.com/v1?", "m", "k", "i"}, Case{"https://example.com/v1?x=1", "m", "k", "i"},
-          Case{"https://example.com/#f", "m", "k", "i"}, Case{"https:///v1", "m", "k", "i"}, Case{"", "m", "k", "i"},
-          Case{good, "   ", "k", "i"}, Case{good, "m", "k", "\n\n"}, Case{good, "m", std::nullopt, "i"},
-          Case{good, "m", "", "i"}}) {
+          Case{"https://example.com/#f", "m", "k", "i"}, Case{"https:///v1", "m", "k", "i"},
+          Case{"", "m", "k", "i"}, Case{good, "   ", "k", "i"}, Case{good, "m", "k", "\n\n"},
+          Case{good, "m", std::nullopt, "i"}, Case{good, "m", "", "i"}}) {
         baseURL = c.baseURL;
         model = c.model;
         key = c.key;
         const auto outcome = generate(c.instruction);
-        EXPECT_TRUE(outcome.errorAs<QyroDirectError>()) << c.baseURL.toStdString() << " | " << c.model.toStdString()
-                                                        << " | " << outcome.errorText().toStdString();
+        EXPECT_TRUE(outcome.errorAs<QyroDirectError>())
+            << c.baseURL.toStdString() << " | " << c.model.toStdString() << " | "
+            << outcome.errorText().toStdString();
     }
     EXPECT_TRUE(server.requests().isEmpty());
 }
@@ -278,17 +292,17 @@ TEST(QyroDirectClient, CompletionsAddress) {
         QString base;
         QString expected; // empty: refused
     };
-    for (const Case& c : {Case{"https://api.example.com", "https://api.example.com/chat/completions"},
-                          Case{"https://api.example.com/", "https://api.example.com/chat/completions"},
-                          Case{"https://api.example.com/v1", "https://api.example.com/v1/chat/completions"},
-                          Case{"https://api.example.com//v1//", "https://api.example.com/v1/chat/completions"},
-                          Case{"https://api.example.com:8443/v1", "https://api.example.com:8443/v1/chat/completions"},
-                          Case{"https://api.example.com/v1/chat/completions",
-                               "https://api.example.com/v1/chat/completions"},
-                          Case{"http://127.0.0.1:8080/v1", "http://127.0.0.1:8080/v1/chat/completions"},
-                          Case{"http://localhost:11434/v1", "http://localhost:11434/v1/chat/completions"},
-                          Case{"http://[::1]:8000", "http://[::1]:8000/chat/completions"},
-                          Case{"http://192.168.1.5:8080/v1", ""}, Case{"http://localhost.example.com", ""}}) {
+    for (const Case& c :
+         {Case{"https://api.example.com", "https://api.example.com/chat/completions"},
+          Case{"https://api.example.com/", "https://api.example.com/chat/completions"},
+          Case{"https://api.example.com/v1", "https://api.example.com/v1/chat/completions"},
+          Case{"https://api.example.com//v1//", "https://api.example.com/v1/chat/completions"},
+          Case{"https://api.example.com:8443/v1", "https://api.example.com:8443/v1/chat/completions"},
+          Case{"https://api.example.com/v1/chat/completions", "https://api.example.com/v1/chat/completions"},
+          Case{"http://127.0.0.1:8080/v1", "http://127.0.0.1:8080/v1/chat/completions"},
+          Case{"http://localhost:11434/v1", "http://localhost:11434/v1/chat/completions"},
+          Case{"http://[::1]:8000", "http://[::1]:8000/chat/completions"},
+          Case{"http://192.168.1.5:8080/v1", ""}, Case{"http://localhost.example.com", ""}}) {
         const auto url = QyroDirectClient::completionsURL(c.base);
         EXPECT_EQ(url ? url->toString() : QString(), c.expected) << c.base.toStdString();
     }
@@ -297,7 +311,8 @@ TEST(QyroDirectClient, CompletionsAddress) {
 TEST(QyroDirectClient, TokenMembersFollowTheModelName) {
     for (const QString model : {"qwen3-8b", "Qwen3-Coder", "QWEN3"}) {
         const QByteArray body = QyroDirectClient::requestBody(model, "i", "t");
-        EXPECT_TRUE(body.endsWith(R"("max_completion_tokens":1024,"enable_thinking":false})")) << body.toStdString();
+        EXPECT_TRUE(body.endsWith(R"("max_completion_tokens":1024,"enable_thinking":false})"))
+            << body.toStdString();
         EXPECT_FALSE(body.contains("\"max_tokens\""));
     }
     for (const QString model : {"my-qwen3", "qwen2.5", "gpt-4o-mini"})
@@ -305,12 +320,14 @@ TEST(QyroDirectClient, TokenMembersFollowTheModelName) {
 }
 
 TEST_F(DirectFixture, StatusIsNotReadyWithoutARequest) {
-    EXPECT_EQ(velmora::test::await(client.status("c", cancellation)).errorAs<QyroAPIError>(), QyroAPIError::notReady());
+    EXPECT_EQ(velmora::test::await(client.status("c", cancellation)).errorAs<QyroAPIError>(),
+              QyroAPIError::notReady());
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
 TEST_F(DirectFixture, ARedirectIsRefused) {
-    server.setResponse("/v1/chat/completions", {307, {{"Location", (server.baseUrl() + "/other").toUtf8()}}, ""});
+    server.setResponse("/v1/chat/completions",
+                       {307, {{"Location", (server.baseUrl() + "/other").toUtf8()}}, ""});
     const auto outcome = generate();
     EXPECT_EQ(outcome.errorAs<QyroAPIError>(), QyroAPIError::server(307, -1));
     EXPECT_TRUE(server.requestsTo("/other").isEmpty());
@@ -319,9 +336,11 @@ TEST_F(DirectFixture, ARedirectIsRefused) {
 TEST_F(DirectFixture, EndpointErrorsAndBrokenStreams) {
     server.setJsonResponse("/v1/chat/completions", 401, R"({"error":{"message":"bad key"},"code":40})");
     EXPECT_EQ(generate().errorAs<QyroAPIError>(), QyroAPIError::server(401, 40));
-    server.setResponse("/v1/chat/completions",
-                       {200, eventStream, "data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"H\"}}]}\n\n"});
-    EXPECT_EQ(generate().errorAs<QyroStreamError>(), QyroStreamError::incomplete()) << "ended without stop and [DONE]";
+    server.setResponse(
+        "/v1/chat/completions",
+        {200, eventStream, "data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"H\"}}]}\n\n"});
+    EXPECT_EQ(generate().errorAs<QyroStreamError>(), QyroStreamError::incomplete())
+        << "ended without stop and [DONE]";
 }
 
 } // namespace

@@ -68,7 +68,8 @@ TEST_P(HostedStreamRules, EndAsExpected) {
     if (c.error) {
         ASSERT_TRUE(run.error) << c.name;
         EXPECT_EQ(*run.error, *c.error) << c.name << ": " << run.error->localizedDescription().toStdString();
-        EXPECT_TRUE(stream.failed() || stream.generation()) << c.name << ": no event is accepted after a refusal";
+        EXPECT_TRUE(stream.failed() || stream.generation())
+            << c.name << ": no event is accepted after a refusal";
     } else {
         ASSERT_FALSE(run.error) << c.name << ": " << run.error->localizedDescription().toStdString();
         ASSERT_TRUE(stream.generation()) << c.name;
