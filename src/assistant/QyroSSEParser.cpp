@@ -2,6 +2,8 @@
 
 #include "assistant/QyroStreamError.h"
 
+#include <QStringDecoder>
+
 #include <cstring>
 
 namespace velmora {
@@ -10,15 +12,12 @@ namespace {
 
 const QString messageEvent = QStringLiteral("message");
 
-bool isLineEnd(char c) {
-    return c == '\n' || c == '\r';
-}
-
-// QString::fromUtf8 drops a leading byte-order mark; past the first line it is part of the line.
-QString decodeLine(const char* start, qsizetype length) {
-    if (length >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0)
-        return QChar(0xFEFF) + QString::fromUtf8(start + 3, length - 3);
-    return QString::fromUtf8(start, length);
+// The first CR or LF at or after `from`, else `size`.
+qsizetype findLineEnd(const char* bytes, qsizetype from, qsizetype size) {
+    const void* lf = std::memchr(bytes + from, '\n', static_cast<size_t>(size - from));
+    const qsizetype limit = lf ? static_cast<const char*>(lf) - bytes : size;
+    const void* cr = std::memchr(bytes + from, '\r', static_cast<size_t>(limit - from));
+    return cr ? static_cast<const char*>(cr) - bytes : limit;
 }
 
 } // namespace
@@ -43,12 +42,16 @@ void QyroSSEParser::feed(const char* bytes, qsizetype size, std::vector<QyroSSEF
                 continue;
             }
         }
-        qsizetype end = i;
-        while (end < size && !isLineEnd(bytes[end]))
-            ++end;
-        appendToLine(bytes + i, end - i);
-        if (end == size) return;
-        endLine(frames);
+        const qsizetype end = findLineEnd(bytes, i, size);
+        if (end < size && lineBytes_.isEmpty()) {
+            // The whole line is in this buffer: read it in place.
+            if (end - i > maxLineBytes) throw QyroStreamError::limitExceeded();
+            processLine(bytes + i, end - i, frames);
+        } else {
+            appendToLine(bytes + i, end - i);
+            if (end == size) return;
+            endLine(frames);
+        }
         skipNextLF_ = bytes[end] == '\r';
         i = end + 1;
     }
@@ -61,12 +64,15 @@ void QyroSSEParser::appendToLine(const char* bytes, qsizetype size) {
 }
 
 void QyroSSEParser::endLine(std::vector<QyroSSEFrame>& frames) {
-    currentEventBytes_ += lineBytes_.size() + 1;
-    if (currentEventBytes_ > maxEventBytes) throw QyroStreamError::limitExceeded();
-    if (!isValidUtf8(lineBytes_.constData(), lineBytes_.size())) throw QyroStreamError::invalidUTF8();
+    processLine(lineBytes_.constData(), lineBytes_.size(), frames);
+    lineBytes_.resize(0); // keeps the capacity
+}
 
-    const char* start = lineBytes_.constData();
-    qsizetype length = lineBytes_.size();
+void QyroSSEParser::processLine(const char* start, qsizetype length, std::vector<QyroSSEFrame>& frames) {
+    currentEventBytes_ += length + 1;
+    if (currentEventBytes_ > maxEventBytes) throw QyroStreamError::limitExceeded();
+    if (!isValidUtf8(start, length)) throw QyroStreamError::invalidUTF8();
+
     if (atBeginning_) {
         atBeginning_ = false;
         if (length >= 3 && std::memcmp(start, "\xEF\xBB\xBF", 3) == 0) {
@@ -81,23 +87,50 @@ void QyroSSEParser::endLine(std::vector<QyroSSEFrame>& frames) {
         dataLines_ = 0;
         currentEventBytes_ = 0;
     } else if (start[0] != ':') {
-        processField(decodeLine(start, length));
+        processField(start, length);
     }
-    lineBytes_.resize(0); // keeps the capacity
 }
 
-void QyroSSEParser::processField(QStringView line) {
-    const qsizetype colon = line.indexOf(u':');
-    const QStringView name = colon < 0 ? line : line.left(colon);
-    QStringView value = colon < 0 ? QStringView() : line.mid(colon + 1);
-    if (value.startsWith(u' ')) value = value.mid(1);
-    if (name == u"event") {
-        eventName_ = value.isEmpty() ? messageEvent : value.toString();
-    } else if (name == u"data") {
+// Works on the line's bytes (already checked as UTF-8): only a data value is decoded, straight
+// into the event's text, so an event costs no allocation beyond its own text.
+void QyroSSEParser::processField(const char* line, qsizetype length) {
+    const char* colon = static_cast<const char*>(std::memchr(line, ':', static_cast<size_t>(length)));
+    const qsizetype nameLength = colon ? colon - line : length;
+    const char* value = colon ? colon + 1 : line + length;
+    qsizetype valueLength = line + length - value;
+    if (valueLength > 0 && *value == ' ') {
+        ++value;
+        --valueLength;
+    }
+    auto isName = [&](const char* name, qsizetype size) {
+        return nameLength == size && std::memcmp(line, name, static_cast<size_t>(size)) == 0;
+    };
+    if (isName("event", 5)) {
+        eventName_ = valueLength == 0 ? messageEvent : eventName(value, valueLength);
+    } else if (isName("data", 4)) {
         if (dataLines_ > 0) data_.append(u'\n');
-        data_.append(value);
+        appendUtf8(data_, value, valueLength);
         ++dataLines_;
     }
+}
+
+// Streams repeat a few names ("delta"): the last one is kept and shared instead of decoded again.
+QString QyroSSEParser::eventName(const char* bytes, qsizetype size) {
+    if (QByteArrayView(bytes, size) != QByteArrayView(lastEventNameBytes_)) {
+        lastEventNameBytes_ = QByteArray(bytes, size);
+        lastEventName_ = QString::fromUtf8(bytes, size);
+    }
+    return lastEventName_;
+}
+
+void QyroSSEParser::appendUtf8(QString& text, const char* bytes, qsizetype size) {
+    if (size == 0) return;
+    const qsizetype oldSize = text.size();
+    text.resize(oldSize + size); // UTF-16 never needs more units than UTF-8 has bytes
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QChar* end = decoder.appendToBuffer(text.data() + oldSize, QByteArrayView(bytes, size));
+    text.resize(end - text.constData());
 }
 
 bool QyroSSEParser::hasPendingInput() const {
@@ -109,6 +142,14 @@ bool QyroSSEParser::isValidUtf8(const char* bytes, qsizetype size) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes);
     qsizetype i = 0;
     while (i < size) {
+        if (size - i >= 8) { // ASCII fast path, eight bytes at a time
+            std::uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;

@@ -40,10 +40,15 @@ public:
 private:
     void appendToLine(const char* bytes, qsizetype size);
     void endLine(std::vector<QyroSSEFrame>& frames);
-    void processField(QStringView line);
+    void processLine(const char* start, qsizetype length, std::vector<QyroSSEFrame>& frames);
+    void processField(const char* line, qsizetype length);
+    static void appendUtf8(QString& text, const char* bytes, qsizetype size);
+    QString eventName(const char* bytes, qsizetype size);
 
     QByteArray lineBytes_;
     QString eventName_;
+    QByteArray lastEventNameBytes_;
+    QString lastEventName_;
     QString data_; // data lines joined with "\n"
     qsizetype dataLines_ = 0;
     std::int64_t currentEventBytes_ = 0;

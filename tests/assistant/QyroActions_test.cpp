@@ -22,10 +22,11 @@ namespace {
 const QString preamble =
     "You are Velmora, an expert writing assistant. Silently infer the source text's content type, purpose, "
     "audience, tone, level of formality, and formatting conventions before responding.\n\n";
-const QString closing =
-    "\n\nPreserve factual meaning, names, numbers, links, code, and formatting whenever compatible with the task. "
-    "Do not add unsupported information. Return only the transformed text without analysis, labels, quotation "
-    "marks, or Markdown fences.";
+const QString closing = "\n\nPreserve factual meaning, names, numbers, links, code, and formatting whenever "
+                        "compatible with the task. "
+                        "Do not add unsupported information. Return only the transformed text without "
+                        "analysis, labels, quotation "
+                        "marks, or Markdown fences.";
 
 // The standard defaults are the test binary's private file; each test sets what it reads.
 struct LanguageEnvironment : ::testing::Test {
@@ -48,17 +49,22 @@ TEST(QyroAction, ExactPromptTexts) {
         std::optional<QString> expected;
     };
     const QString translateEnglish =
-        "Translate the source text into English. Make the translation natural and idiomatic for its content type, "
-        "audience, tone, and level of formality. Preserve meaning, formatting, names, numbers, links, and technical "
+        "Translate the source text into English. Make the translation natural and idiomatic for its content "
+        "type, "
+        "audience, tone, and level of formality. Preserve meaning, formatting, names, numbers, links, and "
+        "technical "
         "terms; translate proper names only when an established target-language form exists.";
-    const QString summary = "Summarize the text concisely. Preserve its core purpose, key facts, conclusions, "
-                            "decisions, and action items. Match the structure to the content instead of forcing a list.";
-    const QString summaryFrench = "Summarize the text concisely in French. Preserve its core purpose, key facts, "
-                                  "conclusions, decisions, and action items. Match the structure to the content "
-                                  "instead of forcing a list.";
-    const QString polish = "Improve clarity, flow, word choice, and naturalness while preserving the author's voice, "
-                           "meaning, level of formality, formatting, and source language. Avoid making the text "
-                           "unnecessarily longer or more formal.";
+    const QString summary =
+        "Summarize the text concisely. Preserve its core purpose, key facts, conclusions, "
+        "decisions, and action items. Match the structure to the content instead of forcing a list.";
+    const QString summaryFrench =
+        "Summarize the text concisely in French. Preserve its core purpose, key facts, "
+        "conclusions, decisions, and action items. Match the structure to the content "
+        "instead of forcing a list.";
+    const QString polish =
+        "Improve clarity, flow, word choice, and naturalness while preserving the author's voice, "
+        "meaning, level of formality, formatting, and source language. Avoid making the text "
+        "unnecessarily longer or more formal.";
     for (const Case& c : {
              Case{"translate", std::nullopt, std::nullopt, preamble + translateEnglish + closing},
              Case{"summarize", std::nullopt, QString(""), preamble + summary + closing},
@@ -70,7 +76,8 @@ TEST(QyroAction, ExactPromptTexts) {
              Case{"no-such", std::nullopt, std::nullopt, std::nullopt},
              Case{"no-such", QString("  Make it rhyme.\n"), std::nullopt, QString("Make it rhyme.")},
              Case{"custom", QString("Shorten "), QString(""), QString("Shorten")},
-             Case{"custom", QString("Shorten "), QString("Japanese"), QString("Shorten\nRespond in Japanese.")},
+             Case{"custom", QString("Shorten "), QString("Japanese"),
+                  QString("Shorten\nRespond in Japanese.")},
              Case{"Polish", std::nullopt, std::nullopt, std::nullopt},
          })
         EXPECT_EQ(qyroaction::prompt(c.actionID, c.instruction, c.language), c.expected)
@@ -96,11 +103,11 @@ TEST_F(LanguageEnvironment, ResolvingIdentifiers) {
         QString choice;
         std::optional<QString> expected;
     };
-    for (const Case& c : {Case{"zh-TW", "zh-Hant"}, Case{"zh-HK", "zh-Hant"}, Case{"zh-Hant-CN", "zh-Hant"},
-                          Case{"zh_MO", "zh-Hant"}, Case{"zh", "zh-Hans"}, Case{"zh-CN", "zh-Hans"},
-                          Case{"zh-Hans", "zh-Hans"}, Case{"zh-Hans-TW", "zh-Hant"}, Case{"en-US", "en"},
-                          Case{"pt-BR", "pt"}, Case{"en-GB", "en"}, Case{"ja", "ja"}, Case{"", std::nullopt},
-                          Case{"1234", std::nullopt}})
+    for (const Case& c :
+         {Case{"zh-TW", "zh-Hant"}, Case{"zh-HK", "zh-Hant"}, Case{"zh-Hant-CN", "zh-Hant"},
+          Case{"zh_MO", "zh-Hant"}, Case{"zh", "zh-Hans"}, Case{"zh-CN", "zh-Hans"},
+          Case{"zh-Hans", "zh-Hans"}, Case{"zh-Hans-TW", "zh-Hant"}, Case{"en-US", "en"}, Case{"pt-BR", "pt"},
+          Case{"en-GB", "en"}, Case{"ja", "ja"}, Case{"", std::nullopt}, Case{"1234", std::nullopt}})
         EXPECT_EQ(QyroTargetLanguage::resolveIdentifier(c.choice), c.expected) << c.choice.toStdString();
 
     UserDefaults::standard().set("AppLanguage", "zh-HK");
@@ -112,10 +119,11 @@ TEST_F(LanguageEnvironment, PromptNamesAndSupportedIdentifiers) {
         QString choice, app, preferred;
         QString promptName, supported;
     };
-    for (const Case& c : {Case{"system", "system", "pt-BR", "Portuguese", "en"}, Case{"ko", "system", "en", "Korean", "ko"},
-                          Case{"zh-Hans", "system", "en", "Simplified Chinese", "zh-Hans"},
-                          Case{"it", "system", "en", "Italian", "en"}, Case{"system", "de", "en", "German", "de"},
-                          Case{"", "system", "en", "English", "en"}})
+    for (const Case& c :
+         {Case{"system", "system", "pt-BR", "Portuguese", "en"}, Case{"ko", "system", "en", "Korean", "ko"},
+          Case{"zh-Hans", "system", "en", "Simplified Chinese", "zh-Hans"},
+          Case{"it", "system", "en", "Italian", "en"}, Case{"system", "de", "en", "German", "de"},
+          Case{"", "system", "en", "English", "en"}})
         EXPECT_EQ(std::pair(QyroTargetLanguage::resolvePromptName(c.choice, c.app, c.preferred),
                             QyroTargetLanguage::resolveSupportedIdentifier(c.choice, c.app, c.preferred)),
                   std::pair(c.promptName, c.supported))
@@ -147,7 +155,12 @@ TEST_F(LanguageEnvironment, ResolvedTranslationTargets) {
              Case{"en source, en only", fresh, "en", "system", {"en-US"}, "zh-Hans"},
              Case{"app language zh-HK", fresh, "en", "zh-HK", {"en-US"}, "zh-Hant"},
              Case{"preferred pt-BR", fresh, "en", "system", {"pt-BR"}, "pt"},
-             Case{"route into itself passed over", {"auto", {{"ja", "ja"}}, std::nullopt}, "ja", "system", {"en-US"}, "en"},
+             Case{"route into itself passed over",
+                  {"auto", {{"ja", "ja"}}, std::nullopt},
+                  "ja",
+                  "system",
+                  {"en-US"},
+                  "en"},
          }) {
         preferred = c.preferred;
         EXPECT_EQ(c.preferences.resolvedTarget(c.source, c.app, c.preferred), c.expected) << c.name;
@@ -156,9 +169,11 @@ TEST_F(LanguageEnvironment, ResolvedTranslationTargets) {
 
 TEST(QyroLanguageRecognizer, DetectsTheDominantLanguage) {
     QyroLanguageRecognizer recognizer;
-    EXPECT_EQ(recognizer.dominantLanguage("This is a perfectly ordinary English sentence about the weather today."),
-              "en");
-    EXPECT_EQ(recognizer.dominantLanguage("Ceci est une phrase tout à fait ordinaire sur le temps qu'il fait aujourd'hui."),
+    EXPECT_EQ(
+        recognizer.dominantLanguage("This is a perfectly ordinary English sentence about the weather today."),
+        "en");
+    EXPECT_EQ(recognizer.dominantLanguage(
+                  "Ceci est une phrase tout à fait ordinaire sur le temps qu'il fait aujourd'hui."),
               "fr");
     EXPECT_EQ(recognizer.dominantLanguage("これは今日の天気についてのごく普通の日本語の文章です。"), "ja");
     EXPECT_FALSE(recognizer.dominantLanguage(""));
@@ -183,7 +198,8 @@ struct LibraryFixture : LanguageEnvironment {
     std::unique_ptr<QyroActionLibrary> library;
 
     void open() {
-        library = std::make_unique<QyroActionLibrary>(defaults, persistence->viewContext(), clock, recognizer);
+        library =
+            std::make_unique<QyroActionLibrary>(defaults, persistence->viewContext(), clock, recognizer);
     }
     static QStringList ids(const std::vector<QyroActionChoice>& choices) {
         QStringList out;
@@ -213,9 +229,10 @@ TEST_F(LibraryFixture, StoredPinsAreNormalized) {
         QJsonArray stored;
         QStringList expected;
     };
-    for (const Case& c : {Case{{"expand", "polish", "simplify", "proofread"}, {"expand", "polish", "simplify"}},
-                          Case{{"polish", "polish", "expand"}, {"polish", "expand"}}, Case{{}, {}},
-                          Case{{"gone", "expand"}, {"expand"}}}) {
+    for (const Case& c :
+         {Case{{"expand", "polish", "simplify", "proofread"}, {"expand", "polish", "simplify"}},
+          Case{{"polish", "polish", "expand"}, {"polish", "expand"}}, Case{{}, {}},
+          Case{{"gone", "expand"}, {"expand"}}}) {
         defaults.set("qyro.pinnedActions.v1", c.stored);
         open();
         EXPECT_EQ(library->pinnedIDs(), c.expected);
@@ -225,7 +242,8 @@ TEST_F(LibraryFixture, StoredPinsAreNormalized) {
 TEST_F(LibraryFixture, PinningRules) {
     open();
     library->setPinned("expand", true);
-    EXPECT_EQ(library->pinnedIDs(), (QStringList{"polish", "translate", "expand"})) << "the fourth replaces the third";
+    EXPECT_EQ(library->pinnedIDs(), (QStringList{"polish", "translate", "expand"}))
+        << "the fourth replaces the third";
     defaults.remove("qyro.pinnedActions.v1");
     library->setPinned("expand", true);
     EXPECT_FALSE(defaults.contains("qyro.pinnedActions.v1")) << "pinning a pinned action writes nothing";
@@ -241,7 +259,8 @@ TEST_F(LibraryFixture, CustomActionsAreCleanedStoredAndDeletedWithTheirPins) {
     EXPECT_TRUE(library->customActions().empty()) << "a blank name is ignored";
     library->saveCustomAction({"A", " Rhyme ", " Make it rhyme. ", QString(" Japanese "), "no.such.symbol"});
     ASSERT_EQ(library->customActions().size(), 1u);
-    EXPECT_EQ(library->customActions()[0], (QyroCustomAction{"A", "Rhyme", "Make it rhyme.", "Japanese", "text.badge.star"}));
+    EXPECT_EQ(library->customActions()[0],
+              (QyroCustomAction{"A", "Rhyme", "Make it rhyme.", "Japanese", "text.badge.star"}));
     library->saveCustomAction(custom("B", "Second"));
     library->setPinned("A", true);
     library->saveCustomAction(custom("A", "Renamed"));
@@ -259,13 +278,16 @@ TEST_F(LibraryFixture, CustomActionsAreCleanedStoredAndDeletedWithTheirPins) {
 }
 
 TEST_F(LibraryFixture, DecodingStoredCustomActions) {
-    EXPECT_EQ(QyroActionLibrary::decodeCustomActions(R"([{"id":"a","name":"n","instruction":"i"}])")->front().symbol,
+    EXPECT_EQ(QyroActionLibrary::decodeCustomActions(R"([{"id":"a","name":"n","instruction":"i"}])")
+                  ->front()
+                  .symbol,
               "text.badge.star");
-    EXPECT_FALSE(
-        QyroActionLibrary::decodeCustomActions(R"([{"id":"a","name":"n","instruction":"i","targetLanguage":null}])")
-            ->front()
-            .targetLanguage);
-    EXPECT_FALSE(QyroActionLibrary::decodeCustomActions(R"([{"id":"a","name":"n","instruction":"i"},{"id":"b","name":"n"}])"));
+    EXPECT_FALSE(QyroActionLibrary::decodeCustomActions(
+                     R"([{"id":"a","name":"n","instruction":"i","targetLanguage":null}])")
+                     ->front()
+                     .targetLanguage);
+    EXPECT_FALSE(QyroActionLibrary::decodeCustomActions(
+        R"([{"id":"a","name":"n","instruction":"i"},{"id":"b","name":"n"}])"));
     EXPECT_FALSE(QyroActionLibrary::decodeCustomActions("{}"));
 }
 
@@ -337,7 +359,8 @@ struct SettingsFixture : ::testing::Test {
     QTemporaryDir dir;
     UserDefaults defaults{dir.path() + "/defaults.json"};
     SimKeychain keychain;
-    const KeychainItemAddress keyItem{"com.harbex.Velmora.Qyro", "openai-compatible-api-key", std::nullopt, false};
+    const KeychainItemAddress keyItem{"com.harbex.Velmora.Qyro", "openai-compatible-api-key", std::nullopt,
+                                      false};
 
     std::unique_ptr<QyroProviderSettings> open() {
         auto settings = std::make_unique<QyroProviderSettings>(defaults, keychain, QyroKeychain::standard());
@@ -355,9 +378,11 @@ TEST_F(SettingsFixture, NothingStored) {
 }
 
 TEST_F(SettingsFixture, StoredModeNames) {
-    for (const auto& [stored, mode] : std::vector<std::pair<QString, QyroProviderMode>>{
-             {"ownAPI", QyroProviderMode::ownAPI}, {"OwnAPI", QyroProviderMode::hosted},
-             {"own", QyroProviderMode::hosted}, {"", QyroProviderMode::hosted}}) {
+    for (const auto& [stored, mode] :
+         std::vector<std::pair<QString, QyroProviderMode>>{{"ownAPI", QyroProviderMode::ownAPI},
+                                                           {"OwnAPI", QyroProviderMode::hosted},
+                                                           {"own", QyroProviderMode::hosted},
+                                                           {"", QyroProviderMode::hosted}}) {
         defaults.set("qyro.provider.mode", stored);
         EXPECT_EQ(open()->mode(), mode) << stored.toStdString();
     }
@@ -371,10 +396,11 @@ TEST_F(SettingsFixture, WhenTheOwnEndpointCountsAsConfigured) {
         QString baseURL;
         bool configured;
     };
-    for (const Case& c : {Case{"https://api.example.com:8443/v1", true}, Case{"http://api.example.com", false},
-                          Case{"http://127.0.0.1:8080/v1", true}, Case{"https://u@api.example.com", false},
-                          Case{"https://u:p@api.example.com", false}, Case{"https://api.example.com?", false},
-                          Case{"https://api.example.com/#x", false}, Case{"https:///v1", false}}) {
+    for (const Case& c :
+         {Case{"https://api.example.com:8443/v1", true}, Case{"http://api.example.com", false},
+          Case{"http://127.0.0.1:8080/v1", true}, Case{"https://u@api.example.com", false},
+          Case{"https://u:p@api.example.com", false}, Case{"https://api.example.com?", false},
+          Case{"https://api.example.com/#x", false}, Case{"https:///v1", false}}) {
         settings->setBaseURL(c.baseURL);
         EXPECT_EQ(settings->isOwnAPIConfigured(), c.configured) << c.baseURL.toStdString();
     }
@@ -389,9 +415,9 @@ TEST_F(SettingsFixture, KeyStorage) {
     auto settings = open();
     EXPECT_FALSE(velmora::test::await(settings->saveAPIKey(" \n ")).value.value_or(true));
     const auto calls = keychain.calls();
-    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(),
-                             [](const auto& call) { return call.operation == SimKeychain::Operation::Write; }))
-        << "a blank key never reaches the keychain";
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const auto& call) {
+        return call.operation == SimKeychain::Operation::Write;
+    })) << "a blank key never reaches the keychain";
     EXPECT_TRUE(velmora::test::await(settings->saveAPIKey("  sk-one \n")).value.value_or(false));
     EXPECT_TRUE(velmora::test::await(settings->saveAPIKey("sk-two")).value.value_or(false));
     EXPECT_EQ(keychain.itemCount(), 1u);
@@ -400,7 +426,8 @@ TEST_F(SettingsFixture, KeyStorage) {
 
     EXPECT_TRUE(velmora::test::await(settings->deleteAPIKey()).value.value_or(false));
     EXPECT_FALSE(settings->hasKey());
-    EXPECT_FALSE(velmora::test::await(settings->deleteAPIKey()).value.value_or(true)) << "nothing left to delete";
+    EXPECT_FALSE(velmora::test::await(settings->deleteAPIKey()).value.value_or(true))
+        << "nothing left to delete";
 }
 
 TEST_F(SettingsFixture, WithoutASecretServiceNothingIsStored) {

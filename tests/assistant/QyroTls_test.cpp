@@ -43,13 +43,12 @@ struct TestAuthority {
         if (!extensions.open(QIODevice::WriteOnly)) return false;
         extensions.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n");
         extensions.close();
-        const bool made =
-            run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days", "1",
-                 "-subj", "/CN=Velmora Test CA"}) &&
-            run({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr", "-subj",
-                 "/CN=127.0.0.1"}) &&
-            run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
-                 "server.pem", "-days", "1", "-extfile", "san.ext"});
+        const bool made = run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out",
+                               "ca.pem", "-days", "1", "-subj", "/CN=Velmora Test CA"}) &&
+                          run({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out",
+                               "server.csr", "-subj", "/CN=127.0.0.1"}) &&
+                          run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                               "-CAcreateserial", "-out", "server.pem", "-days", "1", "-extfile", "san.ext"});
         if (!made) return false;
         ca = QSslCertificate(read("ca.pem"));
         server = QSslCertificate(read("server.pem"));
@@ -72,7 +71,8 @@ struct TlsFixture : ::testing::Test {
         if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
         ASSERT_TRUE(authority.make()) << authority.failure.toStdString();
         server.enableTls(authority.server, authority.serverKey);
-        server.setResponse("/v1/chat/completions", {200, {{"Content-Type", "text/event-stream"}}, chatStream()});
+        server.setResponse("/v1/chat/completions",
+                           {200, {{"Content-Type", "text/event-stream"}}, chatStream()});
     }
     void TearDown() override { QSslConfiguration::setDefaultConfiguration(original); }
 
@@ -80,8 +80,11 @@ struct TlsFixture : ::testing::Test {
         QNetworkAccessManager session; // a fresh session picks up the current default configuration
         QyroDirectClient client(
             session, []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("sk-tls"); },
-            [this] { return std::pair{server.baseUrl() + "/v1", QStringLiteral("m")}; });
-        return velmora::test::await(client.generate({"", "R", "polish", "text", "Be brief."}, [](const QString&) {}, {}));
+            [this] {
+                return std::pair{server.baseUrl() + "/v1", QStringLiteral("m")};
+            });
+        return velmora::test::await(
+            client.generate({"", "R", "polish", "text", "Be brief."}, [](const QString&) {}, {}));
     }
 };
 

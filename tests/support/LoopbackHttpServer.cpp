@@ -34,7 +34,8 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 }
 
 QString LoopbackHttpServer::baseUrl() const {
-    return (server_.tls ? QStringLiteral("https://127.0.0.1:%1") : QStringLiteral("http://127.0.0.1:%1")).arg(port_);
+    return (server_.tls ? QStringLiteral("https://127.0.0.1:%1") : QStringLiteral("http://127.0.0.1:%1"))
+        .arg(port_);
 }
 
 void LoopbackHttpServer::enableTls(const QSslCertificate& certificate, const QSslKey& key) {

@@ -6,9 +6,9 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
-#include <QString>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QString>
 #include <QTcpServer>
 
 #include <optional>
@@ -49,7 +49,7 @@ public:
     QString baseUrl() const; // "http://127.0.0.1:<port>", "https://..." once TLS is on
     // Later connections speak TLS with this certificate (a test-only one made by the test).
     void enableTls(const QSslCertificate& certificate, const QSslKey& key);
-    void close();            // stop listening; later connections are refused
+    void close(); // stop listening; later connections are refused
 
     // Every request to this path (query ignored) gets this response.
     void setResponse(const QByteArray& path, const Response& response);
