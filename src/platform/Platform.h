@@ -31,6 +31,8 @@ class DisplayLinkProvider;
 class AudioHardware;
 class MouseEventTaps;
 class HIDManager;
+class AccessibilityMessaging;
+class PrimarySelection;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -66,6 +68,8 @@ public:
     std::unique_ptr<AudioHardware> audioHardware;
     std::unique_ptr<MouseEventTaps> mouseEventTaps; // null until a backend exists
     std::unique_ptr<HIDManager> hidManager;         // null: no device discovery
+    std::unique_ptr<AccessibilityMessaging> accessibility; // other applications' accessibility (AT-SPI)
+    std::unique_ptr<PrimarySelection> primarySelection;
 
     // The installed set; the Linux set is installed on first use when nothing was.
     static Platform& current();

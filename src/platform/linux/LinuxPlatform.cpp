@@ -22,6 +22,8 @@
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
 #include "platform/linux/X11InputServices.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
+#include "platform/linux/AtspiAccessibility.h"
+#include "platform/linux/QtPrimarySelection.h"
 
 namespace velmora {
 
@@ -53,6 +55,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
     platform->audioHardware = std::make_unique<UnsupportedAudioHardware>();
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
+    platform->accessibility = std::make_unique<AtspiAccessibility>();
+    platform->primarySelection = std::make_unique<QtPrimarySelection>();
     return platform;
 }
 

@@ -27,6 +27,8 @@
 #include "platform/sim/SimUnifiedLog.h"
 #include "platform/sim/SimUserNotifications.h"
 #include "platform/sim/SimWorkspace.h"
+#include "platform/sim/SimAccessibility.h"
+#include "platform/sim/SimPrimarySelection.h"
 
 namespace velmora {
 
@@ -59,6 +61,8 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->audioHardware = std::make_unique<SimAudioHardware>();
     platform->mouseEventTaps = std::make_unique<SimMouseEventTaps>();
     platform->hidManager = std::make_unique<SimHIDManager>();
+    platform->accessibility = std::make_unique<SimAccessibility>();
+    platform->primarySelection = std::make_unique<SimPrimarySelection>();
     return platform;
 }
 
