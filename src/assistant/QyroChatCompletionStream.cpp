@@ -81,16 +81,19 @@ std::optional<QString> QyroChatCompletionStream::consumeChoice(const QJsonObject
         published = content;
     }
     if (finish && !finish->isEmpty()) {
-        if (*finish != QLatin1String("stop")) throw QyroStreamError::incomplete();
+        // Stopping at the output limit ends the text as well; the result says it was cut.
+        const bool atLimit = *finish == QLatin1String("length");
+        if (*finish != QLatin1String("stop") && !atLimit) throw QyroStreamError::incomplete();
         stopped_ = true;
+        cut_ = atLimit;
     }
     return published;
 }
 
 QyroGeneration QyroChatCompletionStream::finish() const {
     if (!terminated_ || !stopped_ || text_.trimmed().isEmpty()) throw QyroStreamError::incomplete();
-    return QyroGeneration{requestID_,    text_, inputTokens_,
-                          outputTokens_, 0,     QyroConfirmationState::notRequired};
+    return QyroGeneration{
+        requestID_, text_, inputTokens_, outputTokens_, 0, QyroConfirmationState::notRequired, cut_};
 }
 
 } // namespace velmora

@@ -32,6 +32,7 @@ private:
     QString text_;
     qsizetype textBytes_ = 0;
     bool stopped_ = false;
+    bool cut_ = false;
     bool terminated_ = false;
     bool used_ = false;
     qint64 inputTokens_ = 0;

@@ -32,6 +32,7 @@ struct QyroGeneration {
     qint64 outputTokens = 0;
     qint64 points = 0;
     QyroConfirmationState confirmation = QyroConfirmationState::notRequired;
+    bool cut = false; // the endpoint stopped at the output limit; the text is complete up to there
 
     bool operator==(const QyroGeneration&) const = default;
     static std::optional<QyroGeneration> fromJson(const QJsonObject& object); // the five keys required

@@ -107,6 +107,7 @@ QCoro::Task<void> QyroWorkspaceModel::generate(QyroRunRequest run, QyroCancellat
     issue_.reset();
     runInFlight_ = true;
     resultText_.clear();
+    resultCut_ = false;
     resultState_ = QyroResultState::receiving;
     lastPoints_.reset();
     isGenerating_ = true;
@@ -146,6 +147,7 @@ QCoro::Task<void> QyroWorkspaceModel::generate(QyroRunRequest run, QyroCancellat
     if (result) {
         coalescer.flush();
         resultText_ = result->text;
+        resultCut_ = result->cut;
         const bool pending = result->confirmation == QyroConfirmationState::pending;
         resultState_ = pending ? QyroResultState::confirmationPending : QyroResultState::completed;
         if (!run.useOwnEndpoint && !pending) lastPoints_ = result->points;
@@ -224,8 +226,13 @@ void QyroWorkspaceModel::setResultText(const QString& text) {
     emit changed();
 }
 
+QString QyroWorkspaceModel::cutNote() {
+    return QCoreApplication::translate("QyroWorkspaceModel", "The result was cut at the length limit.");
+}
+
 void QyroWorkspaceModel::clearResult() {
     resultText_.clear();
+    resultCut_ = false;
     resultState_ = QyroResultState::idle;
     lastPoints_.reset();
     issue_.reset();

@@ -75,6 +75,9 @@ public:
     const QString& resultText() const { return resultText_; }
     void setResultText(const QString& text); // the result editor may change it
     QyroResultState resultState() const { return resultState_; }
+    // The completed result stopped at the output limit; the views show cutNote() with it.
+    bool isResultCut() const { return resultCut_; }
+    static QString cutNote();
     bool hasCompletedResult() const { return resultState_ == QyroResultState::completed && !isGenerating_; }
 
     bool shouldDiscardTransientResult = false;
@@ -104,6 +107,7 @@ private:
     std::vector<QyroActivity> activities_;
     QString resultText_;
     QyroResultState resultState_ = QyroResultState::idle;
+    bool resultCut_ = false;
 
     static bool runInFlight_;
 };

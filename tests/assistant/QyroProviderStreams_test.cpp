@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QyroStreamError::incomplete()},
         ChatCase{"ends after stop without done", {msg(content("Hi", stop))}, std::nullopt, false},
         ChatCase{"other finish reason is not published",
-                 {msg(content("a")), msg(content("b", "\"length\""))},
+                 {msg(content("a")), msg(content("b", "\"content_filter\""))},
                  QyroStreamError::incomplete(),
                  false,
                  {"a"}},
@@ -256,6 +256,17 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+TEST(QyroChatCompletionStream, StoppingAtTheOutputLimitIsACompleteButCutResult) {
+    QyroChatCompletionStream stream(id);
+    const StreamRun run =
+        feed(stream, {msg(content("Long ")), msg(content("answer", "\"length\"")), msg("[DONE]")});
+    ASSERT_FALSE(run.error) << run.error->localizedDescription().toStdString();
+    EXPECT_EQ(run.published, (std::vector<QString>{"Long ", "answer"}));
+    const QyroGeneration result = stream.finish();
+    EXPECT_EQ(result.text, "Long answer");
+    EXPECT_TRUE(result.cut);
+}
 
 TEST(QyroChatCompletionStream, TextLimit) {
     const QString half(QyroChatCompletionStream::maxTextBytes / 2, u'x');

@@ -111,6 +111,23 @@ TEST_F(ReaderFixture, HandlerStopEndsTheReadSuccessfully) {
     EXPECT_EQ(seen, 1);
 }
 
+TEST_F(ReaderFixture, HandlerStopWhileTheStreamStaysOpen) {
+    server.setStreamedResponse("/stream", 200, eventStream);
+    for (int round = 0; round < 3; ++round) {
+        velmora::test::Outcome<void> outcome;
+        auto task = velmora::test::captureInto(
+            QyroSSEReader::read(
+                request(), session, [](const QyroSSEFrame&) { return false; }, cancellation),
+            outcome);
+        ASSERT_TRUE(velmora::test::pumpUntil([this] { return server.hasOpenStream(); }));
+        server.sendChunk("data: first\n\n");
+        ASSERT_TRUE(velmora::test::pumpUntil([&outcome] { return outcome.done; }));
+        EXPECT_FALSE(outcome.error) << outcome.errorText().toStdString();
+        server.sendChunk("data: ignored\n\n");
+        server.finishStream();
+    }
+}
+
 TEST_F(ReaderFixture, ARedirectIsRefusedAndNotFollowed) {
     server.setResponse("/stream", {302, {{"Location", (server.baseUrl() + "/elsewhere").toUtf8()}}, ""});
     server.setResponse("/elsewhere", {200, eventStream, "data: x\n\n"});

@@ -241,6 +241,19 @@ TEST_F(ModelFixture, PendingConfirmationAndOwnEndpointShowNoPoints) {
     EXPECT_EQ(direct.requests.size(), 1u);
 }
 
+TEST_F(ModelFixture, ACutResultIsCompleteWithItsNote) {
+    direct.result->cut = true;
+    QyroRunRequest own = run();
+    own.useOwnEndpoint = true;
+    generate(own);
+    EXPECT_EQ(model.resultState(), QyroResultState::completed);
+    EXPECT_TRUE(model.isResultCut());
+    EXPECT_FALSE(model.issue()) << "not shown as unavailable";
+    EXPECT_FALSE(QyroWorkspaceModel::cutNote().isEmpty());
+    generate(run());
+    EXPECT_FALSE(model.isResultCut());
+}
+
 TEST_F(ModelFixture, ACustomActionIsSentAsCustomButRecordedUnderItsId) {
     QyroRunRequest custom = run();
     custom.actionID = "C0FFEE00-0000-0000-0000-000000000001";
