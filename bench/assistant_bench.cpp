@@ -68,16 +68,17 @@ void BM_FirstTokenOnLoopback(benchmark::State& state) {
         QNetworkRequest request(QUrl(server.baseUrl() + "/stream"));
         request.setRawHeader("Content-Type", "application/json");
         // Named, so the closure outlives the coroutine that refers to its captures.
+        // Arguments are built outside the coroutine: GCC 12 destroys temporaries in a co_await twice.
+        const APIRequest http{request, "{}"};
+        QyroFrameHandler onFrame = [&](const QyroSSEFrame&) {
+            latencyNs = clock.nsecsElapsed();
+            received = true;
+            return false;
+        };
+        const QyroCancellation cancellation;
         auto read = [&]() -> QCoro::Task<void> {
             try {
-                co_await QyroSSEReader::read(
-                    APIRequest{request, "{}"}, session,
-                    [&](const QyroSSEFrame&) {
-                        latencyNs = clock.nsecsElapsed();
-                        received = true;
-                        return false;
-                    },
-                    QyroCancellation());
+                co_await QyroSSEReader::read(http, session, onFrame, cancellation);
             } catch (...) {
             }
             ended = true;

@@ -96,8 +96,8 @@ QCoro::Task<std::optional<QJsonValue>> QyroAPIClient::post(QString path, QByteAr
 
 QCoro::Task<QyroStatus> QyroAPIClient::status(QString credential, QyroCancellation cancellation) {
     const QString path = QStringLiteral("/velmora/ai/status");
-    const std::optional<QJsonValue> data =
-        co_await post(path, statusBody(credential), statusTimeoutMs, cancellation);
+    const QByteArray body = statusBody(credential); // a local: GCC 12 coroutines and temporaries
+    const std::optional<QJsonValue> data = co_await post(path, body, statusTimeoutMs, cancellation);
     if (!data) throw QyroAPIError::invalidResponse();
     const std::optional<QyroStatus> status = QyroStatus::fromJson(data->toObject());
     if (!data->isObject() || !status) throw QyroDecodingError();
@@ -109,7 +109,8 @@ QCoro::Task<QyroGeneration> QyroAPIClient::generate(QyroGenerateRequest request,
     APIRequest http = requestBuilder_(QStringLiteral("/velmora/ai/generate"), generateBody(request));
     http.request.setRawHeader("Accept", "text/event-stream");
     QyroHostedStream stream(request.requestID);
-    auto handleFrame = [&stream, &onDelta](const QyroSSEFrame& frame) {
+    // Arguments of a co_await are locals: GCC 12 destroys temporaries there twice.
+    const QyroFrameHandler handleFrame = [&stream, &onDelta](const QyroSSEFrame& frame) {
         std::optional<QString> piece;
         try {
             piece = stream.consume(frame.event, frame.data);

@@ -109,7 +109,8 @@ QCoro::Task<QyroGeneration> QyroDirectClient::generate(QyroGenerateRequest reque
                                                        QyroCancellation cancellation) {
     const APIRequest http = co_await makeRequest(request.instruction, request.text);
     QyroChatCompletionStream stream(request.requestID);
-    auto handleFrame = [&stream, &onDelta](const QyroSSEFrame& frame) {
+    // Arguments of a co_await are locals: GCC 12 destroys temporaries there twice.
+    const QyroFrameHandler handleFrame = [&stream, &onDelta](const QyroSSEFrame& frame) {
         if (const std::optional<QString> piece = stream.consume(frame.event, frame.data)) onDelta(*piece);
         return !stream.terminated();
     };

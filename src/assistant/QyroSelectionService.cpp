@@ -37,10 +37,11 @@ QCoro::Task<QyroSelectionCaptureResult> QyroSelectionService::capture(QyroSelect
     std::optional<JobResult> job;
     {
         QyroCancelHandler onCancel(cancellation, [budget] { budget->cancel(); });
-        job = co_await runOn(
-            captureQueue_, [this, application, anchorPoint, needsPreparation, chromium, budget] {
-                return runCapture(application, anchorPoint, needsPreparation, chromium, budget);
-            });
+        // A local, not a temporary in the co_await: GCC 12 destroys those twice.
+        const auto work = [this, application, anchorPoint, needsPreparation, chromium, budget] {
+            return runCapture(application, anchorPoint, needsPreparation, chromium, budget);
+        };
+        job = co_await runOn(captureQueue_, work);
     }
     captureInFlight_ = false;
     if (cancellation.isCancelled()) co_return QyroSelectionFailure::unavailable;

@@ -128,7 +128,9 @@ QCoro::Task<void> QyroWorkspaceModel::generate(QyroRunRequest run, QyroCancellat
     QyroGenerateRequest request{
         run.credential.value_or(QString()), QUuid::createUuid().toString(QUuid::WithoutBraces),
         run.customInstruction ? QStringLiteral("custom") : run.actionID, run.text, *instruction};
-    auto onDelta = [self, generation, cancellation, &coalescer](const QString& piece) {
+    // Arguments of a co_await are locals: GCC 12 destroys temporaries there twice.
+    const QyroServicing::DeltaHandler onDelta = [self, generation, cancellation,
+                                                 &coalescer](const QString& piece) {
         if (self && self->generationID_ == generation && !cancellation.isCancelled()) coalescer.push(piece);
     };
 
@@ -206,9 +208,10 @@ QCoro::Task<void> QyroWorkspaceModel::refreshStatus(std::optional<QString> crede
     emit changed();
     QPointer<QyroWorkspaceModel> self(this);
     std::optional<QyroStatus> answer;
+    const QString credentialText = credential.value_or(QString());
     bool failed = false;
     try {
-        answer = co_await service_.status(credential.value_or(QString()), cancellation);
+        answer = co_await service_.status(credentialText, cancellation);
     } catch (...) {
         failed = true;
     }
