@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace {
 
 // An AT-SPI object reference, "(so)".
@@ -180,7 +178,7 @@ struct AtspiFixture : ::testing::Test {
 };
 
 TEST_F(AtspiFixture, RolesStatesTextAndParentsInTheCapturesVocabulary) {
-    const qint32 pid = static_cast<qint32>(::getpid());
+    const qint32 pid = static_cast<qint32>(QCoreApplication::applicationPid());
     const AccessibilityElement app = off([&] { return atspi->applicationElement(pid); });
     ASSERT_FALSE(app.address.isEmpty()) << "the application is found by its process";
     const AccessibilityElement editor{pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/editor")};
@@ -210,7 +208,8 @@ TEST_F(AtspiFixture, RolesStatesTextAndParentsInTheCapturesVocabulary) {
 TEST_F(AtspiFixture, CaptureOfTheTextUnderThePointer) {
     QyroSelectionService service(
         *atspi, [] { return 0.0; }, /*ownProcessID=*/1);
-    const QyroSelectionApplication application{static_cast<qint32>(::getpid()), std::nullopt, std::nullopt};
+    const QyroSelectionApplication application{static_cast<qint32>(QCoreApplication::applicationPid()),
+                                               std::nullopt, std::nullopt};
     // The budget's clock stands still here, so only the call count and per-call time-out bound it.
     const auto editor = velmora::test::await(service.capture(application, QPointF(100, 100), {}));
     ASSERT_TRUE(editor.value);
