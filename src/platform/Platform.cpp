@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/AccessibilityMessaging.h"
 #include "platform/AlertPresenter.h"
 #include "platform/AudioHardware.h"
 #include "platform/AudioOutput.h"
@@ -23,6 +24,7 @@
 #include "platform/MemoryPressure.h"
 #include "platform/MouseEventTap.h"
 #include "platform/Permissions.h"
+#include "platform/PrimarySelection.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ScriptRunner.h"
 #include "platform/SystemSleep.h"

@@ -33,6 +33,8 @@ class MouseEventTaps;
 class HIDManager;
 class HIDPPNodeDirectory;
 class BrowserAccessibility;
+class AccessibilityMessaging;
+class PrimarySelection;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -70,6 +72,8 @@ public:
     std::unique_ptr<HIDManager> hidManager;         // null: no device discovery
     std::unique_ptr<HIDPPNodeDirectory> hidppNodes; // HID++ nodes (hidraw); never null once installed
     std::unique_ptr<BrowserAccessibility> browserAccessibility;
+    std::unique_ptr<AccessibilityMessaging> accessibility; // other applications' accessibility (AT-SPI)
+    std::unique_ptr<PrimarySelection> primarySelection;
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();

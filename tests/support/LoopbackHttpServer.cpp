@@ -1,6 +1,8 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpSocket>
 
 namespace velmora::test {
@@ -32,7 +34,31 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 }
 
 QString LoopbackHttpServer::baseUrl() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port_);
+    return (server_.tls ? QStringLiteral("https://127.0.0.1:%1") : QStringLiteral("http://127.0.0.1:%1"))
+        .arg(port_);
+}
+
+void LoopbackHttpServer::enableTls(const QSslCertificate& certificate, const QSslKey& key) {
+    server_.tls = std::pair{certificate, key};
+}
+
+void LoopbackHttpServer::Listener::incomingConnection(qintptr descriptor) {
+    if (!tls) {
+        QTcpServer::incomingConnection(descriptor);
+        return;
+    }
+    auto* socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(tls->first);
+    configuration.setPrivateKey(tls->second);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->setSslConfiguration(configuration);
+    socket->startServerEncryption();
+    addPendingConnection(socket);
 }
 
 void LoopbackHttpServer::close() {

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
 #include <QTcpServer>
 
@@ -44,8 +46,10 @@ public:
 
     bool isListening() const { return server_.isListening(); }
     quint16 port() const { return port_; }
-    QString baseUrl() const; // "http://127.0.0.1:<port>"
-    void close();            // stop listening; later connections are refused
+    QString baseUrl() const; // "http://127.0.0.1:<port>", "https://..." once TLS is on
+    // Later connections speak TLS with this certificate (a test-only one made by the test).
+    void enableTls(const QSslCertificate& certificate, const QSslKey& key);
+    void close(); // stop listening; later connections are refused
 
     // Every request to this path (query ignored) gets this response.
     void setResponse(const QByteArray& path, const Response& response);
@@ -81,7 +85,16 @@ private:
     static QByteArray statusLine(int status);
     static QByteArray pathOnly(const QByteArray& target);
 
-    QTcpServer server_;
+    // Hands out plain sockets, or TLS sockets once a certificate is set.
+    class Listener final : public QTcpServer {
+    public:
+        std::optional<std::pair<QSslCertificate, QSslKey>> tls;
+
+    protected:
+        void incomingConnection(qintptr descriptor) override;
+    };
+
+    Listener server_;
     quint16 port_ = 0;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QHash<QByteArray, Response> responses_;

@@ -1,6 +1,7 @@
 #include "platform/linux/AtspiBrowserAccessibility.h"
 
 #include "core/AppLog.h"
+#include "platform/linux/AtspiNames.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -12,12 +13,8 @@ namespace velmora {
 
 namespace {
 
-const QString kRegistry = QStringLiteral("org.a11y.atspi.Registry");
-const QString kRoot = QStringLiteral("/org/a11y/atspi/accessible/root");
-const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kDocument = QStringLiteral("org.a11y.atspi.Document");
 const QString kConnectionName = QStringLiteral("velmora-atspi");
-constexpr quint32 stateActive = 1; // ATSPI_STATE_ACTIVE, in the first word of the state set
 
 // The events the browser context service listens for, and the names it knows them by.
 struct EventKind {
@@ -68,7 +65,7 @@ std::vector<AccessibleElement> readReferences(const QVariant& value) {
 
 std::vector<AccessibleElement> childrenOn(const QDBusConnection& bus, const AccessibleElement& element) {
     const QDBusMessage reply =
-        call(bus, element.service, element.path, kAccessible, QStringLiteral("GetChildren"));
+        call(bus, element.service, element.path, atspi::accessibleInterface, QStringLiteral("GetChildren"));
     return isReply(reply) ? readReferences(reply.arguments().first()) : std::vector<AccessibleElement>{};
 }
 
@@ -140,7 +137,7 @@ std::optional<QString> AtspiBrowserAccessibility::applicationOf(std::int64_t pid
     }
     const auto bus = accessibilityBus();
     if (!bus) return std::nullopt;
-    for (const auto& application : childrenOn(*bus, {kRegistry, kRoot})) {
+    for (const auto& application : childrenOn(*bus, {atspi::registryService, atspi::rootPath})) {
         const auto owner = bus->interface()->servicePid(application.service);
         if (!owner.isValid() || std::int64_t(owner.value()) != pid) continue;
         std::lock_guard lock(mutex_);
@@ -163,7 +160,7 @@ int AtspiBrowserAccessibility::observe(std::int64_t pid, NotificationHandler han
     relay_ = std::make_unique<AtspiEventRelay>(std::move(handler));
     observedApplication_ = *application;
     for (const EventKind& kind : kEvents) {
-        call(*bus, kRegistry, QStringLiteral("/org/a11y/atspi/registry"),
+        call(*bus, atspi::registryService, QStringLiteral("/org/a11y/atspi/registry"),
              QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"),
              {QString::fromLatin1(kind.registryName)});
         bus->connect(*application, QString(), QString::fromLatin1(kind.interface),
@@ -198,12 +195,12 @@ std::optional<AccessibleElement> AtspiBrowserAccessibility::focusedWindow(std::i
     const auto bus = accessibilityBus();
     const auto application = applicationOf(pid);
     if (!bus || !application) return std::nullopt;
-    for (const auto& frame : childrenOn(*bus, {*application, kRoot})) {
+    for (const auto& frame : childrenOn(*bus, {*application, atspi::rootPath})) {
         const QDBusMessage reply =
-            call(*bus, frame.service, frame.path, kAccessible, QStringLiteral("GetState"));
+            call(*bus, frame.service, frame.path, atspi::accessibleInterface, QStringLiteral("GetState"));
         if (!isReply(reply)) continue;
         const auto words = qdbus_cast<QList<quint32>>(reply.arguments().first());
-        if (!words.isEmpty() && (words.first() & (1u << stateActive))) return frame;
+        if (!words.isEmpty() && (words.first() & (1u << atspi::stateActive))) return frame;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "platform/BrowserAccessibility.h"
 #include "platform/HotKeyRegistrar.h"
 #include "platform/KeyboardLayout.h"
+#include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/AtspiBrowserAccessibility.h"
 #include "platform/linux/DBusUserNotifications.h"
 #include "platform/linux/DpmsDisplayPower.h"
@@ -14,6 +15,7 @@
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/LogindSystemSleep.h"
 #include "platform/linux/PsiMemoryPressure.h"
+#include "platform/linux/QtPrimarySelection.h"
 #include "platform/linux/QtProcessRunner.h"
 #include "platform/linux/SecretServiceKeychain.h"
 #include "platform/linux/StderrUnifiedLog.h"
@@ -61,6 +63,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
     platform->inputSourceSelector = makeLinuxInputSourceSelector();
     platform->browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
+    platform->accessibility = std::make_unique<AtspiAccessibility>();
+    platform->primarySelection = std::make_unique<QtPrimarySelection>();
     return platform;
 }
 

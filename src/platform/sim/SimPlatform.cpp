@@ -1,6 +1,7 @@
 #include "platform/sim/SimPlatform.h"
 #include "platform/Platform.h"
 
+#include "platform/sim/SimAccessibility.h"
 #include "platform/sim/SimAlertPresenter.h"
 #include "platform/sim/SimAudioHardware.h"
 #include "platform/sim/SimAudioOutput.h"
@@ -24,6 +25,7 @@
 #include "platform/sim/SimMemoryPressure.h"
 #include "platform/sim/SimMouseEventTaps.h"
 #include "platform/sim/SimPermissions.h"
+#include "platform/sim/SimPrimarySelection.h"
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimScriptRunner.h"
 #include "platform/sim/SimSystemSleep.h"
@@ -64,6 +66,8 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->hidManager = std::make_unique<SimHIDManager>();
     platform->hidppNodes = std::make_unique<SimHIDPPNodeDirectory>();
     platform->browserAccessibility = std::make_unique<SimBrowserAccessibility>();
+    platform->accessibility = std::make_unique<SimAccessibility>();
+    platform->primarySelection = std::make_unique<SimPrimarySelection>();
     return platform;
 }
 

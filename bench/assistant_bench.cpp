@@ -1,0 +1,105 @@
+#include "assistant/QyroCancellation.h"
+#include "assistant/QyroSSEParser.h"
+#include "assistant/QyroSSEReader.h"
+#include "support/AllocationCounter.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+
+#include <benchmark/benchmark.h>
+
+using namespace velmora;
+
+namespace {
+
+// About 1 MB of small hosted-style delta events.
+QByteArray smallEvents() {
+    QByteArray body;
+    for (int i = 0; body.size() < 1'000'000; ++i)
+        body += "event: delta\ndata: {\"requestID\":\"R-1\",\"text\":\"tok" + QByteArray::number(i % 100) +
+                "\"}\n\n";
+    return body;
+}
+
+// The reader's way of feeding: pieces of at most 512 bytes, each ending at a line end where one falls.
+void BM_SSEParseSmallEvents(benchmark::State& state) {
+    const QByteArray body = smallEvents();
+    std::vector<QyroSSEFrame> frames;
+    frames.reserve(64);
+    std::uint64_t events = 0;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        QyroSSEParser parser;
+        const std::uint64_t before = bench::heapAllocations();
+        const char* data = body.constData();
+        qsizetype offset = 0;
+        while (offset < body.size()) {
+            qsizetype end = offset;
+            const qsizetype limit = std::min<qsizetype>(body.size(), offset + QyroSSEReader::chunkBytes);
+            while (end < limit && data[end] != '\n' && data[end] != '\r')
+                ++end;
+            if (end < limit) ++end;
+            parser.feed(data + offset, end - offset, frames);
+            events += frames.size();
+            frames.clear();
+            offset = end;
+        }
+        allocations += bench::heapAllocations() - before;
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * body.size());
+    state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(events);
+}
+BENCHMARK(BM_SSEParseSmallEvents)->Unit(benchmark::kMillisecond);
+
+// From the server writing one event on loopback to the frame handler holding it.
+void BM_FirstTokenOnLoopback(benchmark::State& state) {
+    velmora::test::LoopbackHttpServer server;
+    server.setStreamedResponse("/stream", 200, {{"Content-Type", "text/event-stream"}});
+    QNetworkAccessManager session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bool received = false;
+        bool ended = false;
+        QElapsedTimer clock;
+        qint64 latencyNs = 0;
+        QNetworkRequest request(QUrl(server.baseUrl() + "/stream"));
+        request.setRawHeader("Content-Type", "application/json");
+        // Named, so the closure outlives the coroutine that refers to its captures.
+        // Arguments are built outside the coroutine: GCC 12 destroys temporaries in a co_await twice.
+        const APIRequest http{request, "{}"};
+        QyroFrameHandler onFrame = [&](const QyroSSEFrame&) {
+            latencyNs = clock.nsecsElapsed();
+            received = true;
+            return false;
+        };
+        const QyroCancellation cancellation;
+        auto read = [&]() -> QCoro::Task<void> {
+            try {
+                co_await QyroSSEReader::read(http, session, onFrame, cancellation);
+            } catch (...) {
+            }
+            ended = true;
+        };
+        auto reader = read();
+        QDeadlineTimer deadline(5000);
+        while (!server.hasOpenStream() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.ResumeTiming();
+        clock.start();
+        server.sendChunk("data: {\"requestID\":\"R\",\"text\":\"Hello\"}\n\n");
+        while (!received && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.PauseTiming();
+        state.SetIterationTime(static_cast<double>(latencyNs) / 1e9);
+        server.finishStream();
+        while (!ended && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstTokenOnLoopback)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "assistant/QyroAXReadBudget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+QyroAXReadBudget::QyroAXReadBudget(std::function<double()> now)
+    : now_(std::move(now)), deadline_(now_() + allowance) {}
+
+std::optional<float> QyroAXReadBudget::charge() {
+    std::lock_guard lock(mutex_);
+    const double now = now_();
+    if (cancelled_ || exhausted_ || calls_ >= maxCalls) {
+        exhausted_ = true;
+        return std::nullopt;
+    }
+    const auto timeout = static_cast<float>(std::min(deadline_ - now, perCallLimit));
+    if (!(timeout > 0.0f) || !std::isfinite(timeout)) {
+        exhausted_ = true;
+        return std::nullopt;
+    }
+    ++calls_;
+    return timeout;
+}
+
+void QyroAXReadBudget::cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+}
+
+bool QyroAXReadBudget::isCancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+}
+
+bool QyroAXReadBudget::isSpent() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_ || exhausted_ || now_() >= deadline_;
+}
+
+int QyroAXReadBudget::calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+} // namespace velmora

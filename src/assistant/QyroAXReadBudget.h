@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+namespace velmora {
+
+// What one selection capture may spend: 0.18 s and 96 calls, at most 0.04 s per call. Shared with the
+// cancellation of the capture, which may come from another thread.
+class QyroAXReadBudget final {
+public:
+    static constexpr double allowance = 0.18;
+    static constexpr int maxCalls = 96;
+    static constexpr double perCallLimit = 0.04;
+
+    explicit QyroAXReadBudget(std::function<double()> now);
+
+    // The time-out for the next call, or nothing when refused; a refusal spends the budget for good.
+    std::optional<float> charge();
+    void cancel();
+    bool isCancelled() const;
+    // Cancelled, refused once, or past the deadline.
+    bool isSpent() const;
+    int calls() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::function<double()> now_;
+    double deadline_;
+    bool cancelled_ = false;
+    bool exhausted_ = false;
+    int calls_ = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,154 @@
+#include "assistant/QyroSelectionResolver.h"
+
+#include "assistant/QyroTextHelpers.h"
+
+#include <QSet>
+#include <QTextBoundaryFinder>
+
+#include <deque>
+
+namespace velmora {
+
+namespace {
+
+const QString role = QStringLiteral("AXRole");
+const QString hidden = QStringLiteral("AXHidden");
+
+bool isTextEntry(const QString& name) {
+    return name == QLatin1String("AXTextField") || name == QLatin1String("AXTextArea") ||
+           name == QLatin1String("AXComboBox");
+}
+
+bool isNeverRead(const QString& name) {
+    static const QSet<QString> roles{"AXRow", "AXCell", "AXOutline", "AXList", "AXTable", "AXMenuItem"};
+    return roles.contains(name);
+}
+
+} // namespace
+
+std::optional<QyroSelectionFailure> QyroSelectionResolver::pendingFailure() const {
+    if (access_.budget().isCancelled()) return QyroSelectionFailure::unavailable;
+    if (access_.terminalFailure()) return access_.terminalFailure();
+    if (access_.budget().isSpent()) return QyroSelectionFailure::timedOut;
+    return std::nullopt;
+}
+
+QyroSelectionFailure QyroSelectionResolver::closingFailure() const {
+    return pendingFailure().value_or(QyroSelectionFailure::noSelection);
+}
+
+QyroSelectionResolver::Result QyroSelectionResolver::resolve() {
+    if (const auto failure = pendingFailure()) return *failure;
+    const auto focused =
+        access_.ownElement(access_.attribute(QStringLiteral("AXFocusedUIElement"), access_.application()));
+    if (focused) {
+        const Chain chain = elementChain(*focused);
+        if (const auto* failure = std::get_if<QyroSelectionFailure>(&chain)) return *failure;
+        const auto& elements = std::get<std::vector<AccessibilityElement>>(chain);
+        for (const AccessibilityElement& element : elements) {
+            if (isTextEntry(access_.textAttribute(role, element).value_or(QString()))) {
+                if (Outcome outcome = readSelection(element)) return *outcome;
+                return closingFailure();
+            }
+        }
+        if (Outcome outcome = readChain(elements)) return *outcome;
+    }
+    const auto pointed = access_.elementAtPointer();
+    if (pointed && pointed != focused) {
+        const Chain chain = elementChain(*pointed);
+        if (const auto* failure = std::get_if<QyroSelectionFailure>(&chain)) return *failure;
+        if (Outcome outcome = readChain(std::get<std::vector<AccessibilityElement>>(chain))) return *outcome;
+    }
+    const auto window =
+        access_.ownElement(access_.attribute(QStringLiteral("AXFocusedWindow"), access_.application()));
+    if (window)
+        if (Outcome outcome = walkWindow(*window)) return *outcome;
+    return closingFailure();
+}
+
+QyroSelectionResolver::Outcome
+QyroSelectionResolver::readChain(const std::vector<AccessibilityElement>& chain) {
+    for (const AccessibilityElement& element : chain)
+        if (Outcome outcome = readSelection(element)) return outcome;
+    return std::nullopt;
+}
+
+QyroSelectionResolver::Outcome QyroSelectionResolver::walkWindow(const AccessibilityElement& window) {
+    std::deque<std::pair<AccessibilityElement, int>> queue{{window, 0}};
+    QSet<AccessibilityElement> visited;
+    while (!queue.empty()) {
+        if (visited.size() >= maxVisited || pendingFailure()) return std::nullopt;
+        const auto [element, depth] = queue.front();
+        queue.pop_front();
+        if (visited.contains(element)) continue;
+        visited.insert(element);
+        if (access_.boolAttribute(hidden, element).value_or(false) || access_.isSecure(element)) continue;
+        if (access_.textAttribute(role, element) == QStringLiteral("AXWebArea") &&
+            std::holds_alternative<std::vector<AccessibilityElement>>(elementChain(element)))
+            if (Outcome outcome = readSelection(element)) return outcome;
+        if (depth <= maxDepth && static_cast<int>(queue.size()) < maxVisited) {
+            for (const AccessibilityElement& child :
+                 access_.children(element, maxVisited - static_cast<int>(queue.size())))
+                queue.emplace_back(child, depth + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+QyroSelectionResolver::Chain QyroSelectionResolver::elementChain(const AccessibilityElement& from) {
+    std::vector<AccessibilityElement> chain;
+    std::optional<AccessibilityElement> current = from;
+    for (int step = 0; step < maxChain; ++step) {
+        if (const auto failure = pendingFailure()) return *failure;
+        if (!current) return chain;
+        if (std::find(chain.begin(), chain.end(), *current) != chain.end())
+            return QyroSelectionFailure::unavailable;
+        if (access_.isSecure(*current)) return QyroSelectionFailure::secureInput;
+        if (access_.boolAttribute(hidden, *current).value_or(false)) return QyroSelectionFailure::noSelection;
+        chain.push_back(*current);
+        const QString name = access_.textAttribute(role, *current).value_or(QString());
+        if (name == QLatin1String("AXWindow") || name == QLatin1String("AXApplication")) return chain;
+        current = access_.ownElement(access_.attribute(QStringLiteral("AXParent"), *current));
+    }
+    if (current) return QyroSelectionFailure::unavailable;
+    return chain;
+}
+
+QyroSelectionResolver::Outcome QyroSelectionResolver::readSelection(const AccessibilityElement& element) {
+    if (pendingFailure()) return std::nullopt;
+    if (access_.boolAttribute(hidden, element).value_or(false)) return std::nullopt;
+    const std::optional<QString> name = access_.textAttribute(role, element);
+    if (!name || isNeverRead(*name)) return std::nullopt;
+    const std::optional<AccessibilityRange> range = access_.selectedTextRange(element);
+    if (range) {
+        if (range->length < 1) return std::nullopt;
+        if (range->length > QyroAccessibilitySelectionAccess::maxTextUnits)
+            return QyroSelectionFailure::tooLong;
+    }
+    if (const auto text = access_.string(access_.attribute(QStringLiteral("AXSelectedText"), element)))
+        if (Outcome outcome = makeSnapshot(*text, element, range, QyroSelectionSource::selectedText))
+            return outcome;
+    if (const auto marker = access_.attribute(QStringLiteral("AXSelectedTextMarkerRange"), element)) {
+        const auto text = access_.string(
+            access_.parameterizedAttribute(QStringLiteral("AXStringForTextMarkerRange"), element, *marker));
+        if (text)
+            if (Outcome outcome = makeSnapshot(*text, element, std::nullopt, QyroSelectionSource::textMarker))
+                return outcome;
+    }
+    if (range && (isTextEntry(*name) || *name == QLatin1String("AXStaticText")))
+        if (const auto text = access_.stringForRange(*range, element))
+            return makeSnapshot(*text, element, range, QyroSelectionSource::selectedRange);
+    return std::nullopt;
+}
+
+QyroSelectionResolver::Outcome QyroSelectionResolver::makeSnapshot(const QString& text,
+                                                                   const AccessibilityElement& element,
+                                                                   std::optional<AccessibilityRange> range,
+                                                                   QyroSelectionSource source) {
+    if (pendingFailure()) return std::nullopt;
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    if (exceedsCharacters(text, maxCharacters)) return QyroSelectionFailure::tooLong;
+    return Found{element, text, range, source};
+}
+
+} // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QHash>
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace velmora {
+
+// One accessible object of another application: its process and an address the service understands
+// (on Linux the AT-SPI bus name and object path).
+struct AccessibilityElement {
+    qint32 processID = 0;
+    QString address;
+
+    bool operator==(const AccessibilityElement&) const = default;
+};
+
+inline size_t qHash(const AccessibilityElement& element, size_t seed = 0) {
+    return qHashMulti(seed, element.processID, element.address);
+}
+
+// A character range of a text element, in UTF-16 units.
+struct AccessibilityRange {
+    qint64 location = 0;
+    qint64 length = 0;
+    bool operator==(const AccessibilityRange&) const = default;
+};
+
+// Results of an accessibility request, with the meanings the selection capture relies on.
+enum class AccessibilityError {
+    success = 0,
+    failure = -25200,
+    invalidElement = -25202, // the element is gone
+    cannotComplete = -25204, // the application did not answer in time
+    attributeUnsupported = -25205,
+    notImplemented = -25208,
+    apiDisabled = -25211, // accessibility is off or not permitted
+    noValue = -25212,
+};
+
+// What an attribute holds. A text is a string; integers and reals stay apart as the platform gave them.
+using AccessibilityValue =
+    std::variant<std::monostate, QString, qint64, double, bool, AccessibilityRange, AccessibilityElement>;
+
+template <class T> struct AccessibilityAnswer {
+    AccessibilityError error = AccessibilityError::noValue;
+    std::optional<T> value;
+};
+
+// The requests a selection capture makes of another application, in the vocabulary of its
+// attributes ("AXRole", "AXSelectedText", "AXParent"...). Calls are synchronous and made on the
+// capture's own queue; each is bounded by the time-out set just before it.
+class AccessibilityMessaging {
+public:
+    virtual ~AccessibilityMessaging() = default;
+    virtual bool isTrusted() = 0;
+    virtual AccessibilityElement applicationElement(qint32 processID) = 0;
+    virtual AccessibilityError setTimeout(const AccessibilityElement& element, float seconds) = 0;
+    virtual AccessibilityAnswer<AccessibilityValue> attribute(const AccessibilityElement& element,
+                                                              const QString& name) = 0;
+    virtual AccessibilityAnswer<AccessibilityValue> parameter(const AccessibilityElement& element,
+                                                              const QString& name,
+                                                              const AccessibilityValue& parameter) = 0;
+    virtual AccessibilityAnswer<std::vector<AccessibilityValue>> children(const AccessibilityElement& element,
+                                                                          int maximum) = 0;
+    // `point` in screen coordinates with the origin at the top-left of the primary screen.
+    virtual AccessibilityAnswer<AccessibilityValue> hit(const AccessibilityElement& application,
+                                                        QPointF point) = 0;
+    virtual AccessibilityError enableAccessibility(const AccessibilityElement& application,
+                                                   const QString& name) = 0;
+};
+
+} // namespace velmora

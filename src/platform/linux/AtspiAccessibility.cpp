@@ -1,0 +1,356 @@
+#include "platform/linux/AtspiAccessibility.h"
+
+#include "platform/linux/AtspiNames.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QUuid>
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+using atspi::accessibleInterface;
+using atspi::nullPath;
+using atspi::registryService;
+using atspi::rootPath;
+using atspi::stateActive;
+using atspi::stateMultiLine;
+using atspi::stateVisible;
+const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
+const QString componentInterface = QStringLiteral("org.a11y.atspi.Component");
+
+AccessibilityError errorOf(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ErrorMessage) return AccessibilityError::success;
+    const QString name = reply.errorName();
+    if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.Timeout") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.TimedOut"))
+        return AccessibilityError::cannotComplete;
+    if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        return AccessibilityError::invalidElement;
+    if (name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.UnknownProperty"))
+        return AccessibilityError::attributeUnsupported;
+    if (name == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
+        return AccessibilityError::apiDisabled;
+    return AccessibilityError::failure;
+}
+
+// An AT-SPI object reference "(so)".
+std::optional<std::pair<QString, QString>> objectReference(const QVariant& value) {
+    if (!value.canConvert<QDBusArgument>()) return std::nullopt;
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("(so)")) return std::nullopt;
+    QString service;
+    QDBusObjectPath path;
+    argument.beginStructure();
+    argument >> service >> path;
+    argument.endStructure();
+    if (path.path() == nullPath || service.isEmpty()) return std::nullopt;
+    return std::pair{service, path.path()};
+}
+
+std::vector<std::pair<QString, QString>> objectReferences(const QVariant& value) {
+    std::vector<std::pair<QString, QString>> list;
+    if (!value.canConvert<QDBusArgument>()) return list;
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QString service;
+        QDBusObjectPath path;
+        argument.beginStructure();
+        argument >> service >> path;
+        argument.endStructure();
+        list.emplace_back(service, path.path());
+    }
+    argument.endArray();
+    return list;
+}
+
+std::pair<QString, QString> split(const AccessibilityElement& element) {
+    const qsizetype bar = element.address.indexOf(u'|');
+    if (bar < 0) return {};
+    return {element.address.left(bar), element.address.mid(bar + 1)};
+}
+
+// AT-SPI role names in the capture's vocabulary.
+QString roleFor(const QString& name, bool multiLine) {
+    static const QHash<QString, QString> roles{{"entry", "AXTextField"},
+                                               {"password text", "AXTextField"},
+                                               {"combo box", "AXComboBox"},
+                                               {"document web", "AXWebArea"},
+                                               {"document frame", "AXWebArea"},
+                                               {"frame", "AXWindow"},
+                                               {"window", "AXWindow"},
+                                               {"dialog", "AXWindow"},
+                                               {"application", "AXApplication"},
+                                               {"list", "AXList"},
+                                               {"list box", "AXList"},
+                                               {"table", "AXTable"},
+                                               {"table cell", "AXCell"},
+                                               {"table row", "AXRow"},
+                                               {"tree", "AXOutline"},
+                                               {"tree table", "AXOutline"},
+                                               {"menu item", "AXMenuItem"},
+                                               {"label", "AXStaticText"},
+                                               {"paragraph", "AXStaticText"},
+                                               {"static", "AXStaticText"},
+                                               {"heading", "AXStaticText"},
+                                               {"terminal", "AXTextArea"},
+                                               {"document text", "AXTextArea"},
+                                               {"scroll pane", "AXScrollArea"}};
+    if (name == QLatin1String("text"))
+        return multiLine ? QStringLiteral("AXTextArea") : QStringLiteral("AXTextField");
+    return roles.value(name, QStringLiteral("AXGroup"));
+}
+
+} // namespace
+
+AtspiAccessibility::AtspiAccessibility()
+    : connectionName_(QStringLiteral("velmora-atspi-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+}
+
+AtspiAccessibility::~AtspiAccessibility() {
+    QDBusConnection::disconnectFromBus(connectionName_);
+}
+
+QString AtspiAccessibility::address(const QString& service, const QString& path) {
+    return service + u'|' + path;
+}
+
+std::optional<QDBusConnection> AtspiAccessibility::connection() {
+    std::lock_guard lock(mutex_);
+    if (!busAddress_) {
+        QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
+        if (address.isEmpty()) {
+            QDBusMessage ask = QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+            const QDBusMessage reply = QDBusConnection::sessionBus().call(ask, QDBus::Block, 1000);
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                address = reply.arguments().first().toString();
+        }
+        busAddress_ = address;
+        if (!address.isEmpty()) QDBusConnection::connectToBus(address, connectionName_);
+    }
+    if (busAddress_->isEmpty()) return std::nullopt;
+    QDBusConnection bus(connectionName_);
+    if (!bus.isConnected()) return std::nullopt;
+    return bus;
+}
+
+bool AtspiAccessibility::isTrusted() {
+    return connection().has_value();
+}
+
+AtspiAccessibility::Reply AtspiAccessibility::call(const AccessibilityElement& element,
+                                                   const QString& interface, const QString& method,
+                                                   const QVariantList& arguments) {
+    const auto bus = connection();
+    if (!bus) return {AccessibilityError::apiDisabled, {}};
+    const auto [service, path] = split(element);
+    if (service.isEmpty()) return {AccessibilityError::invalidElement, {}};
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    const QDBusMessage reply = bus->call(message, QDBus::Block, timeoutMs_.load());
+    return {errorOf(reply), reply};
+}
+
+AtspiAccessibility::Reply AtspiAccessibility::property(const AccessibilityElement& element,
+                                                       const QString& interface, const QString& name) {
+    Reply reply = call(element, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                       {interface, name});
+    if (reply.error == AccessibilityError::success && !reply.message.arguments().isEmpty()) {
+        const QVariant value = reply.message.arguments().first().value<QDBusVariant>().variant();
+        reply.message = reply.message.createReply(QVariantList{value});
+    }
+    return reply;
+}
+
+AccessibilityElement AtspiAccessibility::applicationElement(qint32 processID) {
+    const auto bus = connection();
+    if (!bus) return {processID, QString()};
+    const AccessibilityElement root{0, address(registryService, rootPath)};
+    const Reply reply = call(root, accessibleInterface, QStringLiteral("GetChildren"));
+    if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
+        return {processID, QString()};
+    for (const auto& [service, path] : objectReferences(reply.message.arguments().first())) {
+        const QDBusReply<uint> pid = bus->interface()->servicePid(service);
+        if (pid.isValid() && static_cast<qint32>(pid.value()) == processID)
+            return {processID, address(service, path)};
+    }
+    return {processID, QString()};
+}
+
+AccessibilityError AtspiAccessibility::setTimeout(const AccessibilityElement&, float seconds) {
+    if (!connection()) return AccessibilityError::apiDisabled;
+    timeoutMs_ = std::max(1, static_cast<int>(std::ceil(seconds * 1000.0f)));
+    return AccessibilityError::success;
+}
+
+std::optional<quint64> AtspiAccessibility::states(const AccessibilityElement& element,
+                                                  AccessibilityError& error) {
+    const Reply reply = call(element, accessibleInterface, QStringLiteral("GetState"));
+    error = reply.error;
+    if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
+        return std::nullopt;
+    QList<uint> words;
+    reply.message.arguments().first().value<QDBusArgument>() >> words;
+    quint64 bits = 0;
+    for (qsizetype i = 0; i < words.size() && i < 2; ++i)
+        bits |= static_cast<quint64>(words[i]) << (32 * i);
+    return bits;
+}
+
+AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::role(const AccessibilityElement& element,
+                                                                 bool subrole) {
+    const Reply reply = call(element, accessibleInterface, QStringLiteral("GetRoleName"));
+    if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
+        return {reply.error, {}};
+    const QString name = reply.message.arguments().first().toString();
+    if (subrole) {
+        if (name == QLatin1String("password text"))
+            return {AccessibilityError::success, QStringLiteral("AXSecureTextField")};
+        return {AccessibilityError::noValue, {}};
+    }
+    bool multiLine = false;
+    if (name == QLatin1String("text")) {
+        AccessibilityError error = AccessibilityError::success;
+        multiLine = (states(element, error).value_or(0) >> stateMultiLine) & 1;
+    }
+    return {AccessibilityError::success, roleFor(name, multiLine)};
+}
+
+AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::text(const AccessibilityElement& element,
+                                                                 int start, int end) {
+    const Reply reply = call(element, textInterface, QStringLiteral("GetText"), {start, end});
+    if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
+        return {reply.error, {}};
+    return {AccessibilityError::success, reply.message.arguments().first().toString()};
+}
+
+// AT-SPI counts offsets in characters; ranges are handed on as AT-SPI gives them.
+AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::selectedText(const AccessibilityElement& element,
+                                                                         bool rangeOnly) {
+    const Reply count = call(element, textInterface, QStringLiteral("GetNSelections"));
+    if (count.error != AccessibilityError::success || count.message.arguments().isEmpty())
+        return {count.error, {}};
+    if (count.message.arguments().first().toInt() < 1) return {AccessibilityError::noValue, {}};
+    const Reply selection = call(element, textInterface, QStringLiteral("GetSelection"), {0});
+    if (selection.error != AccessibilityError::success || selection.message.arguments().size() < 2)
+        return {selection.error, {}};
+    const int start = selection.message.arguments().at(0).toInt();
+    const int end = selection.message.arguments().at(1).toInt();
+    if (rangeOnly) return {AccessibilityError::success, AccessibilityRange{start, end - start}};
+    return text(element, start, end);
+}
+
+AccessibilityAnswer<AccessibilityValue>
+AtspiAccessibility::activeWindow(const AccessibilityElement& application) {
+    AccessibilityError error = AccessibilityError::success;
+    for (const AccessibilityElement& window : childElements(application, error)) {
+        const auto bits = states(window, error);
+        if (bits && ((*bits >> stateActive) & 1)) return {AccessibilityError::success, window};
+    }
+    return {error == AccessibilityError::success ? AccessibilityError::noValue : error, {}};
+}
+
+AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::attribute(const AccessibilityElement& element,
+                                                                      const QString& name) {
+    if (name == QLatin1String("AXRole")) return role(element, false);
+    if (name == QLatin1String("AXSubrole")) return role(element, true);
+    if (name == QLatin1String("AXHidden")) {
+        AccessibilityError error = AccessibilityError::success;
+        const auto bits = states(element, error);
+        if (!bits) return {error, {}};
+        return {AccessibilityError::success, !((*bits >> stateVisible) & 1)};
+    }
+    if (name == QLatin1String("AXParent")) {
+        const Reply reply = property(element, accessibleInterface, QStringLiteral("Parent"));
+        if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
+            return {reply.error, {}};
+        const auto parent = objectReference(reply.message.arguments().first());
+        if (!parent) return {AccessibilityError::noValue, {}};
+        // Objects of one connection belong to one application; others are foreign here.
+        const qint32 pid = parent->first == split(element).first ? element.processID : 0;
+        return {AccessibilityError::success,
+                AccessibilityElement{pid, address(parent->first, parent->second)}};
+    }
+    if (name == QLatin1String("AXFocusedWindow")) return activeWindow(element);
+    if (name == QLatin1String("AXSelectedText")) return selectedText(element, false);
+    if (name == QLatin1String("AXSelectedTextRange")) return selectedText(element, true);
+    if (name == QLatin1String("AXValue")) return text(element, 0, -1);
+    if (name == QLatin1String("AXNumberOfCharacters")) {
+        const Reply reply = property(element, textInterface, QStringLiteral("CharacterCount"));
+        if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
+            return {reply.error, {}};
+        return {AccessibilityError::success, static_cast<qint64>(reply.message.arguments().first().toInt())};
+    }
+    return {AccessibilityError::attributeUnsupported, {}};
+}
+
+AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::parameter(const AccessibilityElement& element,
+                                                                      const QString& name,
+                                                                      const AccessibilityValue& parameter) {
+    const auto* range = std::get_if<AccessibilityRange>(&parameter);
+    if (name != QLatin1String("AXStringForRange") || !range)
+        return {AccessibilityError::attributeUnsupported, {}};
+    return text(element, static_cast<int>(range->location),
+                static_cast<int>(range->location + range->length));
+}
+
+std::vector<AccessibilityElement> AtspiAccessibility::childElements(const AccessibilityElement& element,
+                                                                    AccessibilityError& error) {
+    const Reply reply = call(element, accessibleInterface, QStringLiteral("GetChildren"));
+    error = reply.error;
+    std::vector<AccessibilityElement> list;
+    if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty()) return list;
+    const QString own = split(element).first;
+    for (const auto& [service, path] : objectReferences(reply.message.arguments().first()))
+        list.push_back({service == own ? element.processID : 0, address(service, path)});
+    return list;
+}
+
+AccessibilityAnswer<std::vector<AccessibilityValue>>
+AtspiAccessibility::children(const AccessibilityElement& element, int maximum) {
+    AccessibilityError error = AccessibilityError::success;
+    std::vector<AccessibilityValue> list;
+    for (const AccessibilityElement& child : childElements(element, error)) {
+        if (static_cast<int>(list.size()) >= maximum) break;
+        list.emplace_back(child);
+    }
+    if (error != AccessibilityError::success) return {error, {}};
+    return {AccessibilityError::success, list};
+}
+
+// The deepest element under the point, found from the active window down.
+AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::hit(const AccessibilityElement& application,
+                                                                QPointF point) {
+    const auto window = activeWindow(application);
+    if (!window.value) return {window.error, {}};
+    AccessibilityElement current = std::get<AccessibilityElement>(*window.value);
+    for (int depth = 0; depth < 32; ++depth) {
+        const Reply reply = call(current, componentInterface, QStringLiteral("GetAccessibleAtPoint"),
+                                 {static_cast<int>(point.x()), static_cast<int>(point.y()), 0u});
+        if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty()) break;
+        const auto next = objectReference(reply.message.arguments().first());
+        if (!next || address(next->first, next->second) == current.address) break;
+        current = AccessibilityElement{application.processID, address(next->first, next->second)};
+    }
+    return {AccessibilityError::success, current};
+}
+
+AccessibilityError AtspiAccessibility::enableAccessibility(const AccessibilityElement&, const QString&) {
+    return AccessibilityError::notImplemented; // AT-SPI applications always expose their full tree
+}
+
+} // namespace velmora

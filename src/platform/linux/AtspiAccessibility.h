@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/AccessibilityMessaging.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace velmora {
+
+// Reads other applications through AT-SPI on the accessibility bus (its address from the
+// AT_SPI_BUS_ADDRESS variable, else from the session bus's org.a11y.Bus). AT-SPI's roles, states and
+// text interface are answered in the capture's attribute vocabulary. Not offered: the focused
+// element of an application (AT-SPI has no such query; the capture uses the element under the
+// pointer and the active window instead) and text-marker ranges. Calls block for at most the time-out
+// set before them; they are made from the capture's queue.
+class AtspiAccessibility final : public AccessibilityMessaging {
+public:
+    AtspiAccessibility();
+    ~AtspiAccessibility() override;
+
+    bool isTrusted() override;
+    AccessibilityElement applicationElement(qint32 processID) override;
+    AccessibilityError setTimeout(const AccessibilityElement& element, float seconds) override;
+    AccessibilityAnswer<AccessibilityValue> attribute(const AccessibilityElement& element,
+                                                      const QString& name) override;
+    AccessibilityAnswer<AccessibilityValue> parameter(const AccessibilityElement& element,
+                                                      const QString& name,
+                                                      const AccessibilityValue& parameter) override;
+    AccessibilityAnswer<std::vector<AccessibilityValue>> children(const AccessibilityElement& element,
+                                                                  int maximum) override;
+    AccessibilityAnswer<AccessibilityValue> hit(const AccessibilityElement& application,
+                                                QPointF point) override;
+    AccessibilityError enableAccessibility(const AccessibilityElement& application,
+                                           const QString& name) override;
+
+    // "bus-name|/object/path" <-> element parts.
+    static QString address(const QString& service, const QString& path);
+
+private:
+    struct Reply {
+        AccessibilityError error = AccessibilityError::failure;
+        QDBusMessage message;
+    };
+    std::optional<QDBusConnection> connection();
+    Reply call(const AccessibilityElement& element, const QString& interface, const QString& method,
+               const QVariantList& arguments = {});
+    Reply property(const AccessibilityElement& element, const QString& interface, const QString& name);
+    std::optional<quint64> states(const AccessibilityElement& element, AccessibilityError& error);
+    AccessibilityAnswer<AccessibilityValue> role(const AccessibilityElement& element, bool subrole);
+    AccessibilityAnswer<AccessibilityValue> selectedText(const AccessibilityElement& element, bool rangeOnly);
+    AccessibilityAnswer<AccessibilityValue> text(const AccessibilityElement& element, int start, int end);
+    AccessibilityAnswer<AccessibilityValue> activeWindow(const AccessibilityElement& application);
+    std::vector<AccessibilityElement> childElements(const AccessibilityElement& element,
+                                                    AccessibilityError& error);
+
+    std::mutex mutex_;
+    std::optional<QString> busAddress_;
+    QString connectionName_;
+    std::atomic<int> timeoutMs_{40};
+};
+
+} // namespace velmora

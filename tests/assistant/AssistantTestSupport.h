@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/Error.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace velmora::test {
+
+// What an awaited call produced: its value, or the error it threw.
+template <typename T> struct Outcome {
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool done = false;
+
+    template <typename E> std::optional<E> errorAs() const {
+        if (!error) return std::nullopt;
+        try {
+            std::rethrow_exception(error);
+        } catch (const E& e) {
+            return e;
+        } catch (...) {
+        }
+        return std::nullopt;
+    }
+    QString errorText() const { return error ? describeError(error) : QString(); }
+};
+
+template <> struct Outcome<void> {
+    bool value = false;
+    std::exception_ptr error;
+    bool done = false;
+
+    template <typename E> std::optional<E> errorAs() const {
+        if (!error) return std::nullopt;
+        try {
+            std::rethrow_exception(error);
+        } catch (const E& e) {
+            return e;
+        } catch (...) {
+        }
+        return std::nullopt;
+    }
+    QString errorText() const { return error ? describeError(error) : QString(); }
+};
+
+// Runs the task, writing what it ends with into `out` (which must outlive it).
+template <typename T> QCoro::Task<void> captureInto(QCoro::Task<T> task, Outcome<T>& out) {
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+            out.value = true;
+        } else {
+            out.value = co_await std::move(task);
+        }
+    } catch (...) {
+        out.error = std::current_exception();
+    }
+    out.done = true;
+}
+
+// Processes events until the condition holds (false after a generous bound: a hung test fails).
+inline bool pumpUntil(const std::function<bool()>& condition, int boundMs = 10'000) {
+    QDeadlineTimer deadline(boundMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// Starts the task and runs the event loop until it ended.
+template <typename T> Outcome<T> await(QCoro::Task<T> task) {
+    Outcome<T> out;
+    auto runner = captureInto(std::move(task), out);
+    pumpUntil([&out] { return out.done; });
+    return out;
+}
+
+} // namespace velmora::test

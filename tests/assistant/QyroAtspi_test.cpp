@@ -1,0 +1,226 @@
+#include "AssistantTestSupport.h"
+#include "assistant/QyroSelectionService.h"
+#include "core/Async.h"
+#include "platform/linux/AtspiAccessibility.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An AT-SPI object reference, "(so)".
+struct AtspiRef {
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const AtspiRef& ref) {
+    argument.beginStructure();
+    argument << ref.service << ref.path;
+    argument.endStructure();
+    return argument;
+}
+const QDBusArgument& operator>>(const QDBusArgument& argument, AtspiRef& ref) {
+    argument.beginStructure();
+    argument >> ref.service >> ref.path;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(AtspiRef)
+Q_DECLARE_METATYPE(QList<AtspiRef>)
+
+using namespace velmora;
+
+namespace {
+
+const QString prefix = QStringLiteral("/org/a11y/atspi/accessible");
+
+// A fake application tree served on a private bus the way AT-SPI toolkits serve theirs: a window
+// holding an editor (multi-line text with a selection) and a password field (also with a selection).
+class FakeAtspiTree final : public QDBusVirtualObject {
+public:
+    struct Node {
+        QString role;
+        QString parent; // path
+        QStringList children;
+        quint32 states = 0;
+        QString text;
+        int selectionStart = 0, selectionEnd = 0;
+        QRect extents;
+    };
+    QHash<QString, Node> nodes;
+    QString uniqueName;
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        const QString path = message.path();
+        const QString member = message.member();
+        const QVariantList args = message.arguments();
+        QVariantList out;
+        if (path == prefix + "/root" && member == QLatin1String("GetChildren")) {
+            out << QVariant::fromValue(QList<AtspiRef>{{uniqueName, QDBusObjectPath(prefix + "/app")}});
+        } else if (!nodes.contains(path)) {
+            return connection.send(
+                message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), path));
+        } else {
+            const Node& node = nodes[path];
+            if (member == QLatin1String("GetChildren")) {
+                QList<AtspiRef> children;
+                for (const QString& child : node.children)
+                    children << AtspiRef{uniqueName, QDBusObjectPath(child)};
+                out << QVariant::fromValue(children);
+            } else if (member == QLatin1String("GetRoleName")) {
+                out << node.role;
+            } else if (member == QLatin1String("GetState")) {
+                out << QVariant::fromValue(QList<uint>{node.states, 0u});
+            } else if (member == QLatin1String("Get") &&
+                       args.value(1).toString() == QLatin1String("Parent")) {
+                const QString parent =
+                    node.parent.isEmpty() ? QStringLiteral("/org/a11y/atspi/null") : node.parent;
+                out << QVariant::fromValue(
+                    QDBusVariant(QVariant::fromValue(AtspiRef{uniqueName, QDBusObjectPath(parent)})));
+            } else if (member == QLatin1String("Get") &&
+                       args.value(1).toString() == QLatin1String("CharacterCount")) {
+                out << QVariant::fromValue(QDBusVariant(static_cast<int>(node.text.size())));
+            } else if (member == QLatin1String("GetNSelections")) {
+                out << (node.selectionEnd > node.selectionStart ? 1 : 0);
+            } else if (member == QLatin1String("GetSelection")) {
+                out << node.selectionStart << node.selectionEnd;
+            } else if (member == QLatin1String("GetText")) {
+                const int start = args.value(0).toInt();
+                const int end =
+                    args.value(1).toInt() < 0 ? static_cast<int>(node.text.size()) : args.value(1).toInt();
+                out << node.text.mid(start, end - start);
+            } else if (member == QLatin1String("GetAccessibleAtPoint")) {
+                const QPoint point(args.value(0).toInt(), args.value(1).toInt());
+                QString found = QStringLiteral("/org/a11y/atspi/null");
+                for (const QString& child : node.children)
+                    if (nodes[child].extents.contains(point)) found = child;
+                out << QVariant::fromValue(AtspiRef{uniqueName, QDBusObjectPath(found)});
+            } else {
+                return connection.send(message.createErrorReply(
+                    QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"), member));
+            }
+        }
+        return connection.send(message.createReply(out));
+    }
+};
+
+constexpr quint32 visible = 1u << 30;
+constexpr quint32 active = 1u << 1;
+constexpr quint32 multiLine = 1u << 17;
+
+struct AtspiFixture : ::testing::Test {
+    std::unique_ptr<QProcess> daemon;
+    QString address;
+    FakeAtspiTree tree;
+    std::unique_ptr<AtspiAccessibility> atspi;
+    SerialQueue queue{QStringLiteral("test-atspi")};
+    const QString connectionName = QStringLiteral("fake-atspi-app");
+
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        qDBusRegisterMetaType<AtspiRef>();
+        qDBusRegisterMetaType<QList<AtspiRef>>();
+        daemon = std::make_unique<QProcess>();
+        daemon->start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        ASSERT_TRUE(daemon->waitForReadyRead(10'000));
+        address = QString::fromUtf8(daemon->readLine().trimmed());
+        QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName);
+        ASSERT_TRUE(bus.isConnected());
+        ASSERT_TRUE(bus.registerService("org.a11y.atspi.Registry"));
+        tree.uniqueName = bus.baseService();
+        tree.nodes[prefix + "/app"] = {"application", "", {prefix + "/window"}, visible, {}, 0, 0, {}};
+        tree.nodes[prefix + "/window"] = {"frame",
+                                          prefix + "/app",
+                                          {prefix + "/editor", prefix + "/password"},
+                                          visible | active,
+                                          {},
+                                          0,
+                                          0,
+                                          QRect(0, 0, 800, 600)};
+        tree.nodes[prefix + "/editor"] = {
+            "text", prefix + "/window", {}, visible | multiLine, "Hello world", 6, 11, QRect(0, 0, 800, 300)};
+        tree.nodes[prefix + "/password"] = {
+            "password text", prefix + "/window", {}, visible, "hunter2", 0, 7, QRect(0, 300, 800, 300)};
+        ASSERT_TRUE(bus.registerVirtualObject(prefix, &tree, QDBusConnection::SubPath));
+        qputenv("AT_SPI_BUS_ADDRESS", address.toUtf8());
+        atspi = std::make_unique<AtspiAccessibility>();
+    }
+    void TearDown() override {
+        atspi.reset();
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+        QDBusConnection::disconnectFromBus(connectionName);
+        if (daemon) {
+            daemon->kill();
+            daemon->waitForFinished();
+        }
+    }
+    // The reads block, so they run on a queue while this thread serves the fake tree.
+    template <typename Work> auto off(Work work) {
+        return *velmora::test::await(runOn(queue, std::move(work))).value;
+    }
+};
+
+TEST_F(AtspiFixture, RolesStatesTextAndParentsInTheCapturesVocabulary) {
+    const qint32 pid = static_cast<qint32>(QCoreApplication::applicationPid());
+    const AccessibilityElement app = off([&] { return atspi->applicationElement(pid); });
+    ASSERT_FALSE(app.address.isEmpty()) << "the application is found by its process";
+    const AccessibilityElement editor{pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/editor")};
+    const AccessibilityElement password{pid,
+                                        AtspiAccessibility::address(tree.uniqueName, prefix + "/password")};
+    auto value = [&](const AccessibilityElement& element, const char* name) {
+        return off([&] { return atspi->attribute(element, QString::fromLatin1(name)); });
+    };
+    EXPECT_EQ(value(editor, "AXRole").value, AccessibilityValue(QStringLiteral("AXTextArea")));
+    EXPECT_EQ(value(editor, "AXSelectedText").value, AccessibilityValue(QStringLiteral("world")));
+    EXPECT_EQ(value(editor, "AXSelectedTextRange").value, AccessibilityValue(AccessibilityRange{6, 5}));
+    EXPECT_EQ(value(editor, "AXHidden").value, AccessibilityValue(false));
+    EXPECT_EQ(value(editor, "AXNumberOfCharacters").value, AccessibilityValue(qint64(11)));
+    const auto parent = value(editor, "AXParent").value;
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(std::get<AccessibilityElement>(*parent).address,
+              AtspiAccessibility::address(tree.uniqueName, prefix + "/window"));
+    EXPECT_EQ(value(password, "AXSubrole").value, AccessibilityValue(QStringLiteral("AXSecureTextField")));
+    EXPECT_EQ(value(app, "AXFocusedWindow").value,
+              AccessibilityValue(AccessibilityElement{
+                  pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/window")}));
+    EXPECT_EQ(value(app, "AXFocusedUIElement").error, AccessibilityError::attributeUnsupported);
+    const AccessibilityElement gone{pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/gone")};
+    EXPECT_EQ(value(gone, "AXRole").error, AccessibilityError::invalidElement);
+}
+
+TEST_F(AtspiFixture, CaptureOfTheTextUnderThePointer) {
+    QyroSelectionService service(
+        *atspi, [] { return 0.0; }, /*ownProcessID=*/1);
+    const QyroSelectionApplication application{static_cast<qint32>(QCoreApplication::applicationPid()),
+                                               std::nullopt, std::nullopt};
+    // The budget's clock stands still here, so only the call count and per-call time-out bound it.
+    const auto editor = velmora::test::await(service.capture(application, QPointF(100, 100), {}));
+    ASSERT_TRUE(editor.value);
+    const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&*editor.value);
+    ASSERT_TRUE(snapshot) << toString(std::get<QyroSelectionFailure>(*editor.value)).toStdString();
+    EXPECT_EQ(snapshot->text, "world");
+    EXPECT_EQ(snapshot->source, QyroSelectionSource::selectedText);
+
+    const auto password = velmora::test::await(service.capture(application, QPointF(100, 400), {}));
+    EXPECT_EQ(std::get<QyroSelectionFailure>(*password.value), QyroSelectionFailure::secureInput)
+        << "a password field is never read";
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+#include "AssistantTestSupport.h"
+#include "assistant/QyroAXReadBudget.h"
+#include "assistant/QyroAccessibilitySelectionAccess.h"
+#include "assistant/QyroSelectionService.h"
+#include "platform/sim/SimAccessibility.h"
+#include "platform/sim/SimPrimarySelection.h"
+
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+constexpr qint32 pid = 4242;
+constexpr qint32 ownPid = 77;
+
+// A text editor's tree: app > window > scroll area > text area, and a list beside it.
+struct SelectionFixture : ::testing::Test {
+    SimAccessibility ax;
+    std::atomic<double> now{100.0};
+    QyroSelectionService service{ax, [this] { return now.load(); }, ownPid};
+    AccessibilityElement app = ax.applicationElement(pid);
+    AccessibilityElement window, scroll, textArea, list;
+    const QyroSelectionApplication editor{pid, QStringLiteral("org.example.Editor"), std::nullopt};
+
+    void SetUp() override {
+        ax.add(pid, "app", "AXApplication");
+        window = ax.add(pid, "window", "AXWindow");
+        ax.set(app, "AXFocusedWindow", window);
+        scroll = ax.add(pid, "scroll", "AXScrollArea", window);
+        textArea = ax.add(pid, "text", "AXTextArea", scroll);
+        list = ax.add(pid, "list", "AXList", window);
+    }
+    void focus(const AccessibilityElement& element) { ax.set(app, "AXFocusedUIElement", element); }
+    QyroSelectionCaptureResult capture(QyroCancellation cancellation = {}) {
+        return *velmora::test::await(service.capture(editor, QPointF(10, 10), cancellation)).value;
+    }
+    static std::optional<QyroSelectionFailure> failureOf(const QyroSelectionCaptureResult& result) {
+        if (const auto* failure = std::get_if<QyroSelectionFailure>(&result)) return *failure;
+        return std::nullopt;
+    }
+    static QString textOf(const QyroSelectionCaptureResult& result) {
+        const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result);
+        return snapshot ? snapshot->text : QString();
+    }
+};
+
+TEST_F(SelectionFixture, SelectedTextOfTheFocusedTextArea) {
+    focus(textArea);
+    ax.set(textArea, "AXSelectedText", QStringLiteral("Hello world"));
+    ax.set(textArea, "AXSelectedTextRange", AccessibilityRange{6, 11});
+    const auto result = capture();
+    ASSERT_FALSE(failureOf(result)) << toString(*failureOf(result)).toStdString();
+    const auto& snapshot = std::get<QyroSelectionSnapshot>(result);
+    EXPECT_EQ(snapshot.text, "Hello world");
+    EXPECT_EQ(snapshot.processID, pid);
+    EXPECT_EQ(snapshot.source, QyroSelectionSource::selectedText);
+    EXPECT_EQ(snapshot.range, (AccessibilityRange{6, 11}));
+    EXPECT_EQ(service.preparedApplications().size(), 1u);
+}
+
+TEST_F(SelectionFixture, RefusalsBeforeAnyAccessibilityWork) {
+    ax.setTrusted(false);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::permissionDenied);
+    ax.setTrusted(true);
+    for (qint32 process : {0, -3, ownPid}) {
+        const auto result =
+            velmora::test::await(service.capture({process, std::nullopt, std::nullopt}, {}, {}));
+        EXPECT_EQ(failureOf(*result.value), QyroSelectionFailure::unavailable) << process;
+    }
+    QyroCancellation cancelled;
+    cancelled.cancel();
+    EXPECT_EQ(failureOf(capture(cancelled)), QyroSelectionFailure::unavailable);
+    EXPECT_EQ(ax.requestCount(), 0);
+}
+
+TEST_F(SelectionFixture, ASecondCaptureWhileOneRunsIsBusy) {
+    focus(textArea);
+    ax.set(textArea, "AXSelectedText", QStringLiteral("x"));
+    velmora::test::Outcome<QyroSelectionCaptureResult> first;
+    auto task = velmora::test::captureInto(service.capture(editor, {}, {}), first);
+    const auto second = velmora::test::await(service.capture(editor, {}, {}));
+    EXPECT_EQ(failureOf(*second.value), QyroSelectionFailure::busy);
+    ASSERT_TRUE(velmora::test::pumpUntil([&] { return first.done; }));
+    EXPECT_EQ(textOf(*first.value), "x");
+}
+
+TEST_F(SelectionFixture, FocusInATextFieldWithoutSelectionEndsTheSearch) {
+    focus(textArea);
+    const auto pointed = ax.add(pid, "label", "AXStaticText", window);
+    ax.set(pointed, "AXSelectedText", QStringLiteral("under the pointer"));
+    ax.setHit(pointed);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
+    const auto requests = ax.requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), QString("hit")), 0)
+        << "the pointer step is never taken";
+}
+
+TEST_F(SelectionFixture, ThePointersElementWinsWhenTheFocusIsNotText) {
+    focus(scroll);
+    const auto pointed = ax.add(pid, "label", "AXStaticText", window);
+    ax.set(pointed, "AXSelectedText", QStringLiteral("under the pointer"));
+    ax.setHit(pointed);
+    EXPECT_EQ(textOf(capture()), "under the pointer");
+}
+
+TEST_F(SelectionFixture, SecureHiddenAndLoopingChains) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QyroSelectionFailure expected;
+    };
+    const std::vector<Case> cases{
+        {"secure subrole on the chain",
+         [&] { ax.set(scroll, "AXSubrole", QStringLiteral("AXSecureTextField")); },
+         QyroSelectionFailure::secureInput},
+        {"secure role in any case", [&] { ax.set(textArea, "AXRole", QStringLiteral("SECUREText")); },
+         QyroSelectionFailure::secureInput},
+        {"hidden ancestor", [&] { ax.set(scroll, "AXHidden", true); }, QyroSelectionFailure::noSelection},
+        {"chain comes back to itself",
+         [&] {
+             ax.set(window, "AXRole", QStringLiteral("AXGroup"));
+             ax.set(window, "AXParent", textArea);
+         },
+         QyroSelectionFailure::unavailable},
+    };
+    for (const Case& c : cases) {
+        // Back to the plain tree, then this case's change.
+        ax.set(scroll, "AXSubrole", QString());
+        ax.set(scroll, "AXHidden", false);
+        ax.set(textArea, "AXRole", QStringLiteral("AXTextArea"));
+        ax.set(window, "AXRole", QStringLiteral("AXWindow"));
+        ax.set(window, "AXParent", AccessibilityValue());
+        focus(textArea);
+        ax.set(textArea, "AXSelectedText", QStringLiteral("secret"));
+        c.arrange();
+        EXPECT_EQ(failureOf(capture()), c.expected) << c.name;
+    }
+}
+
+TEST_F(SelectionFixture, TooLongLimits) {
+    focus(textArea);
+    ax.set(textArea, "AXSelectedTextRange", AccessibilityRange{0, 80'001});
+    ax.set(textArea, "AXSelectedText", QStringLiteral("short"));
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::tooLong) << "a range over 80,000 units";
+
+    ax.set(textArea, "AXSelectedTextRange", AccessibilityRange{0, 20'001});
+    ax.set(textArea, "AXSelectedText", QString(20'001, u'x'));
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::tooLong) << "text over 20,000 characters";
+    ax.set(textArea, "AXSelectedTextRange", AccessibilityRange{0, 20'000});
+    ax.set(textArea, "AXSelectedText", QString(20'000, u'x'));
+    EXPECT_FALSE(failureOf(capture())) << "20,000 characters pass";
+    ax.set(textArea, "AXSelectedText", QString(80'001, u'x'));
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::tooLong) << "a value over 80,000 UTF-16 units";
+}
+
+TEST_F(SelectionFixture, BlankSelectionsAndListsAreNotSelections) {
+    focus(scroll);
+    ax.set(scroll, "AXSelectedText", QStringLiteral(" \n\t "));
+    ax.setHit(list);
+    ax.set(list, "AXSelectedText", QStringLiteral("row text"));
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection);
+}
+
+TEST_F(SelectionFixture, TheRangeFallbackReadsTheValue) {
+    focus(textArea);
+    ax.set(textArea, "AXSelectedTextRange", AccessibilityRange{6, 5});
+    ax.set(textArea, "AXValue", QStringLiteral("Hello world"));
+    const auto result = capture();
+    EXPECT_EQ(textOf(result), "world");
+    EXPECT_EQ(std::get<QyroSelectionSnapshot>(result).source, QyroSelectionSource::selectedRange);
+}
+
+TEST_F(SelectionFixture, WebContentFoundByWalkingTheWindowToDepthEight) {
+    auto webAt = [&](int depth) {
+        AccessibilityElement parent = window;
+        for (int level = 1; level < depth; ++level)
+            parent = ax.add(pid, QString("group-%1-%2").arg(depth).arg(level), "AXGroup", parent);
+        const auto web = ax.add(pid, QString("web-%1").arg(depth), "AXWebArea", parent);
+        ax.set(web, "AXSelectedText", QStringLiteral("from the page"));
+        return web;
+    };
+    webAt(9);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::noSelection) << "depth 9 is never queued";
+    webAt(8);
+    EXPECT_EQ(textOf(capture()), "from the page");
+}
+
+TEST_F(SelectionFixture, TheReadBudget) {
+    focus(scroll);
+    int calls = 0;
+    ax.setOnRequest([&] {
+        ++calls;
+        now = now + 0.05; // an application that answers slowly
+    });
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::timedOut);
+    EXPECT_LE(calls, 4) << "0.18 s at 0.05 s a call";
+    for (float timeout : ax.timeouts())
+        EXPECT_LE(timeout, 0.04f);
+}
+
+TEST_F(SelectionFixture, ATerminalErrorEndsTheCapture) {
+    focus(textArea);
+    ax.fail(textArea, "AXSelectedTextRange", AccessibilityError::cannotComplete);
+    ax.set(textArea, "AXSelectedText", QStringLiteral("never read"));
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::timedOut);
+}
+
+TEST_F(SelectionFixture, PreparationIsRememberedOnlyWhenItWorked) {
+    focus(textArea);
+    ax.set(textArea, "AXSelectedText", QStringLiteral("x"));
+    ax.setEnableResult(AccessibilityError::cannotComplete);
+    EXPECT_EQ(failureOf(capture()), QyroSelectionFailure::timedOut);
+    EXPECT_TRUE(service.preparedApplications().empty());
+    ax.setEnableResult(AccessibilityError::attributeUnsupported);
+    EXPECT_EQ(textOf(capture()), "x");
+    EXPECT_EQ(service.preparedApplications().size(), 1u);
+}
+
+TEST_F(SelectionFixture, CancellingDuringTheJobAnswersUnavailable) {
+    focus(textArea);
+    ax.set(textArea, "AXSelectedText", QStringLiteral("found"));
+    QyroCancellation cancellation;
+    velmora::test::Outcome<QyroSelectionCaptureResult> outcome;
+    ax.setOnRequest([&] { QMetaObject::invokeMethod(qApp, [cancellation] { cancellation.cancel(); }); });
+    auto task = velmora::test::captureInto(service.capture(editor, {}, cancellation), outcome);
+    ASSERT_TRUE(velmora::test::pumpUntil([&] { return outcome.done; }));
+    EXPECT_EQ(failureOf(*outcome.value), QyroSelectionFailure::unavailable);
+}
+
+TEST(QyroAXReadBudget, ChargesAndRefusals) {
+    double now = 0;
+    QyroAXReadBudget budget([&now] { return now; });
+    now = 0.17;
+    const auto timeout = budget.charge();
+    ASSERT_TRUE(timeout);
+    EXPECT_NEAR(*timeout, 0.01f, 1e-6) << "the remaining time when under 0.04 s";
+    now = 0.18;
+    EXPECT_FALSE(budget.charge());
+    now = 0;
+    EXPECT_FALSE(budget.charge()) << "refused for good, even if the clock went back";
+
+    QyroAXReadBudget counted([] { return 0.0; });
+    for (int i = 0; i < QyroAXReadBudget::maxCalls; ++i)
+        ASSERT_TRUE(counted.charge());
+    EXPECT_FALSE(counted.charge()) << "the 97th call is refused";
+}
+
+TEST(QyroAccessibilitySelectionAccess, CachesAndOwnership) {
+    SimAccessibility ax;
+    const auto element = ax.add(pid, "e", "AXTextArea");
+    const auto foreign = ax.add(pid + 1, "f", "AXGroup");
+    ax.set(element, "AXParent", foreign);
+    ax.fail(element, "AXSubrole", AccessibilityError::attributeUnsupported);
+    double now = 0;
+    QyroAXReadBudget budget([&now] { return now; });
+    QyroAccessibilitySelectionAccess access(pid, ax, budget, {});
+    EXPECT_FALSE(access.attribute("AXSubrole", element));
+    EXPECT_FALSE(access.attribute("AXSubrole", element));
+    EXPECT_EQ(ax.requestCount(), 1) << "a missing attribute is asked once";
+    EXPECT_TRUE(access.attribute("AXRole", element));
+    EXPECT_TRUE(access.attribute("AXRole", element));
+    EXPECT_EQ(budget.calls(), 2) << "a cache hit costs no call";
+    EXPECT_FALSE(access.ownElement(access.attribute("AXParent", element)))
+        << "another process's element is dropped";
+    EXPECT_TRUE(access.children(element, 0).empty());
+    EXPECT_EQ(ax.requestCount(), 3) << "a limit of 0 makes no call";
+    now = 1;
+    EXPECT_FALSE(access.attribute("AXRole", element))
+        << "nothing cached is handed out once the budget is spent";
+}
+
+TEST(SimPrimarySelection, Fallback) {
+    SimPrimarySelection selection;
+    EXPECT_FALSE(selection.text());
+    selection.selected = QStringLiteral("picked");
+    EXPECT_EQ(selection.text(), "picked");
+    selection.supported = false;
+    EXPECT_FALSE(selection.text());
+}
+
+} // namespace
