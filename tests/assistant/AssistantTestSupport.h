@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "support/Outcome.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,42 +14,7 @@
 
 namespace velmora::test {
 
-// What an awaited call produced: its value, or the error it threw.
-template <typename T> struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr error;
-    bool done = false;
-
-    template <typename E> std::optional<E> errorAs() const {
-        if (!error) return std::nullopt;
-        try {
-            std::rethrow_exception(error);
-        } catch (const E& e) {
-            return e;
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
-    QString errorText() const { return error ? describeError(error) : QString(); }
-};
-
-template <> struct Outcome<void> {
-    bool value = false;
-    std::exception_ptr error;
-    bool done = false;
-
-    template <typename E> std::optional<E> errorAs() const {
-        if (!error) return std::nullopt;
-        try {
-            std::rethrow_exception(error);
-        } catch (const E& e) {
-            return e;
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
-    QString errorText() const { return error ? describeError(error) : QString(); }
-};
+using velmora::testing::Outcome;
 
 // Runs the task, writing what it ends with into `out` (which must outlive it).
 template <typename T> QCoro::Task<void> captureInto(QCoro::Task<T> task, Outcome<T>& out) {

@@ -6,6 +6,7 @@
 #include "platform/sim/SimHostInfo.h"
 #include "platform/sim/SimKeychain.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/Outcome.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,32 +28,7 @@ const KeychainItemAddress tokenItem{"user_auth_token", "noreg_token", std::nullo
 const QByteArray accountOK = R"({"code":0,"error":"","data":{"authToken":"tok-123"}})";
 const QByteArray deviceOK = R"({"code":0,"error":"","data":{"deviceID":"dev-from-server"}})";
 
-// What a call produced: its value, or the error it threw.
-struct Outcome {
-    std::optional<QString> value;
-    std::exception_ptr error;
-
-    template <typename E> std::optional<E> errorAs() const {
-        if (!error) return std::nullopt;
-        try {
-            std::rethrow_exception(error);
-        } catch (const E& e) {
-            return e;
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
-    QString errorText() const {
-        try {
-            if (error) std::rethrow_exception(error);
-        } catch (const Error& e) {
-            return e.localizedDescription();
-        } catch (...) {
-            return QStringLiteral("<unknown exception>");
-        }
-        return {};
-    }
-};
+using Outcome = velmora::testing::Outcome<QString>;
 
 // waitFor() never returns for a task that throws, so this coroutine reports what it caught.
 QCoro::Task<Outcome> capture(QCoro::Task<QString> task) {

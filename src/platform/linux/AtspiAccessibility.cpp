@@ -59,23 +59,6 @@ std::optional<std::pair<QString, QString>> objectReference(const QVariant& value
     return std::pair{service, path.path()};
 }
 
-std::vector<std::pair<QString, QString>> objectReferences(const QVariant& value) {
-    std::vector<std::pair<QString, QString>> list;
-    if (!value.canConvert<QDBusArgument>()) return list;
-    const QDBusArgument argument = value.value<QDBusArgument>();
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        QString service;
-        QDBusObjectPath path;
-        argument.beginStructure();
-        argument >> service >> path;
-        argument.endStructure();
-        list.emplace_back(service, path.path());
-    }
-    argument.endArray();
-    return list;
-}
-
 std::pair<QString, QString> split(const AccessibilityElement& element) {
     const qsizetype bar = element.address.indexOf(u'|');
     if (bar < 0) return {};
@@ -183,7 +166,7 @@ AccessibilityElement AtspiAccessibility::applicationElement(qint32 processID) {
     const Reply reply = call(root, accessibleInterface, QStringLiteral("GetChildren"));
     if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
         return {processID, QString()};
-    for (const auto& [service, path] : objectReferences(reply.message.arguments().first())) {
+    for (const auto& [service, path] : atspi::readObjectReferences(reply.message.arguments().first())) {
         const QDBusReply<uint> pid = bus->interface()->servicePid(service);
         if (pid.isValid() && static_cast<qint32>(pid.value()) == processID)
             return {processID, address(service, path)};
@@ -315,7 +298,7 @@ std::vector<AccessibilityElement> AtspiAccessibility::childElements(const Access
     std::vector<AccessibilityElement> list;
     if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty()) return list;
     const QString own = split(element).first;
-    for (const auto& [service, path] : objectReferences(reply.message.arguments().first()))
+    for (const auto& [service, path] : atspi::readObjectReferences(reply.message.arguments().first()))
         list.push_back({service == own ? element.processID : 0, address(service, path)});
     return list;
 }

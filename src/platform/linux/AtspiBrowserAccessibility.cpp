@@ -47,19 +47,8 @@ bool isReply(const QDBusMessage& reply) {
 // a(so): the references of an element's children.
 std::vector<AccessibleElement> readReferences(const QVariant& value) {
     std::vector<AccessibleElement> elements;
-    if (!value.canConvert<QDBusArgument>()) return elements;
-    const auto argument = value.value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("a(so)")) return elements;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        QString service;
-        QDBusObjectPath path;
-        argument.beginStructure();
-        argument >> service >> path;
-        argument.endStructure();
-        elements.push_back({service, path.path()});
-    }
-    argument.endArray();
+    for (auto& [service, path] : atspi::readObjectReferences(value))
+        elements.push_back({std::move(service), std::move(path)});
     return elements;
 }
 

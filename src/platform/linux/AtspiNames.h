@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QDBusArgument>
+#include <QDBusObjectPath>
 #include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace velmora::atspi {
 
@@ -14,5 +20,24 @@ inline const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Access
 constexpr int stateActive = 1;
 constexpr int stateMultiLine = 17;
 constexpr int stateVisible = 30;
+
+// An a(so) reply: the (service, object path) references of elements; nothing for another signature.
+inline std::vector<std::pair<QString, QString>> readObjectReferences(const QVariant& value) {
+    std::vector<std::pair<QString, QString>> references;
+    if (!value.canConvert<QDBusArgument>()) return references;
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("a(so)")) return references;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QString service;
+        QDBusObjectPath path;
+        argument.beginStructure();
+        argument >> service >> path;
+        argument.endStructure();
+        references.emplace_back(service, path.path());
+    }
+    argument.endArray();
+    return references;
+}
 
 } // namespace velmora::atspi
