@@ -37,6 +37,7 @@
 #include "mouse_input/VirtualButtonInputRuntime.h"
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
+#include "platform/Workspace.h"
 #include "ui/kit/WidgetAlertPresenter.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsWindow.h"
@@ -77,6 +78,17 @@ void connectMonitorToShell() {
     monitor.hooks().frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
     monitor.setAppOverrideLookup(&AppGestureOverrideStore::shared());
     monitor.setZoomTransport(&TrackpadZoomTransport::shared());
+}
+
+// The desktop's activation notices reach the coordinator: per-application rules, input sources.
+void followFrontmostApplication() {
+    Workspace* workspace = Platform::current().workspace.get();
+    if (!workspace) return;
+    workspace->observeFrontmostChanges([workspace](const std::optional<QString>& bundleID) {
+        std::optional<RunningApplication> application;
+        if (bundleID) application = RunningApplication{bundleID, workspace->frontmostProcessID()};
+        AppCoordinator::shared().applicationDidActivate(application);
+    });
 }
 
 std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
@@ -251,6 +263,7 @@ void VelmoraApplication::assemble() {
     connectDevicesToRuntime(*rawMonitor_);
     AppCoordinator::installSharedHooks(hooks);
     connectMonitorToShell();
+    followFrontmostApplication();
 
     AppBootstrapper::DefaultServices services;
     services.startPermissions = [] { PermissionManager::shared().start(); };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -12,6 +14,13 @@ public:
     virtual ~Workspace() = default;
     // Bundle identifier of the frontmost application; nothing when unknown.
     virtual std::optional<QString> frontmostBundleID() = 0;
+    // Process of the frontmost application's window; 0 when unknown.
+    virtual std::int64_t frontmostProcessID() { return 0; }
+    // Calls `observer` on the main thread each time the frontmost application changes. A desktop
+    // that gives no activation notices never calls it.
+    virtual void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {
+        (void)observer;
+    }
     // Path of the application with that bundle identifier; nothing when not installed.
     virtual std::optional<QString> applicationPath(const QString& bundleID) = 0;
     // Opens a file-system item (an application, a folder, a document) with its default handler;

@@ -73,11 +73,21 @@ TEST(X11Workspace, FrontmostApplicationFollowsTheActiveWindowByDesktopIdOrClass)
         EXPECT_EQ(changes.back(), step.expected);
     }
 
+    // The process comes from the active window's _NET_WM_PID; a window without one is unknown (0).
+    unsigned long editorPid = 4242;
+    XChangeProperty(d, editor, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&editorPid), 1);
+    setCardinal(d, "_NET_ACTIVE_WINDOW", XA_WINDOW, editor);
+    EXPECT_EQ(workspace.frontmostProcessID(), 4242);
+    setCardinal(d, "_NET_ACTIVE_WINDOW", XA_WINDOW, terminal);
+    EXPECT_EQ(workspace.frontmostProcessID(), 0);
+
     // A window that is gone reads as unknown, never as an error.
     const Window gone = makeWindow(d);
     XDestroyWindow(d, gone);
     setCardinal(d, "_NET_ACTIVE_WINDOW", XA_WINDOW, gone);
     EXPECT_EQ(workspace.frontmostBundleID(), std::nullopt);
+    EXPECT_EQ(workspace.frontmostProcessID(), 0);
 }
 
 class X11Spaces : public ::testing::Test {

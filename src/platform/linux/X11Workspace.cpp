@@ -39,6 +39,16 @@ std::optional<QString> X11Workspace::frontmostBundleID() {
     return frontmostOn(display_.get());
 }
 
+std::int64_t X11Workspace::frontmostProcessID() {
+    Display* display = display_.get();
+    if (!display) return 0;
+    const auto active =
+        readCardinals(display, DefaultRootWindow(display), x11Atom(display, "_NET_ACTIVE_WINDOW"));
+    if (!active || active->empty() || active->front() == None) return 0;
+    const auto pid = readCardinals(display, active->front(), x11Atom(display, "_NET_WM_PID"));
+    return pid && !pid->empty() ? static_cast<std::int64_t>(pid->front()) : 0;
+}
+
 std::optional<QString> X11Workspace::applicationPath(const QString& bundleID) {
     return opener_.applicationPath(bundleID);
 }

@@ -22,11 +22,12 @@ public:
     bool isConnected() const { return display_ != nullptr; }
 
     std::optional<QString> frontmostBundleID() override;
+    // From the active window's _NET_WM_PID.
+    std::int64_t frontmostProcessID() override;
     std::optional<QString> applicationPath(const QString& bundleID) override;
     bool openPath(const QString& path) override;
 
-    // Called on the main thread with the new frontmost application each time it changes.
-    void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer);
+    void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) override;
 
     // The application a window belongs to, as frontmostBundleID() names it.
     std::optional<QString> applicationOf(X11Window window) { return applicationOf(display_.get(), window); }

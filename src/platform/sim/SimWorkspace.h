@@ -11,6 +11,16 @@ namespace velmora {
 class SimWorkspace final : public Workspace {
 public:
     std::optional<QString> frontmostBundleID() override { return frontmost; }
+    std::int64_t frontmostProcessID() override { return frontmostPid; }
+    void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) override {
+        observer_ = std::move(observer);
+    }
+    // Makes an application frontmost and tells the observer, as a desktop's activation notice does.
+    void activate(std::optional<QString> bundleID, std::int64_t pid = 0) {
+        frontmost = std::move(bundleID);
+        frontmostPid = pid;
+        if (observer_) observer_(frontmost);
+    }
     std::optional<QString> applicationPath(const QString& bundleID) override {
         if (!applications.contains(bundleID)) return std::nullopt;
         return applications.value(bundleID);
@@ -21,9 +31,13 @@ public:
     }
 
     std::optional<QString> frontmost;
+    std::int64_t frontmostPid = 0;
     QHash<QString, QString> applications; // bundle id -> path
     QSet<QString> unopenablePaths;
     QStringList openRequests;
+
+private:
+    std::function<void(const std::optional<QString>&)> observer_;
 };
 
 } // namespace velmora
