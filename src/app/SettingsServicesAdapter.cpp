@@ -100,8 +100,8 @@ void SettingsServicesAdapter::explainNoSystemPage(const QString& permission) {
     AlertRequest request;
     request.message = localized("No system page for %1").arg(permission);
     request.informativeText =
-        localized("This desktop has no settings page for this access. Run \"sudo "
-                  "scripts/install-deps\" from the Velmora folder, then sign out and in again.");
+        localized("This desktop has no settings page for this access: Velmora needs an X11 (Xorg) "
+                  "session whose X server has XInput 2.2 and XTest.");
     request.style = AlertStyle::informational;
     request.buttons = {localized("OK")};
     alerts().runModal(request);

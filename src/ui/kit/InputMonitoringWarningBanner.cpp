@@ -21,10 +21,10 @@ InputMonitoringWarningBanner::InputMonitoringWarningBanner(QWidget* parent) : QW
     text->setWrapping();
     lines->addWidget(text);
     // What the two permissions are on this system, and the command that grants them.
-    auto* how =
-        new ThemedLabel(localized("Velmora must read your mice's input devices and write to /dev/uinput. "
-                                  "Grant both with: sudo scripts/install-deps"),
-                        FontRole::detail, SystemColor::secondaryLabel);
+    auto* how = new ThemedLabel(
+        localized("Velmora reads mouse buttons and posts input through the X server: it needs "
+                  "an X11 session whose server has XInput 2.2 and XTest."),
+        FontRole::detail, SystemColor::secondaryLabel);
     how->setWrapping();
     how->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lines->addWidget(how);

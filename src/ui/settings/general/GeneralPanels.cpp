@@ -178,9 +178,10 @@ PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* paren
         steps->setObjectName(QStringLiteral("grantSteps"));
         auto* stepLayout = vbox(steps, 8);
         stepLayout->addWidget(new ThemedLabel(localized("How to grant access"), FontRole::rowTitle));
-        for (const char* line : {"1. Run \"sudo scripts/install-deps\" from the Velmora folder.",
-                                 "2. Sign out and in again, or replug the mouse.",
-                                 "3. Return here to see the updated status."}) {
+        for (const char* line :
+             {"1. Sign in to an X11 (Xorg) session: Velmora cannot read or post input in a "
+              "Wayland session yet.",
+              "2. Return here to see the updated status."}) {
             auto* label = new ThemedLabel(localized(line), FontRole::detail, SystemColor::secondaryLabel);
             label->setWrapping();
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -189,12 +190,11 @@ PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* paren
         stack->addWidget(steps);
         stack->addWidget(new HairlineDivider());
     }
-    stack->addWidget(
-        note(QStringLiteral("Managed by the system"),
-             QStringLiteral("Input Monitoring means Velmora can read your mice's input devices; "
-                            "Accessibility means it can post input through /dev/uinput. A udev rule "
-                            "gives the signed-in user both. Velmora checks the current status when you "
-                            "return to the app.")));
+    stack->addWidget(note(
+        QStringLiteral("Managed by the system"),
+        QStringLiteral("Input Monitoring means the X server reports raw mouse button events "
+                       "(XInput 2.2); Accessibility means Velmora can post input through the X "
+                       "server (XTest). Velmora checks the current status when you return to the app.")));
     stack->addWidget(new HairlineDivider());
     stack->addWidget(
         note(QStringLiteral("If access does not update"),
