@@ -28,13 +28,20 @@ struct ReaderFixture : ::testing::Test {
         r.setRawHeader("Authorization", "Bearer secret");
         return APIRequest{r, "{}"};
     }
+    std::function<bool(const QyroSSEFrame&)> collectFrames() {
+        return [this](const QyroSSEFrame& frame) {
+            frames.push_back(frame);
+            return true;
+        };
+    }
     Outcome<void> read(std::function<bool(const QyroSSEFrame&)> handler = {}) {
-        if (!handler)
-            handler = [this](const QyroSSEFrame& frame) {
-                frames.push_back(frame);
-                return true;
-            };
+        if (!handler) handler = collectFrames();
         return velmora::test::await(QyroSSEReader::read(request(), session, handler, cancellation));
+    }
+    // Starts a read that collects frames and writes how it ended into `outcome`; keep the task.
+    QCoro::Task<void> startCollecting(Outcome<void>& outcome) {
+        return velmora::test::captureInto(
+            QyroSSEReader::read(request(), session, collectFrames(), cancellation), outcome);
     }
     void serve(int status, const QByteArray& contentType, const QByteArray& body) {
         server.setResponse("/stream", {status, {{"Content-Type", contentType}}, body});
@@ -140,14 +147,7 @@ TEST_F(ReaderFixture, ARedirectIsRefusedAndNotFollowed) {
 TEST_F(ReaderFixture, FramesArriveAsTheirBlankLineArrives) {
     server.setStreamedResponse("/stream", 200, sseHeaders);
     Outcome<void> outcome;
-    auto task = velmora::test::captureInto(QyroSSEReader::read(
-                                               request(), session,
-                                               [this](const QyroSSEFrame& frame) {
-                                                   frames.push_back(frame);
-                                                   return true;
-                                               },
-                                               cancellation),
-                                           outcome);
+    auto task = startCollecting(outcome);
     ASSERT_TRUE(velmora::test::pumpUntil([this] { return server.hasOpenStream(); }));
     server.sendChunk("data: fir");
     server.sendChunk("st\r");
@@ -164,14 +164,7 @@ TEST_F(ReaderFixture, FramesArriveAsTheirBlankLineArrives) {
 TEST_F(ReaderFixture, CancellingInTheMiddleOfAStream) {
     server.setStreamedResponse("/stream", 200, sseHeaders);
     Outcome<void> outcome;
-    auto task = velmora::test::captureInto(QyroSSEReader::read(
-                                               request(), session,
-                                               [this](const QyroSSEFrame& frame) {
-                                                   frames.push_back(frame);
-                                                   return true;
-                                               },
-                                               cancellation),
-                                           outcome);
+    auto task = startCollecting(outcome);
     ASSERT_TRUE(velmora::test::pumpUntil([this] { return server.hasOpenStream(); }));
     server.sendChunk("data: one\n\n");
     ASSERT_TRUE(velmora::test::pumpUntil([this] { return frames.size() == 1; }));
