@@ -6,6 +6,7 @@
 #include "platform/sim/SimPrimarySelection.h"
 
 #include <atomic>
+#include <semaphore>
 
 #include <gtest/gtest.h>
 
@@ -79,9 +80,17 @@ TEST_F(SelectionFixture, RefusalsBeforeAnyAccessibilityWork) {
 TEST_F(SelectionFixture, ASecondCaptureWhileOneRunsIsBusy) {
     focus(textArea);
     ax.set(textArea, "AXSelectedText", QStringLiteral("x"));
+    // The first capture's job waits at its first read until the second has been answered; without
+    // that a fast worker can finish the first before the second starts.
+    std::binary_semaphore secondAnswered{0};
+    std::atomic<bool> held{false};
+    ax.setOnRequest([&] {
+        if (!held.exchange(true)) secondAnswered.acquire();
+    });
     velmora::test::Outcome<QyroSelectionCaptureResult> first;
     auto task = velmora::test::captureInto(service.capture(editor, {}, {}), first);
     const auto second = velmora::test::await(service.capture(editor, {}, {}));
+    secondAnswered.release();
     EXPECT_EQ(failureOf(*second.value), QyroSelectionFailure::busy);
     ASSERT_TRUE(velmora::test::pumpUntil([&] { return first.done; }));
     EXPECT_EQ(textOf(*first.value), "x");
@@ -224,7 +233,18 @@ TEST_F(SelectionFixture, CancellingDuringTheJobAnswersUnavailable) {
     ax.set(textArea, "AXSelectedText", QStringLiteral("found"));
     QyroCancellation cancellation;
     velmora::test::Outcome<QyroSelectionCaptureResult> outcome;
-    ax.setOnRequest([&] { QMetaObject::invokeMethod(qApp, [cancellation] { cancellation.cancel(); }); });
+    // The user cancels on the main thread while the job reads; the job waits for that, so it cannot
+    // finish first.
+    std::binary_semaphore cancelled{0};
+    std::atomic<bool> once{false};
+    ax.setOnRequest([&] {
+        if (once.exchange(true)) return;
+        QMetaObject::invokeMethod(qApp, [cancellation, &cancelled] {
+            cancellation.cancel();
+            cancelled.release();
+        });
+        cancelled.acquire();
+    });
     auto task = velmora::test::captureInto(service.capture(editor, {}, cancellation), outcome);
     ASSERT_TRUE(velmora::test::pumpUntil([&] { return outcome.done; }));
     EXPECT_EQ(failureOf(*outcome.value), QyroSelectionFailure::unavailable);
