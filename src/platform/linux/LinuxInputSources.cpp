@@ -4,6 +4,7 @@
 #include "core/MainThread.h"
 #include "platform/linux/FcitxInputSourceSelector.h"
 #include "platform/linux/GnomeInputSourceSelector.h"
+#include "platform/linux/IBusInputSourceSelector.h"
 #include "platform/linux/KdeInputSourceSelector.h"
 #include "platform/linux/UnsupportedInputSourceSelector.h"
 #include "platform/linux/XkbInputSourceSelector.h"
@@ -25,15 +26,25 @@ std::unique_ptr<InputSourceSelector> makeLinuxInputSourceSelector() {
         announce(QStringLiteral("Input sources: Fcitx 5 over D-Bus"));
         return fcitx;
     }
+    // GNOME keeps IBus's engines in its own input-source settings and takes them back from anyone else.
+    const bool gnome = qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"));
+    if (!gnome && IBusInputSourceSelector::isSessionInputMethod(QProcessEnvironment::systemEnvironment())) {
+        if (const auto bus = IBusInputSourceSelector::connectToDaemon()) {
+            if (auto ibus = std::make_unique<IBusInputSourceSelector>(*bus); ibus->isAvailable()) {
+                announce(QStringLiteral("Input sources: IBus engines over its own bus"));
+                return ibus;
+            }
+        }
+    }
     if (auto kde = std::make_unique<KdeInputSourceSelector>(); kde->isAvailable()) {
         announce(QStringLiteral("Input sources: KDE keyboard layouts over D-Bus"));
         return kde;
     }
-    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"))) {
-        if (auto gnome = std::make_unique<GnomeInputSourceSelector>(); gnome->isAvailable()) {
+    if (gnome) {
+        if (auto settings = std::make_unique<GnomeInputSourceSelector>(); settings->isAvailable()) {
             announce(QStringLiteral("Input sources: GNOME input-source settings through the settings portal "
                                     "(listing only: GNOME Shell lets no other program select a source)"));
-            return gnome;
+            return settings;
         }
     }
     if (auto xkb = std::make_unique<XkbInputSourceSelector>(); xkb->isAvailable()) {

@@ -1,0 +1,252 @@
+#include "platform/linux/IBusInputSourceSelector.h"
+
+#include "core/AppLog.h"
+#include "platform/linux/DBusCall.h"
+
+#include <QDBusArgument>
+#include <QDBusVariant>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <csignal>
+
+namespace velmora {
+
+namespace {
+
+const QString kIBusPath = QStringLiteral("/org/freedesktop/IBus");
+const QString kIBusInterface = QStringLiteral("org.freedesktop.IBus");
+const QString kIBusPrefix = QStringLiteral("ibus:");
+const QString kIBusLayoutPrefix = QStringLiteral("xkb:");
+constexpr int ibusCallFailed = -1;
+constexpr int ibusNotFound = -2;
+
+struct IBusEngine {
+    QString name, longName, language, layout;
+};
+
+QDBusMessage ibusCall(const QDBusConnection& bus, const QString& method, const QVariantList& arguments = {}) {
+    return callInputSourceService(bus, QString::fromLatin1(IBusInputSourceSelector::service), kIBusPath,
+                                  kIBusInterface, method, arguments);
+}
+
+std::optional<QVariant> ibusProperty(const QDBusConnection& bus, const QString& name) {
+    const QDBusMessage reply = callInputSourceService(
+        bus, QString::fromLatin1(IBusInputSourceSelector::service), kIBusPath,
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), {kIBusInterface, name});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+    return reply.arguments().first();
+}
+
+// Variants inside variants (a property of type "v" arrives wrapped twice) down to the value itself.
+QVariant unwrapVariants(QVariant value) {
+    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    return value;
+}
+
+bool readIBusString(const QDBusArgument& argument, QString& out) {
+    if (argument.atEnd() || argument.currentType() != QDBusArgument::BasicType ||
+        argument.currentSignature() != QLatin1String("s"))
+        return false;
+    argument >> out;
+    return true;
+}
+
+// An IBusEngineDesc: a structure of its type name, its attachments and then, in order, name, long name,
+// description, language, license, author, icon and layout (later fields are not needed here).
+std::optional<IBusEngine> decodeEngine(const QVariant& wrapped) {
+    const QVariant value = unwrapVariants(wrapped);
+    if (value.userType() != qMetaTypeId<QDBusArgument>()) return std::nullopt;
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentType() != QDBusArgument::StructureType) return std::nullopt;
+    argument.beginStructure();
+    QString typeName;
+    std::optional<IBusEngine> engine;
+    if (readIBusString(argument, typeName) && typeName == QLatin1String("IBusEngineDesc") &&
+        argument.currentType() == QDBusArgument::MapType) {
+        argument.beginMap();
+        while (!argument.atEnd()) {
+            argument.beginMapEntry();
+            QString key;
+            QDBusVariant attachment;
+            argument >> key >> attachment;
+            argument.endMapEntry();
+        }
+        argument.endMap();
+        IBusEngine read;
+        QString description, license, author, icon;
+        if (readIBusString(argument, read.name) && readIBusString(argument, read.longName) &&
+            readIBusString(argument, description) && readIBusString(argument, read.language) &&
+            readIBusString(argument, license) && readIBusString(argument, author) &&
+            readIBusString(argument, icon) && readIBusString(argument, read.layout) && !read.name.isEmpty())
+            engine = read;
+    }
+    while (!argument.atEnd())
+        argument.asVariant(); // the rest of the structure
+    argument.endStructure();
+    return engine;
+}
+
+std::vector<IBusEngine> decodeEngines(const QVariant& wrapped) {
+    std::vector<IBusEngine> engines;
+    const QVariant value = unwrapVariants(wrapped);
+    if (value.userType() != qMetaTypeId<QDBusArgument>()) return engines;
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("av")) return engines;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QDBusVariant item;
+        argument >> item;
+        if (auto engine = decodeEngine(item.variant())) engines.push_back(*engine);
+    }
+    argument.endArray();
+    return engines;
+}
+
+// The engines the user set up, in the user's order: the preloaded names described by the daemon, else
+// the daemon's active engines.
+std::optional<std::vector<IBusEngine>> userEngines(const QDBusConnection& bus) {
+    if (const auto preload = ibusProperty(bus, QStringLiteral("PreloadEngines"))) {
+        const QStringList names = unwrapVariants(*preload).toStringList();
+        if (!names.isEmpty()) {
+            const QDBusMessage reply = ibusCall(bus, QStringLiteral("GetEnginesByNames"), {names});
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                return decodeEngines(reply.arguments().first());
+        }
+    }
+    if (const auto active = ibusProperty(bus, QStringLiteral("ActiveEngines"))) return decodeEngines(*active);
+    return std::nullopt;
+}
+
+std::optional<QString> globalEngineName(const QDBusConnection& bus) {
+    std::optional<IBusEngine> engine;
+    if (const auto property = ibusProperty(bus, QStringLiteral("GlobalEngine")))
+        engine = decodeEngine(*property);
+    if (!engine) {
+        const QDBusMessage reply = ibusCall(bus, QStringLiteral("GetGlobalEngine"));
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            engine = decodeEngine(reply.arguments().first());
+    }
+    if (!engine) return std::nullopt;
+    return engine->name;
+}
+
+QString engineName(const QString& id) {
+    if (id.startsWith(kIBusLayoutPrefix)) return id;
+    if (id.startsWith(kIBusPrefix)) return id.mid(kIBusPrefix.size());
+    return {};
+}
+
+bool ibusDaemonRuns(const QString& pidText) {
+    bool ok = false;
+    const qint64 pid = pidText.toLongLong(&ok);
+    return ok && pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+} // namespace
+
+IBusInputSourceSelector::IBusInputSourceSelector(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+QString IBusInputSourceSelector::sourceID(const QString& engineName) {
+    return engineName.startsWith(kIBusLayoutPrefix) ? engineName : kIBusPrefix + engineName;
+}
+
+std::optional<QString> IBusInputSourceSelector::daemonAddress(const QProcessEnvironment& environment,
+                                                              const QString& machineID) {
+    if (const QString address = environment.value(QStringLiteral("IBUS_ADDRESS")); !address.isEmpty())
+        return address;
+    QString path = environment.value(QStringLiteral("IBUS_ADDRESS_FILE"));
+    if (path.isEmpty()) {
+        if (machineID.isEmpty()) return std::nullopt;
+        // The daemon names the file after the display it serves: Wayland's socket name, else the X
+        // display's host ("unix" when local) and number.
+        QString host = QStringLiteral("unix");
+        QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+        if (display.isEmpty()) {
+            const QString x = environment.value(QStringLiteral("DISPLAY"));
+            const qsizetype colon = x.lastIndexOf(QLatin1Char(':'));
+            if (colon < 0) {
+                display = QStringLiteral("0");
+            } else {
+                if (colon > 0) host = x.left(colon);
+                display = x.mid(colon + 1).section(QLatin1Char('.'), 0, 0);
+            }
+        }
+        QString config = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
+        if (config.isEmpty()) config = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.config");
+        path = QStringLiteral("%1/ibus/bus/%2-%3-%4").arg(config, machineID, host, display);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024) return std::nullopt;
+    QString address, pid;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1String("IBUS_ADDRESS="))) address = line.mid(13);
+        if (line.startsWith(QLatin1String("IBUS_DAEMON_PID="))) pid = line.mid(16);
+    }
+    // A daemon that crashed leaves its file behind.
+    if (address.isEmpty() || !ibusDaemonRuns(pid)) return std::nullopt;
+    return address;
+}
+
+bool IBusInputSourceSelector::isSessionInputMethod(const QProcessEnvironment& environment) {
+    for (const char* name : {"GTK_IM_MODULE", "QT_IM_MODULE", "XMODIFIERS"})
+        if (environment.value(QString::fromLatin1(name)).contains(QLatin1String("ibus"), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+std::optional<QDBusConnection> IBusInputSourceSelector::connectToDaemon() {
+    QString machineID;
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        QFile file(QString::fromLatin1(path));
+        if (file.open(QIODevice::ReadOnly)) machineID = QString::fromLatin1(file.readLine(64)).trimmed();
+        if (!machineID.isEmpty()) break;
+    }
+    const auto address = daemonAddress(QProcessEnvironment::systemEnvironment(), machineID);
+    if (!address) return std::nullopt;
+    QDBusConnection bus = QDBusConnection::connectToBus(*address, QStringLiteral("velmora-ibus"));
+    if (!bus.isConnected()) return std::nullopt;
+    return bus;
+}
+
+bool IBusInputSourceSelector::isAvailable() const {
+    return bus_.isConnected() && globalEngineName(bus_).has_value();
+}
+
+std::vector<InputSourceInfo> IBusInputSourceSelector::keyboardInputSources() {
+    std::vector<InputSourceInfo> sources;
+    const auto engines = userEngines(bus_);
+    if (!engines) {
+        logError(QStringLiteral("IBus: cannot read the engines the user set up"));
+        return sources;
+    }
+    for (const IBusEngine& engine : *engines) {
+        const bool isLayout = engine.name.startsWith(kIBusLayoutPrefix);
+        sources.push_back({sourceID(engine.name), isLayout ? keyboardLayoutType : keyboardInputModeType,
+                           engine.longName.isEmpty() ? engine.name : engine.longName,
+                           QString::fromLatin1(service), true, true});
+    }
+    return sources;
+}
+
+int IBusInputSourceSelector::select(const QString& id) {
+    const QString name = engineName(id);
+    if (name.isEmpty()) return ibusNotFound;
+    const auto engines = userEngines(bus_);
+    if (!engines) return ibusCallFailed;
+    const bool known =
+        std::any_of(engines->begin(), engines->end(), [&](const IBusEngine& e) { return e.name == name; });
+    if (!known) return ibusNotFound;
+    const QDBusMessage reply = ibusCall(bus_, QStringLiteral("SetGlobalEngine"), {name});
+    return reply.type() == QDBusMessage::ReplyMessage ? 0 : ibusCallFailed;
+}
+
+std::optional<QString> IBusInputSourceSelector::currentSourceID() {
+    const auto name = globalEngineName(bus_);
+    if (!name) return std::nullopt;
+    return sourceID(*name);
+}
+
+} // namespace velmora
