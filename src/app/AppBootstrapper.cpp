@@ -4,6 +4,7 @@
 #include "app/AppRuntimeHooks.h"
 #include "core/AppLog.h"
 #include "core/MainThread.h"
+#include "core/MasterSwitch.h"
 #include "core/Notifications.h"
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
@@ -27,7 +28,7 @@ AppBootstrapper::Steps AppBootstrapper::makeDefaultSteps(AppCoordinator& coordin
                                                          SettingsStore& settings, DefaultServices services) {
     Steps steps;
     steps.startPermissions = std::move(services.startPermissions);
-    steps.startMasterSwitch = hooks.masterSwitch.startFollowingSetting;
+    steps.startMasterSwitch = [&coordinator] { coordinator.masterSwitch().refresh(); };
     steps.startOnboardingCoordinator = std::move(services.startOnboardingCoordinator);
     steps.initializeSettings = [&settings, suggest = hooks.inputSources.suggestedDefaultSourceID] {
         if (!settings.defaultSourceID().isEmpty() || !suggest) return;

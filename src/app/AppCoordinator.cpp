@@ -3,6 +3,7 @@
 #include "app/PermissionManager.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
+#include "core/MasterSwitch.h"
 #include "core/SettingsStore.h"
 
 #include <QPointer>
@@ -21,10 +22,11 @@ AppRuntimeHooks& sharedCoordinatorHooks() {
 }
 } // namespace
 
-AppCoordinator::AppCoordinator(PermissionManager& permissions, SettingsStore& settings, AppRuntimeHooks hooks,
-                               const Clock& clock, Scheduler& scheduler, QString ownBundleID, QObject* parent)
-    : QObject(parent), permissions_(permissions), settings_(settings), hooks_(std::move(hooks)),
-      clock_(clock), scheduler_(scheduler), ownBundleID_(std::move(ownBundleID)),
+AppCoordinator::AppCoordinator(PermissionManager& permissions, SettingsStore& settings,
+                               MasterSwitch& masterSwitch, AppRuntimeHooks hooks, const Clock& clock,
+                               Scheduler& scheduler, QString ownBundleID, QObject* parent)
+    : QObject(parent), permissions_(permissions), settings_(settings), masterSwitch_(masterSwitch),
+      hooks_(std::move(hooks)), clock_(clock), scheduler_(scheduler), ownBundleID_(std::move(ownBundleID)),
       lifecycleSupervisor_(clock, maxLifecycleEvents) {}
 
 AppCoordinator::~AppCoordinator() {
@@ -34,8 +36,8 @@ AppCoordinator::~AppCoordinator() {
 
 AppCoordinator& AppCoordinator::shared() {
     static AppCoordinator* coordinator =
-        new AppCoordinator(PermissionManager::shared(), SettingsStore::shared(), sharedCoordinatorHooks(),
-                           Clock::system(), Scheduler::main());
+        new AppCoordinator(PermissionManager::shared(), SettingsStore::shared(), MasterSwitch::shared(),
+                           sharedCoordinatorHooks(), Clock::system(), Scheduler::main());
     return *coordinator;
 }
 
@@ -87,12 +89,8 @@ void AppCoordinator::setupSubscriptions() {
                                    &AppCoordinator::onAccessibilityChanged));
     connections_.push_back(connect(&permissions_, &PermissionManager::inputMonitoringEnabledChanged, this,
                                    &AppCoordinator::onInputMonitoringChanged));
-    if (hooks_.masterSwitch.observe) {
-        QPointer<AppCoordinator> self(this);
-        connections_.push_back(hooks_.masterSwitch.observe(this, [self](bool on) {
-            if (self) self->onMasterSwitchChanged(on);
-        }));
-    }
+    connections_.push_back(
+        connect(&masterSwitch_, &MasterSwitch::isOnChanged, this, &AppCoordinator::onMasterSwitchChanged));
     connections_.push_back(connect(&settings_, &SettingsStore::settingChanged, this,
                                    [this] { scheduleSmoothScrollReevaluation(); }));
 }
@@ -323,7 +321,7 @@ void AppCoordinator::setFrontmost(const std::optional<QString>& bundleID) {
 }
 
 bool AppCoordinator::masterSwitchOn() const {
-    return askHook<bool>(hooks_.masterSwitch.isOn, true);
+    return masterSwitch_.isOn();
 }
 bool AppCoordinator::accessibilityGranted() const {
     return permissions_.accessibilityEnabled();

@@ -14,6 +14,7 @@
 namespace velmora {
 
 class Clock;
+class MasterSwitch;
 class PermissionManager;
 class SettingsStore;
 
@@ -27,8 +28,8 @@ public:
     static constexpr double delayedWakePass = 1.2;    // seconds
     static constexpr int maxLifecycleEvents = 50;
 
-    AppCoordinator(PermissionManager& permissions, SettingsStore& settings, AppRuntimeHooks hooks,
-                   const Clock& clock, Scheduler& scheduler,
+    AppCoordinator(PermissionManager& permissions, SettingsStore& settings, MasterSwitch& masterSwitch,
+                   AppRuntimeHooks hooks, const Clock& clock, Scheduler& scheduler,
                    QString ownBundleID = QStringLiteral("com.harbex.Velmora"), QObject* parent = nullptr);
     ~AppCoordinator() override;
     // Built on first use from the shared services and the hooks installed before.
@@ -38,6 +39,7 @@ public:
     void start();
     void stop();
     bool hasStarted() const { return hasStarted_; }
+    MasterSwitch& masterSwitch() const { return masterSwitch_; }
 
     void applyRuntimeState(bool refreshDevices);
     bool shouldRunSmoothScroll() const;
@@ -84,6 +86,7 @@ private:
 
     PermissionManager& permissions_;
     SettingsStore& settings_;
+    MasterSwitch& masterSwitch_;
     AppRuntimeHooks hooks_;
     const Clock& clock_;
     Scheduler& scheduler_;

@@ -17,14 +17,14 @@ namespace {
 constexpr const char* delegateSubsystem = "com.harbex.Velmora";
 } // namespace
 
-AppDelegate::AppDelegate(Services services, AppRuntimeHooks::MasterSwitch masterSwitch,
-                         AppDelegateHooks hooks, std::unique_ptr<Updater> updater,
-                         StatusItem::TrayAvailable trayAvailable, QObject* parent)
-    : QObject(parent), services_(services), masterSwitch_(std::move(masterSwitch)), hooks_(std::move(hooks)),
+AppDelegate::AppDelegate(Services services, MasterSwitch& masterSwitch, AppDelegateHooks hooks,
+                         std::unique_ptr<Updater> updater, StatusItem::TrayAvailable trayAvailable,
+                         QObject* parent)
+    : QObject(parent), services_(services), masterSwitch_(masterSwitch), hooks_(std::move(hooks)),
       updater_(std::move(updater)),
       statusItem_(services.settings,
                   {[this] { showSettingsWindow(); }, [this] { toggleAppEnabled(); },
-                   [this] { quitApplication(); }, [this] { return askHook<bool>(masterSwitch_.isOn, true); }},
+                   [this] { quitApplication(); }, [this] { return masterSwitch_.isOn(); }},
                   std::move(trayAvailable)) {}
 
 AppDelegate::~AppDelegate() {
@@ -118,9 +118,7 @@ void AppDelegate::updateStatusItemVisibility() {
 }
 
 void AppDelegate::toggleAppEnabled() {
-    const bool stored = services_.defaults.boolValue(QStringLiteral("appSwitchOn")).value_or(true);
-    services_.defaults.set(QStringLiteral("appSwitchOn"), !stored);
-    callHook(masterSwitch_.refresh);
+    masterSwitch_.setOn(!masterSwitch_.isOn());
 }
 
 // MARK: updater answers

@@ -18,7 +18,7 @@ namespace velmora {
 class AppBootstrapper;
 class SettingsStore;
 class UnifiedLog;
-class UserDefaults;
+class MasterSwitch;
 class UserNotifications;
 
 // The windows and devices the delegate reaches through the subsystems that own them.
@@ -51,14 +51,13 @@ public:
     struct Services {
         AppBootstrapper& bootstrapper;
         SettingsStore& settings;
-        UserDefaults& defaults;
         NotificationCenter& notifications;
         UserNotifications& userNotifications;
         UnifiedLog& unifiedLog;
         Scheduler& scheduler;
     };
 
-    AppDelegate(Services services, AppRuntimeHooks::MasterSwitch masterSwitch, AppDelegateHooks hooks,
+    AppDelegate(Services services, MasterSwitch& masterSwitch, AppDelegateHooks hooks,
                 std::unique_ptr<Updater> updater, StatusItem::TrayAvailable trayAvailable = {},
                 QObject* parent = nullptr);
     ~AppDelegate() override;
@@ -99,7 +98,7 @@ private:
     void writeUnifiedLog(bool isError, const QString& message);
 
     Services services_;
-    AppRuntimeHooks::MasterSwitch masterSwitch_;
+    MasterSwitch& masterSwitch_;
     AppDelegateHooks hooks_;
     std::unique_ptr<Updater> updater_;
     StatusItem statusItem_;

@@ -31,21 +31,9 @@ struct BrowserContextUpdate {
     bool operator==(const BrowserContextUpdate&) const = default;
 };
 
-// Subscribes `handler` to a Bool publisher for the lifetime of `context`; the returned connection
-// ends it. Only later values are delivered, not the current one.
-using ObserveBool =
-    std::function<QMetaObject::Connection(QObject* context, std::function<void(bool)> handler)>;
-
 // The subsystems the application runtime drives, as the program wires them when it starts. Every
 // member may be left empty: an empty operation does nothing and an empty query answers false/none.
 struct AppRuntimeHooks {
-    struct MasterSwitch {
-        std::function<bool()> isOn;                  // the published state
-        std::function<void()> refresh;               // recompute and publish from the stored "appSwitchOn"
-        std::function<void()> startFollowingSetting; // first refresh, then follow every change
-        ObserveBool observe;
-    } masterSwitch;
-
     struct MouseMonitor {
         std::function<void()> start;
         std::function<void()> stop;

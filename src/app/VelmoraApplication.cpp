@@ -50,18 +50,6 @@ namespace velmora {
 
 namespace {
 
-AppRuntimeHooks::MasterSwitch masterSwitchHooks() {
-    AppRuntimeHooks::MasterSwitch hooks;
-    hooks.isOn = [] { return MasterSwitch::shared().isOn(); };
-    hooks.refresh = [] { MasterSwitch::shared(); };
-    hooks.startFollowingSetting = [] { MasterSwitch::shared(); };
-    hooks.observe = [](QObject* context, std::function<void(bool)> handler) {
-        return QObject::connect(&MasterSwitch::shared(), &MasterSwitch::isOnChanged, context,
-                                std::move(handler));
-    };
-    return hooks;
-}
-
 AppRuntimeHooks::MouseMonitor mouseMonitorHooks() {
     auto& monitor = MouseEventMonitor::shared();
     AppRuntimeHooks::MouseMonitor hooks;
@@ -249,7 +237,6 @@ int VelmoraApplication::run() {
 void VelmoraApplication::assemble() {
     auto& platform = Platform::current();
     AppRuntimeHooks hooks = AppRuntimeHooks::withAvailableServices();
-    hooks.masterSwitch = masterSwitchHooks();
     hooks.mouseMonitor = mouseMonitorHooks();
     rawMonitor_ = makeRawHIDMonitor();
     HIDRawMonitor::installShared(rawMonitor_.get());
@@ -296,10 +283,9 @@ void VelmoraApplication::assemble() {
     delegateHooks.restoreOnboardModes = [](std::function<void()> done) { done(); };
     delegateHooks.quitEventLoop = [] { QCoreApplication::quit(); };
     delegate_ = std::make_unique<AppDelegate>(
-        AppDelegate::Services{*bootstrapper_, SettingsStore::shared(), UserDefaults::standard(),
-                              NotificationCenter::shared(), *platform.userNotifications, *platform.unifiedLog,
-                              Scheduler::main()},
-        hooks.masterSwitch, delegateHooks, std::make_unique<NullUpdater>());
+        AppDelegate::Services{*bootstrapper_, SettingsStore::shared(), NotificationCenter::shared(),
+                              *platform.userNotifications, *platform.unifiedLog, Scheduler::main()},
+        MasterSwitch::shared(), delegateHooks, std::make_unique<NullUpdater>());
 
     connect(singleInstance_.get(), &SingleInstance::settingsRequested, this,
             [this] { delegate_->applicationShouldHandleReopen(); });

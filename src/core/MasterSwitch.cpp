@@ -10,7 +10,7 @@ MasterSwitch::MasterSwitch(UserDefaults& defaults, QObject* parent) : QObject(pa
     connect(
         &defaults_, &UserDefaults::valueChanged, this,
         [this](const QString& changed) {
-            if (changed == QLatin1String(key)) reload();
+            if (changed == QLatin1String(key)) refresh();
         },
         Qt::DirectConnection);
 }
@@ -24,7 +24,7 @@ void MasterSwitch::setOn(bool on) {
     defaults_.set(QString::fromLatin1(key), on);
 }
 
-void MasterSwitch::reload() {
+void MasterSwitch::refresh() {
     // A removed or mistyped value reads as the default.
     const bool on = defaults_.boolValue(QString::fromLatin1(key)).value_or(true);
     if (on_.exchange(on, std::memory_order_acq_rel) != on) emit isOnChanged(on);

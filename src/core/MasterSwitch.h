@@ -23,14 +23,14 @@ public:
     bool isOn() const { return on_.load(std::memory_order_acquire); }
     // Writes the setting; the mirror and isOnChanged follow from the defaults' change signal.
     void setOn(bool on);
+    // Reads the stored value again (the start-up evaluation); publishes it when it changed.
+    void refresh();
 
 signals:
     // Emitted on the writing thread when the value actually changed.
     void isOnChanged(bool on);
 
 private:
-    void reload();
-
     UserDefaults& defaults_;
     std::atomic<bool> on_{true};
 };

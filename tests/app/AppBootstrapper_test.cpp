@@ -85,7 +85,8 @@ TEST(BootstrapperDefaults, SeedTheDefaultSourceOnlyWhileItIsEmpty) {
     RuntimeEnvironment env;
     RuntimeRecorder rec;
     AppRuntimeHooks hooks = rec.hooks();
-    AppCoordinator coordinator(env.permissions, env.settings, hooks, env.clock, env.scheduler);
+    AppCoordinator coordinator(env.permissions, env.settings, env.masterSwitch, hooks, env.clock,
+                               env.scheduler);
     auto steps = AppBootstrapper::makeDefaultSteps(coordinator, hooks, env.settings, {});
     steps.initializeSettings();
     EXPECT_EQ(env.settings.defaultSourceID(), rec.suggestedSource);
@@ -99,7 +100,8 @@ TEST(BootstrapperDefaults, ARepeatedWillSleepOnlyLogsThatTheSystemAlreadySleeps)
     RuntimeEnvironment env;
     RuntimeRecorder rec;
     AppRuntimeHooks hooks = rec.hooks();
-    AppCoordinator coordinator(env.permissions, env.settings, hooks, env.clock, env.scheduler);
+    AppCoordinator coordinator(env.permissions, env.settings, env.masterSwitch, hooks, env.clock,
+                               env.scheduler);
     SimSystemSleep sleep;
     NotificationCenter center;
     AppBootstrapper bootstrapper(AppBootstrapper::makeDefaultSteps(coordinator, hooks, env.settings, {}), {},

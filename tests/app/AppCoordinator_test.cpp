@@ -21,12 +21,12 @@ struct CoordinatorFixture : ::testing::Test {
 
     CoordinatorFixture() { rec.frontmost = RunningApplication{editor, 42}; }
     void make() {
-        coordinator = std::make_unique<AppCoordinator>(env.permissions, env.settings, rec.hooks(), env.clock,
-                                                       env.scheduler);
+        coordinator = std::make_unique<AppCoordinator>(env.permissions, env.settings, env.masterSwitch,
+                                                       rec.hooks(), env.clock, env.scheduler);
     }
     void startWith(bool accessibility, bool inputMonitoring, bool master = true) {
         env.setPermissions(accessibility, inputMonitoring);
-        rec.masterOn = master;
+        env.masterSwitch.setOn(master);
         make();
         coordinator->start();
     }
@@ -113,13 +113,13 @@ TEST_F(CoordinatorFixture, LosingInputMonitoringReleasesHeldModifiersBeforeReapp
 TEST_F(CoordinatorFixture, TurningTheMasterSwitchOffReleasesHoldsAndReplaysHeldPressesFirst) {
     startWith(true, true);
     rec.take();
-    rec.publishMaster(false);
+    env.masterSwitch.setOn(false);
     EXPECT_EQ(rec.take(), QStringList({"monitor.resetSessions", "monitor.replayRetainedComposedPresses",
                                        "modifiers.forceReleaseAll(feature_disabled)"}) +
                               expectedApply(true, true, false, true, true));
-    rec.publishMaster(false); // a repeat is dropped
+    env.masterSwitch.setOn(false); // a repeat is dropped
     EXPECT_TRUE(rec.calls.isEmpty());
-    rec.publishMaster(true);
+    env.masterSwitch.setOn(true);
     EXPECT_EQ(rec.take(), expectedApply(true, true, true, true, true));
 }
 
@@ -144,13 +144,14 @@ TEST_F(CoordinatorFixture, SmoothScrollingRunsWhenAnyScrollFeatureWantsIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         rec = RuntimeRecorder();
+        env.masterSwitch.setOn(true);
         env.settings.setSmoothScroll(false);
         env.settings.setReverseScrollVertical(false);
         env.settings.setReverseScrollHorizontal(false);
         c.setUp(rec, env.settings);
         make();
         EXPECT_EQ(coordinator->shouldRunSmoothScroll(), c.expected);
-        rec.masterOn = false;
+        env.masterSwitch.setOn(false);
         EXPECT_FALSE(coordinator->shouldRunSmoothScroll());
     }
 }
@@ -216,7 +217,8 @@ TEST_F(CoordinatorFixture, ABrowserSwitchesOnlyWhenItsContextIsReady) {
     coordinator->browserContextChanged(ready); // a repeat is dropped
     EXPECT_EQ(rec.take(), QStringList{QStringLiteral("inputSources.switch(%1,,ax,github.com)").arg(safari)});
 
-    rec.masterOn = false;
+    env.masterSwitch.setOn(false);
+    rec.take(); // what turning it off does is another test's
     coordinator->browserContextChanged(
         {BrowserContextUpdate::Phase::Ready, safari, 99, QStringLiteral("x.org")});
     EXPECT_TRUE(rec.calls.isEmpty());
@@ -275,8 +277,8 @@ TEST_F(CoordinatorFixture, LifecycleDurationsAreWholeMillisecondsOfTheWork) {
     hooks.mouseMonitor.stop = [this] { env.clock.advance(0.0127); };
     hooks.deviceManager.refreshHIDRuntime = [this] { env.clock.advance(0.0039); };
     env.setPermissions(true, true);
-    coordinator =
-        std::make_unique<AppCoordinator>(env.permissions, env.settings, hooks, env.clock, env.scheduler);
+    coordinator = std::make_unique<AppCoordinator>(env.permissions, env.settings, env.masterSwitch, hooks,
+                                                   env.clock, env.scheduler);
     coordinator->start();
     LogWatch log;
     coordinator->prepareForSleep();
@@ -313,7 +315,7 @@ TEST_F(CoordinatorFixture, StopTearsDownInOrderAndEndsTheSubscriptions) {
     env.scheduler.advance(1.0); // the pending activation is gone too
     env.simPermissions.setAccessibility(false);
     env.permissions.refreshAccessibility();
-    rec.publishMaster(false);
+    env.masterSwitch.setOn(false);
     EXPECT_TRUE(rec.calls.isEmpty());
     coordinator->stop();
     EXPECT_TRUE(rec.calls.isEmpty());

@@ -67,14 +67,10 @@ struct DelegateFixture : ::testing::Test {
         hooks.quitEventLoop = step("quitEventLoop");
         auto nullUpdater = std::make_unique<NullUpdater>();
         updater = nullUpdater.get();
-        AppRuntimeHooks runtime = rec.hooks();
-        runtime.masterSwitch.refresh = [this] {
-            rec.publishMaster(env.defaults.boolValue("appSwitchOn").value_or(true));
-        };
         delegate = std::make_unique<AppDelegate>(
-            AppDelegate::Services{*bootstrapper, env.settings, env.defaults, center, userNotifications,
-                                  unifiedLog, env.scheduler},
-            runtime.masterSwitch, hooks, std::move(nullUpdater), [this] { return trayAvailable; });
+            AppDelegate::Services{*bootstrapper, env.settings, center, userNotifications, unifiedLog,
+                                  env.scheduler},
+            env.masterSwitch, hooks, std::move(nullUpdater), [this] { return trayAvailable; });
     }
     QStringList menuTitles() {
         delegate->statusItem().refreshMenu();
@@ -142,7 +138,7 @@ TEST_F(DelegateFixture, StatusMenuTitlesFollowTheMasterSwitchAndPauseTogglesIt) 
 
     menuAction(1)->trigger();
     EXPECT_EQ(env.defaults.boolValue("appSwitchOn"), false);
-    EXPECT_FALSE(rec.masterOn); // published at once
+    EXPECT_FALSE(env.masterSwitch.isOn()); // published at once
     EXPECT_EQ(menuTitles(), QStringList({"Open Velmora", "Resume Velmora", "-", "Quit Velmora"}));
 
     menuAction(1)->trigger();

@@ -3,6 +3,7 @@
 #include "app/AppRuntimeHooks.h"
 #include "app/PermissionManager.h"
 #include "core/Clock.h"
+#include "core/MasterSwitch.h"
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
@@ -21,7 +22,6 @@ namespace velmora::testing {
 // "modifiers.forceReleaseAll(feature_disabled)", ...) and answer queries from plain fields.
 struct RuntimeRecorder {
     QStringList calls;
-    bool masterOn = true;
     bool specialKeysStarted = false;
     bool scrollTapExists = false;
     bool hasEnabledOverride = false;
@@ -31,17 +31,10 @@ struct RuntimeRecorder {
     QStringList browsers{QStringLiteral("com.apple.Safari")};
     std::optional<RunningApplication> frontmost;
     QString suggestedSource = QStringLiteral("com.apple.keylayout.ABC");
-    std::vector<std::function<void(bool)>> masterSubscribers;
 
     void record(const QString& call) { calls << call; }
     std::function<void()> recorder(const QString& call) {
         return [this, call] { record(call); };
-    }
-    // Flips the master switch and publishes it, as the settings-backed switch does.
-    void publishMaster(bool on) {
-        masterOn = on;
-        for (auto& subscriber : masterSubscribers)
-            subscriber(on);
     }
     QStringList take() {
         QStringList taken = calls;
@@ -51,13 +44,6 @@ struct RuntimeRecorder {
 
     AppRuntimeHooks hooks() {
         AppRuntimeHooks h;
-        h.masterSwitch.isOn = [this] { return masterOn; };
-        h.masterSwitch.refresh = recorder(QStringLiteral("master.refresh"));
-        h.masterSwitch.startFollowingSetting = recorder(QStringLiteral("master.startFollowingSetting"));
-        h.masterSwitch.observe = [this](QObject*, std::function<void(bool)> handler) {
-            masterSubscribers.push_back(std::move(handler));
-            return QMetaObject::Connection();
-        };
         h.mouseMonitor.start = recorder(QStringLiteral("monitor.start"));
         h.mouseMonitor.stop = recorder(QStringLiteral("monitor.stop"));
         h.mouseMonitor.ensureStarted = recorder(QStringLiteral("monitor.ensureStarted"));
@@ -132,6 +118,7 @@ struct RuntimeEnvironment {
     QTemporaryDir folder;
     UserDefaults defaults{folder.path() + QStringLiteral("/defaults.json")};
     SettingsStore settings{defaults};
+    MasterSwitch masterSwitch{defaults};
     SimPermissions simPermissions;
     ManualClock clock;
     ManualScheduler scheduler{clock};
