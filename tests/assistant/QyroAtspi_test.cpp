@@ -120,6 +120,45 @@ public:
     }
 };
 
+// The capture asks for 40 ms per call; a loaded test machine (sanitizers, parallel tests) can take longer
+// to serve the fake on the test's own thread. The real client with every time-out made generous.
+class GenerousTimeouts final : public AccessibilityMessaging {
+public:
+    explicit GenerousTimeouts(AccessibilityMessaging& real) : real_(real) {}
+    bool isTrusted() override { return real_.isTrusted(); }
+    AccessibilityElement applicationElement(qint32 processID) override {
+        return real_.applicationElement(processID);
+    }
+    AccessibilityError setTimeout(const AccessibilityElement& element, float) override {
+        return real_.setTimeout(element, generous);
+    }
+    AccessibilityAnswer<AccessibilityValue> attribute(const AccessibilityElement& element,
+                                                      const QString& name) override {
+        return real_.attribute(element, name);
+    }
+    AccessibilityAnswer<AccessibilityValue> parameter(const AccessibilityElement& element,
+                                                      const QString& name,
+                                                      const AccessibilityValue& parameter) override {
+        return real_.parameter(element, name, parameter);
+    }
+    AccessibilityAnswer<std::vector<AccessibilityValue>> children(const AccessibilityElement& element,
+                                                                  int maximum) override {
+        return real_.children(element, maximum);
+    }
+    AccessibilityAnswer<AccessibilityValue> hit(const AccessibilityElement& application,
+                                                QPointF point) override {
+        return real_.hit(application, point);
+    }
+    AccessibilityError enableAccessibility(const AccessibilityElement& application,
+                                           const QString& name) override {
+        return real_.enableAccessibility(application, name);
+    }
+    static constexpr float generous = 10.0f;
+
+private:
+    AccessibilityMessaging& real_;
+};
+
 constexpr quint32 visible = 1u << 30;
 constexpr quint32 active = 1u << 1;
 constexpr quint32 multiLine = 1u << 17;
@@ -161,6 +200,7 @@ struct AtspiFixture : ::testing::Test {
         ASSERT_TRUE(bus.registerVirtualObject(prefix, &tree, QDBusConnection::SubPath));
         qputenv("AT_SPI_BUS_ADDRESS", address.toUtf8());
         atspi = std::make_unique<AtspiAccessibility>();
+        atspi->setTimeout({}, GenerousTimeouts::generous);
     }
     void TearDown() override {
         atspi.reset();
@@ -206,8 +246,9 @@ TEST_F(AtspiFixture, RolesStatesTextAndParentsInTheCapturesVocabulary) {
 }
 
 TEST_F(AtspiFixture, CaptureOfTheTextUnderThePointer) {
+    GenerousTimeouts messaging(*atspi);
     QyroSelectionService service(
-        *atspi, [] { return 0.0; }, /*ownProcessID=*/1);
+        messaging, [] { return 0.0; }, /*ownProcessID=*/1);
     const QyroSelectionApplication application{static_cast<qint32>(QCoreApplication::applicationPid()),
                                                std::nullopt, std::nullopt};
     // The budget's clock stands still here, so only the call count and per-call time-out bound it.

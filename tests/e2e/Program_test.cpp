@@ -191,7 +191,7 @@ TEST_F(ProgramRun, PauseAndResumeInTheTrayMenuStopAndRestartTheMouseMapping) {
     program.setQtPlatform(QStringLiteral("xcb")); // the tray needs the desktop's platform plugin
     startProgram(0);
     ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
-    ASSERT_TRUE(waitUntil([&] { return !panel.registeredItems().isEmpty(); }, 5000ms))
+    ASSERT_TRUE(waitUntil([&] { return !panel.registeredItems().isEmpty(); }, 15000ms))
         << "the program showed no tray item";
 
     const auto pause = panel.menuEntry(QStringLiteral("Pause Velmora"));

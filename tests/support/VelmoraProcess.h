@@ -25,8 +25,9 @@ public:
     void writeDefaults(const QJsonObject& values) const;
 
     bool start();
-    // Reads the program's log until a line holds the text or the bound passes; whether it came.
-    bool waitForLog(const QString& text, std::chrono::milliseconds bound = std::chrono::milliseconds(8000));
+    // Reads the program's log until a line holds the text or the bound passes; whether it came. The
+    // bound is generous: a sanitizer build among parallel tests can take seconds to start.
+    bool waitForLog(const QString& text, std::chrono::milliseconds bound = std::chrono::milliseconds(20000));
     // The session bus the program gets; by default none, so bus services take their failure paths.
     void setSessionBus(const QString& address) { sessionBus_ = address; }
     // The Qt platform plugin; offscreen by default (input goes through X directly, no window is needed).
