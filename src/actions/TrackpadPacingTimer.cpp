@@ -29,9 +29,9 @@ TrackpadThreadPacingTimer::TrackpadThreadPacingTimer(QString label, double inter
         while (!state->cancelled) {
             if (state->wake.wait_until(lock, deadline, [&] { return state->cancelled; })) break;
             deadline += interval;
-            auto tick = state->tick;
+            auto onTick = state->tick;
             lock.unlock();
-            if (tick) tick();
+            if (onTick) onTick();
             lock.lock();
         }
     }).detach();

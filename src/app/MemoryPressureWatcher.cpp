@@ -15,7 +15,7 @@ MemoryPressureWatcher::MemoryPressureWatcher(MemoryPressure& pressure, std::set<
         events,
         [weakHandler](MemoryPressureLevel) {
             postToMain([weakHandler] {
-                if (auto handler = weakHandler.lock(); handler && *handler) (*handler)();
+                if (auto live = weakHandler.lock(); live && *live) (*live)();
             });
         },
         &reason);

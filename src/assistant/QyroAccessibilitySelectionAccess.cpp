@@ -68,7 +68,7 @@ QyroAccessibilitySelectionAccess::children(const AccessibilityElement& element, 
     if (answer.error != AccessibilityError::success || !answer.value) return {};
     std::vector<AccessibilityElement> own;
     for (const AccessibilityValue& child : *answer.value)
-        if (const auto element = ownElement(child)) own.push_back(*element);
+        if (const auto owned = ownElement(child)) own.push_back(*owned);
     return own;
 }
 

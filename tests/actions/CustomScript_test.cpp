@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {S::unsupported, std::nullopt, std::nullopt},
                     std::nullopt,
                     ScriptExecutor::unsupportedMessage()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 class ScriptExecutorBounds : public ::testing::Test {
 protected:

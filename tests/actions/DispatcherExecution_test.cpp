@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {std::nullopt,
                        {QStringLiteral("execute_done id=%ID% action=ScrollWheelModeAction device=T9")},
                        QStringLiteral("Toggle Scroll Wheel Mode")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(DispatcherFixture, WithTheMasterSwitchOffExactlyOneTraceAndNothingRuns) {
     const ActionMapping row = mouseMapping(clickJson(3));

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"gestureType":{"heldButton":1,"primaryEvent":{"type":"wheelUp"},"type":"composed"}})"),
             "scrollWheelMode", QStringLiteral("{}"),
             "Rejected incompatible composed mouse action: scrollWheelMode"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(DispatcherFixture, ARefusedReRegistrationKeepsTheEarlierOne) {
     ActionMapping row = mouseMapping(clickJson(3));

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"launch",
                     {ProcessResult::Status::failedToStart, 0, "execve: No such file or directory", {}},
                     "无法启动 shortcuts：execve: No such file or directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(ShortcutsWithSim, TimeOutKillsTheToolAndFailsTheRun) {
     auto task = catching(tool.runShortcut("Forever"));

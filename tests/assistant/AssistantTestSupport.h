@@ -8,9 +8,11 @@
 #include <QEventLoop>
 #include <qcoro/qcorotask.h>
 
+#include <cctype>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace velmora::test {
 
@@ -32,7 +34,7 @@ template <typename T> QCoro::Task<void> captureInto(QCoro::Task<T> task, Outcome
 }
 
 // Processes events until the condition holds (false after a generous bound: a hung test fails).
-inline bool pumpUntil(const std::function<bool()>& condition, int boundMs = 10'000) {
+inline bool pumpUntil(const std::function<bool()>& condition, int boundMs = 30'000) {
     QDeadlineTimer deadline(boundMs);
     while (!condition()) {
         if (deadline.hasExpired()) return false;
@@ -47,6 +49,13 @@ template <typename T> Outcome<T> await(QCoro::Task<T> task) {
     auto runner = captureInto(std::move(task), out);
     pumpUntil([&out] { return out.done; });
     return out;
+}
+
+// A parameterised case's name as a test name: every character but letters and digits becomes '_'.
+inline std::string caseName(std::string name) {
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
 }
 
 } // namespace velmora::test

@@ -1,3 +1,4 @@
+#include "AssistantTestSupport.h"
 #include "assistant/QyroChatCompletionStream.h"
 #include "assistant/QyroHostedStream.h"
 #include "assistant/QyroStreamError.h"
@@ -116,12 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostedCase{"event after done",
                    {start(), delta("Hi"), done("Hi"), delta("x")},
                    QyroStreamError::invalidEvent()}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    [](const auto& instance) { return velmora::test::caseName(instance.param.name); });
 
 TEST(QyroHostedStream, PublishesEveryDeltaAlsoEmptyAndKeepsStateAfterDone) {
     QyroHostedStream stream(id);
@@ -250,12 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {msg(content("a", stop)), msg("[DONE]"), msg(usage)},
                  QyroStreamError::invalidEvent(),
                  true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    [](const auto& instance) { return velmora::test::caseName(instance.param.name); });
 
 TEST(QyroChatCompletionStream, StoppingAtTheOutputLimitIsACompleteButCutResult) {
     QyroChatCompletionStream stream(id);

@@ -1,3 +1,4 @@
+#include "AssistantTestSupport.h"
 #include "assistant/QyroSSEParser.h"
 #include "assistant/QyroStreamError.h"
 #include "assistant/QyroTextCoalescer.h"
@@ -99,12 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"multi-byte text",
                   {"data: h\xC3\xA9llo \xE4\xBD\xA0\n\n"},
                   {frame(kMessageEvent, "h\u00e9llo \u4f60")}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    [](const auto& instance) { return velmora::test::caseName(instance.param.name); });
 
 // The later-line mark becomes part of the field name, so that line is not "data".
 TEST(QyroSSEParser, ByteOrderMarkOnLaterLineKeepsTheFirstLine) {

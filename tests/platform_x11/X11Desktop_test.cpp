@@ -106,9 +106,9 @@ protected:
     }
     long nextRequestedDesktop() {
         const Atom current = XInternAtom(client->display(), "_NET_CURRENT_DESKTOP", False);
-        const XEvent e = client->waitFor(
+        const XEvent request = client->waitFor(
             [&](const XEvent& e) { return e.type == ClientMessage && e.xclient.message_type == current; });
-        return e.type == ClientMessage ? e.xclient.data.l[0] : -1;
+        return request.type == ClientMessage ? request.xclient.data.l[0] : -1;
     }
 
     PrivateXServer xvfb;

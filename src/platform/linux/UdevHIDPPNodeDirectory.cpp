@@ -125,12 +125,12 @@ void UdevHIDPPNodeDirectory::setHotplugHandler(std::function<void()> handler) {
             udev_device* device = udev_monitor_receive_device(monitor);
             if (!device) continue;
             udev_device_unref(device);
-            std::function<void()> handler;
+            std::function<void()> onHotplug;
             {
                 std::lock_guard lock(mutex_);
-                handler = hotplug_;
+                onHotplug = hotplug_;
             }
-            if (handler) handler();
+            if (onHotplug) onHotplug();
         }
         udev_monitor_unref(monitor);
         udev_unref(context);
