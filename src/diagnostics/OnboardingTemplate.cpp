@@ -164,9 +164,9 @@ QJsonObject MouseOnboardingScanner::buildPayload(const OnboardingScanResult& res
 QString onboardingTemplateBaseName(const QString& deviceName, std::int64_t productID) {
     QStringList pieces;
     QString current;
-    for (const QChar ch : deviceName) {
-        if (ch.isLetter() || ch.isMark() || ch.isDigit()) {
-            current.append(ch);
+    for (const char32_t ch : deviceName.toUcs4()) {
+        if (QChar::isLetter(ch) || QChar::isMark(ch) || QChar::isDigit(ch)) {
+            current.append(QString::fromUcs4(&ch, 1));
         } else if (!current.isEmpty()) {
             pieces << current;
             current.clear();
