@@ -29,6 +29,7 @@ void glyphTile(QPainter& painter, const QRectF& rect, double radius, const Onboa
     painter.fillPath(tile, colors.windowBackground);
     painter.setPen(
         glyphPen(active ? glyphAlpha(colors.accent, 0.32) : glyphAlpha(colors.secondary, 0.18), 1));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(tile);
 }
 } // namespace
@@ -141,6 +142,7 @@ void paintBrowserRuleGlyph(QPainter& painter, const QRectF& rect, const Onboardi
     window.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
     painter.fillPath(window, colors.windowBackground);
     painter.setPen(glyphPen(glyphAlpha(colors.secondary, 0.2), 1));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(window);
     painter.setPen(Qt::NoPen);
     painter.setBrush(glyphAlpha(colors.secondary, 0.35));

@@ -30,7 +30,11 @@ OnboardingWindow::OnboardingWindow(OnboardingCoordinator& coordinator, Scheduler
 
 void OnboardingWindow::showPresentation(OnboardingPresentation presentation) {
     if (step_ && step_->presentation() == presentation) return;
-    if (step_) step_->deleteLater();
+    if (step_) {
+        // Off screen at once; deleted on a later turn (its own button may be running this).
+        step_->hide();
+        step_->deleteLater();
+    }
     step_ = nullptr;
     if (presentation == OnboardingPresentation::none) return;
     auto* step = new OnboardingStepView(presentation, coordinator_, scheduler_, this);
