@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -112,6 +113,12 @@ TEST(FeedbackClickThrough, AClickAtTheOverlayReachesTheWindowUnderIt) {
     env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(clickChildVariable, QStringLiteral("1"));
+    // Under the leak checker: the xcb platform's D-Bus library keeps one buffer for the process's life.
+    QTemporaryDir scratch;
+    QFile suppressions(scratch.filePath(QStringLiteral("lsan.supp")));
+    if (suppressions.open(QIODevice::WriteOnly)) suppressions.write("leak:libdbus-1.so\n");
+    suppressions.close();
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions.fileName());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
