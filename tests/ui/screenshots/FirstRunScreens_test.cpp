@@ -3,6 +3,7 @@
 #include "keyboard/HIDRawEventSource.h"
 #include "ui/diagnostics/DiagnosticsCenterView.h"
 #include "ui/feedback/ActionFeedbackPanel.h"
+#include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsPalette.h"
 #include "ui/onboarding/OnboardingWindow.h"
 
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -114,14 +116,19 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
         devices[1].profile = MouseProfile{};
         devices[1].profile->model = "G502 HERO";
         services.devices = [devices] { return devices; };
-        DiagnosticsCenterView center(std::move(services), [] {});
+        // In the inspector column's background, as the General page shows it.
+        FilledArea column(PaletteColor::pageBackground);
+        auto* columnLayout = new QVBoxLayout(&column);
+        columnLayout->setContentsMargins(0, 0, 0, 0);
+        auto* center = new DiagnosticsCenterView(std::move(services), [] {});
+        columnLayout->addWidget(center);
         const QDateTime t(QDate(2024, 5, 1), QTime(9, 41, 7, 120));
-        center.handleRawEvent({t, "MX", 9, 4, 1});
-        center.handleRawEvent({t.addMSecs(80), "MX", 9, 4, 0});
-        center.handleRawEvent({t.addMSecs(300), "MX", 0xFF00, 0x00C3, 1});
-        center.resize(280, 560);
-        center.show();
-        save(center, "diagnostics-center-" + suffix);
+        center->handleRawEvent({t, "MX", 9, 4, 1});
+        center->handleRawEvent({t.addMSecs(80), "MX", 9, 4, 0});
+        center->handleRawEvent({t.addMSecs(300), "MX", 0xFF00, 0x00C3, 1});
+        column.resize(280, 560);
+        column.show();
+        save(column, "diagnostics-center-" + suffix);
     }
     EXPECT_EQ(written, 2 * (1 + 4 + 1));
 }
