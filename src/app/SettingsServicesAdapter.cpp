@@ -1,5 +1,6 @@
 #include "app/SettingsServicesAdapter.h"
 
+#include "app/FirstRunAndFeedback.h"
 #include "app/PermissionManager.h"
 #include "app/ViewModel.h"
 #include "core/AppLog.h"
@@ -195,6 +196,10 @@ void SettingsServicesAdapter::copyToClipboard(const QString& text) {
 void SettingsServicesAdapter::relaunch() {
     QCoreApplication::instance()->setProperty(relaunchProperty, true);
     QCoreApplication::quit();
+}
+
+QWidget* SettingsServicesAdapter::makeDiagnosticsCenter(std::function<void()> onClose) {
+    return makeProgramDiagnosticsCenter(*this, std::move(onClose));
 }
 
 } // namespace velmora

@@ -46,6 +46,7 @@ public:
     void openUrl(const QUrl& url) override;
     void copyToClipboard(const QString& text) override;
     void relaunch() override;
+    QWidget* makeDiagnosticsCenter(std::function<void()> onClose) override;
 
 private:
     void explainNoSystemPage(const QString& permission);

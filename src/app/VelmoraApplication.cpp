@@ -11,6 +11,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppRuntimeHooks.h"
 #include "app/DisplaySleepState.h"
+#include "app/FirstRunAndFeedback.h"
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
 #include "app/SettingsServicesAdapter.h"
@@ -280,6 +281,11 @@ void VelmoraApplication::assemble() {
         [] {}, Scheduler::main(), SettingsDraftCoordinator::shared(), platform.memoryPressure.get()});
     delegateHooks.showSettingsWindow = [this] { settingsWindow_->show(); };
     delegateHooks.closeSettingsWindow = [this] { settingsWindow_->close(); };
+    firstRun_ = std::make_unique<FirstRunAndFeedback>(
+        *settingsServices_, [this] { settingsWindow_->show(); }, [this] { settingsWindow_->close(); });
+    firstRun_->startOnboarding();
+    delegateHooks.presentOnboardingIfNeeded = [this] { return firstRun_->presentOnboardingIfNeeded(); };
+    delegateHooks.closeOnboardingIfPresented = [this] { firstRun_->closeOnboardingIfPresented(); };
     delegateHooks.restoreOnboardModes = [](std::function<void()> done) { done(); };
     delegateHooks.quitEventLoop = [] { QCoreApplication::quit(); };
     delegate_ = std::make_unique<AppDelegate>(

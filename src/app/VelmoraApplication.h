@@ -10,6 +10,7 @@ namespace velmora {
 
 class AppBootstrapper;
 class AppDelegate;
+class FirstRunAndFeedback;
 class HIDRawMonitor;
 class SingleInstance;
 class SettingsServicesAdapter;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<AppDelegate> delegate_;
     std::unique_ptr<SettingsServicesAdapter> settingsServices_;
     std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;
+    std::unique_ptr<FirstRunAndFeedback> firstRun_;
 };
 
 } // namespace velmora

@@ -378,11 +378,13 @@ HIDRawMonitor::resolveRoutingSnapshot(const HIDDeviceMetadata& device, const std
 }
 
 void HIDRawMonitor::publish(const HIDRawEvent& event) {
-    RealtimeEventStore::shared().append(
-        {event.timestamp, RealtimeEventCategory::RawHID,
-         QStringLiteral("%1 %2:0x%3 value=%4")
-             .arg(event.deviceName, usagePageName(event.usagePage), upperHex(event.usage, 4))
-             .arg(event.value)});
+    // Keyboard-page values are typed keys: never kept in the ring that diagnostics exports carry.
+    if (event.usagePage != keyboardPage)
+        RealtimeEventStore::shared().append(
+            {event.timestamp, RealtimeEventCategory::RawHID,
+             QStringLiteral("%1 %2:0x%3 value=%4")
+                 .arg(event.deviceName, usagePageName(event.usagePage), upperHex(event.usage, 4))
+                 .arg(event.value)});
     std::weak_ptr<HIDRawMonitor*> weak = self_;
     postToMain([weak, event] {
         auto self = weak.lock();

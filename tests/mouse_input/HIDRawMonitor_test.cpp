@@ -110,6 +110,21 @@ TEST_F(RawMonitorFixture, ButtonValuesOfAKnownMouseGiveOneHintPerChangeAndArePub
     EXPECT_EQ(lines[0].second, QStringLiteral("[RAW_HID] MX Master Button:0x0004 value=0"));
 }
 
+TEST_F(RawMonitorFixture, KeyboardValuesArePublishedLiveButNeverKeptInTheRing) {
+    auto device = SimHIDDevice::mouse(1, 2, QStringLiteral("Combo"), 7);
+    const HIDElement key{7, 4, HIDElementType::inputButton, false, 900};
+    device->elements->push_back(key);
+    startWith(device);
+    device->sendButton(0, true);
+    device->sendValue({key, 1, 0}); // a typed "a"
+    QCoreApplication::processEvents();
+    ASSERT_EQ(published.size(), 2u);
+    EXPECT_EQ(published[1].usagePage, 7u) << "the live view still sees it";
+    const auto lines = RealtimeEventStore::shared().timelineLines(1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].second, QStringLiteral("[RAW_HID] Combo Button:0x0001 value=1"));
+}
+
 TEST_F(RawMonitorFixture, AnUnknownDeviceFeedsTheStreamButGivesNoHint) {
     auto device = SimHIDDevice::mouse(1, 2, QStringLiteral("Other"), 5);
     startWith(device);

@@ -35,6 +35,17 @@ void SimHIDPPDevice::setFunctionError(std::uint16_t featureID, std::uint8_t func
     errors_[{featureID, static_cast<std::uint8_t>(function & 0xF0)}] = code;
 }
 
+void SimHIDPPDevice::setEntryReply(std::uint16_t featureID, std::uint8_t function, std::uint8_t firstParam,
+                                   Bytes params) {
+    std::lock_guard lock(mutex_);
+    entryReplies_[{featureID, static_cast<std::uint8_t>(function & 0xF0), firstParam}] = std::move(params);
+}
+
+void SimHIDPPDevice::setLongFunctionReply(std::uint16_t featureID, std::uint8_t function, Bytes params) {
+    std::lock_guard lock(mutex_);
+    longReplies_[{featureID, static_cast<std::uint8_t>(function & 0xF0)}] = std::move(params);
+}
+
 void SimHIDPPDevice::setGetFeatureError(std::uint16_t featureID, std::uint8_t code) {
     std::lock_guard lock(mutex_);
     getFeatureErrors_[featureID] = code;
@@ -133,6 +144,19 @@ std::optional<SimHIDPPFrame> SimHIDPPDevice::answer(const SimHIDPPFrame& request
     const std::pair<std::uint16_t, std::uint8_t> key{features_[index],
                                                      static_cast<std::uint8_t>(request.bytes[3] & 0xF0)};
     if (auto error = errors_.find(key); error != errors_.end()) return hidpp20Error(request, error->second);
+    const auto longReply = [&](const Bytes& params) {
+        SimHIDPPFrame out;
+        out.size = 20;
+        std::copy_n(request.bytes.begin(), 4, out.bytes.begin());
+        out.bytes[0] = 0x11;
+        std::copy_n(params.begin(), std::min<std::size_t>(params.size(), 16), out.bytes.begin() + 4);
+        return out;
+    };
+    if (auto entry = entryReplies_.find({key.first, key.second, request.bytes[4]});
+        entry != entryReplies_.end())
+        return longReply(entry->second);
+    if (auto scripted = longReplies_.find(key); scripted != longReplies_.end())
+        return longReply(scripted->second);
     if (auto scripted = replies_.find(key); scripted != replies_.end())
         return reply(request, scripted->second);
     return reply(request, request.bytes.data() + 4, request.size - 4);

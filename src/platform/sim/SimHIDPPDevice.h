@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     // The parameters a feature function answers with; unscripted functions echo the request's.
     void setFunctionReply(std::uint16_t featureID, std::uint8_t function, Bytes params);
     void setFunctionError(std::uint16_t featureID, std::uint8_t function, std::uint8_t code);
+    // The long reply (20 bytes) to a function called with this first parameter byte (a table entry).
+    void setEntryReply(std::uint16_t featureID, std::uint8_t function, std::uint8_t firstParam, Bytes params);
+    // The function always answers with a long reply (20 bytes) carrying these parameters.
+    void setLongFunctionReply(std::uint16_t featureID, std::uint8_t function, Bytes params);
     // getFeature for this feature answers with a HID++ 2.0 error reply.
     void setGetFeatureError(std::uint16_t featureID, std::uint8_t code);
     // getFeature answers this index, whatever the table says (0 = unsupported, 0xFF = invalid).
@@ -61,6 +66,8 @@ private:
     std::vector<std::uint16_t> features_{0x0000};
     std::map<std::pair<std::uint16_t, std::uint8_t>, Bytes> replies_;
     std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t> errors_;
+    std::map<std::tuple<std::uint16_t, std::uint8_t, std::uint8_t>, Bytes> entryReplies_;
+    std::map<std::pair<std::uint16_t, std::uint8_t>, Bytes> longReplies_;
     std::map<std::uint16_t, std::uint8_t> getFeatureErrors_;
     std::map<std::uint16_t, std::uint8_t> getFeatureOverrides_;
     std::map<std::uint8_t, Bytes> registers_;

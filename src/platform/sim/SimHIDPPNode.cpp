@@ -243,6 +243,18 @@ std::optional<SimHIDPPFrame> SimHIDPPNode::answerReceiver(const SimHIDPPFrame& r
         reply.bytes[3] = address;
         return reply;
     }
+    if (subID == 0x83) {
+        if (auto paged = pagedRegisters_.find({address, request.bytes[4]}); paged != pagedRegisters_.end()) {
+            reply.size = 20;
+            reply.bytes[0] = 0x11;
+            reply.bytes[2] = subID;
+            reply.bytes[3] = address;
+            reply.bytes[4] = request.bytes[4];
+            std::copy_n(paged->second.begin(), std::min<std::size_t>(paged->second.size(), 15),
+                        reply.bytes.begin() + 5);
+            return reply;
+        }
+    }
     auto it = receiverRegisters_.find(address);
     if ((subID != 0x81 && subID != 0x83) || it == receiverRegisters_.end()) {
         reply.bytes[2] = 0x8F;
@@ -259,6 +271,11 @@ std::optional<SimHIDPPFrame> SimHIDPPNode::answerReceiver(const SimHIDPPFrame& r
     reply.bytes[3] = address;
     std::copy_n(it->second.begin(), std::min(it->second.size(), reply.size - 4), reply.bytes.begin() + 4);
     return reply;
+}
+
+void SimHIDPPNode::setReceiverPagedRegister(std::uint8_t address, std::uint8_t page, Bytes value) {
+    std::lock_guard lock(mutex_);
+    pagedRegisters_[{address, page}] = std::move(value);
 }
 
 void SimHIDPPNode::deliver(const SimHIDPPFrame& report, std::optional<std::uint8_t> reportID) {

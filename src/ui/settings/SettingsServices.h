@@ -4,8 +4,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace velmora {
 
@@ -70,6 +73,11 @@ public:
     virtual void copyToClipboard(const QString& text) = 0;
     // Starts the program again and ends this process; how belongs to the application layer.
     virtual void relaunch() = 0;
+    // The Diagnostics Center's content for the support inspector; null where the program has none.
+    virtual QWidget* makeDiagnosticsCenter(std::function<void()> onClose) {
+        (void)onClose;
+        return nullptr;
+    }
 
 signals:
     void changed();

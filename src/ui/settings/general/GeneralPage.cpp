@@ -262,12 +262,13 @@ QWidget* GeneralPage::buildInspector() {
         [this](const QString& key) -> QWidget* {
             if (key == QStringLiteral("weChat"))
                 return new WeChatSupportPanel([this] { setSupportInspector(std::nullopt); });
+            auto closeDiagnostics = [this] {
+                if (supportInspector_ == SupportInspector::diagnostics) setSupportInspector(std::nullopt);
+            };
+            if (QWidget* center = services_.makeDiagnosticsCenter(closeDiagnostics)) return center;
             return new InspectorPanel(
                 QStringLiteral("Diagnostics Center"), QStringLiteral("Recent input and action events"),
-                [this] {
-                    if (supportInspector_ == SupportInspector::diagnostics) setSupportInspector(std::nullopt);
-                },
-                nullptr,
+                closeDiagnostics, nullptr,
                 new SettingsEmptyState(std::nullopt, QStringLiteral("Not available in this version yet"),
                                        std::nullopt, SettingsEmptyState::Style::compact));
         });

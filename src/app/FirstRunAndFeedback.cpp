@@ -1,0 +1,152 @@
+#include "app/FirstRunAndFeedback.h"
+
+#include "app/AppCoordinator.h"
+#include "app/PermissionManager.h"
+#include "core/AppLog.h"
+#include "core/MasterSwitch.h"
+#include "core/Notifications.h"
+#include "core/SettingsStore.h"
+#include "devices/MouseDeviceDatabase.h"
+#include "devices/MouseDeviceManager.h"
+#include "diagnostics/DiagnosticsExportRunner.h"
+#include "keyboard/HIDRawEventSource.h"
+#include "keyboard/KeyboardSpecialKeyCenter.h"
+#include "platform/Permissions.h"
+#include "platform/Platform.h"
+#include "ui/diagnostics/DiagnosticsCenterView.h"
+#include "ui/feedback/ActionFeedbackPanel.h"
+#include "ui/onboarding/OnboardingWindow.h"
+#include "ui/settings/SettingsServices.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <map>
+
+namespace velmora {
+
+namespace {
+constexpr double firstRunGrantedPollingSeconds = 5.0;
+
+void firstRunPostToMain(std::function<void()> work) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+}
+
+// Shows the archive selected in the file manager where the desktop offers that, else its folder.
+void firstRunRevealArchive(const QString& path) {
+    auto message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    message << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+    if (QDBusConnection::sessionBus().send(message)) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+} // namespace
+
+FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,
+                                         std::function<void()> showSettings,
+                                         std::function<void()> closeSettings) {
+    hud_ = std::make_unique<ActionFeedbackHUD>(desktopFeedbackEnvironment(
+        Scheduler::main(), [] { return SettingsStore::shared().showActionFeedback(); }));
+    actionObserver_ =
+        ScopedObserver(NotificationCenter::shared(), QString::fromLatin1(Notifications::actionDidExecute),
+                       [hud = hud_.get()](const Notification& n) { hud->handleActionDidExecute(n); });
+
+    launchSnapshot_ = std::make_unique<InputMonitoringLaunchSnapshot>(
+        [] { return Platform::current().permissions->inputMonitoring().granted; });
+    OnboardingCoordinator::Probes probes;
+    auto& permissions = PermissionManager::shared();
+    probes.accessibilityEnabled = [&permissions] { return permissions.accessibilityEnabled(); };
+    probes.inputMonitoringEnabled = [&permissions] { return permissions.inputMonitoringEnabled(); };
+    probes.hookProbe = [snapshot = launchSnapshot_.get()] { return snapshot->isEffective(); };
+    probes.completedGetter = [] { return SettingsStore::shared().onboardingCompleted(); };
+    probes.completedSetter = [](bool done) { SettingsStore::shared().setOnboardingCompleted(done); };
+    // No system page on Linux: the settings services explain how to grant access, then poll.
+    probes.requestAccessibility = [&settingsServices] { settingsServices.openAccessibilitySettings(); };
+    probes.requestInputMonitoring = [&settingsServices, &permissions] {
+        if (Platform::current().permissions->inputMonitoring().granted) {
+            permissions.refreshInputMonitoring();
+            permissions.startTemporaryPolling(firstRunGrantedPollingSeconds);
+            return;
+        }
+        settingsServices.openInputMonitoringSettings();
+    };
+    probes.restartApp = [&settingsServices] { settingsServices.relaunch(); };
+    probes.closePopover = [] {};
+    onboarding_ = std::make_unique<OnboardingCoordinator>(std::move(probes), Scheduler::main());
+    onboardingWindow_ =
+        std::make_unique<OnboardingWindowCoordinator>(OnboardingWindowCoordinator::Dependencies{
+            *onboarding_,
+            [this] { return std::make_unique<OnboardingWindow>(*onboarding_, Scheduler::main()); },
+            std::move(showSettings), std::move(closeSettings), [] {}});
+}
+
+FirstRunAndFeedback::~FirstRunAndFeedback() = default;
+
+void FirstRunAndFeedback::startOnboarding() {
+    auto& permissions = PermissionManager::shared();
+    onboarding_->start([&permissions](std::function<void()> changed) {
+        return std::vector<QMetaObject::Connection>{
+            QObject::connect(&permissions, &PermissionManager::accessibilityEnabledChanged,
+                             [changed] { changed(); }),
+            QObject::connect(&permissions, &PermissionManager::inputMonitoringEnabledChanged,
+                             [changed] { changed(); })};
+    });
+}
+
+bool FirstRunAndFeedback::presentOnboardingIfNeeded() {
+    return onboardingWindow_->presentIfNeeded();
+}
+
+void FirstRunAndFeedback::closeOnboardingIfPresented() {
+    onboardingWindow_->closeIfPresented();
+}
+
+QWidget* makeProgramDiagnosticsCenter(SettingsServices& settingsServices, std::function<void()> onClose) {
+    static DiagnosticsExportRunner runner(DiagnosticsExportRunner::Environment{
+        Platform::current().hidppNodes.get(), nullptr, firstRunPostToMain});
+    DiagnosticsCenterView::Services services;
+    services.rawEvents = &HIDRawEventSource::shared();
+    services.specialKeys = &KeyboardSpecialKeyCenter::shared();
+    services.devices = [] { return MouseDeviceManager::shared().connectedDevices(); };
+    services.runner = &runner;
+    services.revealArchive = firstRunRevealArchive;
+    services.postToMain = firstRunPostToMain;
+    // The facts only the main thread may read are taken here; the export thread gets copies.
+    services.makeExportRequest = [&settingsServices] {
+        DiagnosticsExportRunner::Request request;
+        request.devices = MouseDeviceManager::shared().connectedDevices();
+        DiagnosticsExportService::AppInfo info;
+        info.appVersion = settingsServices.appVersion().value_or(QStringLiteral("Unknown"));
+        info.buildNumber = settingsServices.buildNumber().value_or(QStringLiteral("Unknown"));
+        info.macOSVersion = settingsServices.osVersion();
+        info.accessibilityEnabled = PermissionManager::shared().accessibilityEnabled();
+        info.inputMonitoringEnabled = PermissionManager::shared().inputMonitoringEnabled();
+        info.featuresEnabled = MasterSwitch::shared().isOn();
+        request.providers.appInfo = [info] { return info; };
+        const QJsonObject lifecycle =
+            AppCoordinator::shared().lifecycleSupervisor().recoveryReport().toJson();
+        request.providers.lifecycleRecoveryReport = [lifecycle] { return lifecycle; };
+        std::map<QString, std::int64_t> resolved;
+        for (const auto& device : request.devices)
+            if (auto pid = MouseDeviceDatabase::shared().receiverResolvedProductID(device.logicalDeviceID))
+                resolved[device.logicalDeviceID] = *pid;
+        request.providers.resolvedMouseProductID =
+            [resolved](const QString& id) -> std::optional<std::int64_t> {
+            const auto it = resolved.find(id);
+            if (it == resolved.end()) return std::nullopt;
+            return it->second;
+        };
+        return request;
+    };
+    auto* view = new DiagnosticsCenterView(std::move(services), std::move(onClose));
+    QObject::connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged, view,
+                     [view] { view->refreshDevices(); });
+    return view;
+}
+
+} // namespace velmora

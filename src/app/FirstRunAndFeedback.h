@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/NotificationCenter.h"
+#include "ui/feedback/ActionFeedbackHUD.h"
+#include "ui/onboarding/OnboardingCoordinator.h"
+#include "ui/onboarding/OnboardingWindowCoordinator.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace velmora {
+
+class SettingsServices;
+
+// The program's action feedback overlay and its first-run onboarding, wired to the settings store,
+// the permission monitor, the settings window and the relaunch. Main thread.
+class FirstRunAndFeedback {
+public:
+    FirstRunAndFeedback(SettingsServices& settingsServices, std::function<void()> showSettings,
+                        std::function<void()> closeSettings);
+    ~FirstRunAndFeedback();
+
+    // Early in the start: the launch-time snapshot, one evaluation, the permission observation.
+    void startOnboarding();
+    bool presentOnboardingIfNeeded();
+    void closeOnboardingIfPresented();
+
+private:
+    std::unique_ptr<ActionFeedbackHUD> hud_;
+    ScopedObserver actionObserver_;
+    std::unique_ptr<InputMonitoringLaunchSnapshot> launchSnapshot_;
+    std::unique_ptr<OnboardingCoordinator> onboarding_;
+    std::unique_ptr<OnboardingWindowCoordinator> onboardingWindow_;
+};
+
+// The Diagnostics Center over the program's devices, raw input and export (the General page's support
+// inspector).
+QWidget* makeProgramDiagnosticsCenter(SettingsServices& settingsServices, std::function<void()> onClose);
+
+} // namespace velmora

@@ -1,0 +1,160 @@
+#include "ui/feedback/ActionFeedbackPanel.h"
+
+#include "ui/kit/SettingsPalette.h"
+#include "ui/kit/SettingsSymbol.h"
+
+#include <QEasingCurve>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velmora {
+
+namespace {
+constexpr int feedbackIconEdge = 13; // a 10.5 pt symbol
+constexpr int feedbackSpacing = 5;
+constexpr int feedbackPadX = 9;
+constexpr int feedbackPadY = 5;
+
+QFont feedbackTitleFont() {
+    QFont font = QFont();
+    font.setPixelSize(11);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+} // namespace
+
+ActionFeedbackPanel::ActionFeedbackPanel(QWidget* parent) : QWidget(parent, panelFlags()) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setWindowTitle(QStringLiteral("Velmora action feedback"));
+    resize(ActionFeedbackHUD::containerSize);
+}
+
+Qt::WindowFlags ActionFeedbackPanel::panelFlags() {
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
+           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint | Qt::BypassWindowManagerHint;
+}
+
+void ActionFeedbackPanel::setContent(const HUDContent& content) {
+    content_ = content;
+    update();
+}
+
+void ActionFeedbackPanel::setFrame(const QRect& frame) {
+    setGeometry(frame);
+}
+
+void ActionFeedbackPanel::orderFront() {
+    if (!isVisible()) show();
+    raise();
+}
+
+void ActionFeedbackPanel::orderOut() {
+    if (fade_) fade_->stop();
+    hide();
+}
+
+void ActionFeedbackPanel::animateVisible(bool visible, double duration) {
+    if (fade_) fade_->stop();
+    const double target = visible ? 1.0 : 0.0;
+    if (SettingsTheme::shared().reduceMotion() || duration <= 0) {
+        opacity_ = target;
+        update();
+        return;
+    }
+    auto* fade = new QVariantAnimation(this);
+    fade->setStartValue(opacity_);
+    fade->setEndValue(target);
+    fade->setDuration(static_cast<int>(duration * 1000));
+    fade->setEasingCurve(visible ? QEasingCurve::InOutQuad : QEasingCurve::OutQuad);
+    connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        opacity_ = value.toDouble();
+        update();
+    });
+    fade_ = fade;
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QRect ActionFeedbackPanel::capsuleRect() const {
+    const int textWidth =
+        content_.title.isEmpty() ? 0 : QFontMetrics(feedbackTitleFont()).horizontalAdvance(content_.title);
+    const int maxText = width() - 2 * feedbackPadX - feedbackIconEdge - feedbackSpacing - 16;
+    const int shownText = std::min(textWidth, std::max(0, maxText));
+    const int inner = feedbackIconEdge + (content_.title.isEmpty() ? 0 : feedbackSpacing + shownText);
+    const int capsuleWidth = inner + 2 * feedbackPadX;
+    const int capsuleHeight =
+        std::max(feedbackIconEdge, QFontMetrics(feedbackTitleFont()).height()) + 2 * feedbackPadY;
+    const int bottom = height() - ActionFeedbackHUD::bottomPadding;
+    return {(width() - capsuleWidth) / 2, bottom - capsuleHeight, capsuleWidth, capsuleHeight};
+}
+
+void ActionFeedbackPanel::paintEvent(QPaintEvent*) {
+    if (content_.icon.isEmpty() && content_.title.isEmpty()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacity_);
+    const QRectF capsule = capsuleRect();
+    const double radius = capsule.height() / 2.0;
+    // Soft shadow: black 16 %, 7 px radius, 2 px down, as a few widening rings.
+    for (int i = 7; i >= 1; i -= 2) {
+        QPainterPath ring;
+        ring.addRoundedRect(capsule.adjusted(-i, -i + 2, i, i + 2), radius + i, radius + i);
+        painter.fillPath(ring, QColor(0, 0, 0, static_cast<int>(0.16 * 255 / 4)));
+    }
+    QPainterPath path;
+    path.addRoundedRect(capsule, radius, radius);
+    const ColorScheme scheme = SettingsTheme::shared().scheme();
+    painter.fillPath(path, SettingsPalette::withAlpha(
+                               SettingsPalette::system(SystemColor::windowBackground, scheme), 0.92));
+    painter.setPen(QPen(QColor(255, 255, 255, static_cast<int>(0.12 * 255)), 0.5));
+    painter.drawPath(path);
+
+    const QString icon =
+        isKnownSymbol(content_.icon) ? content_.icon : QString::fromLatin1(ActionFeedbackHUD::defaultIcon);
+    const QRectF iconRect(capsule.left() + feedbackPadX, capsule.center().y() - feedbackIconEdge / 2.0,
+                          feedbackIconEdge, feedbackIconEdge);
+    paintSymbol(painter, icon, iconRect, SettingsPalette::color(PaletteColor::accent, scheme));
+    if (content_.title.isEmpty()) return;
+    painter.setFont(feedbackTitleFont());
+    painter.setPen(SettingsPalette::system(SystemColor::label, scheme));
+    const QRectF textRect(iconRect.right() + feedbackSpacing, capsule.top(),
+                          capsule.right() - feedbackPadX - iconRect.right() - feedbackSpacing,
+                          capsule.height());
+    const QString shown = QFontMetrics(painter.font())
+                              .elidedText(content_.title, Qt::ElideRight, static_cast<int>(textRect.width()));
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+}
+
+} // namespace velmora
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace velmora {
+
+ActionFeedbackHUD::Environment desktopFeedbackEnvironment(Scheduler& scheduler,
+                                                          std::function<bool()> enabled) {
+    ActionFeedbackHUD::Environment env;
+    env.scheduler = &scheduler;
+    env.makeSurface = [] { return std::make_unique<ActionFeedbackPanel>(); };
+    env.pointer = [] { return QCursor::pos(); };
+    env.screens = [] {
+        std::vector<FeedbackScreen> screens;
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens.push_back({screen->geometry(), screen->availableGeometry(), screen == primary});
+        return screens;
+    };
+    env.feedbackEnabled = std::move(enabled);
+    env.postToMain = [](std::function<void()> work) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    };
+    return env;
+}
+
+} // namespace velmora

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/feedback/ActionFeedbackHUD.h"
+
+#include <QPointer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace velmora {
+
+// The overlay's window: a frameless tool window above everything that never takes focus or a click
+// (input passes through to whatever lies below), on X11 and Wayland alike. Draws the capsule.
+class ActionFeedbackPanel : public QWidget, public ActionFeedbackSurface {
+    Q_OBJECT
+public:
+    explicit ActionFeedbackPanel(QWidget* parent = nullptr);
+
+    // The window flags that keep it out of focus and input; also what tests check.
+    static Qt::WindowFlags panelFlags();
+
+    void setContent(const HUDContent& content) override;
+    void setFrame(const QRect& frame) override;
+    void orderFront() override;
+    void orderOut() override;
+    void animateVisible(bool visible, double duration) override;
+
+    double capsuleOpacity() const { return opacity_; }
+    // The capsule's rectangle inside the panel.
+    QRect capsuleRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HUDContent content_;
+    double opacity_ = 0;
+    QPointer<QVariantAnimation> fade_;
+};
+
+} // namespace velmora
+
+namespace velmora {
+
+// The overlay's environment on the desktop: the panel widget, the pointer, the screens in the
+// desktop's order, and hand-over to the main thread through the event loop.
+ActionFeedbackHUD::Environment desktopFeedbackEnvironment(Scheduler& scheduler,
+                                                          std::function<bool()> enabled);
+
+} // namespace velmora

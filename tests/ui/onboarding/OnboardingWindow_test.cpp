@@ -1,0 +1,187 @@
+#include "ui/onboarding/HeroSettingsPreview.h"
+#include "ui/onboarding/OnboardingWindow.h"
+
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "ui/kit/SettingsPalette.h"
+#include "ui/kit/SettingsSmallButton.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using P = OnboardingPresentation;
+using Mark = OnboardingProgressDots::Mark;
+
+namespace {
+
+class OnboardingWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SettingsTheme::shared().setForcedReduceMotion(true);
+        OnboardingCoordinator::Probes p;
+        p.accessibilityEnabled = [this] { return ax; };
+        p.inputMonitoringEnabled = [this] { return im; };
+        p.hookProbe = [this] { return hook; };
+        p.completedGetter = [this] { return done; };
+        p.completedSetter = [this](bool value) { done = value; };
+        p.requestAccessibility = [this] { ++accessibilityRequests; };
+        p.restartApp = [this] { ++restarts; };
+        flow = std::make_unique<OnboardingCoordinator>(std::move(p), scheduler);
+        flow->evaluate();
+        window = std::make_unique<OnboardingWindow>(*flow, scheduler);
+    }
+    void TearDown() override {
+        window.reset();
+        SettingsTheme::shared().setForcedReduceMotion(std::nullopt);
+    }
+    void pressReturn() {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->stepView(), &press);
+    }
+    std::vector<Mark> dots() {
+        auto* d = window->stepView()->findChild<OnboardingProgressDots*>();
+        return d ? d->marks() : std::vector<Mark>{};
+    }
+
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    bool ax = false, im = false, hook = false, done = false;
+    int accessibilityRequests = 0;
+    int restarts = 0;
+    std::unique_ptr<OnboardingCoordinator> flow;
+    std::unique_ptr<OnboardingWindow> window;
+};
+
+TEST_F(OnboardingWindowFixture, EachStepShowsItsCounterDotsAndButtons) {
+    window->makeKeyAndOrderFront();
+    EXPECT_EQ(window->size(), QSize(560, 440));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora Setup"));
+    struct Step {
+        P presentation;
+        int step;
+        const char* title;
+        std::vector<Mark> dots;
+        bool hasLeft;
+        OnboardingHeroMode hero;
+    };
+    const std::vector<Step> steps = {
+        {P::stepAccessibility,
+         0,
+         "Enable Accessibility",
+         {Mark::pill, Mark::pending, Mark::pending},
+         true,
+         OnboardingHeroMode::accessibility},
+        {P::stepInputMonitoring,
+         1,
+         "Enable Input Monitoring",
+         {Mark::done, Mark::pill, Mark::pending},
+         true,
+         OnboardingHeroMode::inputMonitoring},
+        {P::restartFallback,
+         2,
+         "One more restart needed",
+         {Mark::done, Mark::done, Mark::pill},
+         true,
+         OnboardingHeroMode::restart},
+        {P::welcomeBack,
+         2,
+         "Welcome back",
+         {Mark::done, Mark::done, Mark::pill},
+         false,
+         OnboardingHeroMode::success},
+    };
+    const std::vector<std::array<bool, 3>> grants = {
+        {false, false, false}, {true, false, false}, {true, true, false}, {true, true, true}};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        std::tie(ax, im, hook) = std::tuple(grants[i][0], grants[i][1], grants[i][2]);
+        flow->evaluate();
+        ASSERT_NE(window->stepView(), nullptr);
+        const auto& s = steps[i];
+        EXPECT_EQ(window->stepView()->presentation(), s.presentation) << s.title;
+        EXPECT_EQ(window->stepView()->currentStep(), s.step) << s.title;
+        EXPECT_EQ(window->stepView()->title(), QString::fromUtf8(s.title));
+        EXPECT_EQ(dots(), s.dots) << s.title;
+        EXPECT_EQ(window->stepView()->leftButton() != nullptr, s.hasLeft) << s.title;
+        EXPECT_EQ(window->stepView()->hero()->mode(), s.hero) << s.title;
+    }
+}
+
+TEST_F(OnboardingWindowFixture, ReturnPressesTheRightHandButton) {
+    window->makeKeyAndOrderFront();
+    pressReturn();
+    EXPECT_EQ(accessibilityRequests, 1);
+    ax = im = hook = true;
+    flow->evaluate();
+    ASSERT_EQ(window->stepView()->presentation(), P::welcomeBack);
+    pressReturn();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(flow->currentPresentation(), P::none);
+    EXPECT_EQ(window->stepView(), nullptr) << "nothing but the background for none";
+}
+
+TEST_F(OnboardingWindowFixture, TheCloseButtonAsksForADismissalInsteadOfClosing) {
+    window->makeKeyAndOrderFront();
+    int dismissals = 0;
+    QObject::connect(flow.get(), &OnboardingCoordinator::dismissalRequested, [&] { ++dismissals; });
+    QCloseEvent userClose;
+    QCoreApplication::sendEvent(window.get(), &userClose);
+    EXPECT_FALSE(userClose.isAccepted());
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dismissals, 1);
+    window->stepView()->leftButton()->click(); // "Not now"
+    EXPECT_EQ(dismissals, 2);
+}
+
+TEST_F(OnboardingWindowFixture, WithReducedMotionAStepIsReplacedAtOnceAndTheHeroStandsStill) {
+    window->makeKeyAndOrderFront();
+    QCoreApplication::processEvents();
+    HeroSettingsPreview* hero = window->stepView()->hero();
+    EXPECT_TRUE(hero->animated()) << "the lit picture from the first frame";
+    EXPECT_TRUE(hero->lit());
+    EXPECT_FALSE(hero->isLooping());
+    EXPECT_EQ(hero->litProgress(), 1.0);
+    EXPECT_EQ(scheduler.pendingCount(), 0u) << "no animation loop";
+    ax = true;
+    flow->evaluate();
+    EXPECT_EQ(window->stepView()->presentation(), P::stepInputMonitoring);
+    EXPECT_EQ(window->stepView()->graphicsEffect(), nullptr) << "no fade";
+}
+
+TEST(HeroPreview, TheLoopRestsHalfASecondAndLightsForOneAndAHalf) {
+    SettingsTheme::shared().setForcedReduceMotion(false);
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    HeroSettingsPreview hero(OnboardingHeroMode::accessibility, scheduler, false);
+    hero.startRoutine();
+    EXPECT_FALSE(hero.animated());
+    EXPECT_TRUE(hero.isLooping());
+    scheduler.advance(0.5);
+    EXPECT_TRUE(hero.animated());
+    EXPECT_FALSE(hero.gestureCycle());
+    scheduler.advance(1.5);
+    EXPECT_FALSE(hero.animated()) << "back to rest";
+    EXPECT_TRUE(hero.gestureCycle()) << "the output flips once per cycle";
+    EXPECT_EQ(hero.litProgress(), 0.0) << "the dot jumps back";
+
+    hero.startRoutine(); // a second start never leaves two loops
+    EXPECT_EQ(scheduler.pendingCount(), 1u);
+    hero.stopRoutine();
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
+    scheduler.advance(10);
+    EXPECT_FALSE(hero.animated()) << "no change after the stop";
+
+    HeroSettingsPreview still(OnboardingHeroMode::restart, scheduler, true);
+    still.startRoutine();
+    EXPECT_TRUE(still.animated());
+    EXPECT_FALSE(still.isLooping());
+    SettingsTheme::shared().setForcedReduceMotion(std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "keyboard/HIDRawEventSource.h"
+#include "ui/diagnostics/DiagnosticsCenterView.h"
+#include "ui/feedback/ActionFeedbackPanel.h"
+#include "ui/kit/KitBasics.h"
+#include "ui/kit/SettingsPalette.h"
+#include "ui/onboarding/OnboardingWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+// The overlay, each onboarding step and the Diagnostics Center, light and dark, for scripts/screenshots.
+class ScreenshotsFirstRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+        outputDir = target.isEmpty() ? temp.path() : target;
+        QDir().mkpath(outputDir);
+        QFont font(QFontDatabase::families().contains("Inter") ? QStringLiteral("Inter")
+                                                               : QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QApplication::setFont(font);
+        SettingsTheme::shared().setForcedReduceMotion(true);
+    }
+    void TearDown() override {
+        SettingsTheme::shared().setForcedScheme(std::nullopt);
+        SettingsTheme::shared().setForcedReduceMotion(std::nullopt);
+    }
+
+    void saveImage(const QImage& image, const QString& name) {
+        const QString path = outputDir + "/" + name + ".png";
+        ASSERT_TRUE(image.save(path)) << path.toStdString();
+        ++written;
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << name.toStdString();
+    }
+    void save(QWidget& widget, const QString& name) {
+        QCoreApplication::processEvents();
+        saveImage(widget.grab().toImage(), name);
+    }
+
+    QTemporaryDir temp;
+    QString outputDir;
+    int written = 0;
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+};
+
+TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
+    for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SettingsTheme::shared().setForcedScheme(scheme);
+        const QString suffix = scheme == ColorScheme::light ? "light" : "dark";
+
+        // The overlay over a plain backdrop, as it shows above other windows.
+        ActionFeedbackPanel panel;
+        panel.setContent({"checkmark.circle.fill", "Copied to Clipboard"});
+        panel.animateVisible(true, 0);
+        QImage overlay(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        overlay.fill(SettingsPalette::system(SystemColor::underPageBackground, scheme));
+        {
+            QPainter painter(&overlay);
+            panel.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        saveImage(overlay, "feedback-overlay-" + suffix);
+
+        // Every onboarding step.
+        bool ax = false, im = false, hook = false, done = false;
+        OnboardingCoordinator::Probes probes;
+        probes.accessibilityEnabled = [&] { return ax; };
+        probes.inputMonitoringEnabled = [&] { return im; };
+        probes.hookProbe = [&] { return hook; };
+        probes.completedGetter = [&] { return done; };
+        OnboardingCoordinator flow(probes, scheduler);
+        flow.evaluate();
+        OnboardingWindow window(flow, scheduler);
+        window.show();
+        const std::vector<std::pair<std::array<bool, 3>, QString>> steps = {
+            {{false, false, false}, "accessibility"},
+            {{true, false, false}, "input-monitoring"},
+            {{true, true, false}, "restart"},
+            {{true, true, true}, "welcome-back"}};
+        for (const auto& [grants, name] : steps) {
+            std::tie(ax, im, hook) = std::tuple(grants[0], grants[1], grants[2]);
+            flow.evaluate();
+            save(window, "onboarding-" + name + "-" + suffix);
+        }
+
+        // The Diagnostics Center as the support inspector shows it, with devices and live lines.
+        DiagnosticsCenterView::Services services;
+        std::vector<MouseDevice> devices(2);
+        devices[0].id = "r";
+        devices[0].vendorID = 0x046D;
+        devices[0].deviceName = "MX Anywhere 3";
+        devices[0].transportTypeRaw = "usbReceiver";
+        devices[1].id = "w";
+        devices[1].vendorID = 0x046D;
+        devices[1].deviceName = "G502";
+        devices[1].transportTypeRaw = "usbWired";
+        devices[1].profileSource = "hidpp";
+        devices[1].profile = MouseProfile{};
+        devices[1].profile->model = "G502 HERO";
+        services.devices = [devices] { return devices; };
+        // In the inspector column's background, as the General page shows it.
+        FilledArea column(PaletteColor::pageBackground);
+        auto* columnLayout = new QVBoxLayout(&column);
+        columnLayout->setContentsMargins(0, 0, 0, 0);
+        auto* center = new DiagnosticsCenterView(std::move(services), [] {});
+        columnLayout->addWidget(center);
+        const QDateTime t(QDate(2024, 5, 1), QTime(9, 41, 7, 120));
+        center->handleRawEvent({t, "MX", 9, 4, 1});
+        center->handleRawEvent({t.addMSecs(80), "MX", 9, 4, 0});
+        center->handleRawEvent({t.addMSecs(300), "MX", 0xFF00, 0x00C3, 1});
+        column.resize(280, 560);
+        column.show();
+        save(column, "diagnostics-center-" + suffix);
+    }
+    EXPECT_EQ(written, 2 * (1 + 4 + 1));
+}
+
+} // namespace
