@@ -130,6 +130,11 @@ TEST_F(PersistenceFixture, EveryOpenOutcome) {
         {"damaged", {F::Damaged}, StoreLoadOutcome::Recovered, {"store", "store"}, {}},
         {"incompatible", {F::Incompatible}, StoreLoadOutcome::Recovered, {"store", "store"}, {}},
         {"other error", {F::Other}, StoreLoadOutcome::Degraded, {"store", memory}, {}},
+        {"read-only, and the opener cannot open read-only",
+         {F::ReadOnly},
+         StoreLoadOutcome::Degraded,
+         {"store", memory},
+         {}},
         {"rebuilt store fails again",
          {F::Damaged, F::Other},
          StoreLoadOutcome::Degraded,
@@ -147,7 +152,15 @@ TEST_F(PersistenceFixture, EveryOpenOutcome) {
         EXPECT_EQ(opener->opened, expected);
         EXPECT_EQ(sleeps, c.sleeps);
         EXPECT_EQ(controller->viewContext().isInMemory(), c.outcome == StoreLoadOutcome::Degraded);
-        EXPECT_TRUE(log.lines().last().endsWith("[INFO] CoreData store load outcome=" + toString(c.outcome)));
+        // A degraded store says why, on the same line.
+        const QString outcomeLine = log.lines().last();
+        if (c.outcome == StoreLoadOutcome::Degraded) {
+            EXPECT_TRUE(outcomeLine.contains("[WARN] CoreData store load outcome=degraded reason=scripted "))
+                << outcomeLine.toStdString();
+            EXPECT_FALSE(controller->degradedReason().isEmpty());
+        } else {
+            EXPECT_TRUE(outcomeLine.endsWith("[INFO] CoreData store load outcome=" + toString(c.outcome)));
+        }
         EXPECT_EQ(log.contains("[ERROR] " + degradeMessage), c.outcome == StoreLoadOutcome::Degraded);
     }
 }
