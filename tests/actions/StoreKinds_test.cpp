@@ -1,38 +1,15 @@
 #include "DispatcherFixture.h"
+#include "support/ActAsNobody.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <functional>
 
-#include <unistd.h>
-
 using namespace velmora;
 using namespace velmora::test;
 
 namespace {
-
-// File permissions bind only a user other than root: as root the test acts as "nobody" while a case
-// runs. Threads share the effective id, so the whole process switches.
-class StoreKindsActAsNobody {
-public:
-    StoreKindsActAsNobody() : switched_(::geteuid() == 0) {
-        if (switched_ && (::setegid(65534) != 0 || ::seteuid(65534) != 0)) {
-            [[maybe_unused]] auto group = ::setegid(0);
-            switched_ = false;
-        }
-    }
-    ~StoreKindsActAsNobody() {
-        if (!switched_) return;
-        [[maybe_unused]] auto user = ::seteuid(0);
-        [[maybe_unused]] auto group = ::setegid(0);
-    }
-    StoreKindsActAsNobody(const StoreKindsActAsNobody&) = delete;
-    StoreKindsActAsNobody& operator=(const StoreKindsActAsNobody&) = delete;
-
-private:
-    bool switched_;
-};
 
 struct StoreKind {
     const char* name;
@@ -60,7 +37,8 @@ const StoreKind storeKinds[] = {
      [](const QString&, const QString& folder, const QString&) {
          return storeKindChmod(folder, storeKindReadOnly);
      },
-     "CoreData store load outcome=degraded reason=", false},
+     "CoreData store load outcome=degraded reason=PRAGMA quick_check: attempt to write a readonly database",
+     true},
     {"missing folder that cannot be made",
      [](const QString& data, const QString& folder, const QString&) {
          return QDir(folder).removeRecursively() && storeKindChmod(data, storeKindReadOnly);
@@ -92,7 +70,7 @@ TEST_F(StoreKinds, StartUpOverEachKindOfStoreFile) {
         QTemporaryDir base;
         QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
-        StoreKindsActAsNobody nobody;
+        velmora::testing::ActAsNobody nobody;
         const QString data = base.filePath("data");
         const QString folder = data + "/velmora";
         const QString path = folder + "/Velmora.sqlite";

@@ -1,5 +1,6 @@
 #include "core/StartupFile.h"
 #include "core/UserDefaults.h"
+#include "support/ActAsNobody.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,15 +70,23 @@ TEST(StartupFile, OnlyARegularFileUnderTheLimitIsReadAndNothingBlocks) {
     }
 }
 
-TEST(StartupFile, AnUnreadableFileFailsWithItsReason) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+TEST(StartupFile, AnUnreadableFileFailsWithItsReasonAndTheSettingsAreKeptInMemory) {
     QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther);
     const QString path = dir.filePath("defaults.json");
     ASSERT_TRUE(writeStartupBytes(path, 10));
     QFile::setPermissions(path, QFile::Permissions());
+    velmora::testing::ActAsNobody nobody;
+    if (!velmora::testing::ActAsNobody::permissionsBind()) GTEST_SKIP() << "cannot leave root";
     const StartupFile file = StartupFile::read(path);
     EXPECT_EQ(file.status, StartupFile::Status::failed);
     EXPECT_FALSE(file.problem.isEmpty());
+
+    UserDefaults defaults(path);
+    defaults.set("flag", true); // kept in memory: the file we could not read is not replaced
+    EXPECT_EQ(defaults.boolValue("flag"), true);
+    EXPECT_EQ(QFileInfo(path).size(), 10);
 }
 
 // The settings store over each kind of file: a rejected one is set aside, start-up goes on with
