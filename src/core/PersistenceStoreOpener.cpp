@@ -153,9 +153,10 @@ StoreOpenFailure SqliteStoreOpener::classify(const QSqlError& error) {
     if (!ok) return StoreOpenFailure::Other;
     switch (code) {
     case sqlitePerm:
-    case sqliteReadOnly:
     case sqliteCantOpen:
         return StoreOpenFailure::PermissionDenied;
+    case sqliteReadOnly: // a read-only file or folder (1544): it stays so, read what it holds
+        return StoreOpenFailure::ReadOnly;
     case sqliteCorrupt:
     case sqliteNotADatabase:
         return StoreOpenFailure::Damaged;

@@ -327,7 +327,8 @@ TEST(SqliteStoreOpener, ClassifiesSqliteErrors) {
     };
     const Case cases[] = {{"3", StoreOpenFailure::PermissionDenied},
                           {"14", StoreOpenFailure::PermissionDenied},
-                          {"8", StoreOpenFailure::PermissionDenied},
+                          {"8", StoreOpenFailure::ReadOnly},
+                          {"1544", StoreOpenFailure::ReadOnly},
                           {"26", StoreOpenFailure::Damaged},
                           {"11", StoreOpenFailure::Damaged},
                           {"267", StoreOpenFailure::Damaged},
