@@ -1,7 +1,9 @@
 #include "platform/linux/RuntimeFileHeldInputLedger.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,14 +28,15 @@ TEST(HeldInputLedger, TheFileSaysWhatIsHeldWhileHeldOwnerOnlyAndGoesWhenNothingI
 
     ledger.notePosted(heldShift, true);
     ledger.notePosted(heldMiddle, true);
-    EXPECT_EQ(heldLedgerText(path), "key 50\nbutton 2\n");
+    const QByteArray pid = "pid " + QByteArray::number(QCoreApplication::applicationPid()) + "\n";
+    EXPECT_EQ(heldLedgerText(path), pid + "key 50\nbutton 2\n");
     EXPECT_EQ(QFileInfo(path).permissions() &
                   ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
               QFile::Permissions());
     EXPECT_FALSE(QFileInfo::exists(path + ".tmp"));
 
     ledger.notePosted(heldShift, false);
-    EXPECT_EQ(heldLedgerText(path), "button 2\n");
+    EXPECT_EQ(heldLedgerText(path), pid + "button 2\n");
     ledger.notePosted(heldShift, false); // a release of what is not held changes nothing
     ledger.notePosted(heldMiddle, false);
     EXPECT_FALSE(QFileInfo::exists(path));
@@ -53,6 +56,31 @@ TEST(HeldInputLedger, ANewRunTakesWhatAKilledRunLeftOnceAndStartsClean) {
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(next.takeLeftovers().empty());
     EXPECT_TRUE(next.held().empty());
+}
+
+bool writeHeldLedgerText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// A second launch finds the record of the run it hands over to: that run holds its keys on purpose.
+TEST(HeldInputLedger, TheRecordOfARunStillAliveIsLeftAloneAndADeadRunsIsTaken) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("velmora-held-x11-_0");
+    QProcess alive;
+    alive.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(alive.waitForStarted(5000));
+
+    const QByteArray aliveRecord = "pid " + QByteArray::number(alive.processId()) + "\nkey 50\n";
+    ASSERT_TRUE(writeHeldLedgerText(path, aliveRecord));
+    EXPECT_TRUE(RuntimeFileHeldInputLedger(path).takeLeftovers().empty());
+    EXPECT_EQ(heldLedgerText(path), aliveRecord);
+    alive.kill();
+    alive.waitForFinished(5000);
+
+    // Its process gone (and reaped), the same record is a crash's: taken.
+    EXPECT_EQ(RuntimeFileHeldInputLedger(path).takeLeftovers(), std::vector<HeldInput>{heldShift});
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(HeldInputLedger, UnreadableEntriesAndHostileFilesAreSkipped) {

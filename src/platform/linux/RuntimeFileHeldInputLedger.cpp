@@ -9,8 +9,10 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace velmora {
@@ -30,6 +32,10 @@ QString heldLedgerFileName(const QString& deviceName) {
 // Said on the main thread: the ledger is first used while the platform is being built, before the log works.
 void warnAboutHeldLedger(const QString& message) {
     postToMain([message] { logWarning(message); });
+}
+
+bool heldLedgerWriterIsAlive(qint64 pid) {
+    return pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
 bool writeHeldLedgerFile(const QString& path, const QByteArray& text, QString& problem) {
@@ -67,12 +73,18 @@ QString RuntimeFileHeldInputLedger::pathFor(const QString& deviceName) {
     return folder + QLatin1Char('/') + heldLedgerFileName(deviceName);
 }
 
-std::vector<HeldInput> RuntimeFileHeldInputLedger::parse(const QByteArray& text) {
+std::vector<HeldInput> RuntimeFileHeldInputLedger::parse(const QByteArray& text, qint64* writer) {
     std::vector<HeldInput> entries;
+    if (writer) *writer = 0;
     for (const QByteArray& line : text.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() != 2) continue;
         bool ok = false;
+        if (fields[0] == "pid") {
+            const qint64 pid = fields[1].toLongLong(&ok);
+            if (ok && pid > 0 && writer) *writer = pid;
+            continue;
+        }
         const unsigned code = fields[1].toUInt(&ok);
         if (!ok || code > heldLedgerMaxCode) continue;
         if (fields[0] == "key")
@@ -100,10 +112,14 @@ std::vector<HeldInput> RuntimeFileHeldInputLedger::takeLeftovers() {
     leftoversTaken_ = true;
     const StartupFile file = StartupFile::read(filePath_, heldLedgerSizeLimit);
     std::vector<HeldInput> leftovers;
+    qint64 writer = 0;
     if (file.status == StartupFile::Status::read)
-        leftovers = parse(file.bytes);
+        leftovers = parse(file.bytes, &writer);
     else if (file.status != StartupFile::Status::missing)
         warnAboutHeldLedger(QStringLiteral("Held-input record %1 not read: %2").arg(filePath_, file.problem));
+    // A run still alive (a second launch that is about to hand over finds the first one's record): its
+    // keys are held on purpose, and its record stays as it is.
+    if (writer > 0 && writer != qint64(::getpid()) && heldLedgerWriterIsAlive(writer)) return {};
     // What this run holds is all the file says from now on.
     writeLocked();
     return leftovers;
@@ -117,7 +133,7 @@ void RuntimeFileHeldInputLedger::writeLocked() {
                                     .arg(filePath_, QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
-    QByteArray text;
+    QByteArray text = "pid " + QByteArray::number(qint64(::getpid())) + '\n';
     for (const HeldInput& input : held_)
         text +=
             (input.kind == HeldInput::Kind::key ? "key " : "button ") + QByteArray::number(input.code) + '\n';

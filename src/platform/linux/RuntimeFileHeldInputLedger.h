@@ -22,8 +22,9 @@ public:
     std::vector<HeldInput> held() const override;
     std::vector<HeldInput> takeLeftovers() override;
 
-    // The entries in a ledger file's text; unreadable lines are skipped.
-    static std::vector<HeldInput> parse(const QByteArray& text);
+    // The entries in a ledger file's text; unreadable lines are skipped. `writer` gets the process id
+    // the file names (0 when none).
+    static std::vector<HeldInput> parse(const QByteArray& text, qint64* writer = nullptr);
 
 private:
     void writeLocked();
