@@ -71,25 +71,25 @@ ActionDispatcher::TriggerKey ActionDispatcher::triggerKey(const ActionMapping& m
     return TriggerKey{*mapping.triggerType, mapping.deviceID, *mapping.triggerData};
 }
 
-void ActionDispatcher::registerMapping(const ActionMapping& mapping) {
+bool ActionDispatcher::registerMapping(const ActionMapping& mapping) {
     assertMainThread();
     if (!mapping.id || !mapping.actionType || !mapping.actionData || !mapping.triggerType ||
         !mapping.triggerData) {
         logError(QStringLiteral("Invalid mapping: missing required fields"));
-        return;
+        return false;
     }
     const QUuid id = *mapping.id;
     const auto actionType = actionTypeFromString(*mapping.actionType);
     const auto action = actionType ? ActionFactory::createAction(*actionType, *mapping.actionData) : nullptr;
     if (!action) {
         logError(QStringLiteral("Invalid action: ") + *mapping.actionType);
-        return;
+        return false;
     }
     const auto kind = triggerKindFromString(*mapping.triggerType);
     const auto trigger = kind ? decodeTrigger(*kind, *mapping.triggerData) : nullptr;
     if (!trigger) {
         logError(QStringLiteral("Invalid trigger: ") + *mapping.triggerType);
-        return;
+        return false;
     }
     const auto* mouse = dynamic_cast<const MouseTrigger*>(trigger.get());
     const bool holdTrigger = mouse && mouse->isModifierHold();
@@ -97,11 +97,11 @@ void ActionDispatcher::registerMapping(const ActionMapping& mapping) {
     if (holdTrigger != holdAction) {
         logInfo(QStringLiteral("modifier_hold_begin_rejected id=") + mappingIDText(id) +
                 QStringLiteral(" reason=trigger_action_mismatch"));
-        return;
+        return false;
     }
     if (mouse && !MouseTrigger::isCompatible(mouse->gestureType, *actionType)) {
         logWarning(QStringLiteral("Rejected incompatible composed mouse action: ") + toString(*actionType));
-        return;
+        return false;
     }
 
     if (const auto previous = mappings_.constFind(id); previous != mappings_.cend())
@@ -119,6 +119,7 @@ void ActionDispatcher::registerMapping(const ActionMapping& mapping) {
     mappingTriggerKeys_.insert(id, key);
     mappingDebugLabels_.insert(id, debugLabel(mapping));
     triggerKeyToID_[key] = id;
+    return true;
 }
 
 void ActionDispatcher::replaceHolderOfKey(const TriggerKey& key, const QUuid& mappingID) {

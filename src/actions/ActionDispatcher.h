@@ -90,7 +90,8 @@ public:
     void refreshStubHandlers();
 
     // --- Registration.
-    void registerMapping(const ActionMapping& mapping);
+    // Whether the mapping was registered; a rejected one is logged and leaves nothing behind.
+    bool registerMapping(const ActionMapping& mapping);
     void unregisterMapping(const ActionMapping& mapping);
     void unregisterAllMappings();
     void registerMouseTrigger(const MouseTrigger& trigger, const QUuid& mappingID,

@@ -5,6 +5,9 @@
 #include "core/MainThread.h"
 #include "core/StoreContext.h"
 
+#include <map>
+#include <set>
+
 namespace velmora {
 
 namespace {
@@ -15,6 +18,29 @@ QVariantList variantList(const std::vector<QString>& values) {
         list.append(value);
     return list;
 }
+
+// The store's key of a row and what it binds, for a log line naming both rows of a duplicate id.
+QString loadingRowKey(const ActionMapping& row) {
+    return QStringLiteral("objectID=%1 trigger=%2 device=%3")
+        .arg(row.objectID.row)
+        .arg(row.triggerType.value_or(QString()), row.deviceID.value_or(QString()));
+}
+
+// Rows of one load that share an id: the later one replaces the earlier, which is said, not silent.
+class DuplicateMappingIDs {
+public:
+    void check(const ActionMapping& row) {
+        if (!row.id) return;
+        const auto [earlier, inserted] = keys_.try_emplace(*row.id, loadingRowKey(row));
+        if (inserted) return;
+        logWarning(QStringLiteral("Duplicate mapping id %1: row %2 replaces row %3")
+                       .arg(row.id->toString(QUuid::WithoutBraces), loadingRowKey(row), earlier->second));
+        earlier->second = loadingRowKey(row);
+    }
+
+private:
+    std::map<QUuid, QString> keys_;
+};
 
 } // namespace
 
@@ -29,9 +55,15 @@ void ActionDispatcher::reloadAllMappings() {
     try {
         const auto rows = env_.context->fetch<ActionMapping>(StoreQuery().whereIn(
             QStringLiteral("triggerType"), {QStringLiteral("keyboard"), QStringLiteral("keyboardSpecial")}));
-        for (const auto& row : rows)
-            registerMapping(row);
-        logInfo(QStringLiteral("Loaded %1 keyboard mappings").arg(rows.size()));
+        DuplicateMappingIDs duplicates;
+        std::set<QUuid> registered;
+        for (const auto& row : rows) {
+            duplicates.check(row);
+            if (registerMapping(row)) registered.insert(*row.id);
+        }
+        // A later row bound to the same key replaces an earlier one: count what stays registered.
+        std::erase_if(registered, [this](const QUuid& id) { return !isRegistered(id); });
+        logInfo(QStringLiteral("Loaded %1 keyboard mappings").arg(registered.size()));
     } catch (const Error& e) {
         logError(QStringLiteral("Failed to load keyboard mappings: ") + e.localizedDescription());
     }
@@ -67,24 +99,31 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
                 .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
                 .whereIn(QStringLiteral("deviceID"), variantList(candidateIDs)));
         bool migrated = false;
+        DuplicateMappingIDs duplicates;
+        // A read-only store keeps the rows under the old id; they are bound under the new one all the same.
+        const bool canMigrate = !env_.context->isReadOnly();
         for (auto& row : rows) {
             if (row.deviceID != deviceID) {
                 row.deviceID = deviceID;
-                env_.context->update(row);
-                migrated = true;
+                if (canMigrate) {
+                    env_.context->update(row);
+                    migrated = true;
+                }
             }
-            registerMapping(row);
-            if (row.id) loaded.insert(*row.id);
+            duplicates.check(row);
+            if (registerMapping(row)) loaded.insert(*row.id);
         }
         if (migrated) env_.context->save();
+        std::erase_if(loaded, [this](const QUuid& id) { return !isRegistered(id); });
     } catch (const Error& e) {
         logError(QStringLiteral("Failed to load device mappings: ") + e.localizedDescription());
         // What was registered stays tied to the device, so unloading it still removes every handler.
         if (!loaded.empty()) deviceMappings_[deviceID] = std::move(loaded);
         return;
     }
+    const std::size_t count = loaded.size();
     deviceMappings_[deviceID] = std::move(loaded);
-    logInfo(QStringLiteral("Loaded %1 mappings for device: ").arg(rows.size()) + deviceID);
+    logInfo(QStringLiteral("Loaded %1 mappings for device: ").arg(count) + deviceID);
 }
 
 QString ActionDispatcher::resolveDeviceAlias(const QString& deviceID) const {

@@ -1,11 +1,13 @@
 #include "app/SingleInstance.h"
 
 #include "core/AppLog.h"
+#include "core/Scheduler.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -26,12 +28,17 @@ QString runtimeFolder() {
 }
 } // namespace
 
-SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)), lockPath_(std::move(lockPath)) {}
+SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* parent, Scheduler* scheduler)
+    : QObject(parent), socketPath_(std::move(socketPath)), lockPath_(std::move(lockPath)),
+      scheduler_(scheduler ? scheduler : &Scheduler::main()) {}
 
 SingleInstance::SingleInstance() : SingleInstance(defaultSocketPath(), defaultLockPath()) {}
 
 SingleInstance::~SingleInstance() {
+    for (const auto& [socket, task] : connections_) {
+        scheduler_->cancel(task);
+        socket->disconnect(this);
+    }
     if (server_) server_->close();
 }
 
@@ -92,10 +99,33 @@ bool SingleInstance::handOver(int connectTimeoutMs) {
 
 void SingleInstance::acceptConnections() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        if (connections_.size() >= maxConnections) {
+            if (!refusing_)
+                logWarning(
+                    QStringLiteral("Single instance: %1 connections open; refusing more until they close")
+                        .arg(connections_.size()));
+            refusing_ = true;
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        const QPointer<QLocalSocket> guarded(socket);
+        connections_[socket] = scheduler_->schedule(connectionLifetimeSeconds, [guarded] {
+            if (guarded) guarded->abort(); // sent nothing usable in time
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequests(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { forget(socket); });
         if (socket->bytesAvailable() > 0) readRequests(socket);
     }
+}
+
+void SingleInstance::forget(QLocalSocket* socket) {
+    const auto it = connections_.find(socket);
+    if (it == connections_.end()) return;
+    scheduler_->cancel(it->second);
+    connections_.erase(it);
+    if (connections_.size() < maxConnections) refusing_ = false;
+    socket->deleteLater();
 }
 
 void SingleInstance::readRequests(QLocalSocket* socket) {

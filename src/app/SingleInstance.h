@@ -4,12 +4,15 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <memory>
 
 class QLocalServer;
 class QLocalSocket;
 
 namespace velmora {
+
+class Scheduler;
 
 // One running program per user. The first instance holds a lock file and listens on a local socket;
 // a later one finds the lock taken, asks the first to open its settings window and exits.
@@ -22,9 +25,15 @@ public:
         PrimaryUnreachable, // an instance holds the lock but did not take the request
     };
     static constexpr const char* showSettingsMessage = "show-settings";
+    // A later launch writes its request at once: a connection is closed this long after it opened, and
+    // no more than this many are held, so idle peers cannot pile up descriptors.
+    static constexpr double connectionLifetimeSeconds = 2.0;
+    static constexpr std::size_t maxConnections = 8;
 
-    // Both paths per user; by default in the user's runtime folder.
-    SingleInstance(QString socketPath, QString lockPath, QObject* parent = nullptr);
+    // Both paths per user; by default in the user's runtime folder. Connection lifetimes run on the
+    // scheduler (the main thread's by default).
+    SingleInstance(QString socketPath, QString lockPath, QObject* parent = nullptr,
+                   Scheduler* scheduler = nullptr);
     SingleInstance();
     ~SingleInstance() override;
     static QString defaultSocketPath();
@@ -34,6 +43,7 @@ public:
     // wait for a primary that is still starting.
     Role claimOrHandOver(int connectTimeoutMs = 2000);
     bool isPrimary() const { return server_ != nullptr; }
+    std::size_t openConnectionCount() const { return connections_.size(); }
 
 signals:
     // A later launch asked this instance to show its settings window.
@@ -44,11 +54,15 @@ private:
     bool handOver(int connectTimeoutMs);
     void acceptConnections();
     void readRequests(QLocalSocket* socket);
+    void forget(QLocalSocket* socket);
 
     QString socketPath_;
     QString lockPath_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
+    Scheduler* scheduler_;
+    std::map<QLocalSocket*, std::uint64_t> connections_; // open connection -> its closing task
+    bool refusing_ = false;                              // the cap was reached and said so
 };
 
 } // namespace velmora

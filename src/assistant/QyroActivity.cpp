@@ -1,6 +1,9 @@
 #include "assistant/QyroActivity.h"
 
 #include "assistant/QyroServicing.h"
+#include "core/WholeNumber.h"
+
+#include <limits>
 
 namespace velmora {
 
@@ -13,8 +16,11 @@ double toReferenceSeconds(const QDateTime& date) {
     return static_cast<double>(referenceDate.msecsTo(date)) / 1000.0;
 }
 
-QDateTime fromReferenceSeconds(double seconds) {
-    return referenceDate.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
+// Nothing for a stored date no calendar holds (1e300, inf): checked before any conversion.
+std::optional<QDateTime> fromReferenceSeconds(double seconds) {
+    const auto ms = millisecondsFromSeconds(seconds);
+    if (!ms) return std::nullopt;
+    return referenceDate.addMSecs(*ms);
 }
 
 // Absent when missing or null; nothing decodes when present with another type.
@@ -78,9 +84,12 @@ std::optional<QyroActivity> QyroActivity::fromJson(const QJsonValue& value) {
     if (!optionalInteger(object, QLatin1String("points"), points) ||
         !optionalInteger(object, QLatin1String("errorCode"), errorCode))
         return std::nullopt;
-    QyroActivity activity{
-        id,      fromReferenceSeconds(date.toDouble()), *actionID, points, duration.toDouble(), std::nullopt,
-        *outcome};
+    const auto when = fromReferenceSeconds(date.toDouble());
+    if (!when || !std::isfinite(duration.toDouble())) return std::nullopt;
+    if (errorCode &&
+        (*errorCode < std::numeric_limits<int>::min() || *errorCode > std::numeric_limits<int>::max()))
+        return std::nullopt;
+    QyroActivity activity{id, *when, *actionID, points, duration.toDouble(), std::nullopt, *outcome};
     if (errorCode) activity.errorCode = static_cast<int>(*errorCode);
     return activity;
 }

@@ -11,7 +11,8 @@ class PersistenceConnection {
 public:
     static constexpr const char* inMemoryPath = ":memory:";
 
-    explicit PersistenceConnection(const QString& path);
+    // A read-only connection never writes the file, not even its journal mode.
+    explicit PersistenceConnection(const QString& path, bool readOnly = false);
     ~PersistenceConnection();
     PersistenceConnection(const PersistenceConnection&) = delete;
     PersistenceConnection& operator=(const PersistenceConnection&) = delete;
@@ -19,10 +20,12 @@ public:
     QSqlDatabase database() const;
     const QString& path() const { return path_; }
     bool isInMemory() const { return path_ == QLatin1String(inMemoryPath); }
+    bool isReadOnly() const { return readOnly_; }
 
 private:
     QString name_;
     QString path_;
+    bool readOnly_ = false;
 };
 
 } // namespace velmora

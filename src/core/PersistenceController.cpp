@@ -42,7 +42,10 @@ PersistenceController::PersistenceController(const QString& storePath, Persisten
     : storePath_(storePath), deps_(withDefaults(std::move(dependencies))) {
     deps_.files->makePath(QFileInfo(storePath_).absolutePath());
     outcome_ = loadStores(loadRetries, loadRetryDelay);
-    logInfo("CoreData store load outcome=" + toString(outcome_));
+    if (outcome_ == StoreLoadOutcome::Degraded)
+        logWarning("CoreData store load outcome=" + toString(outcome_) + " reason=" + degradedReason_);
+    else
+        logInfo("CoreData store load outcome=" + toString(outcome_));
     context_ = std::make_unique<StoreContext>(std::move(connection_));
 }
 
@@ -75,15 +78,17 @@ StoreLoadOutcome PersistenceController::loadStores(int retries, double delaySeco
         if (!error) return StoreLoadOutcome::Loaded;
         switch (error->failure) {
         case StoreOpenFailure::PermissionDenied:
-            if (remaining == 0) return degrade();
+            if (remaining == 0) return degrade(error->message);
             deps_.sleep(delaySeconds);
             --remaining;
             continue;
         case StoreOpenFailure::Damaged:
         case StoreOpenFailure::Incompatible:
-            return rebuildStore() ? StoreLoadOutcome::Recovered : degrade();
+            return rebuildStore() ? StoreLoadOutcome::Recovered : degrade(error->message);
+        case StoreOpenFailure::ReadOnly:
+            return openReadOnly(error->message);
         case StoreOpenFailure::Other:
-            return degrade();
+            return degrade(error->message);
         }
     }
 }
@@ -99,7 +104,22 @@ bool PersistenceController::rebuildStore() {
     return !loadStore(storePath_).has_value();
 }
 
-StoreLoadOutcome PersistenceController::degrade() {
+// The rows stay readable and nothing is written: mappings work, changes last for this session only.
+StoreLoadOutcome PersistenceController::openReadOnly(const QString& reason) {
+    StoreOpenResult result = deps_.opener->openReadOnly(storePath_);
+    if (result.error) {
+        logWarning("CoreData read-only open failed (" + toString(result.error->failure) +
+                   "): " + result.error->message);
+        return degrade(reason + "; " + result.error->message);
+    }
+    connection_ = std::move(result.connection);
+    degradedReason_ = reason;
+    logError(QStringLiteral("CoreData store is read-only; its data is loaded and changes are not kept"));
+    return StoreLoadOutcome::Degraded;
+}
+
+StoreLoadOutcome PersistenceController::degrade(const QString& reason) {
+    degradedReason_ = reason;
     loadStore(QString::fromLatin1(PersistenceConnection::inMemoryPath));
     logError(QStringLiteral("CoreData 已降级到内存 store,本次会话本地数据不可用"));
     return StoreLoadOutcome::Degraded;

@@ -15,7 +15,7 @@ class Clock;
 enum class StoreLoadOutcome {
     Loaded,    // the store opened
     Recovered, // the store was backed up, rebuilt and opened
-    Degraded,  // nothing opened: the program runs on an in-memory store, nothing persists
+    Degraded,  // the store cannot be written: read-only when it could be read, else in memory
 };
 QString toString(StoreLoadOutcome outcome); // "loaded", "recovered", "degraded"
 
@@ -58,6 +58,8 @@ public:
 
     StoreContext& viewContext() { return *context_; }
     StoreLoadOutcome loadOutcome() const { return outcome_; }
+    // Why the outcome is Degraded; empty otherwise.
+    const QString& degradedReason() const { return degradedReason_; }
     const QString& storePath() const { return storePath_; }
 
     // Copies the store and its "-wal" and "-shm" files into CorruptedBackups under one time stamp
@@ -67,7 +69,8 @@ public:
 private:
     StoreLoadOutcome loadStores(int retries, double delaySeconds);
     bool rebuildStore();
-    StoreLoadOutcome degrade();
+    StoreLoadOutcome degrade(const QString& reason);
+    StoreLoadOutcome openReadOnly(const QString& reason);
     std::optional<StoreOpenError> loadStore(const QString& path);
     QString freeBackupStamp(const QString& folder, const QStringList& names) const;
 
@@ -75,6 +78,7 @@ private:
     PersistenceDependencies deps_;
     std::unique_ptr<PersistenceConnection> connection_;
     StoreLoadOutcome outcome_ = StoreLoadOutcome::Degraded;
+    QString degradedReason_;
     std::unique_ptr<StoreContext> context_;
 };
 

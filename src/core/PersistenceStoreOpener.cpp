@@ -2,6 +2,7 @@
 
 #include "core/PersistenceSchema.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -17,6 +18,8 @@ QString toString(StoreOpenFailure failure) {
         return QStringLiteral("incompatible");
     case StoreOpenFailure::Other:
         return QStringLiteral("other");
+    case StoreOpenFailure::ReadOnly:
+        return QStringLiteral("readOnly");
     }
     return {};
 }
@@ -61,6 +64,34 @@ QSqlQuery run(QSqlDatabase& db, const QString& statement) {
 QVariant scalar(QSqlDatabase& db, const QString& statement) {
     QSqlQuery query = run(db, statement);
     return query.next() ? query.value(0) : QVariant();
+}
+
+// SQLite opens a file it may not write read-only without saying so, and every write then fails (in WAL
+// mode even taking the write lock succeeds). Asked before SQLite touches it: can we open it for writing?
+std::optional<QString> storeFileReadOnlyReason(const QString& path) {
+    QFile file(path);
+    if (!file.exists() || file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return std::nullopt;
+    if (file.error() != QFileDevice::OpenError) return std::nullopt;
+    QFile reading(path);
+    if (!reading.open(QIODevice::ReadOnly)) return std::nullopt; // unreadable too: the open says why
+    return "the store file is read-only: " + file.errorString();
+}
+
+// The same question inside SQLite, for what the file check cannot see: writing the header's version
+// as it stands wants the write lock on the file and is rolled back at once.
+void checkWritable(QSqlDatabase& db) {
+    const qint64 version = scalar(db, QStringLiteral("PRAGMA user_version")).toLongLong();
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    QSqlQuery probe(db);
+    const bool wrote = probe.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    const QSqlError error = probe.lastError();
+    probe.finish();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    if (wrote) return;
+    bool ok = false;
+    if ((error.nativeErrorCode().toInt(&ok) & 0xFF) == sqliteReadOnly && ok)
+        throw OpenFailure{StoreOpenFailure::ReadOnly, "the store is read-only: " + describe(error)};
+    throw OpenFailure{SqliteStoreOpener::classify(error), "write check: " + describe(error)};
 }
 
 void checkIntegrity(QSqlDatabase& db) {
@@ -122,9 +153,10 @@ StoreOpenFailure SqliteStoreOpener::classify(const QSqlError& error) {
     if (!ok) return StoreOpenFailure::Other;
     switch (code) {
     case sqlitePerm:
-    case sqliteReadOnly:
     case sqliteCantOpen:
         return StoreOpenFailure::PermissionDenied;
+    case sqliteReadOnly: // a read-only file or folder (1544): it stays so, read what it holds
+        return StoreOpenFailure::ReadOnly;
     case sqliteCorrupt:
     case sqliteNotADatabase:
         return StoreOpenFailure::Damaged;
@@ -134,6 +166,8 @@ StoreOpenFailure SqliteStoreOpener::classify(const QSqlError& error) {
 }
 
 StoreOpenResult SqliteStoreOpener::open(const QString& path) {
+    if (const auto reason = storeFileReadOnlyReason(path))
+        return StoreOpenResult::failed(StoreOpenFailure::ReadOnly, *reason);
     auto connection = std::make_unique<PersistenceConnection>(path);
     QSqlDatabase db = connection->database();
     if (!db.open()) {
@@ -144,8 +178,41 @@ StoreOpenResult SqliteStoreOpener::open(const QString& path) {
         // Nothing is written before the file is known to be ours and sound: a rejected file is
         // backed up exactly as it was found.
         checkIntegrity(db);
+        checkWritable(db);
         prepareSchema(db);
         if (!connection->isInMemory()) run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+    } catch (const OpenFailure& failure) {
+        db = QSqlDatabase();
+        return StoreOpenResult::failed(failure.failure, failure.message);
+    }
+    db = QSqlDatabase();
+    return StoreOpenResult::opened(std::move(connection));
+}
+
+StoreOpenResult PersistenceStoreOpener::openReadOnly(const QString&) {
+    return StoreOpenResult::failed(StoreOpenFailure::Other,
+                                   QStringLiteral("read-only opening is not supported"));
+}
+
+StoreOpenResult SqliteStoreOpener::openReadOnly(const QString& path) {
+    auto connection = std::make_unique<PersistenceConnection>(path, true);
+    QSqlDatabase db = connection->database();
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        return StoreOpenResult::failed(classify(error), "open " + path + " read-only: " + describe(error));
+    }
+    try {
+        checkIntegrity(db);
+        const qint64 applicationID = scalar(db, QStringLiteral("PRAGMA application_id")).toLongLong();
+        const qint64 version = scalar(db, QStringLiteral("PRAGMA user_version")).toLongLong();
+        if (applicationID != PersistenceSchema::applicationID || version != PersistenceSchema::version)
+            throw OpenFailure{StoreOpenFailure::Incompatible,
+                              QStringLiteral("read-only store is not of our schema (application id %1, "
+                                             "version %2)")
+                                  .arg(applicationID)
+                                  .arg(version)};
+        checkTables(db);
         run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     } catch (const OpenFailure& failure) {
         db = QSqlDatabase();

@@ -16,6 +16,7 @@ enum class StoreOpenFailure {
     Damaged,          // not a database, corrupt, or failing its integrity check: rebuilt
     Incompatible,     // a schema newer than ours or of another program: rebuilt
     Other,            // anything else: the program degrades to an in-memory store
+    ReadOnly,         // readable but not writable: opened read-only, reported degraded
 };
 QString toString(StoreOpenFailure failure);
 
@@ -38,12 +39,15 @@ class PersistenceStoreOpener {
 public:
     virtual ~PersistenceStoreOpener() = default;
     virtual StoreOpenResult open(const QString& path) = 0;
+    // Opens an existing store of our schema without writing anything; the default cannot.
+    virtual StoreOpenResult openReadOnly(const QString& path);
 };
 
 // The real opener: SQLite through Qt Sql, WAL journal, a quick integrity check on every open.
 class SqliteStoreOpener final : public PersistenceStoreOpener {
 public:
     StoreOpenResult open(const QString& path) override;
+    StoreOpenResult openReadOnly(const QString& path) override;
 
     static StoreOpenFailure classify(const QSqlError& error);
 };

@@ -74,6 +74,10 @@ bool StoreContext::isInMemory() const {
     return connection_ && connection_->isInMemory();
 }
 
+bool StoreContext::isReadOnly() const {
+    return connection_ && connection_->isReadOnly();
+}
+
 QSqlQuery StoreContext::prepare(const QString& statement) {
     assertMainThread();
     if (!connection_) throw StoreError(QStringLiteral("the store is not open"));
@@ -88,6 +92,7 @@ void StoreContext::execute(QSqlQuery& query) {
 
 void StoreContext::beginIfNeeded() {
     if (inTransaction_) return;
+    if (isReadOnly()) throw StoreError(QStringLiteral("the store is read-only; the change is not kept"));
     QSqlQuery begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
     execute(begin);
     inTransaction_ = true;
@@ -227,7 +232,10 @@ void StoreContext::rollback() {
     pending_.clear();
     if (!inTransaction_ || !connection_) return;
     inTransaction_ = false;
-    QSqlQuery query(connection_->database());
+    const QSqlDatabase db = connection_->database();
+    // Closed already (the program is ending): SQLite discarded the open transaction with it.
+    if (!db.isValid() || !db.isOpen()) return;
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("ROLLBACK")))
         logWarning("CoreData rollback failed: " + describe(query.lastError()));
 }

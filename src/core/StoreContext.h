@@ -68,6 +68,8 @@ public:
     void rollback();
 
     bool isInMemory() const;
+    // A read-only store: fetches work, every change throws StoreError before touching the file.
+    bool isReadOnly() const;
     // Announces that the store changed from outside this context.
     void notifyRemoteChange() { emit remoteChange(); }
 

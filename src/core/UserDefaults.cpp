@@ -1,6 +1,7 @@
 #include "core/UserDefaults.h"
 
 #include "core/AppLog.h"
+#include "core/StartupFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,17 +31,23 @@ UserDefaults& UserDefaults::standard() {
 }
 
 void UserDefaults::load() {
-    QFile file(filePath_);
-    if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const StartupFile file = StartupFile::read(filePath_);
+    switch (file.status) {
+    case StartupFile::Status::missing:
+        return;
+    case StartupFile::Status::rejected:
+        moveAside(QStringLiteral("not read: ") + file.problem);
+        return;
+    case StartupFile::Status::failed:
         // Keep the file as it is and work in memory: writing would replace settings we could not read.
         writable_ = false;
         logError(QStringLiteral("[Defaults] cannot read %1: %2; settings are kept in memory only")
-                     .arg(filePath_, file.errorString()));
+                     .arg(filePath_, file.problem));
         return;
+    case StartupFile::Status::read:
+        break;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray& bytes = file.bytes;
     if (bytes.trimmed().isEmpty()) return;
     QJsonParseError error{};
     const auto document = QJsonDocument::fromJson(bytes, &error);
@@ -61,14 +68,13 @@ void UserDefaults::moveAside(const QString& reason) {
     for (int n = 1; QFileInfo::exists(target); ++n)
         target = filePath_ + QStringLiteral(".corrupt-") + stamp + QStringLiteral("-") + QString::number(n);
     if (QFile::rename(filePath_, target)) {
-        logError(QStringLiteral("[Defaults] %1 could not be parsed (%2); moved aside to %3, starting empty")
+        logError(QStringLiteral("[Defaults] %1 could not be used (%2); moved aside to %3, starting empty")
                      .arg(filePath_, reason, target));
     } else {
         writable_ = false;
-        logError(
-            QStringLiteral("[Defaults] %1 could not be parsed (%2) nor moved aside; settings are kept in "
-                           "memory only")
-                .arg(filePath_, reason));
+        logError(QStringLiteral("[Defaults] %1 could not be used (%2) nor moved aside; settings are kept in "
+                                "memory only")
+                     .arg(filePath_, reason));
     }
 }
 

@@ -1,11 +1,11 @@
 #include "devices/MouseDeviceDatabase.h"
 
 #include "core/AppLog.h"
+#include "core/StartupFile.h"
 #include "core/UserDefaults.h"
 #include "devices/MouseProfileBindingStore.h"
 #include "devices/ReceiverIdentityStore.h"
 
-#include <QFile>
 #include <QJsonDocument>
 
 namespace velmora {
@@ -26,17 +26,17 @@ MouseDeviceDatabase& MouseDeviceDatabase::shared() {
 }
 
 void MouseDeviceDatabase::load() {
-    QFile file(filePath_);
-    if (!file.exists()) {
+    const StartupFile file = StartupFile::read(filePath_);
+    if (file.status == StartupFile::Status::missing) {
         logError(QStringLiteral("MouseDatabase.json not found in bundle"));
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        logError(QStringLiteral("Failed to load mouse database: ") + file.errorString());
+    if (file.status != StartupFile::Status::read) {
+        logError(QStringLiteral("Failed to load mouse database: ") + file.problem);
         return;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         logError(QStringLiteral("Failed to load mouse database: ") + parseError.errorString());
         return;

@@ -1,5 +1,7 @@
 #include "keyboard/KeyboardSpecialKeyEvent.h"
 
+#include "core/WholeNumber.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -36,8 +38,9 @@ std::optional<KeyboardSpecialKeyEvent> KeyboardSpecialKeyEvent::fromJson(const Q
     if (!keyID.isString() || !phase.isString() || !timestamp.isDouble()) return std::nullopt;
     const auto parsedPhase = specialKeyPhaseFromString(phase.toString());
     if (!parsedPhase) return std::nullopt;
-    const auto msecs = static_cast<qint64>(std::llround(timestamp.toDouble() * 1000.0));
-    return KeyboardSpecialKeyEvent{keyID.toString(), *parsedPhase, referenceDate().addMSecs(msecs)};
+    const auto msecs = millisecondsFromSeconds(timestamp.toDouble());
+    if (!msecs) return std::nullopt;
+    return KeyboardSpecialKeyEvent{keyID.toString(), *parsedPhase, referenceDate().addMSecs(*msecs)};
 }
 
 } // namespace velmora

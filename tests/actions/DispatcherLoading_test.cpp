@@ -110,11 +110,33 @@ TEST_F(Loading, AReloadLoadsMiceKeyboardMappingsAndStubs) {
     dispatcher->reloadAllMappings();
     EXPECT_TRUE(logged(QStringLiteral("Loaded 0 mappings for device: A")));
     EXPECT_TRUE(logged(QStringLiteral("Loaded 0 mappings for device: B")));
-    EXPECT_TRUE(logged(QStringLiteral("Loaded 3 keyboard mappings")));
+    EXPECT_TRUE(logged(QStringLiteral("Loaded 1 keyboard mappings"))) << "only what stays registered counts";
     EXPECT_TRUE(logged(QStringLiteral("Registered 1 stub handlers for app-only overrides")));
     EXPECT_EQ(dispatcher->registrationCount(), 2u); // one special key, one stub
     EXPECT_EQ(dispatcher->stubIDs().size(), 1u);
     dispatcher->unregisterAllMappings();
+}
+
+// Rejected rows are not counted, and a second row under an id already loaded is named with the first.
+TEST_F(Loading, TheCountIsWhatWasRegisteredAndADuplicateIdIsLoggedWithBothRows) {
+    const ActionMapping first = stored(mouseMapping(clickJson(3), logical));
+    ActionMapping twin = mouseMapping(clickJson(4), logical);
+    twin.id = first.id;
+    twin = stored(twin);
+    stored(mouseMapping(QStringLiteral(R"({"gestureType":{"type":"unknown"}})"), logical)); // rejected
+    ActionMapping noAction = mouseMapping(clickJson(5), logical);
+    noAction.actionType.reset();
+    stored(noAction); // rejected
+    dispatcher->loadMappings(connectedMouse(logical, logical));
+    EXPECT_TRUE(logged(QStringLiteral("Loaded 1 mappings for device: L1")));
+    EXPECT_TRUE(
+        logged(QStringLiteral("Duplicate mapping id %1: row objectID=%2 trigger=mouse device=L1 replaces "
+                              "row objectID=%3 trigger=mouse device=L1")
+                   .arg(first.id->toString(QUuid::WithoutBraces))
+                   .arg(twin.objectID.row)
+                   .arg(first.objectID.row)));
+    EXPECT_EQ(monitor->handlers().size(), 1u);
+    EXPECT_EQ(dispatcher->deviceMappings().at(logical), std::set<QUuid>{*first.id});
 }
 
 TEST_F(Loading, AMappingReplacesTheStubAndTheStubReturnsWhenOverridesChange) {

@@ -1,8 +1,16 @@
 #include "app/SingleInstance.h"
 
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +65,54 @@ TEST_F(SingleInstanceFixture, UnknownAndOverlongRequestsAreIgnored) {
     peer.write(QByteArray(200, 'x'));
     ASSERT_TRUE(closed.wait(5000)); // the endless line is cut off
     EXPECT_EQ(requests.count(), 0);
+}
+
+// Runs the event loop until the condition holds or five seconds pass.
+bool singleInstanceEventually(const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(5000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+TEST_F(SingleInstanceFixture, IdleConnectionsAreCappedAndClosedWhenTheirTimeIsUp) {
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    SingleInstance first(socket, lock, nullptr, &scheduler);
+    ASSERT_EQ(first.claimOrHandOver(), SingleInstance::Role::Primary);
+    QSignalSpy requests(&first, &SingleInstance::settingsRequested);
+
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 40; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(socket);
+        ASSERT_TRUE(idle.back()->waitForConnected(2000));
+    }
+    const auto stillConnected = [&] {
+        return std::count_if(idle.begin(), idle.end(),
+                             [](const auto& peer) { return peer->state() == QLocalSocket::ConnectedState; });
+    };
+    ASSERT_TRUE(singleInstanceEventually([&] {
+        return stillConnected() == long(SingleInstance::maxConnections);
+    })) << stillConnected()
+        << " idle peers are still connected";
+    EXPECT_EQ(first.openConnectionCount(), SingleInstance::maxConnections);
+
+    scheduler.advance(SingleInstance::connectionLifetimeSeconds - 0.1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first.openConnectionCount(), SingleInstance::maxConnections) << "closed before its time";
+    scheduler.advance(0.2);
+    EXPECT_TRUE(singleInstanceEventually([&] { return stillConnected() == 0; }));
+    EXPECT_EQ(first.openConnectionCount(), 0u);
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
+
+    // Room again: a later launch that says what it wants is heard.
+    QLocalSocket late;
+    late.connectToServer(socket);
+    ASSERT_TRUE(late.waitForConnected(2000));
+    late.write(QByteArray(SingleInstance::showSettingsMessage) + '\n');
+    late.flush();
+    EXPECT_TRUE(singleInstanceEventually([&] { return requests.count() == 1; }));
 }
 
 } // namespace

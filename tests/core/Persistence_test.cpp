@@ -130,6 +130,11 @@ TEST_F(PersistenceFixture, EveryOpenOutcome) {
         {"damaged", {F::Damaged}, StoreLoadOutcome::Recovered, {"store", "store"}, {}},
         {"incompatible", {F::Incompatible}, StoreLoadOutcome::Recovered, {"store", "store"}, {}},
         {"other error", {F::Other}, StoreLoadOutcome::Degraded, {"store", memory}, {}},
+        {"read-only, and the opener cannot open read-only",
+         {F::ReadOnly},
+         StoreLoadOutcome::Degraded,
+         {"store", memory},
+         {}},
         {"rebuilt store fails again",
          {F::Damaged, F::Other},
          StoreLoadOutcome::Degraded,
@@ -147,7 +152,15 @@ TEST_F(PersistenceFixture, EveryOpenOutcome) {
         EXPECT_EQ(opener->opened, expected);
         EXPECT_EQ(sleeps, c.sleeps);
         EXPECT_EQ(controller->viewContext().isInMemory(), c.outcome == StoreLoadOutcome::Degraded);
-        EXPECT_TRUE(log.lines().last().endsWith("[INFO] CoreData store load outcome=" + toString(c.outcome)));
+        // A degraded store says why, on the same line.
+        const QString outcomeLine = log.lines().last();
+        if (c.outcome == StoreLoadOutcome::Degraded) {
+            EXPECT_TRUE(outcomeLine.contains("[WARN] CoreData store load outcome=degraded reason=scripted "))
+                << outcomeLine.toStdString();
+            EXPECT_FALSE(controller->degradedReason().isEmpty());
+        } else {
+            EXPECT_TRUE(outcomeLine.endsWith("[INFO] CoreData store load outcome=" + toString(c.outcome)));
+        }
         EXPECT_EQ(log.contains("[ERROR] " + degradeMessage), c.outcome == StoreLoadOutcome::Degraded);
     }
 }
@@ -314,7 +327,8 @@ TEST(SqliteStoreOpener, ClassifiesSqliteErrors) {
     };
     const Case cases[] = {{"3", StoreOpenFailure::PermissionDenied},
                           {"14", StoreOpenFailure::PermissionDenied},
-                          {"8", StoreOpenFailure::PermissionDenied},
+                          {"8", StoreOpenFailure::ReadOnly},
+                          {"1544", StoreOpenFailure::ReadOnly},
                           {"26", StoreOpenFailure::Damaged},
                           {"11", StoreOpenFailure::Damaged},
                           {"267", StoreOpenFailure::Damaged},

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -309,6 +311,57 @@ TEST_F(ContextFixture, UnreadableRowsAreLoggedAndSkipped) {
     EXPECT_TRUE(log.filter("skipped unreadable ActionMapping").size() == 4) << log.join('\n').toStdString();
     EXPECT_TRUE(log.last().contains("MouseDeviceModel row objectID=1: vendorID: unreadable 32-bit integer"));
     EXPECT_TRUE(log.filter("ActionMapping row objectID=3: id: unreadable UUID \"not-a-uuid\"").size() == 1);
+}
+
+// Stored numbers far outside a field's range are refused while still doubles (the sanitizer build
+// reports any conversion that would overflow); NaN reaches SQLite as NULL and reads as no date.
+TEST_F(ContextFixture, OutOfRangeNumbersAreSkippedBeforeAnyConversion) {
+    struct Case {
+        const char* value; // SQL literal
+        bool readable;
+    };
+    const Case cases[] = {{"1e300", false},
+                          {"-1e300", false},
+                          {"9e999", false},
+                          {"-9e999", false},
+                          {"9223372036854775808.0", false},
+                          {"-9223372036854775809.0", false},
+                          {"1e17", false},
+                          {"1.5", false},
+                          {"1714552212345.0", true},
+                          {"1714552212345", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        runRaw({"DELETE FROM ActionMapping", "DELETE FROM MouseDeviceModel",
+                QStringLiteral("INSERT INTO ActionMapping(id, name, createdAt) VALUES ('%1', 'n', %2)")
+                    .arg(QUuid::createUuid().toString(QUuid::WithoutBraces), QLatin1String(c.value)),
+                QStringLiteral("INSERT INTO MouseDeviceModel(vendorID) VALUES (%1)")
+                    .arg(QLatin1String(c.value))});
+        const auto rows = context.fetch<ActionMapping>();
+        ASSERT_EQ(rows.size(), c.readable ? 1u : 0u);
+        if (c.readable) {
+            EXPECT_EQ(rows.front().createdAt->toMSecsSinceEpoch(), 1714552212345);
+        }
+        EXPECT_TRUE(context.fetch<MouseDeviceModel>().empty()) << "no value here fits a 32-bit vendor id";
+    }
+
+    auto row = mapping("nan");
+    row.createdAt.reset();
+    context.insert(row);
+    context.save();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(controller->storePath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("UPDATE ActionMapping SET createdAt = ? WHERE name = 'nan'"));
+        query.addBindValue(std::numeric_limits<double>::quiet_NaN());
+        ASSERT_TRUE(query.exec());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    const auto nan = context.fetch<ActionMapping>(StoreQuery().where("name", "nan"));
+    ASSERT_EQ(nan.size(), 1u);
+    EXPECT_FALSE(nan.front().createdAt.has_value());
 }
 
 TEST(StoreContext, WithoutAConnectionEveryOperationFailsCleanly) {

@@ -13,13 +13,16 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <qcoro/qcorotask.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -101,6 +104,18 @@ TEST(XdgAutostartLoginItem, AnEntryTheUserHidIsOff) {
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("Hidden=true\n");
     file.close();
+    EXPECT_FALSE(item.isEnabled());
+}
+
+// A FIFO or a device where the entry goes reads as off at once, not as a stalled start.
+TEST(XdgAutostartLoginItem, AnEntryThatIsNoRegularFileIsOffWithoutBlocking) {
+    QTemporaryDir config;
+    XdgAutostartLoginItem item(config.path(), "/usr/bin/velmora");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(item.entryPath()).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(item.entryPath()).constData(), 0600), 0);
+    EXPECT_FALSE(item.isEnabled());
+    ASSERT_TRUE(QFile::remove(item.entryPath()));
+    ASSERT_TRUE(QFile::link("/dev/zero", item.entryPath()));
     EXPECT_FALSE(item.isEnabled());
 }
 

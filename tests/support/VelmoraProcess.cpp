@@ -76,4 +76,11 @@ void VelmoraProcess::stop() {
     readAvailable();
 }
 
+void VelmoraProcess::killHard() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill(); // SIGKILL on Unix
+    process_.waitForFinished(3000);
+    readAvailable();
+}
+
 } // namespace velmora::testing

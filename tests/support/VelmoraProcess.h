@@ -21,6 +21,8 @@ public:
     bool ok() const { return folders_.isValid(); }
     // Where the program opens its store: $XDG_DATA_HOME/velmora/Velmora.sqlite.
     QString storePath() const;
+    // The program's XDG_RUNTIME_DIR.
+    QString runtimePath() const { return folders_.filePath(QStringLiteral("runtime")); }
     // Writes the program's defaults file before it starts.
     void writeDefaults(const QJsonObject& values) const;
 
@@ -36,6 +38,10 @@ public:
     // Everything logged so far.
     const QString& log() const { return log_; }
     void stop();
+    // Ends it as a crash would: SIGKILL, no clean-up of its own runs.
+    void killHard();
+    // Forgets what was logged so far, so a restarted run's lines are told apart.
+    void clearLog() { log_.clear(); }
 
 private:
     void readAvailable();

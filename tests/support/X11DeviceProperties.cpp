@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <X11/Xatom.h>
+#include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
 
 namespace velmora::testing {
@@ -37,6 +38,26 @@ void setStringProperty(Display* display, int deviceId, const char* name, const Q
     XIChangeProperty(display, deviceId, XInternAtom(display, name, False), XA_STRING, 8, XIPropModeReplace,
                      reinterpret_cast<unsigned char*>(const_cast<char*>(text.constData())), int(text.size()));
     XSync(display, False);
+}
+
+std::vector<unsigned> keysDownOnDevice(Display* display, int deviceId) {
+    std::vector<unsigned> down;
+    XDevice* device = XOpenDevice(display, XID(deviceId));
+    if (!device) return down;
+    if (XDeviceState* state = XQueryDeviceState(display, device)) {
+        XInputClass* item = state->data;
+        for (int i = 0; i < state->num_classes; ++i) {
+            if (item->c_class == KeyClass) {
+                const auto* keys = reinterpret_cast<XKeyState*>(item);
+                for (int code = 0; code < keys->num_keys && code < 256; ++code)
+                    if (keys->keys[code / 8] & (1 << (code % 8))) down.push_back(unsigned(code));
+            }
+            item = reinterpret_cast<XInputClass*>(reinterpret_cast<char*>(item) + item->length);
+        }
+        XFreeDeviceState(state);
+    }
+    XCloseDevice(display, device);
+    return down;
 }
 
 } // namespace velmora::testing

@@ -15,5 +15,7 @@ int deviceIdNamed(Display* display, const char* name);
 void setIntegerProperty(Display* display, int deviceId, const char* name, int format,
                         std::vector<long> values);
 void setStringProperty(Display* display, int deviceId, const char* name, const QByteArray& text);
+// The keycodes the server reports down on one device (as `xinput query-state` shows them).
+std::vector<unsigned> keysDownOnDevice(Display* display, int deviceId);
 
 } // namespace velmora::testing

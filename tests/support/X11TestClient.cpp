@@ -14,8 +14,15 @@ PrivateXServer::PrivateXServer() : previous_(qgetenv("DISPLAY")) {
         problem_ = "Xvfb is not installed";
         return;
     }
+    // VELMORA_TEST_DISPLAYS="first-last" keeps the servers to a range given to this run.
+    int first = 300, span = 600;
+    if (const QStringList range = qEnvironmentVariable("VELMORA_TEST_DISPLAYS").split(QLatin1Char('-'));
+        range.size() == 2 && range[0].toInt() > 0 && range[1].toInt() >= range[0].toInt()) {
+        first = range[0].toInt();
+        span = range[1].toInt() - first + 1;
+    }
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const int number = 300 + int((::getpid() * 7 + attempt * 31) % 600);
+        const int number = first + int((::getpid() * 7 + attempt * 31) % span);
         if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
         process_ = std::make_unique<QProcess>();
         process_->start("Xvfb", {QString(":%1").arg(number), "-nolisten", "tcp", "-noreset", "-displayfd",

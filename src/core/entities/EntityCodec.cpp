@@ -1,5 +1,7 @@
 #include "core/entities/EntityCodec.h"
 
+#include "core/WholeNumber.h"
+
 #include <limits>
 
 namespace velmora {
@@ -13,6 +15,8 @@ const ColumnDescriptor* EntityDescriptor::column(const QString& name) const {
 namespace entitycodec {
 
 namespace {
+
+constexpr qint64 maxDateMilliseconds = 9'000'000'000'000'000; // about 285,000 years from 1970
 
 bool isNumeric(const QVariant& v) {
     switch (v.metaType().id()) {
@@ -39,10 +43,7 @@ QString uuidText(const QUuid& uuid) {
 // Reads a whole number; a real is accepted only when it has no fraction.
 std::optional<qint64> wholeNumber(const QVariant& v) {
     if (isInteger(v)) return v.toLongLong();
-    if (v.metaType().id() == QMetaType::Double) {
-        const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<qint64>(d))) return static_cast<qint64>(d);
-    }
+    if (v.metaType().id() == QMetaType::Double) return wholeNumberFromDouble(v.toDouble());
     return std::nullopt;
 }
 
@@ -110,6 +111,7 @@ QString decode(const QVariant& stored, std::optional<QDateTime>& out) {
     if (stored.isNull()) return out = std::nullopt, QString();
     const auto ms = wholeNumber(stored);
     if (!ms) return QStringLiteral("unreadable date");
+    if (*ms < -maxDateMilliseconds || *ms > maxDateMilliseconds) return QStringLiteral("date out of range");
     out = QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC);
     return {};
 }

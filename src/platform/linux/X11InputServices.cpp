@@ -3,8 +3,10 @@
 #include "core/AppLog.h"
 #include "core/MainThread.h"
 #include "platform/Platform.h"
+#include "platform/linux/RuntimeFileHeldInputLedger.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11HIDManager.h"
+#include "platform/linux/X11HeldInputRelease.h"
 #include "platform/linux/X11HotKeyRegistrar.h"
 #include "platform/linux/X11KeyboardLayout.h"
 #include "platform/linux/X11MouseEventTaps.h"
@@ -36,7 +38,13 @@ void installX11InputServices(Platform& platform) {
                       .arg(x11UnavailableReason()));
         return;
     }
+    // Before anything is posted: what a run that died mid-hold left down is released first.
+    const auto heldLedger = std::make_shared<RuntimeFileHeldInputLedger>(
+        RuntimeFileHeldInputLedger::pathFor(heldInputDeviceName(probe.get())));
+    if (const auto leftovers = heldLedger->takeLeftovers(); !leftovers.empty())
+        warnLater(describe(releaseLeftoverX11Input(probe.get(), leftovers)));
     auto injector = std::make_shared<XTestKeyInjector>(X11OwnEventLedger::shared());
+    injector->setHeldInputLedger(heldLedger);
     if (injector->isAvailable()) {
         platform.keyEventPoster = std::make_unique<XTestKeyEventPoster>(injector);
         platform.mediaKeyPoster = std::make_unique<XTestMediaKeyPoster>(injector);
@@ -47,7 +55,9 @@ void installX11InputServices(Platform& platform) {
     platform.keyboardLayout = std::make_unique<X11KeyboardLayout>();
     platform.workspace = std::make_unique<X11Workspace>();
     platform.gestureEvents = std::make_unique<X11SpaceSwitcher>();
-    platform.mouseEventTaps = std::make_unique<X11MouseEventTaps>();
+    auto mouseTaps = std::make_unique<X11MouseEventTaps>();
+    mouseTaps->setHeldInputLedger(heldLedger);
+    platform.mouseEventTaps = std::move(mouseTaps);
     platform.hidManager = std::make_unique<X11HIDManager>(); // mice as the X server's pointers
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/Clock.h"
+#include "platform/linux/HeldInputLedger.h"
 #include "platform/linux/X11ButtonTap.h"
 #include "platform/linux/X11MouseButtons.h"
 
@@ -56,6 +57,7 @@ void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
     const bool down = isDown(event.type);
     if (down) replays_.recordPosted(button, true); // the button tap lets it through, unseen
     XTestFakeButtonEvent(display_.get(), button, down ? True : False, CurrentTime);
+    if (heldLedger_) heldLedger_->notePosted({HeldInput::Kind::button, button}, down);
     XSync(display_.get(), False);
 }
 

@@ -5,11 +5,14 @@
 #include "platform/linux/X11OwnEventLedger.h"
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 
 class QSocketNotifier;
 
 namespace velmora {
+
+class HeldInputLedger;
 
 // Mouse taps on X: the active button tap is X11ButtonTap (passive grabs); a listen-only movement tap
 // reports pointer motion from XInput2 raw events on the main thread. Replayed presses go out through
@@ -24,6 +27,8 @@ public:
     std::unique_ptr<MouseEventTap> createTap(const EventTapOptions& options, Callback callback) override;
     void postReplayedEvent(const MouseEvent& event) override;
     QPointF pointerLocation() const override;
+    // Where replayed presses are recorded while held, so a crash mid-press leaves no button down.
+    void setHeldInputLedger(std::shared_ptr<HeldInputLedger> ledger) { heldLedger_ = std::move(ledger); }
 
 private:
     std::chrono::milliseconds answerBound_;
@@ -31,6 +36,7 @@ private:
     mutable std::mutex mutex_;
     X11DisplayPtr display_;
     X11OwnEventLedger replays_; // button numbers of the presses we post
+    std::shared_ptr<HeldInputLedger> heldLedger_;
 };
 
 // Listen-only: every pointer motion while enabled, as mouseMoved, on the main thread.

@@ -1,5 +1,6 @@
 #include "platform/linux/XTestKeyInjector.h"
 
+#include "platform/linux/HeldInputLedger.h"
 #include "platform/linux/X11OwnEventLedger.h"
 
 #include <X11/XKBlib.h>
@@ -17,6 +18,9 @@ XTestKeyInjector::XTestKeyInjector(X11OwnEventLedger& ledger, const QByteArray& 
 
 XTestKeyInjector::~XTestKeyInjector() {
     if (!display_) return;
+    if (heldLedger_ && available_)
+        for (const HeldInput& input : heldLedger_->held())
+            if (input.kind == HeldInput::Kind::key) fakeKey(input.code, false);
     for (const auto& [keysym, keycode] : boundKeysyms_) {
         KeySym none = NoSymbol;
         XChangeKeyboardMapping(display_.get(), int(keycode), 1, &none, 1);
@@ -61,6 +65,7 @@ bool XTestKeyInjector::fakeKey(unsigned keycode, bool press) {
     if (!available_) return false;
     if (!XTestFakeKeyEvent(display_.get(), keycode, press ? True : False, CurrentTime)) return false;
     ledger_.recordPosted(keycode, press);
+    if (heldLedger_) heldLedger_->notePosted({HeldInput::Kind::key, keycode}, press);
     return true;
 }
 

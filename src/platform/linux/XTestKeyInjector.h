@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 namespace velmora {
 
 class X11OwnEventLedger;
+class HeldInputLedger;
 
 // Fake key events through XTest on a connection of its own, shared by the key and media-key posters.
 // Keysyms the current keymap lacks are bound to a spare keycode for as long as this lives.
@@ -29,6 +31,8 @@ public:
     // Modifier state the server applies to the next key event (X modifier mask) and the masks' meaning.
     unsigned modifierState();
     const X11ModifierMasks& masks() const { return masks_; }
+    // Where presses and releases are recorded while held; what it still holds is released at the end.
+    void setHeldInputLedger(std::shared_ptr<HeldInputLedger> ledger) { heldLedger_ = std::move(ledger); }
 
 private:
     std::optional<unsigned> bindSpareKeycode(unsigned long keysym);
@@ -39,6 +43,7 @@ private:
     bool available_ = false;
     X11ModifierMasks masks_;
     std::map<unsigned long, unsigned> boundKeysyms_;
+    std::shared_ptr<HeldInputLedger> heldLedger_;
 };
 
 } // namespace velmora

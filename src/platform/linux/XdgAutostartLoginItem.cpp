@@ -1,5 +1,7 @@
 #include "platform/linux/XdgAutostartLoginItem.h"
 
+#include "core/StartupFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -43,13 +45,12 @@ QString XdgAutostartLoginItem::execLine(const QString& executable) {
 }
 
 bool XdgAutostartLoginItem::isEnabled() {
-    QFile file(entryPath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line == QLatin1String("Hidden=true") || line == QLatin1String("X-GNOME-Autostart-enabled=false"))
-            return false;
+    // Only a regular file of sane size counts: a FIFO or a device at that path must not stall the caller.
+    const StartupFile file = StartupFile::read(entryPath(), 64 * 1024);
+    if (file.status != StartupFile::Status::read) return false;
+    for (const QByteArray& raw : file.bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false") return false;
     }
     return true;
 }
