@@ -1,4 +1,6 @@
+#include "AssistantTestSupport.h"
 #include "assistant/QyroBrowserSelectionService.h"
+#include "assistant/QyroDelay.h"
 #include "assistant/QyroSelectionMonitor.h"
 #include "assistant/QyroSelectionService.h"
 #include "core/Clock.h"
@@ -493,6 +495,41 @@ TEST_F(MonitorFixture, DestroyedDuringAWaitOrACaptureNothingRunsLater) {
     runFor(0.2);
     EXPECT_EQ(selection.times.size(), 1u);
     EXPECT_TRUE(panel.presented.empty());
+}
+
+// Counts what reaches the scheduler after its owner said it is gone.
+class ClosingScheduler final : public Scheduler {
+public:
+    explicit ClosingScheduler(ManualScheduler& inner) : inner_(inner) {}
+    bool closed = false;
+    int callsAfterClosing = 0;
+    TimerId schedule(double delay, std::function<void()> task) override {
+        callsAfterClosing += closed;
+        return inner_.schedule(delay, std::move(task));
+    }
+    void cancel(TimerId id) override {
+        callsAfterClosing += closed;
+        inner_.cancel(id);
+    }
+
+private:
+    ManualScheduler& inner_;
+};
+
+TEST(QyroDelayCancellation, ACancelledWaitLetsGoOfItsSchedulerAtOnce) {
+    ManualClock clock;
+    ManualScheduler manual(clock);
+    ClosingScheduler scheduler(manual);
+    QyroCancellation cancellation;
+    velmora::testing::Outcome<bool> slept;
+    auto task = velmora::test::captureInto(QyroDelay::sleep(scheduler, 0.08, cancellation), slept);
+    EXPECT_EQ(manual.pendingCount(), 1u);
+    cancellation.cancel(); // the timer goes now, before the wait resumes
+    EXPECT_EQ(manual.pendingCount(), 0u);
+    scheduler.closed = true; // whoever owned the scheduler is gone
+    ASSERT_TRUE(velmora::test::pumpUntil([&] { return slept.done; }));
+    EXPECT_FALSE(*slept.value);
+    EXPECT_EQ(scheduler.callsAfterClosing, 0);
 }
 
 } // namespace
