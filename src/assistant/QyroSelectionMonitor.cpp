@@ -2,10 +2,12 @@
 
 #include "assistant/QyroBrowserSelectionService.h"
 #include "assistant/QyroDelay.h"
+#include "assistant/QyroSelectionResolver.h"
 #include "assistant/QyroSelectionService.h"
 #include "core/AppLog.h"
 #include "core/Scheduler.h"
 #include "core/UserDefaults.h"
+#include "platform/PrimarySelection.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +39,7 @@ QyroSelectionMonitor::~QyroSelectionMonitor() {
 void QyroSelectionMonitor::start() {
     if (started_) return;
     started_ = true;
+    primarySeen_.reset();
     defaultsObserver_ = connect(
         &deps_.defaults, &UserDefaults::valueChanged, this, [this] { refreshMonitoring(); },
         Qt::QueuedConnection);
@@ -184,6 +187,11 @@ QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication applic
         co_await browserFallback(application, anchorPoint, cancellation);
         co_return;
     }
+    if (guardsHold(application, cancellation))
+        if (const auto snapshot = freshPrimarySelection(application)) {
+            deliver(application, *snapshot, anchorPoint);
+            co_return;
+        }
     report(application, *failure, cancellation);
 }
 
@@ -199,12 +207,33 @@ QCoro::Task<void> QyroSelectionMonitor::browserFallback(QyroSelectionApplication
         report(application, std::get<QyroSelectionFailure>(result), cancellation);
 }
 
+// Only a text that changed since the previous look counts: an old selection left in the primary
+// selection would otherwise open the panel again on every click.
+std::optional<QyroSelectionSnapshot>
+QyroSelectionMonitor::freshPrimarySelection(const QyroSelectionApplication& application) {
+    if (!deps_.primarySelection) return std::nullopt;
+    const std::optional<QString> text = deps_.primarySelection->text();
+    const bool fresh = primarySeen_ && *primarySeen_ != text;
+    primarySeen_ = text;
+    if (!fresh || !text || text->trimmed().isEmpty() || QyroSelectionResolver::isTooLong(*text))
+        return std::nullopt;
+    QyroSelectionSnapshot snapshot;
+    snapshot.processID = application.processID;
+    snapshot.text = *text;
+    snapshot.source = QyroSelectionSource::primarySelection;
+    return snapshot;
+}
+
 void QyroSelectionMonitor::deliver(const QyroSelectionApplication& application,
                                    const QyroSelectionSnapshot& snapshot, QPointF anchorPoint) {
     if (snapshot.processID != application.processID) return;
     deps_.panel.refreshSelection(snapshot);
     deps_.panel.present(snapshot, anchorPoint);
     lastDiagnostic_.reset();
+    // What another source found is most likely also the primary selection now: seen, so it can't
+    // come back later as fresh in an application accessibility can't read.
+    if (deps_.primarySelection && snapshot.source != QyroSelectionSource::primarySelection)
+        primarySeen_ = deps_.primarySelection->text();
 }
 
 void QyroSelectionMonitor::report(const QyroSelectionApplication& application, QyroSelectionFailure failure,

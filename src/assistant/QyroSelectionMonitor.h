@@ -16,6 +16,7 @@
 
 namespace velmora {
 
+class PrimarySelection;
 class QyroBrowserSelectionCapturing;
 class QyroSelectionCapturing;
 class Scheduler;
@@ -38,8 +39,9 @@ public:
 
 // Watches system-wide for the moments at which the user may have selected text elsewhere (a button
 // or key released, another application activated), waits a little, asks the capture service, retries
-// while nothing is found, falls back to a supported browser's scripting, and hands what it found to
-// the panel. Main thread only; every handler acts through a queued call.
+// while nothing is found, falls back to a supported browser's scripting or else to a freshly changed
+// primary selection, and hands what it found to the panel. Main thread only; every handler acts
+// through a queued call.
 class QyroSelectionMonitor final : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +59,8 @@ public:
         qint32 ownProcessID = 0;
         // Nanoseconds to wait before each capture attempt.
         std::vector<std::uint64_t> delays{80'000'000, 120'000'000, 200'000'000};
+        // The fallback where accessibility finds nothing and no browser applies; none: no fallback.
+        PrimarySelection* primarySelection = nullptr;
     };
 
     explicit QyroSelectionMonitor(Dependencies dependencies, QObject* parent = nullptr);
@@ -85,6 +89,7 @@ private:
                                QyroCancellation cancellation);
     QCoro::Task<void> browserFallback(QyroSelectionApplication application, QPointF anchorPoint,
                                       QyroCancellation cancellation);
+    std::optional<QyroSelectionSnapshot> freshPrimarySelection(const QyroSelectionApplication& application);
     void trigger();
     void removeHooks();
     void cancelEvaluation();
@@ -108,6 +113,8 @@ private:
     std::optional<QyroCancellation> evaluation_;
     std::optional<QString> lastDiagnostic_;
     bool unavailableLogged_ = false;
+    // The primary selection at the previous look since start (outer: looked at all).
+    std::optional<std::optional<QString>> primarySeen_;
 };
 
 } // namespace velmora

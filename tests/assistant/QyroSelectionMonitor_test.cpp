@@ -7,6 +7,7 @@
 #include "core/Scheduler.h"
 #include "core/UserDefaults.h"
 #include "platform/sim/SimGlobalInputMonitor.h"
+#include "platform/sim/SimPrimarySelection.h"
 #include "support/LogWatch.h"
 
 #include <QCoreApplication>
@@ -94,10 +95,11 @@ struct MonitorFixture : ::testing::Test {
     bool trusted = true;
     std::unique_ptr<QyroSelectionMonitor> monitor = make({80'000'000, 120'000'000, 200'000'000});
 
-    std::unique_ptr<QyroSelectionMonitor> make(std::vector<std::uint64_t> delays) {
+    std::unique_ptr<QyroSelectionMonitor> make(std::vector<std::uint64_t> delays,
+                                               PrimarySelection* primarySelection = nullptr) {
         return std::make_unique<QyroSelectionMonitor>(QyroSelectionMonitor::Dependencies{
             selection, browser, panel, defaults, input, scheduler, [this] { return front; },
-            [this] { return trusted; }, monitorOwnPid, std::move(delays)});
+            [this] { return trusted; }, monitorOwnPid, std::move(delays), primarySelection});
     }
     static void settle() {
         for (int i = 0; i < 8; ++i)
@@ -515,6 +517,124 @@ public:
 private:
     ManualScheduler& inner_;
 };
+
+// The monitor with a primary selection to fall back on, looked at once after start.
+struct PrimaryMonitorFixture : MonitorFixture {
+    SimPrimarySelection primary;
+
+    PrimaryMonitorFixture() {
+        monitor = make({80'000'000, 120'000'000, 200'000'000}, &primary);
+        primary.selected = QStringLiteral("selected minutes ago");
+    }
+    // Three misses, then the look at the primary selection; answers whether the panel opened.
+    bool missThenLook(std::optional<QString> text) {
+        primary.selected = std::move(text);
+        const size_t before = panel.presented.size();
+        click();
+        runFor(0.5);
+        return panel.presented.size() > before;
+    }
+};
+
+TEST_F(PrimaryMonitorFixture, AFreshPrimarySelectionOpensThePanelOnceAfterThreeMisses) {
+    startWatching();
+    velmora::testing::LogWatch log;
+    // The first look after start only records what is there.
+    EXPECT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    EXPECT_TRUE(log.contains(QStringLiteral("qyro-selection: bundle=org.example.Editor result=noSelection")));
+
+    click({321, 45});
+    primary.selected = QStringLiteral("just selected");
+    runFor(0.5);
+    EXPECT_EQ(selection.times.size(), 6u);
+    ASSERT_EQ(panel.presented.size(), 1u);
+    const QyroSelectionSnapshot& shown = panel.presented[0].first;
+    EXPECT_EQ(shown.text, "just selected");
+    EXPECT_EQ(shown.processID, editor.processID);
+    EXPECT_EQ(shown.source, QyroSelectionSource::primarySelection);
+    EXPECT_EQ(toString(shown.source), "primarySelection");
+    EXPECT_EQ(panel.presented[0].second, QPointF(321, 45));
+    EXPECT_EQ(panel.refreshed.back(), shown);
+    EXPECT_FALSE(monitor->lastDiagnostic());
+
+    // The same text again is stale; the failure is reported as without the fallback.
+    EXPECT_FALSE(missThenLook(QStringLiteral("just selected")));
+    EXPECT_FALSE(panel.refreshed.back());
+    EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=noSelection"));
+}
+
+TEST_F(PrimaryMonitorFixture, OnlyAChangedTextWithinTheLimitsIsUsed) {
+    struct Case {
+        const char* name;
+        std::optional<QString> text;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"blank", QStringLiteral(" \t\n "), false},
+        {"20,000 characters", QString(20'000, QLatin1Char('a')), true},
+        {"20,001 characters", QString(20'001, QLatin1Char('b')), false},
+        // 20,000 characters as a person counts them, but over the 80,000 UTF-16 units.
+        {"80,001 units", QString(20'000, QChar(0x00E9)) + QString(60'001, QChar(0x0301)), false},
+        {"nothing selected", std::nullopt, false},
+        {"selected again", QStringLiteral("selected minutes ago"), true},
+    };
+    startWatching();
+    ASSERT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    for (const auto& c : cases)
+        EXPECT_EQ(missThenLook(c.text), c.opens) << c.name;
+}
+
+TEST_F(PrimaryMonitorFixture, FailuresThatWontResolveThemselvesNeverFallBack) {
+    startWatching();
+    ASSERT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    selection.results = {QyroSelectionFailure::secureInput};
+    EXPECT_FALSE(missThenLook(QStringLiteral("typed into the password field")));
+    EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=secureInput"));
+}
+
+// Where the browser path applies it is the fallback; the primary selection is not looked at.
+TEST_F(PrimaryMonitorFixture, InABrowserTheBrowserPathStaysTheFallback) {
+    front = chrome;
+    startWatching();
+    browser.results = {QyroSelectionFailure::noSelection, QyroSelectionFailure::noSelection};
+    EXPECT_FALSE(missThenLook(QStringLiteral("one")));
+    EXPECT_FALSE(missThenLook(QStringLiteral("two")));
+    EXPECT_EQ(browser.times.size(), 2u);
+}
+
+// A selection found through accessibility is the primary selection too: it must not come back later,
+// as fresh, in an application whose text accessibility can't read.
+TEST_F(PrimaryMonitorFixture, ASelectionFoundElsewhereIsNotFreshAfterwards) {
+    startWatching();
+    ASSERT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    selection.results = {monitorSnapshot(editor.processID, QStringLiteral("found"))};
+    EXPECT_TRUE(missThenLook(QStringLiteral("found")));
+    EXPECT_EQ(panel.presented.back().first.source, QyroSelectionSource::selectedText);
+    EXPECT_FALSE(missThenLook(QStringLiteral("found")));
+    EXPECT_EQ(panel.presented.size(), 1u);
+}
+
+TEST_F(PrimaryMonitorFixture, RestartingLooksAgainBeforeTrusting) {
+    startWatching();
+    ASSERT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    monitor->stop();
+    startWatching();
+    EXPECT_FALSE(missThenLook(QStringLiteral("selected while stopped")));
+    EXPECT_TRUE(missThenLook(QStringLiteral("selected now")));
+}
+
+TEST_F(MonitorFixture, WithoutAPrimarySelectionTheMissesAreReported) {
+    SimPrimarySelection notInjected;
+    notInjected.selected = QStringLiteral("one");
+    startWatching();
+    click();
+    runFor(0.5);
+    notInjected.selected = QStringLiteral("two");
+    click();
+    runFor(0.5);
+    EXPECT_TRUE(panel.presented.empty());
+    EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=noSelection"));
+}
 
 TEST(QyroDelayCancellation, ACancelledWaitLetsGoOfItsSchedulerAtOnce) {
     ManualClock clock;
