@@ -12,9 +12,13 @@ QCoro::Task<bool> QyroDelay::sleep(Scheduler& scheduler, double seconds, QyroCan
         elapsed = true;
         wakeup.wake();
     });
-    QyroCancelHandler onCancel(cancellation, [&wakeup] { wakeup.wake(); });
+    // The timer is dropped when the cancel comes, not after resuming: by then the scheduler (and the
+    // code that cancelled) may be gone.
+    QyroCancelHandler onCancel(cancellation, [&scheduler, &wakeup, timer] {
+        scheduler.cancel(timer);
+        wakeup.wake();
+    });
     co_await wakeup.wait();
-    if (!elapsed) scheduler.cancel(timer);
     co_return elapsed && !cancellation.isCancelled();
 }
 

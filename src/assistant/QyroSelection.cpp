@@ -12,6 +12,8 @@ QString toString(QyroSelectionSource source) {
         return QStringLiteral("selectedRange");
     case QyroSelectionSource::browserScript:
         return QStringLiteral("browserScript");
+    case QyroSelectionSource::primarySelection:
+        return QStringLiteral("primarySelection");
     }
     return {};
 }

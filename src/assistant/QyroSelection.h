@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-enum class QyroSelectionSource { selectedText, textMarker, selectedRange, browserScript };
+enum class QyroSelectionSource { selectedText, textMarker, selectedRange, browserScript, primarySelection };
 QString toString(QyroSelectionSource source);
 
 enum class QyroSelectionFailure {

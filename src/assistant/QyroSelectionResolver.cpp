@@ -147,8 +147,13 @@ QyroSelectionResolver::Outcome QyroSelectionResolver::makeSnapshot(const QString
                                                                    QyroSelectionSource source) {
     if (pendingFailure()) return std::nullopt;
     if (text.trimmed().isEmpty()) return std::nullopt;
-    if (exceedsCharacters(text, maxCharacters)) return QyroSelectionFailure::tooLong;
+    if (isTooLong(text)) return QyroSelectionFailure::tooLong;
     return Found{element, text, range, source};
+}
+
+bool QyroSelectionResolver::isTooLong(const QString& text) {
+    return text.size() > QyroAccessibilitySelectionAccess::maxTextUnits ||
+           exceedsCharacters(text, maxCharacters);
 }
 
 } // namespace velmora

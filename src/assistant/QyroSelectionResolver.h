@@ -26,6 +26,9 @@ public:
     static constexpr int maxDepth = 7; // elements this deep are still expanded
     static constexpr int maxCharacters = 20'000;
 
+    // Over the capture's limits, in UTF-16 units or in characters as a person counts them.
+    static bool isTooLong(const QString& text);
+
     explicit QyroSelectionResolver(QyroAccessibilitySelectionAccess& access) : access_(access) {}
 
     Result resolve();

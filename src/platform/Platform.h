@@ -35,6 +35,8 @@ class HIDPPNodeDirectory;
 class BrowserAccessibility;
 class AccessibilityMessaging;
 class PrimarySelection;
+class GlobalInputMonitor;
+class BrowserScripting;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -74,6 +76,8 @@ public:
     std::unique_ptr<BrowserAccessibility> browserAccessibility;
     std::unique_ptr<AccessibilityMessaging> accessibility; // other applications' accessibility (AT-SPI)
     std::unique_ptr<PrimarySelection> primarySelection;
+    std::unique_ptr<GlobalInputMonitor> globalInputMonitor; // button and key releases anywhere
+    std::unique_ptr<BrowserScripting> browserScripting;     // running browsers' scripting events
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();

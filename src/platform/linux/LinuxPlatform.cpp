@@ -22,11 +22,13 @@
 #include "platform/linux/UdevHIDPPNodeDirectory.h"
 #include "platform/linux/UnsupportedAudioHardware.h"
 #include "platform/linux/UnsupportedAudioOutput.h"
+#include "platform/linux/UnsupportedBrowserScripting.h"
 #include "platform/linux/UnsupportedDesktopServices.h"
 #include "platform/linux/UnsupportedHIDPointerServices.h"
 #include "platform/linux/UnsupportedInputSourceSelector.h"
 #include "platform/linux/UnsupportedKeyEventPoster.h"
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
+#include "platform/linux/X11GlobalInputMonitor.h"
 #include "platform/linux/X11InputServices.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 
@@ -65,6 +67,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
     platform->accessibility = std::make_unique<AtspiAccessibility>();
     platform->primarySelection = std::make_unique<QtPrimarySelection>();
+    platform->globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
+    platform->browserScripting = std::make_unique<UnsupportedBrowserScripting>();
     return platform;
 }
 

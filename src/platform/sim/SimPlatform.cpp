@@ -6,11 +6,13 @@
 #include "platform/sim/SimAudioHardware.h"
 #include "platform/sim/SimAudioOutput.h"
 #include "platform/sim/SimBrowserAccessibility.h"
+#include "platform/sim/SimBrowserScripting.h"
 #include "platform/sim/SimClipboard.h"
 #include "platform/sim/SimDisplayLink.h"
 #include "platform/sim/SimDisplayPower.h"
 #include "platform/sim/SimDockAndSpaces.h"
 #include "platform/sim/SimGestureEventPoster.h"
+#include "platform/sim/SimGlobalInputMonitor.h"
 #include "platform/sim/SimHIDManager.h"
 #include "platform/sim/SimHIDPPNode.h"
 #include "platform/sim/SimHIDPointerServices.h"
@@ -68,6 +70,8 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->browserAccessibility = std::make_unique<SimBrowserAccessibility>();
     platform->accessibility = std::make_unique<SimAccessibility>();
     platform->primarySelection = std::make_unique<SimPrimarySelection>();
+    platform->globalInputMonitor = std::make_unique<SimGlobalInputMonitor>();
+    platform->browserScripting = std::make_unique<SimBrowserScripting>();
     return platform;
 }
 

@@ -1,0 +1,251 @@
+#include "assistant/QyroSelectionMonitor.h"
+
+#include "assistant/QyroBrowserSelectionService.h"
+#include "assistant/QyroDelay.h"
+#include "assistant/QyroSelectionResolver.h"
+#include "assistant/QyroSelectionService.h"
+#include "core/AppLog.h"
+#include "core/Scheduler.h"
+#include "core/UserDefaults.h"
+#include "platform/PrimarySelection.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace velmora {
+
+namespace {
+
+const QString monitorIconKey = QStringLiteral("qyro.selectionIconEnabled");
+const QString monitorExcludedAppsKey = QStringLiteral("qyro.excludedApps");
+
+// Strictly inside the frame shrunk by the inset: the inset border itself counts as outside.
+bool monitorInsideInset(const QRectF& frame, QPointF point, double inset) {
+    const QRectF inner = frame.adjusted(inset, inset, -inset, -inset);
+    return point.x() > inner.left() && point.x() < inner.right() && point.y() > inner.top() &&
+           point.y() < inner.bottom();
+}
+
+} // namespace
+
+QyroSelectionMonitor::QyroSelectionMonitor(Dependencies dependencies, QObject* parent)
+    : QObject(parent), deps_(std::move(dependencies)) {}
+
+QyroSelectionMonitor::~QyroSelectionMonitor() {
+    cancelEvaluation();
+    if (eventMonitor_) deps_.input.removeMonitor(eventMonitor_);
+}
+
+void QyroSelectionMonitor::start() {
+    if (started_) return;
+    started_ = true;
+    primarySeen_.reset();
+    defaultsObserver_ = connect(
+        &deps_.defaults, &UserDefaults::valueChanged, this, [this] { refreshMonitoring(); },
+        Qt::QueuedConnection);
+    permissionSeen_ = deps_.isTrusted();
+    refreshMonitoring();
+}
+
+void QyroSelectionMonitor::stop() {
+    started_ = false;
+    cancelEvaluation();
+    permissionSeen_.reset();
+    disconnect(defaultsObserver_);
+    removeHooks();
+    deps_.panel.dismiss();
+}
+
+void QyroSelectionMonitor::accessibilityPermissionChanged(bool trusted) {
+    if (!permissionSeen_ || *permissionSeen_ == trusted) return;
+    permissionSeen_ = trusted;
+    QMetaObject::invokeMethod(
+        this, [this] { refreshMonitoring(); }, Qt::QueuedConnection);
+}
+
+void QyroSelectionMonitor::applicationActivated() {
+    if (activationObserved_) trigger();
+}
+
+void QyroSelectionMonitor::refreshMonitoring() {
+    if (started_ && iconEnabled() && deps_.isTrusted()) {
+        if (hooksInstalled_) return;
+        hooksInstalled_ = true;
+        eventMonitor_ = deps_.input.addMonitor([this] { trigger(); });
+        if (!eventMonitor_ && !unavailableLogged_) {
+            unavailableLogged_ = true;
+            logInfo(QStringLiteral("qyro-selection: no global input monitor in this session; "
+                                   "only application switches trigger a capture"));
+        }
+        activationObserved_ = true;
+        return;
+    }
+    cancelEvaluation();
+    removeHooks();
+    deps_.panel.dismiss();
+}
+
+void QyroSelectionMonitor::removeHooks() {
+    if (eventMonitor_) deps_.input.removeMonitor(eventMonitor_);
+    eventMonitor_ = 0;
+    activationObserved_ = false;
+    hooksInstalled_ = false;
+}
+
+void QyroSelectionMonitor::cancelEvaluation() {
+    if (evaluation_) evaluation_->cancel();
+    evaluation_.reset();
+}
+
+void QyroSelectionMonitor::trigger() {
+    const QPointF location = deps_.input.pointerLocation().value_or(QPointF());
+    QMetaObject::invokeMethod(
+        this, [this, location] { scheduleEvaluation(location); }, Qt::QueuedConnection);
+}
+
+void QyroSelectionMonitor::scheduleEvaluation(QPointF anchorPoint) {
+    if (pointerInPanel()) return;
+    if (!deps_.panel.isIdle()) return;
+    cancelEvaluation();
+    const auto application = deps_.frontmost();
+    if (application && isEligible(*application)) {
+        evaluation_ = QyroCancellation();
+        // The task runs on by itself; the monitor keeps only the means to cancel it.
+        [[maybe_unused]] auto task = evaluate(*application, anchorPoint, *evaluation_);
+        return;
+    }
+    deps_.panel.refreshSelection(std::nullopt);
+}
+
+bool QyroSelectionMonitor::iconEnabled() const {
+    return deps_.defaults.boolValue(monitorIconKey).value_or(true);
+}
+
+bool QyroSelectionMonitor::browserEnabled() const {
+    return QyroBrowserSelectionService::isEnabled(deps_.defaults);
+}
+
+bool QyroSelectionMonitor::isExcluded(const QyroSelectionApplication& application) const {
+    if (!application.bundleID) return false;
+    // Stored as data: the UTF-8 JSON text in a string value.
+    const auto stored = deps_.defaults.stringValue(monitorExcludedAppsKey);
+    if (!stored) return false;
+    const QJsonDocument document = QJsonDocument::fromJson(stored->toUtf8());
+    if (!document.isArray()) return false;
+    const QJsonArray list = document.array();
+    for (const auto& item : list)
+        if (!item.isString()) return false; // not an array of strings: nothing excluded
+    return list.contains(*application.bundleID);
+}
+
+bool QyroSelectionMonitor::isEligible(const QyroSelectionApplication& application) const {
+    if (!started_ || !iconEnabled() || !deps_.isTrusted()) return false;
+    if (application.processID == deps_.ownProcessID) return false;
+    if (deps_.frontmost() != application) return false;
+    return !isExcluded(application);
+}
+
+bool QyroSelectionMonitor::pointerInPanel() const {
+    const auto frame = deps_.panel.visibleFrame();
+    const auto pointer = deps_.input.pointerLocation();
+    return frame && pointer && monitorInsideInset(*frame, *pointer, panelInset);
+}
+
+bool QyroSelectionMonitor::guardsHold(const QyroSelectionApplication& application,
+                                      const QyroCancellation& cancellation) const {
+    return !cancellation.isCancelled() && isEligible(application) && !pointerInPanel() &&
+           deps_.panel.isIdle();
+}
+
+// After each suspension the cancellation is looked at before anything else: the monitor may be gone.
+QCoro::Task<void> QyroSelectionMonitor::evaluate(QyroSelectionApplication application, QPointF anchorPoint,
+                                                 QyroCancellation cancellation) {
+    std::optional<QyroSelectionFailure> failure;
+    const std::vector<std::uint64_t> delays = deps_.delays;
+    for (const std::uint64_t delay : delays) {
+        Scheduler& scheduler = deps_.scheduler;
+        const double seconds = double(delay) / 1e9;
+        const bool slept = co_await QyroDelay::sleep(scheduler, seconds, cancellation);
+        if (!slept || cancellation.isCancelled()) co_return;
+        if (!guardsHold(application, cancellation)) co_return;
+        QyroSelectionCapturing& selection = deps_.selection;
+        const QyroSelectionCaptureResult result =
+            co_await selection.capture(application, anchorPoint, cancellation);
+        if (cancellation.isCancelled() || !guardsHold(application, cancellation)) co_return;
+        if (const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result)) {
+            deliver(application, *snapshot, anchorPoint);
+            co_return;
+        }
+        failure = std::get<QyroSelectionFailure>(result);
+        if (!isTransient(*failure)) {
+            report(application, *failure, cancellation);
+            co_return;
+        }
+    }
+    if (!failure) failure = QyroSelectionFailure::noSelection;
+    if (browserEnabled() && QyroBrowserSelectionTargets::from(application.bundleID)) {
+        co_await browserFallback(application, anchorPoint, cancellation);
+        co_return;
+    }
+    if (guardsHold(application, cancellation))
+        if (const auto snapshot = freshPrimarySelection(application)) {
+            deliver(application, *snapshot, anchorPoint);
+            co_return;
+        }
+    report(application, *failure, cancellation);
+}
+
+QCoro::Task<void> QyroSelectionMonitor::browserFallback(QyroSelectionApplication application,
+                                                        QPointF anchorPoint, QyroCancellation cancellation) {
+    if (!guardsHold(application, cancellation)) co_return;
+    QyroBrowserSelectionCapturing& browser = deps_.browser;
+    const QyroSelectionCaptureResult result = co_await browser.capture(application, cancellation);
+    if (cancellation.isCancelled() || !browserEnabled() || !guardsHold(application, cancellation)) co_return;
+    if (const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&result))
+        deliver(application, *snapshot, anchorPoint);
+    else
+        report(application, std::get<QyroSelectionFailure>(result), cancellation);
+}
+
+// Only a text that changed since the previous look counts: an old selection left in the primary
+// selection would otherwise open the panel again on every click.
+std::optional<QyroSelectionSnapshot>
+QyroSelectionMonitor::freshPrimarySelection(const QyroSelectionApplication& application) {
+    if (!deps_.primarySelection) return std::nullopt;
+    const std::optional<QString> text = deps_.primarySelection->text();
+    const bool fresh = primarySeen_ && *primarySeen_ != text;
+    primarySeen_ = text;
+    if (!fresh || !text || text->trimmed().isEmpty() || QyroSelectionResolver::isTooLong(*text))
+        return std::nullopt;
+    QyroSelectionSnapshot snapshot;
+    snapshot.processID = application.processID;
+    snapshot.text = *text;
+    snapshot.source = QyroSelectionSource::primarySelection;
+    return snapshot;
+}
+
+void QyroSelectionMonitor::deliver(const QyroSelectionApplication& application,
+                                   const QyroSelectionSnapshot& snapshot, QPointF anchorPoint) {
+    if (snapshot.processID != application.processID) return;
+    deps_.panel.refreshSelection(snapshot);
+    deps_.panel.present(snapshot, anchorPoint);
+    lastDiagnostic_.reset();
+    // What another source found is most likely also the primary selection now: seen, so it can't
+    // come back later as fresh in an application accessibility can't read.
+    if (deps_.primarySelection && snapshot.source != QyroSelectionSource::primarySelection)
+        primarySeen_ = deps_.primarySelection->text();
+}
+
+void QyroSelectionMonitor::report(const QyroSelectionApplication& application, QyroSelectionFailure failure,
+                                  const QyroCancellation& cancellation) {
+    if (cancellation.isCancelled() || !isEligible(application)) return;
+    deps_.panel.refreshSelection(std::nullopt);
+    const QString diagnostic =
+        QStringLiteral("bundle=%1 result=%2")
+            .arg(application.bundleID.value_or(QStringLiteral("unknown")), toString(failure));
+    if (diagnostic == lastDiagnostic_) return;
+    lastDiagnostic_ = diagnostic;
+    logInfo(QStringLiteral("qyro-selection: ") + diagnostic);
+}
+
+} // namespace velmora

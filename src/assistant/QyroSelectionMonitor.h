@@ -1,0 +1,120 @@
+#pragma once
+
+#include "assistant/QyroCancellation.h"
+#include "assistant/QyroSelection.h"
+#include "platform/GlobalInputMonitor.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <qcoro/qcorotask.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+class PrimarySelection;
+class QyroBrowserSelectionCapturing;
+class QyroSelectionCapturing;
+class Scheduler;
+class UserDefaults;
+
+// How the selection monitor drives the floating selection panel.
+class QyroSelectionPresenting {
+public:
+    virtual ~QyroSelectionPresenting() = default;
+    // Neither running an action nor showing a result.
+    virtual bool isIdle() const = 0;
+    // `anchorPoint`: screen coordinates, origin at the top-left of the primary screen.
+    virtual void present(const QyroSelectionSnapshot& snapshot, QPointF anchorPoint) = 0;
+    virtual void dismiss() = 0;
+    // The latest selection (or none); an idle panel hides itself when it no longer matches.
+    virtual void refreshSelection(const std::optional<QyroSelectionSnapshot>& snapshot) = 0;
+    // The panel's on-screen frame while it is visible.
+    virtual std::optional<QRectF> visibleFrame() const = 0;
+};
+
+// Watches system-wide for the moments at which the user may have selected text elsewhere (a button
+// or key released, another application activated), waits a little, asks the capture service, retries
+// while nothing is found, falls back to a supported browser's scripting or else to a freshly changed
+// primary selection, and hands what it found to the panel. Main thread only; every handler acts
+// through a queued call.
+class QyroSelectionMonitor final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double panelInset = 6;
+
+    struct Dependencies {
+        QyroSelectionCapturing& selection;
+        QyroBrowserSelectionCapturing& browser;
+        QyroSelectionPresenting& panel;
+        UserDefaults& defaults;
+        GlobalInputMonitor& input;
+        Scheduler& scheduler;
+        std::function<std::optional<QyroSelectionApplication>()> frontmost;
+        std::function<bool()> isTrusted;
+        qint32 ownProcessID = 0;
+        // Nanoseconds to wait before each capture attempt.
+        std::vector<std::uint64_t> delays{80'000'000, 120'000'000, 200'000'000};
+        // The fallback where accessibility finds nothing and no browser applies; none: no fallback.
+        PrimarySelection* primarySelection = nullptr;
+    };
+
+    explicit QyroSelectionMonitor(Dependencies dependencies, QObject* parent = nullptr);
+    ~QyroSelectionMonitor() override;
+
+    void start();
+    void stop();
+    void refreshMonitoring();
+
+    // The application shell owns the permission state and calls this on each change; repeated
+    // equal values and the value current at start() are ignored.
+    void accessibilityPermissionChanged(bool trusted);
+    // The shell calls this when another application was activated; a trigger while watching.
+    void applicationActivated();
+
+    bool isEligible(const QyroSelectionApplication& application) const;
+    void scheduleEvaluation(QPointF anchorPoint);
+
+    bool isStarted() const { return started_; }
+    // The global input hooks are installed.
+    bool isWatching() const { return hooksInstalled_; }
+    const std::optional<QString>& lastDiagnostic() const { return lastDiagnostic_; }
+
+private:
+    QCoro::Task<void> evaluate(QyroSelectionApplication application, QPointF anchorPoint,
+                               QyroCancellation cancellation);
+    QCoro::Task<void> browserFallback(QyroSelectionApplication application, QPointF anchorPoint,
+                                      QyroCancellation cancellation);
+    std::optional<QyroSelectionSnapshot> freshPrimarySelection(const QyroSelectionApplication& application);
+    void trigger();
+    void removeHooks();
+    void cancelEvaluation();
+    bool iconEnabled() const;
+    bool browserEnabled() const;
+    bool isExcluded(const QyroSelectionApplication& application) const;
+    bool pointerInPanel() const;
+    bool guardsHold(const QyroSelectionApplication& application, const QyroCancellation& cancellation) const;
+    void deliver(const QyroSelectionApplication& application, const QyroSelectionSnapshot& snapshot,
+                 QPointF anchorPoint);
+    void report(const QyroSelectionApplication& application, QyroSelectionFailure failure,
+                const QyroCancellation& cancellation);
+
+    Dependencies deps_;
+    bool started_ = false;
+    bool hooksInstalled_ = false;
+    GlobalInputMonitor::Token eventMonitor_ = 0;
+    bool activationObserved_ = false;
+    QMetaObject::Connection defaultsObserver_;
+    std::optional<bool> permissionSeen_; // set while subscribed
+    std::optional<QyroCancellation> evaluation_;
+    std::optional<QString> lastDiagnostic_;
+    bool unavailableLogged_ = false;
+    // The primary selection at the previous look since start (outer: looked at all).
+    std::optional<std::optional<QString>> primarySeen_;
+};
+
+} // namespace velmora

@@ -1,0 +1,655 @@
+#include "AssistantTestSupport.h"
+#include "assistant/QyroBrowserSelectionService.h"
+#include "assistant/QyroDelay.h"
+#include "assistant/QyroSelectionMonitor.h"
+#include "assistant/QyroSelectionService.h"
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "core/UserDefaults.h"
+#include "platform/sim/SimGlobalInputMonitor.h"
+#include "platform/sim/SimPrimarySelection.h"
+#include "support/LogWatch.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+constexpr qint32 monitorOwnPid = 77;
+
+QyroSelectionSnapshot monitorSnapshot(qint32 pid, const QString& text = QStringLiteral("picked")) {
+    QyroSelectionSnapshot snapshot;
+    snapshot.processID = pid;
+    snapshot.elementID = 9;
+    snapshot.text = text;
+    return snapshot;
+}
+
+// Answers captures from a script of results, noting when each was asked.
+class ScriptedCapture final : public QyroSelectionCapturing, public QyroBrowserSelectionCapturing {
+public:
+    ScriptedCapture(Clock& clock) : clock_(clock) {}
+    std::deque<QyroSelectionCaptureResult> results;
+    std::vector<double> times;
+    std::function<void()> during; // runs inside each capture, before it answers
+
+    QCoro::Task<QyroSelectionCaptureResult> capture(QyroSelectionApplication, QPointF,
+                                                    QyroCancellation) override {
+        co_return next();
+    }
+    QCoro::Task<QyroSelectionCaptureResult> capture(QyroSelectionApplication, QyroCancellation) override {
+        co_return next();
+    }
+
+private:
+    QyroSelectionCaptureResult next() {
+        times.push_back(clock_.uptime());
+        if (during) during();
+        if (results.empty()) return QyroSelectionFailure::noSelection;
+        auto result = results.front();
+        results.pop_front();
+        return result;
+    }
+    Clock& clock_;
+};
+
+class RecordingPanel final : public QyroSelectionPresenting {
+public:
+    bool idle = true;
+    std::optional<QRectF> frame;
+    std::vector<std::pair<QyroSelectionSnapshot, QPointF>> presented;
+    std::vector<std::optional<QyroSelectionSnapshot>> refreshed;
+    int dismissals = 0;
+
+    bool isIdle() const override { return idle; }
+    void present(const QyroSelectionSnapshot& snapshot, QPointF anchor) override {
+        presented.emplace_back(snapshot, anchor);
+    }
+    void dismiss() override { ++dismissals; }
+    void refreshSelection(const std::optional<QyroSelectionSnapshot>& snapshot) override {
+        refreshed.push_back(snapshot);
+    }
+    std::optional<QRectF> visibleFrame() const override { return frame; }
+};
+
+struct MonitorFixture : ::testing::Test {
+    QTemporaryDir folder;
+    UserDefaults defaults{folder.filePath(QStringLiteral("defaults.json"))};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    ScriptedCapture selection{clock};
+    ScriptedCapture browser{clock};
+    RecordingPanel panel;
+    SimGlobalInputMonitor input;
+    const QyroSelectionApplication editor{4242, QStringLiteral("org.example.Editor"), std::nullopt};
+    const QyroSelectionApplication chrome{5151, QStringLiteral("com.google.Chrome"), std::nullopt};
+    std::optional<QyroSelectionApplication> front = editor;
+    bool trusted = true;
+    std::unique_ptr<QyroSelectionMonitor> monitor = make({80'000'000, 120'000'000, 200'000'000});
+
+    std::unique_ptr<QyroSelectionMonitor> make(std::vector<std::uint64_t> delays,
+                                               PrimarySelection* primarySelection = nullptr) {
+        return std::make_unique<QyroSelectionMonitor>(QyroSelectionMonitor::Dependencies{
+            selection, browser, panel, defaults, input, scheduler, [this] { return front; },
+            [this] { return trusted; }, monitorOwnPid, std::move(delays), primarySelection});
+    }
+    static void settle() {
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::processEvents();
+    }
+    // Moves virtual time in 1 ms steps, letting resumed tasks run after each.
+    void runFor(double seconds) {
+        for (int step = 0; step < int(seconds * 1000 + 0.5); ++step) {
+            scheduler.advance(0.001);
+            settle();
+        }
+    }
+    void click(QPointF at = {300, 40}) {
+        input.pointer = at;
+        input.release();
+        settle();
+    }
+    void startWatching() {
+        monitor->start();
+        settle();
+        ASSERT_TRUE(monitor->isWatching());
+    }
+};
+
+TEST_F(MonitorFixture, TheSwitchInstallsAndRemovesTheHooksWithoutARestart) {
+    startWatching();
+    EXPECT_EQ(input.monitorCount(), 1u);
+    defaults.set(QStringLiteral("qyro.selectionIconEnabled"), false);
+    settle();
+    EXPECT_FALSE(monitor->isWatching());
+    EXPECT_EQ(input.monitorCount(), 0u);
+    EXPECT_EQ(panel.dismissals, 1);
+    click();
+    runFor(0.5);
+    EXPECT_TRUE(selection.times.empty());
+
+    defaults.set(QStringLiteral("qyro.selectionIconEnabled"), true);
+    settle();
+    EXPECT_TRUE(monitor->isWatching());
+    EXPECT_EQ(input.monitorCount(), 1u);
+    click();
+    runFor(0.1);
+    EXPECT_EQ(selection.times.size(), 1u);
+}
+
+TEST_F(MonitorFixture, RevokingTrustRemovesTheHooksAndGrantingItInstallsThemAgain) {
+    startWatching();
+    trusted = false;
+    monitor->accessibilityPermissionChanged(false);
+    settle();
+    EXPECT_FALSE(monitor->isWatching());
+    EXPECT_EQ(panel.dismissals, 1);
+    trusted = true;
+    monitor->accessibilityPermissionChanged(true);
+    settle();
+    EXPECT_TRUE(monitor->isWatching());
+    // A repeated value is no change: nothing runs again.
+    monitor->accessibilityPermissionChanged(true);
+    settle();
+    EXPECT_EQ(panel.dismissals, 1);
+    EXPECT_EQ(input.installCount(), 2);
+}
+
+TEST_F(MonitorFixture, TrustLostDuringTheWaitEndsTheEvaluation) {
+    startWatching();
+    click();
+    runFor(0.05);
+    trusted = false; // not yet told: the guard sees it
+    runFor(0.5);
+    EXPECT_TRUE(selection.times.empty());
+    EXPECT_TRUE(panel.refreshed.empty());
+}
+
+// A click more than 6 points inside the visible panel touches nothing; the 6-point border is outside.
+TEST_F(MonitorFixture, ClicksInsideThePanelKeepThePendingEvaluation) {
+    struct Case {
+        QPointF second;
+        double firstCaptureAt; // after the first click
+    };
+    const QRectF frame(100, 100, 200, 100);
+    const Case cases[] = {
+        {{107, 150}, 0.08}, // inside the inset: ignored
+        {{106, 150}, 0.12}, // on the border: a new trigger at 0.04
+        {{150, 194}, 0.12}, // bottom border
+        {{150, 193}, 0.08}, // inside
+        {{50, 50}, 0.12},   // elsewhere
+    };
+    startWatching();
+    for (const auto& c : cases) {
+        selection.times.clear();
+        panel.frame.reset();
+        const double start = clock.uptime();
+        click({20, 20});
+        runFor(0.04);
+        panel.frame = frame;
+        click(c.second);
+        input.pointer = QPointF(20, 20); // back out before the guards look
+        runFor(0.3);
+        ASSERT_FALSE(selection.times.empty()) << c.second.x() << "," << c.second.y();
+        EXPECT_NEAR(selection.times.front() - start, c.firstCaptureAt, 0.0015)
+            << c.second.x() << "," << c.second.y();
+    }
+}
+
+TEST_F(MonitorFixture, ABusyPanelIgnoresTriggersAndDropsResults) {
+    startWatching();
+    panel.idle = false;
+    click();
+    runFor(0.5);
+    EXPECT_TRUE(selection.times.empty());
+
+    panel.idle = true;
+    selection.results = {monitorSnapshot(editor.processID)};
+    selection.during = [this] { panel.idle = false; }; // an action started meanwhile
+    click();
+    runFor(0.1);
+    EXPECT_EQ(selection.times.size(), 1u);
+    EXPECT_TRUE(panel.presented.empty());
+}
+
+TEST_F(MonitorFixture, EligibilityOfTheFrontmostApplication) {
+    struct Case {
+        const char* name;
+        std::optional<QyroSelectionApplication> application;
+        std::optional<QString> excluded; // stored "qyro.excludedApps"
+        bool captured;
+    };
+    const QyroSelectionApplication own{monitorOwnPid, QStringLiteral("com.harbex.Velmora"), std::nullopt};
+    const QyroSelectionApplication anonymous{31, std::nullopt, std::nullopt};
+    const Case cases[] = {
+        {"editor", editor, std::nullopt, true},
+        {"own process", own, std::nullopt, false},
+        {"nothing frontmost", std::nullopt, std::nullopt, false},
+        {"excluded", editor, QStringLiteral(R"(["x.y","org.example.Editor"])"), false},
+        {"listed elsewhere", editor, QStringLiteral(R"(["x.y"])"), true},
+        {"no bundle identifier", anonymous, QStringLiteral(R"(["org.example.Editor"])"), true},
+        {"malformed list", editor, QStringLiteral("[\"org.example.Editor\""), true},
+        {"not all strings", editor, QStringLiteral(R"(["org.example.Editor", 3])"), true},
+    };
+    startWatching();
+    for (const auto& c : cases) {
+        if (c.excluded)
+            defaults.set(QStringLiteral("qyro.excludedApps"), *c.excluded);
+        else
+            defaults.remove(QStringLiteral("qyro.excludedApps"));
+        settle();
+        front = c.application;
+        selection.times.clear();
+        panel.refreshed.clear();
+        selection.results = {monitorSnapshot(c.application ? c.application->processID : 0)};
+        click();
+        runFor(0.1);
+        EXPECT_EQ(selection.times.size(), c.captured ? 1u : 0u) << c.name;
+        if (!c.captured) {
+            // Told at once that nothing is selected.
+            ASSERT_EQ(panel.refreshed.size(), 1u) << c.name;
+            EXPECT_FALSE(panel.refreshed[0]) << c.name;
+        }
+    }
+}
+
+TEST_F(MonitorFixture, RetriesAfter80Then120Then200Milliseconds) {
+    startWatching();
+    selection.results = {QyroSelectionFailure::noSelection, QyroSelectionFailure::timedOut,
+                         QyroSelectionFailure::busy};
+    click();
+    runFor(0.6);
+    ASSERT_EQ(selection.times.size(), 3u);
+    EXPECT_NEAR(selection.times[0], 0.08, 0.0015);
+    EXPECT_NEAR(selection.times[1], 0.20, 0.0015);
+    EXPECT_NEAR(selection.times[2], 0.40, 0.0015);
+    EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=busy"));
+
+    // Found on the second attempt: the panel opens at about 200 ms, at the trigger's pointer.
+    selection.times.clear();
+    selection.results = {QyroSelectionFailure::unavailable, monitorSnapshot(editor.processID)};
+    const double start = clock.uptime();
+    click({321, 45});
+    runFor(0.6);
+    ASSERT_EQ(selection.times.size(), 2u);
+    EXPECT_NEAR(selection.times[1] - start, 0.20, 0.0015);
+    ASSERT_EQ(panel.presented.size(), 1u);
+    EXPECT_EQ(panel.presented[0].first.text, "picked");
+    EXPECT_EQ(panel.presented[0].second, QPointF(321, 45));
+    ASSERT_FALSE(panel.refreshed.empty());
+    EXPECT_EQ(panel.refreshed.back(), panel.presented[0].first); // told before it is shown
+    EXPECT_FALSE(monitor->lastDiagnostic());
+}
+
+TEST_F(MonitorFixture, FailuresThatWontResolveThemselvesAreReportedAtOnce) {
+    startWatching();
+    for (const auto failure : {QyroSelectionFailure::secureInput, QyroSelectionFailure::permissionDenied,
+                               QyroSelectionFailure::tooLong, QyroSelectionFailure::browserScriptFailed}) {
+        selection.times.clear();
+        panel.refreshed.clear();
+        selection.results = {failure};
+        velmora::testing::LogWatch log;
+        click();
+        runFor(0.6);
+        EXPECT_EQ(selection.times.size(), 1u) << toString(failure).toStdString();
+        ASSERT_EQ(panel.refreshed.size(), 1u);
+        EXPECT_FALSE(panel.refreshed[0]);
+        EXPECT_TRUE(log.contains(QStringLiteral("qyro-selection: bundle=org.example.Editor result=") +
+                                 toString(failure)));
+    }
+}
+
+TEST_F(MonitorFixture, ASnapshotOfAnotherProcessIsDropped) {
+    startWatching();
+    selection.results = {monitorSnapshot(999)};
+    click();
+    runFor(0.6);
+    EXPECT_EQ(selection.times.size(), 1u);
+    EXPECT_TRUE(panel.presented.empty());
+}
+
+TEST_F(MonitorFixture, InABrowserThreeMissesLeadToOneBrowserCapture) {
+    front = chrome;
+    startWatching();
+    browser.results = {monitorSnapshot(chrome.processID, QStringLiteral("from the page"))};
+    click();
+    runFor(0.6);
+    EXPECT_EQ(selection.times.size(), 3u);
+    ASSERT_EQ(browser.times.size(), 1u);
+    EXPECT_NEAR(browser.times[0], 0.40, 0.0015);
+    ASSERT_EQ(panel.presented.size(), 1u);
+    EXPECT_EQ(panel.presented[0].first.text, "from the page");
+
+    // With the browser path off, the misses are reported instead.
+    defaults.set(QStringLiteral("qyro.browserSelectionEnabled"), false);
+    settle();
+    velmora::testing::LogWatch log;
+    click();
+    runFor(0.6);
+    EXPECT_EQ(browser.times.size(), 1u);
+    EXPECT_TRUE(log.contains(QStringLiteral("qyro-selection: bundle=com.google.Chrome result=noSelection")));
+
+    // A failure that needs no retry never reaches the browser.
+    defaults.remove(QStringLiteral("qyro.browserSelectionEnabled"));
+    settle();
+    selection.results = {QyroSelectionFailure::secureInput};
+    click();
+    runFor(0.6);
+    EXPECT_EQ(browser.times.size(), 1u);
+
+    // The browser's own failure is reported.
+    browser.results = {QyroSelectionFailure::browserPermissionRequired};
+    click();
+    runFor(0.6);
+    EXPECT_EQ(browser.times.size(), 2u);
+    EXPECT_EQ(monitor->lastDiagnostic(),
+              QStringLiteral("bundle=com.google.Chrome result=browserPermissionRequired"));
+}
+
+TEST_F(MonitorFixture, TheBrowserPathTurnedOffDuringTheBrowserCaptureDropsItsResult) {
+    front = chrome;
+    startWatching();
+    browser.results = {monitorSnapshot(chrome.processID)};
+    browser.during = [this] { defaults.set(QStringLiteral("qyro.browserSelectionEnabled"), false); };
+    click();
+    runFor(0.6);
+    EXPECT_EQ(browser.times.size(), 1u);
+    EXPECT_TRUE(panel.presented.empty());
+}
+
+TEST_F(MonitorFixture, TheSameFailureIsLoggedOnceUntilASelectionIsFound) {
+    startWatching();
+    const QString line = QStringLiteral("qyro-selection: bundle=org.example.Editor result=secureInput");
+    velmora::testing::LogWatch log;
+    for (int i = 0; i < 3; ++i) {
+        selection.results = {QyroSelectionFailure::secureInput};
+        click();
+        runFor(0.1);
+    }
+    EXPECT_EQ(log.matching(line).size(), 1);
+    selection.results = {monitorSnapshot(editor.processID)};
+    click();
+    runFor(0.1);
+    selection.results = {QyroSelectionFailure::secureInput};
+    click();
+    runFor(0.1);
+    EXPECT_EQ(log.matching(line).size(), 2);
+    // Every line is at level info.
+    for (const auto& logged : log.matching(QStringLiteral("qyro-selection: ")))
+        EXPECT_TRUE(logged.contains(QStringLiteral("[INFO]"))) << logged.toStdString();
+}
+
+TEST_F(MonitorFixture, SwitchingApplicationsDuringTheWaitsEndsTheEvaluationQuietly) {
+    startWatching();
+    selection.results = {QyroSelectionFailure::noSelection};
+    click();
+    runFor(0.1); // first attempt done
+    front = QyroSelectionApplication{editor.processID, editor.bundleID, QDateTime::fromSecsSinceEpoch(5)};
+    runFor(0.6); // a relaunch with the same number is another application
+    EXPECT_EQ(selection.times.size(), 1u);
+    EXPECT_TRUE(panel.refreshed.empty());
+    EXPECT_TRUE(panel.presented.empty());
+
+    // A switch while a capture runs drops what it found.
+    front = editor;
+    selection.times.clear();
+    selection.results = {monitorSnapshot(editor.processID)};
+    selection.during = [this] { front = chrome; };
+    click();
+    runFor(0.6);
+    EXPECT_EQ(selection.times.size(), 1u);
+    EXPECT_TRUE(panel.presented.empty());
+    EXPECT_TRUE(panel.refreshed.empty());
+}
+
+TEST_F(MonitorFixture, TypingKeepsOnlyTheLastEvaluationAlive) {
+    startWatching();
+    for (int i = 0; i < 10; ++i) {
+        click();
+        runFor(0.05);
+    }
+    runFor(0.05);
+    EXPECT_EQ(selection.times.size(), 1u);
+    EXPECT_NEAR(selection.times[0], 0.45 + 0.08, 0.0015); // from the last key only
+}
+
+TEST_F(MonitorFixture, AnApplicationSwitchIsATriggerWhileWatching) {
+    monitor->applicationActivated(); // not started: nothing
+    settle();
+    runFor(0.1);
+    EXPECT_TRUE(selection.times.empty());
+    startWatching();
+    monitor->applicationActivated();
+    settle();
+    runFor(0.1);
+    EXPECT_EQ(selection.times.size(), 1u);
+}
+
+TEST_F(MonitorFixture, WithoutAGlobalMonitorOnlySwitchesTrigger) {
+    input.available = false;
+    velmora::testing::LogWatch log;
+    monitor->start();
+    settle();
+    EXPECT_TRUE(monitor->isWatching());
+    EXPECT_TRUE(log.contains(QStringLiteral("qyro-selection: no global input monitor")));
+    monitor->applicationActivated();
+    settle();
+    runFor(0.1);
+    EXPECT_EQ(selection.times.size(), 1u);
+}
+
+TEST_F(MonitorFixture, NoDelaysGoesStraightToTheReport) {
+    monitor = make({});
+    startWatching();
+    click();
+    settle();
+    EXPECT_TRUE(selection.times.empty());
+    EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=noSelection"));
+}
+
+TEST_F(MonitorFixture, StartTwiceInstallsOnceAndStopRemovesEverything) {
+    monitor->start();
+    monitor->start();
+    settle();
+    EXPECT_EQ(input.installCount(), 1);
+    defaults.set(QStringLiteral("qyro.excludedApps"), QStringLiteral("[]")); // a change re-runs the check
+    settle();
+    EXPECT_EQ(input.installCount(), 1);
+
+    click();
+    runFor(0.05);
+    monitor->stop();
+    EXPECT_EQ(input.monitorCount(), 0u);
+    EXPECT_EQ(panel.dismissals, 1);
+    runFor(0.5);
+    EXPECT_TRUE(selection.times.empty()); // the pending evaluation went with it
+    monitor->accessibilityPermissionChanged(false);
+    defaults.set(QStringLiteral("qyro.selectionIconEnabled"), true);
+    settle();
+    EXPECT_FALSE(monitor->isWatching());
+
+    monitor->start(); // and it can start again
+    settle();
+    EXPECT_TRUE(monitor->isWatching());
+}
+
+TEST_F(MonitorFixture, DestroyedDuringAWaitOrACaptureNothingRunsLater) {
+    startWatching();
+    click();
+    runFor(0.05);
+    monitor.reset();
+    runFor(0.5);
+    EXPECT_TRUE(selection.times.empty());
+
+    monitor = make({80'000'000});
+    startWatching();
+    selection.results = {monitorSnapshot(editor.processID)};
+    selection.during = [this] { monitor.reset(); };
+    click();
+    runFor(0.2);
+    EXPECT_EQ(selection.times.size(), 1u);
+    EXPECT_TRUE(panel.presented.empty());
+}
+
+// Counts what reaches the scheduler after its owner said it is gone.
+class ClosingScheduler final : public Scheduler {
+public:
+    explicit ClosingScheduler(ManualScheduler& inner) : inner_(inner) {}
+    bool closed = false;
+    int callsAfterClosing = 0;
+    TimerId schedule(double delay, std::function<void()> task) override {
+        callsAfterClosing += closed;
+        return inner_.schedule(delay, std::move(task));
+    }
+    void cancel(TimerId id) override {
+        callsAfterClosing += closed;
+        inner_.cancel(id);
+    }
+
+private:
+    ManualScheduler& inner_;
+};
+
+// The monitor with a primary selection to fall back on, looked at once after start.
+struct PrimaryMonitorFixture : MonitorFixture {
+    SimPrimarySelection primary;
+
+    PrimaryMonitorFixture() {
+        monitor = make({80'000'000, 120'000'000, 200'000'000}, &primary);
+        primary.selected = QStringLiteral("selected minutes ago");
+    }
+    // Three misses, then the look at the primary selection; answers whether the panel opened.
+    bool missThenLook(std::optional<QString> text) {
+        primary.selected = std::move(text);
+        const size_t before = panel.presented.size();
+        click();
+        runFor(0.5);
+        return panel.presented.size() > before;
+    }
+};
+
+TEST_F(PrimaryMonitorFixture, AFreshPrimarySelectionOpensThePanelOnceAfterThreeMisses) {
+    startWatching();
+    velmora::testing::LogWatch log;
+    // The first look after start only records what is there.
+    EXPECT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    EXPECT_TRUE(log.contains(QStringLiteral("qyro-selection: bundle=org.example.Editor result=noSelection")));
+
+    click({321, 45});
+    primary.selected = QStringLiteral("just selected");
+    runFor(0.5);
+    EXPECT_EQ(selection.times.size(), 6u);
+    ASSERT_EQ(panel.presented.size(), 1u);
+    const QyroSelectionSnapshot& shown = panel.presented[0].first;
+    EXPECT_EQ(shown.text, "just selected");
+    EXPECT_EQ(shown.processID, editor.processID);
+    EXPECT_EQ(shown.source, QyroSelectionSource::primarySelection);
+    EXPECT_EQ(toString(shown.source), "primarySelection");
+    EXPECT_EQ(panel.presented[0].second, QPointF(321, 45));
+    EXPECT_EQ(panel.refreshed.back(), shown);
+    EXPECT_FALSE(monitor->lastDiagnostic());
+
+    // The same text again is stale; the failure is reported as without the fallback.
+    EXPECT_FALSE(missThenLook(QStringLiteral("just selected")));
+    EXPECT_FALSE(panel.refreshed.back());
+    EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=noSelection"));
+}
+
+TEST_F(PrimaryMonitorFixture, OnlyAChangedTextWithinTheLimitsIsUsed) {
+    struct Case {
+        const char* name;
+        std::optional<QString> text;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"blank", QStringLiteral(" \t\n "), false},
+        {"20,000 characters", QString(20'000, QLatin1Char('a')), true},
+        {"20,001 characters", QString(20'001, QLatin1Char('b')), false},
+        // 20,000 characters as a person counts them, but over the 80,000 UTF-16 units.
+        {"80,001 units", QString(20'000, QChar(0x00E9)) + QString(60'001, QChar(0x0301)), false},
+        {"nothing selected", std::nullopt, false},
+        {"selected again", QStringLiteral("selected minutes ago"), true},
+    };
+    startWatching();
+    ASSERT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    for (const auto& c : cases)
+        EXPECT_EQ(missThenLook(c.text), c.opens) << c.name;
+}
+
+TEST_F(PrimaryMonitorFixture, FailuresThatWontResolveThemselvesNeverFallBack) {
+    startWatching();
+    ASSERT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    selection.results = {QyroSelectionFailure::secureInput};
+    EXPECT_FALSE(missThenLook(QStringLiteral("typed into the password field")));
+    EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=secureInput"));
+}
+
+// Where the browser path applies it is the fallback; the primary selection is not looked at.
+TEST_F(PrimaryMonitorFixture, InABrowserTheBrowserPathStaysTheFallback) {
+    front = chrome;
+    startWatching();
+    browser.results = {QyroSelectionFailure::noSelection, QyroSelectionFailure::noSelection};
+    EXPECT_FALSE(missThenLook(QStringLiteral("one")));
+    EXPECT_FALSE(missThenLook(QStringLiteral("two")));
+    EXPECT_EQ(browser.times.size(), 2u);
+}
+
+// A selection found through accessibility is the primary selection too: it must not come back later,
+// as fresh, in an application whose text accessibility can't read.
+TEST_F(PrimaryMonitorFixture, ASelectionFoundElsewhereIsNotFreshAfterwards) {
+    startWatching();
+    ASSERT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    selection.results = {monitorSnapshot(editor.processID, QStringLiteral("found"))};
+    EXPECT_TRUE(missThenLook(QStringLiteral("found")));
+    EXPECT_EQ(panel.presented.back().first.source, QyroSelectionSource::selectedText);
+    EXPECT_FALSE(missThenLook(QStringLiteral("found")));
+    EXPECT_EQ(panel.presented.size(), 1u);
+}
+
+TEST_F(PrimaryMonitorFixture, RestartingLooksAgainBeforeTrusting) {
+    startWatching();
+    ASSERT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
+    monitor->stop();
+    startWatching();
+    EXPECT_FALSE(missThenLook(QStringLiteral("selected while stopped")));
+    EXPECT_TRUE(missThenLook(QStringLiteral("selected now")));
+}
+
+TEST_F(MonitorFixture, WithoutAPrimarySelectionTheMissesAreReported) {
+    SimPrimarySelection notInjected;
+    notInjected.selected = QStringLiteral("one");
+    startWatching();
+    click();
+    runFor(0.5);
+    notInjected.selected = QStringLiteral("two");
+    click();
+    runFor(0.5);
+    EXPECT_TRUE(panel.presented.empty());
+    EXPECT_EQ(monitor->lastDiagnostic(), QStringLiteral("bundle=org.example.Editor result=noSelection"));
+}
+
+TEST(QyroDelayCancellation, ACancelledWaitLetsGoOfItsSchedulerAtOnce) {
+    ManualClock clock;
+    ManualScheduler manual(clock);
+    ClosingScheduler scheduler(manual);
+    QyroCancellation cancellation;
+    velmora::testing::Outcome<bool> slept;
+    auto task = velmora::test::captureInto(QyroDelay::sleep(scheduler, 0.08, cancellation), slept);
+    EXPECT_EQ(manual.pendingCount(), 1u);
+    cancellation.cancel(); // the timer goes now, before the wait resumes
+    EXPECT_EQ(manual.pendingCount(), 0u);
+    scheduler.closed = true; // whoever owned the scheduler is gone
+    ASSERT_TRUE(velmora::test::pumpUntil([&] { return slept.done; }));
+    EXPECT_FALSE(*slept.value);
+    EXPECT_EQ(scheduler.callsAfterClosing, 0);
+}
+
+} // namespace
