@@ -144,7 +144,9 @@ void EvdevButtonTap::run() {
 }
 
 void EvdevButtonTap::syncMice() {
-    const auto nodes = directory_.mice();
+    auto nodes = directory_.mice();
+    std::erase_if(nodes,
+                  [](const EvdevMouseNode& node) { return isOwnVirtualDevice(node.name, node.vendorID); });
     for (auto& mouse : mice_) {
         const bool listed = std::any_of(nodes.begin(), nodes.end(), [&](const EvdevMouseNode& node) {
             return node.devnode == mouse->node.devnode;

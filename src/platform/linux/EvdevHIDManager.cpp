@@ -84,7 +84,7 @@ private:
     void refresh() {
         std::map<std::string, EvdevMouseNode> present;
         for (auto& node : directory_.mice())
-            present.emplace(node.devnode, std::move(node));
+            if (!isOwnVirtualDevice(node.name, node.vendorID)) present.emplace(node.devnode, std::move(node));
         for (auto it = devices_.begin(); it != devices_.end();) {
             const auto found = present.find(it->first);
             if (found != present.end() && found->second == it->second->node()) {
