@@ -32,8 +32,14 @@ protected:
             return wheelAnswer;
         });
         ASSERT_TRUE(tap->attach());
-        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(mouse); }))
-            << "the mouse was never grabbed";
+        // Grabbed first, then cloned: the clone tells the mouse is served.
+        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return cloned(); }))
+            << "the mouse was never grabbed and cloned";
+    }
+    bool cloned() const {
+        for (const auto& device : kernel.virtualDevices())
+            if (device.created && device.name.rfind(kCloneName, 0) == 0) return kernel.isGrabbed(mouse);
+        return false;
     }
     std::vector<EvdevFrame> cloneFrames() const { return evdevFrames(kernel.framesOf(kCloneName)); }
     bool waitForCloneFrames(std::size_t count) {
