@@ -72,6 +72,13 @@ void FakeInputKernel::sendFrame(const std::string& devnode, const std::vector<in
         ::write(it->second.writeFd, frame.data(), frame.size() * sizeof(input_event));
 }
 
+void FakeInputKernel::sendRaw(const std::string& devnode, const input_event* events, std::size_t count) {
+    std::lock_guard lock(mutex_);
+    const auto it = nodes_.find(devnode);
+    if (it == nodes_.end() || it->second.writeFd < 0) return;
+    [[maybe_unused]] const ssize_t written = ::write(it->second.writeFd, events, count * sizeof(input_event));
+}
+
 void FakeInputKernel::setUinputWritable(bool writable) {
     std::lock_guard lock(mutex_);
     uinputWritable_ = writable;
@@ -211,6 +218,7 @@ long FakeInputKernel::read(int fd, void* buffer, std::size_t size) {
         gone = nodes_[it->second].gone;
     }
     const ssize_t n = ::read(fd, buffer, size - size % sizeof(input_event));
+    if (n > 0 && readObserver) readObserver();
     if (n > 0) return long(n);
     if (n == 0 || gone) return -ENODEV;
     return -errno;

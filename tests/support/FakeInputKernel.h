@@ -40,6 +40,8 @@ public:
     void unplugMouse(const std::string& devnode);
     // Writes the records and a SYN_REPORT into the node, as the kernel does for one frame.
     void sendFrame(const std::string& devnode, const std::vector<input_event>& events);
+    // The same without allocating: records as they stand (the caller ends them with a SYN_REPORT).
+    void sendRaw(const std::string& devnode, const input_event* events, std::size_t count);
     void setUinputWritable(bool writable);
     void setNodeReadable(const std::string& devnode, bool readable);
     bool isGrabbed(const std::string& devnode) const;
@@ -56,8 +58,9 @@ public:
 
     // Off: uinput writes are only shown to the observer (benchmarks: nothing kept, nothing allocated).
     void setRecording(bool recording) { recording_ = recording; }
-    // Sees every uinput write on the writer's thread; set it before the devices are used.
+    // See every uinput write and every event-node read on the caller's thread; set them before use.
     std::function<void(const input_event* events, std::size_t count)> writeObserver;
+    std::function<void()> readObserver;
 
     // --- DeviceFiles
     int open(const std::string& path, Mode mode) override;
