@@ -10,6 +10,7 @@
 #include "platform/linux/LinuxDeviceFiles.h"
 #include "platform/linux/LinuxPermissions.h"
 #include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/PortalHotKeyRegistrar.h"
 #include "platform/linux/UdevEvdevMouseDirectory.h"
 #include "platform/linux/UinputKeyEventPoster.h"
 #include "platform/linux/UinputKeyboard.h"
@@ -34,8 +35,8 @@ QCoro::Task<void> evdevInputNotice(UserNotificationRequest request) {
 }
 
 // Said once the program runs: logging now would ask for the platform being built.
-void stateInputChoice(const InputBackendChoice& choice, DesktopSessionKind session) {
-    postToMain([choice, session] {
+void stateInputChoice(const InputBackendChoice& choice, DesktopSessionKind session, bool portalHotKeys) {
+    postToMain([choice, session, portalHotKeys] {
         if (choice.kind == InputBackendKind::evdev)
             logInfo(choice.logLine);
         else
@@ -86,13 +87,18 @@ InputBackendKind installEvdevInputServices(Platform& platform) {
         removeInputRoad(platform);
         break;
     }
+    bool portalHotKeys = false;
     if (session == DesktopSessionKind::wayland) { // Xwayland's grabs and windows are not the desktop's
-        platform.hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
+        portalHotKeys = PortalHotKeyRegistrar::isOffered();
+        if (portalHotKeys)
+            platform.hotKeyRegistrar = std::make_unique<PortalHotKeyRegistrar>();
+        else
+            platform.hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
         platform.workspace = std::make_unique<LinuxWorkspace>();
     }
     platform.permissions = std::make_unique<InputRoadPermissions>(choice.kind, files, directory,
                                                                   std::make_unique<LinuxPermissions>());
-    stateInputChoice(choice, session);
+    stateInputChoice(choice, session, portalHotKeys);
     return choice.kind;
 }
 
