@@ -116,7 +116,8 @@ TEST(InputBackendChoiceCases, EachCaseChoosesItsRoadAndSaysWhatIsMissingAndHowTo
         for (const char* words : c.noticeSays) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << text.toStdString() << " lacks " << words;
             if (QByteArray(words) != "Wayland" && QByteArray(words) != "X11") {
-                EXPECT_TRUE(choice.logLine.contains(QString::fromUtf8(words))) << choice.logLine.toStdString();
+                EXPECT_TRUE(choice.logLine.contains(QString::fromUtf8(words)))
+                    << choice.logLine.toStdString();
             }
         }
     }

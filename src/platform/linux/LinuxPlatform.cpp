@@ -62,7 +62,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->audioHardware = std::make_unique<UnsupportedAudioHardware>();
     platform->hidppNodes = std::make_unique<UdevHIDPPNodeDirectory>();
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
-    installEvdevInputServices(*platform); // the input road: evdev/uinput, else X11 in an X11 session, else off
+    // The input road: evdev/uinput, else X11 in an X11 session, else off.
+    installEvdevInputServices(*platform);
     platform->inputSourceSelector = makeLinuxInputSourceSelector();
     platform->browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
     platform->accessibility = std::make_unique<AtspiAccessibility>();
