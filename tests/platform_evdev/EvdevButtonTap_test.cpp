@@ -191,6 +191,23 @@ TEST_F(EvdevTap, UnpluggedWhileHeldLeavesNoButtonDownOnTheCloneAndEndsThePress) 
     EXPECT_EQ(seenTypes()[1], MouseEventType::otherMouseUp) << "the monitor never heard the press end";
 }
 
+TEST_F(EvdevTap, ButtonsReleasedWhileTheKernelLostEventsAreReleasedOnTheClone) {
+    start({false, {2}});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 1)});
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}, 1);
+    ASSERT_TRUE(waitForCloneFrames(2));
+
+    kernel.dropEvents(mouse, {});                           // both releases were lost
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 1)}); // the rest of the broken frame
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 2)});
+    ASSERT_TRUE(waitForCloneFrames(4));
+    const auto frames = cloneFrames();
+    EXPECT_EQ(frames[2], evdevFrame({fakeEvent(EV_KEY, BTN_LEFT, 0), fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
+    EXPECT_EQ(frames[3], evdevFrame({fakeEvent(EV_REL, REL_X, 2)})) << "a broken frame went out";
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seenTypes().size() >= 2; }));
+    EXPECT_EQ(seenTypes()[1], MouseEventType::otherMouseUp) << "the monitor never heard the press end";
+}
+
 TEST_F(EvdevTap, WheelStepsWhileAWatchedPressIsHeldAreOfferedAndFollowTheAnswer) {
     start({false, {3}});
     kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_WHEEL, 1), fakeEvent(EV_REL, REL_WHEEL_HI_RES, 120)});

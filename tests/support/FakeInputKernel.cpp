@@ -68,6 +68,7 @@ void FakeInputKernel::sendFrame(const std::string& devnode, const std::vector<in
     std::lock_guard lock(mutex_);
     const auto it = nodes_.find(devnode);
     if (it == nodes_.end() || it->second.writeFd < 0) return;
+    trackKeys(it->second, frame.data(), frame.size());
     [[maybe_unused]] const ssize_t written =
         ::write(it->second.writeFd, frame.data(), frame.size() * sizeof(input_event));
 }
@@ -77,6 +78,25 @@ void FakeInputKernel::sendRaw(const std::string& devnode, const input_event* eve
     const auto it = nodes_.find(devnode);
     if (it == nodes_.end() || it->second.writeFd < 0) return;
     [[maybe_unused]] const ssize_t written = ::write(it->second.writeFd, events, count * sizeof(input_event));
+}
+
+void FakeInputKernel::dropEvents(const std::string& devnode, const std::set<int>& buttonsDown) {
+    std::lock_guard lock(mutex_);
+    const auto it = nodes_.find(devnode);
+    if (it == nodes_.end() || it->second.writeFd < 0) return;
+    it->second.keysDown = buttonsDown;
+    const input_event dropped = fakeEvent(EV_SYN, SYN_DROPPED, 0);
+    [[maybe_unused]] const ssize_t written = ::write(it->second.writeFd, &dropped, sizeof dropped);
+}
+
+void FakeInputKernel::trackKeys(Node& node, const input_event* events, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (events[i].type != EV_KEY) continue;
+        if (events[i].value)
+            node.keysDown.insert(events[i].code);
+        else
+            node.keysDown.erase(events[i].code);
+    }
 }
 
 void FakeInputKernel::setUinputWritable(bool writable) {
@@ -166,6 +186,12 @@ int FakeInputKernel::ioctl(int fd, unsigned long request, void* argument) {
             std::memset(argument, 0, _IOC_SIZE(request));
             for (int button : node.buttons)
                 fakeKernelSetBit(argument, _IOC_SIZE(request), button);
+            return int(_IOC_SIZE(request));
+        }
+        if (_IOC_TYPE(request) == 'E' && _IOC_NR(request) == 0x18) { // EVIOCGKEY
+            std::memset(argument, 0, _IOC_SIZE(request));
+            for (int key : node.keysDown)
+                fakeKernelSetBit(argument, _IOC_SIZE(request), key);
             return int(_IOC_SIZE(request));
         }
         if (_IOC_TYPE(request) == 'E' && _IOC_NR(request) == 0x20 + EV_REL) {

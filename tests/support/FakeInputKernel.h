@@ -42,6 +42,8 @@ public:
     void sendFrame(const std::string& devnode, const std::vector<input_event>& events);
     // The same without allocating: records as they stand (the caller ends them with a SYN_REPORT).
     void sendRaw(const std::string& devnode, const input_event* events, std::size_t count);
+    // The kernel lost events: the buttons are now as given (EVIOCGKEY tells), and SYN_DROPPED is sent.
+    void dropEvents(const std::string& devnode, const std::set<int>& buttonsDown);
     void setUinputWritable(bool writable);
     void setNodeReadable(const std::string& devnode, bool readable);
     bool isGrabbed(const std::string& devnode) const;
@@ -84,7 +86,9 @@ private:
         bool readable = true;
         bool gone = false;
         int grabbedBy = -1;
+        std::set<int> keysDown;
     };
+    void trackKeys(Node& node, const input_event* events, std::size_t count);
     void notifyHotplug();
 
     mutable std::mutex mutex_;

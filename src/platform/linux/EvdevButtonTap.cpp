@@ -243,11 +243,39 @@ void EvdevButtonTap::readMouse(Mouse& mouse) {
             }
             if (mouse.frameSize < mouse.frame.size()) mouse.frame[mouse.frameSize++] = event;
             if (event.type != EV_SYN || event.code != SYN_REPORT) continue;
-            if (!mouse.dropping) handleFrame(mouse);
+            if (mouse.dropping)
+                resyncButtons(mouse);
+            else
+                handleFrame(mouse);
             mouse.dropping = false;
             mouse.frameSize = 0;
         }
     }
+}
+
+// After lost events: a button the clone holds but the mouse no longer does is released, so nothing
+// stays down; a press that was lost is not made up.
+void EvdevButtonTap::resyncButtons(Mouse& mouse) {
+    unsigned char keys[KEY_MAX / 8 + 1] = {};
+    if (files_.ioctl(mouse.fd, EVIOCGKEY(sizeof keys), keys) < 0) return;
+    const std::uint64_t down = mouse.cloneDown.load();
+    std::size_t count = 0;
+    for (int bit = 0; bit < 64 && count + 1 < out_.size(); ++bit) {
+        const int code = evdevCloneDownBase + bit;
+        if (!(down & (std::uint64_t{1} << bit)) || evdevHasBit(keys, code)) continue;
+        out_[count++] = inputEvent(EV_KEY, std::uint16_t(code), 0);
+        if (const auto held = mouse.held.find(std::uint16_t(code)); held != mouse.held.end()) {
+            deliverLater(eventFor(evdevMouseEventType(held->second.button, EvdevButtonPhase::up),
+                                  held->second.button));
+            mouse.held.erase(held);
+        }
+    }
+    if (!count) return;
+    out_[count++] = inputEvent(EV_SYN, SYN_REPORT, 0);
+    emitFrame(mouse, count);
+    logWarning(QStringLiteral("evdev_events_dropped node=%1 released=%2")
+                   .arg(QString::fromStdString(mouse.node.devnode))
+                   .arg(count - 1));
 }
 
 void EvdevButtonTap::handleFrame(Mouse& mouse) {

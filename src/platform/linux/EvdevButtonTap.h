@@ -72,6 +72,7 @@ private:
     void closeMouse(Mouse& mouse, bool unplugged);
     void readMouse(Mouse& mouse);
     void handleFrame(Mouse& mouse);
+    void resyncButtons(Mouse& mouse);
     bool keepButton(Mouse& mouse, const input_event& event);
     void applyWheel(Mouse& mouse, std::size_t count);
     void emitFrame(Mouse& mouse, std::size_t count);
