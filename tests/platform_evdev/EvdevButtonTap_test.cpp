@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace velmora;
 using namespace velmora::testing;
 using namespace std::chrono_literals;
@@ -171,6 +174,20 @@ TEST_F(EvdevTap, UnansweredPressPassesAtTheBoundAndTheTapReportsItsTimeout) {
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 0)});
     ASSERT_TRUE(waitForCloneFrames(2));
     EXPECT_EQ(cloneFrames()[1], evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
+}
+
+TEST_F(EvdevTap, StoppingWhileThePressWaitsForTheMainThreadEndsTheWaitAtOnce) {
+    std::atomic<bool> read{false};
+    kernel.readObserver = [&] { read = true; };
+    start({false, {2}}, std::chrono::minutes(10)); // a wait to the bound would outlast the test's time limit
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 1)});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!read && std::chrono::steady_clock::now() < giveUp) // the main loop must not run: no answer
+        std::this_thread::yield();
+    ASSERT_TRUE(read);
+    tap.reset();
+    EXPECT_FALSE(kernel.isGrabbed(mouse));
+    kernel.readObserver = nullptr;
 }
 
 TEST_F(EvdevTap, UnpluggedWhileHeldLeavesNoButtonDownOnTheCloneAndEndsThePress) {

@@ -79,6 +79,10 @@ EvdevButtonTap::~EvdevButtonTap() {
     if (hotplugToken_) directory_.removeHotplugHandler(hotplugToken_);
     stop_ = true;
     wake();
+    {
+        std::lock_guard lock(pendingWake_.mutex); // the reader may wait for this (main) thread's answer
+        if (pendingWake_.wake) pendingWake_.wake();
+    }
     if (thread_.joinable()) thread_.join();
     for (int fd : wakePipe_)
         if (fd >= 0) ::close(fd);
@@ -456,8 +460,16 @@ MouseEvent EvdevButtonTap::eventFor(MouseEventType type, std::int16_t button) co
 
 template <typename Answer, typename Ask>
 static std::optional<Answer> evdevAskMain(Ask ask, std::shared_ptr<std::atomic<bool>> alive,
-                                          std::chrono::milliseconds bound, const std::atomic<bool>& stop) {
+                                          std::chrono::milliseconds bound, const std::atomic<bool>& stop,
+                                          EvdevButtonTap::PendingWake& wake) {
     auto pending = std::make_shared<EvdevPendingAnswer<Answer>>();
+    {
+        std::lock_guard lock(wake.mutex); // a stopping tap ends the wait at once
+        wake.wake = [pending] {
+            std::lock_guard pendingLock(pending->mutex);
+            pending->answered.notify_all();
+        };
+    }
     postToMain([pending, alive, ask = std::move(ask)] {
         {
             std::lock_guard lock(pending->mutex);
@@ -468,21 +480,28 @@ static std::optional<Answer> evdevAskMain(Ask ask, std::shared_ptr<std::atomic<b
         pending->answer = answer;
         pending->answered.notify_one();
     });
-    std::unique_lock lock(pending->mutex);
-    if (!pending->answered.wait_for(lock, bound, [&] { return pending->answer.has_value() || stop; }))
-        pending->abandoned = true;
-    return pending->answer;
+    std::optional<Answer> answer;
+    {
+        std::unique_lock lock(pending->mutex);
+        if (!pending->answered.wait_for(lock, bound, [&] { return pending->answer.has_value() || stop; }) ||
+            !pending->answer)
+            pending->abandoned = true;
+        answer = pending->answer;
+    }
+    std::lock_guard lock(wake.mutex);
+    wake.wake = nullptr;
+    return answer;
 }
 
 std::optional<TapDisposition> EvdevButtonTap::ask(const MouseEvent& event) {
     return evdevAskMain<TapDisposition>([callback = callback_, event] { return (*callback)(event); }, alive_,
-                                        answerBound_, stop_);
+                                        answerBound_, stop_, pendingWake_);
 }
 
 std::optional<WheelStepDisposition> EvdevButtonTap::askWheel(const WheelStep& step) {
     return evdevAskMain<WheelStepDisposition>(
         [handler = wheelHandler_, step] { return *handler ? (*handler)(step) : WheelStepDisposition::pass; },
-        alive_, answerBound_, stop_);
+        alive_, answerBound_, stop_, pendingWake_);
 }
 
 void EvdevButtonTap::deliverLater(const MouseEvent& event) {
@@ -492,6 +511,7 @@ void EvdevButtonTap::deliverLater(const MouseEvent& event) {
 }
 
 void EvdevButtonTap::disableByTimeout() {
+    if (stop_) return; // no answer because the tap is going away, not because the main thread hangs
     enabled_ = false;
     logWarning(QStringLiteral("evdev_button_tap_disabled reason=answer_timeout bound_ms=%1")
                    .arg(answerBound_.count()));

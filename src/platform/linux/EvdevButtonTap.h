@@ -42,6 +42,12 @@ public:
     void setInterceptedButtons(const InterceptedButtons& buttons) override;
     void setWheelStepHandler(WheelHandler handler) override;
 
+    // Ends the reader's wait for the main thread's answer (set while it waits).
+    struct PendingWake {
+        std::mutex mutex;
+        std::function<void()> wake;
+    };
+
     // A held-back press (or its release) emitted on the clone of the mouse it came from.
     void replay(std::int16_t button, bool down);
     // Event nodes grabbed right now (for tests and the log).
@@ -95,6 +101,7 @@ private:
     std::atomic<bool> enabled_{true};
     std::atomic<bool> stop_{false};
     std::atomic<bool> rescan_{true};
+    PendingWake pendingWake_;
     int hotplugToken_ = 0;
     int wakePipe_[2] = {-1, -1};
     std::thread thread_;
