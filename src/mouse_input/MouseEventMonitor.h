@@ -182,6 +182,8 @@ public:
     void replayRetainedComposedPresses();
     ComposedWheelOutcome handleComposedWheel(const ComposedPrimaryEvent& event, double deltaY,
                                              const std::optional<QString>& deviceID);
+    // A grabbed mouse's wheel step, offered by the button tap while a press is held.
+    WheelStepDisposition handleWheelStep(const WheelStep& step);
 
     // --- Parts other subsystems feed or watch.
     MouseInputNormalizer& inputNormalizer() { return normalizer_; }

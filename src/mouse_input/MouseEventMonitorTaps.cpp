@@ -31,6 +31,7 @@ bool MouseEventMonitor::createButtonTap() {
         return false;
     }
     tap->setInterceptedButtons(computeInterceptedButtons());
+    tap->setWheelStepHandler([this](const WheelStep& step) { return handleWheelStep(step); });
     // A tap that never reaches the main loop would leave gestures silently dead: drop it and retry later.
     if (!tap->attach()) {
         systemError(QStringLiteral("MouseEventMonitor: Failed to create event tap run-loop source"));
@@ -66,6 +67,26 @@ void MouseEventMonitor::syncMovementTap() {
     if (!movementTap_) return;
     const bool wanted = !virtualSwipeStarts_.empty();
     if (movementTap_->isEnabled() != wanted) movementTap_->setEnabled(wanted);
+}
+
+WheelStepDisposition MouseEventMonitor::handleWheelStep(const WheelStep& step) {
+    assertMainThread();
+    if (step.deltaY == 0 && step.deltaX == 0) return WheelStepDisposition::pass;
+    const auto event = step.deltaY > 0   ? ComposedPrimaryEvent::wheelUp()
+                       : step.deltaY < 0 ? ComposedPrimaryEvent::wheelDown()
+                       : step.deltaX > 0 ? ComposedPrimaryEvent::wheelRight()
+                                         : ComposedPrimaryEvent::wheelLeft();
+    switch (handleComposedWheel(event, step.deltaY, std::nullopt)) {
+    case ComposedWheelOutcome::horizontalScrollLeft:
+        return WheelStepDisposition::scrollLeft;
+    case ComposedWheelOutcome::horizontalScrollRight:
+        return WheelStepDisposition::scrollRight;
+    case ComposedWheelOutcome::consumed:
+        return WheelStepDisposition::swallow;
+    case ComposedWheelOutcome::passThrough:
+        break;
+    }
+    return WheelStepDisposition::pass;
 }
 
 InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {

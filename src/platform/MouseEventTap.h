@@ -50,6 +50,16 @@ struct MouseEvent {
 // What the tap callback answers for one event; a listen-only tap's answer is ignored.
 enum class TapDisposition { pass, swallow };
 
+// One wheel step of a grabbed mouse, offered while one of its intercepted presses is held (composed
+// hold-and-wheel gestures). Notches; deltaY > 0 is up, deltaX > 0 is right.
+struct WheelStep {
+    double deltaY = 0;
+    double deltaX = 0;
+    double timestamp = 0;
+};
+// What becomes of the step: passed unchanged, swallowed, or turned into a sideways scroll.
+enum class WheelStepDisposition { pass, swallow, scrollLeft, scrollRight };
+
 enum class EventTapPlacement { headInsert, tailAppend };
 
 struct EventTapOptions {
@@ -83,6 +93,11 @@ public:
     virtual bool isEnabled() const = 0;
     // Replaces the set; called on every change of the handler tables and of the held buttons.
     virtual void setInterceptedButtons(const InterceptedButtons& buttons) = 0;
+    // Where wheel steps are offered (main thread, answered synchronously). Backends that cannot hold a
+    // wheel step back ignore it.
+    virtual void setWheelStepHandler(std::function<WheelStepDisposition(const WheelStep&)> handler) {
+        (void)handler;
+    }
 };
 
 // The platform service: creates taps, posts replayed presses, reads the pointer.

@@ -8,6 +8,7 @@
 #include "platform/linux/AtspiBrowserAccessibility.h"
 #include "platform/linux/DBusUserNotifications.h"
 #include "platform/linux/DpmsDisplayPower.h"
+#include "platform/linux/EvdevInputServices.h"
 #include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/LinuxHostInfo.h"
 #include "platform/linux/LinuxInputSources.h"
@@ -63,6 +64,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->audioHardware = std::make_unique<UnsupportedAudioHardware>();
     platform->hidppNodes = std::make_unique<UdevHIDPPNodeDirectory>();
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
+    // The input road: evdev/uinput, else X11 in an X11 session, else off.
+    installEvdevInputServices(*platform);
     platform->inputSourceSelector = makeLinuxInputSourceSelector();
     platform->browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
     platform->accessibility = std::make_unique<AtspiAccessibility>();

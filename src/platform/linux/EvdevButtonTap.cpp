@@ -1,0 +1,523 @@
+#include "platform/linux/EvdevButtonTap.h"
+
+#include "core/AppLog.h"
+#include "core/Clock.h"
+#include "core/MainThread.h"
+#include "platform/linux/EvdevButtons.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr double evdevDoubleClickSeconds = 0.5;
+constexpr int evdevCloneDownBase = BTN_MISC; // cloneDown bit 0; 64 codes up to BTN_GAMEPAD - 1
+
+// One event waiting for the main thread's answer.
+template <typename Answer> struct EvdevPendingAnswer {
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::optional<Answer> answer;
+    bool abandoned = false;
+};
+
+bool evdevTracksCode(int code) {
+    return code >= evdevCloneDownBase && code < evdevCloneDownBase + 64;
+}
+
+bool evdevIsWheel(const input_event& event) {
+    return event.type == EV_REL && (event.code == REL_WHEEL || event.code == REL_HWHEEL ||
+                                    event.code == REL_WHEEL_HI_RES || event.code == REL_HWHEEL_HI_RES);
+}
+
+bool evdevHasBit(const unsigned char* bits, int bit) {
+    return bits[bit / 8] & (1u << (bit % 8));
+}
+
+// The clone takes the original's buttons and axes; the wheel axes always, for sideways output.
+UinputDevice::Setup evdevCloneSetup(DeviceFiles& files, int fd, const EvdevMouseNode& node) {
+    UinputDevice::Setup setup;
+    setup.name = (kOwnVirtualNamePrefix + QStringLiteral("mouse (%1)").arg(node.name)).toStdString();
+    setup.product = 2;
+    setup.scanCodes = true;
+    unsigned char keys[KEY_MAX / 8 + 1] = {};
+    if (files.ioctl(fd, EVIOCGBIT(EV_KEY, sizeof keys), keys) >= 0) {
+        for (int code = BTN_MISC; code < BTN_GAMEPAD; ++code)
+            if (evdevHasBit(keys, code)) setup.keys.push_back(code);
+    }
+    if (setup.keys.empty()) setup.keys = {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA};
+    unsigned char axes[REL_MAX / 8 + 1] = {};
+    if (files.ioctl(fd, EVIOCGBIT(EV_REL, sizeof axes), axes) >= 0) {
+        for (int code = 0; code <= REL_MAX; ++code)
+            if (evdevHasBit(axes, code)) setup.relativeAxes.push_back(code);
+    }
+    for (int axis : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL, REL_WHEEL_HI_RES, REL_HWHEEL_HI_RES})
+        if (std::find(setup.relativeAxes.begin(), setup.relativeAxes.end(), axis) == setup.relativeAxes.end())
+            setup.relativeAxes.push_back(axis);
+    return setup;
+}
+
+} // namespace
+
+EvdevButtonTap::EvdevButtonTap(Callback callback, DeviceFiles& files, EvdevMouseDirectory& directory,
+                               std::shared_ptr<EvdevPointer> pointer, std::chrono::milliseconds answerBound,
+                               EvdevButtonRelay& relay)
+    : callback_(std::make_shared<Callback>(std::move(callback))),
+      wheelHandler_(std::make_shared<WheelHandler>()), alive_(std::make_shared<std::atomic<bool>>(true)),
+      files_(files), directory_(directory), pointer_(std::move(pointer)), answerBound_(answerBound),
+      relay_(relay) {}
+
+EvdevButtonTap::~EvdevButtonTap() {
+    *alive_ = false;
+    if (hotplugToken_) directory_.removeHotplugHandler(hotplugToken_);
+    stop_ = true;
+    wake();
+    {
+        std::lock_guard lock(pendingWake_.mutex); // the reader may wait for this (main) thread's answer
+        if (pendingWake_.wake) pendingWake_.wake();
+    }
+    if (thread_.joinable()) thread_.join();
+    for (int fd : wakePipe_)
+        if (fd >= 0) ::close(fd);
+}
+
+bool EvdevButtonTap::attach() {
+    if (thread_.joinable()) return true;
+    if (::pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0) return false;
+    hotplugToken_ = directory_.addHotplugHandler([this] {
+        rescan_ = true;
+        wake();
+    });
+    thread_ = std::thread([this] { run(); });
+    return true;
+}
+
+void EvdevButtonTap::setInterceptedButtons(const InterceptedButtons& buttons) {
+    std::lock_guard lock(mutex_);
+    wanted_ = buttons;
+}
+
+void EvdevButtonTap::setWheelStepHandler(WheelHandler handler) {
+    *wheelHandler_ = std::move(handler); // main thread, where it is called too
+}
+
+std::size_t EvdevButtonTap::grabbedCount() const {
+    std::lock_guard lock(mutex_);
+    return mice_.size();
+}
+
+void EvdevButtonTap::wake() {
+    if (wakePipe_[1] >= 0) [[maybe_unused]]
+        auto written = ::write(wakePipe_[1], "w", 1);
+}
+
+void EvdevButtonTap::run() {
+    while (!stop_) {
+        if (rescan_.exchange(false)) syncMice();
+        pollEntries_.clear();
+        pollEntries_.push_back({wakePipe_[0]});
+        for (const auto& mouse : mice_)
+            pollEntries_.push_back({mouse->fd});
+        if (files_.poll(pollEntries_.data(), pollEntries_.size(), -1) < 0) continue;
+        char drain[64];
+        while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
+        }
+        bool anyGone = false;
+        for (std::size_t i = 1; i < pollEntries_.size() && i - 1 < mice_.size(); ++i) {
+            Mouse& mouse = *mice_[i - 1];
+            if (pollEntries_[i].readable || pollEntries_[i].hungUp) readMouse(mouse);
+            anyGone = anyGone || mouse.gone;
+        }
+        if (!anyGone) continue;
+        for (auto& mouse : mice_)
+            if (mouse->gone) closeMouse(*mouse, true);
+        std::lock_guard lock(mutex_);
+        std::erase_if(mice_, [](const auto& mouse) { return mouse->gone; });
+    }
+    for (auto& mouse : mice_)
+        closeMouse(*mouse, false);
+    std::lock_guard lock(mutex_);
+    mice_.clear();
+}
+
+void EvdevButtonTap::syncMice() {
+    auto nodes = directory_.mice();
+    std::erase_if(nodes,
+                  [](const EvdevMouseNode& node) { return isOwnVirtualDevice(node.name, node.vendorID); });
+    for (auto& mouse : mice_) {
+        const bool listed = std::any_of(nodes.begin(), nodes.end(), [&](const EvdevMouseNode& node) {
+            return node.devnode == mouse->node.devnode;
+        });
+        if (!listed) {
+            closeMouse(*mouse, true);
+            mouse->gone = true;
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(mice_, [](const auto& mouse) { return mouse->gone; });
+    }
+    for (const auto& node : nodes) {
+        const bool known = std::any_of(mice_.begin(), mice_.end(), [&](const auto& mouse) {
+            return mouse->node.devnode == node.devnode;
+        });
+        if (known) continue;
+        if (auto mouse = openMouse(node)) {
+            std::lock_guard lock(mutex_);
+            mice_.push_back(std::move(mouse));
+        }
+    }
+}
+
+std::unique_ptr<EvdevButtonTap::Mouse> EvdevButtonTap::openMouse(const EvdevMouseNode& node) {
+    const QString path = QString::fromStdString(node.devnode);
+    const int fd = files_.open(node.devnode, DeviceFiles::Mode::readOnly);
+    if (fd < 0) {
+        logWarning(QStringLiteral("evdev_mouse_unreadable node=%1 error=%2")
+                       .arg(path, QString::fromLocal8Bit(std::strerror(-fd))));
+        return nullptr;
+    }
+    if (const int grabbed = files_.ioctl(fd, EVIOCGRAB, reinterpret_cast<void*>(1)); grabbed < 0) {
+        logWarning(QStringLiteral("evdev_grab_refused node=%1 error=%2")
+                       .arg(path, QString::fromLocal8Bit(std::strerror(-grabbed))));
+        files_.close(fd);
+        return nullptr;
+    }
+    QString error;
+    auto clone = UinputDevice::create(files_, evdevCloneSetup(files_, fd, node), &error);
+    if (!clone) { // a grabbed mouse without its clone would be dead to the desktop
+        logError(QStringLiteral("evdev_clone_failed node=%1 reason=%2").arg(path, error));
+        files_.ioctl(fd, EVIOCGRAB, nullptr);
+        files_.close(fd);
+        return nullptr;
+    }
+    auto mouse = std::make_unique<Mouse>();
+    mouse->node = node;
+    mouse->fd = fd;
+    mouse->clone = std::move(clone);
+    logInfo(QStringLiteral("evdev_mouse_grabbed node=%1 name=\"%2\"").arg(path, node.name));
+    return mouse;
+}
+
+void EvdevButtonTap::closeMouse(Mouse& mouse, bool unplugged) {
+    // The monitor hears the end of every press it saw, so no session waits for a release forever.
+    for (const auto& [code, held] : mouse.held)
+        deliverLater(eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button));
+    mouse.held.clear();
+    std::lock_guard lock(mutex_); // a replay may be writing to the clone
+    const std::uint64_t down = mouse.cloneDown.exchange(0);
+    std::size_t count = 0;
+    for (int bit = 0; bit < 64 && count + 1 < out_.size(); ++bit)
+        if (down & (std::uint64_t{1} << bit))
+            out_[count++] = inputEvent(EV_KEY, std::uint16_t(evdevCloneDownBase + bit), 0);
+    if (count) {
+        out_[count++] = inputEvent(EV_SYN, SYN_REPORT, 0);
+        mouse.clone->send(out_.data(), count);
+    }
+    mouse.clone.reset();
+    if (!unplugged) files_.ioctl(mouse.fd, EVIOCGRAB, nullptr);
+    files_.close(mouse.fd);
+    mouse.fd = -1;
+    if (unplugged)
+        logInfo(QStringLiteral("evdev_mouse_gone node=%1").arg(QString::fromStdString(mouse.node.devnode)));
+}
+
+void EvdevButtonTap::readMouse(Mouse& mouse) {
+    input_event events[32];
+    for (;;) {
+        const long n = files_.read(mouse.fd, events, sizeof events);
+        if (n == -EAGAIN) return;
+        if (n <= 0) { // ENODEV once unplugged
+            mouse.gone = true;
+            return;
+        }
+        for (long i = 0; i < n / long(sizeof(input_event)); ++i) {
+            const input_event& event = events[i];
+            if (event.type == EV_SYN && event.code == SYN_DROPPED) {
+                mouse.dropping = true; // the kernel lost events: this frame is incomplete
+                mouse.frameSize = 0;
+                continue;
+            }
+            if (mouse.frameSize < mouse.frame.size()) mouse.frame[mouse.frameSize++] = event;
+            if (event.type != EV_SYN || event.code != SYN_REPORT) continue;
+            if (mouse.dropping)
+                resyncButtons(mouse);
+            else
+                handleFrame(mouse);
+            mouse.dropping = false;
+            mouse.frameSize = 0;
+        }
+    }
+}
+
+// After lost events: a button the clone holds but the mouse no longer does is released, so nothing
+// stays down; a press that was lost is not made up.
+void EvdevButtonTap::resyncButtons(Mouse& mouse) {
+    unsigned char keys[KEY_MAX / 8 + 1] = {};
+    if (files_.ioctl(mouse.fd, EVIOCGKEY(sizeof keys), keys) < 0) return;
+    const std::uint64_t down = mouse.cloneDown.load();
+    std::size_t count = 0;
+    for (int bit = 0; bit < 64 && count + 1 < out_.size(); ++bit) {
+        const int code = evdevCloneDownBase + bit;
+        if (!(down & (std::uint64_t{1} << bit)) || evdevHasBit(keys, code)) continue;
+        out_[count++] = inputEvent(EV_KEY, std::uint16_t(code), 0);
+        if (const auto held = mouse.held.find(std::uint16_t(code)); held != mouse.held.end()) {
+            deliverLater(eventFor(evdevMouseEventType(held->second.button, EvdevButtonPhase::up),
+                                  held->second.button));
+            mouse.held.erase(held);
+        }
+    }
+    if (!count) return;
+    out_[count++] = inputEvent(EV_SYN, SYN_REPORT, 0);
+    emitFrame(mouse, count);
+    logWarning(QStringLiteral("evdev_events_dropped node=%1 released=%2")
+                   .arg(QString::fromStdString(mouse.node.devnode))
+                   .arg(count - 1));
+}
+
+void EvdevButtonTap::handleFrame(Mouse& mouse) {
+    std::size_t count = 0;
+    int dx = 0, dy = 0;
+    for (std::size_t i = 0; i + 1 < mouse.frameSize; ++i) { // the frame's SYN_REPORT is last
+        const input_event& event = mouse.frame[i];
+        if (event.type == EV_KEY && !keepButton(mouse, event)) continue;
+        if (event.type == EV_REL && event.code == REL_X) dx += event.value;
+        if (event.type == EV_REL && event.code == REL_Y) dy += event.value;
+        out_[count++] = event;
+    }
+    applyWheel(mouse, count);
+    count = std::size_t(std::remove_if(out_.begin(), out_.begin() + long(count),
+                                       [](const input_event& e) { return e.type == EV_MAX; }) -
+                        out_.begin());
+    if (count) {
+        out_[count++] = mouse.frame[mouse.frameSize - 1];
+        emitFrame(mouse, count);
+    }
+    if (dx || dy) noteMotion(mouse, dx, dy);
+}
+
+bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
+    const auto button = monitorButtonForEvdev(event.code);
+    if (!button || event.value == 2) return true;
+    const bool down = event.value == 1;
+    relay_.publish({mouse.node.devnode, *button, down, Clock::system().uptime()});
+    if (!down) {
+        const auto it = mouse.held.find(event.code);
+        if (it == mouse.held.end()) return true;
+        const HeldPress held = it->second;
+        mouse.held.erase(it);
+        if (mouse.held.empty()) mouse.lastWheel = WheelStepDisposition::pass;
+        const MouseEvent up = eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button);
+        if (!enabled_)
+            deliverLater(up);
+        else if (!ask(up))
+            disableByTimeout();
+        // Whatever the answer, the clone releases what it holds (a replay may have pressed it).
+        return evdevTracksCode(event.code) &&
+               (mouse.cloneDown.load() & (std::uint64_t{1} << (event.code - evdevCloneDownBase)));
+    }
+    bool wanted = false;
+    {
+        std::lock_guard lock(mutex_);
+        wanted = wanted_.contains(*button);
+        if (wanted) pressOrigin_[*button] = mouse.node.devnode;
+    }
+    if (!wanted || !enabled_) return true;
+    const double now = Clock::system().uptime();
+    clickCount_ =
+        (event.code == lastDownCode_ && now - lastDownTime_ < evdevDoubleClickSeconds) ? clickCount_ + 1 : 1;
+    lastDownCode_ = event.code;
+    lastDownTime_ = now;
+    const auto answer = ask(eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button));
+    if (!answer) {
+        disableByTimeout();
+        return true;
+    }
+    mouse.held[event.code] = {*button, *answer == TapDisposition::swallow};
+    return *answer == TapDisposition::pass;
+}
+
+void EvdevButtonTap::applyWheel(Mouse& mouse, std::size_t count) {
+    if (mouse.held.empty() || !enabled_) return;
+    int notchY = 0, notchX = 0;
+    bool wheel = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!evdevIsWheel(out_[i])) continue;
+        wheel = true;
+        if (out_[i].code == REL_WHEEL) notchY += out_[i].value;
+        if (out_[i].code == REL_HWHEEL) notchX += out_[i].value;
+    }
+    if (!wheel) return;
+    if (notchY || notchX) { // a step; high-resolution parts between steps follow the last answer
+        const auto answer = askWheel({double(notchY), double(notchX), Clock::system().uptime()});
+        if (!answer) disableByTimeout();
+        mouse.lastWheel = answer.value_or(WheelStepDisposition::pass);
+    }
+    const int sideways = mouse.lastWheel == WheelStepDisposition::scrollRight ? 1 : -1;
+    for (std::size_t i = 0; i < count; ++i) {
+        input_event& event = out_[i];
+        if (!evdevIsWheel(event)) continue;
+        switch (mouse.lastWheel) {
+        case WheelStepDisposition::pass:
+            break;
+        case WheelStepDisposition::swallow:
+            event.type = EV_MAX; // removed before the frame goes out
+            break;
+        case WheelStepDisposition::scrollLeft:
+        case WheelStepDisposition::scrollRight:
+            if (event.code == REL_WHEEL || event.code == REL_WHEEL_HI_RES) {
+                event.code = event.code == REL_WHEEL ? REL_HWHEEL : REL_HWHEEL_HI_RES;
+                event.value = sideways * std::abs(event.value);
+            }
+            break;
+        }
+    }
+}
+
+void EvdevButtonTap::emitFrame(Mouse& mouse, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const input_event& event = out_[i];
+        if (event.type != EV_KEY || !evdevTracksCode(event.code) || event.value == 2) continue;
+        const std::uint64_t bit = std::uint64_t{1} << (event.code - evdevCloneDownBase);
+        if (event.value)
+            mouse.cloneDown |= bit;
+        else
+            mouse.cloneDown &= ~bit;
+    }
+    if (!mouse.clone->send(out_.data(), count))
+        logWarning(
+            QStringLiteral("evdev_reemit_failed node=%1").arg(QString::fromStdString(mouse.node.devnode)));
+}
+
+void EvdevButtonTap::noteMotion(Mouse& mouse, int dx, int dy) {
+    pointer_->x = pointer_->x + dx;
+    pointer_->y = pointer_->y + dy;
+    if (pointer_->movementEnabled && !pointer_->movePosted.exchange(true)) {
+        postToMain([pointer = pointer_] {
+            pointer->movePosted = false;
+            MouseEvent moved;
+            moved.type = MouseEventType::mouseMoved;
+            moved.location = QPointF(pointer->x, pointer->y);
+            moved.timestamp = Clock::system().uptime();
+            std::unique_lock lock(pointer->mutex);
+            auto movement = pointer->movement;
+            lock.unlock();
+            if (movement && pointer->movementEnabled) movement(moved);
+        });
+    }
+    std::int16_t dragging = -1;
+    for (const auto& [code, held] : mouse.held)
+        if (dragging < 0 || held.button < dragging) dragging = held.button; // left, right, then the others
+    if (dragging < 0) return;
+    dragButton_ = dragging;
+    if (dragPosted_.exchange(true)) return;
+    postToMain([this, alive = alive_, callback = callback_] {
+        if (!*alive) return;
+        dragPosted_ = false;
+        const std::int16_t button = dragButton_;
+        (*callback)(eventFor(evdevMouseEventType(button, EvdevButtonPhase::dragged), button));
+    });
+}
+
+void EvdevButtonTap::replay(std::int16_t button, bool down) {
+    const auto code = evdevCodeForMonitorButton(button);
+    if (!code) return;
+    std::lock_guard lock(mutex_);
+    const auto origin = pressOrigin_.find(button);
+    for (auto& mouse : mice_) {
+        if (!mouse->clone || (origin != pressOrigin_.end() && mouse->node.devnode != origin->second))
+            continue;
+        const std::uint64_t bit = std::uint64_t{1} << (*code - evdevCloneDownBase);
+        const bool isDown = mouse->cloneDown & bit;
+        if (isDown == down) return; // never a second press or a release of nothing
+        if (down)
+            mouse->cloneDown |= bit;
+        else
+            mouse->cloneDown &= ~bit;
+        const input_event frame[] = {inputEvent(EV_KEY, *code, down ? 1 : 0),
+                                     inputEvent(EV_SYN, SYN_REPORT, 0)};
+        mouse->clone->send(frame, 2);
+        return;
+    }
+}
+
+MouseEvent EvdevButtonTap::eventFor(MouseEventType type, std::int16_t button) const {
+    MouseEvent event;
+    event.type = type;
+    event.buttonNumber = button;
+    event.location = QPointF(pointer_->x, pointer_->y);
+    event.clickCount = clickCount_;
+    event.timestamp = Clock::system().uptime();
+    return event;
+}
+
+template <typename Answer, typename Ask>
+static std::optional<Answer> evdevAskMain(Ask ask, std::shared_ptr<std::atomic<bool>> alive,
+                                          std::chrono::milliseconds bound, const std::atomic<bool>& stop,
+                                          EvdevButtonTap::PendingWake& wake) {
+    auto pending = std::make_shared<EvdevPendingAnswer<Answer>>();
+    {
+        std::lock_guard lock(wake.mutex); // a stopping tap ends the wait at once
+        wake.wake = [pending] {
+            std::lock_guard pendingLock(pending->mutex);
+            pending->answered.notify_all();
+        };
+    }
+    postToMain([pending, alive, ask = std::move(ask)] {
+        {
+            std::lock_guard lock(pending->mutex);
+            if (pending->abandoned || !*alive) return; // passed already
+        }
+        const Answer answer = ask();
+        std::lock_guard lock(pending->mutex);
+        pending->answer = answer;
+        pending->answered.notify_one();
+    });
+    std::optional<Answer> answer;
+    {
+        std::unique_lock lock(pending->mutex);
+        if (!pending->answered.wait_for(lock, bound, [&] { return pending->answer.has_value() || stop; }) ||
+            !pending->answer)
+            pending->abandoned = true;
+        answer = pending->answer;
+    }
+    std::lock_guard lock(wake.mutex);
+    wake.wake = nullptr;
+    return answer;
+}
+
+std::optional<TapDisposition> EvdevButtonTap::ask(const MouseEvent& event) {
+    return evdevAskMain<TapDisposition>([callback = callback_, event] { return (*callback)(event); }, alive_,
+                                        answerBound_, stop_, pendingWake_);
+}
+
+std::optional<WheelStepDisposition> EvdevButtonTap::askWheel(const WheelStep& step) {
+    return evdevAskMain<WheelStepDisposition>(
+        [handler = wheelHandler_, step] { return *handler ? (*handler)(step) : WheelStepDisposition::pass; },
+        alive_, answerBound_, stop_, pendingWake_);
+}
+
+void EvdevButtonTap::deliverLater(const MouseEvent& event) {
+    postToMain([callback = callback_, alive = alive_, event] {
+        if (*alive) (*callback)(event);
+    });
+}
+
+void EvdevButtonTap::disableByTimeout() {
+    if (stop_) return; // no answer because the tap is going away, not because the main thread hangs
+    enabled_ = false;
+    logWarning(QStringLiteral("evdev_button_tap_disabled reason=answer_timeout bound_ms=%1")
+                   .arg(answerBound_.count()));
+    MouseEvent notice;
+    notice.type = MouseEventType::tapDisabledByTimeout;
+    deliverLater(notice);
+}
+
+} // namespace velmora

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/DeviceFiles.h"
+#include "platform/MouseEventTap.h"
+#include "platform/linux/EvdevButtonRelay.h"
+#include "platform/linux/EvdevMouseDirectory.h"
+#include "platform/linux/EvdevPointer.h"
+#include "platform/linux/UinputDevice.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace velmora {
+
+// The active button tap of the evdev road. Its reader thread grabs every mouse event node of the
+// directory (EVIOCGRAB), follows hot plug, and re-emits each frame through a uinput clone of the
+// mouse, minus what the monitor swallowed. Only presses of intercepted buttons, their releases and
+// wheel steps while they are held wait for the main thread's answer, at most `answerBound`: past it
+// the event passes, the tap disables itself and reports tapDisabledByTimeout. Motion and every other
+// event are re-emitted at once; drags reach the monitor coalesced, after the motion was re-emitted.
+// A mouse that goes away leaves no button down on its clone.
+class EvdevButtonTap final : public MouseEventTap {
+public:
+    using Callback = std::function<TapDisposition(const MouseEvent&)>;
+    using WheelHandler = std::function<WheelStepDisposition(const WheelStep&)>;
+    static constexpr std::chrono::milliseconds defaultAnswerBound{400}; // the X11 tap's bound
+
+    EvdevButtonTap(Callback callback, DeviceFiles& files, EvdevMouseDirectory& directory,
+                   std::shared_ptr<EvdevPointer> pointer, std::chrono::milliseconds answerBound,
+                   EvdevButtonRelay& relay = EvdevButtonRelay::shared());
+    ~EvdevButtonTap() override;
+
+    bool attach() override;
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    bool isEnabled() const override { return enabled_; }
+    void setInterceptedButtons(const InterceptedButtons& buttons) override;
+    void setWheelStepHandler(WheelHandler handler) override;
+
+    // Ends the reader's wait for the main thread's answer (set while it waits).
+    struct PendingWake {
+        std::mutex mutex;
+        std::function<void()> wake;
+    };
+
+    // A held-back press (or its release) emitted on the clone of the mouse it came from.
+    void replay(std::int16_t button, bool down);
+    // Event nodes grabbed right now (for tests and the log).
+    std::size_t grabbedCount() const;
+
+private:
+    struct HeldPress {
+        std::int16_t button;
+        bool swallowed;
+    };
+    struct Mouse {
+        EvdevMouseNode node;
+        int fd = -1;
+        std::unique_ptr<UinputDevice> clone;
+        std::atomic<std::uint64_t> cloneDown{0}; // BTN_MISC + n, as last emitted on the clone
+        std::array<input_event, 64> frame{};
+        std::size_t frameSize = 0;
+        bool dropping = false; // after SYN_DROPPED, until the next SYN_REPORT
+        std::map<std::uint16_t, HeldPress> held;
+        WheelStepDisposition lastWheel = WheelStepDisposition::pass;
+        bool gone = false;
+    };
+
+    void run();
+    void wake();
+    void syncMice();
+    std::unique_ptr<Mouse> openMouse(const EvdevMouseNode& node);
+    void closeMouse(Mouse& mouse, bool unplugged);
+    void readMouse(Mouse& mouse);
+    void handleFrame(Mouse& mouse);
+    void resyncButtons(Mouse& mouse);
+    bool keepButton(Mouse& mouse, const input_event& event);
+    void applyWheel(Mouse& mouse, std::size_t count);
+    void emitFrame(Mouse& mouse, std::size_t count);
+    void noteMotion(Mouse& mouse, int dx, int dy);
+    std::optional<TapDisposition> ask(const MouseEvent& event);
+    std::optional<WheelStepDisposition> askWheel(const WheelStep& step);
+    void deliverLater(const MouseEvent& event);
+    void disableByTimeout();
+    MouseEvent eventFor(MouseEventType type, std::int16_t button) const;
+
+    std::shared_ptr<Callback> callback_;
+    std::shared_ptr<WheelHandler> wheelHandler_;
+    std::shared_ptr<std::atomic<bool>> alive_;
+    DeviceFiles& files_;
+    EvdevMouseDirectory& directory_;
+    std::shared_ptr<EvdevPointer> pointer_;
+    std::chrono::milliseconds answerBound_;
+    EvdevButtonRelay& relay_;
+
+    std::atomic<bool> enabled_{true};
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> rescan_{true};
+    PendingWake pendingWake_;
+    int hotplugToken_ = 0;
+    int wakePipe_[2] = {-1, -1};
+    std::thread thread_;
+
+    mutable std::mutex mutex_; // the intercepted set, the mice list (reader adds and removes), replays
+    InterceptedButtons wanted_;
+    std::vector<std::unique_ptr<Mouse>> mice_;
+    std::map<std::int16_t, std::string> pressOrigin_; // monitor button -> devnode of its last press
+
+    // Reader thread only.
+    std::array<input_event, 64> out_{};
+    std::vector<DevicePollEntry> pollEntries_;
+    std::atomic<bool> dragPosted_{false};
+    std::atomic<std::int16_t> dragButton_{-1};
+    std::uint16_t lastDownCode_ = 0;
+    double lastDownTime_ = 0;
+    std::atomic<std::int64_t> clickCount_{0};
+};
+
+} // namespace velmora

@@ -1,0 +1,105 @@
+#include "platform/linux/EvdevInputServices.h"
+
+#include "core/AppLog.h"
+#include "core/MainThread.h"
+#include "platform/HotKeyRegistrar.h"
+#include "platform/Platform.h"
+#include "platform/linux/EvdevHIDManager.h"
+#include "platform/linux/EvdevMouseEventTaps.h"
+#include "platform/linux/InputRoadPermissions.h"
+#include "platform/linux/LinuxDeviceFiles.h"
+#include "platform/linux/LinuxPermissions.h"
+#include "platform/linux/LinuxWorkspace.h"
+#include "platform/linux/PortalHotKeyRegistrar.h"
+#include "platform/linux/UdevEvdevMouseDirectory.h"
+#include "platform/linux/UinputKeyEventPoster.h"
+#include "platform/linux/UinputKeyboard.h"
+#include "platform/linux/UinputMediaKeyPoster.h"
+#include "platform/linux/UnsupportedKeyEventPoster.h"
+#include "platform/linux/UnsupportedMediaKeyPoster.h"
+
+namespace velmora {
+
+namespace {
+
+EvdevMouseDirectory& evdevInputDirectory() {
+    static UdevEvdevMouseDirectory directory; // outlives the platform's taps and HID manager
+    return directory;
+}
+
+QCoro::Task<void> evdevInputNotice(UserNotificationRequest request) {
+    UserNotifications* notifications = Platform::current().userNotifications.get();
+    if (!notifications) co_return;
+    const UserNotificationResult result = co_await notifications->post(request);
+    if (!result.ok) logWarning(QStringLiteral("input_road_notice_failed error=%1").arg(result.error));
+}
+
+// Said once the program runs: logging now would ask for the platform being built.
+void stateInputChoice(const InputBackendChoice& choice, DesktopSessionKind session, bool portalHotKeys) {
+    postToMain([choice, session, portalHotKeys] {
+        if (choice.kind == InputBackendKind::evdev)
+            logInfo(choice.logLine);
+        else
+            logWarning(choice.logLine);
+        if (choice.notice) evdevInputNotice(*choice.notice);
+        if (session == DesktopSessionKind::wayland)
+            logWarning(
+                QStringLiteral("This Wayland session offers no frontmost-application source and no global "
+                               "hot keys to Velmora: per-application rules fall back to the global ones, "
+                               "hot keys are unavailable"));
+    });
+}
+
+void installEvdevRoad(Platform& platform, DeviceFiles& files, EvdevMouseDirectory& directory) {
+    auto keyboard = std::make_shared<UinputKeyboard>(files);
+    platform.keyEventPoster = std::make_unique<UinputKeyEventPoster>(keyboard);
+    platform.mediaKeyPoster = std::make_unique<UinputMediaKeyPoster>(keyboard);
+    platform.mouseEventTaps = std::make_unique<EvdevMouseEventTaps>(files, directory);
+    platform.hidManager = std::make_unique<EvdevHIDManager>(directory);
+}
+
+void removeInputRoad(Platform& platform) {
+    platform.keyEventPoster = std::make_unique<UnsupportedKeyEventPoster>();
+    platform.mediaKeyPoster = std::make_unique<UnsupportedMediaKeyPoster>();
+    platform.mouseEventTaps = nullptr;
+    platform.hidManager = nullptr;
+}
+
+} // namespace
+
+InputBackendKind installEvdevInputServices(Platform& platform) {
+    DeviceFiles& files = LinuxDeviceFiles::shared();
+    EvdevMouseDirectory& directory = evdevInputDirectory();
+    const DesktopSessionKind session = detectDesktopSession();
+    LinuxPermissions x11Permissions;
+    const bool x11Session = session == DesktopSessionKind::x11;
+    const PermissionStatus notX11{false, QStringLiteral("not an X11 session")};
+    const InputBackendChoice choice = chooseInputBackend(
+        session, probeInputAccess(files, directory), x11Session ? x11Permissions.accessibility() : notX11,
+        x11Session ? x11Permissions.inputMonitoring() : notX11);
+    switch (choice.kind) {
+    case InputBackendKind::evdev:
+        installEvdevRoad(platform, files, directory);
+        break;
+    case InputBackendKind::x11:
+        break; // the X11 services are in already
+    case InputBackendKind::off:
+        removeInputRoad(platform);
+        break;
+    }
+    bool portalHotKeys = false;
+    if (session == DesktopSessionKind::wayland) { // Xwayland's grabs and windows are not the desktop's
+        portalHotKeys = PortalHotKeyRegistrar::isOffered();
+        if (portalHotKeys)
+            platform.hotKeyRegistrar = std::make_unique<PortalHotKeyRegistrar>();
+        else
+            platform.hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
+        platform.workspace = std::make_unique<LinuxWorkspace>();
+    }
+    platform.permissions = std::make_unique<InputRoadPermissions>(choice.kind, files, directory,
+                                                                  std::make_unique<LinuxPermissions>());
+    stateInputChoice(choice, session, portalHotKeys);
+    return choice.kind;
+}
+
+} // namespace velmora

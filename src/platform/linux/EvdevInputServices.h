@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/linux/InputBackendChoice.h"
+
+namespace velmora {
+
+class Platform;
+
+// Chooses the input road at start (after the X11 services were installed where a display opens) and
+// puts its services into the Linux set: the evdev/uinput ones when that access is there; the X11 ones
+// only in an X11 session; otherwise none. Under Wayland, X11 hot keys and the frontmost application
+// would only see Xwayland windows: hot keys go through the desktop portal's global shortcuts where it
+// offers them (else they report themselves unavailable), and the frontmost application has no source
+// (said once; per-application rules fall back to the global ones). The
+// choice states itself once the event loop runs: log line and desktop notice.
+InputBackendKind installEvdevInputServices(Platform& platform);
+
+} // namespace velmora

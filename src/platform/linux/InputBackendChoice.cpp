@@ -1,0 +1,129 @@
+#include "platform/linux/InputBackendChoice.h"
+
+#include <QStringList>
+
+namespace velmora {
+
+DesktopSessionKind detectDesktopSession(const QString& sessionType, const QString& waylandDisplay,
+                                        const QString& display) {
+    if (sessionType == QLatin1String("wayland") || !waylandDisplay.isEmpty())
+        return DesktopSessionKind::wayland;
+    if (sessionType == QLatin1String("x11") || !display.isEmpty()) return DesktopSessionKind::x11;
+    return DesktopSessionKind::none;
+}
+
+DesktopSessionKind detectDesktopSession() {
+    return detectDesktopSession(QString::fromLocal8Bit(qgetenv("XDG_SESSION_TYPE")),
+                                QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY")),
+                                QString::fromLocal8Bit(qgetenv("DISPLAY")));
+}
+
+const char* toString(DesktopSessionKind kind) {
+    switch (kind) {
+    case DesktopSessionKind::wayland:
+        return "wayland";
+    case DesktopSessionKind::x11:
+        return "x11";
+    case DesktopSessionKind::none:
+        break;
+    }
+    return "none";
+}
+
+const char* toString(InputBackendKind kind) {
+    switch (kind) {
+    case InputBackendKind::evdev:
+        return "evdev";
+    case InputBackendKind::x11:
+        return "x11";
+    case InputBackendKind::off:
+        break;
+    }
+    return "off";
+}
+
+InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& directory) {
+    InputAccessProbe probe;
+    probe.uinputWritable = files.canAccess("/dev/uinput", true);
+    for (const auto& node : directory.mice()) {
+        probe.mice.push_back(node.devnode);
+        if (!files.canAccess(node.devnode, false)) probe.unreadableMice.push_back(node.devnode);
+    }
+    return probe;
+}
+
+PermissionStatus evdevAccessibility(const InputAccessProbe& access) {
+    if (access.uinputWritable) return {true, {}};
+    return {false,
+            QStringLiteral("/dev/uinput cannot be written (synthetic keys and passed-on mouse input)")};
+}
+
+PermissionStatus evdevInputMonitoring(const InputAccessProbe& access) {
+    if (access.unreadableMice.empty()) return {true, {}};
+    QStringList nodes;
+    for (const auto& node : access.unreadableMice)
+        nodes << QString::fromStdString(node);
+    return {false,
+            QStringLiteral("the mouse event nodes %1 cannot be read").arg(nodes.join(QStringLiteral(", ")))};
+}
+
+namespace {
+
+QString inputChoiceMissing(const PermissionStatus& accessibility, const PermissionStatus& inputMonitoring) {
+    QStringList missing;
+    if (!accessibility.granted) missing << accessibility.missing;
+    if (!inputMonitoring.granted) missing << inputMonitoring.missing;
+    return missing.join(QStringLiteral("; "));
+}
+
+QString inputChoiceGrant() {
+    return QStringLiteral("run \"%1\" in Velmora's source folder, then log out and back in")
+        .arg(kInputAccessCommand);
+}
+
+} // namespace
+
+InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAccessProbe& access,
+                                      const PermissionStatus& x11Accessibility,
+                                      const PermissionStatus& x11InputMonitoring) {
+    InputBackendChoice choice;
+    choice.accessibility = evdevAccessibility(access);
+    choice.inputMonitoring = evdevInputMonitoring(access);
+    if (choice.accessibility.granted && choice.inputMonitoring.granted) {
+        choice.kind = InputBackendKind::evdev;
+        choice.logLine = QStringLiteral("Input road: evdev/uinput in the %1 session (%2 mice read directly)")
+                             .arg(QLatin1String(toString(session)))
+                             .arg(access.mice.size());
+        return choice;
+    }
+    const QString missing = inputChoiceMissing(choice.accessibility, choice.inputMonitoring);
+    if (session == DesktopSessionKind::x11 && x11Accessibility.granted && x11InputMonitoring.granted) {
+        choice.kind = InputBackendKind::x11;
+        choice.accessibility = x11Accessibility;
+        choice.inputMonitoring = x11InputMonitoring;
+        choice.logLine =
+            QStringLiteral("Input road: X11 (grabs and XTest), because %1; to read mice directly, %2")
+                .arg(missing, inputChoiceGrant());
+        choice.notice = UserNotificationRequest{
+            QStringLiteral("Velmora reads the mouse through X11"),
+            QStringLiteral(
+                "Mouse buttons are seen only over X11 windows, because %1. To read mice directly, %2.")
+                .arg(missing, inputChoiceGrant())};
+        return choice;
+    }
+    choice.kind = InputBackendKind::off;
+    const QString where = session == DesktopSessionKind::wayland ? QStringLiteral("in this Wayland session")
+                          : session == DesktopSessionKind::x11
+                              ? QStringLiteral("in this X11 session (%1)")
+                                    .arg(inputChoiceMissing(x11Accessibility, x11InputMonitoring))
+                              : QStringLiteral("without a graphical session");
+    choice.logLine = QStringLiteral("Input road: none, mouse gestures and key posting are off %1: %2; %3")
+                         .arg(where, missing, inputChoiceGrant());
+    choice.notice = UserNotificationRequest{
+        QStringLiteral("Velmora's mouse gestures and shortcuts are off"),
+        QStringLiteral("Velmora cannot read mice or post keys %1: %2. To allow it, %3.")
+            .arg(where, missing, inputChoiceGrant())};
+    return choice;
+}
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/DeviceFiles.h"
+#include "platform/Permissions.h"
+#include "platform/UserNotifications.h"
+#include "platform/linux/EvdevMouseDirectory.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Which desktop session runs: Wayland is told by the session type or WAYLAND_DISPLAY, whatever
+// DISPLAY says (it points at Xwayland there).
+enum class DesktopSessionKind { wayland, x11, none };
+DesktopSessionKind detectDesktopSession(const QString& sessionType, const QString& waylandDisplay,
+                                        const QString& display);
+DesktopSessionKind detectDesktopSession(); // from the environment
+const char* toString(DesktopSessionKind kind);
+
+// What the evdev road may do: write /dev/uinput, read the mice's event nodes.
+struct InputAccessProbe {
+    bool uinputWritable = false;
+    std::vector<std::string> mice;           // mouse event nodes found
+    std::vector<std::string> unreadableMice; // of those, the ones that cannot be read
+};
+InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& directory);
+
+enum class InputBackendKind { evdev, x11, off };
+const char* toString(InputBackendKind kind);
+
+// The command that grants the evdev road's access (the project's udev rules), named in every message.
+inline const QString kInputAccessCommand = QStringLiteral("sudo scripts/install-udev-rules");
+
+// The road chosen at start and how it states itself, once: the log line, the two permissions, and a
+// desktop notice naming what is missing and the command that grants it (none when nothing is).
+struct InputBackendChoice {
+    InputBackendKind kind = InputBackendKind::off;
+    PermissionStatus accessibility;
+    PermissionStatus inputMonitoring;
+    QString logLine;
+    std::optional<UserNotificationRequest> notice;
+};
+
+// evdev/uinput when that access is there; else the X11 road in an X11 session (its own permission
+// meaning: `x11Accessibility`, `x11InputMonitoring`); else input off.
+InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAccessProbe& access,
+                                      const PermissionStatus& x11Accessibility,
+                                      const PermissionStatus& x11InputMonitoring);
+
+// The permissions as the evdev road reads them, from a probe.
+PermissionStatus evdevAccessibility(const InputAccessProbe& access);
+PermissionStatus evdevInputMonitoring(const InputAccessProbe& access);
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/DeviceFiles.h"
+#include "platform/Permissions.h"
+#include "platform/linux/EvdevMouseDirectory.h"
+#include "platform/linux/InputBackendChoice.h"
+
+#include <memory>
+
+namespace velmora {
+
+// The two permissions as the chosen input road means them, read on demand: on the evdev road (and
+// with input off) "Accessibility" is /dev/uinput writable and "Input Monitoring" the mice's event
+// nodes readable; on the X11 road the X11 meaning. No settings page grants them.
+class InputRoadPermissions final : public Permissions {
+public:
+    InputRoadPermissions(InputBackendKind road, DeviceFiles& files, EvdevMouseDirectory& directory,
+                         std::unique_ptr<Permissions> x11);
+
+    PermissionStatus accessibility() override;
+    PermissionStatus inputMonitoring() override;
+    bool openPrivacyPane(PrivacyPane) override { return false; }
+
+private:
+    InputBackendKind road_;
+    DeviceFiles& files_;
+    EvdevMouseDirectory& directory_;
+    std::unique_ptr<Permissions> x11_;
+};
+
+} // namespace velmora

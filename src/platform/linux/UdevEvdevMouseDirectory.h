@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/linux/EvdevMouseDirectory.h"
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace velmora {
+
+// Mouse event nodes from libudev (ID_INPUT_MOUSE, not ID_INPUT_KEYBOARD), with sysfs for ids,
+// serial number, transport and USB host; hot plug from a udev monitor thread while anyone watches.
+class UdevEvdevMouseDirectory final : public EvdevMouseDirectory {
+public:
+    explicit UdevEvdevMouseDirectory(QString sysfsRoot = QStringLiteral("/sys"));
+    ~UdevEvdevMouseDirectory() override;
+
+    std::vector<EvdevMouseNode> mice() override;
+    int addHotplugHandler(std::function<void()> handler) override;
+    void removeHotplugHandler(int token) override;
+
+private:
+    void startMonitor();
+    void stopMonitor();
+    void notify();
+
+    QString sysfsRoot_;
+    std::mutex mutex_;
+    std::map<int, std::function<void()>> handlers_;
+    int nextToken_ = 1;
+    int stopFd_ = -1;
+    std::thread monitor_;
+};
+
+} // namespace velmora

@@ -1,0 +1,252 @@
+#include "platform/linux/EvdevMouseEventTaps.h"
+
+#include "EvdevSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The button tap over the fake kernel, answered by a scripted main thread.
+class EvdevTap : public ::testing::Test {
+protected:
+    void SetUp() override { kernel.plugMouse(evdevTestMouse()); }
+    void TearDown() override {
+        tap.reset();
+        taps.reset();
+    }
+
+    void start(InterceptedButtons buttons, std::chrono::milliseconds bound = 2000ms) {
+        taps = std::make_unique<EvdevMouseEventTaps>(kernel, kernel, bound);
+        tap = taps->createTap(
+            {kButtonTapEventMask, EventTapPlacement::headInsert, false}, [this](const MouseEvent& e) {
+                seen.push_back(e);
+                return e.type == MouseEventType::tapDisabledByTimeout ? TapDisposition::pass : answer(e);
+            });
+        tap->setInterceptedButtons(buttons);
+        tap->setWheelStepHandler([this](const WheelStep& step) {
+            steps.push_back(step);
+            return wheelAnswer;
+        });
+        ASSERT_TRUE(tap->attach());
+        // Grabbed first, then cloned: the clone tells the mouse is served.
+        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return cloned(); }))
+            << "the mouse was never grabbed and cloned";
+    }
+    bool cloned() const {
+        for (const auto& device : kernel.virtualDevices())
+            if (device.created && device.name.rfind(kCloneName, 0) == 0) return kernel.isGrabbed(mouse);
+        return false;
+    }
+    std::vector<EvdevFrame> cloneFrames() const { return evdevFrames(kernel.framesOf(kCloneName)); }
+    bool waitForCloneFrames(std::size_t count) {
+        return FakeInputKernel::waitFor([&] { return kernel.framesOf(kCloneName).size() >= count; });
+    }
+    std::vector<MouseEventType> seenTypes() const {
+        std::vector<MouseEventType> types;
+        for (const auto& e : seen)
+            if (e.type != MouseEventType::otherMouseDragged) types.push_back(e.type);
+        return types;
+    }
+    // A frame the monitor must answer: sent, then the main loop runs until its answer went out.
+    void sendAndSettle(const std::vector<input_event>& events, std::size_t seenAfter) {
+        kernel.sendFrame(mouse, events);
+        ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seenTypes().size() >= seenAfter; }));
+    }
+
+    FakeInputKernel kernel;
+    const std::string mouse = "/dev/input/event7";
+    std::unique_ptr<EvdevMouseEventTaps> taps;
+    std::unique_ptr<MouseEventTap> tap;
+    std::vector<MouseEvent> seen;
+    std::vector<WheelStep> steps;
+    std::function<TapDisposition(const MouseEvent&)> answer = [](const MouseEvent&) {
+        return TapDisposition::pass;
+    };
+    WheelStepDisposition wheelAnswer = WheelStepDisposition::pass;
+};
+
+TEST_F(EvdevTap, GrabsEachMouseBehindAClonedVirtualDeviceAndNeverItsOwnDevices) {
+    EvdevMouseNode own = evdevTestMouse("/dev/input/event9");
+    own.name = QStringLiteral("Velmora virtual keyboard");
+    own.vendorID = kOwnVirtualVendorID;
+    kernel.plugMouse(own);
+    start({});
+
+    EXPECT_FALSE(kernel.isGrabbed("/dev/input/event9")) << "our own virtual device was grabbed";
+    const auto devices = kernel.virtualDevices();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].name, "Velmora virtual mouse (Logi Test Mouse)");
+    EXPECT_EQ(devices[0].vendor, kOwnVirtualVendorID);
+    EXPECT_TRUE(devices[0].created);
+    for (int key : {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA})
+        EXPECT_TRUE(devices[0].keys.contains(key)) << key;
+    for (int axis : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL, REL_WHEEL_HI_RES, REL_HWHEEL_HI_RES})
+        EXPECT_TRUE(devices[0].relativeAxes.contains(axis)) << axis;
+
+    kernel.plugMouse(evdevTestMouse("/dev/input/event8")); // hot plug
+    EXPECT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed("/dev/input/event8"); }));
+    tap.reset();
+    EXPECT_FALSE(kernel.isGrabbed(mouse)) << "a stopped tap keeps the mouse grabbed";
+    for (const auto& device : kernel.virtualDevices())
+        EXPECT_TRUE(device.destroyed);
+}
+
+TEST_F(EvdevTap, ButtonsWithoutHandlersMotionAndWheelPassUnchangedInOrderWithoutAQuestion) {
+    start({false, {2}});
+    const std::vector<std::vector<input_event>> sent = {
+        {fakeEvent(EV_REL, REL_X, 5), fakeEvent(EV_REL, REL_Y, -3)},
+        {fakeEvent(EV_MSC, MSC_SCAN, 0x90001), fakeEvent(EV_KEY, BTN_LEFT, 1)},
+        {fakeEvent(EV_REL, REL_X, 1)},
+        {fakeEvent(EV_MSC, MSC_SCAN, 0x90001), fakeEvent(EV_KEY, BTN_LEFT, 0)},
+        {fakeEvent(EV_REL, REL_WHEEL, -1), fakeEvent(EV_REL, REL_WHEEL_HI_RES, -120)},
+        {fakeEvent(EV_REL, REL_HWHEEL_HI_RES, 30)},
+        {fakeEvent(EV_KEY, BTN_SIDE, 1), fakeEvent(EV_REL, REL_Y, 2)},
+        {fakeEvent(EV_KEY, BTN_SIDE, 0)},
+    };
+    for (const auto& frame : sent)
+        kernel.sendFrame(mouse, frame);
+    ASSERT_TRUE(waitForCloneFrames(sent.size()));
+
+    std::vector<EvdevFrame> expected;
+    for (const auto& frame : sent)
+        expected.push_back(evdevFrame(frame));
+    EXPECT_EQ(cloneFrames(), expected);
+    EXPECT_TRUE(seen.empty()) << "buttons without handlers were put to the main thread";
+}
+
+TEST_F(EvdevTap, SwallowedPressAndItsReleaseStayOffTheCloneWhileItsMotionGoesOn) {
+    answer = [](const MouseEvent&) { return TapDisposition::swallow; };
+    start({false, {2}});
+
+    sendAndSettle({fakeEvent(EV_REL, REL_X, 2), fakeEvent(EV_KEY, BTN_MIDDLE, 1)}, 1);
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 4)});
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}, 2);
+    ASSERT_TRUE(waitForCloneFrames(2));
+    EXPECT_EQ(cloneFrames(), (std::vector<EvdevFrame>{evdevFrame({fakeEvent(EV_REL, REL_X, 2)}),
+                                                      evdevFrame({fakeEvent(EV_REL, REL_X, 4)})}));
+    EXPECT_EQ(seenTypes(), (std::vector{MouseEventType::otherMouseDown, MouseEventType::otherMouseUp}));
+    EXPECT_EQ(seen[0].buttonNumber, 2);
+    EXPECT_TRUE(FakeInputKernel::waitFor([&] { return seen.size() > 2; }))
+        << "the drag never reached the monitor";
+
+    answer = [](const MouseEvent&) { return TapDisposition::pass; };
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}, 3);
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}, 4);
+    ASSERT_TRUE(waitForCloneFrames(4));
+    const auto frames = cloneFrames();
+    EXPECT_EQ(frames[2], evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}));
+    EXPECT_EQ(frames[3], evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
+}
+
+TEST_F(EvdevTap, ReplayedPressGoesOutOnTheCloneAndThePhysicalReleaseFollowsIt) {
+    answer = [](const MouseEvent&) { return TapDisposition::swallow; };
+    start({false, {3}});
+    sendAndSettle({fakeEvent(EV_KEY, BTN_SIDE, 1)}, 1);
+    MouseEvent replay;
+    replay.type = MouseEventType::otherMouseDown;
+    replay.buttonNumber = 3;
+    taps->postReplayedEvent(replay);
+    taps->postReplayedEvent(replay); // never a second press of a held button
+    sendAndSettle({fakeEvent(EV_KEY, BTN_SIDE, 0)}, 2);
+    ASSERT_TRUE(waitForCloneFrames(2));
+    EXPECT_EQ(cloneFrames(), (std::vector<EvdevFrame>{evdevFrame({fakeEvent(EV_KEY, BTN_SIDE, 1)}),
+                                                      evdevFrame({fakeEvent(EV_KEY, BTN_SIDE, 0)})}));
+}
+
+TEST_F(EvdevTap, UnansweredPressPassesAtTheBoundAndTheTapReportsItsTimeout) {
+    start({false, {2}}, 50ms);
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 1)});
+    // The main loop does not run: no answer can come.
+    ASSERT_TRUE(kernel.waitForFrameCount(kCloneName, 1)) << "the press never passed";
+    EXPECT_EQ(cloneFrames()[0], evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}));
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return !seen.empty(); }));
+    EXPECT_EQ(seenTypes(), std::vector{MouseEventType::tapDisabledByTimeout})
+        << "the stale press was still asked";
+    EXPECT_FALSE(tap->isEnabled());
+
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 0)});
+    ASSERT_TRUE(waitForCloneFrames(2));
+    EXPECT_EQ(cloneFrames()[1], evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
+}
+
+TEST_F(EvdevTap, StoppingWhileThePressWaitsForTheMainThreadEndsTheWaitAtOnce) {
+    std::atomic<bool> read{false};
+    kernel.readObserver = [&] { read = true; };
+    start({false, {2}}, std::chrono::minutes(10)); // a wait to the bound would outlast the test's time limit
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 1)});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!read && std::chrono::steady_clock::now() < giveUp) // the main loop must not run: no answer
+        std::this_thread::yield();
+    ASSERT_TRUE(read);
+    tap.reset();
+    EXPECT_FALSE(kernel.isGrabbed(mouse));
+    kernel.readObserver = nullptr;
+}
+
+TEST_F(EvdevTap, UnpluggedWhileHeldLeavesNoButtonDownOnTheCloneAndEndsThePress) {
+    start({false, {2}});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 1)});
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}, 1);
+    ASSERT_TRUE(waitForCloneFrames(2));
+
+    kernel.unplugMouse(mouse);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.virtualDevices()[0].destroyed; }));
+    const auto frames = cloneFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    EvdevFrame released = frames[2];
+    std::sort(released.begin(), released.end());
+    EXPECT_EQ(released,
+              (EvdevFrame{{EV_SYN, SYN_REPORT, 0}, {EV_KEY, BTN_LEFT, 0}, {EV_KEY, BTN_MIDDLE, 0}}));
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seenTypes().size() >= 2; }));
+    EXPECT_EQ(seenTypes()[1], MouseEventType::otherMouseUp) << "the monitor never heard the press end";
+}
+
+TEST_F(EvdevTap, ButtonsReleasedWhileTheKernelLostEventsAreReleasedOnTheClone) {
+    start({false, {2}});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 1)});
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}, 1);
+    ASSERT_TRUE(waitForCloneFrames(2));
+
+    kernel.dropEvents(mouse, {});                           // both releases were lost
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 1)}); // the rest of the broken frame
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 2)});
+    ASSERT_TRUE(waitForCloneFrames(4));
+    const auto frames = cloneFrames();
+    EXPECT_EQ(frames[2], evdevFrame({fakeEvent(EV_KEY, BTN_LEFT, 0), fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
+    EXPECT_EQ(frames[3], evdevFrame({fakeEvent(EV_REL, REL_X, 2)})) << "a broken frame went out";
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seenTypes().size() >= 2; }));
+    EXPECT_EQ(seenTypes()[1], MouseEventType::otherMouseUp) << "the monitor never heard the press end";
+}
+
+TEST_F(EvdevTap, WheelStepsWhileAWatchedPressIsHeldAreOfferedAndFollowTheAnswer) {
+    start({false, {3}});
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_WHEEL, 1), fakeEvent(EV_REL, REL_WHEEL_HI_RES, 120)});
+    ASSERT_TRUE(waitForCloneFrames(1));
+    EXPECT_TRUE(steps.empty()) << "a wheel step was offered with no press held";
+
+    sendAndSettle({fakeEvent(EV_KEY, BTN_SIDE, 1)}, 1);
+    wheelAnswer = WheelStepDisposition::swallow;
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_WHEEL, 1), fakeEvent(EV_REL, REL_WHEEL_HI_RES, 120)});
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return steps.size() == 1; }));
+    EXPECT_EQ(steps[0].deltaY, 1);
+    kernel.sendFrame(mouse,
+                     {fakeEvent(EV_REL, REL_WHEEL_HI_RES, 60), fakeEvent(EV_REL, REL_X, 1)}); // between steps
+    wheelAnswer = WheelStepDisposition::scrollLeft;
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_WHEEL, 1), fakeEvent(EV_REL, REL_WHEEL_HI_RES, 120)});
+    ASSERT_TRUE(waitForCloneFrames(4));
+    EXPECT_EQ(steps.size(), 2u) << "a high-resolution part between steps was offered as a step";
+    const auto frames = cloneFrames();
+    EXPECT_EQ(frames[2], evdevFrame({fakeEvent(EV_REL, REL_X, 1)}))
+        << "the swallowed step's remainder went out";
+    EXPECT_EQ(frames[3],
+              evdevFrame({fakeEvent(EV_REL, REL_HWHEEL, -1), fakeEvent(EV_REL, REL_HWHEEL_HI_RES, -120)}));
+}
+
+} // namespace

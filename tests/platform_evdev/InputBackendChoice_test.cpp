@@ -1,0 +1,139 @@
+#include "platform/linux/InputBackendChoice.h"
+#include "platform/linux/InputRoadPermissions.h"
+
+#include "EvdevSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+TEST(DesktopSession, WaylandIsRecognisedEvenWhenDisplayPointsAtXwayland) {
+    struct Case {
+        const char* type;
+        const char* wayland;
+        const char* display;
+        DesktopSessionKind expected;
+    };
+    for (const Case c :
+         {Case{"wayland", "wayland-0", ":0", DesktopSessionKind::wayland},
+          Case{"", "wayland-0", ":0", DesktopSessionKind::wayland},
+          Case{"wayland", "", "", DesktopSessionKind::wayland},
+          Case{"x11", "", ":0", DesktopSessionKind::x11}, Case{"", "", ":1", DesktopSessionKind::x11},
+          Case{"tty", "", "", DesktopSessionKind::none}})
+        EXPECT_EQ(detectDesktopSession(QString::fromLatin1(c.type), QString::fromLatin1(c.wayland),
+                                       QString::fromLatin1(c.display)),
+                  c.expected)
+            << c.type << " " << c.wayland << " " << c.display;
+}
+
+TEST(InputBackendChoiceCases, EachCaseChoosesItsRoadAndSaysWhatIsMissingAndHowToGrantIt) {
+    const PermissionStatus x11Granted{true, {}};
+    const PermissionStatus notX11{false, QStringLiteral("not an X11 session")};
+    const InputAccessProbe granted{true, {"/dev/input/event7"}, {}};
+    const InputAccessProbe none{false, {"/dev/input/event7"}, {"/dev/input/event7"}};
+    struct Case {
+        const char* name;
+        DesktopSessionKind session;
+        InputAccessProbe access;
+        PermissionStatus x11;
+        InputBackendKind road;
+        bool accessibility, inputMonitoring;
+        std::vector<const char*> noticeSays; // empty: no notice
+    };
+    const Case cases[] = {
+        {"wayland without access",
+         DesktopSessionKind::wayland,
+         none,
+         notX11,
+         InputBackendKind::off,
+         false,
+         false,
+         {"Wayland", "/dev/uinput", "/dev/input/event7", "sudo scripts/install-udev-rules"}},
+        {"x11 without access",
+         DesktopSessionKind::x11,
+         none,
+         x11Granted,
+         InputBackendKind::x11,
+         true,
+         true,
+         {"X11", "/dev/uinput", "sudo scripts/install-udev-rules"}},
+        {"access granted under wayland",
+         DesktopSessionKind::wayland,
+         granted,
+         notX11,
+         InputBackendKind::evdev,
+         true,
+         true,
+         {}},
+        {"access granted under x11",
+         DesktopSessionKind::x11,
+         granted,
+         x11Granted,
+         InputBackendKind::evdev,
+         true,
+         true,
+         {}},
+        {"nothing",
+         DesktopSessionKind::none,
+         none,
+         notX11,
+         InputBackendKind::off,
+         false,
+         false,
+         {"without a graphical session", "/dev/uinput", "sudo scripts/install-udev-rules"}},
+        {"uinput only, mice unreadable",
+         DesktopSessionKind::wayland,
+         {true, {"/dev/input/event7"}, {"/dev/input/event7"}},
+         notX11,
+         InputBackendKind::off,
+         true,
+         false,
+         {"/dev/input/event7 cannot be read"}},
+        {"x11 display without XTest",
+         DesktopSessionKind::x11,
+         none,
+         {false, QStringLiteral("no XTest")},
+         InputBackendKind::off,
+         false,
+         false,
+         {"no XTest", "sudo scripts/install-udev-rules"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto choice = chooseInputBackend(c.session, c.access, c.x11, c.x11);
+        EXPECT_EQ(choice.kind, c.road);
+        EXPECT_EQ(choice.accessibility.granted, c.accessibility)
+            << choice.accessibility.missing.toStdString();
+        EXPECT_EQ(choice.inputMonitoring.granted, c.inputMonitoring);
+        EXPECT_EQ(choice.accessibility.granted, choice.accessibility.missing.isEmpty());
+        EXPECT_FALSE(choice.logLine.isEmpty());
+        EXPECT_EQ(choice.notice.has_value(), !c.noticeSays.empty());
+        if (!choice.notice) continue;
+        const QString text = choice.notice->title + u' ' + choice.notice->body;
+        for (const char* words : c.noticeSays) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << text.toStdString() << " lacks " << words;
+            if (QByteArray(words) != "Wayland" && QByteArray(words) != "X11") {
+                EXPECT_TRUE(choice.logLine.contains(QString::fromUtf8(words)))
+                    << choice.logLine.toStdString();
+            }
+        }
+    }
+}
+
+TEST(InputRoadPermissionsReading, TheEvdevMeaningFollowsTheDeviceFilesAsTheyAreNow) {
+    FakeInputKernel kernel;
+    kernel.plugMouse(evdevTestMouse());
+    InputRoadPermissions permissions(InputBackendKind::evdev, kernel, kernel, nullptr);
+    EXPECT_TRUE(permissions.accessibility().granted);
+    EXPECT_TRUE(permissions.inputMonitoring().granted);
+    kernel.setNodeReadable("/dev/input/event7", false);
+    kernel.setUinputWritable(false);
+    EXPECT_TRUE(permissions.accessibility().missing.contains(QStringLiteral("/dev/uinput")));
+    EXPECT_TRUE(permissions.inputMonitoring().missing.contains(QStringLiteral("/dev/input/event7")));
+    EXPECT_FALSE(permissions.openPrivacyPane(PrivacyPane::Accessibility));
+}
+
+} // namespace

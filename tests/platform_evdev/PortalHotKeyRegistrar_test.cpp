@@ -1,0 +1,169 @@
+#include "platform/linux/PortalHotKeyRegistrar.h"
+
+#include "platform/HelperProcesses.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QTimer>
+#include <QUuid>
+
+#include "support/FakeInputKernel.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// Stands in for the desktop portal's global shortcuts: sessions, bindings (it binds what it is
+// asked, except the ids in `declined`), and activations the test triggers.
+class FakeGlobalShortcutsPortal : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.GlobalShortcuts")
+    Q_PROPERTY(uint version READ version)
+public:
+    explicit FakeGlobalShortcutsPortal(QDBusConnection bus) : bus_(std::move(bus)) {}
+    uint version() const { return 1; }
+
+    QList<PortalShortcut> lastBinding;
+    QStringList declined;
+    int bindCount = 0;
+    int sessionCount = 0;
+    const QString session = QStringLiteral("/org/freedesktop/portal/desktop/session/velmora_test");
+
+    void activate(const QString& id, bool down) {
+        QDBusMessage signal =
+            QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                       QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
+                                       down ? QStringLiteral("Activated") : QStringLiteral("Deactivated"));
+        signal << QVariant::fromValue(QDBusObjectPath(session)) << id << qulonglong(1) << QVariantMap();
+        bus_.send(signal);
+    }
+
+public slots:
+    QDBusObjectPath CreateSession(const QVariantMap& options, const QDBusMessage& message) {
+        ++sessionCount;
+        const QString request = requestPath(message, options);
+        respondLater(request, {{QStringLiteral("session_handle"), session}});
+        return QDBusObjectPath(request);
+    }
+    QDBusObjectPath BindShortcuts(const QDBusObjectPath&, const QList<velmora::PortalShortcut>& shortcuts,
+                                  const QString&, const QVariantMap& options, const QDBusMessage& message) {
+        lastBinding = shortcuts;
+        ++bindCount;
+        QList<PortalShortcut> bound;
+        for (const auto& shortcut : lastBinding)
+            if (!declined.contains(shortcut.id)) bound << shortcut;
+        const QString request = requestPath(message, options);
+        respondLater(request, {{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}});
+        return QDBusObjectPath(request);
+    }
+
+private:
+    static QString requestPath(const QDBusMessage& message, const QVariantMap& options) {
+        QString sender = message.service().mid(1);
+        sender.replace(u'.', u'_');
+        return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+            .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+    }
+    void respondLater(const QString& request, const QVariantMap& results) {
+        QTimer::singleShot(0, this, [this, request, results] {
+            QDBusMessage response = QDBusMessage::createSignal(
+                request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+            response << uint(0) << results;
+            bus_.send(response);
+        });
+    }
+    QDBusConnection bus_;
+};
+
+struct PortalSink final : HotKeyEventSink {
+    std::vector<HotKeyEvent> events;
+    bool handleHotKeyEvent(const HotKeyEvent& event) override {
+        events.push_back(event);
+        return true;
+    }
+    bool handleRawKeyEvent(const RawKeyEvent&) override { return false; }
+};
+
+// A private session bus with the fake portal on it, and the registrar on its own connection.
+class PortalHotKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!daemon.ok()) GTEST_SKIP() << "needs dbus-daemon: " << daemon.problem().toStdString();
+        desktopBus = QDBusConnection::connectToBus(daemon.line(), name + "desktop");
+        appBus = QDBusConnection::connectToBus(daemon.line(), name + "app");
+        qDBusRegisterMetaType<PortalShortcut>();
+        qDBusRegisterMetaType<QList<PortalShortcut>>();
+        portal = std::make_unique<FakeGlobalShortcutsPortal>(desktopBus);
+        ASSERT_TRUE(desktopBus.registerObject("/org/freedesktop/portal/desktop", portal.get(),
+                                              QDBusConnection::ExportAllSlots |
+                                                  QDBusConnection::ExportAllProperties));
+        ASSERT_TRUE(desktopBus.registerService("org.freedesktop.portal.Desktop"));
+    }
+    void TearDown() override {
+        registrar.reset();
+        portal.reset();
+        QDBusConnection::disconnectFromBus(name + "desktop");
+        QDBusConnection::disconnectFromBus(name + "app");
+    }
+
+    HelperServer daemon{"dbus-daemon", {"--session", "--nofork", "--print-address=1"}};
+    QString name = QUuid::createUuid().toString();
+    QDBusConnection desktopBus{QString()};
+    QDBusConnection appBus{QString()};
+    std::unique_ptr<FakeGlobalShortcutsPortal> portal;
+    std::unique_ptr<PortalHotKeyRegistrar> registrar;
+};
+
+TEST(PortalTrigger, CarbonModifiersAndKeysBecomeThePortalsTriggerText) {
+    EXPECT_EQ(portalTrigger(0x08, 0x100 | 0x200), QStringLiteral("SHIFT+LOGO+c"));
+    EXPECT_EQ(portalTrigger(0x31, 0x1000 | 0x800), QStringLiteral("CTRL+ALT+space"));
+    EXPECT_EQ(portalTrigger(0x7A, 0), QStringLiteral("F1"));
+    EXPECT_TRUE(portalTrigger(0x34, 0x100).isEmpty()) << "an unknown key got a trigger";
+}
+
+TEST_F(PortalHotKeys, RegistrationsAreBoundInOneSessionAndActivationsReachTheSink) {
+    EXPECT_TRUE(PortalHotKeyRegistrar::isOffered(appBus));
+    registrar = std::make_unique<PortalHotKeyRegistrar>(appBus);
+    PortalSink sink;
+    ASSERT_TRUE(registrar->installEventSink(sink));
+    portal->declined = {QStringLiteral("velmora-7-2")};
+    EXPECT_EQ(registrar->registerHotKey(0x08, 0x100, {7, 1}), HotKeyStatus::Registered);
+    EXPECT_EQ(registrar->registerHotKey(0x09, 0x100 | 0x800, {7, 2}), HotKeyStatus::Registered);
+    EXPECT_EQ(registrar->registerHotKey(0x34, 0x100, {7, 3}), HotKeyStatus::Invalid);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return registrar->boundShortcutIDs().size() == 1; }))
+        << "sessions " << portal->sessionCount << " bindings " << portal->bindCount;
+    EXPECT_EQ(portal->bindCount, 1) << "the registrations of one turn were bound one by one";
+    ASSERT_EQ(portal->lastBinding.size(), 2);
+    EXPECT_EQ(portal->lastBinding[0].properties.value(QStringLiteral("preferred_trigger")).toString(),
+              QStringLiteral("LOGO+c"));
+    EXPECT_EQ(registrar->boundShortcutIDs(), QStringList{QStringLiteral("velmora-7-1")});
+
+    portal->activate(QStringLiteral("velmora-7-1"), true);
+    portal->activate(QStringLiteral("velmora-7-1"), false);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return sink.events.size() == 2; }));
+    EXPECT_EQ(sink.events[0].hotKeyId, (HotKeyId{7, 1}));
+    EXPECT_EQ(sink.events[0].phase, KeyEventPhase::Down);
+    EXPECT_EQ(sink.events[1].phase, KeyEventPhase::Up);
+
+    registrar->unregisterHotKey({7, 1});
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return portal->bindCount == 2; }));
+    EXPECT_EQ(portal->lastBinding.size(), 1);
+    portal->activate(QStringLiteral("velmora-7-1"), true); // no longer ours
+    portal->activate(QStringLiteral("velmora-7-2"), true);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return sink.events.size() >= 3; }));
+    EXPECT_EQ(sink.events.size(), 3u);
+    EXPECT_EQ(sink.events[2].hotKeyId, (HotKeyId{7, 2})) << "an unregistered hot key still reached the sink";
+}
+
+TEST_F(PortalHotKeys, WithoutThePortalHotKeysAreNotOffered) {
+    ASSERT_TRUE(desktopBus.unregisterService("org.freedesktop.portal.Desktop"));
+    EXPECT_FALSE(PortalHotKeyRegistrar::isOffered(appBus));
+}
+
+} // namespace
+
+#include "PortalHotKeyRegistrar_test.moc"
