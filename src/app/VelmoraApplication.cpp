@@ -13,7 +13,10 @@
 #include "app/DisplaySleepState.h"
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
+#include "app/MousePageServicesAdapter.h"
 #include "app/SettingsServicesAdapter.h"
+#include "ui/mouse/MouseView.h"
+#include "ui/settings/SettingsShellView.h"
 #include "app/SingleInstance.h"
 #include "app/Updater.h"
 #include "app/ViewModel.h"
@@ -285,6 +288,10 @@ void VelmoraApplication::assemble() {
     AppDelegateHooks delegateHooks;
     platform.alerts = std::make_unique<WidgetAlertPresenter>();
     settingsServices_ = std::make_unique<SettingsServicesAdapter>();
+    mousePageServices_ = std::make_unique<MousePageServicesAdapter>();
+    SettingsShellView::registerPage(SettingsPage::mouse, [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
+        return new MouseView(*mousePageServices_, drafts);
+    });
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
         [this] {
             return std::make_unique<SettingsWindow>(*settingsServices_, SettingsDraftCoordinator::shared(),

@@ -12,6 +12,7 @@ class AppBootstrapper;
 class AppDelegate;
 class HIDRawMonitor;
 class SingleInstance;
+class MousePageServicesAdapter;
 class SettingsServicesAdapter;
 class SettingsWindowCoordinator;
 
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<HIDRawMonitor> rawMonitor_;
     std::unique_ptr<AppDelegate> delegate_;
     std::unique_ptr<SettingsServicesAdapter> settingsServices_;
+    std::unique_ptr<MousePageServicesAdapter> mousePageServices_;
     std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/mouse/ActionEditors.h"
 
 #include "core/AppLog.h"
+#include "ui/kit/AppIconThumbnailCache.h"
 #include "ui/kit/AppIconView.h"
 #include "ui/kit/SettingsPalette.h"
 
@@ -45,7 +46,8 @@ AppPickerInlineButton::AppPickerInlineButton(QString appPath, QString appName,
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(appPath_.isEmpty() ? tr("Select Application...") : appName_);
     if (!appPath_.isEmpty()) {
-        auto* icon = new AppIconView(appPath_, std::nullopt, 12, this);
+        auto* icon =
+            new AppIconView(appPath_, std::nullopt, 12, nullptr, AppIconThumbnailCache::shared(), this);
         icon->setGeometry(8, 7, 12, 12);
     }
     connect(this, &QAbstractButton::clicked, this, &AppPickerInlineButton::open);
