@@ -46,6 +46,9 @@ QWidget* panelGestureBox(const QString& slot, GestureType gesture) {
     auto* title = new QLabel(QCoreApplication::translate("ButtonConfigPanel", "%1 · %2")
                                  .arg(mouseButtonDisplayName(slot), displayName(gesture)));
     title->setFont(SettingsFont::font(FontRole::detail));
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, SettingsPalette::system(SystemColor::label));
+    title->setPalette(palette);
     row->addWidget(title);
     row->addStretch();
     auto* hint = panelNote(QCoreApplication::translate("Read-only gesture hint", "Fixed gesture"));
@@ -148,11 +151,12 @@ ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, QWidget* parent)
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     connect(saveButton_, &QAbstractButton::clicked, this, &ButtonConfigPanel::save);
     buttons << cancelButton_ << saveButton_;
-    auto* divider = new QFrame();
-    divider->setFrameShape(QFrame::HLine);
+    auto* divider = new QWidget();
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: %1; border: none;")
-                               .arg(SettingsPalette::system(SystemColor::separator).name()));
+    divider->setAutoFillBackground(true);
+    QPalette dividerPalette = divider->palette();
+    dividerPalette.setColor(QPalette::Window, SettingsPalette::system(SystemColor::separator));
+    divider->setPalette(dividerPalette);
     layout->addWidget(divider);
     layout->addWidget(new SettingsInspectorActions(buttons));
     refresh();

@@ -20,6 +20,56 @@ std::optional<QPointF> usualSlotPosition(const QString& code) {
     return it->second;
 }
 
+// The gesture symbols, drawn on a 24-unit grid; other names go to the kit's symbols.
+void paintGestureSymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double edge = std::min(rect.width(), rect.height());
+    painter.translate(rect.center().x() - edge / 2, rect.center().y() - edge / 2);
+    painter.scale(edge / 24.0, edge / 24.0);
+    QPen pen(color, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    auto pointer = [&] {
+        painter.setBrush(color);
+        painter.drawPolygon(
+            QPolygonF({{9, 7}, {9, 21}, {12.5, 17.5}, {15, 22}, {17, 21}, {14.5, 16.5}, {19, 16}}));
+        painter.setBrush(Qt::NoBrush);
+    };
+    const QString circleArrow = QStringLiteral(".circle");
+    if (name == QLatin1String("cursorarrow.click") || name == QLatin1String("cursorarrow.click.2")) {
+        pointer();
+        painter.drawLine(QPointF(9, 2), QPointF(9, 4));
+        painter.drawLine(QPointF(4, 7), QPointF(6, 7));
+        painter.drawLine(QPointF(5, 3), QPointF(6.5, 4.5));
+        if (name.endsWith(QLatin1String(".2"))) painter.drawLine(QPointF(13, 3), QPointF(11.5, 4.5));
+    } else if (name.startsWith(QLatin1String("arrow.")) && name.endsWith(circleArrow)) {
+        painter.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        const QString direction = name.mid(6, name.size() - 6 - circleArrow.size());
+        painter.save();
+        painter.translate(12, 12);
+        painter.rotate(direction == QLatin1String("right")  ? 90
+                       : direction == QLatin1String("down") ? 180
+                       : direction == QLatin1String("left") ? 270
+                                                            : 0);
+        painter.drawLine(QPointF(0, 5), QPointF(0, -5));
+        painter.drawPolyline(QPolygonF({{-4, -1}, {0, -5}, {4, -1}}));
+        painter.restore();
+    } else if (name == QLatin1String("hand.point.up.left")) {
+        painter.drawRoundedRect(QRectF(9, 3, 4, 11), 2, 2);
+        painter.drawRoundedRect(QRectF(7, 12, 11, 9), 3, 3);
+    } else if (name == QLatin1String("globe")) {
+        painter.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        painter.drawEllipse(QPointF(12, 12), 4, 9.5);
+        painter.drawLine(QPointF(2.5, 12), QPointF(21.5, 12));
+    } else {
+        painter.restore();
+        paintSymbol(painter, name, rect, color);
+        return;
+    }
+    painter.restore();
+}
+
 } // namespace
 
 SlotButtonView::SlotButtonView(const QString& slot, bool isConfigured, bool isSelected, bool isConfigurable,
@@ -151,8 +201,8 @@ void GestureRowButton::paintEvent(QPaintEvent*) {
     p.fillPath(tilePath, SettingsPalette::withAlpha(
                              tinted ? accent : SettingsPalette::system(SystemColor::secondaryLabel),
                              tinted ? 0.12 : 0.08));
-    paintSymbol(p, symbol_, tile.adjusted(6, 6, -6, -6),
-                tinted ? accent : SettingsPalette::system(SystemColor::secondaryLabel));
+    paintGestureSymbol(p, symbol_, tile.adjusted(6, 6, -6, -6),
+                       tinted ? accent : SettingsPalette::system(SystemColor::secondaryLabel));
     const int textX = 51;
     QFont titleFont = SettingsFont::font(FontRole::detail, QFont::Medium);
     titleFont.setPixelSize(11);

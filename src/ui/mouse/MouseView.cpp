@@ -698,9 +698,8 @@ QWidget* MouseView::buildContent() {
         (isDrag(gesture) ? drags : presses).push_back(gesture);
     addSection(tr("BUTTON PRESS"), presses);
     addSection(tr("DIRECTIONAL DRAG"), drags);
-    column->addWidget(list);
-    column->addStretch();
-    return new SettingsContentColumn(header, makeVerticalScroll(body, true));
+    column->addWidget(list, 1); // the list scrolls on its own
+    return new SettingsContentColumn(header, body);
 }
 
 QWidget* MouseView::buildInspector() {
