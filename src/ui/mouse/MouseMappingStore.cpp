@@ -337,4 +337,129 @@ bool MouseMappingStore::clearAll(const MouseDevice& device) {
     }
 }
 
+std::vector<ComposedBinding> MouseMappingStore::loadAppComposed(const MouseDevice& device,
+                                                                const QString& bundleID) {
+    std::vector<ComposedBinding> bindings;
+    std::vector<AppGestureOverride> rows;
+    try {
+        rows =
+            context_.fetch<AppGestureOverride>(StoreQuery()
+                                                   .where(QStringLiteral("deviceID"), device.logicalDeviceID)
+                                                   .where(QStringLiteral("bundleID"), bundleID));
+    } catch (const StoreError&) {
+        return bindings;
+    }
+    for (const auto& row : rows) {
+        if (!row.actionType || !row.actionData) continue;
+        const auto decoded = mappingDecode(row.triggerData);
+        const auto action = MouseAction::fromStored(*row.actionType, *row.actionData);
+        if (!decoded || !action) continue;
+        const auto* composed = std::get_if<MouseTrigger::Composed>(&decoded->gestureType);
+        if (!composed) continue;
+        bindings.push_back({AppGestureOverrideStore::normalizedTriggerData(*row.triggerData),
+                            composed->heldButton, composed->primaryEvent, *action, true});
+    }
+    return bindings;
+}
+
+void MouseMappingStore::removeGlobalComposed(const MouseDevice& device, const QString& key) {
+    for (const auto& row :
+         context_.fetch<ActionMapping>(StoreQuery()
+                                           .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
+                                           .whereIn(QStringLiteral("deviceID"), mappingStoredIDs(device)))) {
+        if (!row.triggerData || AppGestureOverrideStore::normalizedTriggerData(*row.triggerData) != key)
+            continue;
+        if (dispatcher_) dispatcher_->unregisterMapping(row);
+        context_.remove(row.objectID);
+    }
+}
+
+bool MouseMappingStore::saveGlobalComposed(const MouseDevice& device,
+                                           const std::vector<QString>& replacedKeys,
+                                           const MouseTrigger::Composed& trigger, const MouseAction& action,
+                                           const QString& name) {
+    const auto json = MouseTrigger(trigger).toJSONString();
+    if (!json) return false;
+    try {
+        for (const auto& key : replacedKeys)
+            removeGlobalComposed(device, key);
+        ActionMapping row;
+        row.id = QUuid::createUuid();
+        row.triggerType = QStringLiteral("mouse");
+        row.triggerData = *json;
+        row.actionType = toString(action.actionType());
+        row.actionData = action.actionData();
+        row.deviceID = device.logicalDeviceID;
+        row.name = name;
+        row.createdAt = QDateTime::currentDateTimeUtc();
+        context_.insert(row);
+        context_.save();
+        if (dispatcher_) dispatcher_->registerMapping(row);
+        return true;
+    } catch (const StoreError& error) {
+        logError(QStringLiteral("Failed to save composed mapping: ") + error.localizedDescription());
+        context_.rollback();
+        // The replaced bindings were unregistered; bind what the store holds again.
+        if (dispatcher_) dispatcher_->loadMappings(device);
+        return false;
+    }
+}
+
+bool MouseMappingStore::deleteGlobalComposed(const MouseDevice& device, const QString& key) {
+    try {
+        removeGlobalComposed(device, key);
+        context_.save();
+        return true;
+    } catch (const StoreError& error) {
+        logError(QStringLiteral("Failed to delete composed mapping: ") + error.localizedDescription());
+        context_.rollback();
+        if (dispatcher_) dispatcher_->loadMappings(device);
+        return false;
+    }
+}
+
+bool MouseMappingStore::saveAppComposed(const MouseDevice& device, const QString& bundleID,
+                                        const MouseTrigger::Composed& trigger, const MouseAction& action) {
+    const auto json = MouseTrigger(trigger).toJSONString();
+    if (!json) return false;
+    const QString deviceID = device.logicalDeviceID;
+    overrides_.discardPassthrough(deviceID, bundleID, trigger.heldButton);
+    auto row = overrides_.fetchRecord(deviceID, bundleID, *json);
+    try {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const bool isNew = !row;
+        if (isNew) {
+            row = AppGestureOverride{};
+            row->id = QUuid::createUuid();
+            row->deviceID = deviceID;
+            row->bundleID = bundleID;
+            row->triggerData = *json;
+            row->createdAt = now;
+        }
+        row->actionType = toString(action.actionType());
+        row->actionData = action.actionData();
+        row->updatedAt = now;
+        if (isNew)
+            context_.insert(*row);
+        else
+            context_.update(*row);
+    } catch (const StoreError& error) {
+        logError(QStringLiteral("Failed to save AppGestureOverride: ") + error.localizedDescription());
+        context_.rollback();
+        overrides_.load();
+        return false;
+    }
+    const bool saved = overrides_.saveIfNeeded();
+    if (!saved) context_.rollback();
+    overrides_.load();
+    return saved;
+}
+
+bool MouseMappingStore::deleteAppComposed(const MouseDevice& device, const QString& bundleID,
+                                          const QString& key) {
+    overrides_.removeOverride(device.logicalDeviceID, bundleID, key);
+    overrides_.load();
+    return true;
+}
+
 } // namespace velmora

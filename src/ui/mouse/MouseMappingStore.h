@@ -60,6 +60,18 @@ public:
     // Every global mouse mapping of the mouse, unregistered and deleted, then saved.
     bool clearAll(const MouseDevice& device);
 
+    // Composed gestures: one application's, and the global ones written and removed as a whole.
+    std::vector<ComposedBinding> loadAppComposed(const MouseDevice& device, const QString& bundleID);
+    // Replaces the bindings keyed `replacedKeys` by one row of the trigger and saves; a failed save is
+    // rolled back and the dispatcher reloads the mouse from the store.
+    bool saveGlobalComposed(const MouseDevice& device, const std::vector<QString>& replacedKeys,
+                            const MouseTrigger::Composed& trigger, const MouseAction& action,
+                            const QString& name);
+    bool deleteGlobalComposed(const MouseDevice& device, const QString& key);
+    bool saveAppComposed(const MouseDevice& device, const QString& bundleID,
+                         const MouseTrigger::Composed& trigger, const MouseAction& action);
+    bool deleteAppComposed(const MouseDevice& device, const QString& bundleID, const QString& key);
+
     // The trigger a gesture of a button stands for; the wheel tilts (-2, -1) are horizontal scrolls.
     static MouseTrigger::GestureType trigger(GestureType gesture, std::int16_t button,
                                              const MouseButtonConfig& config);
@@ -69,6 +81,7 @@ private:
     void insertMapping(const MouseDevice& device, const MouseTrigger::GestureType& gesture,
                        const MouseAction& action, const QString& name);
     bool saveOrRollBack(const MouseDevice& device);
+    void removeGlobalComposed(const MouseDevice& device, const QString& key);
 
     StoreContext& context_;
     ActionDispatcher* dispatcher_;

@@ -58,6 +58,9 @@ void paintGestureSymbol(QPainter& painter, const QString& name, const QRectF& re
     } else if (name == QLatin1String("hand.point.up.left")) {
         painter.drawRoundedRect(QRectF(9, 3, 4, 11), 2, 2);
         painter.drawRoundedRect(QRectF(7, 12, 11, 9), 3, 3);
+    } else if (name == QLatin1String("square.on.square")) {
+        painter.drawRoundedRect(QRectF(3, 3, 12, 12), 2.5, 2.5);
+        painter.drawRoundedRect(QRectF(9, 9, 12, 12), 2.5, 2.5);
     } else if (name == QLatin1String("globe")) {
         painter.drawEllipse(QPointF(12, 12), 9.5, 9.5);
         painter.drawEllipse(QPointF(12, 12), 4, 9.5);

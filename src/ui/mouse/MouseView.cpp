@@ -144,6 +144,9 @@ std::set<std::int16_t> MouseView::overriddenButtons() const {
 }
 
 std::optional<QString> MouseView::inspectorSelection() const {
+    if (isEditingComposed_ && selectedSlot_)
+        return QStringLiteral("composed-") + selectedComposedKey_.value_or(QStringLiteral("new")) + "-" +
+               configScope_.text();
     if (isEditingMapping_ && selectedSlot_)
         return selectedSlot_.value() + "-" + rawValue(selectedGesture_) + "-" + configScope_.text();
     return std::nullopt;
@@ -189,6 +192,7 @@ void MouseView::ensureSelectedDevice() {
     if (selectedDevice()) return;
     confirmDiscardDraft();
     isEditingMapping_ = false;
+    isEditingComposed_ = false;
     selectedDeviceID_ = listed.empty() ? std::nullopt : std::optional<QString>(listed.front().id);
     selectedSlot_.reset();
     handleSelectedDeviceChange();
@@ -196,6 +200,7 @@ void MouseView::ensureSelectedDevice() {
 
 void MouseView::handleSelectedDeviceChange() {
     isEditingMapping_ = false;
+    isEditingComposed_ = false;
     buttonConfigs_.clear();
     globalComposed_.clear();
     devicePointerSpeed_ = 1.0;
@@ -213,8 +218,10 @@ void MouseView::handleSelectedDeviceChange() {
 void MouseView::loadAppOverrides() {
     appOverrideConfigs_.clear();
     passthroughButtons_.clear();
+    appComposed_.clear();
     const auto device = selectedDevice();
     if (configScope_.isGlobal() || !device) return;
+    appComposed_ = mappings_.loadAppComposed(*device, *configScope_.bundleID);
     const AppOverrideState state = mappings_.loadAppOverrides(*device, *configScope_.bundleID);
     appOverrideConfigs_ = state.configs;
     passthroughButtons_ = state.passthroughButtons;
@@ -238,6 +245,7 @@ void MouseView::setSelectedSlot(const std::optional<QString>& slot) {
 
 void MouseView::selectInitialGesture() {
     isEditingMapping_ = false;
+    isEditingComposed_ = false;
     selectedGesture_ = GestureType::click;
     const auto button = selectedButtonID();
     if (!button) return;
@@ -255,6 +263,7 @@ void MouseView::setConfigScope(const ConfigScope& scope) {
     confirmDiscardDraft();
     configScope_ = scope;
     isEditingMapping_ = false;
+    isEditingComposed_ = false;
     loadAppOverrides();
     refresh();
 }
@@ -264,6 +273,7 @@ void MouseView::openGesture(GestureType gesture) {
     confirmDiscardDraft();
     selectedGesture_ = gesture;
     isEditingMapping_ = true;
+    isEditingComposed_ = false;
     drafts_.setEditing(true);
     drafts_.setDirty(false);
     refresh();
@@ -503,9 +513,11 @@ void MouseView::clearAll(const MouseDevice& device) {
     services_.overrides().load();
     buttonConfigs_.clear();
     globalComposed_.clear();
+    appComposed_.clear();
     appOverrideConfigs_.clear();
     passthroughButtons_.clear();
     isEditingMapping_ = false;
+    isEditingComposed_ = false;
     refresh();
 }
 
@@ -698,14 +710,17 @@ QWidget* MouseView::buildContent() {
         (isDrag(gesture) ? drags : presses).push_back(gesture);
     addSection(tr("BUTTON PRESS"), presses);
     addSection(tr("DIRECTIONAL DRAG"), drags);
+    if (*button >= 0) list->addWidget(buildComposedSection(*button));
     column->addWidget(list, 1); // the list scrolls on its own
     return new SettingsContentColumn(header, body);
 }
 
 QWidget* MouseView::buildInspector() {
     editorPanel_ = nullptr;
-    if (inspectorSelection()) {
-        if (QWidget* editor = buildEditor()) return editor;
+    if (const auto selection = inspectorSelection()) {
+        QWidget* editor =
+            selection->startsWith(QLatin1String("composed-")) ? buildComposedEditor() : buildEditor();
+        if (editor) return editor;
     }
     return buildOverview();
 }

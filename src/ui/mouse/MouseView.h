@@ -27,6 +27,10 @@ struct ConfigScope {
     bool operator==(const ConfigScope&) const = default;
 };
 
+// The second input of a composed gesture, in menu order.
+enum class ComposedKind { wheelUp, wheelDown, wheelLeft, wheelRight, buttonClick };
+QString title(ComposedKind kind);
+
 // The Mouse page: pick a mouse and one of its buttons, open a gesture and bind an action to it, for
 // every application or for one. Owns all editing state; the three columns are rebuilt from it.
 class MouseView : public QWidget {
@@ -53,12 +57,26 @@ public:
     std::optional<std::int16_t> selectedButtonID() const;
     std::optional<QString> inspectorSelection() const;
     double devicePointerSpeed() const { return devicePointerSpeed_; }
+    bool isEditingComposed() const { return isEditingComposed_; }
+    const std::optional<QString>& selectedComposedKey() const { return selectedComposedKey_; }
+    ComposedKind draftComposedKind() const { return draftComposedKind_; }
+    std::int16_t draftPrimaryButton() const { return draftPrimaryButton_; }
+    // The composed bindings of the scope: the global ones, an application's replacing those of its ids.
+    std::vector<ComposedBinding> effectiveComposedMappings() const;
+    std::vector<ComposedKind> offeredComposedKinds() const;
+    QString primaryEventTitle(const ComposedPrimaryEvent& event) const;
 
     // --- What the user does.
     void selectDevice(const QString& id);
     void setSelectedSlot(const std::optional<QString>& slot);
     void setConfigScope(const ConfigScope& scope);
     void openGesture(GestureType gesture);
+    void openComposedEditor(const std::optional<ComposedBinding>& binding, std::int16_t heldButton);
+    void setDraftComposedKind(ComposedKind kind);
+    void setDraftPrimaryButton(std::int16_t button);
+    bool saveComposedMapping(std::int16_t heldButton, const ComposedPrimaryEvent& event,
+                             const MouseAction& action);
+    void deleteComposedBinding(const ComposedBinding& binding);
     void closeEditor();
     void setPassthrough(bool passthrough);
     void setPointerSpeed(double speed);
@@ -95,6 +113,10 @@ private:
     QWidget* buildInspector();
     QWidget* buildOverview();
     QWidget* buildEditor();
+    QWidget* buildComposedEditor();
+    QWidget* buildComposedSection(std::int16_t button);
+    std::optional<ComposedBinding> editedComposedBinding() const;
+    ComposedPrimaryEvent draftPrimaryEvent() const;
     void replace(QWidget*& slot, QWidget* holder, QWidget* next);
 
     MousePageServices& services_;
@@ -109,6 +131,11 @@ private:
     std::map<std::int16_t, MouseButtonConfig> appOverrideConfigs_;
     std::set<std::int16_t> passthroughButtons_;
     std::vector<ComposedBinding> globalComposed_;
+    std::vector<ComposedBinding> appComposed_;
+    bool isEditingComposed_ = false;
+    std::optional<QString> selectedComposedKey_;
+    ComposedKind draftComposedKind_ = ComposedKind::wheelUp;
+    std::int16_t draftPrimaryButton_ = 0;
     double devicePointerSpeed_ = 1.0;
     std::optional<QString> deviceSnapshot_; // the device list last shown, to skip needless rebuilds
 

@@ -68,6 +68,13 @@ TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
         save(*page, "mouse-drag-inspector-" + suffix);
         click(panel()->cancelButton());
 
+        click(find<QAbstractButton>(QStringLiteral("addComposed")));
+        ASSERT_TRUE(trigger(find<SettingsMenuField>(QStringLiteral("composedKindField"))->menu(),
+                            "Click another button"));
+        ASSERT_TRUE(trigger(panel()->actionMenuField()->menu(), displayName(MediaControlType::volumeUp)));
+        save(*page, "mouse-composed-editor-" + suffix);
+        click(panel()->saveButton());
+
         MouseConfigTransfer::Bundle bundle = MouseConfigTransfer::makeBundle(
             page->selectedDevice().value(), context, "1.0", QDateTime::currentDateTimeUtc());
         bundle.source.stableID = "mouse:elsewhere";
