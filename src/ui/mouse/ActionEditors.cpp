@@ -1,6 +1,7 @@
 #include "ui/mouse/ActionEditors.h"
 
 #include "core/AppLog.h"
+#include "core/Error.h"
 #include "ui/kit/AppIconThumbnailCache.h"
 #include "ui/kit/AppIconView.h"
 #include "ui/kit/SettingsPalette.h"
@@ -121,6 +122,9 @@ QCoro::Task<void> ShortcutsPickerView::load() {
     bool failed = false;
     try {
         names = co_await list_();
+    } catch (const Error& error) {
+        failed = true;
+        logError(QStringLiteral("shortcuts list 失败：") + error.localizedDescription());
     } catch (const std::exception& error) {
         failed = true;
         logError(QStringLiteral("shortcuts list 失败：") + QString::fromUtf8(error.what()));
