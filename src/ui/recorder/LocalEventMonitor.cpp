@@ -21,7 +21,7 @@ LocalEventMonitor& LocalEventMonitor::start() {
 }
 
 bool LocalEventMonitor::eventFilter(QObject* watched, QEvent* event) {
-    // An event reaches the filter once per widget it is offered to; only the first (the target) counts.
+    // A passed event may come again for each parent it propagates to; callbacks must not mind.
     if (!events_.contains(event->type()) || !watched->isWidgetType()) return false;
     return callback_(watched, event) == Disposition::swallow;
 }
