@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -32,29 +33,33 @@ QLabel* panelNote(const QString& text) {
     return label;
 }
 
-// The read-only gesture box: "<button> · <gesture>" and the hint that it is fixed.
-QWidget* panelGestureBox(const QString& slot, GestureType gesture) {
-    auto* box = new QWidget();
-    box->setObjectName(QStringLiteral("gestureBox"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        QStringLiteral("#gestureBox { background: %1; border: 1px solid %2; border-radius: 6px; }")
-            .arg(SettingsPalette::system(SystemColor::textBackground).name(),
-                 SettingsPalette::system(SystemColor::separator).name()));
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(8, 8, 8, 8);
-    auto* title = new QLabel(QCoreApplication::translate("ButtonConfigPanel", "%1 · %2")
-                                 .arg(mouseButtonDisplayName(slot), displayName(gesture)));
-    title->setFont(SettingsFont::font(FontRole::detail));
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, SettingsPalette::system(SystemColor::label));
-    title->setPalette(palette);
-    row->addWidget(title);
-    row->addStretch();
-    auto* hint = panelNote(QCoreApplication::translate("Read-only gesture hint", "Fixed gesture"));
-    row->addWidget(hint);
-    return box;
-}
+// The read-only gesture box: "<button> · <gesture>" and the hint that it is fixed, on a field frame.
+class PanelGestureBox final : public QWidget {
+public:
+    PanelGestureBox(const QString& slot, GestureType gesture) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 8, 8, 8);
+        auto* title = new QLabel(QCoreApplication::translate("ButtonConfigPanel", "%1 · %2")
+                                     .arg(mouseButtonDisplayName(slot), displayName(gesture)));
+        title->setFont(SettingsFont::font(FontRole::detail));
+        QPalette palette = title->palette();
+        palette.setColor(QPalette::WindowText, SettingsPalette::system(SystemColor::label));
+        title->setPalette(palette);
+        row->addWidget(title);
+        row->addStretch();
+        row->addWidget(panelNote(QCoreApplication::translate("Read-only gesture hint", "Fixed gesture")));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setBrush(SettingsPalette::system(SystemColor::textBackground));
+        p.setPen(QPen(SettingsPalette::system(SystemColor::separator), 1));
+        p.drawRoundedRect(r, 6, 6);
+    }
+};
 
 } // namespace
 
@@ -105,7 +110,7 @@ ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, QWidget* parent)
                 new SettingsScopeTag(inputs_.hasOverrideForGesture && inputs_.hasOverrideForGesture(gesture));
         layout->addWidget(
             new SettingsFlatField(QCoreApplication::translate("ButtonConfigPanel", "Primary Event"), tag,
-                                  panelGestureBox(inputs_.slotName, gesture)));
+                                  new PanelGestureBox(inputs_.slotName, gesture)));
     }
     if (isDrag(gesture)) {
         auto* menu = new QMenu();

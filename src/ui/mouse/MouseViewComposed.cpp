@@ -264,6 +264,9 @@ QWidget* MouseView::buildComposedEditor() {
     auto* holding =
         new QLabel(mouseButtonDisplayName(*selectedSlot_) + QStringLiteral("    ") + tr("Fixed gesture"));
     holding->setFont(SettingsFont::font(FontRole::detail));
+    QPalette holdingPalette = holding->palette();
+    holdingPalette.setColor(QPalette::WindowText, SettingsPalette::system(SystemColor::label));
+    holding->setPalette(holdingPalette);
     column->addWidget(new SettingsFlatField(tr("While Holding"), scopeTag, holding));
 
     auto* kindMenu = new QMenu();
