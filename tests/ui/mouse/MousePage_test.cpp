@@ -426,4 +426,40 @@ TEST_F(MousePage, ClearAllAsksFirstAndKeepsPointerSpeed) {
     EXPECT_TRUE(page->buttonConfigs().empty());
 }
 
+TEST_F(MousePage, AnApplicationsModifierHoldNeverSharesAButtonAndMarksItOverridden) {
+    const QString app = "org.example.editor";
+    services.applications = {{app, "Editor"}};
+    auto storeOverride = [&](const MouseTrigger::GestureType& gesture, const MouseAction& action) {
+        test::DispatcherFixture::storeOverride("mouse:1", app, *MouseTrigger(gesture).toJSONString(),
+                                               toString(action.actionType()), action.actionData());
+    };
+    const MouseAction hold{MouseAction::ModifierHold{ModifierKey::option}};
+    const MouseAction mute{MouseAction::MediaControl{MediaControlType::mute}};
+    // Button 3: the application holds and clicks; button 4: a global hold, an application click.
+    storeOverride(MouseTrigger::ModifierHold{3}, hold);
+    storeOverride(MouseTrigger::Click{3, 0, 1}, mute);
+    storeOverride(MouseTrigger::Click{4, 0, 1}, mute);
+    overrides.setPassthrough("mouse:1", app, 2);
+    overrides.load(); // as every writer of the shared store does
+    openPage();
+    chooseSlot("S2");
+    openGestureRow(GestureType::modifierHold);
+    chooseAction(displayName(ModifierKey::shift));
+    click(panel()->saveButton());
+    ASSERT_TRUE(page->buttonConfigs().at(4).modifierHoldAction);
+
+    page->setConfigScope({app});
+    const auto effective = page->effectiveButtonConfigs();
+    EXPECT_EQ(effective.at(3).modifierHoldAction, hold);
+    EXPECT_FALSE(effective.at(3).clickAction);
+    EXPECT_EQ(effective.at(4).clickAction, mute);
+    EXPECT_FALSE(effective.at(4).modifierHoldAction);
+    EXPECT_EQ(page->overriddenButtons(), (std::set<std::int16_t>{2, 3, 4}));
+    auto* chip = find<SlotButtonView>("slot-M");
+    ASSERT_TRUE(chip);
+    EXPECT_TRUE(chip->isOverridden()); // passed through in this application
+    page->setConfigScope({});
+    EXPECT_TRUE(page->overriddenButtons().empty());
+}
+
 } // namespace
