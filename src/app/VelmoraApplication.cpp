@@ -12,6 +12,7 @@
 #include "app/AppRuntimeHooks.h"
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
+#include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
 #include "app/SettingsServicesAdapter.h"
@@ -40,7 +41,9 @@
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
 #include "ui/kit/WidgetAlertPresenter.h"
+#include "ui/mouse/MouseView.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsShellView.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/SettingsWindowCoordinator.h"
 
@@ -273,6 +276,11 @@ void VelmoraApplication::assemble() {
     AppDelegateHooks delegateHooks;
     platform.alerts = std::make_unique<WidgetAlertPresenter>();
     settingsServices_ = std::make_unique<SettingsServicesAdapter>();
+    mousePageServices_ = std::make_unique<MousePageServicesAdapter>();
+    SettingsShellView::registerPage(SettingsPage::mouse,
+                                    [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
+                                        return new MouseView(*mousePageServices_, drafts);
+                                    });
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
         [this] {
             return std::make_unique<SettingsWindow>(*settingsServices_, SettingsDraftCoordinator::shared(),

@@ -13,6 +13,7 @@ class AppDelegate;
 class FirstRunAndFeedback;
 class HIDRawMonitor;
 class SingleInstance;
+class MousePageServicesAdapter;
 class SettingsServicesAdapter;
 class SettingsWindowCoordinator;
 
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<HIDRawMonitor> rawMonitor_;
     std::unique_ptr<AppDelegate> delegate_;
     std::unique_ptr<SettingsServicesAdapter> settingsServices_;
+    std::unique_ptr<MousePageServicesAdapter> mousePageServices_;
     std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;
     std::unique_ptr<FirstRunAndFeedback> firstRun_;
 };

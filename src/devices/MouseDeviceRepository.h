@@ -2,9 +2,11 @@
 
 #include "core/entities/MouseDeviceModel.h"
 
+#include <QMetaObject>
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,9 @@ class StoreContext;
 class MouseDeviceRepository {
 public:
     explicit MouseDeviceRepository(StoreContext& context);
+    ~MouseDeviceRepository();
+    MouseDeviceRepository(const MouseDeviceRepository&) = delete;
+    MouseDeviceRepository& operator=(const MouseDeviceRepository&) = delete;
     static MouseDeviceRepository& shared(); // on the persistence controller's view context
 
     std::optional<MouseDeviceModel> fetchDevice(const QString& id);
@@ -26,11 +31,30 @@ public:
     void ensureDevice(const QString& id, const std::vector<QString>& aliasIDs, std::int64_t vendorID,
                       std::int64_t productID, const QString& serialNumber, const QString& deviceName);
 
+    // Folds records that share one id into the one that survives; returns how many were deleted.
+    int mergeDuplicateDevices();
+    // Merges again after every change of the store from outside; registers once.
+    void startObservingRemoteChanges();
+
+    // Pointer speed and chosen DPI of a known mouse; false when there is no record or the save failed
+    // (then nothing stays pending).
+    bool setPointerSpeed(double speed, const QString& deviceID);
+    bool setUserDPI(std::int64_t dpi, const QString& deviceID);
+
+    // Which slot each identified button id stands for.
+    std::map<std::int32_t, QString> loadMappings(const QString& deviceID);
+    // Replaces the mouse's whole assignment. False when there is no record or the save failed.
+    bool saveMappings(const std::map<std::int32_t, QString>& mappings, const QString& deviceID);
+    bool clearMappings(const QString& deviceID);
+
 private:
     bool foldAlias(const QString& aliasID, const MouseDeviceModel& keeper);
     void saveQuietly();
+    // Saves, or rolls every pending change back and logs why.
+    bool saveOrRollBack(const QString& what);
 
     StoreContext& context_;
+    QMetaObject::Connection remoteChangeConnection_;
 };
 
 } // namespace velmora

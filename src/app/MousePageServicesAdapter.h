@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/mouse/MousePageServices.h"
+
+namespace velmora {
+
+// The Mouse page's view of the running program: the device manager's mice, the shared store,
+// dispatcher and override store, file choosers and the pointer-speed applier.
+class MousePageServicesAdapter final : public MousePageServices {
+    Q_OBJECT
+public:
+    explicit MousePageServicesAdapter(QObject* parent = nullptr);
+
+    std::vector<MouseDevice> connectedDevices() const override;
+    StoreContext& context() override;
+    ActionDispatcher* dispatcher() override;
+    AppGestureOverrideStore& overrides() override;
+    AlertPresenter& alerts() override;
+    bool globalSmoothScroll() const override;
+    QString appVersion() const override;
+    std::vector<ScopeApplication> scopeApplications() override;
+    std::optional<QString> chooseApplication() override;
+    std::optional<QString> chooseExportFile(const QString& suggestedName) override;
+    std::optional<QString> chooseImportFile() override;
+    QCoro::Task<QStringList> listShortcuts() override;
+    void applyPointerSpeed() override;
+    void reloadAfterImport() override;
+};
+
+} // namespace velmora

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/kit/SettingsFields.h"
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace velmora {
+
+// The name and path of a desktop entry, as the open-application action stores them.
+struct DesktopApplication {
+    QString path;
+    QString name;
+};
+// Reads the entry's Name= (the file name without extension when it has none).
+DesktopApplication desktopApplication(const QString& path);
+
+// One bordered button showing the chosen application with its icon, or a placeholder; pressing it
+// opens the chooser, once at a time.
+class AppPickerInlineButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    AppPickerInlineButton(QString appPath, QString appName, std::function<std::optional<QString>()> choose,
+                          std::function<void(const QString& path, const QString& name)> onSelect,
+                          QWidget* parent = nullptr);
+    bool isPanelOpen() const { return panelOpen_; }
+    QSize sizeHint() const override { return {160, 26}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void open();
+
+    QString appPath_;
+    QString appName_;
+    std::function<std::optional<QString>()> choose_;
+    std::function<void(const QString&, const QString&)> onSelect_;
+    bool panelOpen_ = false;
+};
+
+// A menu field of the user's Shortcuts, read once in the background the first time it is shown.
+class ShortcutsPickerView final : public SettingsMenuField {
+    Q_OBJECT
+public:
+    ShortcutsPickerView(QString shortcutName, std::function<void(const QString&)> onSelect,
+                        std::function<QCoro::Task<QStringList>()> list, QWidget* parent = nullptr);
+    void loadShortcutsIfNeeded();
+    // What the owner holds now; the field and the check mark follow it.
+    void setShortcutName(const QString& name);
+    bool isLoading() const { return loading_; }
+    bool hasLoaded() const { return loaded_; }
+    const QStringList& shortcuts() const { return shortcuts_; }
+    QString fieldText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QCoro::Task<void> load();
+    void rebuild();
+
+    QString shortcutName_;
+    std::function<void(const QString&)> onSelect_;
+    std::function<QCoro::Task<QStringList>()> list_;
+    bool loading_ = false;
+    bool loaded_ = false;
+    QStringList shortcuts_;
+};
+
+} // namespace velmora

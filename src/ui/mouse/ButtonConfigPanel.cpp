@@ -1,0 +1,348 @@
+#include "ui/mouse/ButtonConfigPanel.h"
+
+#include "platform/AlertPresenter.h"
+#include "ui/kit/InspectorPanel.h"
+#include "ui/kit/KitText.h"
+#include "ui/kit/SettingsFields.h"
+#include "ui/kit/SettingsPalette.h"
+#include "ui/kit/SettingsSmallButton.h"
+#include "ui/mouse/ActionEditors.h"
+#include "ui/recorder/KeystrokeRecorderField.h"
+#include "ui/settings/MouseButtonNames.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QLabel* panelNote(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setFont(SettingsFont::font(FontRole::detail));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, SettingsPalette::system(SystemColor::secondaryLabel));
+    label->setPalette(palette);
+    return label;
+}
+
+// The read-only gesture box: "<button> · <gesture>" and the hint that it is fixed, on a field frame.
+class PanelGestureBox final : public QWidget {
+public:
+    PanelGestureBox(const QString& slot, GestureType gesture) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 8, 8, 8);
+        auto* title = new QLabel(QCoreApplication::translate("ButtonConfigPanel", "%1 · %2")
+                                     .arg(mouseButtonDisplayName(slot), displayName(gesture)));
+        title->setFont(SettingsFont::font(FontRole::detail));
+        QPalette palette = title->palette();
+        palette.setColor(QPalette::WindowText, SettingsPalette::system(SystemColor::label));
+        title->setPalette(palette);
+        row->addWidget(title);
+        row->addStretch();
+        row->addWidget(panelNote(QCoreApplication::translate("Read-only gesture hint", "Fixed gesture")));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setBrush(SettingsPalette::system(SystemColor::textBackground));
+        p.setPen(QPen(SettingsPalette::system(SystemColor::separator), 1));
+        p.drawRoundedRect(r, 6, 6);
+    }
+};
+
+} // namespace
+
+QString ButtonConfigPanel::pickerTitle(const PickerTag& tag) {
+    using Kind = PickerTag::Kind;
+    switch (tag.kind) {
+    case Kind::none:
+        return QCoreApplication::translate("Empty action picker", "Choose an action...");
+    case Kind::systemSetting:
+        return displayName(*tag.systemSetting);
+    case Kind::mediaControl:
+        return displayName(*tag.mediaControl);
+    case Kind::modifierHold:
+        return displayName(*tag.modifier);
+    case Kind::keyboardShortcut:
+        return QCoreApplication::translate("Action", "Keyboard Shortcut");
+    case Kind::openApplication:
+        return QCoreApplication::translate("Action", "Open Application");
+    case Kind::siriShortcut:
+        return QCoreApplication::translate("Action", "Apple Shortcuts");
+    case Kind::scrollWheelMode:
+        return QCoreApplication::translate("Action", "Toggle Scroll Wheel Mode");
+    case Kind::customScript:
+        return QCoreApplication::translate("Action type", "Custom Script");
+    }
+    return {};
+}
+
+ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, QWidget* parent)
+    : QWidget(parent), inputs_(std::move(inputs)),
+      model_(inputs_.slotName, inputs_.config, inputs_.gesture, inputs_.isComposedEditor) {
+    model_.onDraftChanged = inputs_.onDraftChanged;
+    model_.normalizeSelectedGesture();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    if (inputs_.isPassthrough) {
+        layout->addWidget(panelNote(
+            QCoreApplication::translate("Passthrough description", "App handles this button natively")));
+        layout->addStretch();
+        return;
+    }
+    const GestureType gesture = model_.selectedGesture();
+    if (!inputs_.isComposedEditor) {
+        QWidget* tag = nullptr;
+        if (inputs_.isAppScope)
+            tag =
+                new SettingsScopeTag(inputs_.hasOverrideForGesture && inputs_.hasOverrideForGesture(gesture));
+        layout->addWidget(
+            new SettingsFlatField(QCoreApplication::translate("ButtonConfigPanel", "Primary Event"), tag,
+                                  new PanelGestureBox(inputs_.slotName, gesture)));
+    }
+    if (isDrag(gesture)) {
+        auto* menu = new QMenu();
+        for (auto mode :
+             {SwipeTriggerMode::onRelease, SwipeTriggerMode::onThreshold, SwipeTriggerMode::onInterval}) {
+            connect(menu->addAction(menuTitle(mode)), &QAction::triggered, this, [this, mode] {
+                model_.setSwipeMode(mode);
+                refresh();
+            });
+        }
+        timingField_ = new SettingsMenuField(
+            shortName(model_.currentSwipeMode()),
+            QCoreApplication::translate("ButtonConfigPanel", "Trigger Timing"), false, menu);
+        timingField_->setToolTip(tooltip(model_.currentSwipeMode()));
+        layout->addWidget(new SettingsFlatField(
+            QCoreApplication::translate("ButtonConfigPanel", "Trigger Timing"), nullptr, timingField_));
+    }
+    layout->addWidget(buildActionField());
+    layout->addStretch();
+
+    QList<QWidget*> buttons;
+    if (inputs_.onClearAction) {
+        clearButton_ =
+            new SettingsSmallButton(inputs_.clearActionTitle, SettingsSmallButtonKind::destructiveText);
+        connect(clearButton_, &QAbstractButton::clicked, this, [this] { inputs_.onClearAction(); });
+        buttons << clearButton_;
+    }
+    if (inputs_.isAppScope && inputs_.hasOverrideForGesture && inputs_.hasOverrideForGesture(gesture)) {
+        auto* reset = new SettingsSmallButton(QCoreApplication::translate("Reset to global", "Reset"),
+                                              SettingsSmallButtonKind::text);
+        connect(reset, &QAbstractButton::clicked, this, &ButtonConfigPanel::resetGesture);
+        buttons << reset;
+    }
+    cancelButton_ = new SettingsSmallButton(QCoreApplication::translate("ButtonConfigPanel", "Cancel"),
+                                            SettingsSmallButtonKind::secondary);
+    connect(cancelButton_, &QAbstractButton::clicked, this, [this] {
+        if (inputs_.onCancel) inputs_.onCancel();
+    });
+    saveButton_ =
+        new SettingsSmallButton(inputs_.isAppScope ? QCoreApplication::translate("Set override button", "Set")
+                                                   : QCoreApplication::translate("Save button", "Save"),
+                                SettingsSmallButtonKind::primary);
+    saveButton_->setObjectName(QStringLiteral("saveButton"));
+    connect(saveButton_, &QAbstractButton::clicked, this, &ButtonConfigPanel::save);
+    buttons << cancelButton_ << saveButton_;
+    auto* divider = new QWidget();
+    divider->setFixedHeight(1);
+    divider->setAutoFillBackground(true);
+    QPalette dividerPalette = divider->palette();
+    dividerPalette.setColor(QPalette::Window, SettingsPalette::system(SystemColor::separator));
+    divider->setPalette(dividerPalette);
+    layout->addWidget(divider);
+    layout->addWidget(new SettingsInspectorActions(buttons));
+    refresh();
+}
+
+QWidget* ButtonConfigPanel::buildActionField() {
+    auto* content = new QWidget();
+    editorLayout_ = new QVBoxLayout(content);
+    editorLayout_->setContentsMargins(0, 0, 0, 0);
+    editorLayout_->setSpacing(8);
+    actionField_ = new SettingsMenuField(
+        QString(), QCoreApplication::translate("ButtonConfigPanel", "Action"), false, new QMenu());
+    actionField_->setObjectName(QStringLiteral("actionMenuField"));
+    editorLayout_->addWidget(actionField_);
+    rebuildActionMenu();
+    return new SettingsFlatField(QCoreApplication::translate("ButtonConfigPanel", "Action"), nullptr,
+                                 content);
+}
+
+void ButtonConfigPanel::rebuildActionMenu() {
+    QMenu* menu = actionField_->menu();
+    menu->clear();
+    auto add = [this](QMenu* into, const QString& title, const PickerTag& tag) {
+        QAction* action = into->addAction(title);
+        action->setData(pickerTitle(tag));
+        connect(action, &QAction::triggered, this, [this, tag] { pick(tag); });
+    };
+    if (model_.selectedGesture() == GestureType::modifierHold) {
+        for (auto key : {ModifierKey::function, ModifierKey::command, ModifierKey::control,
+                         ModifierKey::shift, ModifierKey::option})
+            add(menu, displayName(key), PickerTag::hold(key));
+        return;
+    }
+    for (const auto& [category, types] : systemSettingsGroupedByCategory()) {
+        QMenu* sub = menu->addMenu(displayName(category));
+        if (category == ActionCategory::appWindow)
+            add(sub, pickerTitle(PickerTag::plain(PickerTag::Kind::openApplication)),
+                PickerTag::plain(PickerTag::Kind::openApplication));
+        for (auto type : types)
+            add(sub, displayName(type), PickerTag::setting(type));
+    }
+    QMenu* media = menu->addMenu(QCoreApplication::translate("Category", "Media Control"));
+    for (auto type : allMediaControlTypes)
+        add(media, displayName(type), PickerTag::media(type));
+    QMenu* automation = menu->addMenu(QCoreApplication::translate("Category", "Automation"));
+    add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::siriShortcut)),
+        PickerTag::plain(PickerTag::Kind::siriShortcut));
+    add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::customScript)),
+        PickerTag::plain(PickerTag::Kind::customScript));
+    const bool wheelMode = inputs_.device && inputs_.device->supportsScrollWheelMode.value_or(false);
+    if (wheelMode && !inputs_.isComposedEditor)
+        add(menu, pickerTitle(PickerTag::plain(PickerTag::Kind::scrollWheelMode)),
+            PickerTag::plain(PickerTag::Kind::scrollWheelMode));
+    menu->addSeparator();
+    add(menu, pickerTitle(PickerTag::plain(PickerTag::Kind::keyboardShortcut)),
+        PickerTag::plain(PickerTag::Kind::keyboardShortcut));
+}
+
+void ButtonConfigPanel::pick(const PickerTag& tag) {
+    model_.selectPickerTag(tag);
+    refresh();
+}
+
+void ButtonConfigPanel::rebuildEditor() {
+    const PickerTag::Kind kind = PickerTag::of(model_.editingAction()).kind;
+    if (editorKind_ == kind) return;
+    editorKind_ = kind;
+    if (editor_) {
+        editorLayout_->removeWidget(editor_);
+        editor_->hide();
+        editor_->deleteLater();
+        editor_ = nullptr;
+    }
+    recorder_ = nullptr;
+    scriptName_ = nullptr;
+    scriptContent_ = nullptr;
+    appPicker_ = nullptr;
+    shortcutsPicker_ = nullptr;
+    const auto& value = model_.editingAction().value;
+    if (const auto* shortcut = std::get_if<EditingAction::KeyboardShortcut>(&value)) {
+        recorder_ = new KeystrokeRecorderField();
+        recorder_->setFixedSize(160, 56);
+        recorder_->setKeystroke(shortcut->keystroke);
+        recorder_->onChange = [this](const std::optional<KeystrokeSpec>& keystroke) {
+            model_.applyEditingAction({EditingAction::KeyboardShortcut{keystroke}});
+            refresh();
+        };
+        editor_ = recorder_;
+    } else if (const auto* app = std::get_if<MouseAction::OpenApplication>(&value)) {
+        appPicker_ = new AppPickerInlineButton(
+            app->appPath, app->appName, inputs_.chooseApplication,
+            [this](const QString& path, const QString& name) {
+                model_.applyEditingAction({MouseAction::OpenApplication{path, name}});
+                editorKind_.reset(); // show the new choice
+                refresh();
+            });
+        editor_ = appPicker_;
+    } else if (const auto* shortcut = std::get_if<MouseAction::SiriShortcut>(&value)) {
+        shortcutsPicker_ = new ShortcutsPickerView(
+            shortcut->name,
+            [this](const QString& name) {
+                model_.applyEditingAction({MouseAction::SiriShortcut{name}});
+                if (shortcutsPicker_) shortcutsPicker_->setShortcutName(name);
+                refresh();
+            },
+            inputs_.listShortcuts);
+        editor_ = shortcutsPicker_;
+    } else if (const auto* script = std::get_if<MouseAction::CustomScript>(&value)) {
+        auto* box = new QWidget();
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        scriptName_ = new QLineEdit(script->scriptName);
+        scriptName_->setPlaceholderText(QCoreApplication::translate("ButtonConfigPanel", "Script name"));
+        scriptContent_ = new QPlainTextEdit(script->scriptContent);
+        scriptContent_->setPlaceholderText(QCoreApplication::translate("ButtonConfigPanel", "Script"));
+        scriptContent_->setMinimumHeight(90);
+        auto sync = [this] {
+            model_.applyEditingAction(
+                {MouseAction::CustomScript{scriptName_->text(), scriptContent_->toPlainText()}});
+            refresh();
+        };
+        connect(scriptName_, &QLineEdit::textChanged, this, sync);
+        connect(scriptContent_, &QPlainTextEdit::textChanged, this, sync);
+        column->addWidget(scriptName_);
+        column->addWidget(scriptContent_);
+        editor_ = box;
+    }
+    if (editor_) editorLayout_->addWidget(editor_);
+}
+
+void ButtonConfigPanel::refresh() {
+    if (!actionField_) return;
+    const PickerTag tag = PickerTag::of(model_.editingAction());
+    actionField_->setText(pickerTitle(tag));
+    actionField_->update();
+    rebuildEditor();
+    if (timingField_) {
+        timingField_->setText(shortName(model_.currentSwipeMode()));
+        timingField_->setToolTip(tooltip(model_.currentSwipeMode()));
+        timingField_->update();
+    }
+    if (saveButton_) saveButton_->setEnabled(model_.canSave());
+}
+
+void ButtonConfigPanel::save() {
+    if (!model_.canSave()) return;
+    if (!model_.isComposedEditor() && model_.hasModifierHoldConflict()) {
+        const bool hold = model_.selectedGesture() == GestureType::modifierHold;
+        AlertRequest request;
+        request.style = AlertStyle::warning;
+        request.message = QCoreApplication::translate("Modifier Hold exclusivity alert title",
+                                                      "Replace existing gestures?");
+        request.informativeText =
+            hold ? QCoreApplication::translate(
+                       "Modifier Hold exclusivity alert",
+                       "Modifier Hold uses the button exclusively. Saving will remove its "
+                       "other gestures.")
+                 : QCoreApplication::translate(
+                       "Modifier Hold exclusivity alert",
+                       "Saving this gesture will remove the existing Modifier Hold action.");
+        request.buttons = {QCoreApplication::translate("ButtonConfigPanel", "Cancel"),
+                           QCoreApplication::translate("Confirm replacement", "Replace")};
+        const auto answer = inputs_.alerts ? inputs_.alerts->runModal(request) : std::nullopt;
+        if (answer != 1) return;
+    }
+    if (inputs_.onSave) inputs_.onSave(model_.resolvedForSave());
+}
+
+void ButtonConfigPanel::resetGesture() {
+    if (inputs_.onResetGesture) inputs_.onResetGesture(model_.selectedGesture());
+    if (inputs_.onCancel) inputs_.onCancel();
+}
+
+void ButtonConfigPanel::keyPressEvent(QKeyEvent* event) {
+    // Return is the save button's key: it saves only when saving is possible.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && saveButton_) {
+        if (saveButton_->isEnabled()) save();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace velmora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "devices/MouseDevice.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+class ActionDispatcher;
+class AlertPresenter;
+class AppGestureOverrideStore;
+class SettingsDraftCoordinator;
+class StoreContext;
+
+// An application the scope switcher offers: its identifier (what overrides are keyed by) and name.
+struct ScopeApplication {
+    QString bundleID;
+    QString name;
+    bool operator==(const ScopeApplication&) const = default;
+};
+
+// What the Mouse page needs of the running program. The application layer implements it; tests pass
+// a fake over their own store. Main thread only.
+class MousePageServices : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual std::vector<MouseDevice> connectedDevices() const = 0;
+    virtual StoreContext& context() = 0;
+    // The running dispatcher; nothing in a build without one.
+    virtual ActionDispatcher* dispatcher() = 0;
+    virtual AppGestureOverrideStore& overrides() = 0;
+    virtual AlertPresenter& alerts() = 0;
+    virtual bool globalSmoothScroll() const = 0;
+    virtual QString appVersion() const = 0;
+    // Applications a scope can be chosen for: the frontmost one and those that have overrides.
+    virtual std::vector<ScopeApplication> scopeApplications() = 0;
+
+    // Choosers; nothing when the user cancels.
+    virtual std::optional<QString> chooseApplication() = 0;
+    virtual std::optional<QString> chooseExportFile(const QString& suggestedName) = 0;
+    virtual std::optional<QString> chooseImportFile() = 0;
+    virtual QCoro::Task<QStringList> listShortcuts() = 0;
+
+    // After a pointer speed or an import changed what the running program applies.
+    virtual void applyPointerSpeed() = 0;
+    virtual void reloadAfterImport() = 0;
+
+signals:
+    void devicesChanged();
+};
+
+} // namespace velmora

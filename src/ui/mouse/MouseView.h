@@ -1,0 +1,153 @@
+#pragma once
+
+#include "mouse_config/MouseConfigImporter.h"
+#include "ui/mouse/ButtonConfigModel.h"
+#include "ui/mouse/ButtonConfigPanel.h"
+#include "ui/mouse/MouseImportPreviewView.h"
+#include "ui/mouse/MouseMappingStore.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace velmora {
+
+class MousePageServices;
+class SettingsDraftCoordinator;
+
+// The global configuration, or one application's override of it.
+struct ConfigScope {
+    std::optional<QString> bundleID; // nothing = global
+    bool isGlobal() const { return !bundleID; }
+    QString text() const { return bundleID ? QStringLiteral("app:") + *bundleID : QStringLiteral("global"); }
+    bool operator==(const ConfigScope&) const = default;
+};
+
+// The second input of a composed gesture, in menu order.
+enum class ComposedKind { wheelUp, wheelDown, wheelLeft, wheelRight, buttonClick };
+QString title(ComposedKind kind);
+
+// The Mouse page: pick a mouse and one of its buttons, open a gesture and bind an action to it, for
+// every application or for one. Owns all editing state; the three columns are rebuilt from it.
+class MouseView : public QWidget {
+    Q_OBJECT
+public:
+    MouseView(MousePageServices& services, SettingsDraftCoordinator& drafts, QWidget* parent = nullptr);
+    ~MouseView() override;
+
+    // --- State, as the columns show it.
+    std::vector<MouseDevice> devices() const;
+    std::optional<MouseDevice> selectedDevice() const;
+    const std::optional<QString>& selectedDeviceID() const { return selectedDeviceID_; }
+    const std::optional<QString>& selectedSlot() const { return selectedSlot_; }
+    GestureType selectedGesture() const { return selectedGesture_; }
+    bool isEditingMapping() const { return isEditingMapping_; }
+    const ConfigScope& configScope() const { return configScope_; }
+    const std::map<std::int16_t, MouseButtonConfig>& buttonConfigs() const { return buttonConfigs_; }
+    const std::map<std::int16_t, MouseButtonConfig>& appOverrideConfigs() const {
+        return appOverrideConfigs_;
+    }
+    const std::set<std::int16_t>& passthroughButtons() const { return passthroughButtons_; }
+    std::map<std::int16_t, MouseButtonConfig> effectiveButtonConfigs() const;
+    std::set<std::int16_t> overriddenButtons() const;
+    std::optional<std::int16_t> selectedButtonID() const;
+    std::optional<QString> inspectorSelection() const;
+    double devicePointerSpeed() const { return devicePointerSpeed_; }
+    bool isEditingComposed() const { return isEditingComposed_; }
+    const std::optional<QString>& selectedComposedKey() const { return selectedComposedKey_; }
+    ComposedKind draftComposedKind() const { return draftComposedKind_; }
+    std::int16_t draftPrimaryButton() const { return draftPrimaryButton_; }
+    // The composed bindings of the scope: the global ones, an application's replacing those of its ids.
+    std::vector<ComposedBinding> effectiveComposedMappings() const;
+    std::vector<ComposedKind> offeredComposedKinds() const;
+    QString primaryEventTitle(const ComposedPrimaryEvent& event) const;
+
+    // --- What the user does.
+    void selectDevice(const QString& id);
+    void setSelectedSlot(const std::optional<QString>& slot);
+    void setConfigScope(const ConfigScope& scope);
+    void openGesture(GestureType gesture);
+    void openComposedEditor(const std::optional<ComposedBinding>& binding, std::int16_t heldButton);
+    void setDraftComposedKind(ComposedKind kind);
+    void setDraftPrimaryButton(std::int16_t button);
+    bool saveComposedMapping(std::int16_t heldButton, const ComposedPrimaryEvent& event,
+                             const MouseAction& action);
+    void deleteComposedBinding(const ComposedBinding& binding);
+    void closeEditor();
+    void setPassthrough(bool passthrough);
+    void setPointerSpeed(double speed);
+    void exportConfiguration();
+    void importConfiguration();
+    // The preview window's choice; the mouse is the one the preview was made for.
+    void commitImport(const MouseConfigImporter::ImportPreview& preview, MouseConfigImporter::Mode mode,
+                      const MouseDevice& target, bool confirmedRunnableActions);
+    void confirmClearAll();
+
+    // --- For the views and tests.
+    ButtonConfigPanel* editorPanel() const { return editorPanel_; }
+    MouseImportPreviewView* importPreview() const { return importPreview_; }
+    static QString actionSummary(const MouseAction& action);
+    void refresh();
+
+private:
+    void handleDevicesChange();
+    void ensureSelectedDevice();
+    void handleSelectedDeviceChange();
+    void loadAppOverrides();
+    void selectInitialGesture();
+    bool confirmDiscardDraft();
+    void saveFromEditor(const MouseButtonConfig& config);
+    void clearSelectedGesture();
+    void resetGesture(GestureType gesture);
+    void showImportPreview(const MouseConfigImporter::ImportPreview& preview);
+    void clearAll(const MouseDevice& device);
+    void alert(const QString& title, const QString& message, bool informational = false);
+    std::map<QString, std::int16_t> slotMap() const;
+
+    QWidget* buildContext();
+    QWidget* buildContent();
+    QWidget* buildInspector();
+    QWidget* buildOverview();
+    QWidget* buildEditor();
+    QWidget* buildComposedEditor();
+    QWidget* buildComposedSection(std::int16_t button);
+    std::optional<ComposedBinding> editedComposedBinding() const;
+    ComposedPrimaryEvent draftPrimaryEvent() const;
+    void replace(QWidget*& slot, QWidget* holder, QWidget* next);
+
+    MousePageServices& services_;
+    SettingsDraftCoordinator& drafts_;
+    MouseMappingStore mappings_;
+    std::optional<QString> selectedDeviceID_;
+    std::optional<QString> selectedSlot_;
+    GestureType selectedGesture_ = GestureType::click;
+    bool isEditingMapping_ = false;
+    ConfigScope configScope_;
+    std::map<std::int16_t, MouseButtonConfig> buttonConfigs_;
+    std::map<std::int16_t, MouseButtonConfig> appOverrideConfigs_;
+    std::set<std::int16_t> passthroughButtons_;
+    std::vector<ComposedBinding> globalComposed_;
+    std::vector<ComposedBinding> appComposed_;
+    bool isEditingComposed_ = false;
+    std::optional<QString> selectedComposedKey_;
+    ComposedKind draftComposedKind_ = ComposedKind::wheelUp;
+    std::int16_t draftPrimaryButton_ = 0;
+    double devicePointerSpeed_ = 1.0;
+    std::optional<QString> deviceSnapshot_; // the device list last shown, to skip needless rebuilds
+
+    QWidget* root_ = nullptr;
+    QWidget* contextHolder_ = nullptr;
+    QWidget* contentHolder_ = nullptr;
+    QWidget* inspectorHolder_ = nullptr;
+    QWidget* context_ = nullptr;
+    QWidget* content_ = nullptr;
+    QWidget* inspector_ = nullptr;
+    QPointer<ButtonConfigPanel> editorPanel_;
+    QPointer<MouseImportPreviewView> importPreview_;
+};
+
+} // namespace velmora

@@ -1,0 +1,255 @@
+#include "MouseConfigTransferFixture.h"
+
+#include "actions/AppGestureOverrideStore.h"
+#include "devices/MouseDeviceRepository.h"
+#include "mouse_config/MouseConfigImporter.h"
+#include "mouse_config/MouseConfigTransfer.h"
+
+using namespace velmora;
+using namespace velmora::MouseConfigTransfer;
+using namespace velmora::MouseConfigImporter;
+using velmora::transfertest::fields;
+using velmora::transfertest::TransferFixture;
+
+namespace {
+
+class Importer : public TransferFixture {
+protected:
+    MouseDeviceRepository repository{context};
+
+    static GestureBinding binding(std::int16_t button, const QString& gesture,
+                                  QString actionType = "keyboardShortcut", QString actionData = {}) {
+        GestureBinding b;
+        b.fields.buttonID = button;
+        b.fields.gesture = gesture;
+        b.actionType = actionType;
+        b.actionData = actionData.isEmpty() ? shortcutData() : actionData;
+        return b;
+    }
+    static Bundle bundleFrom(const QString& stableID, std::vector<GestureBinding> globals) {
+        Bundle bundle;
+        bundle.exportedAt = QDateTime::currentDateTimeUtc();
+        bundle.source.stableID = stableID;
+        bundle.source.vendorID = 1133;
+        bundle.payload.globalGestures = std::move(globals);
+        bundle.payload.appScrollBindings = std::vector<AppScrollBinding>{};
+        return bundle;
+    }
+    // A target whose profile lists buttons 0 to 5.
+    static MouseDevice profiledMouse(const QString& model = "Model S") {
+        MouseDevice device = mouse("mouse:t", "runtime:t");
+        MouseProfile profile;
+        profile.model = model;
+        for (int id = 0; id <= 5; ++id) {
+            MouseProfile::MouseButton button;
+            button.id = id;
+            profile.buttons.push_back(button);
+        }
+        device.profile = profile;
+        return device;
+    }
+};
+
+TEST_F(Importer, CompatibilityFollowsTheFirstMatchingRule) {
+    MouseDevice bare = mouse("mouse:t", "mouse:t");
+    MouseDevice detected = bare;
+    detected.detectedButtons = std::vector<std::int64_t>{0, 1, 2};
+    MouseDevice otherVendor = detected;
+    otherVendor.vendorID = 9;
+    struct Case {
+        QString stableID;
+        std::optional<QString> sourceModel;
+        MouseDevice target;
+        Compatibility expected;
+    };
+    const Case cases[] = {
+        {"mouse:t", QString("Other"), profiledMouse(), Compatibility::sameDevice},
+        {"mouse:x", QString("Model S"), profiledMouse(), Compatibility::sameProfile},
+        {"mouse:x", {}, bare, Compatibility::unknownTarget},
+        {"mouse:x", {}, detected, Compatibility::sameVendor},
+        {"mouse:x", {}, otherVendor, Compatibility::cross},
+    };
+    for (const auto& c : cases) {
+        Bundle bundle = bundleFrom(c.stableID, {});
+        bundle.source.profileModel = c.sourceModel;
+        EXPECT_EQ(preview(bundle, c.target, context).compatibility, c.expected)
+            << toString(c.expected).toStdString();
+    }
+}
+
+TEST_F(Importer, ThePreviewSplitsApplicableSkippedAndConflicting) {
+    const MouseDevice target = profiledMouse();
+    storeMapping(MouseTrigger::Click{3, 0, 1}, "runtime:t"); // under the runtime id: still the target's
+    repository.ensureDevice("mouse:t", {"mouse:t"}, 1133, 42, "", "Desk Mouse");
+    repository.setPointerSpeed(1.5, "mouse:t");
+    repository.saveMappings({{3, "S1"}}, "mouse:t");
+    AppScrollOverride docs;
+    docs.id = QUuid::createUuid();
+    docs.bundleID = "org.example.docs";
+    docs.smoothScroll = true;
+    context.insert(docs);
+    context.save();
+
+    Bundle bundle =
+        bundleFrom("mouse:x", {binding(3, "click"), binding(7, "click"), binding(-2, "horizontalScrollLeft"),
+                               binding(5, "composedClick"), binding(-1, "composedWheelUp"),
+                               binding(3, "dragUp", "keyboardShortcut", "{\"keyCode\":\"x\"}")});
+    bundle.payload.globalGestures[3].fields.primaryButtonID = 5; // its own button: invalid
+    bundle.source.profileModel = "Model S";
+    bundle.payload.appScrollBindings = std::vector<AppScrollBinding>{{"org.example.docs", false}};
+    bundle.payload.deviceAttributes.pointerSpeed = 1.5;
+    bundle.payload.buttonSlotMappings = {{4, "S2"}, {70000, "X1"}};
+
+    const ImportPreview p = preview(bundle, target, context);
+    EXPECT_EQ(p.compatibility, Compatibility::sameProfile);
+    ASSERT_EQ(p.globalApplicable.size(), 2u);
+    EXPECT_EQ(p.globalApplicable[1].fields.gesture, "horizontalScrollLeft");
+    const std::vector<SkippedItem> skipped{{"button 7 / click", SkippedReason::buttonNotSupported},
+                                           {"button 5 / composedClick", SkippedReason::buttonNotSupported},
+                                           {"button -1 / composedWheelUp", SkippedReason::buttonNotSupported},
+                                           {"button 3 / dragUp", SkippedReason::decodeFailed}};
+    EXPECT_EQ(p.globalSkipped, skipped);
+    EXPECT_EQ(p.buttonSlotSkipped,
+              (std::vector<SkippedItem>{{"button 70000 → X1", SkippedReason::buttonNotSupported}}));
+    ConflictSummary conflicts;
+    conflicts.globalCount = 1;
+    conflicts.appScrollCount = 1;
+    conflicts.pointerSpeedConflict = true;
+    conflicts.buttonSlotConflict = true;
+    EXPECT_EQ(p.conflicts, conflicts);
+}
+
+TEST_F(Importer, DuplicateKeysInAFileCollapseAndTheLaterEntryWins) {
+    Bundle bundle = bundleFrom("mouse:x", {binding(3, "click", "keyboardShortcut", shortcutData(1)),
+                                           binding(3, "click", "keyboardShortcut", shortcutData(2))});
+    bundle.payload.buttonSlotMappings = {{4, "S1"}, {4, "S2"}};
+    const MouseDevice target = mouse("mouse:t", "mouse:t");
+    const ImportPreview p = preview(bundle, target, context);
+    ASSERT_EQ(p.globalApplicable.size(), 1u);
+    EXPECT_EQ(p.globalApplicable[0].actionData, shortcutData(2));
+    const CommitResult result = commit(p, Mode::merge, target, context, {});
+    EXPECT_EQ(result.globalCount, 1);
+    EXPECT_EQ(result.buttonSlotCount, 1);
+    EXPECT_EQ(repository.loadMappings("mouse:t"), (std::map<std::int32_t, QString>{{4, "S2"}}));
+}
+
+TEST_F(Importer, MergeKeepsWhatTheTargetHasAndOverwriteReplacesIt) {
+    const MouseDevice target = mouse("mouse:t", "runtime:t");
+    storeMapping(MouseTrigger::Click{3, 0, 1}, "runtime:t", "keyboardShortcut", shortcutData(5));
+    repository.ensureDevice("mouse:t", {"mouse:t"}, 1133, 42, "", "Desk Mouse");
+    repository.setPointerSpeed(1.2, "mouse:t");
+    repository.saveMappings({{2, "M"}}, "mouse:t");
+    Bundle bundle = bundleFrom("mouse:x", {binding(3, "click", "keyboardShortcut", shortcutData(9))});
+    bundle.payload.deviceAttributes = {2.0, 1600};
+    bundle.payload.buttonSlotMappings = {{3, "S1"}};
+
+    const CommitResult merged = commit(preview(bundle, target, context), Mode::merge, target, context, {});
+    EXPECT_EQ(merged.globalCount, 0);
+    EXPECT_FALSE(merged.pointerSpeedApplied); // a speed of its own stays
+    EXPECT_TRUE(merged.userDPIApplied);       // none stored: the file's
+    EXPECT_EQ(merged.buttonSlotCount, 0);     // slots merge all or nothing
+    EXPECT_EQ(mouseMappings("runtime:t").front().actionData, shortcutData(5));
+
+    const CommitResult overwritten =
+        commit(preview(bundle, target, context), Mode::overwrite, target, context, {});
+    EXPECT_EQ(overwritten.globalCount, 1);
+    EXPECT_TRUE(mouseMappings("runtime:t").empty());
+    ASSERT_EQ(mouseMappings("mouse:t").size(), 1u);
+    EXPECT_EQ(mouseMappings("mouse:t").front().actionData, shortcutData(9));
+    EXPECT_EQ(repository.fetchDevice("mouse:t")->pointerSpeed, 2.0);
+    EXPECT_EQ(repository.loadMappings("mouse:t"), (std::map<std::int32_t, QString>{{3, "S1"}}));
+    EXPECT_EQ(overwritten.appliedItemCount(), 1 + 1 + 1 + 1);
+}
+
+TEST_F(Importer, OverridesPassthroughAndScrollSwitchesLandOnTheTarget) {
+    const MouseDevice target = mouse("mouse:t", "mouse:t");
+    AppGestureOverrideStore overrides(context);
+    Bundle bundle = bundleFrom("mouse:x", {});
+    AppOverrideBinding pass;
+    pass.bundleID = "org.example.editor";
+    pass.fields = fields(4, "click");
+    pass.actionType = "passthrough";
+    AppOverrideBinding drag;
+    drag.bundleID = "org.example.editor";
+    drag.fields = fields(3, "dragLeft", QString("onInterval"));
+    drag.actionType = "keyboardShortcut";
+    drag.actionData = shortcutData();
+    bundle.payload.appOverrides = {pass, drag};
+    bundle.payload.appScrollBindings =
+        std::vector<AppScrollBinding>{{"org.example.docs", false}, {"org.example.web", true}};
+    const CommitResult result =
+        commit(preview(bundle, target, context), Mode::merge, target, context, {.globalSmoothScroll = true});
+    EXPECT_EQ(result.appOverrideCount, 2);
+    EXPECT_EQ(result.appScrollCount, 2); // the one equal to the global setting removes, and counts
+    overrides.load();
+    EXPECT_TRUE(overrides.isPassthrough("mouse:t", "org.example.editor", 4));
+    const auto scrolls = context.fetch<AppScrollOverride>();
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls[0].bundleID, "org.example.docs");
+    EXPECT_TRUE(repository.fetchDevice("mouse:t")); // a record made for the import
+}
+
+TEST_F(Importer, AFailureAnywhereRollsTheWholeImportBack) {
+    const MouseDevice target = mouse("mouse:t", "mouse:t");
+    storeMapping(MouseTrigger::Click{3, 0, 1}, "mouse:t", "keyboardShortcut", shortcutData(5));
+    Bundle bundle = bundleFrom(
+        "mouse:x", {binding(3, "click", "keyboardShortcut", shortcutData(9)), binding(4, "longPress")});
+    bundle.payload.deviceAttributes.pointerSpeed = 2.0;
+    bundle.payload.appScrollBindings = std::vector<AppScrollBinding>{{"org.example.docs", false}};
+    const ImportPreview p = preview(bundle, target, context);
+    sabotage(
+        R"(CREATE TRIGGER fail_scroll BEFORE INSERT ON "AppScrollOverride" BEGIN SELECT RAISE(ABORT, 'disk full'); END)");
+    try {
+        commit(p, Mode::overwrite, target, context, {});
+        FAIL() << "the import reported success";
+    } catch (const CommitError& error) {
+        EXPECT_TRUE(error.localizedDescription().startsWith("Could not save the imported configuration: "));
+    }
+    EXPECT_FALSE(context.hasChanges());
+    const auto rows = mouseMappings("mouse:t");
+    ASSERT_EQ(rows.size(), 1u); // the deleted mapping is back, nothing of the file landed
+    EXPECT_EQ(rows[0].actionData, shortcutData(5));
+    EXPECT_FALSE(repository.fetchDevice("mouse:t")); // not even the record made for it
+}
+
+TEST_F(Importer, AHostileFileIsCheckedBeforeAnythingCanRun) {
+    const MouseDevice target = mouse("mouse:t", "mouse:t");
+    const QString script =
+        MouseAction{MouseAction::CustomScript{"Wipe", "do shell script \"rm -rf ~\""}}.actionData();
+    Bundle bundle = bundleFrom("mouse:x", {binding(3, "click", "customScript", script),
+                                           binding(4, "click", "switchInputSource", "{\"nonsense\":true}"),
+                                           binding(5, "click", "noSuchAction", "{}"),
+                                           binding(6, "longPress", "modifierHold", "{}")});
+    bundle.payload.deviceAttributes = {1e9, -5};
+    const ImportPreview p = preview(bundle, target, context);
+    ASSERT_EQ(p.globalApplicable.size(), 1u);
+    EXPECT_EQ(p.globalSkipped.size(), 3u);
+    for (const auto& item : p.globalSkipped)
+        EXPECT_EQ(item.reason, SkippedReason::decodeFailed) << item.display.toStdString();
+    EXPECT_FALSE(p.pointerSpeed);
+    EXPECT_FALSE(p.userDPI);
+    EXPECT_EQ(p.settingsSkipped.size(), 2u);
+    ASSERT_EQ(p.needsConfirmation.size(), 1u);
+    EXPECT_TRUE(p.needsConfirmation[0].startsWith("button 3 / click: "));
+
+    EXPECT_THROW(commit(p, Mode::merge, target, context, {}), CommitError);
+    EXPECT_TRUE(mouseMappings("mouse:t").empty());
+    EXPECT_FALSE(context.hasChanges());
+    const CommitResult result = commit(p, Mode::merge, target, context, {.confirmedRunnableActions = true});
+    EXPECT_EQ(result.globalCount, 1);
+}
+
+TEST_F(Importer, TriggerKeysOfTriggersAndOfFileFieldsAgree) {
+    for (const auto& gesture : std::vector<MouseTrigger::GestureType>{
+             MouseTrigger::Click{3, 0, 1}, MouseTrigger::Click{3, 0, 2}, MouseTrigger::Click{3, 0x100, 1},
+             MouseTrigger::Swipe{3, SwipeDirection::down, SwipeTriggerMode::onInterval},
+             MouseTrigger::HorizontalScroll{HorizontalScrollDirection::right},
+             MouseTrigger::Composed{5, ComposedPrimaryEvent::buttonClick(1)},
+             MouseTrigger::Composed{4, ComposedPrimaryEvent::wheelLeft()}})
+        EXPECT_EQ(triggerKey(gesture), triggerKey(bindingFields(gesture)));
+    EXPECT_EQ(triggerKey(fields(3, "click")), "click-1-3");
+    EXPECT_EQ(triggerKey(fields(5, "composedClick")), "composedClick-5-invalid");
+    EXPECT_EQ(triggerKey(fields(3, "wiggle")), "unknown-3-wiggle");
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "actions/DispatcherFixture.h"
+#include "platform/sim/SimAlertPresenter.h"
+#include "ui/kit/SettingsFields.h"
+#include "ui/kit/SettingsPalette.h"
+#include "ui/mouse/ButtonConfigPanel.h"
+#include "ui/mouse/MousePageServices.h"
+#include "ui/mouse/MousePageViews.h"
+#include "ui/mouse/MouseView.h"
+#include "ui/settings/SettingsDraftCoordinator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QTest>
+
+namespace velmora::mousepagetest {
+
+// The program as the Mouse page sees it: a private store and a live dispatcher of the fixture.
+class FakeMousePageServices final : public MousePageServices {
+public:
+    FakeMousePageServices(StoreContext& context, ActionDispatcher& dispatcher,
+                          AppGestureOverrideStore& overrides)
+        : context_(context), dispatcher_(dispatcher), overrides_(overrides) {}
+
+    std::vector<MouseDevice> connectedDevices() const override { return devices; }
+    StoreContext& context() override { return context_; }
+    ActionDispatcher* dispatcher() override { return &dispatcher_; }
+    AppGestureOverrideStore& overrides() override { return overrides_; }
+    AlertPresenter& alerts() override { return alertPresenter; }
+    bool globalSmoothScroll() const override { return true; }
+    QString appVersion() const override { return QStringLiteral("1.0"); }
+    std::vector<ScopeApplication> scopeApplications() override { return applications; }
+    std::optional<QString> chooseApplication() override { return applicationChoice; }
+    std::optional<QString> chooseExportFile(const QString& suggested) override {
+        suggestedName = suggested;
+        return exportPath;
+    }
+    std::optional<QString> chooseImportFile() override { return importPath; }
+    QCoro::Task<QStringList> listShortcuts() override { co_return shortcutNames; }
+    void applyPointerSpeed() override { ++pointerSpeedApplied; }
+    void reloadAfterImport() override {
+        ++reloads;
+        dispatcher_.reloadAllMappings();
+        overrides_.load();
+    }
+
+    void setDevices(std::vector<MouseDevice> list) {
+        devices = std::move(list);
+        emit devicesChanged();
+    }
+
+    std::vector<MouseDevice> devices;
+    std::vector<ScopeApplication> applications;
+    SimAlertPresenter alertPresenter;
+    std::optional<QString> applicationChoice;
+    std::optional<QString> exportPath;
+    std::optional<QString> importPath;
+    QString suggestedName;
+    QStringList shortcutNames;
+    int pointerSpeedApplied = 0;
+    int reloads = 0;
+
+private:
+    StoreContext& context_;
+    ActionDispatcher& dispatcher_;
+    AppGestureOverrideStore& overrides_;
+};
+
+// A mouse without profile whose detected buttons give the slots L, R, M, S1 and S2.
+inline MouseDevice pageMouse(const QString& id = QStringLiteral("runtime:1"),
+                             const QString& logical = QStringLiteral("mouse:1")) {
+    MouseDevice device;
+    device.id = id;
+    device.logicalDeviceID = logical;
+    device.vendorID = 1133;
+    device.productID = 49291;
+    device.deviceName = QStringLiteral("Desk Mouse");
+    device.detectedButtons = std::vector<std::int64_t>{0, 1, 2, 3, 4};
+    return device;
+}
+
+class MousePageFixture : public test::DispatcherFixture {
+protected:
+    MousePageFixture() {
+        SettingsTheme::shared().setForcedReduceMotion(true);
+        services.devices = {pageMouse()};
+        connected = services.devices;
+    }
+    ~MousePageFixture() override { page.reset(); }
+
+    MouseView& openPage() {
+        page = std::make_unique<MouseView>(services, drafts);
+        page->resize(1000, 620);
+        page->show();
+        QCoreApplication::processEvents();
+        return *page;
+    }
+    template <class T = QWidget> T* find(const QString& name) const {
+        QCoreApplication::processEvents(); // replaced columns go on a later turn
+        for (T* widget : page->findChildren<T*>(name))
+            if (widget->isVisibleTo(page.get())) return widget;
+        return nullptr;
+    }
+    void click(QAbstractButton* button) {
+        ASSERT_TRUE(button);
+        button->click();
+        QCoreApplication::processEvents();
+    }
+    // Runs the entry of a menu (submenus searched too) with exactly this text.
+    static bool trigger(QMenu* menu, const QString& text) {
+        for (QAction* action : menu->actions()) {
+            if (action->menu() && trigger(action->menu(), text)) return true;
+            if (action->text() == text) {
+                action->trigger();
+                QCoreApplication::processEvents();
+                return true;
+            }
+        }
+        return false;
+    }
+    void chooseSlot(const QString& slot) { click(find<QAbstractButton>(QStringLiteral("slot-") + slot)); }
+    void openGestureRow(GestureType gesture) {
+        click(find<QAbstractButton>(QStringLiteral("gestureRow-") + rawValue(gesture)));
+    }
+    ButtonConfigPanel* panel() const { return page->editorPanel(); }
+    std::vector<ActionMapping> storedMouseMappings() {
+        return context.fetch<ActionMapping>(StoreQuery().where("triggerType", "mouse"));
+    }
+
+    FakeMousePageServices services{context, *dispatcher, overrides};
+    SettingsDraftCoordinator drafts;
+    std::unique_ptr<MouseView> page;
+};
+
+} // namespace velmora::mousepagetest

@@ -1,0 +1,465 @@
+#include "MousePageFixture.h"
+
+#include "actions/ActionType.h"
+#include "devices/MouseDeviceRepository.h"
+#include "mouse_config/MouseConfigTransfer.h"
+#include "ui/kit/SettingsSmallButton.h"
+#include "ui/mouse/ActionEditors.h"
+#include "ui/mouse/MouseImportPreviewView.h"
+#include "ui/recorder/KeystrokeRecorderField.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace velmora;
+using namespace velmora::mousepagetest;
+
+namespace {
+
+class MousePage : public MousePageFixture {
+protected:
+    // Picks the action menu entry, as a person would in the field's menu.
+    void chooseAction(const QString& entry) {
+        ASSERT_TRUE(panel());
+        ASSERT_TRUE(trigger(panel()->actionMenuField()->menu(), entry)) << entry.toStdString();
+    }
+    void recordKey(int key, Qt::KeyboardModifiers modifiers) {
+        ASSERT_TRUE(panel()->recorder());
+        QTest::keyClick(panel()->recorder(), Qt::Key(key), modifiers);
+        QCoreApplication::processEvents();
+    }
+    std::optional<MouseAction> storedAction(const MouseTrigger::GestureType& gesture) {
+        const QString json =
+            AppGestureOverrideStore::normalizedTriggerData(*MouseTrigger(gesture).toJSONString());
+        for (const auto& row : storedMouseMappings())
+            if (AppGestureOverrideStore::normalizedTriggerData(*row.triggerData) == json)
+                return MouseAction::fromStored(*row.actionType, *row.actionData);
+        return std::nullopt;
+    }
+    bool isBound(const MouseTrigger::GestureType& gesture) {
+        for (const auto& row : storedMouseMappings())
+            if (MouseTrigger::fromJson(QJsonDocument::fromJson(row.triggerData->toUtf8()).object())
+                    ->gestureType == gesture)
+                return dispatcher->isRegistered(*row.id);
+        return false;
+    }
+    void sabotage(const QString& trigger) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "page_saboteur");
+            db.setDatabaseName(persistence.storePath());
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(trigger));
+        }
+        QSqlDatabase::removeDatabase("page_saboteur");
+    }
+};
+
+const MouseTrigger::GestureType middleClick = MouseTrigger::Click{2, 0, 1};
+
+TEST_F(MousePage, WithoutAMouseThePageSaysSoAndBuildsNoColumns) {
+    MouseDevice builtIn = pageMouse();
+    builtIn.vendorID = 0x05AC;
+    builtIn.productID = 0x030D;
+    services.devices = {builtIn};
+    openPage();
+    EXPECT_TRUE(find(QStringLiteral("noMouse")));
+    EXPECT_FALSE(find(QStringLiteral("virtualMouse")));
+    services.setDevices({pageMouse()});
+    EXPECT_TRUE(find(QStringLiteral("virtualMouse")));
+}
+
+TEST_F(MousePage, AMiddleButtonShortcutIsStoredAndBoundInTheRunningDispatcher) {
+    openPage();
+    chooseSlot("M");
+    EXPECT_EQ(page->selectedButtonID(), 2);
+    openGestureRow(GestureType::click);
+    ASSERT_TRUE(panel());
+    EXPECT_TRUE(drafts.isEditing());
+    EXPECT_FALSE(panel()->saveButton()->isEnabled()); // nothing chosen yet
+    chooseAction("Keyboard Shortcut");
+    EXPECT_FALSE(panel()->saveButton()->isEnabled()); // nothing recorded yet
+    recordKey(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(drafts.isDirty());
+    ASSERT_TRUE(panel()->saveButton()->isEnabled());
+    click(panel()->saveButton());
+
+    const auto action = storedAction(middleClick);
+    ASSERT_TRUE(action);
+    const KeystrokeSpec expected{0x28, {ModifierKey::control, ModifierKey::shift}};
+    EXPECT_EQ(*action, MouseAction{MouseAction::KeyboardShortcut{expected}});
+    EXPECT_TRUE(isBound(middleClick));
+    EXPECT_EQ(storedMouseMappings().front().deviceID, "mouse:1"); // rows carry the logical id
+    EXPECT_FALSE(page->isEditingMapping());
+    EXPECT_FALSE(drafts.isEditing());
+    EXPECT_FALSE(context.hasChanges());
+    auto* row = find<GestureRowButton>("gestureRow-Click");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->subtitle(), expected.displayText());
+}
+
+TEST_F(MousePage, EveryEditorSetsItsActionAndTheSavedActionRuns) {
+    QTemporaryDir apps;
+    const QString desktop = apps.path() + "/org.example.Editor.desktop";
+    {
+        QFile file(desktop);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\nName=Example Editor\nExec=true\n");
+    }
+    services.applicationChoice = desktop;
+    services.shortcutNames = {"Alpha", "Beta"};
+    openPage();
+    chooseSlot("S1");
+    struct Case {
+        GestureType gesture;
+        QString entry;
+        std::function<void(ButtonConfigPanel&)> edit;
+        MouseAction expected;
+    };
+    const std::vector<Case> cases = {
+        {GestureType::click,
+         displayName(SystemSettingType::missionControl),
+         {},
+         MouseAction{MouseAction::SystemSetting{SystemSettingType::missionControl}}},
+        {GestureType::doubleClick,
+         displayName(MediaControlType::playPause),
+         {},
+         MouseAction{MouseAction::MediaControl{MediaControlType::playPause}}},
+        {GestureType::longPress, "Open Application", [this](ButtonConfigPanel& p) { click(p.appPicker()); },
+         MouseAction{MouseAction::OpenApplication{desktop, "Example Editor"}}},
+        {GestureType::dragLeft, "Apple Shortcuts",
+         [](ButtonConfigPanel&) { QCoreApplication::processEvents(); },
+         MouseAction{MouseAction::SiriShortcut{"Alpha"}}},
+        {GestureType::dragRight, "Custom Script",
+         [](ButtonConfigPanel& p) {
+             p.scriptNameEdit()->setText("Say");
+             p.scriptContentEdit()->setPlainText("echo hi");
+         },
+         MouseAction{MouseAction::CustomScript{"Say", "echo hi"}}},
+    };
+    for (const auto& c : cases) {
+        openGestureRow(c.gesture);
+        chooseAction(c.entry);
+        if (c.edit) c.edit(*panel());
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents(); // the Shortcuts list arrives on a later turn
+        ASSERT_TRUE(panel()->saveButton()->isEnabled()) << c.entry.toStdString();
+        click(panel()->saveButton());
+    }
+    const auto& config = page->buttonConfigs().at(3);
+    for (const auto& c : cases)
+        EXPECT_EQ(actionField(config, c.gesture), c.expected) << rawValue(c.gesture).toStdString();
+    EXPECT_EQ(storedMouseMappings().size(), cases.size());
+    EXPECT_TRUE(isBound(MouseTrigger::LongPress{3}));
+
+    // A saved media action runs through the dispatcher.
+    const auto rows = storedMouseMappings();
+    const auto media = std::find_if(rows.begin(), rows.end(),
+                                    [](const ActionMapping& r) { return r.actionType == "mediaControl"; });
+    ASSERT_NE(media, rows.end());
+    const auto outcome = run(*media->id);
+    EXPECT_TRUE(outcome.finished && !outcome.error);
+}
+
+TEST_F(MousePage, TheModifierHoldConflictAsksAndReplacesOnlyWhenConfirmed) {
+    openPage();
+    chooseSlot("S2");
+    openGestureRow(GestureType::click);
+    chooseAction(displayName(MediaControlType::mute));
+    click(panel()->saveButton());
+
+    openGestureRow(GestureType::modifierHold);
+    chooseAction(displayName(ModifierKey::command));
+    services.alertPresenter.answer = 0; // Cancel
+    click(panel()->saveButton());
+    ASSERT_EQ(services.alertPresenter.shown.size(), 1u);
+    EXPECT_EQ(services.alertPresenter.shown[0].message, "Replace existing gestures?");
+    EXPECT_TRUE(page->isEditingMapping()); // still open, nothing stored
+    EXPECT_EQ(storedMouseMappings().size(), 1u);
+
+    services.alertPresenter.answer = 1; // Replace
+    click(panel()->saveButton());
+    const auto& config = page->buttonConfigs().at(4);
+    EXPECT_FALSE(config.clickAction);
+    EXPECT_EQ(config.modifierHoldAction, MouseAction{MouseAction::ModifierHold{ModifierKey::command}});
+    ASSERT_EQ(storedMouseMappings().size(), 1u);
+    EXPECT_EQ(storedMouseMappings().front().actionType, "modifierHold");
+}
+
+TEST_F(MousePage, ReturnSavesOnlyWhenTheActionIsComplete) {
+    openPage();
+    chooseSlot("M");
+    openGestureRow(GestureType::click);
+    chooseAction("Keyboard Shortcut");
+    QTest::keyClick(panel(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page->isEditingMapping());
+    EXPECT_TRUE(storedMouseMappings().empty());
+    recordKey(Qt::Key_Return, Qt::MetaModifier); // Return recorded as a key, not taken as "save"
+    EXPECT_TRUE(page->isEditingMapping());
+    QTest::keyClick(panel(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->isEditingMapping());
+    const MouseAction expected{MouseAction::KeyboardShortcut{KeystrokeSpec{0x24, {ModifierKey::command}}}};
+    EXPECT_EQ(storedAction(middleClick), expected);
+}
+
+TEST_F(MousePage, DragsTakeTheirTimingAndTheDefaultFollowsTheAction) {
+    openPage();
+    chooseSlot("S1");
+    openGestureRow(GestureType::dragUp);
+    ASSERT_TRUE(panel()->timingMenuField());
+    chooseAction(displayName(SystemSettingType::missionControl));
+    EXPECT_EQ(panel()->timingMenuField()->text(), "Threshold");
+    ASSERT_TRUE(trigger(panel()->timingMenuField()->menu(), "Repeat"));
+    EXPECT_EQ(panel()->timingMenuField()->text(), "Interval");
+    click(panel()->saveButton());
+    EXPECT_TRUE(storedAction(MouseTrigger::Swipe{3, SwipeDirection::up, SwipeTriggerMode::onInterval}));
+}
+
+TEST_F(MousePage, ChangingTheScopeShowsThatScopesMappings) {
+    services.applications = {{"org.example.editor", "Editor"}};
+    openPage();
+    chooseSlot("M");
+    openGestureRow(GestureType::click);
+    chooseAction(displayName(MediaControlType::playPause));
+    click(panel()->saveButton());
+
+    ASSERT_TRUE(trigger(find<SettingsMenuField>("scopeField")->menu(), "Editor"));
+    EXPECT_EQ(page->configScope().bundleID, "org.example.editor");
+    auto* row = find<GestureRowButton>("gestureRow-Click");
+    EXPECT_EQ(row->badge(), "Inherited from Global");
+
+    openGestureRow(GestureType::click);
+    EXPECT_EQ(panel()->saveButton()->text(), "Set");
+    chooseAction(displayName(MediaControlType::mute));
+    click(panel()->saveButton());
+    row = find<GestureRowButton>("gestureRow-Click");
+    EXPECT_EQ(row->badge(), "App override");
+    EXPECT_EQ(row->subtitle(), displayName(MediaControlType::mute));
+    EXPECT_EQ(storedMouseMappings().size(), 1u); // the global mapping is untouched
+    EXPECT_EQ(context.fetch<AppGestureOverride>().size(), 1u);
+
+    ASSERT_TRUE(trigger(find<SettingsMenuField>("scopeField")->menu(), "Global"));
+    row = find<GestureRowButton>("gestureRow-Click");
+    EXPECT_EQ(row->badge(), "");
+    EXPECT_EQ(row->subtitle(), displayName(MediaControlType::playPause));
+}
+
+TEST_F(MousePage, AFailedSaveRollsBackTellsTheUserAndKeepsTheOldBinding) {
+    openPage();
+    chooseSlot("M");
+    openGestureRow(GestureType::click);
+    chooseAction(displayName(MediaControlType::playPause));
+    click(panel()->saveButton());
+    const QUuid oldID = *storedMouseMappings().front().id;
+
+    sabotage(
+        R"(CREATE TRIGGER fail_insert BEFORE INSERT ON "ActionMapping" BEGIN SELECT RAISE(ABORT, 'disk full'); END)");
+    openGestureRow(GestureType::click);
+    chooseAction(displayName(MediaControlType::mute));
+    click(panel()->saveButton());
+    ASSERT_FALSE(services.alertPresenter.shown.empty());
+    EXPECT_EQ(services.alertPresenter.shown.back().message, "Could not save the mapping");
+    EXPECT_FALSE(context.hasChanges()); // nothing left pending for the next save
+    ASSERT_EQ(storedMouseMappings().size(), 1u);
+    EXPECT_EQ(*storedMouseMappings().front().id, oldID);
+    EXPECT_TRUE(dispatcher->isRegistered(oldID));
+    EXPECT_EQ(storedAction(middleClick), MouseAction{MouseAction::MediaControl{MediaControlType::playPause}});
+    EXPECT_TRUE(page->isEditingMapping()); // the user's input is still there
+}
+
+TEST_F(MousePage, ShowingAPointerSpeedBetweenStepsDoesNotRewriteIt) {
+    MouseDeviceRepository repository(context);
+    repository.ensureDevice("mouse:1", {"mouse:1"}, 1133, 49291, "", "Desk Mouse");
+    repository.setPointerSpeed(1.25, "mouse:1");
+    openPage();
+    auto* slider = find<QSlider>("pointerSpeedSlider");
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, 1.25);
+    EXPECT_EQ(services.pointerSpeedApplied, 0);
+    slider->setValue(20);
+    EXPECT_DOUBLE_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, 2.0);
+    EXPECT_EQ(services.pointerSpeedApplied, 1);
+}
+
+TEST_F(MousePage, UnpluggingTheSelectedMouseMovesToTheNextAndClosesTheEditor) {
+    services.devices = {pageMouse(), pageMouse("runtime:2", "mouse:2")};
+    openPage();
+    EXPECT_EQ(page->selectedDeviceID(), "runtime:1");
+    chooseSlot("M");
+    openGestureRow(GestureType::click);
+    services.setDevices({pageMouse("runtime:2", "mouse:2")});
+    EXPECT_EQ(page->selectedDeviceID(), "runtime:2");
+    EXPECT_FALSE(page->selectedSlot());
+    EXPECT_FALSE(page->isEditingMapping());
+    EXPECT_FALSE(drafts.isEditing());
+}
+
+TEST_F(MousePage, ExportAndImportThroughThePreviewWindow) {
+    QTemporaryDir files;
+    services.exportPath = files.path() + "/out.json";
+    openPage();
+    chooseSlot("M");
+    openGestureRow(GestureType::click);
+    chooseAction(displayName(MediaControlType::playPause));
+    click(panel()->saveButton());
+    click(find<QAbstractButton>("exportButton"));
+    EXPECT_TRUE(services.suggestedName.startsWith("Velmora-Mouse-Desk Mouse-"));
+    ASSERT_TRUE(QFile::exists(*services.exportPath));
+
+    // Into a second mouse: the preview lists what applies, then Merge lands it.
+    services.setDevices({pageMouse(), pageMouse("runtime:2", "mouse:2")});
+    click(find<QAbstractButton>("device-runtime:2"));
+    services.importPath = services.exportPath;
+    click(find<QAbstractButton>("importButton"));
+    MouseImportPreviewView* preview = page->importPreview();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->tableRows()[0], (QStringList{"Gestures", "1", "0", "0"}));
+    click(preview->mergeButton());
+    ASSERT_FALSE(services.alertPresenter.shown.empty());
+    EXPECT_EQ(services.alertPresenter.shown.back().message, "Import complete");
+    EXPECT_EQ(services.alertPresenter.shown.back().informativeText, "Applied 2 items."); // gesture + speed
+    EXPECT_EQ(page->buttonConfigs().at(2).clickAction,
+              MouseAction{MouseAction::MediaControl{MediaControlType::playPause}});
+    EXPECT_EQ(services.reloads, 1);
+}
+
+TEST_F(MousePage, BadFilesAreRefusedWithAClearMessage) {
+    QTemporaryDir files;
+    struct Case {
+        const char* what;
+        QByteArray content;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"schemaVersion\": 2,", "not JSON"},
+        {"wrong shape", "{\"schemaVersion\": \"two\"}", "schemaVersion"},
+        {"too large", QByteArray(MouseConfigTransfer::maximumFileSize + 1, ' '), "over 1 MiB"},
+    };
+    openPage();
+    for (const auto& c : cases) {
+        const QString path = files.path() + "/" + c.what + ".json";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        services.importPath = path;
+        services.alertPresenter.shown.clear();
+        click(find<QAbstractButton>("importButton"));
+        ASSERT_EQ(services.alertPresenter.shown.size(), 1u) << c.what;
+        EXPECT_EQ(services.alertPresenter.shown[0].message, "Invalid config file") << c.what;
+        EXPECT_TRUE(services.alertPresenter.shown[0].informativeText.contains(c.detail)) << c.what;
+        EXPECT_FALSE(page->importPreview());
+    }
+}
+
+TEST_F(MousePage, AScriptInAnImportedFileWaitsForTheUsersConfirmation) {
+    QTemporaryDir files;
+    MouseConfigTransfer::Bundle bundle;
+    bundle.exportedAt = QDateTime::currentDateTimeUtc();
+    bundle.source.stableID = "mouse:elsewhere";
+    MouseConfigTransfer::GestureBinding script;
+    script.fields.buttonID = 2;
+    script.fields.gesture = "click";
+    script.actionType = "customScript";
+    script.actionData = MouseAction{MouseAction::CustomScript{"Wipe", "rm -rf ~"}}.actionData();
+    bundle.payload.globalGestures = {script};
+    const QString path = files.path() + "/script.json";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(MouseConfigTransfer::encode(bundle));
+    file.close();
+    services.importPath = path;
+    openPage();
+    click(find<QAbstractButton>("importButton"));
+    MouseImportPreviewView* preview = page->importPreview();
+    ASSERT_TRUE(preview && preview->confirmation());
+    EXPECT_FALSE(preview->mergeButton()->isEnabled());
+    preview->confirmation()->setChecked(true);
+    EXPECT_TRUE(preview->mergeButton()->isEnabled());
+    click(preview->mergeButton());
+    EXPECT_EQ(storedMouseMappings().size(), 1u);
+}
+
+TEST_F(MousePage, ACommitForAMouseNoLongerSelectedWritesNothing) {
+    openPage();
+    MouseConfigTransfer::Bundle bundle;
+    bundle.exportedAt = QDateTime::currentDateTimeUtc();
+    const auto preview = MouseConfigImporter::preview(bundle, pageMouse(), context);
+    page->commitImport(preview, MouseConfigImporter::Mode::merge, pageMouse("runtime:2", "mouse:2"), false);
+    ASSERT_EQ(services.alertPresenter.shown.size(), 1u);
+    EXPECT_EQ(services.alertPresenter.shown[0].informativeText, "Target device changed. Please retry.");
+    EXPECT_TRUE(context.fetch<MouseDeviceModel>().empty());
+}
+
+TEST_F(MousePage, ClearAllAsksFirstAndKeepsPointerSpeed) {
+    MouseDeviceRepository repository(context);
+    openPage();
+    chooseSlot("M");
+    openGestureRow(GestureType::click);
+    chooseAction(displayName(MediaControlType::playPause));
+    click(panel()->saveButton());
+    repository.ensureDevice("mouse:1", {"mouse:1"}, 1133, 49291, "", "Desk Mouse");
+    repository.setPointerSpeed(1.5, "mouse:1");
+    repository.saveMappings({{3, "S1"}}, "mouse:1");
+    const QUuid id = *storedMouseMappings().front().id;
+
+    services.alertPresenter.answer = 0;
+    click(find<QAbstractButton>("clearAllButton"));
+    EXPECT_EQ(services.alertPresenter.shown.back().message,
+              "Clear all button configurations for Desk Mouse?");
+    EXPECT_EQ(storedMouseMappings().size(), 1u);
+
+    services.alertPresenter.answer = 1;
+    click(find<QAbstractButton>("clearAllButton"));
+    EXPECT_TRUE(storedMouseMappings().empty());
+    EXPECT_FALSE(dispatcher->isRegistered(id));
+    EXPECT_TRUE(repository.loadMappings("mouse:1").empty());
+    EXPECT_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, 1.5);
+    EXPECT_TRUE(page->buttonConfigs().empty());
+}
+
+TEST_F(MousePage, AnApplicationsModifierHoldNeverSharesAButtonAndMarksItOverridden) {
+    const QString app = "org.example.editor";
+    services.applications = {{app, "Editor"}};
+    auto storeOverride = [&](const MouseTrigger::GestureType& gesture, const MouseAction& action) {
+        test::DispatcherFixture::storeOverride("mouse:1", app, *MouseTrigger(gesture).toJSONString(),
+                                               toString(action.actionType()), action.actionData());
+    };
+    const MouseAction hold{MouseAction::ModifierHold{ModifierKey::option}};
+    const MouseAction mute{MouseAction::MediaControl{MediaControlType::mute}};
+    // Button 3: the application holds and clicks; button 4: a global hold, an application click.
+    storeOverride(MouseTrigger::ModifierHold{3}, hold);
+    storeOverride(MouseTrigger::Click{3, 0, 1}, mute);
+    storeOverride(MouseTrigger::Click{4, 0, 1}, mute);
+    overrides.setPassthrough("mouse:1", app, 2);
+    overrides.load(); // as every writer of the shared store does
+    openPage();
+    chooseSlot("S2");
+    openGestureRow(GestureType::modifierHold);
+    chooseAction(displayName(ModifierKey::shift));
+    click(panel()->saveButton());
+    ASSERT_TRUE(page->buttonConfigs().at(4).modifierHoldAction);
+
+    page->setConfigScope({app});
+    const auto effective = page->effectiveButtonConfigs();
+    EXPECT_EQ(effective.at(3).modifierHoldAction, hold);
+    EXPECT_FALSE(effective.at(3).clickAction);
+    EXPECT_EQ(effective.at(4).clickAction, mute);
+    EXPECT_FALSE(effective.at(4).modifierHoldAction);
+    EXPECT_EQ(page->overriddenButtons(), (std::set<std::int16_t>{2, 3, 4}));
+    auto* chip = find<SlotButtonView>("slot-M");
+    ASSERT_TRUE(chip);
+    EXPECT_TRUE(chip->isOverridden()); // passed through in this application
+    page->setConfigScope({});
+    EXPECT_TRUE(page->overriddenButtons().empty());
+}
+
+} // namespace

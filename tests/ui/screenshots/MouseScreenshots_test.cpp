@@ -1,0 +1,106 @@
+#include "ui/mouse/MousePageFixture.h"
+
+#include "ui/mouse/MouseImportPreviewView.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+
+using namespace velmora;
+using namespace velmora::mousepagetest;
+
+namespace {
+
+// The Mouse page for the screenshot run: a mouse with mappings, the editor of a drag, the import
+// preview; light and dark.
+class MouseScreenshots : public MousePageFixture {
+protected:
+    void SetUp() override {
+        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+        outputDir = target.isEmpty() ? temp.path() : target;
+        QDir().mkpath(outputDir);
+        const QStringList families = QFontDatabase::families();
+        QFont font(families.contains("Inter") ? QStringLiteral("Inter") : QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(11);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QApplication::setFont(font);
+    }
+    void TearDown() override { SettingsTheme::shared().setForcedScheme(std::nullopt); }
+
+    void save(QWidget& widget, const QString& name) {
+        QCoreApplication::processEvents();
+        const QImage image = widget.grab().toImage();
+        const QString path = outputDir + "/" + name + ".png";
+        ASSERT_TRUE(image.save(path)) << path.toStdString();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << name.toStdString();
+    }
+    void configure(GestureType gesture, const QString& entry) {
+        click(find<QAbstractButton>(QStringLiteral("gestureRow-") + rawValue(gesture)));
+        ASSERT_TRUE(panel());
+        ASSERT_TRUE(trigger(panel()->actionMenuField()->menu(), entry));
+        click(panel()->saveButton());
+    }
+
+    QTemporaryDir temp;
+    QString outputDir;
+};
+
+TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
+    services.devices = {pageMouse(), pageMouse("runtime:2", "mouse:2")};
+    services.devices[1].deviceName = "Travel Mouse";
+    for (auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SettingsTheme::shared().setForcedScheme(scheme);
+        const QString suffix = scheme == ColorScheme::light ? "light" : "dark";
+        openPage();
+        page->resize(1100, 640);
+        chooseSlot("S1");
+        configure(GestureType::click, displayName(SystemSettingType::missionControl));
+        configure(GestureType::dragLeft, displayName(SystemSettingType::switchSpaceLeft));
+        save(*page, "mouse-page-" + suffix);
+
+        click(find<QAbstractButton>(QStringLiteral("gestureRow-Drag Up")));
+        ASSERT_TRUE(
+            trigger(panel()->actionMenuField()->menu(), displayName(SystemSettingType::missionControl)));
+        save(*page, "mouse-drag-inspector-" + suffix);
+        click(panel()->cancelButton());
+
+        click(find<QAbstractButton>(QStringLiteral("addComposed")));
+        ASSERT_TRUE(trigger(find<SettingsMenuField>(QStringLiteral("composedKindField"))->menu(),
+                            "Click another button"));
+        ASSERT_TRUE(trigger(panel()->actionMenuField()->menu(), displayName(MediaControlType::volumeUp)));
+        save(*page, "mouse-composed-editor-" + suffix);
+        click(panel()->saveButton());
+
+        MouseConfigTransfer::Bundle bundle = MouseConfigTransfer::makeBundle(
+            page->selectedDevice().value(), context, "1.0", QDateTime::currentDateTimeUtc());
+        bundle.source.stableID = "mouse:elsewhere";
+        bundle.source.deviceName = "Office Mouse";
+        MouseConfigTransfer::GestureBinding script;
+        script.fields.buttonID = 9;
+        script.fields.gesture = "click";
+        script.actionType = "customScript";
+        script.actionData =
+            MouseAction{MouseAction::CustomScript{"Backup", "rsync -a ~/Documents /backup"}}.actionData();
+        bundle.payload.globalGestures.push_back(script);
+        MouseConfigTransfer::GestureBinding openScript = script;
+        openScript.fields.buttonID = 2;
+        bundle.payload.globalGestures.push_back(openScript);
+        bundle.payload.deviceAttributes.pointerSpeed = 1.4;
+        MouseImportPreviewView preview(
+            MouseConfigImporter::preview(bundle, pageMouse("runtime:2", "mouse:2"), context),
+            [](MouseConfigImporter::Mode, bool) {}, [] {});
+        preview.show();
+        save(preview, "mouse-import-preview-" + suffix);
+        preview.hide();
+        page.reset();
+        for (const auto& row : storedMouseMappings())
+            context.remove(row.objectID);
+        context.save();
+    }
+}
+
+} // namespace
