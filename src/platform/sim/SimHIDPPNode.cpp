@@ -97,6 +97,11 @@ void SimHIDPPNode::setReceiverRegister(std::uint8_t address, Bytes value) {
     receiverRegisters_[address] = std::move(value);
 }
 
+void SimHIDPPNode::setPairingInformation(std::uint8_t page, Bytes value) {
+    std::lock_guard lock(mutex_);
+    pairingPages_[page] = std::move(value);
+}
+
 void SimHIDPPNode::loseNextReplies(int count) {
     std::lock_guard lock(mutex_);
     loseCount_ = count;
@@ -242,6 +247,18 @@ std::optional<SimHIDPPFrame> SimHIDPPNode::answerReceiver(const SimHIDPPFrame& r
         reply.bytes[2] = 0x80;
         reply.bytes[3] = address;
         return reply;
+    }
+    if (subID == 0x83 && address == 0xB5) {
+        if (auto page = pairingPages_.find(request.bytes[4]); page != pairingPages_.end()) {
+            reply.size = 20;
+            reply.bytes[0] = 0x11;
+            reply.bytes[2] = subID;
+            reply.bytes[3] = address;
+            reply.bytes[4] = page->first;
+            std::copy_n(page->second.begin(), std::min<std::size_t>(page->second.size(), 15),
+                        reply.bytes.begin() + 5);
+            return reply;
+        }
     }
     auto it = receiverRegisters_.find(address);
     if ((subID != 0x81 && subID != 0x83) || it == receiverRegisters_.end()) {

@@ -40,6 +40,9 @@ public:
     std::shared_ptr<SimHIDPPDevice> device(std::uint8_t deviceIndex) const;
     // A HID++ 1.0 register of the receiver itself.
     void setReceiverRegister(std::uint8_t address, Bytes value);
+    // One page of the receiver's pairing information (long register 0xB5); the reply carries the
+    // page in byte 4 and `value` from byte 5.
+    void setPairingInformation(std::uint8_t page, Bytes value);
 
     // Faults.
     void loseNextReplies(int count);
@@ -85,6 +88,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::uint8_t, std::shared_ptr<SimHIDPPDevice>> devices_;
     std::map<std::uint8_t, Bytes> receiverRegisters_;
+    std::map<std::uint8_t, Bytes> pairingPages_;
     std::vector<SimHIDPPTransport*> readers_;
     std::vector<Bytes> written_;
     std::deque<SimHIDPPFrame> held_;
