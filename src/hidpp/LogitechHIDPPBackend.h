@@ -214,6 +214,31 @@ public:
     WheelModeSupport supportsWheelPath(const QString& path, std::uint8_t receiverIndex);
     WheelModeSupport supportsWheel(int vendorID, int productID, std::uint8_t receiverIndex);
 
+    // Diverted-button polling. The full poll picks the path (or takes `path`), diverts and waits.
+    std::optional<DivertedCIDPollResult> pollDivertedCIDs(int vendorID, int productID,
+                                                          std::uint8_t receiverIndex,
+                                                          const std::set<std::uint16_t>& cids,
+                                                          std::optional<QString> path);
+    // What the split-phase poll waits on outside the queue.
+    struct DivertedPollContext {
+        std::shared_ptr<HIDPPSession> session;
+        QString path;
+        std::uint8_t receiverIndex = 0;
+        std::uint8_t controlsFeatureIndex = 0;
+        std::set<std::uint16_t> cids;
+        QString receiverKey;
+    };
+    // A context only when the active session already diverts every CID and no cooldown runs; reads only.
+    std::optional<DivertedPollContext> prepareDivertedPoll(const QString& path, std::uint8_t receiverIndex,
+                                                           const std::set<std::uint16_t>& cids) const;
+    void finishDivertedPoll(const QString& receiverKey, const std::optional<DivertedCIDPollResult>& outcome);
+    static DivertedCIDPollResult waitDivertedPollEvent(LogitechHIDPPBackend& backend, HIDPPSession& session,
+                                                       std::uint8_t receiverIndex, std::uint8_t featureIndex);
+    void releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
+                                 const std::set<std::uint16_t>& cids);
+    static QString divertReceiverKey(const QString& path, std::uint8_t receiverIndex);
+    static QString divertReceiverKey(int vendorID, int productID, std::uint8_t receiverIndex);
+
     static QString featureIndexCacheKey(const QString& path, std::uint8_t deviceIndex,
                                         std::uint16_t featureID);
 
@@ -256,6 +281,18 @@ private:
                                                  std::uint8_t autoDisengage, std::uint8_t third);
     std::optional<LogitechWheelStatus> readWheelStatus(HIDPPSession& session, std::uint8_t deviceIndex,
                                                        const SmartShiftFeature& feature);
+    std::optional<DivertedCIDPollResult> pollDivertedCIDsOnPath(const QString& path,
+                                                                std::uint8_t receiverIndex,
+                                                                const std::set<std::uint16_t>& cids,
+                                                                ReceiverControlsState& state);
+    std::optional<std::uint8_t> controlsFeatureIndexFor(HIDPPSession& session, const QString& path,
+                                                        std::uint8_t receiverIndex);
+    bool divertMissingControls(const QString& path, HIDPPSession& session, std::uint8_t receiverIndex,
+                               std::uint8_t featureIndex, const std::set<std::uint16_t>& cids);
+    bool setCidReportingOn(HIDPPSession& session, std::uint8_t deviceIndex, std::uint8_t featureIndex,
+                           std::uint16_t cid, bool divert);
+    std::optional<DivertedCIDPollResult>
+    pollActiveDivertSession(const QString& path, std::uint8_t receiverIndex, std::uint8_t featureIndex);
     void sweepIdleSessions();
     bool closeSession(const QString& path, std::function<void()> completion, bool tellService);
     void forgetPathState(const QString& path);
