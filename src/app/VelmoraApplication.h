@@ -11,6 +11,7 @@ namespace velmora {
 class AppBootstrapper;
 class AppDelegate;
 class HIDRawMonitor;
+class LogitechDeviceRuntime;
 class SingleInstance;
 class SettingsServicesAdapter;
 class SettingsWindowCoordinator;
@@ -33,6 +34,7 @@ private:
     std::unique_ptr<SingleInstance> singleInstance_;
     std::unique_ptr<AppBootstrapper> bootstrapper_;
     std::unique_ptr<HIDRawMonitor> rawMonitor_;
+    std::unique_ptr<LogitechDeviceRuntime> logitechRuntime_;
     std::unique_ptr<AppDelegate> delegate_;
     std::unique_ptr<SettingsServicesAdapter> settingsServices_;
     std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;

@@ -89,6 +89,8 @@ public:
     void setHooks(Hooks hooks) { env_.hooks = std::move(hooks); }
 
     const std::vector<MouseDevice>& connectedDevices() const { return connectedDevices_; }
+    // Changes one connected device's record in place (what HID++ learnt of it) and announces it.
+    void updateConnectedDevice(const QString& deviceID, const std::function<void(MouseDevice&)>& change);
     std::optional<QString> logicalDeviceID(const QString& deviceID) const;
     bool hasHIDSession() const { return session_ != nullptr; }
 

@@ -236,6 +236,8 @@ public:
                                                        std::uint8_t receiverIndex, std::uint8_t featureIndex);
     void releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
                                  const std::set<std::uint16_t>& cids);
+    // Forgets the slot's diverted controls and its poll state, so the next poll diverts again.
+    void resetDivertState(const QString& path, std::uint8_t receiverIndex);
     static QString divertReceiverKey(const QString& path, std::uint8_t receiverIndex);
     static QString divertReceiverKey(int vendorID, int productID, std::uint8_t receiverIndex);
 

@@ -263,6 +263,12 @@ void LogitechHIDPPBackend::finishDivertedPoll(const QString& receiverKey,
     state.cooldownUntil = clock().uptime() + divertLostSessionCooldown;
 }
 
+void LogitechHIDPPBackend::resetDivertState(const QString& path, std::uint8_t receiverIndex) {
+    if (auto stored = deviceSessionByPath_.find(path); stored != deviceSessionByPath_.end())
+        stored->second.divertedConfiguration.cidsByReceiverIndex.erase(receiverIndex);
+    controlsStateByReceiver.erase(divertReceiverKey(path, receiverIndex));
+}
+
 void LogitechHIDPPBackend::releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
                                                    const std::set<std::uint16_t>& cids) {
     const auto opened = acquireSession(path);

@@ -130,6 +130,8 @@ public:
     QCoro::Task<bool> setWheelMode(HIDPPUSBSessionToken token, int mode, std::uint8_t autoDisengage,
                                    std::uint8_t third);
     QCoro::Task<WheelModeSupport> supportsWheelMode(HIDPPUSBSessionToken token);
+    // Whether the command ran (false: refused, the token is stale).
+    QCoro::Task<bool> resetDivertState(HIDPPUSBSessionToken token);
 
     // One split-phase poll of diverted buttons on the endpoint's path: the 300-ms wait runs outside
     // the worker's queue. Blocking: call from a reader thread.

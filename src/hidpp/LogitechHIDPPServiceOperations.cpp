@@ -141,6 +141,18 @@ LogitechHIDPPService::pollDivertedCIDs(const LogitechUSBEndpoint& endpoint,
     return result;
 }
 
+QCoro::Task<bool> LogitechHIDPPService::resetDivertState(HIDPPUSBSessionToken token) {
+    const QString path = token.endpoint.path;
+    const std::uint8_t slot = token.endpoint.receiverIndex;
+    co_return co_await runValidatedUSBCommand<bool>(
+        token,
+        [path, slot](LogitechHIDPPBackend& backend) {
+            backend.resetDivertState(path, slot);
+            return true;
+        },
+        false);
+}
+
 void LogitechHIDPPService::releaseDivertedControls(const LogitechUSBEndpoint& endpoint,
                                                    const std::set<std::uint16_t>& cids) {
     auto worker = usbWorkers_->worker(endpoint.path);
