@@ -135,6 +135,7 @@ private:
     void onMatched(std::uint64_t session, const HIDDevicePtr& device);
     void onRemoved(std::uint64_t session, const HIDDevicePtr& device);
     ReceiverBookkeeping recordRuntimeIDs(const MouseDevice& device, const HIDDevice& hidDevice);
+    void disambiguateReceiverNewcomer(MouseDevice& device, const HIDDevice& hidDevice) const;
     void publish(const MouseDevice& device, const HIDDevicePtr& hidDevice);
     void logConnection(const MouseDevice& device, const HIDDevice& hidDevice) const;
     void storeAndBind(const MouseDevice& device);
