@@ -326,6 +326,13 @@ void LogitechDeviceRuntime::handleReceiverIdentityResult(
     const std::optional<LogitechReceiverIdentity>& identity) {
     const auto found = device(deviceID);
     if (!found) return;
+    // A probe of a receiver the device has since left says nothing about where it is now.
+    const auto& transports = env_.manager->receiverTransportRegistryIDByDeviceID();
+    if (auto current = transports.find(deviceID);
+        current == transports.end() || current->second != registryID) {
+        refreshReceiverReadiness();
+        return;
+    }
     const double now = env_.clock->uptime();
     auto entry = readiness_.find(deviceID);
     if (!identity) {

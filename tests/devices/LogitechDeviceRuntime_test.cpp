@@ -309,6 +309,22 @@ TEST_F(LogitechRuntimeTest, OnlineMonitorRetriesThenStops) {
     EXPECT_FALSE(runtime->maintenanceDeadlines().count("monitor:" + deviceID)) << "no further attempt";
 }
 
+TEST_F(LogitechRuntimeTest, AnIdentityOfAReceiverTheDeviceLeftIsDropped) {
+    receiver->unpair(1);
+    receiver->unpair(2);
+    plug();
+    LogitechReceiverIdentity identity;
+    identity.receiverIndex = 1;
+    identity.liveSlotConfirmed = true;
+    identity.sourceTransportRegistryID = 76;
+    identity.sourcePath = receiver->info().path;
+    const double retryAt = runtime->readiness().at(deviceID).nextIdentityRetryAt;
+    runtime->handleReceiverIdentityResult(deviceID, 76, identity);
+    EXPECT_FALSE(runtime->readiness().at(deviceID).endpoint)
+        << "the probe ran on receiver 76, the device is on 77";
+    EXPECT_EQ(runtime->readiness().at(deviceID).nextIdentityRetryAt, retryAt);
+}
+
 TEST(LogitechDivertReaderDelay, SleepSequence) {
     int warming = 0;
     int failed = 0;
