@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
 
+#include <future>
+
 using namespace velmora;
 using namespace velmora::test;
 
@@ -16,8 +18,11 @@ struct ServiceOpsFixture : ::testing::Test {
     LogitechUSBEndpoint endpoint{77, link.path(), 1};
 
     ServiceOpsFixture() { link.receiver->setReceiverRegister(0x00, {0x00, 0x01, 0x00}); }
+    // Off the main thread, as the device manager does: there a path still draining is waited for.
     HIDPPUSBSessionToken startToken() {
-        const auto generation = service.startReceiverOnlineMonitor(endpoint);
+        const auto generation = std::async(std::launch::async, [this] {
+                                    return service.startReceiverOnlineMonitor(endpoint);
+                                }).get();
         EXPECT_TRUE(generation);
         return {endpoint, generation.value_or(0)};
     }
@@ -52,7 +57,7 @@ TEST_F(ServiceOpsFixture, AFailedMonitorStartRetiresTheWorker) {
     link.receiver->loseNextReplies(1);
     EXPECT_FALSE(service.startReceiverOnlineMonitor(endpoint));
     EXPECT_FALSE(service.usbWorkers().existingWorker(link.path()));
-    EXPECT_TRUE(service.startReceiverOnlineMonitor(endpoint));
+    EXPECT_TRUE(startToken().generation != 0) << "the next start (waiting out the drain) succeeds";
 }
 
 TEST_F(ServiceOpsFixture, IdentityIsStampedWithItsSource) {
