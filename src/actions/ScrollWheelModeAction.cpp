@@ -1,6 +1,8 @@
 #include "actions/ScrollWheelModeAction.h"
 
 #include "actions/ActionJson.h"
+#include "actions/MouseDeviceHooks.h"
+#include "core/AppLog.h"
 
 #include <QCoreApplication>
 
@@ -17,6 +19,16 @@ QString ScrollWheelModeAction::displayName() const {
 }
 
 QCoro::Task<void> ScrollWheelModeAction::execute() const {
+    // Run directly (not through the dispatcher, which knows the mapping's device), only an explicit
+    // target can be switched; without one nothing can take effect, and the log says so.
+    const auto& toggle = MouseDeviceHooks::shared().toggleScrollWheelMode;
+    if (targetDeviceID && toggle) {
+        toggle(*targetDeviceID);
+    } else {
+        logWarning(
+            QStringLiteral("Scroll wheel mode not switched: ") +
+            (targetDeviceID ? QStringLiteral("no device manager") : QStringLiteral("no target device")));
+    }
     return nothing();
 }
 

@@ -7,8 +7,8 @@
 
 namespace velmora {
 
-// Toggles a mouse's wheel mode; carried out by the dispatcher through MouseDeviceHooks, not by
-// execute(). JSON: {"targetDeviceID": "..."} or "{}" (the mapping's own device).
+// Toggles a mouse's wheel mode through MouseDeviceHooks: the dispatcher passes the mapping's device,
+// execute() alone its explicit target. JSON: {"targetDeviceID": "..."} or "{}" (the mapping's own device).
 class ScrollWheelModeAction final : public ActionExecutable {
 public:
     explicit ScrollWheelModeAction(std::optional<QString> targetDeviceID = std::nullopt)
@@ -18,7 +18,6 @@ public:
 
     QString displayName() const override;
     QString icon() const override { return QStringLiteral("arrow.up.arrow.down"); }
-    // No effect of its own.
     QCoro::Task<void> execute() const override;
     bool isValid() const override { return true; }
     QString toJSONString() const override;

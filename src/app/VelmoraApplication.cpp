@@ -4,6 +4,7 @@
 #include "actions/ActionError.h"
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/InputSourceHooks.h"
+#include "actions/MouseDeviceHooks.h"
 #include "actions/SystemSettingPerformer.h"
 #include "actions/TrackpadZoomTransport.h"
 #include "app/AppBootstrapper.h"
@@ -21,14 +22,19 @@
 #include "app/ViewModel.h"
 #include "core/APIService.h"
 #include "core/AppLog.h"
+#include "core/Clock.h"
 #include "core/MasterSwitch.h"
 #include "core/NotificationCenter.h"
 #include "core/PersistenceController.h"
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "devices/LogitechDeviceRuntime.h"
+#include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseDeviceRepository.h"
+#include "devices/ReceiverIdentityStore.h"
+#include "hidpp/LogitechHIDPPService.h"
 #include "input_sources/BrowserContextService.h"
 #include "input_sources/InputMappingRepository.h"
 #include "input_sources/InputSourceService.h"
@@ -123,6 +129,54 @@ void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
     system.releaseRawHIDMonitor = [&rawMonitor] { rawMonitor.release(); };
     system.clearRoutingCache = [&rawMonitor] { rawMonitor.removeAllRoutingSnapshots(); };
     MouseDeviceManager::shared().setSystemHooks(std::move(system));
+}
+
+// The HID++ side of Logitech mice: its steps fill the device manager's hooks, diverted buttons
+// become virtual buttons, and the wheel-mode action reaches the device.
+std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& rawMonitor,
+                                                              AppRuntimeHooks& hooks) {
+    static ReceiverIdentityStore receiverIdentities(UserDefaults::standard());
+    LogitechDeviceRuntime::Environment env;
+    env.service = &LogitechHIDPPService::shared();
+    env.manager = &MouseDeviceManager::shared();
+    env.database = &MouseDeviceDatabase::shared();
+    env.identities = &receiverIdentities;
+    env.clock = &Clock::system();
+    env.scheduler = &Scheduler::main();
+    env.publishVirtualButton = [](const QString& logicalID, std::int16_t button, bool isDown) {
+        VirtualButtonInputRuntime::shared().start();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        VirtualButtonInputRuntime::shared().bus().publish(
+            isDown ? RawInputEvent::buttonDown(logicalID, button, InputSourceKind::hidppStream, now)
+                   : RawInputEvent::buttonUp(logicalID, button, InputSourceKind::hidppStream, now));
+    };
+    env.hasHandler = [](std::int16_t button, const QString& logicalID) {
+        return MouseEventMonitor::shared().hasHandler(button, logicalID);
+    };
+    env.releaseVirtualButtons = [](const QString& logicalID) {
+        VirtualButtonInputRuntime::shared().releaseAll(logicalID);
+    };
+    env.watchActivity = [&rawMonitor](std::uint64_t registryID, std::function<void()> handler) {
+        rawMonitor.watchActivity(registryID, std::move(handler));
+        rawMonitor.installDormantActivityElements(registryID);
+    };
+    env.endActivityWatch = [&rawMonitor](std::uint64_t registryID) {
+        rawMonitor.endActivityWatch(registryID);
+    };
+    auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
+    LogitechDeviceRuntime* handle = runtime.get();
+    MouseDeviceManager::shared().setHooks(runtime->hooks());
+    MouseDeviceHooks deviceHooks;
+    deviceHooks.toggleScrollWheelMode = [handle](const QString& deviceID) {
+        handle->toggleScrollWheelMode(deviceID);
+    };
+    MouseDeviceHooks::install(std::move(deviceHooks));
+    hooks.hidpp.invalidateUSBSessionsOnWake = [] {
+        LogitechHIDPPService::shared().invalidateUSBSessionsOnWake();
+    };
+    hooks.deviceManager.recoverAfterWake = [handle] { handle->wakeRecovery(); };
+    hooks.deviceManager.refreshDivertReaders = [handle] { handle->refreshDivertReaders(); };
+    return runtime;
 }
 
 AppRuntimeHooks::DeviceManager deviceManagerHooks() {
@@ -252,6 +306,7 @@ void VelmoraApplication::assemble() {
     hooks.inputSources = inputSourceHooks();
     startInputSources();
     connectDevicesToRuntime(*rawMonitor_);
+    logitechRuntime_ = connectLogitechRuntime(*rawMonitor_, hooks);
     AppCoordinator::installSharedHooks(hooks);
     connectMonitorToShell();
     followFrontmostApplication();

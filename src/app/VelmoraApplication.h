@@ -12,6 +12,7 @@ class AppBootstrapper;
 class AppDelegate;
 class FirstRunAndFeedback;
 class HIDRawMonitor;
+class LogitechDeviceRuntime;
 class SingleInstance;
 class MousePageServicesAdapter;
 class SettingsServicesAdapter;
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<SingleInstance> singleInstance_;
     std::unique_ptr<AppBootstrapper> bootstrapper_;
     std::unique_ptr<HIDRawMonitor> rawMonitor_;
+    std::unique_ptr<LogitechDeviceRuntime> logitechRuntime_;
     std::unique_ptr<AppDelegate> delegate_;
     std::unique_ptr<SettingsServicesAdapter> settingsServices_;
     std::unique_ptr<MousePageServicesAdapter> mousePageServices_;

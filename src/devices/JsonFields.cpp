@@ -1,5 +1,6 @@
 #include "devices/JsonFields.h"
 
+#include "core/AppLog.h"
 #include "core/UserDefaults.h"
 
 #include <cmath>
@@ -118,6 +119,21 @@ QJsonObject uniformMap(const UserDefaults& defaults, const char* key, bool (*val
     if (!map) return {};
     for (auto it = map->begin(); it != map->end(); ++it)
         if (!valid(it.value())) return {};
+    return *map;
+}
+
+QJsonObject validEntriesMap(const UserDefaults& defaults, const char* key, bool (*valid)(const QJsonValue&)) {
+    auto map = defaults.dictionaryValue(QString::fromLatin1(key));
+    if (!map) return {};
+    for (auto it = map->begin(); it != map->end();) {
+        if (valid(it.value())) {
+            ++it;
+            continue;
+        }
+        logWarning(QStringLiteral("Ignored a mistyped entry of ") + QString::fromLatin1(key) +
+                   QStringLiteral(": ") + it.key());
+        it = map->erase(it);
+    }
     return *map;
 }
 

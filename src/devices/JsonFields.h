@@ -36,6 +36,9 @@ QJsonArray toJsonArray(const std::vector<std::int64_t>& values);
 // A map kept in the user defaults whose every value must pass `valid`; any other stored value (or one
 // bad entry) reads as an empty map, so a damaged entry never yields half a map.
 QJsonObject uniformMap(const UserDefaults& defaults, const char* key, bool (*valid)(const QJsonValue&));
+// The stored map of `key` with only its valid entries: a mistyped entry is logged and left out
+// alone, so one bad value never hides (or, once written back, erases) the others.
+QJsonObject validEntriesMap(const UserDefaults& defaults, const char* key, bool (*valid)(const QJsonValue&));
 bool isJsonString(const QJsonValue& value);
 
 } // namespace velmora::json

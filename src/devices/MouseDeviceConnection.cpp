@@ -33,8 +33,9 @@ std::optional<std::uint64_t> serviceRegistryID(const HIDDevice& hidDevice) {
 
 void MouseDeviceManager::deviceConnected(const HIDDevicePtr& hidDevice) {
     if (!hidDevice) return;
-    const auto device = makeMouseDevice(*hidDevice);
+    auto device = makeMouseDevice(*hidDevice);
     if (!device) return;
+    disambiguateReceiverNewcomer(*device, *hidDevice);
     const ReceiverBookkeeping bookkeeping = recordRuntimeIDs(*device, *hidDevice);
     if (logicalDeviceID(device->id)) {
         // A re-announcement: only receiver bookkeeping and the wired gaming-mouse binding are refreshed.
@@ -47,6 +48,27 @@ void MouseDeviceManager::deviceConnected(const HIDDevicePtr& hidDevice) {
     }
     if (device->vendorID == kLogitechVendorID && device->transportTypeRaw == kUSBWired)
         callHook(env_.hooks.refreshWiredGSeriesBinding, *device, hidDevice);
+}
+
+// Two receivers of one model without a serial number would share one id; while the first is still
+// attached, the newcomer is told apart by its USB device.
+void MouseDeviceManager::disambiguateReceiverNewcomer(MouseDevice& device, const HIDDevice& hidDevice) const {
+    if (device.transportTypeRaw != kUSBReceiver || !device.serialNumber.trimmed().isEmpty() || !session_)
+        return;
+    const auto host = hidDevice.usbHostRegistryID();
+    const auto known = receiverTransportRegistryIDs_.find(device.id);
+    if (!host || *host == 0 || known == receiverTransportRegistryIDs_.end() || known->second == *host) return;
+    const auto service = serviceRegistryID(hidDevice);
+    for (const auto& other : session_->devices()) {
+        if (!other || other->usbHostRegistryID() != known->second) continue;
+        const auto otherService = serviceRegistryID(*other);
+        if (!otherService || otherService == service) continue;
+        const auto owner = runtimeConnections_.runtimeIDByServiceRegistryID.find(*otherService);
+        if (owner == runtimeConnections_.runtimeIDByServiceRegistryID.end() || owner->second != device.id)
+            continue;
+        device.id += QStringLiteral(":usb:") + QString::number(*host);
+        return;
+    }
 }
 
 MouseDeviceManager::ReceiverBookkeeping MouseDeviceManager::recordRuntimeIDs(const MouseDevice& device,

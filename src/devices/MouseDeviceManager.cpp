@@ -140,4 +140,15 @@ void MouseDeviceManager::postTopologyChanged() {
         env_.notifications->post(QString::fromLatin1(Notifications::mouseDeviceTopologyChanged));
 }
 
+void MouseDeviceManager::updateConnectedDevice(const QString& deviceID,
+                                               const std::function<void(MouseDevice&)>& change) {
+    for (MouseDevice& device : connectedDevices_) {
+        if (device.id != deviceID) continue;
+        const MouseDevice before = device;
+        change(device);
+        if (!(device == before)) emit connectedDevicesChanged();
+        return;
+    }
+}
+
 } // namespace velmora

@@ -89,6 +89,8 @@ public:
     void setHooks(Hooks hooks) { env_.hooks = std::move(hooks); }
 
     const std::vector<MouseDevice>& connectedDevices() const { return connectedDevices_; }
+    // Changes one connected device's record in place (what HID++ learnt of it) and announces it.
+    void updateConnectedDevice(const QString& deviceID, const std::function<void(MouseDevice&)>& change);
     std::optional<QString> logicalDeviceID(const QString& deviceID) const;
     bool hasHIDSession() const { return session_ != nullptr; }
 
@@ -133,6 +135,7 @@ private:
     void onMatched(std::uint64_t session, const HIDDevicePtr& device);
     void onRemoved(std::uint64_t session, const HIDDevicePtr& device);
     ReceiverBookkeeping recordRuntimeIDs(const MouseDevice& device, const HIDDevice& hidDevice);
+    void disambiguateReceiverNewcomer(MouseDevice& device, const HIDDevice& hidDevice) const;
     void publish(const MouseDevice& device, const HIDDevicePtr& hidDevice);
     void logConnection(const MouseDevice& device, const HIDDevice& hidDevice) const;
     void storeAndBind(const MouseDevice& device);

@@ -11,7 +11,7 @@ namespace velmora {
 namespace {
 
 QJsonObject bindings(const UserDefaults& defaults) {
-    return json::uniformMap(defaults, MouseProfileBindingStore::key, json::isJsonString);
+    return json::validEntriesMap(defaults, MouseProfileBindingStore::key, json::isJsonString);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace velmora {
 class UserDefaults;
 
 // The user's manual model binding per logical device id, kept in the user defaults (read afresh on
-// every call; a stored map holding any value that is not text reads as empty).
+// every call; an entry that is not text is ignored alone).
 class MouseProfileBindingStore {
 public:
     static constexpr const char* key = "mouse.profile.manualBindings";

@@ -17,7 +17,7 @@ bool isInteger(const QJsonValue& value) {
 }
 
 QJsonObject productIDs(const UserDefaults& defaults) {
-    return json::uniformMap(defaults, ReceiverIdentityStore::key, isInteger);
+    return json::validEntriesMap(defaults, ReceiverIdentityStore::key, isInteger);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace velmora {
 class UserDefaults;
 
 // The product id that HID++ resolved behind a receiver, per logical device id, in the user defaults
-// (read afresh on every call; a stored map holding any value that is not an integer reads as empty).
+// (read afresh on every call; an entry that is not an integer is ignored alone).
 class ReceiverIdentityStore {
 public:
     static constexpr const char* key = "mouse.receiver.resolvedProductID";

@@ -149,6 +149,12 @@ bool matchPairingInformationReply(ReportBytes report) {
            report[3] == hidpp::getLongRegisterSubID && report[4] == hidpp::pairingInformationRegister;
 }
 
+bool matchPairingInformationReply(ReportBytes report, std::uint8_t page) {
+    if (!matchPairingInformationReply(report)) return false;
+    if (report[2] == hidpp::hidpp10ErrorMarker) return true;
+    return report.size() >= 5 && report[4] == page;
+}
+
 bool matchSetCidReportingReply(ReportBytes report, std::uint8_t deviceIndex, std::uint8_t featureIndex,
                                std::uint16_t cid, std::uint8_t softwareID) {
     if (report.size() < 6 || hidpp::isErrorMarker(report[2])) return false;

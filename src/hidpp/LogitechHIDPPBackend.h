@@ -3,7 +3,9 @@
 #include "hidpp/HIDPPMessage.h"
 #include "hidpp/HIDPPSession.h"
 #include "hidpp/HIDPPUSBTypes.h"
+#include "hidpp/LogitechHIDPPRecords.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -152,6 +154,93 @@ public:
     std::optional<std::uint64_t> sessionGeneration(const QString& path) const;
     HIDPPReceiverOnlineEventDeduplicator& receiverOnlineEventDeduplicator() { return deduplicator_; }
 
+    // Identity probe: which receiver slot holds the mouse and what it is.
+    std::optional<LogitechReceiverIdentity> probeIdentity(const QString& path,
+                                                          const std::set<int>& productIDs,
+                                                          const QSet<QString>& modelNames,
+                                                          std::optional<int> expectedProductID);
+    std::optional<QString> readDeviceName(HIDPPSession& session, std::uint8_t deviceIndex,
+                                          std::uint8_t featureIndex, const QSet<QString>& modelNames);
+
+    // Receiver online monitor.
+    std::optional<std::uint64_t> startReceiverOnlineMonitor(const LogitechUSBEndpoint& endpoint);
+    void unregisterReceiverOnlineMonitor(const LogitechUSBEndpoint& endpoint);
+    bool ensureReceiverNotificationFlags(const QString& path, HIDPPSession& session);
+
+    // Battery.
+    std::optional<LogitechBatteryStatus> probeBattery(const std::vector<QString>& paths,
+                                                      std::uint8_t receiverIndex, const QString& receiverKey);
+    std::optional<LogitechBatteryStatus> probeBatteryPath(const QString& path, std::uint8_t receiverIndex);
+    std::optional<LogitechBatteryStatus> readBatteryByStrategy(HIDPPSession& session, const QString& path,
+                                                               std::uint8_t receiverIndex,
+                                                               BatteryStrategy strategy);
+    std::optional<int> readHIDPP10Battery(HIDPPSession& session, std::uint8_t deviceIndex);
+    bool enableHIDPP10BatteryReporting(HIDPPSession& session, std::uint8_t deviceIndex);
+    static int hidpp2VoltagePercent(int millivolts);
+    static std::optional<int> hidpp10BatteryPercent(std::uint8_t level);
+
+    // DPI.
+    struct SensorDPI {
+        int current = 0;
+        int defaultDPI = 0;
+    };
+    struct SensorDPIList {
+        int low = 0;
+        int high = 0;
+        int step = 1;
+        std::optional<std::vector<int>> discrete;
+    };
+    static std::optional<SensorDPI> decodeSensorDpi(ReportBytes reply);
+    static std::optional<SensorDPIList> decodeSensorDpiList(ReportBytes reply);
+    DPICapabilityReadResult readDPIPath(const QString& path, std::uint8_t receiverIndex);
+    DPICapabilityReadResult readDPI(int vendorID, int productID, std::uint8_t receiverIndex);
+    std::optional<int> writeDPIPath(const QString& path, std::uint8_t receiverIndex, int dpi);
+
+    // SmartShift wheel mode.
+    struct SmartShiftFeature {
+        std::uint8_t index = 0;
+        std::uint8_t readFunction = 0;
+        std::uint8_t writeFunction = 0;
+        std::uint16_t featureID = 0;
+    };
+    std::optional<SmartShiftFeature> resolveSmartShiftFeature(const QString& path, std::uint8_t receiverIndex,
+                                                              HIDPPSession& session);
+    std::optional<LogitechWheelStatus> readWheelPath(const QString& path, std::uint8_t receiverIndex);
+    std::optional<LogitechWheelStatus> readWheel(int vendorID, int productID, std::uint8_t receiverIndex);
+    bool writeWheelPath(const QString& path, std::uint8_t receiverIndex, int mode, std::uint8_t autoDisengage,
+                        std::uint8_t third);
+    bool writeWheel(int vendorID, int productID, std::uint8_t receiverIndex, int mode,
+                    std::uint8_t autoDisengage, std::uint8_t third);
+    WheelModeSupport supportsWheelPath(const QString& path, std::uint8_t receiverIndex);
+    WheelModeSupport supportsWheel(int vendorID, int productID, std::uint8_t receiverIndex);
+
+    // Diverted-button polling. The full poll picks the path (or takes `path`), diverts and waits.
+    std::optional<DivertedCIDPollResult> pollDivertedCIDs(int vendorID, int productID,
+                                                          std::uint8_t receiverIndex,
+                                                          const std::set<std::uint16_t>& cids,
+                                                          std::optional<QString> path);
+    // What the split-phase poll waits on outside the queue.
+    struct DivertedPollContext {
+        std::shared_ptr<HIDPPSession> session;
+        QString path;
+        std::uint8_t receiverIndex = 0;
+        std::uint8_t controlsFeatureIndex = 0;
+        std::set<std::uint16_t> cids;
+        QString receiverKey;
+    };
+    // A context only when the active session already diverts every CID and no cooldown runs; reads only.
+    std::optional<DivertedPollContext> prepareDivertedPoll(const QString& path, std::uint8_t receiverIndex,
+                                                           const std::set<std::uint16_t>& cids) const;
+    void finishDivertedPoll(const QString& receiverKey, const std::optional<DivertedCIDPollResult>& outcome);
+    static DivertedCIDPollResult waitDivertedPollEvent(LogitechHIDPPBackend& backend, HIDPPSession& session,
+                                                       std::uint8_t receiverIndex, std::uint8_t featureIndex);
+    void releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
+                                 const std::set<std::uint16_t>& cids);
+    // Forgets the slot's diverted controls and its poll state, so the next poll diverts again.
+    void resetDivertState(const QString& path, std::uint8_t receiverIndex);
+    static QString divertReceiverKey(const QString& path, std::uint8_t receiverIndex);
+    static QString divertReceiverKey(int vendorID, int productID, std::uint8_t receiverIndex);
+
     static QString featureIndexCacheKey(const QString& path, std::uint8_t deviceIndex,
                                         std::uint16_t featureID);
 
@@ -177,6 +266,35 @@ public:
     Clock& clock() const { return *environment_.clock; }
 
 private:
+    std::optional<std::uint8_t> cachedFeatureIndex(HIDPPSession& session, const QString& path,
+                                                   std::uint8_t deviceIndex, std::uint16_t featureID);
+    std::optional<LogitechReceiverIdentity> probeHIDPP2Identity(HIDPPSession& session,
+                                                                const QSet<QString>& modelNames);
+    std::optional<LogitechReceiverIdentity> probeHIDPP1Identity(HIDPPSession& session, const QString& path,
+                                                                const std::set<int>& productIDs,
+                                                                const QSet<QString>& modelNames,
+                                                                std::optional<int> expectedProductID,
+                                                                std::optional<std::uint8_t> onlySlot);
+    void logHIDPP1Identity(const QString& path, std::uint8_t slot, int wirelessID);
+    void handleReceiverNotificationSetupFailure(const QString& path, std::uint64_t generation);
+    bool writeNotificationFlags(HIDPPSession& session, std::uint8_t deviceIndex,
+                                const std::array<std::uint8_t, 3>& flags);
+    std::optional<std::uint8_t> writeWheelOnPath(const QString& path, std::uint8_t receiverIndex, int mode,
+                                                 std::uint8_t autoDisengage, std::uint8_t third);
+    std::optional<LogitechWheelStatus> readWheelStatus(HIDPPSession& session, std::uint8_t deviceIndex,
+                                                       const SmartShiftFeature& feature);
+    std::optional<DivertedCIDPollResult> pollDivertedCIDsOnPath(const QString& path,
+                                                                std::uint8_t receiverIndex,
+                                                                const std::set<std::uint16_t>& cids,
+                                                                ReceiverControlsState& state);
+    std::optional<std::uint8_t> controlsFeatureIndexFor(HIDPPSession& session, const QString& path,
+                                                        std::uint8_t receiverIndex);
+    bool divertMissingControls(const QString& path, HIDPPSession& session, std::uint8_t receiverIndex,
+                               std::uint8_t featureIndex, const std::set<std::uint16_t>& cids);
+    bool setCidReportingOn(HIDPPSession& session, std::uint8_t deviceIndex, std::uint8_t featureIndex,
+                           std::uint16_t cid, bool divert);
+    std::optional<DivertedCIDPollResult>
+    pollActiveDivertSession(const QString& path, std::uint8_t receiverIndex, std::uint8_t featureIndex);
     void sweepIdleSessions();
     bool closeSession(const QString& path, std::function<void()> completion, bool tellService);
     void forgetPathState(const QString& path);

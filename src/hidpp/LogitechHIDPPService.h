@@ -110,6 +110,35 @@ public:
                                                                   std::uint64_t transportRegistryID);
     std::vector<LogitechHIDPPPathCandidate> pathCandidates(int vendorID, int productID, bool refresh);
 
+    // Receiver online monitor of one endpoint, on its path's worker: the monitor's session
+    // generation, or nullopt (the worker is then retired so the next start begins afresh).
+    std::optional<std::uint64_t> startReceiverOnlineMonitor(const LogitechUSBEndpoint& endpoint);
+    void unregisterReceiverOnlineMonitor(const LogitechUSBEndpoint& endpoint);
+
+    // Identity of the device behind the first candidate path that answers; blocks the caller while
+    // each probe runs on its path's worker (seconds when slots are silent): never the main thread.
+    std::optional<LogitechReceiverIdentity>
+    resolveReceiverIdentity(const std::vector<LogitechHIDPPPathCandidate>& candidates,
+                            const std::set<int>& productIDs, const QSet<QString>& modelNames,
+                            std::optional<int> expectedProductID);
+
+    // Token-bound commands of the device manager: nullopt (or the empty value) for a stale token.
+    QCoro::Task<std::optional<LogitechBatteryStatus>> readBattery(HIDPPUSBSessionToken token);
+    QCoro::Task<DPICapabilityReadResult> readDPI(HIDPPUSBSessionToken token);
+    QCoro::Task<std::optional<int>> writeDPI(HIDPPUSBSessionToken token, int dpi);
+    QCoro::Task<std::optional<LogitechWheelStatus>> readWheel(HIDPPUSBSessionToken token);
+    QCoro::Task<bool> setWheelMode(HIDPPUSBSessionToken token, int mode, std::uint8_t autoDisengage,
+                                   std::uint8_t third);
+    QCoro::Task<WheelModeSupport> supportsWheelMode(HIDPPUSBSessionToken token);
+    // Whether the command ran (false: refused, the token is stale).
+    QCoro::Task<bool> resetDivertState(HIDPPUSBSessionToken token);
+
+    // One split-phase poll of diverted buttons on the endpoint's path: the 300-ms wait runs outside
+    // the worker's queue. Blocking: call from a reader thread.
+    std::optional<DivertedCIDPollResult> pollDivertedCIDs(const LogitechUSBEndpoint& endpoint,
+                                                          const std::set<std::uint16_t>& cids);
+    void releaseDivertedControls(const LogitechUSBEndpoint& endpoint, const std::set<std::uint16_t>& cids);
+
     void invalidateUSBSessionsOnWake();
     void invalidateUSBSessionsOnDeviceChange();
 

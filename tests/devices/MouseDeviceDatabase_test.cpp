@@ -119,16 +119,21 @@ TEST_F(MouseDeviceDatabaseTest, ResolutionPrefersManualThenReceiverThenOwnIds) {
     }
 }
 
-TEST_F(MouseDeviceDatabaseTest, StoresReadAMistypedMapAsEmptyAndLogTheProductIdInHex) {
-    defaults.set(ReceiverIdentityStore::key, QJsonObject{{"a", "text"}});
+TEST_F(MouseDeviceDatabaseTest, StoresIgnoreAMistypedEntryAloneAndLogTheProductIdInHex) {
+    defaults.set(ReceiverIdentityStore::key, QJsonObject{{"a", "text"}, {"c", 0xC0}});
     EXPECT_EQ(receivers.productID("a"), std::nullopt);
+    EXPECT_EQ(receivers.productID("c"), 0xC0) << "the other entries are still read";
     markLog("pid");
     receivers.setProductID(0x2B, "b");
-    EXPECT_EQ(messagesSince("pid"), QStringList{"Saved receiver resolved PID logicalDeviceID=b pid=0x002B"});
-    EXPECT_EQ(defaults.dictionaryValue(ReceiverIdentityStore::key), (QJsonObject{{"b", 0x2B}}));
+    EXPECT_TRUE(messagesSince("pid").contains("Saved receiver resolved PID logicalDeviceID=b pid=0x002B"));
+    EXPECT_EQ(defaults.dictionaryValue(ReceiverIdentityStore::key), (QJsonObject{{"b", 0x2B}, {"c", 0xC0}}))
+        << "a write keeps every valid entry";
 
-    defaults.set(MouseProfileBindingStore::key, QJsonObject{{"a", 3}});
+    defaults.set(MouseProfileBindingStore::key, QJsonObject{{"a", 3}, {"c", "MX Master 3"}});
     EXPECT_EQ(bindings.model("a"), std::nullopt);
+    bindings.setModel("MX Anywhere 3", "b");
+    EXPECT_EQ(bindings.model("c"), QStringLiteral("MX Master 3"));
+    EXPECT_EQ(bindings.model("b"), QStringLiteral("MX Anywhere 3"));
 }
 
 } // namespace

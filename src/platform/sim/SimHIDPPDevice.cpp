@@ -30,6 +30,12 @@ void SimHIDPPDevice::setFunctionReply(std::uint16_t featureID, std::uint8_t func
     replies_[{featureID, static_cast<std::uint8_t>(function & 0xF0)}] = std::move(params);
 }
 
+void SimHIDPPDevice::setFunctionHandler(std::uint16_t featureID, std::uint8_t function,
+                                        FunctionHandler handler) {
+    std::lock_guard lock(mutex_);
+    handlers_[{featureID, static_cast<std::uint8_t>(function & 0xF0)}] = std::move(handler);
+}
+
 void SimHIDPPDevice::setFunctionError(std::uint16_t featureID, std::uint8_t function, std::uint8_t code) {
     std::lock_guard lock(mutex_);
     errors_[{featureID, static_cast<std::uint8_t>(function & 0xF0)}] = code;
@@ -73,6 +79,11 @@ SimHIDPPFrame SimHIDPPDevice::reply(const SimHIDPPFrame& request, const std::uin
     SimHIDPPFrame out;
     out.size = request.size;
     std::copy_n(request.bytes.begin(), 4, out.bytes.begin());
+    // A short request whose answer does not fit is answered long, as devices behind receivers do.
+    if (count + 4 > out.size && out.size == 7) {
+        out.size = 20;
+        out.bytes[0] = 0x11;
+    }
     std::copy_n(params, std::min(count, out.size - 4), out.bytes.begin() + 4);
     return out;
 }
@@ -144,6 +155,10 @@ std::optional<SimHIDPPFrame> SimHIDPPDevice::answer(const SimHIDPPFrame& request
     const std::pair<std::uint16_t, std::uint8_t> key{features_[index],
                                                      static_cast<std::uint8_t>(request.bytes[3] & 0xF0)};
     if (auto error = errors_.find(key); error != errors_.end()) return hidpp20Error(request, error->second);
+    if (auto handler = handlers_.find(key); handler != handlers_.end()) {
+        const Bytes params(request.bytes.begin() + 4, request.bytes.begin() + request.size);
+        return reply(request, handler->second(params));
+    }
     const auto longReply = [&](const Bytes& params) {
         SimHIDPPFrame out;
         out.size = 20;

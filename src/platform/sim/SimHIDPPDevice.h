@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,9 @@ public:
     std::optional<std::uint8_t> featureIndex(std::uint16_t featureID) const;
     // The parameters a feature function answers with; unscripted functions echo the request's.
     void setFunctionReply(std::uint16_t featureID, std::uint8_t function, Bytes params);
+    // A feature function answered by code: it gets the request's parameters (bytes 4 on).
+    using FunctionHandler = std::function<Bytes(const Bytes& params)>;
+    void setFunctionHandler(std::uint16_t featureID, std::uint8_t function, FunctionHandler handler);
     void setFunctionError(std::uint16_t featureID, std::uint8_t function, std::uint8_t code);
     // The long reply (20 bytes) to a function called with this first parameter byte (a table entry).
     void setEntryReply(std::uint16_t featureID, std::uint8_t function, std::uint8_t firstParam, Bytes params);
@@ -68,6 +72,7 @@ private:
     std::map<std::pair<std::uint16_t, std::uint8_t>, std::uint8_t> errors_;
     std::map<std::tuple<std::uint16_t, std::uint8_t, std::uint8_t>, Bytes> entryReplies_;
     std::map<std::pair<std::uint16_t, std::uint8_t>, Bytes> longReplies_;
+    std::map<std::pair<std::uint16_t, std::uint8_t>, FunctionHandler> handlers_;
     std::map<std::uint16_t, std::uint8_t> getFeatureErrors_;
     std::map<std::uint16_t, std::uint8_t> getFeatureOverrides_;
     std::map<std::uint8_t, Bytes> registers_;

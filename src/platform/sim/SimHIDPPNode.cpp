@@ -97,6 +97,10 @@ void SimHIDPPNode::setReceiverRegister(std::uint8_t address, Bytes value) {
     receiverRegisters_[address] = std::move(value);
 }
 
+void SimHIDPPNode::setPairingInformation(std::uint8_t page, Bytes value) {
+    setReceiverPagedRegister(0xB5, page, std::move(value));
+}
+
 void SimHIDPPNode::loseNextReplies(int count) {
     std::lock_guard lock(mutex_);
     loseCount_ = count;

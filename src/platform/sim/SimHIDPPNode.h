@@ -43,6 +43,8 @@ public:
     // A long register read with a sub-page byte (the pairing register 0xB5): the reply echoes the
     // sub-page in byte 4 and carries `value` from byte 5 on.
     void setReceiverPagedRegister(std::uint8_t address, std::uint8_t page, Bytes value);
+    // One page of the receiver's pairing information: the paged register 0xB5.
+    void setPairingInformation(std::uint8_t page, Bytes value);
 
     // Faults.
     void loseNextReplies(int count);

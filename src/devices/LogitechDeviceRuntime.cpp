@@ -1,0 +1,948 @@
+#include "devices/LogitechDeviceRuntime.h"
+
+#include "core/AppLog.h"
+#include "core/Clock.h"
+#include "core/MainThread.h"
+#include "core/Scheduler.h"
+#include "devices/HexText.h"
+#include "devices/MouseDeviceDatabase.h"
+#include "devices/MouseTransportType.h"
+#include "devices/ReceiverIdentityStore.h"
+#include "hidpp/LogitechHIDPPService.h"
+
+#include <QThreadPool>
+#include <qcoro/qcorotask.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+constexpr int runtimeDormantIdentityAttempts = 20;
+constexpr double runtimeBatteryInterval = 60.0;
+constexpr double runtimeHIDPP1RetryDelay = 3.0;
+constexpr std::uint16_t runtimeModeSwitchCID = 0x00C4;
+const QString kRuntimeIdentityJob = QStringLiteral("identity:");
+const QString kRuntimeMonitorJob = QStringLiteral("monitor:");
+const QString kRuntimeBatteryJob = QStringLiteral("battery");
+
+bool runtimeIsReceiverDevice(const MouseDevice& device) {
+    return device.vendorID == kLogitechVendorID && device.transportTypeRaw == QStringLiteral("usbReceiver");
+}
+
+std::optional<std::uint16_t> runtimeSlotCID(const MouseDevice& device, const QString& slot) {
+    if (!device.profile) return std::nullopt;
+    for (const auto& button : device.profile->buttons) {
+        if (button.slot != slot || !button.configurable) continue;
+        if (slot == QStringLiteral("SM")) return runtimeModeSwitchCID;
+        if (!button.cid || *button.cid < 0 || *button.cid > 0xFFFF) return std::nullopt;
+        return static_cast<std::uint16_t>(*button.cid);
+    }
+    return std::nullopt;
+}
+
+void runtimeApplyDPI(MouseDevice& device, const LogitechDPIInfo& info) {
+    device.currentDPI = info.current;
+    device.defaultDPI = info.defaultDPI;
+    device.dpiRange = MouseDevice::DPIRange{info.low, info.high};
+    device.dpiStep = info.step;
+    if (info.discrete) {
+        device.dpiDiscrete = std::vector<std::int64_t>(info.discrete->begin(), info.discrete->end());
+    } else {
+        device.dpiDiscrete.reset();
+    }
+}
+} // namespace
+
+LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment) : env_(std::move(environment)) {
+    Q_ASSERT(env_.service && env_.manager && env_.clock && env_.scheduler);
+    if (!env_.runInBackground) {
+        env_.runInBackground = [](std::function<void()> work) {
+            QThreadPool::globalInstance()->start(std::move(work));
+        };
+    }
+    // Both arrive on HID++ threads; the runtime's state lives on the main thread.
+    std::weak_ptr<bool> alive = alive_;
+    env_.service->setReceiverOnlineEventHandler([this, alive](const ReceiverOnlineEvent& event) {
+        postToMain([this, alive, event] {
+            if (auto still = alive.lock(); still && *still) receiverOnlineEvent(event);
+        });
+    });
+    env_.service->setReceiverOnlineMonitorInvalidationHandler(
+        [this, alive](const QString& path, std::uint64_t generation) {
+            postToMain([this, alive, path, generation] {
+                if (auto still = alive.lock(); still && *still) onlineMonitorInvalidated(path, generation);
+            });
+        });
+}
+
+LogitechDeviceRuntime::~LogitechDeviceRuntime() {
+    *alive_ = false;
+    env_.service->setReceiverOnlineEventHandler({});
+    env_.service->setReceiverOnlineMonitorInvalidationHandler({});
+    if (maintenanceTimer_) env_.scheduler->cancel(maintenanceTimer_);
+    for (auto& [id, reader] : divertReaders_) {
+        if (reader.timer) env_.scheduler->cancel(reader.timer);
+    }
+}
+
+template <typename T>
+void LogitechDeviceRuntime::inBackground(std::function<T()> work, std::function<void(T)> deliver) {
+    std::weak_ptr<bool> alive = alive_;
+    env_.runInBackground([alive, work = std::move(work), deliver = std::move(deliver)] {
+        T value = work();
+        postToMain([alive, value = std::move(value), deliver] {
+            const auto still = alive.lock();
+            if (still && *still) deliver(value);
+        });
+    });
+}
+
+MouseDeviceManager::Hooks LogitechDeviceRuntime::hooks() {
+    MouseDeviceManager::Hooks hooks;
+    hooks.resetReceiverReadiness = [this](const QString& id) { resetReceiverReadiness(id); };
+    hooks.refreshReceiverReadiness = [this] { refreshReceiverReadiness(); };
+    hooks.refreshDivertReaders = [this] { refreshDivertReaders(); };
+    hooks.seedReceiverReadiness = [this](const QString& id) { seedReceiverReadiness(id); };
+    hooks.invalidateUSBSessionsOnDeviceChange = [this] {
+        env_.service->invalidateUSBSessionsOnDeviceChange();
+    };
+    hooks.cancelDeviceWork = [this](const QString& id) { cancelDeviceWork(id); };
+    hooks.forgetReceiverState = [this](const MouseDevice& device) { forgetReceiverState(device); };
+    hooks.refreshReceiverBatteries = [this] { refreshReceiverBatteries(); };
+    hooks.suspendDeviceWork = [this] { suspendDeviceWork(); };
+    return hooks;
+}
+
+std::optional<MouseDevice> LogitechDeviceRuntime::device(const QString& deviceID) const {
+    for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
+        if (candidate.id == deviceID) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<HIDPPUSBSessionToken> LogitechDeviceRuntime::tokenFor(const QString& deviceID) const {
+    auto entry = readiness_.find(deviceID);
+    if (entry == readiness_.end() || !entry->second.endpoint || !entry->second.onlineMonitorGeneration)
+        return std::nullopt;
+    return HIDPPUSBSessionToken{*entry->second.endpoint, *entry->second.onlineMonitorGeneration};
+}
+
+// --- Readiness and the maintenance schedule ---
+
+void LogitechDeviceRuntime::seedReceiverReadiness(const QString& deviceID) {
+    if (!readiness_.count(deviceID)) {
+        ReceiverReadinessState state;
+        state.nextIdentityRetryAt = env_.clock->uptime();
+        readiness_[deviceID] = state;
+    }
+    refreshReceiverReadiness();
+}
+
+void LogitechDeviceRuntime::resetReceiverReadiness(const QString& deviceID) {
+    auto entry = readiness_.find(deviceID);
+    if (entry == readiness_.end()) return;
+    ReceiverReadinessState& state = entry->second;
+    state.endpoint.reset();
+    state.onlineMonitorGeneration.reset();
+    state.onlineMonitorFailureCount = 0;
+    state.nextOnlineMonitorRetryAt.reset();
+    state.onlineMonitorSetupInFlight = false;
+    state.identityAttempts = 0;
+    state.nextIdentityRetryAt = env_.clock->uptime();
+}
+
+void LogitechDeviceRuntime::refreshReceiverReadiness() {
+    if (env_.manager->hidRuntimeSuspended()) {
+        deadlines_.clear();
+        if (maintenanceTimer_) env_.scheduler->cancel(maintenanceTimer_);
+        maintenanceTimer_ = 0;
+        armDormantIdentityWatch({});
+        return;
+    }
+    const double now = env_.clock->uptime();
+    std::map<QString, double> next;
+    std::map<QString, std::uint64_t> watches;
+    bool anyReceiver = false;
+    const auto& registryIDs = env_.manager->receiverRegistryIDByDeviceID();
+    for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
+        if (!runtimeIsReceiverDevice(candidate)) continue;
+        anyReceiver = true;
+        auto entry = readiness_.find(candidate.id);
+        if (entry == readiness_.end()) continue;
+        const ReceiverReadinessState& state = entry->second;
+        const bool probing = probes_.isActive(candidate.id, ProbeKind::identity);
+        const bool exhausted =
+            state.identityAttempts >= runtimeDormantIdentityAttempts && !state.receiverIndex;
+        if (exhausted && !probing) {
+            if (auto registry = registryIDs.find(candidate.id); registry != registryIDs.end())
+                watches[candidate.id] = registry->second;
+        }
+        if (!probing && !state.endpoint && !exhausted)
+            next[kRuntimeIdentityJob + candidate.id] = state.nextIdentityRetryAt;
+        if (state.endpoint && !state.onlineMonitorGeneration && !state.onlineMonitorSetupInFlight &&
+            state.nextOnlineMonitorRetryAt)
+            next[kRuntimeMonitorJob + candidate.id] = *state.nextOnlineMonitorRetryAt;
+    }
+    armDormantIdentityWatch(watches);
+    if (anyReceiver) {
+        auto battery = deadlines_.find(kRuntimeBatteryJob);
+        next[kRuntimeBatteryJob] =
+            battery != deadlines_.end() ? battery->second : now + runtimeBatteryInterval;
+    }
+    if (next == deadlines_) return;
+    deadlines_ = std::move(next);
+    armMaintenanceTimer();
+}
+
+void LogitechDeviceRuntime::armMaintenanceTimer() {
+    if (maintenanceTimer_) env_.scheduler->cancel(maintenanceTimer_);
+    maintenanceTimer_ = 0;
+    if (deadlines_.empty()) return;
+    double earliest = deadlines_.begin()->second;
+    for (const auto& [job, deadline] : deadlines_)
+        earliest = std::min(earliest, deadline);
+    std::weak_ptr<bool> alive = alive_;
+    maintenanceTimer_ =
+        env_.scheduler->schedule(std::max(0.0, earliest - env_.clock->uptime()), [this, alive] {
+            if (alive.expired()) return;
+            maintenanceTimer_ = 0;
+            runDueMaintenanceJobs();
+        });
+}
+
+void LogitechDeviceRuntime::runDueMaintenanceJobs() {
+    const double now = env_.clock->uptime();
+    std::vector<QString> due;
+    for (auto it = deadlines_.begin(); it != deadlines_.end();) {
+        if (it->second <= now) {
+            due.push_back(it->first);
+            it = deadlines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const QString& job : due) {
+        if (job.startsWith(kRuntimeIdentityJob)) {
+            if (auto found = device(job.mid(kRuntimeIdentityJob.size()))) startReceiverIdentityProbe(*found);
+        } else if (job.startsWith(kRuntimeMonitorJob)) {
+            const QString id = job.mid(kRuntimeMonitorJob.size());
+            if (auto entry = readiness_.find(id); entry != readiness_.end() && entry->second.endpoint)
+                armOnlineMonitor(id, *entry->second.endpoint);
+        } else if (job == kRuntimeBatteryJob) {
+            refreshReceiverBatteries();
+        }
+    }
+    // The schedule is rebuilt from the records; a battery job that just ran comes back 60 s later.
+    deadlines_.erase(kRuntimeBatteryJob);
+    const auto before = deadlines_;
+    refreshReceiverReadiness();
+    if (deadlines_ == before) armMaintenanceTimer();
+}
+
+void LogitechDeviceRuntime::armDormantIdentityWatch(const std::map<QString, std::uint64_t>& watches) {
+    for (auto it = activityWatchByDeviceID_.begin(); it != activityWatchByDeviceID_.end();) {
+        auto wanted = watches.find(it->first);
+        if (wanted != watches.end() && wanted->second == it->second) {
+            ++it;
+            continue;
+        }
+        if (env_.endActivityWatch) env_.endActivityWatch(it->second);
+        it = activityWatchByDeviceID_.erase(it);
+    }
+    for (const auto& [deviceID, registryID] : watches) {
+        if (activityWatchByDeviceID_.count(deviceID)) continue;
+        activityWatchByDeviceID_[deviceID] = registryID;
+        if (env_.watchActivity) {
+            std::weak_ptr<bool> alive = alive_;
+            env_.watchActivity(registryID, [this, alive, deviceID, registryID] {
+                postToMain([this, alive, deviceID, registryID] {
+                    if (auto still = alive.lock(); still && *still) receiverActivity(deviceID, registryID);
+                });
+            });
+        }
+        logInfo(QStringLiteral("[HID++] receiver identity dormant; waiting for input deviceID=") + deviceID);
+    }
+}
+
+void LogitechDeviceRuntime::receiverActivity(const QString& deviceID, std::uint64_t registryID) {
+    auto watch = activityWatchByDeviceID_.find(deviceID);
+    if (watch == activityWatchByDeviceID_.end() || watch->second != registryID) return;
+    activityWatchByDeviceID_.erase(watch);
+    auto entry = readiness_.find(deviceID);
+    if (entry != readiness_.end() && entry->second.identityAttempts >= runtimeDormantIdentityAttempts &&
+        !entry->second.receiverIndex) {
+        entry->second.identityAttempts = 0;
+        entry->second.nextIdentityRetryAt = env_.clock->uptime();
+        logInfo(QStringLiteral("[HID++] receiver activity rearmed identity probe deviceID=") + deviceID);
+    }
+    refreshReceiverReadiness();
+}
+
+// --- Identity ---
+
+void LogitechDeviceRuntime::startReceiverIdentityProbe(const MouseDevice& target) {
+    if (probes_.isActive(target.id, ProbeKind::identity)) return;
+    const auto& transports = env_.manager->receiverTransportRegistryIDByDeviceID();
+    auto transport = transports.find(target.id);
+    if (transport == transports.end()) {
+        logWarning(QStringLiteral("[HID++] receiver probe skipped: no receiver registry id deviceID=") +
+                   target.id);
+        return;
+    }
+    if (auto entry = readiness_.find(target.id); entry != readiness_.end()) ++entry->second.identityAttempts;
+    std::set<int> productIDs;
+    QSet<QString> modelNames;
+    if (env_.database && env_.database->databaseRoot()) {
+        for (const MouseProfile& profile : env_.database->databaseRoot()->devices) {
+            if (profile.vendorID != target.vendorID) continue;
+            productIDs.insert(static_cast<int>(profile.productID));
+            modelNames.insert(profile.model);
+        }
+    }
+    const std::uint64_t registryID = transport->second;
+    LogitechHIDPPService* service = env_.service;
+    const int vendorID = static_cast<int>(target.vendorID);
+    const int productID = static_cast<int>(target.productID);
+    const QString deviceID = target.id;
+    using Answer = std::optional<LogitechReceiverIdentity>;
+    probes_.start<Answer>(
+        deviceID, ProbeKind::identity,
+        [service, vendorID, productID, registryID, productIDs, modelNames](const CancellationToken&) {
+            if (productIDs.empty() || registryID == 0) return std::optional<Answer>(Answer{});
+            const auto candidates = service->pathCandidates(vendorID, productID, registryID);
+            return std::optional<Answer>(
+                service->resolveReceiverIdentity(candidates, productIDs, modelNames, std::nullopt));
+        },
+        [this, deviceID, registryID](Answer identity) {
+            handleReceiverIdentityResult(deviceID, registryID, identity);
+        });
+    refreshReceiverReadiness();
+}
+
+void LogitechDeviceRuntime::handleReceiverIdentityResult(
+    const QString& deviceID, std::uint64_t registryID,
+    const std::optional<LogitechReceiverIdentity>& identity) {
+    const auto found = device(deviceID);
+    if (!found) return;
+    // A probe of a receiver the device has since left says nothing about where it is now.
+    const auto& transports = env_.manager->receiverTransportRegistryIDByDeviceID();
+    if (auto current = transports.find(deviceID);
+        current == transports.end() || current->second != registryID) {
+        refreshReceiverReadiness();
+        return;
+    }
+    const double now = env_.clock->uptime();
+    auto entry = readiness_.find(deviceID);
+    if (!identity) {
+        if (entry != readiness_.end() && entry->second.profileResolvedByHIDPP1) {
+            entry->second.nextIdentityRetryAt = now + runtimeHIDPP1RetryDelay;
+        } else {
+            const int attempts = entry != readiness_.end() ? entry->second.identityAttempts : 1;
+            const double backoff = std::min(std::pow(2.0, attempts - 1), 30.0);
+            if (entry != readiness_.end()) entry->second.nextIdentityRetryAt = now + backoff;
+            logWarning(QStringLiteral("[HID++] receiver probe no result attempt=") +
+                       QString::number(attempts) + QStringLiteral(" backoff=") +
+                       QString::number(static_cast<int>(backoff)) + QStringLiteral("s logicalID=") +
+                       found->logicalDeviceID);
+        }
+        refreshReceiverReadiness();
+        return;
+    }
+    if (identity->resolvedProductID && env_.identities)
+        env_.identities->setProductID(*identity->resolvedProductID, found->logicalDeviceID);
+    std::optional<LogitechUSBEndpoint> endpoint;
+    if (identity->liveSlotConfirmed && identity->receiverIndex &&
+        identity->sourceTransportRegistryID == registryID && identity->sourcePath)
+        endpoint = LogitechUSBEndpoint{registryID, *identity->sourcePath, *identity->receiverIndex};
+
+    bool mapped = false;
+    std::optional<MouseProfile> profile;
+    QString source;
+    if (identity->resolvedProductID && env_.database) {
+        const auto resolution = env_.database->resolveProfile(found->vendorID, *identity->resolvedProductID,
+                                                              found->logicalDeviceID);
+        if (resolution.profile) {
+            profile = resolution.profile;
+            source = resolution.source;
+            mapped = true;
+            logInfo(QStringLiteral("[HID++] receiver mapped to ") + profile->brand + QLatin1Char(' ') +
+                    profile->model + QStringLiteral(" (pid=0x") + hex4(*identity->resolvedProductID) +
+                    QLatin1Char(')'));
+        }
+    }
+    if (identity->modelHint && env_.database && env_.database->databaseRoot()) {
+        for (const MouseProfile& candidate : env_.database->databaseRoot()->devices) {
+            if (candidate.vendorID != found->vendorID ||
+                candidate.model.compare(*identity->modelHint, Qt::CaseInsensitive) != 0)
+                continue;
+            profile = candidate;
+            source = QStringLiteral("hidpp");
+            mapped = true;
+            logInfo(QStringLiteral("[HID++] receiver mapped by model hint to ") + candidate.brand +
+                    QLatin1Char(' ') + candidate.model);
+            break;
+        }
+    }
+    env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+        record.lastHidppModelHint = identity->modelHint;
+        if (profile) {
+            record.profile = profile;
+            record.profileSource = source;
+        }
+    });
+
+    if (identity->receiverIndex && identity->liveSlotConfirmed && endpoint) {
+        if (auto current = device(deviceID)) bindEndpoint(*current, *endpoint);
+    } else if (!identity->liveSlotConfirmed && mapped) {
+        if (entry != readiness_.end()) {
+            entry->second.profileResolvedByHIDPP1 = true;
+            entry->second.nextIdentityRetryAt = now + runtimeHIDPP1RetryDelay;
+        }
+        logInfo(QStringLiteral(
+                    "ℹ️ [HID++] HID++1 only identity (static pairing table): profile updated, awaiting "
+                    "HID++2 for live slot for deviceID=") +
+                deviceID);
+    } else {
+        logWarning(QStringLiteral("[HID++] receiverIndex rejected for deviceID=") + deviceID +
+                   QStringLiteral(" pid=") +
+                   (identity->resolvedProductID ? QStringLiteral("0x") + hex4(*identity->resolvedProductID)
+                                                : QStringLiteral("nil")) +
+                   QStringLiteral(" modelHint=") + identity->modelHint.value_or(QStringLiteral("nil")));
+    }
+    refreshReceiverReadiness();
+}
+
+void LogitechDeviceRuntime::bindEndpoint(const MouseDevice& target, const LogitechUSBEndpoint& endpoint) {
+    ReceiverReadinessState& state = readiness_[target.id];
+    if (state.endpoint && !(*state.endpoint == endpoint)) {
+        tearDownDeviceRuntime(target.id);
+        env_.service->unregisterReceiverOnlineMonitor(*state.endpoint);
+        state.onlineMonitorGeneration.reset();
+        state.nextOnlineMonitorRetryAt.reset();
+        state.onlineMonitorFailureCount = 0;
+        state.onlineMonitorSetupInFlight = false;
+    }
+    state.receiverIndex = endpoint.receiverIndex;
+    state.endpoint = endpoint;
+    state.profileResolvedByHIDPP1 = true;
+    logInfo(QStringLiteral("[HID++] receiverIndex=") + QString::number(endpoint.receiverIndex) +
+            QStringLiteral(" bound (HID++2 live) for deviceID=") + target.id);
+    armOnlineMonitor(target.id, endpoint);
+}
+
+// --- Online monitor ---
+
+void LogitechDeviceRuntime::armOnlineMonitor(const QString& deviceID, const LogitechUSBEndpoint& endpoint) {
+    if (env_.manager->hidRuntimeSuspended()) return;
+    auto entry = readiness_.find(deviceID);
+    if (entry == readiness_.end() || entry->second.endpoint != endpoint ||
+        entry->second.onlineMonitorGeneration || entry->second.onlineMonitorSetupInFlight)
+        return;
+    entry->second.onlineMonitorSetupInFlight = true;
+    entry->second.nextOnlineMonitorRetryAt.reset();
+    LogitechHIDPPService* service = env_.service;
+    inBackground<std::optional<std::uint64_t>>(
+        [service, endpoint] { return service->startReceiverOnlineMonitor(endpoint); },
+        [this, deviceID, endpoint](std::optional<std::uint64_t> generation) {
+            onlineMonitorSetupFinished(deviceID, endpoint, generation);
+        });
+}
+
+void LogitechDeviceRuntime::onlineMonitorSetupFinished(const QString& deviceID,
+                                                       const LogitechUSBEndpoint& endpoint,
+                                                       std::optional<std::uint64_t> generation) {
+    auto entry = readiness_.find(deviceID);
+    if (entry == readiness_.end() || entry->second.endpoint != endpoint) {
+        // The device went or moved while the setup ran: its registration must not stay behind.
+        if (generation) env_.service->unregisterReceiverOnlineMonitor(endpoint);
+        return;
+    }
+    ReceiverReadinessState& state = entry->second;
+    state.onlineMonitorSetupInFlight = false;
+    if (generation) {
+        state.onlineMonitorGeneration = generation;
+        state.onlineMonitorFailureCount = 0;
+        state.nextOnlineMonitorRetryAt.reset();
+        logInfo(QStringLiteral("[HID++] receiver online monitor armed deviceID=") + deviceID +
+                QStringLiteral(" generation=") + QString::number(*generation));
+        refreshReceiverReadiness();
+        refreshDivertReaders();
+        readDeviceState(deviceID);
+        return;
+    }
+    static constexpr double retries[] = {0.25, 1.0, 3.0};
+    const int failures = state.onlineMonitorFailureCount++;
+    if (failures < 3) {
+        state.nextOnlineMonitorRetryAt = env_.clock->uptime() + retries[failures];
+    } else {
+        state.nextOnlineMonitorRetryAt.reset();
+    }
+    refreshReceiverReadiness();
+}
+
+void LogitechDeviceRuntime::onlineMonitorInvalidated(const QString& path, std::uint64_t generation) {
+    if (env_.manager->hidRuntimeSuspended()) return;
+    bool changed = false;
+    const double now = env_.clock->uptime();
+    for (auto& [deviceID, state] : readiness_) {
+        if (!state.endpoint || state.endpoint->path != path || state.onlineMonitorGeneration != generation)
+            continue;
+        state.onlineMonitorGeneration.reset();
+        tearDownDeviceRuntime(deviceID);
+        state.onlineMonitorFailureCount = 1;
+        state.nextOnlineMonitorRetryAt = now + 0.25;
+        changed = true;
+    }
+    if (changed) refreshReceiverReadiness();
+}
+
+// --- Battery, DPI and wheel ---
+
+void LogitechDeviceRuntime::refreshReceiverBatteries() {
+    std::set<QString> taken;
+    for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
+        if (!runtimeIsReceiverDevice(candidate) || taken.count(candidate.logicalDeviceID)) continue;
+        const auto token = tokenFor(candidate.id);
+        if (!token || !buttonNumber(QStringLiteral("SM"), candidate)) continue;
+        taken.insert(candidate.logicalDeviceID);
+        if (probes_.isActive(candidate.id, ProbeKind::battery)) continue;
+        LogitechHIDPPService* service = env_.service;
+        const QString deviceID = candidate.id;
+        probes_.start<LogitechBatteryStatus>(
+            deviceID, ProbeKind::battery,
+            [service, token = *token](const CancellationToken&) {
+                return QCoro::waitFor(service->readBattery(token));
+            },
+            [this, deviceID](LogitechBatteryStatus status) {
+                env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+                    if (status.percentage > 0) record.batteryLevel = status.percentage;
+                });
+                logInfo(QStringLiteral("[HID++] receiver battery deviceID=") + deviceID +
+                        QStringLiteral(" level=") + QString::number(status.percentage) +
+                        QStringLiteral(" source=") + status.source);
+            });
+    }
+}
+
+void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
+    const auto token = tokenFor(deviceID);
+    if (!token) return;
+    refreshReceiverBatteries();
+    LogitechHIDPPService* service = env_.service;
+    probes_.start<LogitechDPIInfo>(
+        deviceID, ProbeKind::dpiCapability,
+        [service, token = *token](const CancellationToken&) -> std::optional<LogitechDPIInfo> {
+            const auto result = QCoro::waitFor(service->readDPI(token));
+            if (const auto* ok = std::get_if<DPICapabilityOK>(&result)) return ok->info;
+            return std::nullopt;
+        },
+        [this, deviceID](LogitechDPIInfo info) {
+            env_.manager->updateConnectedDevice(deviceID,
+                                                [&](MouseDevice& record) { runtimeApplyDPI(record, info); });
+            logInfo(QStringLiteral("🎯 [DPI] device DPI current=") + QString::number(info.current) +
+                    QStringLiteral(" deviceID=") + deviceID);
+        });
+    probes_.start<WheelModeSupport>(
+        deviceID, ProbeKind::wheelCapability,
+        [service, token = *token](const CancellationToken&) {
+            return std::optional(QCoro::waitFor(service->supportsWheelMode(token)));
+        },
+        [this, deviceID](WheelModeSupport support) {
+            if (support == WheelModeSupport::unavailable) return;
+            env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+                record.supportsScrollWheelMode = support == WheelModeSupport::supported;
+            });
+        });
+}
+
+void LogitechDeviceRuntime::writeDPI(const QString& deviceID, int dpi) {
+    requestedDPIByDeviceID_[deviceID] = dpi;
+    const auto token = tokenFor(deviceID);
+    if (!token) return;
+    LogitechHIDPPService* service = env_.service;
+    inBackground<std::optional<int>>(
+        [service, token = *token, dpi] { return QCoro::waitFor(service->writeDPI(token, dpi)); },
+        [this, deviceID, token = *token](std::optional<int> applied) {
+            if (!applied || tokenFor(deviceID) != token) return;
+            // Kept beside the request: the device may not reach it.
+            appliedDPIByDeviceID_[deviceID] = *applied;
+            env_.manager->updateConnectedDevice(deviceID,
+                                                [&](MouseDevice& record) { record.currentDPI = *applied; });
+        });
+}
+
+std::optional<int> LogitechDeviceRuntime::appliedDPI(const QString& deviceID) const {
+    auto applied = appliedDPIByDeviceID_.find(deviceID);
+    if (applied == appliedDPIByDeviceID_.end()) return std::nullopt;
+    return applied->second;
+}
+
+void LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogicalID) {
+    std::optional<MouseDevice> target;
+    for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
+        if (candidate.id == deviceOrLogicalID || candidate.logicalDeviceID == deviceOrLogicalID) {
+            if (tokenFor(candidate.id)) {
+                target = candidate;
+                break;
+            }
+        }
+    }
+    if (!target) {
+        logInfo(QStringLiteral("🎚️ [Wheel] toggle skipped: no HID++ link for device=") +
+                deviceOrLogicalID);
+        return;
+    }
+    LogitechHIDPPService* service = env_.service;
+    const QString deviceID = target->id;
+    inBackground<std::optional<LogitechWheelStatus>>(
+        [service, token = *tokenFor(deviceID)]() -> std::optional<LogitechWheelStatus> {
+            const auto status = QCoro::waitFor(service->readWheel(token));
+            if (!status) return std::nullopt;
+            LogitechWheelStatus next = *status;
+            next.mode = status->mode == 1 ? 2 : 1;
+            if (!QCoro::waitFor(service->setWheelMode(token, next.mode, next.autoDisengage, next.third)))
+                return std::nullopt;
+            return next;
+        },
+        [deviceID](std::optional<LogitechWheelStatus> applied) {
+            if (!applied) {
+                logWarning(QStringLiteral("🎚️ [Wheel] toggle failed deviceID=") + deviceID);
+                return;
+            }
+            logInfo(QStringLiteral("🎚️ [Wheel] toggled mode=") + QString::number(applied->mode) +
+                    QStringLiteral(" deviceID=") + deviceID);
+        });
+}
+
+// --- Online recovery ---
+
+bool LogitechDeviceRuntime::isUSBTokenCurrent(const QString& deviceID,
+                                              const HIDPPUSBSessionToken& token) const {
+    if (env_.manager->hidRuntimeSuspended()) return false;
+    const auto found = device(deviceID);
+    if (!found || !found->isConnected) return false;
+    return tokenFor(deviceID) == token;
+}
+
+void LogitechDeviceRuntime::receiverOnlineEvent(const ReceiverOnlineEvent& event) {
+    if (env_.manager->hidRuntimeSuspended()) return;
+    std::vector<QString> matches;
+    for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
+        auto entry = readiness_.find(candidate.id);
+        if (!candidate.isConnected || entry == readiness_.end()) continue;
+        if (entry->second.endpoint == event.endpoint &&
+            entry->second.onlineMonitorGeneration == event.sessionGeneration)
+            matches.push_back(candidate.id);
+    }
+    if (matches.size() != 1) return;
+    const QString deviceID = matches.front();
+    RecoveryState& state = recoveries_[deviceID];
+    if (state.latestAcceptedEpoch && *state.latestAcceptedEpoch >= event.onlineEpoch) return;
+    const bool running = state.activeEpoch.has_value();
+    if (running) {
+        state.pendingEpoch = event.onlineEpoch;
+    } else {
+        state.activeEpoch = event.onlineEpoch;
+    }
+    state.latestAcceptedEpoch = event.onlineEpoch;
+    logInfo(QStringLiteral("[HID++] receiver online event deviceID=") + deviceID + QStringLiteral(" epoch=") +
+            QString::number(event.onlineEpoch));
+    if (!running) startOnlineRecovery(deviceID, {event.endpoint, event.sessionGeneration}, event.onlineEpoch);
+}
+
+void LogitechDeviceRuntime::startOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token,
+                                                std::uint64_t epoch) {
+    const std::uint64_t run = nextRecoveryRun_++;
+    recoveryRuns_[deviceID] = run;
+    if (!isUSBTokenCurrent(deviceID, token)) {
+        finishOnlineRecovery(deviceID, token, epoch, false);
+        return;
+    }
+    const std::optional<int> dpi = appliedDPI(deviceID);
+    LogitechHIDPPService* service = env_.service;
+    struct Outcome {
+        bool ok = false;
+        std::optional<LogitechBatteryStatus> battery;
+    };
+    inBackground<Outcome>(
+        [service, token, dpi]() -> Outcome {
+            // Each step is refused once the token is stale, so a recovery never touches another slot.
+            if (!QCoro::waitFor(service->resetDivertState(token))) return {};
+            if (dpi && !QCoro::waitFor(service->writeDPI(token, *dpi))) return {};
+            return {true, QCoro::waitFor(service->readBattery(token))};
+        },
+        [this, deviceID, token, epoch, run](Outcome outcome) {
+            if (recoveryRuns_[deviceID] != run) return;
+            const bool current = outcome.ok && isUSBTokenCurrent(deviceID, token);
+            if (current && outcome.battery) {
+                env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+                    if (outcome.battery->percentage > 0) record.batteryLevel = outcome.battery->percentage;
+                });
+            }
+            finishOnlineRecovery(deviceID, token, epoch, current);
+        });
+}
+
+void LogitechDeviceRuntime::finishOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token,
+                                                 std::uint64_t epoch, bool ok) {
+    auto entry = recoveries_.find(deviceID);
+    if (entry == recoveries_.end() || entry->second.activeEpoch != epoch) return;
+    if (!ok) {
+        recoveries_.erase(entry);
+        recoveryRuns_.erase(deviceID);
+        logInfo(QStringLiteral("[HID++] receiver online recovery gave up deviceID=") + deviceID);
+        return;
+    }
+    logInfo(QStringLiteral("[HID++] receiver online recovery done deviceID=") + deviceID +
+            QStringLiteral(" epoch=") + QString::number(epoch));
+    const auto pending = entry->second.pendingEpoch;
+    entry->second.activeEpoch = pending;
+    entry->second.pendingEpoch.reset();
+    recoveryRuns_.erase(deviceID);
+    refreshDivertReaders();
+    if (pending) startOnlineRecovery(deviceID, token, *pending);
+}
+
+void LogitechDeviceRuntime::cancelAllOnlineRecoveries() {
+    recoveries_.clear();
+    recoveryRuns_.clear();
+}
+
+// --- Divert readers ---
+
+std::optional<std::int16_t> LogitechDeviceRuntime::buttonNumber(const QString& slot,
+                                                                const MouseDevice& device) {
+    if (!device.profile) return std::nullopt;
+    for (const auto& button : device.profile->buttons) {
+        if (button.slot != slot) continue;
+        if (!button.id || *button.id < INT16_MIN || *button.id > INT16_MAX) return std::nullopt;
+        return static_cast<std::int16_t>(*button.id);
+    }
+    return std::nullopt;
+}
+
+double LogitechDeviceRuntime::divertReaderDelay(const std::optional<DivertedCIDPollResult>& result,
+                                                int& warmingPolls, int& failedPolls) {
+    if (!result) {
+        ++failedPolls;
+        warmingPolls = 0;
+        return std::min(2.0 * std::max(failedPolls, 1), 15.0);
+    }
+    switch (result->kind) {
+    case DivertedCIDPollResult::Kind::event:
+        warmingPolls = 0;
+        failedPolls = 0;
+        return 0.0;
+    case DivertedCIDPollResult::Kind::warmingUp:
+        ++warmingPolls;
+        failedPolls = 0;
+        return warmingPolls > 200 ? 2.0 : 0.05;
+    case DivertedCIDPollResult::Kind::idle:
+        break;
+    }
+    warmingPolls = 0;
+    failedPolls = 0;
+    return 0.05;
+}
+
+void LogitechDeviceRuntime::refreshDivertReaders() {
+    if (env_.manager->hidRuntimeSuspended()) return;
+    std::set<QString> kept;
+    std::set<QString> served;
+    for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
+        if (!runtimeIsReceiverDevice(candidate)) continue;
+        auto entry = readiness_.find(candidate.id);
+        if (entry == readiness_.end() || !entry->second.endpoint) continue;
+        ModeRefreshTarget target;
+        target.vendorID = static_cast<int>(candidate.vendorID);
+        target.productID = static_cast<int>(candidate.productID);
+        target.receiverIndex = entry->second.endpoint->receiverIndex;
+        target.deviceID = candidate.id;
+        target.logicalDeviceID = candidate.logicalDeviceID;
+        target.thumbCID = runtimeSlotCID(candidate, QStringLiteral("T"));
+        target.smCID = runtimeSlotCID(candidate, QStringLiteral("SM"));
+        target.endpoint = entry->second.endpoint;
+        if (!target.thumbCID && !target.smCID) continue;
+        if (!served.insert(candidate.logicalDeviceID).second) continue;
+        kept.insert(candidate.id);
+        auto running = divertReaders_.find(candidate.id);
+        if (running != divertReaders_.end() && running->second.target == target) continue;
+        if (running != divertReaders_.end()) stopDivertReader(candidate.id);
+        startDivertReader(target);
+    }
+    std::vector<QString> stale;
+    for (const auto& [deviceID, reader] : divertReaders_) {
+        if (!kept.count(deviceID)) stale.push_back(deviceID);
+    }
+    for (const QString& deviceID : stale)
+        stopDivertReader(deviceID);
+}
+
+void LogitechDeviceRuntime::startDivertReader(const ModeRefreshTarget& target) {
+    if (!target.thumbCID && !target.smCID) return;
+    DivertReader reader;
+    reader.target = target;
+    reader.generation = QUuid::createUuid();
+    divertReaders_[target.deviceID] = reader;
+    logInfo(QStringLiteral("[HID++] divert reader started for ") + target.deviceID);
+    pollDivertReader(target.deviceID, reader.generation);
+}
+
+void LogitechDeviceRuntime::pollDivertReader(const QString& deviceID, const QUuid& generation) {
+    auto reader = divertReaders_.find(deviceID);
+    if (reader == divertReaders_.end() || reader->second.generation != generation) return;
+    reader->second.timer = 0;
+    const ModeRefreshTarget target = reader->second.target;
+    std::set<std::uint16_t> cids;
+    if (target.smCID) cids.insert(*target.smCID);
+    if (target.thumbCID) cids.insert(*target.thumbCID);
+    LogitechHIDPPService* service = env_.service;
+    inBackground<std::optional<DivertedCIDPollResult>>(
+        [service, endpoint = *target.endpoint, cids] { return service->pollDivertedCIDs(endpoint, cids); },
+        [this, target, generation](std::optional<DivertedCIDPollResult> result) {
+            auto current = divertReaders_.find(target.deviceID);
+            if (current == divertReaders_.end() || current->second.generation != generation) return;
+            divertPollResult(result, target, generation);
+            current = divertReaders_.find(target.deviceID);
+            if (current == divertReaders_.end() || current->second.generation != generation) return;
+            const double delay =
+                divertReaderDelay(result, current->second.warmingPolls, current->second.failedPolls);
+            std::weak_ptr<bool> alive = alive_;
+            const QString deviceID = target.deviceID;
+            current->second.timer = env_.scheduler->schedule(delay, [this, alive, deviceID, generation] {
+                if (auto still = alive.lock(); still && *still) pollDivertReader(deviceID, generation);
+            });
+        });
+}
+
+void LogitechDeviceRuntime::divertPollResult(const std::optional<DivertedCIDPollResult>& result,
+                                             const ModeRefreshTarget& target, const QUuid& generation) {
+    auto reader = divertReaders_.find(target.deviceID);
+    if (reader == divertReaders_.end() || reader->second.generation != generation ||
+        !(reader->second.target == target))
+        return;
+    if (!result || result->kind != DivertedCIDPollResult::Kind::event) return;
+    if (target.smCID) modeSwitchButtonChanged(target.deviceID, result->pressedCIDs.count(*target.smCID) > 0);
+    if (target.thumbCID) {
+        const bool isDown = result->pressedCIDs.count(*target.thumbCID) > 0;
+        const auto found = device(target.deviceID);
+        bool& previous = thumbPressedByDeviceID_[target.deviceID];
+        if (found && previous != isDown) {
+            previous = isDown;
+            if (env_.thumbButtonChanged) {
+                env_.thumbButtonChanged(*found, isDown);
+            } else if (const auto button = buttonNumber(QStringLiteral("T"), *found);
+                       button && env_.publishVirtualButton) {
+                env_.publishVirtualButton(found->logicalDeviceID, *button, isDown);
+            }
+        }
+    }
+}
+
+void LogitechDeviceRuntime::modeSwitchButtonChanged(const QString& deviceID, bool isDown) {
+    const auto found = device(deviceID);
+    if (!found) {
+        logInfo(QStringLiteral("[HID++][DBG] mode switch apply skip: device not found id=") + deviceID);
+        return;
+    }
+    bool& previous = modePressedByDeviceID_[deviceID];
+    if (previous == isDown) return;
+    previous = isDown;
+    const QString model = found->profile ? found->profile->model : found->deviceName;
+    const auto button = buttonNumber(QStringLiteral("SM"), *found);
+    if (!button) {
+        logInfo(QStringLiteral("[HID++][DBG] mode switch emit skip: no SM button for ") + model);
+        return;
+    }
+    const bool bound = env_.hasHandler && env_.hasHandler(*button, found->logicalDeviceID);
+    if (env_.publishVirtualButton) env_.publishVirtualButton(found->logicalDeviceID, *button, isDown);
+    // Diverted, the button no longer switches the wheel itself: without a gesture of its own it does.
+    if (isDown && !bound) toggleScrollWheelMode(found->logicalDeviceID);
+    logInfo(QStringLiteral("🎚️ [HID++] mode switch ") +
+            (isDown ? QStringLiteral("down") : QStringLiteral("up")) + QStringLiteral(" for ") + model +
+            QStringLiteral(" bound=") + (bound ? QStringLiteral("true") : QStringLiteral("false")) +
+            QStringLiteral(" capture=false"));
+}
+
+void LogitechDeviceRuntime::stopDivertReader(const QString& deviceID) {
+    auto reader = divertReaders_.find(deviceID);
+    if (reader == divertReaders_.end()) return;
+    if (reader->second.timer) env_.scheduler->cancel(reader->second.timer);
+    const QString logicalID = reader->second.target.logicalDeviceID;
+    divertReaders_.erase(reader);
+    modePressedByDeviceID_.erase(deviceID);
+    thumbPressedByDeviceID_.erase(deviceID);
+    if (env_.releaseVirtualButtons) env_.releaseVirtualButtons(logicalID);
+    logInfo(QStringLiteral("[HID++] divert reader stopped for ") + deviceID);
+}
+
+void LogitechDeviceRuntime::stopAllDivertReaders() {
+    std::set<QString> logicalIDs;
+    for (auto& [deviceID, reader] : divertReaders_) {
+        if (reader.timer) env_.scheduler->cancel(reader.timer);
+        logicalIDs.insert(reader.target.logicalDeviceID);
+    }
+    divertReaders_.clear();
+    modePressedByDeviceID_.clear();
+    thumbPressedByDeviceID_.clear();
+    if (env_.releaseVirtualButtons) {
+        for (const QString& logicalID : logicalIDs)
+            env_.releaseVirtualButtons(logicalID);
+    }
+}
+
+// --- Lifecycle ---
+
+void LogitechDeviceRuntime::tearDownDeviceRuntime(const QString& deviceID) {
+    recoveries_.erase(deviceID);
+    recoveryRuns_.erase(deviceID);
+    requestedDPIByDeviceID_.erase(deviceID);
+}
+
+void LogitechDeviceRuntime::cancelDeviceWork(const QString& deviceID) {
+    tearDownDeviceRuntime(deviceID);
+    probes_.cancel(deviceID);
+    stopDivertReader(deviceID);
+}
+
+void LogitechDeviceRuntime::forgetReceiverState(const MouseDevice& device) {
+    auto entry = readiness_.find(device.id);
+    if (entry != readiness_.end() && entry->second.endpoint && entry->second.onlineMonitorGeneration)
+        env_.service->unregisterReceiverOnlineMonitor(*entry->second.endpoint);
+    readiness_.erase(device.id);
+    appliedDPIByDeviceID_.erase(device.id);
+    if (auto watch = activityWatchByDeviceID_.find(device.id); watch != activityWatchByDeviceID_.end()) {
+        if (env_.endActivityWatch) env_.endActivityWatch(watch->second);
+        activityWatchByDeviceID_.erase(watch);
+    }
+    stopDivertReader(device.id);
+}
+
+void LogitechDeviceRuntime::suspendDeviceWork() {
+    cancelAllOnlineRecoveries();
+    probes_.cancelAll();
+    stopAllDivertReaders();
+    refreshReceiverReadiness();
+}
+
+void LogitechDeviceRuntime::wakeRecovery() {
+    cancelAllOnlineRecoveries();
+    probes_.cancelAll();
+    armDormantIdentityWatch({});
+    const double now = env_.clock->uptime();
+    for (auto& [deviceID, state] : readiness_) {
+        tearDownDeviceRuntime(deviceID);
+        state.nextIdentityRetryAt = state.receiverIndex ? now : now + 1.0;
+        state.endpoint.reset();
+        state.onlineMonitorGeneration.reset();
+        state.onlineMonitorFailureCount = 0;
+        state.nextOnlineMonitorRetryAt.reset();
+        state.onlineMonitorSetupInFlight = false;
+        state.identityAttempts = 0;
+    }
+    stopAllDivertReaders();
+}
+
+} // namespace velmora

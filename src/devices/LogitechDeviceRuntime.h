@@ -1,0 +1,180 @@
+#pragma once
+
+#include "devices/MouseDevice.h"
+#include "devices/MouseDeviceManager.h"
+#include "devices/ProbeSessionCoordinator.h"
+#include "hidpp/HIDPPUSBTypes.h"
+#include "hidpp/LogitechHIDPPRecords.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace velmora {
+
+class Clock;
+class LogitechHIDPPService;
+class MouseDeviceDatabase;
+class ReceiverIdentityStore;
+class Scheduler;
+
+// What the device manager does over HID++ for Logitech mice behind a receiver: finds each mouse's
+// slot, keeps the receiver's online monitor armed, reads battery, DPI and wheel support, recovers a
+// device that came back online, and runs the divert readers that turn diverted buttons into virtual
+// buttons. Main thread only; every HID++ step runs off it and its result is dropped when stale.
+class LogitechDeviceRuntime {
+public:
+    struct ReceiverReadinessState {
+        std::optional<std::uint8_t> receiverIndex;
+        std::optional<LogitechUSBEndpoint> endpoint;
+        std::optional<std::uint64_t> onlineMonitorGeneration;
+        int onlineMonitorFailureCount = 0;
+        std::optional<double> nextOnlineMonitorRetryAt; // monotonic seconds
+        bool onlineMonitorSetupInFlight = false;
+        bool profileResolvedByHIDPP1 = false;
+        int identityAttempts = 0;
+        double nextIdentityRetryAt = 0; // monotonic seconds
+    };
+
+    // What one divert reader polls.
+    struct ModeRefreshTarget {
+        int vendorID = 0;
+        int productID = 0;
+        std::uint8_t receiverIndex = 0;
+        QString deviceID;
+        QString logicalDeviceID;
+        std::optional<std::uint16_t> thumbCID;
+        std::optional<std::uint16_t> smCID;
+        std::optional<LogitechUSBEndpoint> endpoint;
+        bool operator==(const ModeRefreshTarget&) const = default;
+    };
+
+    struct Environment {
+        LogitechHIDPPService* service = nullptr;
+        MouseDeviceManager* manager = nullptr;
+        MouseDeviceDatabase* database = nullptr;
+        ReceiverIdentityStore* identities = nullptr;
+        Clock* clock = nullptr;         // monotonic uptime for every deadline
+        Scheduler* scheduler = nullptr; // maintenance jobs and reader pauses
+        // Runs a blocking HID++ step off the main thread (the global thread pool by default).
+        std::function<void(std::function<void()>)> runInBackground;
+        // Diverted buttons reach the gesture engines as virtual buttons of the raw HID stream.
+        std::function<void(const QString& logicalDeviceID, std::int16_t button, bool isDown)>
+            publishVirtualButton;
+        std::function<bool(std::int16_t button, const QString& logicalDeviceID)> hasHandler;
+        std::function<void(const QString& logicalDeviceID)> releaseVirtualButtons;
+        std::function<void(const MouseDevice& device, bool isDown)> thumbButtonChanged;
+        // The dormant-identity watch on the receiver's raw input.
+        std::function<void(std::uint64_t registryID, std::function<void()> handler)> watchActivity;
+        std::function<void(std::uint64_t registryID)> endActivityWatch;
+    };
+
+    explicit LogitechDeviceRuntime(Environment environment);
+    ~LogitechDeviceRuntime();
+    LogitechDeviceRuntime(const LogitechDeviceRuntime&) = delete;
+    LogitechDeviceRuntime& operator=(const LogitechDeviceRuntime&) = delete;
+
+    // The device manager's hooks, filled with this runtime's steps.
+    MouseDeviceManager::Hooks hooks();
+
+    // Receiver readiness and its maintenance jobs.
+    void seedReceiverReadiness(const QString& deviceID);
+    void resetReceiverReadiness(const QString& deviceID);
+    void refreshReceiverReadiness();
+    void startReceiverIdentityProbe(const MouseDevice& device);
+    void handleReceiverIdentityResult(const QString& deviceID, std::uint64_t registryID,
+                                      const std::optional<LogitechReceiverIdentity>& identity);
+    void receiverActivity(const QString& deviceID, std::uint64_t registryID);
+    void armOnlineMonitor(const QString& deviceID, const LogitechUSBEndpoint& endpoint);
+    void onlineMonitorSetupFinished(const QString& deviceID, const LogitechUSBEndpoint& endpoint,
+                                    std::optional<std::uint64_t> generation);
+    void onlineMonitorInvalidated(const QString& path, std::uint64_t generation);
+    void refreshReceiverBatteries();
+
+    // Online recovery.
+    void receiverOnlineEvent(const ReceiverOnlineEvent& event);
+    bool isUSBTokenCurrent(const QString& deviceID, const HIDPPUSBSessionToken& token) const;
+
+    // DPI and wheel.
+    void writeDPI(const QString& deviceID, int dpi);
+    std::optional<int> appliedDPI(const QString& deviceID) const;
+    void toggleScrollWheelMode(const QString& deviceOrLogicalID);
+
+    // Divert readers.
+    void refreshDivertReaders();
+    void stopDivertReader(const QString& deviceID);
+    void stopAllDivertReaders();
+    bool hasDivertReader(const QString& deviceID) const { return divertReaders_.count(deviceID) > 0; }
+    void divertPollResult(const std::optional<DivertedCIDPollResult>& result, const ModeRefreshTarget& target,
+                          const QUuid& generation);
+    // The pause after a poll: 50 ms idle, 2 s after more than 200 warm-ups, min(2n, 15) s after the
+    // n-th failure in a row, none after an event. Updates the counters.
+    static double divertReaderDelay(const std::optional<DivertedCIDPollResult>& result, int& warmingPolls,
+                                    int& failedPolls);
+    static std::optional<std::int16_t> buttonNumber(const QString& slot, const MouseDevice& device);
+
+    // Lifecycle.
+    void cancelDeviceWork(const QString& deviceID);
+    void forgetReceiverState(const MouseDevice& device);
+    void suspendDeviceWork();
+    void wakeRecovery();
+
+    const std::map<QString, ReceiverReadinessState>& readiness() const { return readiness_; }
+    // Deadlines of the pending maintenance jobs, by job name ("identity:<id>", "monitor:<id>", "battery").
+    const std::map<QString, double>& maintenanceDeadlines() const { return deadlines_; }
+
+private:
+    struct RecoveryState {
+        std::optional<std::uint64_t> activeEpoch;
+        std::optional<std::uint64_t> pendingEpoch;
+        std::optional<std::uint64_t> latestAcceptedEpoch;
+    };
+    struct DivertReader {
+        ModeRefreshTarget target;
+        QUuid generation;
+        std::uint64_t timer = 0;
+        int warmingPolls = 0;
+        int failedPolls = 0;
+    };
+
+    std::optional<MouseDevice> device(const QString& deviceID) const;
+    std::optional<HIDPPUSBSessionToken> tokenFor(const QString& deviceID) const;
+    void runDueMaintenanceJobs();
+    void armMaintenanceTimer();
+    void bindEndpoint(const MouseDevice& device, const LogitechUSBEndpoint& endpoint);
+    void readDeviceState(const QString& deviceID);
+    void startOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token, std::uint64_t epoch);
+    void finishOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token, std::uint64_t epoch,
+                              bool ok);
+    void cancelAllOnlineRecoveries();
+    void armDormantIdentityWatch(const std::map<QString, std::uint64_t>& watches);
+    void startDivertReader(const ModeRefreshTarget& target);
+    void pollDivertReader(const QString& deviceID, const QUuid& generation);
+    void modeSwitchButtonChanged(const QString& deviceID, bool isDown);
+    void tearDownDeviceRuntime(const QString& deviceID);
+    template <typename T> void inBackground(std::function<T()> work, std::function<void(T)> deliver);
+
+    Environment env_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    ProbeSessionCoordinator probes_;
+    std::map<QString, ReceiverReadinessState> readiness_;
+    std::map<QString, double> deadlines_;
+    std::uint64_t maintenanceTimer_ = 0;
+    std::map<QString, std::uint64_t> activityWatchByDeviceID_;
+    std::map<QString, RecoveryState> recoveries_;
+    std::map<QString, std::uint64_t> recoveryRuns_; // device id -> run number, for stale completions
+    std::uint64_t nextRecoveryRun_ = 1;
+    std::map<QString, int> requestedDPIByDeviceID_;
+    std::map<QString, int> appliedDPIByDeviceID_;
+    std::map<QString, DivertReader> divertReaders_;
+    std::map<QString, bool> modePressedByDeviceID_;
+    std::map<QString, bool> thumbPressedByDeviceID_;
+};
+
+} // namespace velmora

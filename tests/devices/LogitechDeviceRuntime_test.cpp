@@ -1,0 +1,359 @@
+#include "MouseDeviceManagerFixture.h"
+
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "devices/LogitechDeviceRuntime.h"
+#include "hidpp/HIDPPWaitClock.h"
+#include "hidpp/LogitechHIDPPService.h"
+#include "platform/sim/SimHIDPPNode.h"
+
+#include <QThreadPool>
+
+#include <cmath>
+
+using namespace velmora;
+using namespace velmora::devicetest;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const char* runtimeDatabase = R"({"devices": [{
+    "vendorID": 1133, "productID": 45081, "vendorIDHex": "046D", "productIDHex": "B019",
+    "brand": "Logitech", "model": "MX Master 3",
+    "buttons": [
+        {"id": 0, "name": "Left", "slot": "L", "icon": "", "configurable": false},
+        {"id": 3, "cid": 83, "name": "Thumb", "slot": "T", "icon": "", "configurable": true},
+        {"id": 5, "cid": 196, "name": "Mode shift", "slot": "SM", "icon": "", "configurable": true}
+    ]}]})";
+
+HIDPPNodeInfo runtimeReceiverNode() {
+    HIDPPNodeInfo info;
+    info.transportRegistryID = 77;
+    info.path = QStringLiteral("DevSrvsID:4101");
+    info.devnode = QStringLiteral("/dev/hidraw-sim");
+    info.vendorID = 0x046D;
+    info.productID = 0xC52B;
+    info.usagePairs = {{0xFF00, 0x0001}, {0xFF00, 0x0002}};
+    info.primaryUsagePage = 0xFF00;
+    info.primaryUsage = 0x0001;
+    info.declaresHIDPPReports = true;
+    return info;
+}
+
+// A mouse answering its name 16 characters at a time, battery, DPI, SmartShift and diverted controls.
+std::shared_ptr<SimHIDPPDevice> runtimeMouse(const std::string& name) {
+    auto device = std::make_shared<SimHIDPPDevice>(QString::fromStdString(name));
+    device->addFeature(0x0005);
+    device->setFunctionReply(0x0005, 0x00, {static_cast<std::uint8_t>(name.size())});
+    device->setFunctionHandler(0x0005, 0x10, [name](const Bytes& params) {
+        Bytes out;
+        for (std::size_t at = params.empty() ? 0 : params[0]; at < name.size() && out.size() < 16; ++at)
+            out.push_back(static_cast<std::uint8_t>(name[at]));
+        out.resize(16, 0);
+        return out;
+    });
+    device->addFeature(0x1004);
+    device->setFunctionReply(0x1004, 0x10, {80});
+    device->addFeature(0x2201);
+    device->setFunctionReply(0x2201, 0x20, {0x00, 0x06, 0x40, 0x03, 0xE8});
+    device->setFunctionReply(0x2201, 0x10, {0x00, 0x00, 0xC8, 0xE0, 0x32, 0x1F, 0x40, 0x00, 0x00});
+    device->addFeature(0x2110);
+    device->setFunctionReply(0x2110, 0x00, {0x02, 0x0A, 0x00});
+    device->addFeature(0x1B04);
+    return device;
+}
+
+class LogitechRuntimeTest : public MouseDeviceManagerTest {
+protected:
+    LogitechRuntimeTest() {
+        writeFile(dir.path() + "/MouseDatabase.json", runtimeDatabase);
+        database.load();
+        receiver->pair(1, mouse1);
+        receiver->pair(2, mouse2);
+        receiver->setReceiverRegister(0x00, {0x00, 0x00, 0x00});
+        nodes.attach(receiver);
+        LogitechDeviceRuntime::Environment env;
+        env.service = &service;
+        env.manager = manager.get();
+        env.database = &database;
+        env.identities = &receivers;
+        env.clock = &clock;
+        env.scheduler = &scheduler;
+        env.publishVirtualButton = [this](const QString& logicalID, std::int16_t button, bool isDown) {
+            effect(QStringLiteral("virtual:%1:%2:%3").arg(logicalID).arg(button).arg(isDown ? "down" : "up"));
+        };
+        env.hasHandler = [this](std::int16_t, const QString&) { return smBound; };
+        env.releaseVirtualButtons = [this](const QString& logicalID) { effect("release:" + logicalID); };
+        runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
+        manager->setHooks(runtime->hooks());
+        usbMouse->usbHost = 77;
+    }
+    ~LogitechRuntimeTest() override {
+        runtime.reset();
+        settle();
+    }
+
+    // Runs background HID++ steps, their deliveries and the jobs due now, until nothing moves.
+    void settle(int rounds = 12) {
+        for (int round = 0; round < rounds; ++round) {
+            QThreadPool::globalInstance()->waitForDone();
+            if (auto worker = service.usbWorkers().existingWorker(receiver->info().path))
+                worker->queue().waitUntilIdle();
+            QCoreApplication::processEvents();
+            scheduler.runDue();
+        }
+    }
+    void plug() {
+        hid.attach(usbMouse);
+        manager->inputMonitoringEnabled = true;
+        manager->refreshHIDRuntime();
+        settle();
+    }
+    Bytes divertedEvent(std::vector<std::uint16_t> pressed) const {
+        Bytes event(20, 0);
+        event[0] = 0x11;
+        event[1] = 1;
+        event[2] = *mouse1->featureIndex(0x1B04);
+        for (std::size_t i = 0; i < pressed.size(); ++i) {
+            event[4 + 2 * i] = static_cast<std::uint8_t>(pressed[i] >> 8);
+            event[5 + 2 * i] = static_cast<std::uint8_t>(pressed[i] & 0xFF);
+        }
+        return event;
+    }
+    // The hooks' calls go to the log too, so one list keeps the true order of everything observable.
+    void effect(const QString& text) {
+        effects << text;
+        logInfo("[Effect] " + text);
+    }
+    // The observable effects since `marker`: the hooks' calls and the runtime's log lines, in order.
+    QStringList effectsSince(const QString& marker, int) const {
+        QStringList out;
+        for (const QString& line : messagesSince(marker)) {
+            if (line.startsWith("[Effect] ")) out << line.mid(9);
+            for (const char* prefix :
+                 {"[HID++] receiverIndex=", "[HID++] receiver online monitor armed", "[HID++] divert reader",
+                  "[HID++] receiver online event", "[HID++] receiver online recovery",
+                  "🎚️ [HID++] mode switch", "🎚️ [Wheel] toggled", "[HID++] receiver battery",
+                  "🎯 [DPI] device DPI", "Mouse disconnected"}) {
+                if (line.startsWith(QString::fromUtf8(prefix))) out << line;
+            }
+        }
+        return out;
+    }
+    const QString deviceID = "1133:50475:";
+    const QString logicalID = "receiver:1133:50475:mx master 3";
+
+    ManualClock clock;
+    ManualHIDPPWaitClock waitClock{clock};
+    ManualScheduler scheduler{clock};
+    SimHIDPPNodeDirectory nodes;
+    std::shared_ptr<SimHIDPPNode> receiver = SimHIDPPNode::makeReceiver(runtimeReceiverNode());
+    std::shared_ptr<SimHIDPPDevice> mouse1 = runtimeMouse("MX Master 3");
+    std::shared_ptr<SimHIDPPDevice> mouse2 = runtimeMouse("MX Anywhere 3");
+    LogitechHIDPPService service{{&nodes, &clock, &waitClock}};
+    std::shared_ptr<SimHIDDevice> usbMouse = mouse(1133, 50475, "MX Master 3", 21);
+    std::unique_ptr<LogitechDeviceRuntime> runtime;
+    QStringList effects;
+    bool smBound = false;
+};
+
+int effectIndex(const QStringList& list, const QString& prefix) {
+    for (int i = 0; i < list.size(); ++i) {
+        if (list[i].startsWith(prefix)) return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(LogitechRuntimeTest, FromPlugToUnplug) {
+    // Plug: identity, bind, online monitor, then the reader, battery and DPI.
+    markLog("plug");
+    plug();
+    QStringList seen = effectsSince("plug", 0);
+    const int bound =
+        effectIndex(seen, "[HID++] receiverIndex=1 bound (HID++2 live) for deviceID=" + deviceID);
+    const int armed = effectIndex(seen, "[HID++] receiver online monitor armed deviceID=" + deviceID);
+    ASSERT_GE(bound, 0) << seen.join('\n').toStdString();
+    EXPECT_GT(armed, bound);
+    for (const QString& after : {QString("[HID++] divert reader started for " + deviceID),
+                                 QString("[HID++] receiver battery deviceID=" + deviceID + " level=80"),
+                                 QString("🎯 [DPI] device DPI current=1600")})
+        EXPECT_GT(effectIndex(seen, after), armed) << after.toStdString();
+    const MouseDevice& record = manager->connectedDevices().front();
+    EXPECT_EQ(record.profile->model, "MX Master 3");
+    EXPECT_EQ(record.batteryLevel, 80);
+    EXPECT_EQ(record.currentDPI, 1600);
+    EXPECT_EQ(record.dpiRange, (MouseDevice::DPIRange{200, 8000}));
+    EXPECT_EQ(record.supportsScrollWheelMode, true);
+    EXPECT_TRUE(runtime->hasDivertReader(deviceID));
+
+    // An online event of the other paired device reaches nobody; this device's starts a recovery.
+    int from = static_cast<int>(effects.size());
+    markLog("online");
+    receiver->announceConnection(2, true);
+    receiver->announceConnection(1, true);
+    settle();
+    const QStringList online = effectsSince("online", from);
+    EXPECT_EQ(online,
+              (QStringList{"[HID++] receiver online event deviceID=" + deviceID + " epoch=1",
+                           "[HID++] receiver online recovery done deviceID=" + deviceID + " epoch=1"}));
+
+    // The mode-shift button, diverted, arrives as a virtual button; unbound, its press switches the wheel.
+    from = static_cast<int>(effects.size());
+    markLog("press");
+    receiver->inject(divertedEvent({0x00C4}));
+    scheduler.advance(0.05);
+    settle();
+    receiver->inject(divertedEvent({}));
+    scheduler.advance(0.05);
+    settle();
+    seen = effectsSince("press", from);
+    const QString model = " for MX Master 3 bound=false capture=false";
+    EXPECT_EQ(seen,
+              (QStringList{"virtual:" + logicalID + ":5:down", "🎚️ [HID++] mode switch down" + model,
+                           "🎚️ [Wheel] toggled mode=1 deviceID=" + deviceID,
+                           "virtual:" + logicalID + ":5:up", "🎚️ [HID++] mode switch up" + model}));
+
+    // Sleep stops the reader and releases the device's virtual buttons; wake probes again.
+    from = static_cast<int>(effects.size());
+    markLog("sleep");
+    manager->isSystemSleeping = true;
+    manager->refreshHIDRuntime();
+    settle();
+    EXPECT_EQ(effectsSince("sleep", from), QStringList{"release:" + logicalID});
+    EXPECT_FALSE(runtime->hasDivertReader(deviceID));
+    EXPECT_TRUE(runtime->maintenanceDeadlines().empty()) << "nothing is scheduled while suspended";
+
+    markLog("wake");
+    service.invalidateUSBSessionsOnWake();
+    runtime->wakeRecovery();
+    EXPECT_FALSE(runtime->readiness().at(deviceID).endpoint);
+    manager->systemDidWake(true);
+    settle();
+    seen = effectsSince("wake", static_cast<int>(effects.size()));
+    EXPECT_GE(effectIndex(seen, "[HID++] receiverIndex=1 bound"), 0) << seen.join('\n').toStdString();
+    EXPECT_GT(effectIndex(seen, "[HID++] divert reader started"),
+              effectIndex(seen, "[HID++] receiverIndex=1 bound"));
+    EXPECT_TRUE(runtime->hasDivertReader(deviceID));
+
+    // Unplug: the reader stops, its buttons are released, the device is gone.
+    from = static_cast<int>(effects.size());
+    markLog("unplug");
+    hid.detach(usbMouse);
+    settle();
+    seen = effectsSince("unplug", from);
+    EXPECT_EQ(seen, (QStringList{"release:" + logicalID, "[HID++] divert reader stopped for " + deviceID,
+                                 "Mouse disconnected: MX Master 3"}));
+    EXPECT_LT(effectIndex(seen, "[HID++] divert reader stopped"), effectIndex(seen, "Mouse disconnected"));
+    EXPECT_FALSE(runtime->hasDivertReader(deviceID));
+    EXPECT_TRUE(runtime->readiness().empty());
+}
+
+TEST_F(LogitechRuntimeTest, IdentityBackOffAndDormancy) {
+    receiver->unpair(1);
+    receiver->unpair(2);
+    plug();
+    struct Case {
+        int attempts;
+        double backoff;
+    };
+    for (const Case c :
+         {Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{4, 8}, Case{5, 16}, Case{6, 30}, Case{19, 30}}) {
+        auto& state =
+            const_cast<LogitechDeviceRuntime::ReceiverReadinessState&>(runtime->readiness().at(deviceID));
+        state.identityAttempts = c.attempts;
+        state.profileResolvedByHIDPP1 = false;
+        runtime->handleReceiverIdentityResult(deviceID, 77, std::nullopt);
+        EXPECT_DOUBLE_EQ(runtime->readiness().at(deviceID).nextIdentityRetryAt - clock.uptime(), c.backoff)
+            << c.attempts;
+        EXPECT_TRUE(runtime->maintenanceDeadlines().count("identity:" + deviceID)) << c.attempts;
+    }
+    auto& state =
+        const_cast<LogitechDeviceRuntime::ReceiverReadinessState&>(runtime->readiness().at(deviceID));
+    state.identityAttempts = 20;
+    markLog("dormant");
+    runtime->refreshReceiverReadiness();
+    runtime->refreshReceiverReadiness();
+    EXPECT_FALSE(runtime->maintenanceDeadlines().count("identity:" + deviceID)) << "dormant at 20 attempts";
+    EXPECT_EQ(messagesSince("dormant").filter("receiver identity dormant").size(), 1) << "logged once";
+
+    runtime->receiverActivity(deviceID, 999); // another receiver's input
+    EXPECT_EQ(runtime->readiness().at(deviceID).identityAttempts, 20);
+    runtime->receiverActivity(deviceID, 21);
+    EXPECT_EQ(runtime->readiness().at(deviceID).identityAttempts, 0) << "re-armed by the receiver's input";
+    EXPECT_EQ(runtime->maintenanceDeadlines().at("identity:" + deviceID), clock.uptime());
+}
+
+TEST_F(LogitechRuntimeTest, OnlineMonitorRetriesThenStops) {
+    plug();
+    ASSERT_TRUE(runtime->readiness().at(deviceID).onlineMonitorGeneration);
+    const LogitechUSBEndpoint endpoint = *runtime->readiness().at(deviceID).endpoint;
+    runtime->onlineMonitorInvalidated(endpoint.path,
+                                      *runtime->readiness().at(deviceID).onlineMonitorGeneration + 5);
+    EXPECT_TRUE(runtime->readiness().at(deviceID).onlineMonitorGeneration)
+        << "another generation changes nothing";
+
+    auto& state =
+        const_cast<LogitechDeviceRuntime::ReceiverReadinessState&>(runtime->readiness().at(deviceID));
+    state.onlineMonitorGeneration.reset();
+    std::vector<double> delays;
+    for (int failure = 0; failure < 4; ++failure) {
+        state.onlineMonitorSetupInFlight = true;
+        runtime->onlineMonitorSetupFinished(deviceID, endpoint, std::nullopt);
+        const auto retry = runtime->readiness().at(deviceID).nextOnlineMonitorRetryAt;
+        delays.push_back(retry ? std::round((*retry - clock.uptime()) * 100) / 100 : -1);
+    }
+    EXPECT_EQ(delays, (std::vector<double>{0.25, 1.0, 3.0, -1})) << "-1: no retry";
+    EXPECT_FALSE(runtime->maintenanceDeadlines().count("monitor:" + deviceID)) << "no further attempt";
+}
+
+TEST_F(LogitechRuntimeTest, AnIdentityOfAReceiverTheDeviceLeftIsDropped) {
+    receiver->unpair(1);
+    receiver->unpair(2);
+    plug();
+    LogitechReceiverIdentity identity;
+    identity.receiverIndex = 1;
+    identity.liveSlotConfirmed = true;
+    identity.sourceTransportRegistryID = 76;
+    identity.sourcePath = receiver->info().path;
+    const double retryAt = runtime->readiness().at(deviceID).nextIdentityRetryAt;
+    runtime->handleReceiverIdentityResult(deviceID, 76, identity);
+    EXPECT_FALSE(runtime->readiness().at(deviceID).endpoint)
+        << "the probe ran on receiver 76, the device is on 77";
+    EXPECT_EQ(runtime->readiness().at(deviceID).nextIdentityRetryAt, retryAt);
+}
+
+TEST(LogitechDivertReaderDelay, SleepSequence) {
+    int warming = 0;
+    int failed = 0;
+    std::vector<double> failures;
+    for (int n = 0; n < 9; ++n)
+        failures.push_back(LogitechDeviceRuntime::divertReaderDelay(std::nullopt, warming, failed));
+    EXPECT_EQ(failures, (std::vector<double>{2, 4, 6, 8, 10, 12, 14, 15, 15}));
+    EXPECT_EQ(LogitechDeviceRuntime::divertReaderDelay(DivertedCIDPollResult::idle(), warming, failed), 0.05);
+    EXPECT_EQ(failed, 0) << "an answer resets the failures";
+    EXPECT_EQ(LogitechDeviceRuntime::divertReaderDelay(std::nullopt, warming, failed), 2);
+    EXPECT_EQ(LogitechDeviceRuntime::divertReaderDelay(DivertedCIDPollResult::event({}), warming, failed), 0);
+    double last = 0;
+    for (int n = 1; n <= 201; ++n) {
+        last = LogitechDeviceRuntime::divertReaderDelay(DivertedCIDPollResult::warmingUp(), warming, failed);
+        if (n == 200) {
+            EXPECT_EQ(last, 0.05);
+        }
+    }
+    EXPECT_EQ(last, 2.0) << "the 201st warm-up in a row";
+}
+
+TEST_F(LogitechRuntimeTest, AStaleReaderResultIsDropped) {
+    plug();
+    const auto& record = manager->connectedDevices().front();
+    LogitechDeviceRuntime::ModeRefreshTarget target;
+    target.deviceID = deviceID;
+    target.logicalDeviceID = record.logicalDeviceID;
+    target.smCID = 0x00C4;
+    const int from = static_cast<int>(effects.size());
+    runtime->divertPollResult(DivertedCIDPollResult::event({0x00C4}), target, QUuid::createUuid());
+    EXPECT_EQ(effects.mid(from), QStringList{}) << "a result of another reader generation has no effect";
+}
