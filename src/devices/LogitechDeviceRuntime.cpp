@@ -810,9 +810,9 @@ void LogitechDeviceRuntime::pollDivertReader(const QString& deviceID, const QUui
             const double delay =
                 divertReaderDelay(result, current->second.warmingPolls, current->second.failedPolls);
             std::weak_ptr<bool> alive = alive_;
-            const QString deviceID = target.deviceID;
-            current->second.timer = env_.scheduler->schedule(delay, [this, alive, deviceID, generation] {
-                if (auto still = alive.lock(); still && *still) pollDivertReader(deviceID, generation);
+            const QString readerID = target.deviceID;
+            current->second.timer = env_.scheduler->schedule(delay, [this, alive, readerID, generation] {
+                if (auto still = alive.lock(); still && *still) pollDivertReader(readerID, generation);
             });
         });
 }

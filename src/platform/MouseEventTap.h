@@ -47,6 +47,28 @@ struct MouseEvent {
     double timestamp = 0;          // seconds, monotonic; informational
 };
 
+constexpr bool isButtonDown(MouseEventType type) {
+    return type == MouseEventType::leftMouseDown || type == MouseEventType::rightMouseDown ||
+           type == MouseEventType::otherMouseDown;
+}
+constexpr bool isButtonUp(MouseEventType type) {
+    return type == MouseEventType::leftMouseUp || type == MouseEventType::rightMouseUp ||
+           type == MouseEventType::otherMouseUp;
+}
+// The monitor's button number of a down or up: 0 left, 1 right, else the event's own number.
+constexpr std::int16_t monitorButtonOf(const MouseEvent& event) {
+    switch (event.type) {
+    case MouseEventType::leftMouseDown:
+    case MouseEventType::leftMouseUp:
+        return 0;
+    case MouseEventType::rightMouseDown:
+    case MouseEventType::rightMouseUp:
+        return 1;
+    default:
+        return event.buttonNumber;
+    }
+}
+
 // What the tap callback answers for one event; a listen-only tap's answer is ignored.
 enum class TapDisposition { pass, swallow };
 

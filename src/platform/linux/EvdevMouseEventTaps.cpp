@@ -4,28 +4,6 @@
 
 namespace velmora {
 
-namespace {
-
-bool evdevTapsIsDown(MouseEventType type) {
-    return type == MouseEventType::leftMouseDown || type == MouseEventType::rightMouseDown ||
-           type == MouseEventType::otherMouseDown;
-}
-
-std::int16_t evdevTapsButtonOf(const MouseEvent& event) {
-    switch (event.type) {
-    case MouseEventType::leftMouseDown:
-    case MouseEventType::leftMouseUp:
-        return 0;
-    case MouseEventType::rightMouseDown:
-    case MouseEventType::rightMouseUp:
-        return 1;
-    default:
-        return event.buttonNumber;
-    }
-}
-
-} // namespace
-
 // The button tap, registered as the one replays go through while it lives.
 class EvdevButtonTapHandle final : public MouseEventTap {
 public:
@@ -70,7 +48,7 @@ std::unique_ptr<MouseEventTap> EvdevMouseEventTaps::createTap(const EventTapOpti
 
 void EvdevMouseEventTaps::postReplayedEvent(const MouseEvent& event) {
     std::lock_guard lock(*tapMutex_);
-    if (*activeTap_) (*activeTap_)->replay(evdevTapsButtonOf(event), evdevTapsIsDown(event.type));
+    if (*activeTap_) (*activeTap_)->replay(monitorButtonOf(event), isButtonDown(event.type));
 }
 
 QPointF EvdevMouseEventTaps::pointerLocation() const {

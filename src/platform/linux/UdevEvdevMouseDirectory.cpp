@@ -8,9 +8,6 @@
 
 #include <cerrno>
 #include <libudev.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 namespace velmora {
 
@@ -84,7 +81,7 @@ int UdevEvdevMouseDirectory::addHotplugHandler(std::function<void()> handler) {
     std::lock_guard lock(mutex_);
     const int token = nextToken_++;
     handlers_[token] = std::move(handler);
-    if (!monitor_.joinable()) startMonitor();
+    if (!monitor_.isRunning()) startMonitor();
     return token;
 }
 
@@ -104,43 +101,13 @@ void UdevEvdevMouseDirectory::notify() {
 }
 
 void UdevEvdevMouseDirectory::startMonitor() {
-    stopFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    monitor_ = std::thread([this, stopFd = stopFd_] {
-        udev* context = udev_new();
-        udev_monitor* monitor = context ? udev_monitor_new_from_netlink(context, "udev") : nullptr;
-        if (!monitor) {
-            logError(QStringLiteral("evdev_hotplug_unavailable reason=no_udev_monitor"));
-            if (context) udev_unref(context);
-            return;
-        }
-        udev_monitor_filter_add_match_subsystem_devtype(monitor, "input", nullptr);
-        udev_monitor_enable_receiving(monitor);
-        for (;;) {
-            pollfd fds[2] = {{stopFd, POLLIN, 0}, {udev_monitor_get_fd(monitor), POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0) {
-                if (errno == EINTR) continue;
-                break;
-            }
-            if (fds[0].revents & POLLIN) break;
-            udev_device* device = udev_monitor_receive_device(monitor);
-            if (!device) continue;
-            const bool isEventNode = udev_device_get_devnode(device) != nullptr;
-            udev_device_unref(device);
-            if (isEventNode) notify();
-        }
-        udev_monitor_unref(monitor);
-        udev_unref(context);
-    });
+    monitor_.start(
+        "input", /*deviceNodesOnly=*/true, [this] { notify(); },
+        [] { logError(QStringLiteral("evdev_hotplug_unavailable reason=no_udev_monitor")); });
 }
 
 void UdevEvdevMouseDirectory::stopMonitor() {
-    if (stopFd_ >= 0) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t ignored = ::write(stopFd_, &one, sizeof one);
-    }
-    if (monitor_.joinable()) monitor_.join();
-    if (stopFd_ >= 0) ::close(stopFd_);
-    stopFd_ = -1;
+    monitor_.stop();
 }
 
 } // namespace velmora

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/linux/EvdevMouseDirectory.h"
+#include "platform/linux/UdevHotplugMonitor.h"
 
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace velmora {
 
@@ -28,8 +28,7 @@ private:
     std::mutex mutex_;
     std::map<int, std::function<void()>> handlers_;
     int nextToken_ = 1;
-    int stopFd_ = -1;
-    std::thread monitor_;
+    UdevHotplugMonitor monitor_;
 };
 
 } // namespace velmora

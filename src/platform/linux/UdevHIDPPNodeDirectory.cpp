@@ -8,9 +8,6 @@
 
 #include <cerrno>
 #include <libudev.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 namespace velmora {
 
@@ -103,48 +100,24 @@ void UdevHIDPPNodeDirectory::setHotplugHandler(std::function<void()> handler) {
         hotplug_ = std::move(handler);
         if (!hotplug_) return;
     }
-    stopFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    monitor_ = std::thread([this, stopFd = stopFd_] {
-        udev* context = udev_new();
-        udev_monitor* monitor = context ? udev_monitor_new_from_netlink(context, "udev") : nullptr;
-        if (!monitor) {
-            AppLog::shared().log(DiagnosticLogLevel::Error,
-                                 QStringLiteral("[HID++] udev monitor unavailable"));
-            if (context) udev_unref(context);
-            return;
-        }
-        udev_monitor_filter_add_match_subsystem_devtype(monitor, "hidraw", nullptr);
-        udev_monitor_enable_receiving(monitor);
-        for (;;) {
-            pollfd fds[2] = {{stopFd, POLLIN, 0}, {udev_monitor_get_fd(monitor), POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0) {
-                if (errno == EINTR) continue;
-                break;
-            }
-            if (fds[0].revents & POLLIN) break;
-            udev_device* device = udev_monitor_receive_device(monitor);
-            if (!device) continue;
-            udev_device_unref(device);
+    monitor_.start(
+        "hidraw", /*deviceNodesOnly=*/false,
+        [this] {
             std::function<void()> onHotplug;
             {
                 std::lock_guard lock(mutex_);
                 onHotplug = hotplug_;
             }
             if (onHotplug) onHotplug();
-        }
-        udev_monitor_unref(monitor);
-        udev_unref(context);
-    });
+        },
+        [] {
+            AppLog::shared().log(DiagnosticLogLevel::Error,
+                                 QStringLiteral("[HID++] udev monitor unavailable"));
+        });
 }
 
 void UdevHIDPPNodeDirectory::stopMonitor() {
-    if (stopFd_ >= 0) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t ignored = ::write(stopFd_, &one, sizeof one);
-    }
-    if (monitor_.joinable()) monitor_.join();
-    if (stopFd_ >= 0) ::close(stopFd_);
-    stopFd_ = -1;
+    monitor_.stop();
 }
 
 } // namespace velmora

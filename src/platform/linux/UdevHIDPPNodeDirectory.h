@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/HIDPPNodeDirectory.h"
+#include "platform/linux/UdevHotplugMonitor.h"
 
 #include <QString>
 
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace velmora {
 
@@ -27,8 +27,7 @@ private:
     std::mutex mutex_;
     std::map<QString, QString> devnodeByPath_;
     std::function<void()> hotplug_;
-    int stopFd_ = -1;
-    std::thread monitor_;
+    UdevHotplugMonitor monitor_;
 };
 
 } // namespace velmora

@@ -15,28 +15,6 @@
 
 namespace velmora {
 
-namespace {
-
-bool isDown(MouseEventType type) {
-    return type == MouseEventType::leftMouseDown || type == MouseEventType::rightMouseDown ||
-           type == MouseEventType::otherMouseDown;
-}
-
-std::int16_t monitorButtonOf(const MouseEvent& event) {
-    switch (event.type) {
-    case MouseEventType::leftMouseDown:
-    case MouseEventType::leftMouseUp:
-        return 0;
-    case MouseEventType::rightMouseDown:
-    case MouseEventType::rightMouseUp:
-        return 1;
-    default:
-        return event.buttonNumber;
-    }
-}
-
-} // namespace
-
 X11MouseEventTaps::X11MouseEventTaps(std::chrono::milliseconds answerBound, const QByteArray& displayName)
     : answerBound_(answerBound), displayName_(displayName), display_(openX11Display(displayName)),
       replays_(Clock::system()) {}
@@ -54,7 +32,7 @@ void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
     if (!display_) return;
     const unsigned button = xButtonForMonitor(monitorButtonOf(event));
     if (button == 0) return;
-    const bool down = isDown(event.type);
+    const bool down = isButtonDown(event.type);
     if (down) replays_.recordPosted(button, true); // the button tap lets it through, unseen
     XTestFakeButtonEvent(display_.get(), button, down ? True : False, CurrentTime);
     if (heldLedger_) heldLedger_->notePosted({HeldInput::Kind::button, button}, down);

@@ -46,12 +46,8 @@ bool SimMouseEventTaps::activeTapSees(SimMouseEventTap& tap, const MouseEvent& e
     if (!grabSemantics_) return true;
     const auto button = event.buttonNumber;
     auto held = std::find(grabbedPresses_.begin(), grabbedPresses_.end(), button);
-    const bool isDown = event.type == MouseEventType::leftMouseDown ||
-                        event.type == MouseEventType::rightMouseDown ||
-                        event.type == MouseEventType::otherMouseDown;
-    const bool isUp = event.type == MouseEventType::leftMouseUp ||
-                      event.type == MouseEventType::rightMouseUp ||
-                      event.type == MouseEventType::otherMouseUp;
+    const bool isDown = isButtonDown(event.type);
+    const bool isUp = isButtonUp(event.type);
     if (isDown) {
         if (!tap.interceptedButtons().contains(button)) return false;
         if (held == grabbedPresses_.end()) grabbedPresses_.push_back(button);

@@ -259,9 +259,9 @@ void ButtonConfigPanel::rebuildEditor() {
                 refresh();
             });
         editor_ = appPicker_;
-    } else if (const auto* shortcut = std::get_if<MouseAction::SiriShortcut>(&value)) {
+    } else if (const auto* siri = std::get_if<MouseAction::SiriShortcut>(&value)) {
         shortcutsPicker_ = new ShortcutsPickerView(
-            shortcut->name,
+            siri->name,
             [this](const QString& name) {
                 model_.applyEditingAction({MouseAction::SiriShortcut{name}});
                 if (shortcutsPicker_) shortcutsPicker_->setShortcutName(name);

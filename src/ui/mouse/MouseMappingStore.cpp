@@ -277,35 +277,7 @@ bool MouseMappingStore::saveAppGestureOverride(const MouseDevice& device, const 
     }
     if (const auto pressed = AppGestureOverrideStore::button(*json))
         overrides_.discardPassthrough(deviceID, bundleID, *pressed);
-    auto row = overrides_.fetchRecord(deviceID, bundleID, *json);
-    try {
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        const bool isNew = !row;
-        if (isNew) {
-            row = AppGestureOverride{};
-            row->id = QUuid::createUuid();
-            row->deviceID = deviceID;
-            row->bundleID = bundleID;
-            row->triggerData = *json;
-            row->createdAt = now;
-        }
-        row->actionType = toString(action->actionType());
-        row->actionData = action->actionData();
-        row->updatedAt = now;
-        if (isNew)
-            context_.insert(*row);
-        else
-            context_.update(*row);
-    } catch (const StoreError& error) {
-        logError(QStringLiteral("Failed to save AppGestureOverride: ") + error.localizedDescription());
-        context_.rollback();
-        overrides_.load();
-        return false;
-    }
-    const bool saved = overrides_.saveIfNeeded();
-    if (!saved) context_.rollback();
-    overrides_.load();
-    return saved;
+    return writeOverride(deviceID, bundleID, *json, *action);
 }
 
 bool MouseMappingStore::removeAppGestureOverride(const MouseDevice& device, const QString& bundleID,
@@ -424,7 +396,20 @@ bool MouseMappingStore::saveAppComposed(const MouseDevice& device, const QString
     if (!json) return false;
     const QString deviceID = device.logicalDeviceID;
     overrides_.discardPassthrough(deviceID, bundleID, trigger.heldButton);
-    auto row = overrides_.fetchRecord(deviceID, bundleID, *json);
+    return writeOverride(deviceID, bundleID, *json, action);
+}
+
+bool MouseMappingStore::deleteAppComposed(const MouseDevice& device, const QString& bundleID,
+                                          const QString& key) {
+    overrides_.removeOverride(device.logicalDeviceID, bundleID, key);
+    overrides_.load();
+    return true;
+}
+
+// Inserts or updates the application override row of one trigger and saves; a failure rolls back.
+bool MouseMappingStore::writeOverride(const QString& deviceID, const QString& bundleID,
+                                      const QString& triggerJSON, const MouseAction& action) {
+    auto row = overrides_.fetchRecord(deviceID, bundleID, triggerJSON);
     try {
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const bool isNew = !row;
@@ -433,7 +418,7 @@ bool MouseMappingStore::saveAppComposed(const MouseDevice& device, const QString
             row->id = QUuid::createUuid();
             row->deviceID = deviceID;
             row->bundleID = bundleID;
-            row->triggerData = *json;
+            row->triggerData = triggerJSON;
             row->createdAt = now;
         }
         row->actionType = toString(action.actionType());
@@ -453,13 +438,6 @@ bool MouseMappingStore::saveAppComposed(const MouseDevice& device, const QString
     if (!saved) context_.rollback();
     overrides_.load();
     return saved;
-}
-
-bool MouseMappingStore::deleteAppComposed(const MouseDevice& device, const QString& bundleID,
-                                          const QString& key) {
-    overrides_.removeOverride(device.logicalDeviceID, bundleID, key);
-    overrides_.load();
-    return true;
 }
 
 } // namespace velmora

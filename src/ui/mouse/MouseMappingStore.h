@@ -81,6 +81,8 @@ private:
     void insertMapping(const MouseDevice& device, const MouseTrigger::GestureType& gesture,
                        const MouseAction& action, const QString& name);
     bool saveOrRollBack(const MouseDevice& device);
+    bool writeOverride(const QString& deviceID, const QString& bundleID, const QString& triggerJSON,
+                       const MouseAction& action);
     void removeGlobalComposed(const MouseDevice& device, const QString& key);
 
     StoreContext& context_;

@@ -179,9 +179,10 @@ PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* paren
         auto* stepLayout = vbox(steps, 8);
         stepLayout->addWidget(new ThemedLabel(localized("How to grant access"), FontRole::rowTitle));
         for (const char* line :
-             {"1. Sign in to an X11 (Xorg) session: Velmora cannot read or post input in a "
-              "Wayland session yet.",
-              "2. Return here to see the updated status."}) {
+             {"1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules",
+              "2. Unplug and replug your mouse, or sign out and in again.",
+              "3. Return here to see the updated status. Without the rules, an X11 (Xorg) session "
+              "still works; a Wayland session does not."}) {
             auto* label = new ThemedLabel(localized(line), FontRole::detail, SystemColor::secondaryLabel);
             label->setWrapping();
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -190,11 +191,13 @@ PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* paren
         stack->addWidget(steps);
         stack->addWidget(new HairlineDivider());
     }
-    stack->addWidget(note(
-        QStringLiteral("Managed by the system"),
-        QStringLiteral("Input Monitoring means the X server reports raw mouse button events "
-                       "(XInput 2.2); Accessibility means Velmora can post input through the X "
-                       "server (XTest). Velmora checks the current status when you return to the app.")));
+    stack->addWidget(
+        note(QStringLiteral("Managed by the system"),
+             QStringLiteral("Input Monitoring means Velmora can read your mice's input devices; "
+                            "Accessibility means it can write /dev/uinput to post keys and clicks. The "
+                            "udev rules grant both to the signed-in user. In an X11 session without them, "
+                            "the X server's XInput 2.2 and XTest serve instead. Velmora checks the current "
+                            "status when you return to the app.")));
     stack->addWidget(new HairlineDivider());
     stack->addWidget(
         note(QStringLiteral("If access does not update"),
