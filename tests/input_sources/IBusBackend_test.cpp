@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
     }
+    void TearDown() override { delete fake; }
     // The user preloaded US English, Anthy and German, in that order; a fourth engine is only installed.
     void serve(bool preload = true) {
         fake =
