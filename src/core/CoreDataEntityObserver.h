@@ -11,6 +11,7 @@
 
 namespace velmora {
 
+// Named after the macOS store the stored format comes from; here it watches the SQLite store's context.
 // Tells its owner that rows of one entity changed: saved by the context, or changed in the store
 // from outside (which carries no row list, so it always calls back). One per owner; main thread.
 class CoreDataEntityObserver final {

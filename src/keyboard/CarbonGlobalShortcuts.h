@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+// Named after the macOS hot-key API it stands for; on Linux the registrar is X11 key grabs or the
+// desktop portal's global shortcuts.
 // The one table of live hot-key registrations over the platform registrar. While a menu of the
 // program is open the hot keys are handed back to the system and the same combinations are
 // recognised (and consumed) from the menu's key events instead. Main thread only.

@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-// Event source a synthetic key event is created from (macOS source states; none = no source).
+// Event source a synthetic key event is created from (macOS source states; none = no source). The
+// Linux posters (XTest, uinput) have one source each and ignore it; the simulation records it.
 enum class KeyEventSourceState { none, combinedSession, hidSystem };
 
 enum class KeyEventKind { flagsChanged, keyDown, keyUp };
