@@ -176,19 +176,31 @@ TEST_F(ReaderFixture, CancellingInTheMiddleOfAStream) {
     EXPECT_EQ(frames.size(), 1u);
 }
 
-TEST_F(ReaderFixture, ABrokenConnectionIsATransportFailure) {
+// Qt reads a connection cut in the middle of a chunked body as a transport error, or now and then as
+// the body's end. Either way the read ends and hands over only what arrived; the streams above take an
+// end without their closing event as incomplete (AStreamWithoutDoneIsIncompleteAndNothingIsConfirmed).
+TEST_F(ReaderFixture, ABrokenConnectionEndsTheReadWithOnlyWhatArrived) {
     server.setStreamedResponse("/stream", 200, sseHeaders);
     Outcome<void> outcome;
-    auto task = velmora::test::captureInto(
-        QyroSSEReader::read(
-            request(), session, [](const QyroSSEFrame&) { return true; }, cancellation),
-        outcome);
+    QStringList frames;
+    auto task = velmora::test::captureInto(QyroSSEReader::read(
+                                               request(), session,
+                                               [&frames](const QyroSSEFrame& frame) {
+                                                   frames << frame.data;
+                                                   return true;
+                                               },
+                                               cancellation),
+                                           outcome);
     ASSERT_TRUE(velmora::test::pumpUntil([this] { return server.hasOpenStream(); }));
     server.sendChunk("data: one\n\n");
+    ASSERT_TRUE(velmora::test::pumpUntil([&frames] { return !frames.isEmpty(); }));
     server.dropStream();
     ASSERT_TRUE(velmora::test::pumpUntil([&outcome] { return outcome.done; }));
-    EXPECT_TRUE(outcome.errorAs<TransportError>() || outcome.errorAs<QyroStreamError>())
-        << outcome.errorText().toStdString();
+    if (outcome.error) {
+        EXPECT_TRUE(outcome.errorAs<TransportError>() || outcome.errorAs<QyroStreamError>())
+            << outcome.errorText().toStdString();
+    }
+    EXPECT_EQ(frames, QStringList{"one"});
 }
 
 // The sender finishes long before the receiver: a megabyte of events waits in bounded buffers and

@@ -5,6 +5,8 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
+#include <sys/socket.h>
+
 namespace velmora::test {
 
 namespace {
@@ -188,6 +190,12 @@ void LoopbackHttpServer::finishStream() {
 
 void LoopbackHttpServer::dropStream() {
     if (stream_.isNull()) return;
+    // Cut as a broken link is: a reset. An orderly close in the middle of a chunked body can read as
+    // its end, depending on when the close arrives.
+    if (const qintptr fd = stream_->socketDescriptor(); fd >= 0) {
+        const linger reset{1, 0};
+        ::setsockopt(static_cast<int>(fd), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
     stream_->abort();
     stream_.clear();
 }
