@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QThread>
 
@@ -197,6 +198,8 @@ static void SettingsWindowOpenAndReleased(benchmark::State& state) {
     for (auto _ : state) {
         VelmoraProcess program;
         program.setQtPlatform("xcb");
+        // Past first run: a launch opens the settings window, not the onboarding window.
+        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
         if (!program.start() || !waitForWindow(client.display(), true, 10s)) {
             state.SkipWithError("the settings window did not open at launch");
             return;
