@@ -1,6 +1,7 @@
 #include "platform/linux/X11ButtonTap.h"
 #include "platform/linux/X11MouseButtons.h"
 #include "platform/linux/X11MouseEventTaps.h"
+#include "support/LogWatch.h"
 
 #include <QProcess>
 
@@ -142,6 +143,24 @@ TEST_F(X11ButtonTapTest, GrabsFollowThePublishedSet) {
     EXPECT_TRUE(waitUntil([&] { return tap->grabbedButtons().empty(); })) << "a disabled tap holds no grab";
     xdotool({"click", "2"});
     EXPECT_EQ(client->waitFor([](const XEvent& e) { return e.type == ButtonPress; }).xbutton.button, 2u);
+}
+
+// Another client holds the middle button's grab when the tap starts (a menu, another tool, a test's
+// probe): the tap gets it once that client lets go, instead of never.
+TEST_F(X11ButtonTapTest, AGrabAnotherClientHeldIsTakenOnceItIsFree) {
+    Display* other = client->display();
+    const Window root = DefaultRootWindow(other);
+    XGrabButton(other, 2, AnyModifier, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
+                None);
+    XSync(other, False);
+    LogWatch log;
+    startTap({false, {2}}, {});
+    ASSERT_TRUE(waitUntil([&] { return log.contains("x11_button_grab_refused button=2"); }));
+    XUngrabButton(other, 2, AnyModifier, root);
+    XSync(other, False);
+    EXPECT_TRUE(waitUntil([&] { return tap->grabbedButtons() == std::set<unsigned>{2}; }))
+        << "the refused grab was never tried again";
+    EXPECT_TRUE(log.contains("x11_button_grab_granted button=2"));
 }
 
 TEST_F(X11ButtonTapTest, AStuckMainThreadNeverLeavesThePointerFrozen) {

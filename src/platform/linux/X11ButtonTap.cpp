@@ -103,14 +103,16 @@ void X11ButtonTap::wake() {
 void X11ButtonTap::run() {
     Display* display = display_.get();
     while (!stop_) {
-        reconcileGrabs();
+        // A grab another client holds for a moment (a probe, a menu) is tried again shortly.
+        const bool refused = !reconcileGrabs();
         while (XPending(display) && !stop_) {
             XEvent event;
             XNextEvent(display, &event);
             handleEvent(&event);
         }
         pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-        ::poll(fds, 2, -1); // every change of what to grab, and stopping, writes to the wake pipe
+        // Every change of what to grab, and stopping, writes to the wake pipe.
+        ::poll(fds, 2, refused ? grabRetryMs : -1);
         char drain[64];
         while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
         }
@@ -122,7 +124,7 @@ void X11ButtonTap::run() {
     display_.reset();
 }
 
-void X11ButtonTap::reconcileGrabs() {
+bool X11ButtonTap::reconcileGrabs() {
     Display* display = display_.get();
     std::set<unsigned> target, current;
     {
@@ -130,7 +132,8 @@ void X11ButtonTap::reconcileGrabs() {
         if (enabled_) target = xButtonsFor(wanted_, pointerButtons_);
         current = grabbed_;
     }
-    if (target == current) return;
+    std::erase_if(refused_, [&target](unsigned button) { return !target.contains(button); });
+    if (target == current) return true;
     const Window root = DefaultRootWindow(display);
     X11ErrorTrap trap(display);
     for (unsigned button : current)
@@ -142,15 +145,20 @@ void X11ButtonTap::reconcileGrabs() {
             XGrabButton(display, button, AnyModifier, root, False, ButtonPressMask | ButtonReleaseMask,
                         GrabModeSync, GrabModeAsync, None, None);
             if (!trap.sync().empty()) {
-                logError(QStringLiteral("x11_button_grab_refused button=%1").arg(button));
+                if (refused_.insert(button).second)
+                    logError(QStringLiteral("x11_button_grab_refused button=%1").arg(button));
                 continue;
             }
+            if (refused_.erase(button) > 0)
+                logInfo(QStringLiteral("x11_button_grab_granted button=%1").arg(button));
         }
         grabbed.insert(button);
     }
     trap.sync();
+    const bool allGrabbed = grabbed == target;
     std::lock_guard lock(mutex_);
     grabbed_ = grabbed;
+    return allGrabbed;
 }
 
 void X11ButtonTap::handleEvent(XEvent* event) {

@@ -47,7 +47,8 @@ private:
 
     void run();
     void wake();
-    void reconcileGrabs();
+    // Grabs what is wanted and lets go of the rest; false while a wanted button is refused.
+    bool reconcileGrabs();
     void handleEvent(XEvent* event);
     void handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time);
     void relayRawButton(int deviceId, unsigned xButton, bool down);
@@ -69,6 +70,8 @@ private:
     mutable std::mutex mutex_;
     InterceptedButtons wanted_;
     std::set<unsigned> grabbed_;
+    std::set<unsigned> refused_; // tap thread only
+    static constexpr int grabRetryMs = 250;
     int wakePipe_[2] = {-1, -1};
     std::thread thread_;
 
