@@ -1,5 +1,6 @@
 #include "actions/ScrollWheelModeAction.h"
 
+#include "actions/ActionError.h"
 #include "actions/ActionJson.h"
 #include "actions/MouseDeviceHooks.h"
 #include "core/AppLog.h"
@@ -9,6 +10,11 @@
 namespace velmora {
 
 namespace {
+QCoro::Task<void> refuse(ActionError error) {
+    throw error;
+    co_return;
+}
+
 QCoro::Task<void> nothing() {
     co_return;
 }
@@ -20,15 +26,15 @@ QString ScrollWheelModeAction::displayName() const {
 
 QCoro::Task<void> ScrollWheelModeAction::execute() const {
     // Run directly (not through the dispatcher, which knows the mapping's device), only an explicit
-    // target can be switched; without one nothing can take effect, and the log says so.
+    // target can be switched; without one nothing can take effect: the run fails and the log says why.
     const auto& toggle = MouseDeviceHooks::shared().toggleScrollWheelMode;
-    if (targetDeviceID && toggle) {
-        toggle(*targetDeviceID);
-    } else {
+    if (!targetDeviceID || !toggle) {
         logWarning(
             QStringLiteral("Scroll wheel mode not switched: ") +
             (targetDeviceID ? QStringLiteral("no device manager") : QStringLiteral("no target device")));
+        return refuse(ActionError::invalidAction());
     }
+    toggle(*targetDeviceID);
     return nothing();
 }
 

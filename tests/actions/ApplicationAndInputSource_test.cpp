@@ -3,6 +3,7 @@
 #include "actions/InputSourceHooks.h"
 #include "actions/MouseDeviceHooks.h"
 #include "actions/OpenApplicationAction.h"
+#include "actions/ScrollWheelModeAction.h"
 #include "actions/SwitchInputSourceAction.h"
 #include "core/DiagnosticStores.h"
 #include "platform/Platform.h"
@@ -135,6 +136,11 @@ TEST(MouseDeviceHooks, DefaultSkipsAndInstalledFunctionIsCalled) {
     MouseDeviceHooks::install({[&](const QString& id) { toggled << id; }});
     MouseDeviceHooks::shared().toggleScrollWheelMode("dev-2");
     EXPECT_EQ(toggled, QStringList{"dev-2"});
+    // Run on its own, the action switches its explicit target and fails without one.
+    EXPECT_FALSE(runNow(ScrollWheelModeAction(QStringLiteral("dev-3")).execute()).error);
+    EXPECT_EQ(toggled, (QStringList{"dev-2", "dev-3"}));
+    EXPECT_EQ(runNow(ScrollWheelModeAction().execute()).actionErrorCode(), ActionError::Code::invalidAction);
+    EXPECT_EQ(toggled.size(), 2);
     MouseDeviceHooks::install(saved);
 }
 
