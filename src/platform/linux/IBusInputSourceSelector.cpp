@@ -1,12 +1,12 @@
 #include "platform/linux/IBusInputSourceSelector.h"
 
 #include "core/AppLog.h"
+#include "core/StartupFile.h"
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/LinuxHostInfo.h"
 
 #include <QDBusArgument>
 #include <QDBusVariant>
-#include <QFile>
-#include <QStandardPaths>
 
 #include <csignal>
 
@@ -177,10 +177,10 @@ std::optional<QString> IBusInputSourceSelector::daemonAddress(const QProcessEnvi
         if (config.isEmpty()) config = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.config");
         path = QStringLiteral("%1/ibus/bus/%2-%3-%4").arg(config, machineID, host, display);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024) return std::nullopt;
+    const StartupFile file = StartupFile::read(path, 64 * 1024);
+    if (file.status != StartupFile::Status::read) return std::nullopt;
     QString address, pid;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : file.bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1String("IBUS_ADDRESS="))) address = line.mid(13);
         if (line.startsWith(QLatin1String("IBUS_DAEMON_PID="))) pid = line.mid(16);
@@ -198,12 +198,8 @@ bool IBusInputSourceSelector::isSessionInputMethod(const QProcessEnvironment& en
 }
 
 std::optional<QDBusConnection> IBusInputSourceSelector::connectToDaemon() {
-    QString machineID;
-    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        QFile file(QString::fromLatin1(path));
-        if (file.open(QIODevice::ReadOnly)) machineID = QString::fromLatin1(file.readLine(64)).trimmed();
-        if (!machineID.isEmpty()) break;
-    }
+    // The daemon names its address file after the machine id, which the host's serial number is here.
+    const QString machineID = LinuxHostInfo().platformSerialNumber().value_or(QString());
     const auto address = daemonAddress(QProcessEnvironment::systemEnvironment(), machineID);
     if (!address) return std::nullopt;
     QDBusConnection bus = QDBusConnection::connectToBus(*address, QStringLiteral("velmora-ibus"));
