@@ -37,6 +37,8 @@ class AccessibilityMessaging;
 class PrimarySelection;
 class GlobalInputMonitor;
 class BrowserScripting;
+class DesktopCommands;
+class ScrollEventPoster;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -78,6 +80,8 @@ public:
     std::unique_ptr<PrimarySelection> primarySelection;
     std::unique_ptr<GlobalInputMonitor> globalInputMonitor; // button and key releases anywhere
     std::unique_ptr<BrowserScripting> browserScripting;     // running browsers' scripting events
+    std::unique_ptr<DesktopCommands> desktopCommands;       // show desktop, lock, screenshots, trash...
+    std::unique_ptr<ScrollEventPoster> scrollEventPoster;   // synthetic wheel steps
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();

@@ -24,6 +24,7 @@
 #include "platform/linux/UnsupportedAudioHardware.h"
 #include "platform/linux/UnsupportedAudioOutput.h"
 #include "platform/linux/UnsupportedBrowserScripting.h"
+#include "platform/linux/UnsupportedDesktopCommands.h"
 #include "platform/linux/UnsupportedDesktopServices.h"
 #include "platform/linux/UnsupportedHIDPointerServices.h"
 #include "platform/linux/UnsupportedInputSourceSelector.h"
@@ -63,6 +64,9 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
     platform->audioHardware = std::make_unique<UnsupportedAudioHardware>();
     platform->hidppNodes = std::make_unique<UdevHIDPPNodeDirectory>();
+    platform->desktopCommands = std::make_unique<UnsupportedDesktopCommands>();
+    platform->scrollEventPoster =
+        std::make_unique<UnsupportedScrollEventPoster>(); // the input road may set one
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
     // The input road: evdev/uinput, else X11 in an X11 session, else off.
     installEvdevInputServices(*platform);

@@ -27,7 +27,9 @@
 #include "platform/sim/SimMemoryPressure.h"
 #include "platform/sim/SimMouseEventTaps.h"
 #include "platform/sim/SimPermissions.h"
+#include "platform/sim/SimDesktopCommands.h"
 #include "platform/sim/SimPrimarySelection.h"
+#include "platform/sim/SimScrollEventPoster.h"
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimScriptRunner.h"
 #include "platform/sim/SimSystemSleep.h"
@@ -72,6 +74,8 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->primarySelection = std::make_unique<SimPrimarySelection>();
     platform->globalInputMonitor = std::make_unique<SimGlobalInputMonitor>();
     platform->browserScripting = std::make_unique<SimBrowserScripting>();
+    platform->desktopCommands = std::make_unique<SimDesktopCommands>();
+    platform->scrollEventPoster = std::make_unique<SimScrollEventPoster>();
     return platform;
 }
 
