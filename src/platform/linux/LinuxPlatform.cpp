@@ -9,13 +9,17 @@
 #include "platform/linux/DBusUserNotifications.h"
 #include "platform/linux/DpmsDisplayPower.h"
 #include "platform/linux/EvdevInputServices.h"
+#include "platform/linux/LibPulseServer.h"
 #include "platform/linux/LinuxClipboard.h"
+#include "platform/linux/LinuxDesktopCommands.h"
 #include "platform/linux/LinuxHostInfo.h"
 #include "platform/linux/LinuxInputSources.h"
 #include "platform/linux/LinuxPermissions.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/LogindSystemSleep.h"
 #include "platform/linux/PsiMemoryPressure.h"
+#include "platform/linux/PulseAudioHardware.h"
+#include "platform/linux/PulseAudioOutput.h"
 #include "platform/linux/QtPrimarySelection.h"
 #include "platform/linux/QtProcessRunner.h"
 #include "platform/linux/SecretServiceKeychain.h"
@@ -41,7 +45,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->unifiedLog = std::make_unique<StderrUnifiedLog>();
     platform->keyEventPoster = std::make_unique<UnsupportedKeyEventPoster>();
     platform->mediaKeyPoster = std::make_unique<UnsupportedMediaKeyPoster>();
-    platform->audioOutput = std::make_unique<UnsupportedAudioOutput>();
+    const auto pulse = std::make_shared<LibPulseServer>();
+    platform->audioOutput = std::make_unique<PulseAudioOutput>(pulse);
     platform->workspace = std::make_unique<LinuxWorkspace>();
     platform->clipboard = std::make_unique<LinuxClipboard>();
     platform->inputSourceSelector = std::make_unique<UnsupportedInputSourceSelector>();
@@ -62,9 +67,10 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->scriptRunner = std::make_unique<UnsupportedScriptRunner>();
     platform->processRunner = std::make_unique<QtProcessRunner>();
     platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
-    platform->audioHardware = std::make_unique<UnsupportedAudioHardware>();
+    platform->audioHardware = std::make_unique<PulseAudioHardware>(pulse);
     platform->hidppNodes = std::make_unique<UdevHIDPPNodeDirectory>();
-    platform->desktopCommands = std::make_unique<UnsupportedDesktopCommands>();
+    platform->desktopCommands =
+        std::make_unique<LinuxDesktopCommands>(LinuxDesktopSession::current(platform->clipboard.get()));
     platform->scrollEventPoster =
         std::make_unique<UnsupportedScrollEventPoster>(); // the input road may set one
     installX11InputServices(*platform); // keeps the unsupported services above without an X display

@@ -1,0 +1,109 @@
+#include "platform/linux/DesktopColourScheme.h"
+
+#include "platform/linux/DesktopDBus.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace velmora {
+
+namespace {
+const QString gnomeInterfaceSchema = QStringLiteral("org.gnome.desktop.interface");
+const QString colourSchemeKey = QStringLiteral("color-scheme");
+
+// Unwraps the variants the portal nests its value in (Read wraps twice, ReadOne once).
+QVariant colourSchemeUnwrap(QVariant value) {
+    while (value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    return value;
+}
+} // namespace
+
+DesktopTool processDesktopTool(int timeoutMs) {
+    return [timeoutMs](const QString& program, const QStringList& arguments,
+                       QString* why) -> std::optional<QByteArray> {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(timeoutMs)) {
+            if (why) *why = program + QStringLiteral(": ") + process.errorString();
+            process.kill();
+            process.waitForFinished(1000);
+            return std::nullopt;
+        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            if (why)
+                *why = program + QStringLiteral(": ") +
+                       QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+            return std::nullopt;
+        }
+        return process.readAllStandardOutput();
+    };
+}
+
+DesktopColourScheme::DesktopColourScheme(QDBusConnection sessionBus, QString currentDesktop, DesktopTool tool,
+                                         DesktopToolFinder find)
+    : bus_(std::move(sessionBus)), desktops_(currentDesktop.toUpper().split(u':', Qt::SkipEmptyParts)),
+      tool_(std::move(tool)), find_(std::move(find)) {}
+
+bool DesktopColourScheme::isDesktop(const QString& name) const {
+    return desktops_.contains(name);
+}
+
+std::optional<bool> DesktopColourScheme::portalPrefersDark() {
+    const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+    if (!desktopServicePresent(bus_, service)) return std::nullopt;
+    const QVariantList arguments{QStringLiteral("org.freedesktop.appearance"), colourSchemeKey};
+    for (const QString& method : {QStringLiteral("ReadOne"), QStringLiteral("Read")}) {
+        const QDBusMessage reply =
+            callDesktopService(bus_, service, QStringLiteral("/org/freedesktop/portal/desktop"),
+                               QStringLiteral("org.freedesktop.portal.Settings"), method, arguments);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) continue;
+        const QVariant value = colourSchemeUnwrap(reply.arguments().front());
+        bool ok = false;
+        const uint scheme = value.toUInt(&ok);
+        if (ok) return scheme == 1; // 1 dark, 2 light, 0 no preference
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> DesktopColourScheme::prefersDark() {
+    if (const auto portal = portalPrefersDark()) return portal;
+    const QString gsettings = find_(QStringLiteral("gsettings"));
+    if (!isDesktop(QStringLiteral("GNOME")) || gsettings.isEmpty()) return std::nullopt;
+    const auto value =
+        tool_(gsettings, {QStringLiteral("get"), gnomeInterfaceSchema, colourSchemeKey}, nullptr);
+    if (!value) return std::nullopt;
+    return value->trimmed() == "'prefer-dark'";
+}
+
+DesktopCommandResult DesktopColourScheme::toggle() {
+    const QString gsettings =
+        isDesktop(QStringLiteral("GNOME")) ? find_(QStringLiteral("gsettings")) : QString();
+    const QString plasma =
+        isDesktop(QStringLiteral("KDE")) ? find_(QStringLiteral("plasma-apply-colorscheme")) : QString();
+    if (gsettings.isEmpty() && plasma.isEmpty())
+        return DesktopCommandResult::unsupported(QCoreApplication::translate(
+            "DesktopCommands", "This desktop has no colour scheme setting this program can change."));
+    const auto dark = prefersDark();
+    if (!dark)
+        return DesktopCommandResult::unsupported(QCoreApplication::translate(
+            "DesktopCommands", "The desktop does not say whether it is in dark mode."));
+    QString why;
+    const bool written =
+        gsettings.isEmpty()
+            ? tool_(plasma, {*dark ? QStringLiteral("BreezeLight") : QStringLiteral("BreezeDark")}, &why)
+                  .has_value()
+            : tool_(gsettings,
+                    {QStringLiteral("set"), gnomeInterfaceSchema, colourSchemeKey,
+                     *dark ? QStringLiteral("default") : QStringLiteral("prefer-dark")},
+                    &why)
+                  .has_value();
+    if (!written)
+        return DesktopCommandResult::failed(QStringLiteral("The colour scheme was not changed: ") + why);
+    return DesktopCommandResult::done();
+}
+
+} // namespace velmora

@@ -1,0 +1,99 @@
+#include "platform/linux/DesktopShellBus.h"
+
+#include "platform/linux/DesktopDBus.h"
+
+#include <QCoreApplication>
+#include <QDBusVariant>
+
+namespace velmora {
+
+namespace {
+const QString gnomeShellService = QStringLiteral("org.gnome.Shell");
+const QString gnomeShellPath = QStringLiteral("/org/gnome/Shell");
+const QString kglobalaccelService = QStringLiteral("org.kde.kglobalaccel");
+const QString kwinComponentPath = QStringLiteral("/component/kwin");
+const QString kglobalaccelComponent = QStringLiteral("org.kde.kglobalaccel.Component");
+const QString plasmaShellService = QStringLiteral("org.kde.plasmashell");
+const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+} // namespace
+
+DesktopShellBus::DesktopShellBus(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {}
+
+DesktopCommandResult DesktopShellBus::noDesktop(const char* what) {
+    return DesktopCommandResult::unsupported(QCoreApplication::translate("DesktopCommands", what));
+}
+
+DesktopCommandResult DesktopShellBus::overview() {
+    if (desktopServicePresent(bus_, gnomeShellService)) return toggleGnomeOverview();
+    if (desktopServicePresent(bus_, kglobalaccelService))
+        return invokeKWinShortcut({QStringLiteral("Overview"), QStringLiteral("ExposeAll")});
+    return noDesktop("This desktop offers no window overview to other programs.");
+}
+
+DesktopCommandResult DesktopShellBus::applicationWindows() {
+    if (desktopServicePresent(bus_, kglobalaccelService))
+        return invokeKWinShortcut({QStringLiteral("ExposeClass")});
+    return noDesktop("This desktop offers no overview of one application's windows to other programs.");
+}
+
+DesktopCommandResult DesktopShellBus::applicationLauncher() {
+    if (desktopServicePresent(bus_, gnomeShellService)) {
+        const QDBusMessage reply = callDesktopService(bus_, gnomeShellService, gnomeShellPath,
+                                                      gnomeShellService, QStringLiteral("ShowApplications"));
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            return desktopCallError(reply, QStringLiteral("GNOME Shell did not show the applications"));
+        return DesktopCommandResult::done();
+    }
+    if (desktopServicePresent(bus_, plasmaShellService)) {
+        const QDBusMessage reply =
+            callDesktopService(bus_, plasmaShellService, QStringLiteral("/PlasmaShell"),
+                               QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("activateLauncherMenu"));
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            return desktopCallError(reply, QStringLiteral("Plasma did not open its launcher"));
+        return DesktopCommandResult::done();
+    }
+    return noDesktop("This desktop offers no application launcher to other programs.");
+}
+
+DesktopCommandResult DesktopShellBus::showDesktop() {
+    if (desktopServicePresent(bus_, kglobalaccelService))
+        return invokeKWinShortcut({QStringLiteral("Show Desktop")});
+    return noDesktop("This desktop offers no way for other programs to show the desktop.");
+}
+
+DesktopCommandResult DesktopShellBus::toggleGnomeOverview() {
+    const QString what = QStringLiteral("GNOME Shell's overview");
+    const QDBusMessage current =
+        callDesktopService(bus_, gnomeShellService, gnomeShellPath, propertiesInterface,
+                           QStringLiteral("Get"), {gnomeShellService, QStringLiteral("OverviewActive")});
+    if (current.type() == QDBusMessage::ErrorMessage) return desktopCallError(current, what);
+    const bool active = !current.arguments().isEmpty() &&
+                        current.arguments().front().value<QDBusVariant>().variant().toBool();
+    const QDBusMessage set = callDesktopService(
+        bus_, gnomeShellService, gnomeShellPath, propertiesInterface, QStringLiteral("Set"),
+        {gnomeShellService, QStringLiteral("OverviewActive"), QVariant::fromValue(QDBusVariant(!active))});
+    if (set.type() == QDBusMessage::ErrorMessage) return desktopCallError(set, what);
+    return DesktopCommandResult::done();
+}
+
+DesktopCommandResult DesktopShellBus::invokeKWinShortcut(const QStringList& names) {
+    const QString what = QStringLiteral("KWin's shortcuts");
+    // An unknown name is ignored without an error, so only names KWin lists are invoked.
+    const QDBusMessage listed = callDesktopService(bus_, kglobalaccelService, kwinComponentPath,
+                                                   kglobalaccelComponent, QStringLiteral("shortcutNames"));
+    if (listed.type() == QDBusMessage::ErrorMessage) return desktopCallError(listed, what);
+    const QStringList known =
+        listed.arguments().isEmpty() ? QStringList() : listed.arguments().front().toStringList();
+    for (const QString& name : names) {
+        if (!known.contains(name)) continue;
+        const QDBusMessage reply =
+            callDesktopService(bus_, kglobalaccelService, kwinComponentPath, kglobalaccelComponent,
+                               QStringLiteral("invokeShortcut"), {name});
+        if (reply.type() == QDBusMessage::ErrorMessage) return desktopCallError(reply, what);
+        return DesktopCommandResult::done();
+    }
+    return DesktopCommandResult::unsupported(
+        QCoreApplication::translate("DesktopCommands", "KWin offers no \"%1\" command.").arg(names.front()));
+}
+
+} // namespace velmora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/DesktopCommands.h"
+
+#include <QDBusConnection>
+#include <QStringList>
+
+namespace velmora {
+
+// The desktop shell's own commands on the session bus: GNOME Shell (org.gnome.Shell) and KDE (KWin's
+// shortcuts through kglobalaccel, Plasma's launcher). Each says unsupported when neither offers it.
+class DesktopShellBus {
+public:
+    explicit DesktopShellBus(QDBusConnection sessionBus);
+
+    // Every window of every application.
+    DesktopCommandResult overview();
+    // The windows of the frontmost application.
+    DesktopCommandResult applicationWindows();
+    DesktopCommandResult applicationLauncher();
+    // KDE only; GNOME has no such command.
+    DesktopCommandResult showDesktop();
+
+private:
+    DesktopCommandResult toggleGnomeOverview();
+    // Invokes the first of `names` that KWin lists; unsupported when it lists none.
+    DesktopCommandResult invokeKWinShortcut(const QStringList& names);
+    static DesktopCommandResult noDesktop(const char* what);
+
+    QDBusConnection bus_;
+};
+
+} // namespace velmora
