@@ -48,6 +48,8 @@ protected:
         ASSERT_TRUE(trashWrite(trash + "/files/project/src/main.c"));
         ASSERT_TRUE(trashWrite(trash + "/files/project/locked/notes.txt"));
         ASSERT_EQ(::chmod(QFile::encodeName(trash + "/files/project/locked").constData(), 0555), 0);
+        ASSERT_TRUE(trashWrite(trash + "/files/project/sealed/secret.txt"));
+        ASSERT_EQ(::chmod(QFile::encodeName(trash + "/files/project/sealed").constData(), 0), 0);
         ASSERT_TRUE(trashLink(outside + "/keep.txt", trash + "/files/link-to-file"));
         ASSERT_TRUE(trashLink(outside + "/folder", trash + "/files/link-to-folder"));
         ASSERT_TRUE(trashLink(outside + "/folder", trash + "/files/project/nested-link"));
@@ -131,7 +133,8 @@ TEST_F(TrashFixture, EntriesThatCannotBeDeletedFailTheCommandWithTheirCount) {
     for (const QString& path :
          {root.path(), trashRoot, home, home + "/files", home + "/info", home + "/files/report.pdf",
           home + "/files/project", home + "/files/project/src", home + "/files/project/src/main.c",
-          home + "/files/project/locked", home + "/files/project/locked/notes.txt"})
+          home + "/files/project/locked", home + "/files/project/locked/notes.txt",
+          home + "/files/project/sealed", home + "/files/project/sealed/secret.txt"})
         ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), ActAsNobody::nobody, ActAsNobody::nobody), 0);
     for (const QString& info : trashEntries(home + "/info"))
         ASSERT_EQ(::chown(QFile::encodeName(home + "/info/" + info).constData(), ActAsNobody::nobody,

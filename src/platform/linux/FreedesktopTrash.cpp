@@ -36,12 +36,14 @@ int removeTrashEntry(int parent, const char* name) {
     struct stat info {};
     if (::fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
     if (!S_ISDIR(info.st_mode)) return ::unlinkat(parent, name, 0) == 0 ? 0 : errno;
+    // A directory the user made unreadable or read-only still empties: it is the user's own. The
+    // change never follows a link that might have replaced the directory since.
+    if ((info.st_mode & S_IRWXU) != S_IRWXU)
+        ::fchmodat(parent, name, (info.st_mode | S_IRWXU) & 07777, AT_SYMLINK_NOFOLLOW);
     int first = 0;
     {
         TrashFd directory{::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
         if (directory.fd < 0) return errno;
-        // A directory the user made read-only still empties: it is the user's own.
-        if ((info.st_mode & S_IRWXU) != S_IRWXU) ::fchmod(directory.fd, (info.st_mode | S_IRWXU) & 07777);
         const int listing = ::dup(directory.fd);
         DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
         if (!entries) {

@@ -43,12 +43,13 @@ public:
     bool ready() const { return ready_; }
     pa_context* context() const { return context_; }
 
+    // Why the connection or the last request failed.
     QString problem() const {
         if (!context_) return QStringLiteral("the sound server library could not start");
-        const int error = pa_context_errno(context_);
-        if (PulseClock::now() >= deadline_ && error == PA_OK)
-            return QStringLiteral("the sound server did not answer in time");
-        return QStringLiteral("no sound server: ") + QString::fromUtf8(pa_strerror(error));
+        if (PulseClock::now() >= deadline_) return QStringLiteral("the sound server did not answer in time");
+        const QString error = QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
+        return ready_ ? QStringLiteral("the sound server refused: ") + error
+                      : QStringLiteral("no sound server: ") + error;
     }
 
     // Runs the loop until `done` holds or the deadline passes; whether it holds.
