@@ -11,7 +11,7 @@
 namespace velmora {
 
 namespace {
-const QString gnomeInterfaceSchema = QStringLiteral("org.gnome.desktop.interface");
+const QString colourSchemeGnomeSchema = QStringLiteral("org.gnome.desktop.interface");
 const QString colourSchemeKey = QStringLiteral("color-scheme");
 
 // Unwraps the variants the portal nests its value in (Read wraps twice, ReadOne once).
@@ -74,7 +74,7 @@ std::optional<bool> DesktopColourScheme::prefersDark() {
     const QString gsettings = find_(QStringLiteral("gsettings"));
     if (!isDesktop(QStringLiteral("GNOME")) || gsettings.isEmpty()) return std::nullopt;
     const auto value =
-        tool_(gsettings, {QStringLiteral("get"), gnomeInterfaceSchema, colourSchemeKey}, nullptr);
+        tool_(gsettings, {QStringLiteral("get"), colourSchemeGnomeSchema, colourSchemeKey}, nullptr);
     if (!value) return std::nullopt;
     return value->trimmed() == "'prefer-dark'";
 }
@@ -97,7 +97,7 @@ DesktopCommandResult DesktopColourScheme::toggle() {
             ? tool_(plasma, {*dark ? QStringLiteral("BreezeLight") : QStringLiteral("BreezeDark")}, &why)
                   .has_value()
             : tool_(gsettings,
-                    {QStringLiteral("set"), gnomeInterfaceSchema, colourSchemeKey,
+                    {QStringLiteral("set"), colourSchemeGnomeSchema, colourSchemeKey,
                      *dark ? QStringLiteral("default") : QStringLiteral("prefer-dark")},
                     &why)
                   .has_value();

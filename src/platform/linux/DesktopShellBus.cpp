@@ -8,13 +8,13 @@
 namespace velmora {
 
 namespace {
-const QString gnomeShellService = QStringLiteral("org.gnome.Shell");
-const QString gnomeShellPath = QStringLiteral("/org/gnome/Shell");
-const QString kglobalaccelService = QStringLiteral("org.kde.kglobalaccel");
-const QString kwinComponentPath = QStringLiteral("/component/kwin");
-const QString kglobalaccelComponent = QStringLiteral("org.kde.kglobalaccel.Component");
-const QString plasmaShellService = QStringLiteral("org.kde.plasmashell");
-const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString shellGnomeService = QStringLiteral("org.gnome.Shell");
+const QString shellGnomePath = QStringLiteral("/org/gnome/Shell");
+const QString shellKGlobalAccelService = QStringLiteral("org.kde.kglobalaccel");
+const QString shellKWinComponentPath = QStringLiteral("/component/kwin");
+const QString shellKGlobalAccelComponent = QStringLiteral("org.kde.kglobalaccel.Component");
+const QString shellPlasmaService = QStringLiteral("org.kde.plasmashell");
+const QString shellPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 } // namespace
 
 DesktopShellBus::DesktopShellBus(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {}
@@ -24,29 +24,29 @@ DesktopCommandResult DesktopShellBus::noDesktop(const char* what) {
 }
 
 DesktopCommandResult DesktopShellBus::overview() {
-    if (desktopServicePresent(bus_, gnomeShellService)) return toggleGnomeOverview();
-    if (desktopServicePresent(bus_, kglobalaccelService))
+    if (desktopServicePresent(bus_, shellGnomeService)) return toggleGnomeOverview();
+    if (desktopServicePresent(bus_, shellKGlobalAccelService))
         return invokeKWinShortcut({QStringLiteral("Overview"), QStringLiteral("ExposeAll")});
     return noDesktop("This desktop offers no window overview to other programs.");
 }
 
 DesktopCommandResult DesktopShellBus::applicationWindows() {
-    if (desktopServicePresent(bus_, kglobalaccelService))
+    if (desktopServicePresent(bus_, shellKGlobalAccelService))
         return invokeKWinShortcut({QStringLiteral("ExposeClass")});
     return noDesktop("This desktop offers no overview of one application's windows to other programs.");
 }
 
 DesktopCommandResult DesktopShellBus::applicationLauncher() {
-    if (desktopServicePresent(bus_, gnomeShellService)) {
-        const QDBusMessage reply = callDesktopService(bus_, gnomeShellService, gnomeShellPath,
-                                                      gnomeShellService, QStringLiteral("ShowApplications"));
+    if (desktopServicePresent(bus_, shellGnomeService)) {
+        const QDBusMessage reply = callDesktopService(bus_, shellGnomeService, shellGnomePath,
+                                                      shellGnomeService, QStringLiteral("ShowApplications"));
         if (reply.type() == QDBusMessage::ErrorMessage)
             return desktopCallError(reply, QStringLiteral("GNOME Shell did not show the applications"));
         return DesktopCommandResult::done();
     }
-    if (desktopServicePresent(bus_, plasmaShellService)) {
+    if (desktopServicePresent(bus_, shellPlasmaService)) {
         const QDBusMessage reply =
-            callDesktopService(bus_, plasmaShellService, QStringLiteral("/PlasmaShell"),
+            callDesktopService(bus_, shellPlasmaService, QStringLiteral("/PlasmaShell"),
                                QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("activateLauncherMenu"));
         if (reply.type() == QDBusMessage::ErrorMessage)
             return desktopCallError(reply, QStringLiteral("Plasma did not open its launcher"));
@@ -56,7 +56,7 @@ DesktopCommandResult DesktopShellBus::applicationLauncher() {
 }
 
 DesktopCommandResult DesktopShellBus::showDesktop() {
-    if (desktopServicePresent(bus_, kglobalaccelService))
+    if (desktopServicePresent(bus_, shellKGlobalAccelService))
         return invokeKWinShortcut({QStringLiteral("Show Desktop")});
     return noDesktop("This desktop offers no way for other programs to show the desktop.");
 }
@@ -64,14 +64,14 @@ DesktopCommandResult DesktopShellBus::showDesktop() {
 DesktopCommandResult DesktopShellBus::toggleGnomeOverview() {
     const QString what = QStringLiteral("GNOME Shell's overview");
     const QDBusMessage current =
-        callDesktopService(bus_, gnomeShellService, gnomeShellPath, propertiesInterface,
-                           QStringLiteral("Get"), {gnomeShellService, QStringLiteral("OverviewActive")});
+        callDesktopService(bus_, shellGnomeService, shellGnomePath, shellPropertiesInterface,
+                           QStringLiteral("Get"), {shellGnomeService, QStringLiteral("OverviewActive")});
     if (current.type() == QDBusMessage::ErrorMessage) return desktopCallError(current, what);
     const bool active = !current.arguments().isEmpty() &&
                         current.arguments().front().value<QDBusVariant>().variant().toBool();
     const QDBusMessage set = callDesktopService(
-        bus_, gnomeShellService, gnomeShellPath, propertiesInterface, QStringLiteral("Set"),
-        {gnomeShellService, QStringLiteral("OverviewActive"), QVariant::fromValue(QDBusVariant(!active))});
+        bus_, shellGnomeService, shellGnomePath, shellPropertiesInterface, QStringLiteral("Set"),
+        {shellGnomeService, QStringLiteral("OverviewActive"), QVariant::fromValue(QDBusVariant(!active))});
     if (set.type() == QDBusMessage::ErrorMessage) return desktopCallError(set, what);
     return DesktopCommandResult::done();
 }
@@ -79,16 +79,17 @@ DesktopCommandResult DesktopShellBus::toggleGnomeOverview() {
 DesktopCommandResult DesktopShellBus::invokeKWinShortcut(const QStringList& names) {
     const QString what = QStringLiteral("KWin's shortcuts");
     // An unknown name is ignored without an error, so only names KWin lists are invoked.
-    const QDBusMessage listed = callDesktopService(bus_, kglobalaccelService, kwinComponentPath,
-                                                   kglobalaccelComponent, QStringLiteral("shortcutNames"));
+    const QDBusMessage listed =
+        callDesktopService(bus_, shellKGlobalAccelService, shellKWinComponentPath, shellKGlobalAccelComponent,
+                           QStringLiteral("shortcutNames"));
     if (listed.type() == QDBusMessage::ErrorMessage) return desktopCallError(listed, what);
     const QStringList known =
         listed.arguments().isEmpty() ? QStringList() : listed.arguments().front().toStringList();
     for (const QString& name : names) {
         if (!known.contains(name)) continue;
         const QDBusMessage reply =
-            callDesktopService(bus_, kglobalaccelService, kwinComponentPath, kglobalaccelComponent,
-                               QStringLiteral("invokeShortcut"), {name});
+            callDesktopService(bus_, shellKGlobalAccelService, shellKWinComponentPath,
+                               shellKGlobalAccelComponent, QStringLiteral("invokeShortcut"), {name});
         if (reply.type() == QDBusMessage::ErrorMessage) return desktopCallError(reply, what);
         return DesktopCommandResult::done();
     }

@@ -24,7 +24,7 @@ struct TrashFd {
     }
 };
 
-bool isRealDirectory(const QString& path, struct stat* info = nullptr) {
+bool trashIsRealDirectory(const QString& path, struct stat* info = nullptr) {
     struct stat local {};
     struct stat* out = info ? info : &local;
     return ::lstat(QFile::encodeName(path).constData(), out) == 0 && S_ISDIR(out->st_mode);
@@ -63,7 +63,7 @@ int removeTrashEntry(int parent, const char* name) {
 
 // Empties one folder of a trash (files/, info/ or expunged/), keeping the folder itself.
 void emptyTrashFolder(const QString& folder, FreedesktopTrash::Outcome& outcome) {
-    if (!isRealDirectory(folder)) return;
+    if (!trashIsRealDirectory(folder)) return;
     TrashFd directory{
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
     if (directory.fd < 0) {
@@ -148,7 +148,7 @@ FreedesktopTrash FreedesktopTrash::forCurrentUser() {
 QStringList FreedesktopTrash::directories() const {
     QStringList found;
     struct stat home {};
-    const bool hasHome = isRealDirectory(homeTrash_, &home);
+    const bool hasHome = trashIsRealDirectory(homeTrash_, &home);
     if (hasHome) found << homeTrash_;
     const QString uid = QString::number(uid_);
     for (const QString& mount : mountPoints_) {
@@ -156,12 +156,12 @@ QStringList FreedesktopTrash::directories() const {
         QStringList candidates;
         struct stat shared {};
         // The shared .Trash counts only as a real sticky directory, never through a link.
-        if (isRealDirectory(top + QStringLiteral("/.Trash"), &shared) && (shared.st_mode & S_ISVTX))
+        if (trashIsRealDirectory(top + QStringLiteral("/.Trash"), &shared) && (shared.st_mode & S_ISVTX))
             candidates << top + QStringLiteral("/.Trash/") + uid;
         candidates << top + QStringLiteral("/.Trash-") + uid;
         for (const QString& candidate : candidates) {
             struct stat info {};
-            if (!isRealDirectory(candidate, &info) || info.st_uid != uid_) continue;
+            if (!trashIsRealDirectory(candidate, &info) || info.st_uid != uid_) continue;
             if (hasHome && info.st_dev == home.st_dev && info.st_ino == home.st_ino) continue;
             if (!found.contains(candidate)) found << candidate;
         }
