@@ -6,6 +6,7 @@
 #include "platform/linux/FrameClockDisplayLink.h"
 #include "platform/linux/UinputScrollDevice.h"
 #include "platform/sim/SimDisplayLink.h"
+#include "platform/sim/SimScrollWheelTaps.h"
 #include "scrolling/SmoothScrollService.h"
 #include "support/AllocationCounter.h"
 
