@@ -18,6 +18,7 @@
 #include "app/PointerSpeedApplier.h"
 #include "app/SettingsServicesAdapter.h"
 #include "app/SingleInstance.h"
+#include "app/SmoothScrollWiring.h"
 #include "app/Updater.h"
 #include "app/ViewModel.h"
 #include "core/APIService.h"
@@ -307,6 +308,7 @@ void VelmoraApplication::assemble() {
     startInputSources();
     connectDevicesToRuntime(*rawMonitor_);
     logitechRuntime_ = connectLogitechRuntime(*rawMonitor_, hooks);
+    connectSmoothScrolling(hooks);
     AppCoordinator::installSharedHooks(hooks);
     connectMonitorToShell();
     followFrontmostApplication();

@@ -31,6 +31,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/ScriptRunner.h"
 #include "platform/ScrollEventPoster.h"
+#include "platform/ScrollWheelTap.h"
 #include "platform/SystemSleep.h"
 #include "platform/UnifiedLog.h"
 #include "platform/UserNotifications.h"

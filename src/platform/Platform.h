@@ -39,6 +39,7 @@ class GlobalInputMonitor;
 class BrowserScripting;
 class DesktopCommands;
 class ScrollEventPoster;
+class ScrollWheelTaps;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -82,6 +83,7 @@ public:
     std::unique_ptr<BrowserScripting> browserScripting;     // running browsers' scripting events
     std::unique_ptr<DesktopCommands> desktopCommands;       // show desktop, lock, screenshots, trash...
     std::unique_ptr<ScrollEventPoster> scrollEventPoster;   // synthetic wheel steps
+    std::unique_ptr<ScrollWheelTaps> scrollWheelTaps;       // null: wheel events cannot be held back
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();

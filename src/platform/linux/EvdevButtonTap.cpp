@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/MainThread.h"
 #include "platform/linux/EvdevButtons.h"
+#include "platform/linux/EvdevWheelHook.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -293,6 +294,8 @@ void EvdevButtonTap::handleFrame(Mouse& mouse) {
         out_[count++] = event;
     }
     applyWheel(mouse, count);
+    EvdevWheelHook::shared().filterFrame(mouse.node.devnode, out_.data(), count,
+                                         !mouse.held.empty() && enabled_);
     count = std::size_t(std::remove_if(out_.begin(), out_.begin() + long(count),
                                        [](const input_event& e) { return e.type == EV_MAX; }) -
                         out_.begin());

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/linux/EvdevHIDManager.h"
 #include "platform/linux/EvdevMouseEventTaps.h"
+#include "platform/linux/EvdevScrollWheelTaps.h"
 #include "platform/linux/InputRoadPermissions.h"
 #include "platform/linux/LinuxDeviceFiles.h"
 #include "platform/linux/LinuxPermissions.h"
@@ -15,6 +16,7 @@
 #include "platform/linux/UinputKeyEventPoster.h"
 #include "platform/linux/UinputKeyboard.h"
 #include "platform/linux/UinputMediaKeyPoster.h"
+#include "platform/linux/UnsupportedDesktopCommands.h"
 #include "platform/linux/UnsupportedKeyEventPoster.h"
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
 
@@ -56,6 +58,9 @@ void installEvdevRoad(Platform& platform, DeviceFiles& files, EvdevMouseDirector
     platform.mediaKeyPoster = std::make_unique<UinputMediaKeyPoster>(keyboard);
     platform.mouseEventTaps = std::make_unique<EvdevMouseEventTaps>(files, directory);
     platform.hidManager = std::make_unique<EvdevHIDManager>(directory);
+    auto scrollDevice = std::make_shared<UinputScrollDevice>(files); // glides, passed steps, synthetic steps
+    platform.scrollEventPoster = std::make_unique<UinputScrollEventPoster>(scrollDevice);
+    platform.scrollWheelTaps = std::make_unique<EvdevScrollWheelTaps>(scrollDevice);
 }
 
 void removeInputRoad(Platform& platform) {
@@ -63,6 +68,8 @@ void removeInputRoad(Platform& platform) {
     platform.mediaKeyPoster = std::make_unique<UnsupportedMediaKeyPoster>();
     platform.mouseEventTaps = nullptr;
     platform.hidManager = nullptr;
+    platform.scrollEventPoster = std::make_unique<UnsupportedScrollEventPoster>();
+    platform.scrollWheelTaps = nullptr;
 }
 
 } // namespace

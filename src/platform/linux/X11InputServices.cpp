@@ -16,6 +16,7 @@
 #include "platform/linux/XTestKeyEventPoster.h"
 #include "platform/linux/XTestKeyInjector.h"
 #include "platform/linux/XTestMediaKeyPoster.h"
+#include "platform/linux/XTestScrollEventPoster.h"
 
 namespace velmora {
 
@@ -59,6 +60,8 @@ void installX11InputServices(Platform& platform) {
     mouseTaps->setHeldInputLedger(heldLedger);
     platform.mouseEventTaps = std::move(mouseTaps);
     platform.hidManager = std::make_unique<X11HIDManager>(); // mice as the X server's pointers
+    if (auto scroll = std::make_unique<XTestScrollEventPoster>(); scroll->isAvailable())
+        platform.scrollEventPoster = std::move(scroll); // the evdev road replaces it where it runs
 }
 
 } // namespace velmora

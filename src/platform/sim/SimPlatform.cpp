@@ -32,6 +32,7 @@
 #include "platform/sim/SimProcessRunner.h"
 #include "platform/sim/SimScriptRunner.h"
 #include "platform/sim/SimScrollEventPoster.h"
+#include "platform/sim/SimScrollWheelTaps.h"
 #include "platform/sim/SimSystemSleep.h"
 #include "platform/sim/SimUnifiedLog.h"
 #include "platform/sim/SimUserNotifications.h"
@@ -76,6 +77,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->browserScripting = std::make_unique<SimBrowserScripting>();
     platform->desktopCommands = std::make_unique<SimDesktopCommands>();
     platform->scrollEventPoster = std::make_unique<SimScrollEventPoster>();
+    platform->scrollWheelTaps = std::make_unique<SimScrollWheelTaps>();
     return platform;
 }
 

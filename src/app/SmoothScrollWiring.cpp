@@ -1,0 +1,130 @@
+#include "app/SmoothScrollWiring.h"
+
+#include "actions/ActionError.h"
+#include "actions/AppGestureOverrideStore.h"
+#include "actions/HorizontalScrollTriggerTable.h"
+#include "actions/SystemSettingPerformer.h"
+#include "app/AppCoordinator.h"
+#include "app/AppRuntimeHooks.h"
+#include "core/AppLog.h"
+#include "core/MainThread.h"
+#include "core/SettingsStore.h"
+#include "mouse_input/MouseEventMonitor.h"
+#include "platform/Permissions.h"
+#include "platform/Platform.h"
+#include "platform/UnifiedLog.h"
+#include "platform/linux/FrameClockDisplayLink.h"
+#include "scrolling/AppScrollOverrideStore.h"
+#include "scrolling/SmoothScrollService.h"
+
+namespace velmora {
+
+namespace {
+
+QCoro::Task<void> runHorizontalScrollHandler(HandlerExecute execute) {
+    try {
+        co_await execute();
+    } catch (...) { // the action reports its own failure
+    }
+}
+
+ScrollSettings currentScrollSettings() {
+    const auto& settings = SettingsStore::shared();
+    return {settings.reverseScrollVertical(), settings.reverseScrollHorizontal(), settings.scrollMinStep(),
+            settings.scrollSpeedGain(), settings.scrollDuration()};
+}
+
+std::vector<HorizontalScrollCandidate> boundHorizontalScrollHandlers() {
+    std::vector<HorizontalScrollCandidate> out;
+    for (const auto& [id, handler] : HorizontalScrollTriggerTable::shared().handlers())
+        out.push_back({handler.direction, handler.deviceID, handler.isStub, [execute = handler.execute] {
+                           if (execute) postToMain([execute] { runHorizontalScrollHandler(execute); });
+                       }});
+    return out;
+}
+
+SmoothScrollService::Environment smoothScrollEnvironment() {
+    auto& platform = Platform::current();
+    static FrameClockDisplayLinkProvider frames(displayRefreshRate());
+    SmoothScrollService::Environment env;
+    env.taps = platform.scrollWheelTaps.get();
+    env.displayLinks = &frames;
+    env.poster = platform.scrollEventPoster.get();
+    env.gestureOverrides = &AppGestureOverrideStore::shared();
+    env.settings = currentScrollSettings;
+    env.accessibilityTrusted = [] {
+        auto* permissions = Platform::current().permissions.get();
+        return permissions && permissions->accessibility().granted;
+    };
+    env.frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
+    env.isSmoothScrollEnabled = [](const std::optional<QString>& bundleID) {
+        return AppScrollOverrideStore::shared().isSmoothScrollEnabled(bundleID);
+    };
+    env.containsWheelPrimaryMappings = [] {
+        return MouseEventMonitor::shared().composedSessions().index().containsWheelPrimaryMappings();
+    };
+    env.hasComposedSession = [] { return MouseEventMonitor::shared().composedSessions().hasSessions(); };
+    env.composedWheel = [](const ComposedPrimaryEvent& event, double delta,
+                           const std::optional<QString>& device) {
+        return MouseEventMonitor::shared().handleComposedWheel(event, delta, device);
+    };
+    env.horizontalScrollHandlers = boundHorizontalScrollHandlers;
+    env.statusError = [](const QString& message) {
+        if (auto* log = Platform::current().unifiedLog.get())
+            log->write(UnifiedLogType::Error, QStringLiteral("com.harbex.Velmora"), QString(), message);
+    };
+    return env;
+}
+
+void applySmoothScrollDecision(SmoothScrollService& service) {
+    if (AppCoordinator::shared().shouldRunSmoothScroll())
+        service.start();
+    else
+        service.stop();
+}
+
+} // namespace
+
+void connectSmoothScrolling(AppRuntimeHooks& hooks) {
+    auto* service = new SmoothScrollService(smoothScrollEnvironment()); // lives as long as the process
+    SmoothScrollService::installShared(service);
+    if (!service->isAvailable())
+        logWarning(QStringLiteral("Smooth scrolling is unavailable: ") + service->unavailableReason());
+    hooks.smoothScroll.start = [service] { service->start(); };
+    hooks.smoothScroll.stop = [service] { service->stop(); };
+    hooks.smoothScroll.stopDisplayLink = [service] { service->stopDisplayLink(); };
+    hooks.smoothScroll.hasEventTap = [service] { return service->hasEventTap(); };
+    hooks.smoothScroll.hasHorizontalScrollHandlers = [] {
+        return !HorizontalScrollTriggerTable::shared().empty();
+    };
+    if (!hooks.mouseMonitor.containsWheelPrimaryMappings)
+        hooks.mouseMonitor.containsWheelPrimaryMappings = [] {
+            return MouseEventMonitor::shared().composedSessions().index().containsWheelPrimaryMappings();
+        };
+
+    auto& overrides = AppScrollOverrideStore::shared();
+    AppScrollOverrideStore::setSharedChangeHandler(
+        [service] { postToMain([service] { applySmoothScrollDecision(*service); }); });
+    hooks.scrollOverrides.start = [&overrides] { overrides.start(); };
+    hooks.scrollOverrides.stopObserving = [&overrides] { overrides.stopObserving(); };
+    hooks.scrollOverrides.hasEnabledOverride = [&overrides] { return overrides.hasEnabledOverride(); };
+    hooks.scrollOverrides.isSmoothScrollEnabled = [&overrides](const QString& bundleID) {
+        return overrides.isSmoothScrollEnabled(bundleID);
+    };
+
+    auto& monitorHooks = MouseEventMonitor::shared().hooks();
+    monitorHooks.shouldRunSmoothScroll = [] { return AppCoordinator::shared().shouldRunSmoothScroll(); };
+    monitorHooks.startSmoothScroll = [service] { service->start(); };
+    monitorHooks.stopSmoothScroll = [service] { service->stop(); };
+
+    SystemSettingPerformer::shared().setHorizontalScrollStepper([service](HorizontalStepDirection direction) {
+        const auto sideways = direction == HorizontalStepDirection::left ? HorizontalScrollDirection::left
+                                                                         : HorizontalScrollDirection::right;
+        if (!service->postHorizontalStep(sideways)) {
+            logError(QStringLiteral("A horizontal scroll step could not be posted on this desktop"));
+            throw ActionError::invalidAction();
+        }
+    });
+}
+
+} // namespace velmora

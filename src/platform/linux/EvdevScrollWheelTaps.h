@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ScrollWheelTap.h"
+#include "platform/linux/EvdevWheelHook.h"
+#include "platform/linux/UinputScrollDevice.h"
+
+#include <map>
+#include <memory>
+
+namespace velmora {
+
+// The scroll tap of the evdev road. The button tap's readers hand it every frame of a grabbed mouse:
+// the wheel records of a notched wheel are taken out of the frame, the step goes to the main thread's
+// callback, and what the callback passes on is emitted on the program's scroll device. A wheel that
+// reports fractions of a notch (touchpads, free-spinning high-resolution wheels) counts as continuous
+// and passes untouched on the mouse's clone. Nothing is held back while the tap is disabled.
+class EvdevScrollWheelTap final : public ScrollWheelTap, private EvdevWheelFilter {
+public:
+    EvdevScrollWheelTap(ScrollWheelTaps::Callback callback, std::shared_ptr<UinputScrollDevice> output,
+                        EvdevWheelHook& hook);
+    ~EvdevScrollWheelTap() override;
+
+    bool attach() override;
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    bool isEnabled() const override { return enabled_; }
+
+private:
+    void filterFrame(const std::string& devnode, input_event* events, std::size_t count,
+                     bool composedAsked) override;
+    void deliver(const ScrollWheelEvent& event);
+
+    std::shared_ptr<ScrollWheelTaps::Callback> callback_;
+    std::shared_ptr<UinputScrollDevice> output_;
+    EvdevWheelHook& hook_;
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
+    std::atomic<bool> enabled_{true};
+    bool attached_ = false;
+    std::map<std::string, bool> continuous_; // reader thread: devnode -> fractions of a notch seen
+};
+
+class EvdevScrollWheelTaps final : public ScrollWheelTaps {
+public:
+    EvdevScrollWheelTaps(std::shared_ptr<UinputScrollDevice> output,
+                         EvdevWheelHook& hook = EvdevWheelHook::shared())
+        : output_(std::move(output)), hook_(hook) {}
+    std::unique_ptr<ScrollWheelTap> createTap(Callback callback) override;
+
+private:
+    std::shared_ptr<UinputScrollDevice> output_;
+    EvdevWheelHook& hook_;
+};
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#include "platform/linux/XTestScrollEventPoster.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdlib>
+
+namespace velmora {
+
+namespace {
+
+int xtestScrollNotches(int& accumulated, int amount) {
+    if ((accumulated > 0 && amount < 0) || (accumulated < 0 && amount > 0)) accumulated = 0;
+    accumulated += amount;
+    const int notches = accumulated / 120;
+    accumulated -= notches * 120;
+    return notches;
+}
+
+} // namespace
+
+XTestScrollEventPoster::XTestScrollEventPoster() : display_(openX11Display()) {
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (display_ && !XTestQueryExtension(display_.get(), &event, &error, &major, &minor)) display_.reset();
+}
+
+XTestScrollEventPoster::~XTestScrollEventPoster() = default;
+
+bool XTestScrollEventPoster::postWheel(int vertical120, int horizontal120) {
+    std::lock_guard lock(mutex_);
+    if (!display_) return false;
+    const int notchesY = xtestScrollNotches(accumulatedY_, vertical120);
+    const int notchesX = xtestScrollNotches(accumulatedX_, horizontal120);
+    bool ok = true;
+    if (notchesY) ok = click(notchesY > 0 ? 4 : 5, std::abs(notchesY)) && ok;
+    if (notchesX) ok = click(notchesX > 0 ? 7 : 6, std::abs(notchesX)) && ok;
+    XFlush(display_.get());
+    return ok;
+}
+
+bool XTestScrollEventPoster::click(unsigned button, int count) {
+    bool ok = true;
+    for (int i = 0; i < count; ++i) {
+        ok = XTestFakeButtonEvent(display_.get(), button, True, CurrentTime) && ok;
+        ok = XTestFakeButtonEvent(display_.get(), button, False, CurrentTime) && ok;
+    }
+    return ok;
+}
+
+} // namespace velmora
