@@ -24,6 +24,15 @@ QString drawingResource(const QString& name) {
     return QStringLiteral(":/mice/") + name + QStringLiteral(".svg");
 }
 
+// A drawing's own place for a slot: its invisible anchor "slot-<code>", as fractions of the drawing.
+std::optional<QPointF> drawingAnchor(QSvgRenderer* drawing, const QString& code) {
+    const QString id = QStringLiteral("slot-") + code;
+    if (!drawing || !drawing->isValid() || !drawing->elementExists(id)) return std::nullopt;
+    const QRectF box = drawing->viewBoxF();
+    const QPointF centre = drawing->boundsOnElement(id).center();
+    return QPointF((centre.x() - box.left()) / box.width(), (centre.y() - box.top()) / box.height());
+}
+
 // The primary and secondary buttons need no chip: they cannot be given gestures.
 bool drawingSlotHasNoChip(const QString& code) {
     return code == QLatin1String("L") || code == QLatin1String("R");
@@ -65,6 +74,7 @@ void VirtualMouseView::setDrawing(const std::optional<QString>& imageName) {
     }
     if (wanted == drawing_) return;
     drawing_ = wanted;
+    placeChips(); // a profile without button list takes the places the drawing gives
     update();
 }
 
@@ -112,9 +122,13 @@ void VirtualMouseView::resizeEvent(QResizeEvent* event) {
 void VirtualMouseView::placeChips() {
     places_.clear();
     std::vector<QString> unplaced;
+    QSvgRenderer* drawing = renderer();
     for (const auto& slot : slotList_) {
         if (!chip(slot.code) || places_.count(slot.code)) continue;
-        if (const auto place = slot.position ? slot.position : fallbackPosition(slot.code)) {
+        auto place = slot.position;
+        if (!place) place = drawingAnchor(drawing, slot.code);
+        if (!place) place = fallbackPosition(slot.code);
+        if (place) {
             places_[slot.code] = *place;
         } else if (std::find(unplaced.begin(), unplaced.end(), slot.code) == unplaced.end()) {
             unplaced.push_back(slot.code);

@@ -16,8 +16,9 @@ namespace velmora {
 class SlotButtonView;
 
 // The picture of the selected mouse: the drawing of its family (a generic mouse when its profile names
-// none) with one chip per button slot, where that button sits on the drawing. Slots the drawing has no
-// place for stand in a column at the right edge; the two main buttons get no chip.
+// none) with one chip per button slot. A chip goes to the profile's place for its button, else to the
+// drawing's own anchor for the slot, else to the usual place of the slot; slots with none of these
+// stand in a column at the right edge. The two main buttons get no chip.
 class VirtualMouseView final : public QWidget {
     Q_OBJECT
 public:
@@ -48,7 +49,7 @@ public:
     SlotButtonView* chip(const QString& code) const;
     // Where a chip's centre lies, as fractions of the drawing; nothing for a slot without a chip.
     std::optional<QPointF> chipPlace(const QString& code) const;
-    // The usual place of a slot on a mouse drawing, for slots the profile does not place.
+    // The usual place of a slot on a mouse drawing (the generic one's), for slots placed by nothing else.
     static std::optional<QPointF> fallbackPosition(const QString& code);
     // The i-th of n slots in the right-hand column: centred on the middle height, 0.12 apart at most.
     static QPointF extraAnchor(int index, int count);

@@ -143,6 +143,34 @@ TEST_F(VirtualMouseViewTest, ChipsGoToTheProfilePlaceThenTheUsualPlaceThenTheRig
     EXPECT_EQ(selected, QStringList{"S1"});
 }
 
+// A gaming mouse has a profile (its name, its drawing) but no button list: the chips of the buttons it
+// reports go where its drawing places them, not where a generic mouse has them.
+TEST_F(VirtualMouseViewTest, ChipsWithoutAProfilePlaceTakeTheDrawingsOwnPlace) {
+    struct Case {
+        std::optional<QString> drawing;
+        const char* slot;
+        QPointF place;
+    };
+    const Case cases[] = {
+        {QStringLiteral("mouse-gaming"), "M", {132.0 / 256, 54.0 / 379}},
+        {QStringLiteral("mouse-gaming"), "S1", {49.0 / 256, 209.0 / 379}},
+        {QStringLiteral("mouse-gaming"), "SM", {0.605, 0.45}}, // not on that drawing: the usual place
+        {std::nullopt, "M", {0.605, 0.11}},
+        {QStringLiteral("mouse-compact"), "WL", {74.0 / 256, 53.0 / 379}},
+    };
+    for (const Case& c : cases) {
+        VirtualMouseView view({VirtualMouseView::Slot{c.slot, false, true, false, {}}}, std::nullopt,
+                              [](const QString&) {});
+        view.setDrawing(c.drawing);
+        const auto place = view.chipPlace(c.slot);
+        ASSERT_TRUE(place) << c.slot;
+        EXPECT_NEAR(place->x(), c.place.x(), 0.005)
+            << c.drawing.value_or("generic").toStdString() << " " << c.slot;
+        EXPECT_NEAR(place->y(), c.place.y(), 0.005)
+            << c.drawing.value_or("generic").toStdString() << " " << c.slot;
+    }
+}
+
 TEST_F(VirtualMouseViewTest, TheRightColumnCentresItsChipsAndTightensForMany) {
     struct Case {
         int count;
