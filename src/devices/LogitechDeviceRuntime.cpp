@@ -294,12 +294,9 @@ void LogitechDeviceRuntime::startReceiverIdentityProbe(const MouseDevice& target
     if (auto entry = readiness_.find(target.id); entry != readiness_.end()) ++entry->second.identityAttempts;
     std::set<int> productIDs;
     QSet<QString> modelNames;
-    if (env_.database && env_.database->databaseRoot()) {
-        for (const MouseProfile& profile : env_.database->databaseRoot()->devices) {
-            if (profile.vendorID != target.vendorID) continue;
-            productIDs.insert(static_cast<int>(profile.productID));
-            modelNames.insert(profile.model);
-        }
+    if (env_.database) {
+        productIDs = env_.database->productIDs(target.vendorID);
+        modelNames = env_.database->models(target.vendorID);
     }
     const std::uint64_t registryID = transport->second;
     LogitechHIDPPService* service = env_.service;
@@ -372,17 +369,13 @@ void LogitechDeviceRuntime::handleReceiverIdentityResult(
                     QLatin1Char(')'));
         }
     }
-    if (identity->modelHint && env_.database && env_.database->databaseRoot()) {
-        for (const MouseProfile& candidate : env_.database->databaseRoot()->devices) {
-            if (candidate.vendorID != found->vendorID ||
-                candidate.model.compare(*identity->modelHint, Qt::CaseInsensitive) != 0)
-                continue;
-            profile = candidate;
+    if (identity->modelHint && env_.database) {
+        if (auto candidate = env_.database->matchProfile(found->vendorID, *identity->modelHint)) {
+            logInfo(QStringLiteral("[HID++] receiver mapped by model hint to ") + candidate->brand +
+                    QLatin1Char(' ') + candidate->model);
+            profile = std::move(candidate);
             source = QStringLiteral("hidpp");
             mapped = true;
-            logInfo(QStringLiteral("[HID++] receiver mapped by model hint to ") + candidate.brand +
-                    QLatin1Char(' ') + candidate.model);
-            break;
         }
     }
     env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {

@@ -5,10 +5,40 @@
 #include "core/UserDefaults.h"
 #include "devices/MouseProfileBindingStore.h"
 #include "devices/ReceiverIdentityStore.h"
+#include "hidpp/HIDPPDiscovery.h"
 
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <tuple>
+
 namespace velmora {
+
+namespace {
+
+// Neither a letter nor a number (or outside the text) at `at`.
+bool databaseIsWordEdge(const QString& text, qsizetype at) {
+    return at < 0 || at >= text.size() || !text[at].isLetterOrNumber();
+}
+
+// Only the first occurrence counts: a later, bounded one does not.
+bool databaseContainsWord(const QString& text, const QString& part) {
+    const qsizetype at = text.indexOf(part);
+    return at >= 0 && databaseIsWordEdge(text, at - 1) && databaseIsWordEdge(text, at + part.size());
+}
+
+// The model first, then the aliases, each normalised; empty names never match.
+QStringList databaseCandidateNames(const MouseProfile& profile) {
+    QStringList names;
+    for (const QString& name :
+         QStringList{profile.model} + QStringList(profile.aliases.begin(), profile.aliases.end())) {
+        const QString normalized = normalizedModelName(name);
+        if (!normalized.isEmpty()) names.append(normalized);
+    }
+    return names;
+}
+
+} // namespace
 
 MouseDeviceDatabase::MouseDeviceDatabase(QString filePath, MouseProfileBindingStore& bindings,
                                          ReceiverIdentityStore& receivers)
@@ -100,6 +130,59 @@ ProfileResolution MouseDeviceDatabase::resolveProfile(std::int64_t vendorID, std
     }
     if (auto found = profile(vendorID, productID)) return {std::move(found), QStringLiteral("auto")};
     return {std::nullopt, QStringLiteral("generic")};
+}
+
+std::vector<MouseProfile> MouseDeviceDatabase::profiles(std::int64_t vendorID) const {
+    std::vector<MouseProfile> list;
+    for (const auto& [key, profile] : profiles_) {
+        if (profile.vendorID == vendorID) list.push_back(profile);
+    }
+    std::stable_sort(list.begin(), list.end(), [](const MouseProfile& a, const MouseProfile& b) {
+        return std::tie(a.brand, a.model) < std::tie(b.brand, b.model);
+    });
+    return list;
+}
+
+QSet<QString> MouseDeviceDatabase::models(std::int64_t vendorID) const {
+    QSet<QString> names;
+    for (const MouseProfile& profile : profiles(vendorID)) {
+        names.insert(profile.model);
+        for (const QString& alias : profile.aliases)
+            names.insert(alias);
+    }
+    return names;
+}
+
+std::set<int> MouseDeviceDatabase::productIDs(std::int64_t vendorID) const {
+    std::set<int> ids;
+    for (const MouseProfile& profile : profiles(vendorID))
+        ids.insert(static_cast<int>(profile.productID));
+    return ids;
+}
+
+std::optional<MouseProfile> MouseDeviceDatabase::matchProfile(std::int64_t vendorID,
+                                                              const QString& modelHint) const {
+    const QString hint = normalizedModelName(modelHint);
+    if (hint.isEmpty()) return std::nullopt;
+    const std::vector<MouseProfile> candidates = profiles(vendorID);
+    using Test = bool (*)(const QString& name, const QString& wanted);
+    const Test passes[] = {
+        [](const QString& name, const QString& wanted) { return name == wanted; },
+        [](const QString& name, const QString& wanted) {
+            return databaseContainsWord(name, wanted) || databaseContainsWord(wanted, name);
+        },
+        [](const QString& name, const QString& wanted) {
+            return name.contains(wanted) || wanted.contains(name);
+        },
+    };
+    for (const Test test : passes) {
+        for (const MouseProfile& candidate : candidates) {
+            for (const QString& name : databaseCandidateNames(candidate)) {
+                if (test(name, hint)) return candidate;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace velmora

@@ -2,11 +2,14 @@
 
 #include "devices/MouseProfile.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace velmora {
 
@@ -38,6 +41,15 @@ public:
                                      const QString& logicalDeviceID) const;
     std::optional<QString> manualBindingModel(const QString& logicalDeviceID) const;
     std::optional<std::int64_t> receiverResolvedProductID(const QString& logicalDeviceID) const;
+
+    // One vendor's profiles (one per id key), ordered by brand, then model.
+    std::vector<MouseProfile> profiles(std::int64_t vendorID) const;
+    // Every name of the vendor's models the identity probe may recognise: models and their aliases.
+    QSet<QString> models(std::int64_t vendorID) const;
+    std::set<int> productIDs(std::int64_t vendorID) const;
+    // The vendor's profile whose model (or one of its aliases) best matches a name read over HID++:
+    // equal, then a whole-word part of the other, then any part, after normalising both.
+    std::optional<MouseProfile> matchProfile(std::int64_t vendorID, const QString& modelHint) const;
 
     // Every entry in file order as loaded; nothing until a load succeeded.
     const std::optional<MouseDatabaseRoot>& databaseRoot() const { return root_; }

@@ -54,6 +54,19 @@ std::optional<MouseProfile::MouseButton> buttonFromJson(const QJsonValue& value)
     return button;
 }
 
+// Absent or null reads as no aliases; anything but a list of strings is malformed.
+bool readAliases(const QJsonObject& object, std::vector<QString>& out) {
+    out.clear();
+    const QJsonValue value = object.value(QStringLiteral("aliases"));
+    if (value.isUndefined() || value.isNull()) return true;
+    if (!value.isArray()) return false;
+    for (const QJsonValue& alias : value.toArray()) {
+        if (!alias.isString()) return false;
+        out.push_back(alias.toString());
+    }
+    return true;
+}
+
 } // namespace
 
 QJsonObject MouseProfile::toJson() const {
@@ -64,6 +77,9 @@ QJsonObject MouseProfile::toJson() const {
     object.insert(QStringLiteral("productIDHex"), productIDHex);
     object.insert(QStringLiteral("brand"), brand);
     object.insert(QStringLiteral("model"), model);
+    if (!aliases.empty())
+        object.insert(QStringLiteral("aliases"),
+                      QJsonArray::fromStringList(QStringList(aliases.begin(), aliases.end())));
     writeOptional(object, QStringLiteral("imageName"), imageName);
     QJsonArray list;
     for (const auto& button : buttons)
@@ -80,6 +96,7 @@ std::optional<MouseProfile> MouseProfile::fromJson(const QJsonObject& object) {
                     readString(object, QStringLiteral("productIDHex"), profile.productIDHex) &&
                     readString(object, QStringLiteral("brand"), profile.brand) &&
                     readString(object, QStringLiteral("model"), profile.model) &&
+                    readAliases(object, profile.aliases) &&
                     readOptionalString(object, QStringLiteral("imageName"), profile.imageName);
     const QJsonValue buttons = object.value(QStringLiteral("buttons"));
     if (!ok || !buttons.isArray()) return std::nullopt;

@@ -36,7 +36,9 @@ struct MouseProfile {
     QString productIDHex; // display text, never parsed
     QString brand;
     QString model;
-    std::optional<QString> imageName;
+    // Other names the mouse reports over HID++ that do not end with `model` ("aliases", optional).
+    std::vector<QString> aliases;
+    std::optional<QString> imageName; // the drawing of the model's family
     std::vector<MouseButton> buttons;
 
     bool operator==(const MouseProfile&) const = default;

@@ -44,6 +44,12 @@ QString slotsCode(std::int64_t id) {
     }
 }
 
+// A profile without buttons (a gaming mouse, a model whose controls nobody listed) names the mouse but
+// leaves its buttons to the stored assignment and to what the device reports.
+bool slotsFromProfile(const MouseDevice* device) {
+    return device && device->profile && !device->profile->buttons.empty();
+}
+
 std::vector<QString> slotsSorted(std::vector<QString> names) {
     std::sort(names.begin(), names.end());
     return names;
@@ -54,7 +60,7 @@ std::vector<QString> slotsSorted(std::vector<QString> names) {
 std::map<QString, std::int16_t> buttonIDsBySlot(const MouseDevice* device,
                                                 MouseDeviceRepository& repository) {
     std::map<QString, std::int16_t> result;
-    if (device && device->profile) {
+    if (slotsFromProfile(device)) {
         for (const auto& button : device->profile->buttons) {
             if (!button.slot) continue;
             if (*button.slot == QLatin1String("WL"))
@@ -84,7 +90,7 @@ std::map<QString, std::int16_t> buttonIDsBySlot(const MouseDevice* device,
 
 std::vector<QString> configurableSlots(const MouseDevice* device, MouseDeviceRepository& repository) {
     std::vector<QString> names;
-    if (device && device->profile) {
+    if (slotsFromProfile(device)) {
         for (const auto& button : device->profile->buttons)
             if (button.slot) names.push_back(*button.slot);
         return slotsSorted(names);
@@ -128,7 +134,7 @@ SlotLayout slotLayout(const MouseDevice* device, MouseDeviceRepository& reposito
     std::map<std::int16_t, QString> slotByID; // the first slot of an id wins
     for (const auto& [id, slot] : slotButtonPairs(layout.buttonIDsBySlot))
         slotByID.emplace(id, slot);
-    const bool hasProfile = device && device->profile;
+    const bool hasProfile = slotsFromProfile(device);
     for (const auto& [slot, id] : layout.buttonIDsBySlot) {
         layout.slotNames.push_back(slot);
         if (!hasProfile) {
@@ -148,7 +154,7 @@ SlotLayout slotLayout(const MouseDevice* device, MouseDeviceRepository& reposito
 }
 
 bool isProfileMissing(const MouseDevice* device) {
-    return !device || !device->profile;
+    return !slotsFromProfile(device);
 }
 
 } // namespace velmora::MouseProfileSlots

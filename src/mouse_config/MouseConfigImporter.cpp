@@ -46,7 +46,7 @@ std::optional<MouseTrigger> importDecodeMouse(const QString& json) {
 
 std::set<std::int64_t> supportedButtonIDs(const MouseDevice& target) {
     std::set<std::int64_t> ids;
-    if (target.profile) {
+    if (target.profile && !target.profile->buttons.empty()) { // an empty list: the device's own buttons
         for (const auto& button : target.profile->buttons)
             if (button.id) ids.insert(*button.id);
     } else if (target.detectedButtons) {

@@ -75,13 +75,68 @@ TEST_F(MouseDeviceDatabaseTest, MissingOrBrokenFilesLeaveAnEmptyDatabaseAndALogg
     }
 }
 
-TEST_F(MouseDeviceDatabaseTest, TheShippedDatabaseHoldsNoProfiles) {
+TEST_F(MouseDeviceDatabaseTest, TheShippedDatabaseLoadsAndCountsItsIds) {
     MouseDeviceDatabase shipped(MouseDeviceDatabase::resourcePath, bindings, receivers);
     markLog("shipped");
     shipped.load();
-    EXPECT_TRUE(shipped.databaseRoot().has_value());
-    EXPECT_EQ(shipped.profileCount(), 0);
-    EXPECT_EQ(messagesSince("shipped"), QStringList{"Loaded 0 mouse profiles from database"});
+    ASSERT_TRUE(shipped.databaseRoot().has_value());
+    EXPECT_GT(shipped.profileCount(), 0);
+    EXPECT_EQ(messagesSince("shipped"),
+              QStringList{QString("Loaded %1 mouse profiles from database").arg(shipped.profileCount())});
+}
+
+TEST_F(MouseDeviceDatabaseTest, AliasesAreOptionalAndMustBeAListOfNames) {
+    QJsonObject withAliases = profileJson(1133, 1, "Alpha");
+    withAliases.insert("aliases", QJsonArray{"Alpha Wireless", "A1"});
+    QJsonObject nullAliases = profileJson(1133, 2, "Beta");
+    nullAliases.insert("aliases", QJsonValue::Null);
+    const auto database = loadProfiles({withAliases, nullAliases, profileJson(1133, 3, "Gamma")});
+    ASSERT_EQ(database->profileCount(), 3);
+    const auto alpha = database->profile(1133, 1);
+    EXPECT_EQ(alpha->aliases, (std::vector<QString>{"Alpha Wireless", "A1"}));
+    EXPECT_EQ(alpha->toJson().value("aliases").toArray(), (QJsonArray{"Alpha Wireless", "A1"}));
+    EXPECT_TRUE(database->profile(1133, 2)->aliases.empty());
+    EXPECT_FALSE(database->profile(1133, 3)->toJson().contains("aliases")) << "left out when empty";
+    EXPECT_EQ(database->models(1133), (QSet<QString>{"Alpha", "Alpha Wireless", "A1", "Beta", "Gamma"}));
+
+    for (const QJsonValue& bad : {QJsonValue("A1"), QJsonValue(QJsonArray{"A1", 2})}) {
+        QJsonObject broken = profileJson(1133, 4, "Delta");
+        broken.insert("aliases", bad);
+        EXPECT_FALSE(loadProfiles({broken})->databaseRoot().has_value());
+    }
+}
+
+TEST_F(MouseDeviceDatabaseTest, AModelHintMatchesEqualThenWholeWordsThenAnyPart) {
+    QJsonObject pebble = profileJson(1133, 5, "Pebble 350");
+    pebble.insert("aliases", QJsonArray{"P350"});
+    const auto database = loadProfiles({profileJson(1133, 1, "Alpha 3S"), profileJson(1133, 2, "Alpha 2S"),
+                                        profileJson(1133, 3, "Z502"), profileJson(1133, 4, "Alpha 3"), pebble,
+                                        profileJson(2000, 6, "Omega")});
+    struct Case {
+        const char* hint;
+        QString model; // empty = none
+    };
+    const Case cases[] = {
+        {"alpha 3s", "Alpha 3S"},          // equal after normalising
+        {"  Alpha-3S_ ", "Alpha 3S"},      // punctuation splits words
+        {"Alpha", "Alpha 2S"},             // whole word, candidates in model order
+        {"Wireless Alpha 3S", "Alpha 3S"}, // the model is a whole word of the hint
+        {"Z50", "Z502"},                   // no whole word, but a part
+        {"alpha3", ""},                    // no pass joins words
+        {"P350 Mouse", "Pebble 350"},      // an alias counts like the model
+        {"Omega", ""},                     // another vendor's model
+        {"", ""},
+        {"--", ""},
+    };
+    for (const Case& c : cases) {
+        const auto found = database->matchProfile(1133, c.hint);
+        EXPECT_EQ(found ? found->model : QString(), c.model) << c.hint;
+    }
+    EXPECT_EQ(database->productIDs(1133), (std::set<int>{1, 2, 3, 4, 5}));
+    QStringList order;
+    for (const auto& profile : database->profiles(1133))
+        order << profile.model;
+    EXPECT_EQ(order, (QStringList{"Alpha 2S", "Alpha 3", "Alpha 3S", "Pebble 350", "Z502"}));
 }
 
 TEST_F(MouseDeviceDatabaseTest, ResolutionPrefersManualThenReceiverThenOwnIds) {

@@ -10,16 +10,6 @@ namespace velmora {
 
 namespace {
 
-// Where a slot sits on the body when the profile does not say (fractions of the body rectangle).
-std::optional<QPointF> usualSlotPosition(const QString& code) {
-    static const std::map<QString, QPointF> places = {
-        {"L", {0.28, 0.18}}, {"R", {0.72, 0.18}},  {"M", {0.5, 0.16}},  {"WL", {0.3, 0.34}},
-        {"WR", {0.7, 0.34}}, {"S1", {0.04, 0.55}}, {"S2", {0.04, 0.7}}, {"T", {0.5, 0.46}}};
-    const auto it = places.find(code);
-    if (it == places.end()) return std::nullopt;
-    return it->second;
-}
-
 // The gesture symbols, drawn on a 24-unit grid; other names go to the kit's symbols.
 void paintGestureSymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color) {
     painter.save();
@@ -108,76 +98,6 @@ void SlotButtonView::paintEvent(QPaintEvent*) {
                  ? SettingsPalette::color(PaletteColor::onAccent)
                  : SettingsPalette::system(isEnabled() ? SystemColor::label : SystemColor::tertiaryLabel));
     p.drawText(rect(), Qt::AlignCenter, slot_);
-}
-
-VirtualMouseView::VirtualMouseView(std::vector<Slot> slotList, std::optional<QString> selected,
-                                   std::function<void(const QString&)> onSelect, QWidget* parent)
-    : QWidget(parent), slotList_(std::move(slotList)) {
-    setMinimumSize(sizeHint());
-    for (const auto& slot : slotList_) {
-        auto* chip = new SlotButtonView(slot.code, slot.isConfigured, selected == slot.code,
-                                        slot.isConfigurable, slot.isOverridden, this);
-        chip->setObjectName(QStringLiteral("slot-") + slot.code);
-        connect(chip, &QAbstractButton::clicked, this, [onSelect, code = slot.code] { onSelect(code); });
-        chips_[slot.code] = chip;
-    }
-    placeChips();
-}
-
-SlotButtonView* VirtualMouseView::chip(const QString& code) const {
-    const auto it = chips_.find(code);
-    return it == chips_.end() ? nullptr : it->second;
-}
-
-QRectF VirtualMouseView::bodyRect() const {
-    const qreal w = std::min<qreal>(width() - 40, 120);
-    return {(width() - w) / 2, 8, w, std::min<qreal>(height() - 60, 180)};
-}
-
-void VirtualMouseView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    placeChips();
-}
-
-void VirtualMouseView::placeChips() {
-    const QRectF body = bodyRect();
-    qreal rowX = 4;
-    qreal rowY = body.bottom() + 12;
-    for (const auto& slot : slotList_) {
-        SlotButtonView* chip = chips_[slot.code];
-        const QSize size = chip->sizeHint();
-        const auto place = slot.position ? slot.position : usualSlotPosition(slot.code);
-        if (place) {
-            const QPointF centre(body.left() + place->x() * body.width(),
-                                 body.top() + place->y() * body.height());
-            chip->setGeometry(QRect(
-                QPoint(int(centre.x() - size.width() / 2.0), int(centre.y() - size.height() / 2.0)), size));
-            continue;
-        }
-        if (rowX + size.width() > width() - 4) {
-            rowX = 4;
-            rowY += size.height() + 6;
-        }
-        chip->setGeometry(QRect(QPoint(int(rowX), int(rowY)), size));
-        rowX += size.width() + 6;
-    }
-}
-
-void VirtualMouseView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = bodyRect();
-    QPainterPath shell;
-    shell.addRoundedRect(body, body.width() / 2, body.width() / 2.2);
-    p.fillPath(shell, SettingsPalette::color(PaletteColor::insetFill));
-    p.setPen(QPen(SettingsPalette::color(PaletteColor::controlBorder), 1.5));
-    p.drawPath(shell);
-    // The split between the two main buttons and the wheel.
-    p.drawLine(QPointF(body.center().x(), body.top()),
-               QPointF(body.center().x(), body.top() + body.height() * 0.38));
-    const QRectF wheel(body.center().x() - 6, body.top() + body.height() * 0.22, 12, body.height() * 0.16);
-    p.setBrush(SettingsPalette::color(PaletteColor::surface));
-    p.drawRoundedRect(wheel, 6, 6);
 }
 
 GestureRowButton::GestureRowButton(const QString& symbol, const QString& title, const QString& badge,

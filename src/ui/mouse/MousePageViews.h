@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/MouseDevice.h"
+#include "ui/mouse/VirtualMouseView.h"
 
 #include <QAbstractButton>
 #include <QPointF>
@@ -33,35 +34,6 @@ private:
     bool configured_;
     bool selected_;
     bool overridden_;
-};
-
-// A drawing of a generic mouse with one chip per slot, placed from the profile's button positions
-// where it has them, else at the usual places of that slot; other slots line up under the picture.
-class VirtualMouseView final : public QWidget {
-    Q_OBJECT
-public:
-    struct Slot {
-        QString code;
-        bool isConfigured = false;
-        bool isConfigurable = true;
-        bool isOverridden = false;
-        std::optional<QPointF> position; // 0..1 across and down the body, from the profile
-    };
-    VirtualMouseView(std::vector<Slot> slotList, std::optional<QString> selected,
-                     std::function<void(const QString&)> onSelect, QWidget* parent = nullptr);
-    SlotButtonView* chip(const QString& code) const;
-    QSize sizeHint() const override { return {196, 250}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QRectF bodyRect() const;
-    void placeChips();
-
-    std::vector<Slot> slotList_;
-    std::map<QString, SlotButtonView*> chips_;
 };
 
 // One row of the mapping list: the gesture's symbol, "<slot> · <gesture>", a badge and the action.

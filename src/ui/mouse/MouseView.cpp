@@ -597,6 +597,7 @@ QWidget* MouseView::buildContext() {
         auto* picture = new VirtualMouseView(chips, selectedSlot_,
                                              [this](const QString& slot) { setSelectedSlot(slot); });
         picture->setObjectName(QStringLiteral("virtualMouse"));
+        if (device->profile) picture->setDrawing(device->profile->imageName);
         column->addWidget(picture);
 
         auto* configuration = new SettingsCardSection(tr("CONFIGURATION"));

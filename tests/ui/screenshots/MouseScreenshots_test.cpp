@@ -1,6 +1,11 @@
 #include "ui/mouse/MousePageFixture.h"
 
+#include "core/UserDefaults.h"
+#include "devices/MouseDeviceDatabase.h"
+#include "devices/MouseProfileBindingStore.h"
+#include "devices/ReceiverIdentityStore.h"
 #include "ui/mouse/MouseImportPreviewView.h"
+#include "ui/mouse/VirtualMouseView.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -101,6 +106,67 @@ TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
             context.remove(row.objectID);
         context.save();
     }
+}
+
+// Known mice from the shipped database: each shows the drawing of its family with its own buttons.
+TEST_F(MouseScreenshots, KnownMiceShowTheirFamilyDrawings) {
+    UserDefaults defaults(temp.path() + "/defaults.json");
+    MouseProfileBindingStore bindings(defaults);
+    ReceiverIdentityStore receivers(defaults);
+    MouseDeviceDatabase shipped(MouseDeviceDatabase::resourcePath, bindings, receivers);
+    shipped.load();
+    struct Known {
+        const char* file;
+        int productID;
+        const char* transport;
+    };
+    const Known known[] = {{"mx-master-3s", 0xB034, "ble"},
+                           {"mx-vertical", 0x407B, "usbReceiver"},
+                           {"g502-x-plus", 0xC095, "usbWired"}};
+    services.devices.clear();
+    for (const Known& k : known) {
+        MouseDevice device = pageMouse(QString("runtime:") + k.file, QString("mouse:") + k.file);
+        device.productID = k.productID;
+        device.transportTypeRaw = k.transport;
+        device.profile = shipped.profile(1133, k.productID);
+        ASSERT_TRUE(device.profile) << k.file;
+        device.profileSource = "auto";
+        device.deviceName = device.profile->model;
+        services.devices.push_back(device);
+    }
+    for (auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SettingsTheme::shared().setForcedScheme(scheme);
+        const QString suffix = scheme == ColorScheme::light ? "light" : "dark";
+        openPage();
+        page->resize(1100, 640);
+        for (const Known& k : known) {
+            page->selectDevice(QString("runtime:") + k.file);
+            QCoreApplication::processEvents();
+            save(*page, QString("mouse-known-") + k.file + "-" + suffix);
+        }
+        page.reset();
+    }
+
+    // Every family drawing beside the others, with the buttons of one of its mice.
+    SettingsTheme::shared().setForcedScheme(ColorScheme::light);
+    QWidget sheet;
+    sheet.setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(&sheet);
+    for (int productID : {0xB034, 0x4090, 0x407B, 0x406F, 0x405E, 0xC095, 0x1234}) {
+        const auto profile = shipped.profile(1133, productID);
+        std::vector<VirtualMouseView::Slot> chips;
+        for (const auto& button : profile ? profile->buttons : std::vector<MouseProfile::MouseButton>{})
+            chips.push_back(
+                {*button.slot, false, true, false, QPointF(button.position->x, button.position->y)});
+        if (!profile)
+            for (const char* code : {"M", "S1", "S2", "SM", "T", "WL", "WR", "X1"})
+                chips.push_back({code, false, true, false, std::nullopt});
+        auto* view = new VirtualMouseView(chips, std::nullopt, [](const QString&) {});
+        view->setDrawing(profile ? profile->imageName : std::nullopt);
+        row->addWidget(view);
+    }
+    sheet.show();
+    save(sheet, "mouse-family-drawings-light");
 }
 
 } // namespace
