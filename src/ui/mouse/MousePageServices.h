@@ -15,6 +15,7 @@ namespace velmora {
 class ActionDispatcher;
 class AlertPresenter;
 class AppGestureOverrideStore;
+class SettingsStore;
 class SettingsDraftCoordinator;
 class StoreContext;
 
@@ -52,6 +53,16 @@ public:
     // After a pointer speed or an import changed what the running program applies.
     virtual void applyPointerSpeed() = 0;
     virtual void reloadAfterImport() = 0;
+
+    // The scroll settings the smooth-scroll service reads (global switch, feel, reverse).
+    virtual SettingsStore& settings() = 0;
+    // One application's own smooth-scroll switch: nothing when it follows the global one. The writers
+    // say whether the store took the change.
+    virtual std::optional<bool> appSmoothScroll(const QString& bundleID) = 0;
+    virtual bool setAppSmoothScroll(const QString& bundleID, bool on) = 0;
+    virtual bool removeAppSmoothScroll(const QString& bundleID) = 0;
+    // The DPI the user chose for a mouse (by its id), for the hardware to be set to.
+    virtual void setDPIIntent(const QString& deviceID, std::int64_t dpi) = 0;
 
 signals:
     void devicesChanged();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "actions/DispatcherFixture.h"
+#include "core/SettingsStore.h"
+#include "core/UserDefaults.h"
 #include "platform/sim/SimAlertPresenter.h"
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsPalette.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace velmora::mousepagetest {
@@ -47,6 +50,25 @@ public:
         overrides_.load();
     }
 
+    SettingsStore& settings() override { return settingsStore; }
+    std::optional<bool> appSmoothScroll(const QString& bundleID) override {
+        const auto it = scrollSwitches.find(bundleID);
+        return it == scrollSwitches.end() ? std::nullopt : std::optional<bool>(it->second);
+    }
+    bool setAppSmoothScroll(const QString& bundleID, bool on) override {
+        if (refuseScrollWrites) return false;
+        scrollSwitches[bundleID] = on;
+        return true;
+    }
+    bool removeAppSmoothScroll(const QString& bundleID) override {
+        if (refuseScrollWrites) return false;
+        scrollSwitches.erase(bundleID);
+        return true;
+    }
+    void setDPIIntent(const QString& deviceID, std::int64_t dpi) override {
+        dpiIntents.emplace_back(deviceID, dpi);
+    }
+
     void setDevices(std::vector<MouseDevice> list) {
         devices = std::move(list);
         emit devicesChanged();
@@ -62,6 +84,12 @@ public:
     QStringList shortcutNames;
     int pointerSpeedApplied = 0;
     int reloads = 0;
+    QTemporaryDir settingsDir;
+    UserDefaults userDefaults{settingsDir.filePath(QStringLiteral("defaults.json"))};
+    SettingsStore settingsStore{userDefaults};
+    std::map<QString, bool> scrollSwitches;
+    bool refuseScrollWrites = false;
+    std::vector<std::pair<QString, std::int64_t>> dpiIntents;
 
 private:
     StoreContext& context_;
