@@ -9,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "core/StoreContext.h"
 #include "devices/MouseDeviceManager.h"
+#include "mouse_input/MouseEventMonitor.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 
@@ -176,6 +177,19 @@ bool MousePageServicesAdapter::removeAppSmoothScroll(const QString& bundleID) {
                                       for (const auto& row : adapterScrollRows(bundleID))
                                           context.remove(row.objectID);
                                   });
+}
+
+GestureTestSources MousePageServicesAdapter::gestureTestSources() {
+    MouseEventMonitor& monitor = MouseEventMonitor::shared();
+    GestureTestSources sources;
+    sources.monitorBus = &monitor.testEventBus();
+    sources.addMonitorSubscriber = [&monitor](const QUuid& token) { monitor.addTestEventSubscriber(token); };
+    sources.removeMonitorSubscriber = [&monitor](const QUuid& token) {
+        monitor.removeTestEventSubscriber(token);
+    };
+    sources.startMonitor = [&monitor] { monitor.start(); };
+    // The smooth-scroll service offers no test bus in this build: its horizontal-scroll rows do not come.
+    return sources;
 }
 
 void MousePageServicesAdapter::setDPIIntent(const QString& deviceID, std::int64_t dpi) {

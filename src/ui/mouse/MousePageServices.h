@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/MouseDevice.h"
+#include "ui/mouse/MouseGestureTestPanel.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -61,6 +62,8 @@ public:
     virtual std::optional<bool> appSmoothScroll(const QString& bundleID) = 0;
     virtual bool setAppSmoothScroll(const QString& bundleID, bool on) = 0;
     virtual bool removeAppSmoothScroll(const QString& bundleID) = 0;
+    // What the live gesture test listens to.
+    virtual GestureTestSources gestureTestSources() = 0;
     // The DPI the user chose for a mouse (by its id), for the hardware to be set to.
     virtual void setDPIIntent(const QString& deviceID, std::int64_t dpi) = 0;
 

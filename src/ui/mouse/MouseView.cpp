@@ -19,6 +19,7 @@
 #include "ui/mouse/ButtonConfigPanel.h"
 #include "ui/mouse/FeelAdjustmentSection.h"
 #include "ui/mouse/MouseEnhancementSection.h"
+#include "ui/mouse/MouseGestureTestPanel.h"
 #include "ui/mouse/MouseImportPreviewView.h"
 #include "ui/mouse/MousePageServices.h"
 #include "ui/mouse/MousePageViews.h"
@@ -134,6 +135,7 @@ std::set<std::int16_t> MouseView::overriddenButtons() const {
 }
 
 std::optional<QString> MouseView::inspectorSelection() const {
+    if (showingGestureTest_) return QStringLiteral("gestureTest");
     if (isEditingComposed_ && selectedSlot_)
         return QStringLiteral("composed-") + selectedComposedKey_.value_or(QStringLiteral("new")) + "-" +
                configScope_.text();
@@ -265,10 +267,25 @@ void MouseView::openGesture(GestureType gesture) {
     if (isEditingMapping_ && selectedGesture_ == gesture) return;
     confirmDiscardDraft();
     selectedGesture_ = gesture;
+    showingGestureTest_ = false;
     isEditingMapping_ = true;
     isEditingComposed_ = false;
     drafts_.setEditing(true);
     drafts_.setDirty(false);
+    refresh();
+}
+
+void MouseView::showGestureTest() {
+    confirmDiscardDraft();
+    isEditingMapping_ = false;
+    isEditingComposed_ = false;
+    if (showingGestureTest_) return;
+    showingGestureTest_ = true;
+    refresh();
+}
+
+void MouseView::closeGestureTest() {
+    showingGestureTest_ = false;
     refresh();
 }
 
@@ -594,9 +611,16 @@ QWidget* MouseView::buildContext() {
 
         auto* configuration = new SettingsCardSection(tr("CONFIGURATION"));
         auto* buttons = new QWidget();
-        auto* row = new QHBoxLayout(buttons);
-        row->setContentsMargins(10, 10, 10, 10);
+        auto* stack = mouseColumn(buttons, 10, 6);
+        auto* testButton =
+            new SettingsSmallButton(tr("Test Gestures"), SettingsSmallButtonKind::secondary, true);
+        testButton->setObjectName(QStringLiteral("testGesturesButton"));
+        testButton->setSymbol(QStringLiteral("hand.point.up"));
+        connect(testButton, &QAbstractButton::clicked, this, &MouseView::showGestureTest);
+        stack->addWidget(testButton);
+        auto* row = new QHBoxLayout();
         row->setSpacing(6);
+        stack->addLayout(row);
         auto* importButton = new SettingsSmallButton(tr("Import"), SettingsSmallButtonKind::secondary, true);
         importButton->setObjectName(QStringLiteral("importButton"));
         auto* exportButton = new SettingsSmallButton(tr("Export"), SettingsSmallButtonKind::secondary, true);
@@ -710,6 +734,12 @@ QWidget* MouseView::buildContent() {
 
 QWidget* MouseView::buildInspector() {
     editorPanel_ = nullptr;
+    gestureTestPanel_ = nullptr;
+    if (showingGestureTest_) {
+        gestureTestPanel_ =
+            new MouseGestureTestPanel(services_.gestureTestSources(), [this] { closeGestureTest(); });
+        return gestureTestPanel_;
+    }
     if (const auto selection = inspectorSelection()) {
         QWidget* editor =
             selection->startsWith(QLatin1String("composed-")) ? buildComposedEditor() : buildEditor();

@@ -16,6 +16,7 @@
 
 namespace velmora {
 
+class MouseGestureTestPanel;
 class MousePageServices;
 class SettingsDraftCoordinator;
 
@@ -80,6 +81,11 @@ public:
                              const MouseAction& action);
     void deleteComposedBinding(const ComposedBinding& binding);
     void closeEditor();
+    // The live gesture test in the inspector, until its close button or an editor replaces it.
+    void showGestureTest();
+    void closeGestureTest();
+    bool isShowingGestureTest() const { return showingGestureTest_; }
+    MouseGestureTestPanel* gestureTestPanel() const { return gestureTestPanel_; }
     void setPassthrough(bool passthrough);
     void setPointerSpeed(double speed);
     void commitDPI(std::int64_t dpi);
@@ -156,6 +162,8 @@ private:
     QWidget* content_ = nullptr;
     QWidget* inspector_ = nullptr;
     QPointer<ButtonConfigPanel> editorPanel_;
+    QPointer<MouseGestureTestPanel> gestureTestPanel_;
+    bool showingGestureTest_ = false;
     QPointer<MouseImportPreviewView> importPreview_;
 };
 

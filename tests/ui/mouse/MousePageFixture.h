@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <set>
+
 namespace velmora::mousepagetest {
 
 // The program as the Mouse page sees it: a private store and a live dispatcher of the fixture.
@@ -65,6 +67,15 @@ public:
         scrollSwitches.erase(bundleID);
         return true;
     }
+    GestureTestSources gestureTestSources() override {
+        GestureTestSources sources;
+        sources.monitorBus = &monitorTestBus;
+        sources.addMonitorSubscriber = [this](const QUuid& token) { monitorTestSubscribers.insert(token); };
+        sources.removeMonitorSubscriber = [this](const QUuid& token) { monitorTestSubscribers.erase(token); };
+        sources.startMonitor = [this] { ++monitorStarts; };
+        sources.smoothScrollBus = &smoothScrollTestBus;
+        return sources;
+    }
     void setDPIIntent(const QString& deviceID, std::int64_t dpi) override {
         dpiIntents.emplace_back(deviceID, dpi);
     }
@@ -90,6 +101,10 @@ public:
     std::map<QString, bool> scrollSwitches;
     bool refuseScrollWrites = false;
     std::vector<std::pair<QString, std::int64_t>> dpiIntents;
+    InputEventBus<MouseTestEvent> monitorTestBus{QStringLiteral("test.monitor")};
+    InputEventBus<MouseTestEvent> smoothScrollTestBus{QStringLiteral("test.smoothScroll")};
+    std::set<QUuid> monitorTestSubscribers;
+    int monitorStarts = 0;
 
 private:
     StoreContext& context_;
