@@ -794,11 +794,7 @@ QWidget* MouseView::buildOverview() {
     stack->addWidget(new SettingsSection(tr("ACTIONS"), SettingsCardTone::standard, nullptr, reset));
     stack->addStretch();
 
-    auto* scrollArea = new QScrollArea();
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setWidget(body);
+    auto* scrollArea = makeVerticalScroll(body, true);
     column->addWidget(scrollArea, 1);
     return panel;
 }
