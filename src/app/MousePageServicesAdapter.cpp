@@ -8,6 +8,7 @@
 #include "core/PersistenceController.h"
 #include "core/SettingsStore.h"
 #include "core/StoreContext.h"
+#include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseDeviceManager.h"
 #include "mouse_input/MouseEventMonitor.h"
 #include "platform/Platform.h"
@@ -177,6 +178,14 @@ bool MousePageServicesAdapter::removeAppSmoothScroll(const QString& bundleID) {
                                       for (const auto& row : adapterScrollRows(bundleID))
                                           context.remove(row.objectID);
                                   });
+}
+
+std::optional<QString> MousePageServicesAdapter::manualBindingModel(const QString& logicalDeviceID) {
+    return MouseDeviceDatabase::shared().manualBindingModel(logicalDeviceID);
+}
+
+void MousePageServicesAdapter::clearManualBinding(const QString& deviceID) {
+    MouseDeviceManager::shared().clearManualBinding(deviceID);
 }
 
 GestureTestSources MousePageServicesAdapter::gestureTestSources() {

@@ -29,6 +29,8 @@ public:
     std::optional<bool> appSmoothScroll(const QString& bundleID) override;
     bool setAppSmoothScroll(const QString& bundleID, bool on) override;
     bool removeAppSmoothScroll(const QString& bundleID) override;
+    std::optional<QString> manualBindingModel(const QString& logicalDeviceID) override;
+    void clearManualBinding(const QString& deviceID) override;
     GestureTestSources gestureTestSources() override;
     void setDPIIntent(const QString& deviceID, std::int64_t dpi) override;
 };

@@ -62,6 +62,9 @@ public:
     virtual std::optional<bool> appSmoothScroll(const QString& bundleID) = 0;
     virtual bool setAppSmoothScroll(const QString& bundleID, bool on) = 0;
     virtual bool removeAppSmoothScroll(const QString& bundleID) = 0;
+    // The model the user bound a mouse to by hand (by its logical id), and its removal (by its id).
+    virtual std::optional<QString> manualBindingModel(const QString& logicalDeviceID) = 0;
+    virtual void clearManualBinding(const QString& deviceID) = 0;
     // What the live gesture test listens to.
     virtual GestureTestSources gestureTestSources() = 0;
     // The DPI the user chose for a mouse (by its id), for the hardware to be set to.

@@ -275,6 +275,15 @@ void MouseView::openGesture(GestureType gesture) {
     refresh();
 }
 
+void MouseView::clearModelBinding() {
+    confirmDiscardDraft();
+    const auto device = selectedDevice();
+    if (!device) return;
+    services_.clearManualBinding(device->id); // the mouse comes back with the profile it resolves to
+    ensureSelectedDevice();
+    refresh();
+}
+
 void MouseView::showGestureTest() {
     confirmDiscardDraft();
     isEditingMapping_ = false;
@@ -607,6 +616,15 @@ QWidget* MouseView::buildContext() {
         auto* picture = new VirtualMouseView(chips, selectedSlot_,
                                              [this](const QString& slot) { setSelectedSlot(slot); });
         picture->setObjectName(QStringLiteral("virtualMouse"));
+        if (services_.manualBindingModel(device->logicalDeviceID)) {
+            auto* clearBinding = new SettingsSmallButton(QString(), SettingsSmallButtonKind::icon);
+            clearBinding->setObjectName(QStringLiteral("clearModelBinding"));
+            clearBinding->setSymbol(QStringLiteral("arrow.uturn.backward"));
+            clearBinding->setToolTip(tr("Clear Model Binding"));
+            clearBinding->setAccessibleName(tr("Clear Model Binding"));
+            connect(clearBinding, &QAbstractButton::clicked, this, &MouseView::clearModelBinding);
+            column->addWidget(clearBinding, 0, Qt::AlignRight);
+        }
         column->addWidget(picture);
 
         auto* configuration = new SettingsCardSection(tr("CONFIGURATION"));

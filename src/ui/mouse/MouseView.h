@@ -81,6 +81,8 @@ public:
                              const MouseAction& action);
     void deleteComposedBinding(const ComposedBinding& binding);
     void closeEditor();
+    // Forgets the model the user bound the selected mouse to.
+    void clearModelBinding();
     // The live gesture test in the inspector, until its close button or an editor replaces it.
     void showGestureTest();
     void closeGestureTest();

@@ -67,6 +67,17 @@ public:
         scrollSwitches.erase(bundleID);
         return true;
     }
+    std::optional<QString> manualBindingModel(const QString& logicalDeviceID) override {
+        const auto it = manualBindings.find(logicalDeviceID);
+        return it == manualBindings.end() ? std::nullopt : std::optional<QString>(it->second);
+    }
+    void clearManualBinding(const QString& deviceID) override {
+        clearedBindings.push_back(deviceID);
+        // As the device manager does: the binding goes and the mouse is published again.
+        for (const auto& device : devices)
+            if (device.id == deviceID) manualBindings.erase(device.logicalDeviceID);
+        emit devicesChanged();
+    }
     GestureTestSources gestureTestSources() override {
         GestureTestSources sources;
         sources.monitorBus = &monitorTestBus;
@@ -105,6 +116,8 @@ public:
     InputEventBus<MouseTestEvent> smoothScrollTestBus{QStringLiteral("test.smoothScroll")};
     std::set<QUuid> monitorTestSubscribers;
     int monitorStarts = 0;
+    std::map<QString, QString> manualBindings; // logical id -> model
+    QStringList clearedBindings;
 
 private:
     StoreContext& context_;

@@ -296,3 +296,27 @@ TEST_F(PointerAndScrollPage, AnApplicationsSwitchIsStoredForItAndARefusedWriteIs
 }
 
 } // namespace
+
+namespace {
+
+class ModelBindingOnThePage : public MousePageFixture {};
+
+TEST_F(ModelBindingOnThePage, ClearModelBindingShowsOnlyForABoundMouseAndClearsItsBinding) {
+    openPage();
+    EXPECT_FALSE(find<QAbstractButton>(QStringLiteral("clearModelBinding"))) << "no binding, no button";
+    page.reset();
+
+    services.manualBindings["mouse:1"] = "Pro";
+    openPage();
+    chooseSlot("M");
+    openGestureRow(GestureType::click);
+    ASSERT_TRUE(drafts.isEditing());
+    click(find<QAbstractButton>(QStringLiteral("clearModelBinding")));
+    EXPECT_EQ(services.clearedBindings, QStringList{"runtime:1"})
+        << "the binding is cleared by the mouse's id";
+    EXPECT_FALSE(drafts.isEditing()) << "the open edit was not discarded";
+    EXPECT_EQ(page->selectedDeviceID(), "runtime:1");
+    EXPECT_FALSE(find<QAbstractButton>(QStringLiteral("clearModelBinding")));
+}
+
+} // namespace
