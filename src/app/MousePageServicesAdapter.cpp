@@ -4,10 +4,13 @@
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/ShortcutsAction.h"
 #include "app/AppCoordinator.h"
+#include "core/AppLog.h"
 #include "core/PersistenceController.h"
 #include "core/SettingsStore.h"
 #include "core/StoreContext.h"
+#include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseDeviceManager.h"
+#include "mouse_input/MouseEventMonitor.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 
@@ -15,11 +18,31 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
+#include <functional>
 #include <set>
 
 namespace velmora {
 
 namespace {
+
+std::vector<AppScrollOverride> adapterScrollRows(const QString& bundleID) {
+    return PersistenceController::shared().viewContext().fetch<AppScrollOverride>(
+        StoreQuery().where(QStringLiteral("bundleID"), bundleID));
+}
+
+// Writes and saves, or takes it all back: a refused write never stays pending in the shared context.
+bool adapterWriteOrRollBack(const QString& what, const std::function<void(StoreContext&)>& write) {
+    StoreContext& context = PersistenceController::shared().viewContext();
+    try {
+        write(context);
+        context.save();
+        return true;
+    } catch (const std::exception& error) {
+        context.rollback();
+        logError(what + QStringLiteral(" failed: ") + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
 
 QString adapterDownloads() {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -112,6 +135,77 @@ void MousePageServicesAdapter::reloadAfterImport() {
     ActionDispatcher::shared().reloadAllMappings();
     AppGestureOverrideStore::shared().load();
     applyPointerSpeed();
+}
+
+SettingsStore& MousePageServicesAdapter::settings() {
+    return SettingsStore::shared();
+}
+
+std::optional<bool> MousePageServicesAdapter::appSmoothScroll(const QString& bundleID) {
+    std::optional<AppScrollOverride> newest;
+    for (const auto& row : adapterScrollRows(bundleID))
+        if (!newest || row.updatedAt > newest->updatedAt) newest = row;
+    if (!newest) return std::nullopt;
+    return newest->smoothScroll;
+}
+
+bool MousePageServicesAdapter::setAppSmoothScroll(const QString& bundleID, bool on) {
+    return adapterWriteOrRollBack(QStringLiteral("Saving the smooth-scroll switch of ") + bundleID,
+                                  [&](StoreContext& context) {
+                                      const QDateTime now = QDateTime::currentDateTimeUtc();
+                                      std::optional<AppScrollOverride> newest;
+                                      for (const auto& row : adapterScrollRows(bundleID))
+                                          if (!newest || row.updatedAt > newest->updatedAt) newest = row;
+                                      if (newest) {
+                                          newest->smoothScroll = on;
+                                          newest->updatedAt = now;
+                                          context.update(*newest);
+                                          return;
+                                      }
+                                      AppScrollOverride row;
+                                      row.id = QUuid::createUuid();
+                                      row.bundleID = bundleID;
+                                      row.smoothScroll = on;
+                                      row.createdAt = now;
+                                      row.updatedAt = now;
+                                      context.insert(row);
+                                  });
+}
+
+bool MousePageServicesAdapter::removeAppSmoothScroll(const QString& bundleID) {
+    return adapterWriteOrRollBack(QStringLiteral("Removing the smooth-scroll switch of ") + bundleID,
+                                  [&](StoreContext& context) {
+                                      for (const auto& row : adapterScrollRows(bundleID))
+                                          context.remove(row.objectID);
+                                  });
+}
+
+std::optional<QString> MousePageServicesAdapter::manualBindingModel(const QString& logicalDeviceID) {
+    return MouseDeviceDatabase::shared().manualBindingModel(logicalDeviceID);
+}
+
+void MousePageServicesAdapter::clearManualBinding(const QString& deviceID) {
+    MouseDeviceManager::shared().clearManualBinding(deviceID);
+}
+
+GestureTestSources MousePageServicesAdapter::gestureTestSources() {
+    MouseEventMonitor& monitor = MouseEventMonitor::shared();
+    GestureTestSources sources;
+    sources.monitorBus = &monitor.testEventBus();
+    sources.addMonitorSubscriber = [&monitor](const QUuid& token) { monitor.addTestEventSubscriber(token); };
+    sources.removeMonitorSubscriber = [&monitor](const QUuid& token) {
+        monitor.removeTestEventSubscriber(token);
+    };
+    sources.startMonitor = [&monitor] { monitor.start(); };
+    // The smooth-scroll service offers no test bus in this build: its horizontal-scroll rows do not come.
+    return sources;
+}
+
+void MousePageServicesAdapter::setDPIIntent(const QString& deviceID, std::int64_t dpi) {
+    // Nothing in this build writes a DPI to a mouse yet: say so rather than pretend it was set.
+    logInfo(QStringLiteral("DPI %1 chosen for %2: not applied, no DPI writer in this build")
+                .arg(dpi)
+                .arg(deviceID));
 }
 
 } // namespace velmora

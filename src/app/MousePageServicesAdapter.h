@@ -25,6 +25,14 @@ public:
     QCoro::Task<QStringList> listShortcuts() override;
     void applyPointerSpeed() override;
     void reloadAfterImport() override;
+    SettingsStore& settings() override;
+    std::optional<bool> appSmoothScroll(const QString& bundleID) override;
+    bool setAppSmoothScroll(const QString& bundleID, bool on) override;
+    bool removeAppSmoothScroll(const QString& bundleID) override;
+    std::optional<QString> manualBindingModel(const QString& logicalDeviceID) override;
+    void clearManualBinding(const QString& deviceID) override;
+    GestureTestSources gestureTestSources() override;
+    void setDPIIntent(const QString& deviceID, std::int64_t dpi) override;
 };
 
 } // namespace velmora

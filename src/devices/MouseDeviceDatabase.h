@@ -40,6 +40,7 @@ public:
     ProfileResolution resolveProfile(std::int64_t vendorID, std::int64_t productID,
                                      const QString& logicalDeviceID) const;
     std::optional<QString> manualBindingModel(const QString& logicalDeviceID) const;
+    MouseProfileBindingStore& bindings() const { return bindings_; }
     std::optional<std::int64_t> receiverResolvedProductID(const QString& logicalDeviceID) const;
 
     // One vendor's profiles (one per id key), ordered by brand, then model.

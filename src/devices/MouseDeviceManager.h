@@ -92,6 +92,9 @@ public:
     // Changes one connected device's record in place (what HID++ learnt of it) and announces it.
     void updateConnectedDevice(const QString& deviceID, const std::function<void(MouseDevice&)>& change);
     std::optional<QString> logicalDeviceID(const QString& deviceID) const;
+    // The user's choice of model for a connected mouse (or its removal), applied at once.
+    void applyManualBinding(const QString& deviceID, const QString& model);
+    void clearManualBinding(const QString& deviceID);
     bool hasHIDSession() const { return session_ != nullptr; }
 
     // HID session. start() answers whether the HID manager opened; it enumerates with pruning.
@@ -137,6 +140,7 @@ private:
     ReceiverBookkeeping recordRuntimeIDs(const MouseDevice& device, const HIDDevice& hidDevice);
     void disambiguateReceiverNewcomer(MouseDevice& device, const HIDDevice& hidDevice) const;
     void publish(const MouseDevice& device, const HIDDevicePtr& hidDevice);
+    void rebindProfile(const QString& deviceID, const std::optional<QString>& model);
     void logConnection(const MouseDevice& device, const HIDDevice& hidDevice) const;
     void storeAndBind(const MouseDevice& device);
     void removeDevice(const MouseDevice& device, bool logicalIDShared);

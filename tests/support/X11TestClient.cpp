@@ -9,7 +9,7 @@
 
 namespace velmora::testing {
 
-PrivateXServer::PrivateXServer() : previous_(qgetenv("DISPLAY")) {
+PrivateXServer::PrivateXServer(const QString& screen) : previous_(qgetenv("DISPLAY")) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()) {
         problem_ = "Xvfb is not installed";
         return;
@@ -26,7 +26,7 @@ PrivateXServer::PrivateXServer() : previous_(qgetenv("DISPLAY")) {
         if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
         process_ = std::make_unique<QProcess>();
         process_->start("Xvfb", {QString(":%1").arg(number), "-nolisten", "tcp", "-noreset", "-displayfd",
-                                 "1", "-screen", "0", "640x480x24"});
+                                 "1", "-screen", "0", screen});
         process_->waitForStarted(10000);
         // Xvfb writes its number once it accepts connections, or exits when the number is taken.
         while (process_->state() == QProcess::Running && !process_->canReadLine() &&

@@ -15,9 +15,10 @@ namespace velmora::testing {
 
 // A private X server on a free display number of its own (from 300 up, away from the low numbers
 // other tests' servers take), ready when Xvfb reports its number; DISPLAY points at it while it lives.
+// The screen is 640x480 unless a test needs room for one of the program's windows.
 class PrivateXServer {
 public:
-    PrivateXServer();
+    explicit PrivateXServer(const QString& screen = QStringLiteral("640x480x24"));
     ~PrivateXServer();
     bool ok() const { return problem_.isEmpty(); }
     QString problem() const { return problem_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/MouseDevice.h"
+#include "ui/mouse/MouseGestureTestPanel.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -15,6 +16,7 @@ namespace velmora {
 class ActionDispatcher;
 class AlertPresenter;
 class AppGestureOverrideStore;
+class SettingsStore;
 class SettingsDraftCoordinator;
 class StoreContext;
 
@@ -52,6 +54,21 @@ public:
     // After a pointer speed or an import changed what the running program applies.
     virtual void applyPointerSpeed() = 0;
     virtual void reloadAfterImport() = 0;
+
+    // The scroll settings the smooth-scroll service reads (global switch, feel, reverse).
+    virtual SettingsStore& settings() = 0;
+    // One application's own smooth-scroll switch: nothing when it follows the global one. The writers
+    // say whether the store took the change.
+    virtual std::optional<bool> appSmoothScroll(const QString& bundleID) = 0;
+    virtual bool setAppSmoothScroll(const QString& bundleID, bool on) = 0;
+    virtual bool removeAppSmoothScroll(const QString& bundleID) = 0;
+    // The model the user bound a mouse to by hand (by its logical id), and its removal (by its id).
+    virtual std::optional<QString> manualBindingModel(const QString& logicalDeviceID) = 0;
+    virtual void clearManualBinding(const QString& deviceID) = 0;
+    // What the live gesture test listens to.
+    virtual GestureTestSources gestureTestSources() = 0;
+    // The DPI the user chose for a mouse (by its id), for the hardware to be set to.
+    virtual void setDPIIntent(const QString& deviceID, std::int64_t dpi) = 0;
 
 signals:
     void devicesChanged();

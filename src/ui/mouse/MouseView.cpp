@@ -2,12 +2,14 @@
 
 #include "actions/AppGestureOverrideStore.h"
 #include "core/AppLog.h"
+#include "core/SettingsStore.h"
 #include "devices/MouseDeviceRepository.h"
 #include "devices/MouseProfileSlots.h"
 #include "mouse_config/MouseConfigTransfer.h"
 #include "platform/AlertPresenter.h"
 #include "ui/kit/InspectorPanel.h"
 #include "ui/kit/KitBasics.h"
+#include "ui/kit/SettingsCards.h"
 #include "ui/kit/SettingsColumns.h"
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsHeaders.h"
@@ -15,6 +17,9 @@
 #include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/mouse/ButtonConfigPanel.h"
+#include "ui/mouse/FeelAdjustmentSection.h"
+#include "ui/mouse/MouseEnhancementSection.h"
+#include "ui/mouse/MouseGestureTestPanel.h"
 #include "ui/mouse/MouseImportPreviewView.h"
 #include "ui/mouse/MousePageServices.h"
 #include "ui/mouse/MousePageViews.h"
@@ -29,7 +34,6 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QScrollArea>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -45,17 +49,6 @@ QVBoxLayout* mouseColumn(QWidget* widget, int margin = 0, int spacing = 0) {
     return layout;
 }
 
-QLabel* mouseText(const QString& text, FontRole role, bool secondary = false) {
-    auto* label = new QLabel(text);
-    label->setFont(SettingsFont::font(role));
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText,
-                     SettingsPalette::system(secondary ? SystemColor::secondaryLabel : SystemColor::label));
-    label->setPalette(palette);
-    return label;
-}
-
 // Built-in pointing devices of one maker are not mice the page configures.
 bool mouseIsBuiltIn(const MouseDevice& device) {
     return (device.vendorID == 0x05AC || device.vendorID == 0x004C) &&
@@ -65,8 +58,6 @@ bool mouseIsBuiltIn(const MouseDevice& device) {
 QString mouseDisplayName(const MouseDevice& device) {
     return device.profile && !device.profile->model.isEmpty() ? device.profile->model : device.deviceName;
 }
-
-constexpr double mouseSpeedStep = 0.1;
 
 } // namespace
 
@@ -144,6 +135,7 @@ std::set<std::int16_t> MouseView::overriddenButtons() const {
 }
 
 std::optional<QString> MouseView::inspectorSelection() const {
+    if (showingGestureTest_) return QStringLiteral("gestureTest");
     if (isEditingComposed_ && selectedSlot_)
         return QStringLiteral("composed-") + selectedComposedKey_.value_or(QStringLiteral("new")) + "-" +
                configScope_.text();
@@ -204,7 +196,10 @@ void MouseView::handleSelectedDeviceChange() {
     buttonConfigs_.clear();
     globalComposed_.clear();
     devicePointerSpeed_ = 1.0;
+    deviceDPI_ = 0;
+    isDPIEditing_ = false;
     if (const auto device = selectedDevice()) {
+        deviceDPI_ = device->currentDPI ? double(*device->currentDPI) : 0.0;
         buttonConfigs_ = mappings_.loadButtonConfigs(*device);
         globalComposed_ = mappings_.loadGlobalComposed(*device);
         MouseDeviceRepository repository(services_.context());
@@ -272,10 +267,34 @@ void MouseView::openGesture(GestureType gesture) {
     if (isEditingMapping_ && selectedGesture_ == gesture) return;
     confirmDiscardDraft();
     selectedGesture_ = gesture;
+    showingGestureTest_ = false;
     isEditingMapping_ = true;
     isEditingComposed_ = false;
     drafts_.setEditing(true);
     drafts_.setDirty(false);
+    refresh();
+}
+
+void MouseView::clearModelBinding() {
+    confirmDiscardDraft();
+    const auto device = selectedDevice();
+    if (!device) return;
+    services_.clearManualBinding(device->id); // the mouse comes back with the profile it resolves to
+    ensureSelectedDevice();
+    refresh();
+}
+
+void MouseView::showGestureTest() {
+    confirmDiscardDraft();
+    isEditingMapping_ = false;
+    isEditingComposed_ = false;
+    if (showingGestureTest_) return;
+    showingGestureTest_ = true;
+    refresh();
+}
+
+void MouseView::closeGestureTest() {
+    showingGestureTest_ = false;
     refresh();
 }
 
@@ -598,13 +617,29 @@ QWidget* MouseView::buildContext() {
                                              [this](const QString& slot) { setSelectedSlot(slot); });
         picture->setObjectName(QStringLiteral("virtualMouse"));
         if (device->profile) picture->setDrawing(device->profile->imageName);
+        if (services_.manualBindingModel(device->logicalDeviceID)) {
+            auto* clearBinding = new SettingsSmallButton(QString(), SettingsSmallButtonKind::icon);
+            clearBinding->setObjectName(QStringLiteral("clearModelBinding"));
+            clearBinding->setSymbol(QStringLiteral("arrow.uturn.backward"));
+            clearBinding->setToolTip(tr("Clear Model Binding"));
+            clearBinding->setAccessibleName(tr("Clear Model Binding"));
+            connect(clearBinding, &QAbstractButton::clicked, this, &MouseView::clearModelBinding);
+            column->addWidget(clearBinding, 0, Qt::AlignRight);
+        }
         column->addWidget(picture);
 
         auto* configuration = new SettingsCardSection(tr("CONFIGURATION"));
         auto* buttons = new QWidget();
-        auto* row = new QHBoxLayout(buttons);
-        row->setContentsMargins(10, 10, 10, 10);
+        auto* stack = mouseColumn(buttons, 10, 6);
+        auto* testButton =
+            new SettingsSmallButton(tr("Test Gestures"), SettingsSmallButtonKind::secondary, true);
+        testButton->setObjectName(QStringLiteral("testGesturesButton"));
+        testButton->setSymbol(QStringLiteral("hand.point.up"));
+        connect(testButton, &QAbstractButton::clicked, this, &MouseView::showGestureTest);
+        stack->addWidget(testButton);
+        auto* row = new QHBoxLayout();
         row->setSpacing(6);
+        stack->addLayout(row);
         auto* importButton = new SettingsSmallButton(tr("Import"), SettingsSmallButtonKind::secondary, true);
         importButton->setObjectName(QStringLiteral("importButton"));
         auto* exportButton = new SettingsSmallButton(tr("Export"), SettingsSmallButtonKind::secondary, true);
@@ -718,6 +753,12 @@ QWidget* MouseView::buildContent() {
 
 QWidget* MouseView::buildInspector() {
     editorPanel_ = nullptr;
+    gestureTestPanel_ = nullptr;
+    if (showingGestureTest_) {
+        gestureTestPanel_ =
+            new MouseGestureTestPanel(services_.gestureTestSources(), [this] { closeGestureTest(); });
+        return gestureTestPanel_;
+    }
     if (const auto selection = inspectorSelection()) {
         QWidget* editor =
             selection->startsWith(QLatin1String("composed-")) ? buildComposedEditor() : buildEditor();
@@ -727,35 +768,92 @@ QWidget* MouseView::buildInspector() {
 }
 
 QWidget* MouseView::buildOverview() {
+    const auto device = selectedDevice();
+    const QString name = device ? mouseDisplayName(*device) : tr("Mouse");
     auto* panel = new QWidget();
-    auto* column = mouseColumn(panel, 16, 12);
-    column->addWidget(new SettingsPanelHeader(tr("Pointer"), tr("Speed of the selected mouse"),
+    panel->setObjectName(QStringLiteral("pointerAndScroll"));
+    auto* column = mouseColumn(panel);
+    column->addWidget(new SettingsPanelHeader(tr("Pointer & Scroll"), tr("%1 · Live settings").arg(name),
                                               SettingsPanelHeaderStyle::inspector));
-    auto* speedLabel = mouseText(QString::number(devicePointerSpeed_, 'f', 1), FontRole::detail, true);
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setObjectName(QStringLiteral("pointerSpeedSlider"));
-    slider->setRange(1, 50);
-    {
-        // Showing a stored value that lies between steps must not write the rounded one back.
-        const QSignalBlocker blocker(slider);
-        slider->setValue(int(std::lround(devicePointerSpeed_ / mouseSpeedStep)));
+    column->addWidget(new HairlineDivider());
+    auto* body = new QWidget();
+    auto* stack = mouseColumn(body, 15, 18);
+
+    FeelAdjustmentSection::Inputs feel;
+    feel.pointerSpeed = devicePointerSpeed_;
+    feel.setPointerSpeed = [this](double speed) { setPointerSpeed(speed); };
+    if (device && device->currentDPI && device->dpiRange) {
+        feel.dpi = deviceDPI_;
+        feel.dpiRange = std::pair{device->dpiRange->low, device->dpiRange->high};
+        feel.dpiStep = device->dpiStep;
+        feel.dpiDiscrete = device->dpiDiscrete;
+        feel.setDPI = [this](double dpi) { deviceDPI_ = dpi; };
+        feel.onDPIEditingChanged = [this](bool editing) { isDPIEditing_ = editing; };
+        feel.onDPICommit = [this](std::int64_t dpi) { commitDPI(dpi); };
     }
-    connect(slider, &QSlider::valueChanged, this, [this, speedLabel](int value) {
-        const double speed = value * mouseSpeedStep;
-        speedLabel->setText(QString::number(speed, 'f', 1));
-        setPointerSpeed(speed);
-    });
-    auto* row = new QWidget();
-    auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->addWidget(slider, 1);
-    rowLayout->addWidget(speedLabel);
-    column->addWidget(new SettingsFlatField(tr("Pointer Speed"), nullptr, row));
-    if (const auto device = selectedDevice(); device && device->currentDPI)
-        column->addWidget(new SettingsFlatField(
-            tr("DPI"), nullptr, mouseText(QString::number(*device->currentDPI), FontRole::body)));
-    column->addStretch();
+    auto* deviceCard = new SettingsCardSection(tr("DEVICE"), name.toUpper());
+    deviceCard->addWidget(new SettingsCardRow(new FeelAdjustmentSection(std::move(feel))));
+    stack->addWidget(deviceCard);
+
+    MouseEnhancementSection::Inputs scroll;
+    scroll.isAppScope = !configScope_.isGlobal();
+    if (scroll.isAppScope) {
+        const auto own = services_.appSmoothScroll(*configScope_.bundleID);
+        scroll.hasAppSmoothScrollOverride = own.has_value();
+        scroll.appSmoothScrollValue = own.value_or(services_.settings().smoothScroll());
+    }
+    scroll.onSetAppSmoothScroll = [this](bool on) { setAppSmoothScroll(on); };
+    scroll.onResetAppSmoothScroll = [this] { resetAppSmoothScroll(); };
+    stack->addWidget(new MouseEnhancementSection(services_.settings(), scroll));
+
+    auto* reset = new SettingsSmallButton(tr("Reset Defaults"), SettingsSmallButtonKind::text, true);
+    reset->setObjectName(QStringLiteral("resetDefaults"));
+    reset->setSymbol(QStringLiteral("arrow.counterclockwise"));
+    connect(reset, &QAbstractButton::clicked, this, &MouseView::resetDefaults);
+    stack->addWidget(new SettingsSection(tr("ACTIONS"), SettingsCardTone::standard, nullptr, reset));
+    stack->addStretch();
+
+    auto* scrollArea = makeVerticalScroll(body, true);
+    column->addWidget(scrollArea, 1);
     return panel;
+}
+
+void MouseView::commitDPI(std::int64_t dpi) {
+    const auto device = selectedDevice();
+    if (!device || dpi < 1) return;
+    services_.setDPIIntent(device->id, dpi);
+}
+
+void MouseView::setAppSmoothScroll(bool on) {
+    if (configScope_.isGlobal()) {
+        services_.settings().setSmoothScroll(on);
+    } else if (!services_.setAppSmoothScroll(*configScope_.bundleID, on)) {
+        alert(tr("Could not save the setting"), tr("The store refused the change; see the log for details."));
+    }
+    refresh();
+}
+
+void MouseView::resetAppSmoothScroll() {
+    if (configScope_.isGlobal()) return;
+    if (!services_.removeAppSmoothScroll(*configScope_.bundleID))
+        alert(tr("Could not save the setting"), tr("The store refused the change; see the log for details."));
+    refresh();
+}
+
+void MouseView::resetDefaults() {
+    // Not the store's first-run defaults: these are the values the reset is documented to give.
+    SettingsStore& settings = services_.settings();
+    settings.setScrollMinStep(35.0);
+    settings.setScrollSpeedGain(2.8);
+    settings.setScrollDuration(4.2);
+    settings.setReverseScrollVertical(false);
+    settings.setReverseScrollHorizontal(false);
+    setPointerSpeed(1.0);
+    if (const auto device = selectedDevice(); device && device->defaultDPI && *device->defaultDPI >= 1) {
+        deviceDPI_ = double(*device->defaultDPI);
+        services_.setDPIIntent(device->id, *device->defaultDPI);
+    }
+    refresh();
 }
 
 QWidget* MouseView::buildEditor() {

@@ -16,6 +16,7 @@
 
 namespace velmora {
 
+class MouseGestureTestPanel;
 class MousePageServices;
 class SettingsDraftCoordinator;
 
@@ -57,6 +58,8 @@ public:
     std::optional<std::int16_t> selectedButtonID() const;
     std::optional<QString> inspectorSelection() const;
     double devicePointerSpeed() const { return devicePointerSpeed_; }
+    double deviceDPI() const { return deviceDPI_; }
+    bool isDPIEditing() const { return isDPIEditing_; }
     bool isEditingComposed() const { return isEditingComposed_; }
     const std::optional<QString>& selectedComposedKey() const { return selectedComposedKey_; }
     ComposedKind draftComposedKind() const { return draftComposedKind_; }
@@ -78,8 +81,20 @@ public:
                              const MouseAction& action);
     void deleteComposedBinding(const ComposedBinding& binding);
     void closeEditor();
+    // Forgets the model the user bound the selected mouse to.
+    void clearModelBinding();
+    // The live gesture test in the inspector, until its close button or an editor replaces it.
+    void showGestureTest();
+    void closeGestureTest();
+    bool isShowingGestureTest() const { return showingGestureTest_; }
+    MouseGestureTestPanel* gestureTestPanel() const { return gestureTestPanel_; }
     void setPassthrough(bool passthrough);
     void setPointerSpeed(double speed);
+    void commitDPI(std::int64_t dpi);
+    // The scope's smooth-scroll switch: the global setting, or the application's own switch.
+    void setAppSmoothScroll(bool on);
+    void resetAppSmoothScroll();
+    void resetDefaults();
     void exportConfiguration();
     void importConfiguration();
     // The preview window's choice; the mouse is the one the preview was made for.
@@ -137,6 +152,8 @@ private:
     ComposedKind draftComposedKind_ = ComposedKind::wheelUp;
     std::int16_t draftPrimaryButton_ = 0;
     double devicePointerSpeed_ = 1.0;
+    double deviceDPI_ = 0;
+    bool isDPIEditing_ = false;
     std::optional<QString> deviceSnapshot_; // the device list last shown, to skip needless rebuilds
 
     QWidget* root_ = nullptr;
@@ -147,6 +164,8 @@ private:
     QWidget* content_ = nullptr;
     QWidget* inspector_ = nullptr;
     QPointer<ButtonConfigPanel> editorPanel_;
+    QPointer<MouseGestureTestPanel> gestureTestPanel_;
+    bool showingGestureTest_ = false;
     QPointer<MouseImportPreviewView> importPreview_;
 };
 

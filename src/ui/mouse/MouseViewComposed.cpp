@@ -125,6 +125,7 @@ void MouseView::openComposedEditor(const std::optional<ComposedBinding>& binding
         }
     }
     isEditingMapping_ = false;
+    showingGestureTest_ = false;
     isEditingComposed_ = true;
     drafts_.setEditing(true);
     drafts_.setDirty(false);

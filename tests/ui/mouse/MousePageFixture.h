@@ -1,6 +1,8 @@
 #pragma once
 
 #include "actions/DispatcherFixture.h"
+#include "core/SettingsStore.h"
+#include "core/UserDefaults.h"
 #include "platform/sim/SimAlertPresenter.h"
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsPalette.h"
@@ -14,7 +16,10 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 namespace velmora::mousepagetest {
 
@@ -47,6 +52,45 @@ public:
         overrides_.load();
     }
 
+    SettingsStore& settings() override { return settingsStore; }
+    std::optional<bool> appSmoothScroll(const QString& bundleID) override {
+        const auto it = scrollSwitches.find(bundleID);
+        return it == scrollSwitches.end() ? std::nullopt : std::optional<bool>(it->second);
+    }
+    bool setAppSmoothScroll(const QString& bundleID, bool on) override {
+        if (refuseScrollWrites) return false;
+        scrollSwitches[bundleID] = on;
+        return true;
+    }
+    bool removeAppSmoothScroll(const QString& bundleID) override {
+        if (refuseScrollWrites) return false;
+        scrollSwitches.erase(bundleID);
+        return true;
+    }
+    std::optional<QString> manualBindingModel(const QString& logicalDeviceID) override {
+        const auto it = manualBindings.find(logicalDeviceID);
+        return it == manualBindings.end() ? std::nullopt : std::optional<QString>(it->second);
+    }
+    void clearManualBinding(const QString& deviceID) override {
+        clearedBindings.push_back(deviceID);
+        // As the device manager does: the binding goes and the mouse is published again.
+        for (const auto& device : devices)
+            if (device.id == deviceID) manualBindings.erase(device.logicalDeviceID);
+        emit devicesChanged();
+    }
+    GestureTestSources gestureTestSources() override {
+        GestureTestSources sources;
+        sources.monitorBus = &monitorTestBus;
+        sources.addMonitorSubscriber = [this](const QUuid& token) { monitorTestSubscribers.insert(token); };
+        sources.removeMonitorSubscriber = [this](const QUuid& token) { monitorTestSubscribers.erase(token); };
+        sources.startMonitor = [this] { ++monitorStarts; };
+        sources.smoothScrollBus = &smoothScrollTestBus;
+        return sources;
+    }
+    void setDPIIntent(const QString& deviceID, std::int64_t dpi) override {
+        dpiIntents.emplace_back(deviceID, dpi);
+    }
+
     void setDevices(std::vector<MouseDevice> list) {
         devices = std::move(list);
         emit devicesChanged();
@@ -62,6 +106,18 @@ public:
     QStringList shortcutNames;
     int pointerSpeedApplied = 0;
     int reloads = 0;
+    QTemporaryDir settingsDir;
+    UserDefaults userDefaults{settingsDir.filePath(QStringLiteral("defaults.json"))};
+    SettingsStore settingsStore{userDefaults};
+    std::map<QString, bool> scrollSwitches;
+    bool refuseScrollWrites = false;
+    std::vector<std::pair<QString, std::int64_t>> dpiIntents;
+    InputEventBus<MouseTestEvent> monitorTestBus{QStringLiteral("test.monitor")};
+    InputEventBus<MouseTestEvent> smoothScrollTestBus{QStringLiteral("test.smoothScroll")};
+    std::set<QUuid> monitorTestSubscribers;
+    int monitorStarts = 0;
+    std::map<QString, QString> manualBindings; // logical id -> model
+    QStringList clearedBindings;
 
 private:
     StoreContext& context_;

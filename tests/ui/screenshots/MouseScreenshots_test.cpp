@@ -169,4 +169,35 @@ TEST_F(MouseScreenshots, KnownMiceShowTheirFamilyDrawings) {
     save(sheet, "mouse-family-drawings-light");
 }
 
+TEST_F(MouseScreenshots, PointerAndScrollOverviewAndGestureTest) {
+    MouseDevice device = pageMouse();
+    device.currentDPI = 1600;
+    device.defaultDPI = 1000;
+    device.dpiRange = MouseDevice::DPIRange{200, 8000};
+    device.dpiStep = 50;
+    services.devices = {device};
+    services.applications = {{"org.example.Editor", "Editor"}};
+    services.scrollSwitches["org.example.Editor"] = false;
+    for (auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SettingsTheme::shared().setForcedScheme(scheme);
+        const QString suffix = scheme == ColorScheme::light ? "light" : "dark";
+        openPage();
+        page->resize(1100, 760);
+        save(*page, "mouse-pointer-scroll-" + suffix);
+        page->setConfigScope(ConfigScope{QStringLiteral("org.example.Editor")});
+        save(*page, "mouse-pointer-scroll-app-" + suffix);
+
+        click(find<QAbstractButton>(QStringLiteral("testGesturesButton")));
+        ASSERT_TRUE(page->gestureTestPanel());
+        using E = MouseTestEvent;
+        for (const E::Value& event : std::vector<E::Value>{
+                 E::MouseDown{2}, E::MouseUp{2}, E::Click{2}, E::MouseDown{3}, E::Drag{-40, 6},
+                 E::Swipe{3, SwipeDirection::left, 87}, E::MouseUp{3}, E::DoubleClick{0}, E::LongPress{4},
+                 E::Debounce{1}, E::HorizontalScroll{E::HorizontalScrollDirection::right, -3}})
+            services.monitorTestBus.publish(E{event});
+        save(*page, "mouse-gesture-test-" + suffix);
+        page.reset();
+    }
+}
+
 } // namespace
