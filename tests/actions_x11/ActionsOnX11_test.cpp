@@ -199,6 +199,14 @@ TEST(PasteTextOnX11, PastesTheTextIntoTheFocusedField) {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QString::fromLatin1(pasteChildOutput), output);
+    // The child's Qt on xcb loads libdbus, which keeps a process-lifetime buffer the leak checker of
+    // sanitizer builds reports; only that library's allocations are let through.
+    const QString suppressions = folder.filePath(QStringLiteral("lsan.supp"));
+    QFile rules(suppressions);
+    ASSERT_TRUE(rules.open(QIODevice::WriteOnly));
+    rules.write("leak:libdbus-1.so\n");
+    rules.close();
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
