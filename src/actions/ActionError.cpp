@@ -21,6 +21,8 @@ const char* englishText(ActionError::Code code) {
         return "Input source not found";
     case ActionError::Code::invalidActionData:
         return "Invalid action data";
+    case ActionError::Code::notPerformed:
+        return "Not performed: %1";
     }
     return "";
 }
@@ -41,6 +43,8 @@ QString toString(ActionError::Code code) {
         return QStringLiteral("inputSourceNotFound");
     case ActionError::Code::invalidActionData:
         return QStringLiteral("invalidActionData");
+    case ActionError::Code::notPerformed:
+        return QStringLiteral("notPerformed");
     }
     return {};
 }
@@ -53,7 +57,7 @@ QString ActionError::localizedDescription() const {
     const QByteArray key = localizationKey().toLatin1();
     QString text = QCoreApplication::translate("ActionError", key.constData());
     if (text == localizationKey()) text = QString::fromLatin1(englishText(code_));
-    if (code_ == Code::scriptExecutionFailed) return text.arg(message_);
+    if (code_ == Code::scriptExecutionFailed || code_ == Code::notPerformed) return text.arg(message_);
     return text;
 }
 

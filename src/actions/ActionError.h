@@ -15,7 +15,8 @@ public:
         notABrowser,
         invalidAction,
         inputSourceNotFound,
-        invalidActionData
+        invalidActionData,
+        notPerformed // the effect cannot happen here; the message says why
     };
 
     static ActionError scriptExecutionFailed(QString message) {
@@ -26,9 +27,13 @@ public:
     static ActionError invalidAction() { return ActionError(Code::invalidAction); }
     static ActionError inputSourceNotFound() { return ActionError(Code::inputSourceNotFound); }
     static ActionError invalidActionData() { return ActionError(Code::invalidActionData); }
+    static ActionError notPerformed(QString reason) {
+        return ActionError(Code::notPerformed, std::move(reason));
+    }
 
     Code code() const { return code_; }
-    // The message of a failed script or Shortcuts run; empty for the other cases.
+    // The message of a failed script or Shortcuts run, or why an action was not performed; empty for
+    // the other cases.
     const QString& message() const { return message_; }
     // "ActionError." followed by the case name: the localization key.
     QString localizationKey() const;

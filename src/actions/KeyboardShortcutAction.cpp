@@ -46,9 +46,10 @@ void postKeystroke(std::int64_t keyCode, const ModifierKeys& modifiers, KeyEvent
         throw ActionError::invalidAction();
     }
     const auto code = std::uint16_t(keyCode);
-    const KeyPostResult result =
-        postWithFallback(poster, {{KeyEventKind::keyDown, code, flags, ownEventMarker},
-                                  {KeyEventKind::keyUp, code, flags, ownEventMarker}});
+    const std::vector<SyntheticKeyEvent> events = {{KeyEventKind::keyDown, code, flags, ownEventMarker},
+                                                   {KeyEventKind::keyUp, code, flags, ownEventMarker}};
+    requireNoFnOnLinux(events);
+    const KeyPostResult result = postWithFallback(poster, events);
     if (result != KeyPostResult::posted) {
         logError(QStringLiteral("Failed to create CGEvent for shortcut"));
         throw ActionError::invalidAction();
@@ -66,6 +67,7 @@ void tapModifiers(const ModifierKeys& modifiers, KeyEventPoster& poster,
     std::vector<SyntheticKeyEvent> events;
     for (const auto& tap : ModifierTapEvent::sequence(modifiers.toList(), baseline))
         events.push_back({KeyEventKind::flagsChanged, tap.keyCode, tap.flags, ownEventMarker});
+    requireNoFnOnLinux(events);
     // All or nothing: a press whose release is never posted would leave the modifier stuck.
     if (postWithFallback(poster, events) != KeyPostResult::posted) {
         logError(QStringLiteral("Failed to create CGEvent for modifier tap"));

@@ -2,12 +2,13 @@
 
 #include "actions/ActionError.h"
 #include "actions/ActionJson.h"
+#include "actions/ApplicationResolver.h"
 #include "core/AppLog.h"
+#include "core/DesktopEntryIndex.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace velmora {
 
@@ -16,14 +17,29 @@ QString OpenApplicationAction::displayName() const {
         .arg(appName);
 }
 
-void OpenApplicationAction::launch(const QString& appPath, const QString& appName, Workspace& workspace) {
-    if (workspace.openPath(appPath)) return;
-    logError(QStringLiteral("Failed to open: ") + appName);
-    throw ActionError::applicationNotFound();
+void OpenApplicationAction::launch(const QString& appPath, const QString& appName, Workspace& workspace,
+                                   const DesktopEntryIndex& applications) {
+    using Status = ApplicationResolver::Resolution::Status;
+    const auto found = ApplicationResolver(applications).resolve(appPath, appName);
+    if (found.status == Status::notAnApplication) {
+        logError(QStringLiteral("Failed to open: %1 (%2)").arg(appName, found.detail));
+        throw ActionError::notPerformed(found.detail);
+    }
+    if (found.status == Status::notFound) {
+        logError(QStringLiteral("Failed to open: %1 (%2)").arg(appName, found.detail));
+        throw ActionError::applicationNotFound();
+    }
+    if (!workspace.launchApplication(found.program, found.arguments, found.workingDirectory)) {
+        logError(QStringLiteral("Failed to open: %1 (%2 did not start)").arg(appName, found.program));
+        throw ActionError::applicationNotFound();
+    }
+    logInfo(QStringLiteral("Opened %1 from %2").arg(appName, found.entryId));
 }
 
 QCoro::Task<void> OpenApplicationAction::launchOnPlatform(QString appPath, QString appName) {
-    launch(appPath, appName, *Platform::current().workspace);
+    // Read afresh on every run: applications come and go.
+    const DesktopEntryIndex applications;
+    launch(appPath, appName, *Platform::current().workspace, applications);
     co_return;
 }
 
@@ -32,7 +48,7 @@ QCoro::Task<void> OpenApplicationAction::execute() const {
 }
 
 bool OpenApplicationAction::isValid() const {
-    return !appPath.isEmpty() && QFileInfo::exists(appPath);
+    return !appPath.isEmpty();
 }
 
 QString OpenApplicationAction::toJSONString() const {

@@ -9,9 +9,11 @@
 
 namespace velmora {
 
+class DesktopEntryIndex;
 class Workspace;
 
-// Opens an application (any openable item) by path. JSON: {"appName": "...", "appPath": "..."}.
+// Starts an installed application (see ApplicationResolver) from its desktop entry, never through a
+// shell. JSON: {"appName": "...", "appPath": "..."}.
 class OpenApplicationAction final : public ActionExecutable {
 public:
     OpenApplicationAction(QString appPath, QString appName)
@@ -22,16 +24,18 @@ public:
 
     QString displayName() const override;
     QString icon() const override { return QStringLiteral("app.badge"); }
-    // Throws ActionError::applicationNotFound when the item could not be opened.
+    // Throws ActionError::applicationNotFound when nothing installed matches or it could not start,
+    // ActionError::notPerformed when the stored item is not an application.
     QCoro::Task<void> execute() const override;
-    // A file-system item exists at appPath.
+    // Something is stored to look for; whether it is installed is found out when it runs.
     bool isValid() const override;
     QString toJSONString() const override;
     bool showsFeedback() const override { return true; }
 
     static std::shared_ptr<OpenApplicationAction> fromJSONString(const QString& json);
 
-    static void launch(const QString& appPath, const QString& appName, Workspace& workspace);
+    static void launch(const QString& appPath, const QString& appName, Workspace& workspace,
+                       const DesktopEntryIndex& applications);
     static QCoro::Task<void> launchOnPlatform(QString appPath, QString appName);
 };
 

@@ -18,7 +18,7 @@ namespace velmora {
 namespace {
 
 constexpr std::uint16_t vKeyCode = 9;
-constexpr std::uint64_t commandMask = 0x100000;
+constexpr std::uint64_t controlMask = 0x40000; // Linux applications paste on Control-V
 
 // Puts the user's clipboard back when the paste ends, however it ends.
 class ClipboardRestorer {
@@ -37,10 +37,10 @@ void throwIfCancelled(const CancellationToken& token) {
     if (token.isCancelled()) throw TaskCancelledError();
 }
 
-// Command-V with the Command flag alone and no own-event marker: it must look like the user's paste.
+// Control-V with the Control flag alone and no own-event marker: it must look like the user's paste.
 void postPasteKeystroke(KeyEventPoster& poster) {
-    const std::vector<SyntheticKeyEvent> events{{KeyEventKind::keyDown, vKeyCode, commandMask, 0},
-                                                {KeyEventKind::keyUp, vKeyCode, commandMask, 0}};
+    const std::vector<SyntheticKeyEvent> events{{KeyEventKind::keyDown, vKeyCode, controlMask, 0},
+                                                {KeyEventKind::keyUp, vKeyCode, controlMask, 0}};
     const KeyPostResult result = poster.post(KeyEventSourceState::none, events);
     if (result == KeyPostResult::posted) return;
     logError(QStringLiteral("paste_keystroke_failed result=") + QString::fromLatin1(toString(result)));

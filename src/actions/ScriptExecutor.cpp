@@ -1,7 +1,9 @@
 #include "actions/ScriptExecutor.h"
 
 #include "actions/ActionError.h"
+#include "actions/ScriptSourceKind.h"
 #include "actions/ScriptWatchdog.h"
+#include "actions/ShellScriptRunner.h"
 #include "core/Clock.h"
 #include "platform/Platform.h"
 #include "platform/ScriptRunner.h"
@@ -15,11 +17,17 @@ namespace velmora {
 
 namespace {
 using Outcome = std::variant<ScriptRunResult, ScriptWatchdog::Reason>;
+
+ScriptRunner& systemShell() {
+    static ShellScriptRunner shell;
+    return shell;
 }
+} // namespace
 
 ScriptExecutor::ScriptExecutor(ScriptRunner& runner, Scheduler& scheduler, const Clock& clock,
-                               double timeoutSeconds)
-    : runner_(runner), scheduler_(scheduler), clock_(clock), timeout_(timeoutSeconds) {}
+                               double timeoutSeconds, ScriptRunner* shellRunner)
+    : runner_(runner), shellRunner_(shellRunner ? *shellRunner : systemShell()), scheduler_(scheduler),
+      clock_(clock), timeout_(timeoutSeconds) {}
 
 ScriptExecutor& ScriptExecutor::shared() {
     static ScriptExecutor executor(*Platform::current().scriptRunner, Scheduler::main(), Clock::system());
@@ -38,10 +46,21 @@ QString ScriptExecutor::unsupportedMessage() {
     return QStringLiteral("AppleScript is not available on this system");
 }
 
+QString ScriptExecutor::otherInterpreterMessage(const QString& interpreter) {
+    return QStringLiteral("Only shell scripts run on this system, not scripts for %1").arg(interpreter);
+}
+
 QCoro::Task<std::optional<QString>> ScriptExecutor::run(QString source, CancellationToken cancel) {
+    const ScriptSourceKind kind = ScriptSourceKind::of(source);
+    if (kind.kind == ScriptSourceKind::Kind::otherInterpreter)
+        throw ActionError::scriptExecutionFailed(otherInterpreterMessage(kind.text));
+    ScriptRunner* runner = &runner_;
+    if (kind.kind == ScriptSourceKind::Kind::shell) {
+        runner = &shellRunner_;
+        source = kind.text;
+    }
     auto outcome = std::make_shared<OnceOutcome<Outcome>>();
     CancellationToken stopRunner; // tells the runner to give up once nobody waits for it
-    ScriptRunner* runner = &runner_;
     QThreadPool::globalInstance()->start(
         [outcome, runner, source, stopRunner] { outcome->settle(runner->run(source, stopRunner)); });
     Outcome result;

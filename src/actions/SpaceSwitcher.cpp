@@ -87,19 +87,18 @@ SpaceSwitcher& SpaceSwitcher::shared() {
     return switcher;
 }
 
-void SpaceSwitcher::switchSpace(SpaceSwitchDirection direction) {
-    if (poster_.usesDockSwipeEvents())
-        dockSwipe_.switchSpace(direction);
-    else
-        postLegacyGesture(direction);
+bool SpaceSwitcher::switchSpace(SpaceSwitchDirection direction) {
+    if (poster_.usesDockSwipeEvents()) return dockSwipe_.switchSpace(direction);
+    return postLegacyGesture(direction);
 }
 
-void SpaceSwitcher::postLegacyGesture(SpaceSwitchDirection direction) {
+bool SpaceSwitcher::postLegacyGesture(SpaceSwitchDirection direction) {
     const double t = direction == SpaceSwitchDirection::right ? 1.0 : -1.0;
     // An event that cannot be created is skipped; the rest are still tried.
-    poster_.postLegacySpaceSwipe(GesturePhase::began, 0.0, 0.0);
-    poster_.postLegacySpaceSwipe(GesturePhase::changed, 0.4 * t, 1.2 * t);
-    poster_.postLegacySpaceSwipe(GesturePhase::ended, 0.4 * t, 1.2 * t);
+    const bool began = poster_.postLegacySpaceSwipe(GesturePhase::began, 0.0, 0.0);
+    const bool changed = poster_.postLegacySpaceSwipe(GesturePhase::changed, 0.4 * t, 1.2 * t);
+    const bool ended = poster_.postLegacySpaceSwipe(GesturePhase::ended, 0.4 * t, 1.2 * t);
+    return began && changed && ended;
 }
 
 } // namespace velmora

@@ -50,9 +50,10 @@ public:
     explicit SpaceSwitcher(GestureEventPoster& poster);
     static SpaceSwitcher& shared();
 
-    void switchSpace(SpaceSwitchDirection direction);
+    // True when every event of the switch was posted.
+    bool switchSpace(SpaceSwitchDirection direction);
     // Legacy path; its sign convention is the opposite of the Dock-swipe frames (right positive).
-    void postLegacyGesture(SpaceSwitchDirection direction);
+    bool postLegacyGesture(SpaceSwitchDirection direction);
 
 private:
     GestureEventPoster& poster_;

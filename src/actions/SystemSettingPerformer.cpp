@@ -3,29 +3,83 @@
 #include "actions/AccessibilityGate.h"
 #include "actions/ActionError.h"
 #include "actions/ScriptExecutor.h"
+#include "actions/ScriptWatchdog.h"
 #include "actions/SpaceSwitcher.h"
+#include "actions/SystemSettingLinux.h"
 #include "core/AppLog.h"
-#include "core/Clock.h"
 #include "core/MainThread.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/AlertPresenter.h"
-#include "platform/DockAndSpaces.h"
-#include "platform/GestureEventPoster.h"
+#include "platform/OwnEventMarker.h"
 #include "platform/Platform.h"
+#include "platform/ScrollEventPoster.h"
 
 #include <QCoreApplication>
+#include <qcoro/qcorofuture.h>
 
 namespace velmora {
 
 namespace {
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
-const QString windowManagerGloballyEnabled = QStringLiteral("GloballyEnabled");
+constexpr std::uint16_t zoomControlKey = 59;
+constexpr int wheelNotch = 120;
 
 QString tr(const char* text) {
     return QCoreApplication::translate("SystemSettingAction", text);
 }
+
+const char* desktopCommandName(DesktopCommand command) {
+    switch (command) {
+    case DesktopCommand::showDesktop:
+        return "showDesktop";
+    case DesktopCommand::overview:
+        return "overview";
+    case DesktopCommand::applicationWindows:
+        return "applicationWindows";
+    case DesktopCommand::applicationLauncher:
+        return "applicationLauncher";
+    case DesktopCommand::lockScreen:
+        return "lockScreen";
+    case DesktopCommand::screenshot:
+        return "screenshot";
+    case DesktopCommand::screenshotToClipboard:
+        return "screenshotToClipboard";
+    case DesktopCommand::screenshotSelection:
+        return "screenshotSelection";
+    case DesktopCommand::screenshotSelectionToClipboard:
+        return "screenshotSelectionToClipboard";
+    case DesktopCommand::screenshotAndRecording:
+        return "screenshotAndRecording";
+    case DesktopCommand::emptyTrash:
+        return "emptyTrash";
+    case DesktopCommand::toggleDarkMode:
+        return "toggleDarkMode";
+    case DesktopCommand::toggleWindowGrouping:
+        return "toggleWindowGrouping";
+    }
+    return "";
+}
+
+bool postControl(KeyEventPoster& keys, bool down) {
+    const std::uint64_t flags = down ? postingFlags(ModifierKey::control) : 0;
+    return keys.post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, zoomControlKey, flags,
+                                                       ownEventMarker}}) == KeyPostResult::posted;
+}
 } // namespace
+
+void requireDesktopCommandDone(DesktopCommand command, const DesktopCommandResult& result) {
+    if (result.ok()) {
+        logInfo(QStringLiteral("desktop_command_done command=") + desktopCommandName(command));
+        return;
+    }
+    const bool unsupported = result.status == DesktopCommandResult::Status::unsupported;
+    logError(QStringLiteral("desktop_command_%1 command=%2 reason=%3")
+                 .arg(unsupported ? QStringLiteral("unsupported") : QStringLiteral("failed"),
+                      QString::fromLatin1(desktopCommandName(command)), result.reason));
+    throw ActionError::notPerformed(result.reason.isEmpty() ? QStringLiteral("not offered by this desktop")
+                                                            : result.reason);
+}
 
 SystemSettingPerformer::SystemSettingPerformer(Services services) : services_(std::move(services)) {}
 
@@ -33,42 +87,51 @@ SystemSettingPerformer& SystemSettingPerformer::shared() {
     auto& platform = Platform::current();
     static SystemSettingPerformer performer(
         {*platform.keyEventPoster, ModifierHoldController::shared(), AccessibilityGate::shared(),
-         *platform.dockAndSpaces, *platform.alerts, *platform.gestureEvents, SpaceSwitcher::shared(),
-         ScriptExecutor::shared(), [](std::function<void()> work) { postToMain(std::move(work)); }});
+         *platform.alerts, SpaceSwitcher::shared(), ScriptExecutor::shared(), *platform.desktopCommands,
+         *platform.scrollEventPoster, [](std::function<void()> work) { postToMain(std::move(work)); }});
     return performer;
 }
 
 QCoro::Task<void> SystemSettingPerformer::perform(SystemSettingType type) {
     namespace B = SystemSettingBehaviour;
-    const auto& behaviour = catalogueEntry(type).behaviour;
+    namespace L = LinuxSystemSetting;
+    const auto& behaviour = linuxBehaviour(type);
     if (const auto* script = std::get_if<B::AppleScript>(&behaviour)) {
         co_await runAppleScript(QString::fromUtf8(script->source));
         co_return;
     }
-    std::visit(
-        Overloaded{
-            [&](const B::KeyShortcut& shortcut) { postShortcut(shortcut); },
-            [&](const B::DockNotification& dock) { sendDockNotification(QString::fromLatin1(dock.name)); },
-            [&](const B::AppleScript&) {},
-            [&](const B::ConfirmedEmptyTrash&) {
-                // The action returns before the user answers.
-                services_.postToMain([this] { confirmAndEmptyTrash(); });
-            },
-            [&](const B::StageManagerToggle&) { toggleStageManager(); },
-            [&](const B::NextInputSource&) { cycleInputSource(); },
-            [&](const B::SpaceSwitch& space) { services_.spaces.switchSpace(space.direction); },
-            [&](const B::HorizontalScrollStep& step) { scrollStep(step.direction); },
-            [&](const B::TrackpadZoomStep& zoom) { trackpadZoomStep(zoom.direction); },
-        },
-        behaviour);
+    if (const auto* command = std::get_if<L::Command>(&behaviour); command && command->confirmFirst) {
+        co_await confirmAndEmptyTrash();
+        co_return;
+    }
+    std::visit(Overloaded{
+                   [&](const B::KeyShortcut& shortcut) { postShortcut(shortcut); },
+                   [&](const L::Command& command) { runDesktopCommand(command.command); },
+                   [&](const L::Unavailable& unavailable) {
+                       logError(QStringLiteral("system_setting_unavailable type=%1 reason=%2")
+                                    .arg(toString(type), QString::fromLatin1(unavailable.reason)));
+                       throw ActionError::notPerformed(QString::fromLatin1(unavailable.reason));
+                   },
+                   [&](const B::AppleScript&) {},
+                   [&](const B::NextInputSource&) { cycleInputSource(); },
+                   [&](const B::SpaceSwitch& space) { switchSpace(space.direction); },
+                   [&](const B::HorizontalScrollStep& step) { scrollStep(step.direction); },
+                   [&](const B::TrackpadZoomStep& zoom) { trackpadZoomStep(zoom.direction); },
+               },
+               behaviour);
 }
 
 void SystemSettingPerformer::postShortcut(const SystemSettingBehaviour::KeyShortcut& shortcut) {
     // Posted keys without Accessibility, or keys that could not be posted, are a failed run.
     if (!services_.accessibility.requireAccessibility(services_.keys)) throw ActionError::invalidAction();
+    requirePostableOnLinux(shortcut.keyCode, shortcut.modifiers);
     if (!SystemShortcutEvent::post(shortcut.keyCode, shortcut.modifiers, shortcut.policy, services_.keys,
                                    services_.holds))
         throw ActionError::invalidAction();
+}
+
+void SystemSettingPerformer::runDesktopCommand(DesktopCommand command) {
+    requireDesktopCommandDone(command, services_.desktop.run(command));
 }
 
 QCoro::Task<void> SystemSettingPerformer::runAppleScript(QString source) {
@@ -80,34 +143,32 @@ QCoro::Task<void> SystemSettingPerformer::runAppleScript(QString source) {
     }
 }
 
-void SystemSettingPerformer::sendDockNotification(const QString& name) {
-    if (!services_.dock.sendDockNotification(name))
-        logError(QStringLiteral("Dock notification unavailable: ") + name);
-}
-
 QCoro::Task<void> SystemSettingPerformer::confirmAndEmptyTrash() {
-    const AlertRequest request{tr("Empty Trash?"),
-                               tr("Are you sure you want to permanently erase the items in the Trash?"),
-                               AlertStyle::warning,
-                               {tr("Empty Trash"), tr("Cancel")}};
-    if (services_.alerts.runModal(request) != 0) co_return;
-    try {
-        co_await runAppleScript(QString::fromUtf8(SystemSettingScripts::emptyTrash));
-    } catch (const ActionError&) {
-        // Logged by runAppleScript; nobody awaits this run.
+    // Nothing chosen (cancelled or no alert possible) is not a failure: the user declined.
+    auto outcome = std::make_shared<OnceOutcome<std::optional<DesktopCommandResult>>>();
+    services_.postToMain([this, outcome] {
+        const AlertRequest request{tr("Empty Trash?"),
+                                   tr("Are you sure you want to permanently erase the items in the Trash?"),
+                                   AlertStyle::warning,
+                                   {tr("Empty Trash"), tr("Cancel")}};
+        if (services_.alerts.runModal(request) != 0) {
+            outcome->settle(std::nullopt);
+            return;
+        }
+        outcome->settle(services_.desktop.run(DesktopCommand::emptyTrash));
+    });
+    const std::optional<DesktopCommandResult> result = co_await outcome->future();
+    if (!result) {
+        logInfo(QStringLiteral("Empty Trash declined"));
+        co_return;
     }
+    requireDesktopCommandDone(DesktopCommand::emptyTrash, *result);
 }
 
-void SystemSettingPerformer::toggleStageManager() {
-    auto& dock = services_.dock;
-    dock.synchronizeWindowManagerPreferences();
-    const QVariant current = dock.windowManagerPreference(windowManagerGloballyEnabled);
-    const bool enabled = current.typeId() == QMetaType::Bool && current.toBool();
-    dock.setWindowManagerPreference(windowManagerGloballyEnabled, !enabled);
-    if (dock.synchronizeWindowManagerPreferences())
-        logInfo(QStringLiteral("Stage Manager toggled to ") + (enabled ? "false" : "true"));
-    else
-        logError(QStringLiteral("Stage Manager toggle failed to synchronize"));
+void SystemSettingPerformer::switchSpace(SpaceSwitchDirection direction) {
+    if (services_.spaces.switchSpace(direction)) return;
+    logError(QStringLiteral("space_switch_failed direction=") + toString(direction));
+    throw ActionError::notPerformed(QStringLiteral("this desktop did not switch workspaces"));
 }
 
 void SystemSettingPerformer::cycleInputSource() {
@@ -127,11 +188,22 @@ void SystemSettingPerformer::scrollStep(HorizontalStepDirection direction) {
 }
 
 void SystemSettingPerformer::trackpadZoomStep(TrackpadZoomDirection direction) {
-    const double value = direction == TrackpadZoomDirection::increase ? 0.05 : -0.05;
-    auto& gestures = services_.gestures;
-    if (!gestures.postMagnify(GesturePhase::began, value)) return;
-    if (!gestures.postMagnify(GesturePhase::changed, value)) return;
-    gestures.postMagnify(GesturePhase::ended, 0.0);
+    if (!services_.accessibility.requireAccessibility(services_.keys)) throw ActionError::invalidAction();
+    if (!postControl(services_.keys, true)) {
+        logError(QStringLiteral("trackpad_zoom_failed reason=control_not_posted"));
+        throw ActionError::notPerformed(QStringLiteral("the Control key could not be posted"));
+    }
+    const int notch = direction == TrackpadZoomDirection::increase ? wheelNotch : -wheelNotch;
+    const bool wheeled = services_.scroll.postWheel(notch, 0);
+    // Control goes up whatever the wheel did: a stuck Control would turn every later wheel into zoom.
+    const bool released = postControl(services_.keys, false);
+    if (!wheeled || !released) {
+        logError(
+            QStringLiteral("trackpad_zoom_failed reason=%1")
+                .arg(!wheeled ? QStringLiteral("wheel_not_posted") : QStringLiteral("control_not_released")));
+        throw ActionError::notPerformed(!wheeled ? QStringLiteral("the wheel step could not be posted")
+                                                 : QStringLiteral("the Control key could not be released"));
+    }
 }
 
 } // namespace velmora

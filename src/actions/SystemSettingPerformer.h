@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/SystemSettingType.h"
+#include "platform/DesktopCommands.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -10,26 +11,26 @@ namespace velmora {
 
 class AccessibilityGate;
 class AlertPresenter;
-class DockAndSpaces;
-class GestureEventPoster;
 class KeyEventPoster;
 class ModifierHoldController;
 class ScriptExecutor;
+class ScrollEventPoster;
 class SpaceSwitcher;
 
-// Carries out one system action on the main thread. Keyboard entries that lack Accessibility or cannot
-// post, and scripts that fail, throw ActionError; everything else only logs its failures.
+// Carries out one system action, as it is meant on a Linux desktop, on the main thread. Every action
+// whose effect cannot happen throws ActionError: keys that cannot be posted (Fn among them), desktop
+// commands the session does not offer or that fail, scripts that fail, services not installed.
 class SystemSettingPerformer {
 public:
     struct Services {
         KeyEventPoster& keys;
         const ModifierHoldController& holds;
         AccessibilityGate& accessibility;
-        DockAndSpaces& dock;
         AlertPresenter& alerts;
-        GestureEventPoster& gestures;
         SpaceSwitcher& spaces;
         ScriptExecutor& scripts;
+        DesktopCommands& desktop;
+        ScrollEventPoster& scroll;
         std::function<void(std::function<void()>)> postToMain;
     };
     // Installed by the input-source and smooth-scroll services at start-up.
@@ -44,16 +45,17 @@ public:
 
     QCoro::Task<void> perform(SystemSettingType type);
 
-    // The alert of Empty Trash; runs the script only when its first button is chosen.
+    // The alert of Empty Trash on a later main-queue turn; the trash is emptied only when its first
+    // button is chosen. Completes once the user has answered and the command has run.
     QCoro::Task<void> confirmAndEmptyTrash();
-    void toggleStageManager();
-    // Began, changed, ended at once; stops at the first event that cannot be created.
+    // Control held around one wheel notch, up to zoom in.
     void trackpadZoomStep(TrackpadZoomDirection direction);
 
 private:
     void postShortcut(const SystemSettingBehaviour::KeyShortcut& shortcut);
+    void runDesktopCommand(DesktopCommand command);
     QCoro::Task<void> runAppleScript(QString source);
-    void sendDockNotification(const QString& name);
+    void switchSpace(SpaceSwitchDirection direction);
     void cycleInputSource();
     void scrollStep(HorizontalStepDirection direction);
 
@@ -61,5 +63,8 @@ private:
     InputSourceCycler cycleInputSource_;
     HorizontalScrollStepper scrollStep_;
 };
+
+// Throws ActionError::notPerformed with the result's reason, logged, unless the command was done.
+void requireDesktopCommandDone(DesktopCommand command, const DesktopCommandResult& result);
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "actions/SystemShortcutEvent.h"
 
+#include "actions/ActionError.h"
 #include "core/AppLog.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/OwnEventMarker.h"
@@ -65,6 +66,7 @@ bool SystemShortcutEvent::post(std::uint16_t keyCode, const std::vector<Modifier
     case KeyPostResult::creationFailed:
     case KeyPostResult::postFailed:
     case KeyPostResult::unsupported:
+    case KeyPostResult::unmappable:
         logError(QStringLiteral("system_shortcut_event_create_failed key_code=") + code);
         return false;
     }
@@ -75,6 +77,25 @@ bool SystemShortcutEvent::post(std::uint16_t keyCode, const std::vector<Modifier
                                ModifierBaselinePolicy policy) {
     return post(keyCode, modifiers, policy, *Platform::current().keyEventPoster,
                 ModifierHoldController::shared());
+}
+
+QString fnUnavailableMessage() {
+    return QStringLiteral("Fn has no key on Linux, so a shortcut that needs it cannot be typed");
+}
+
+void requireNoFnOnLinux(const std::vector<SyntheticKeyEvent>& events) {
+    const auto key = keyNeedingFn(events);
+    if (!key) return;
+    logError(QStringLiteral("shortcut_unmappable key_code=%1 reason=fn_has_no_linux_key").arg(*key));
+    throw ActionError::notPerformed(fnUnavailableMessage());
+}
+
+void requirePostableOnLinux(std::uint16_t keyCode, const std::vector<ModifierKey>& modifiers) {
+    std::vector<SyntheticKeyEvent> events;
+    for (const auto& entry :
+         SystemShortcutEvent::sequence(keyCode, modifiers, 0, ModifierBaselinePolicy::preserveCurrent))
+        events.push_back({entry.kind, entry.keyCode, entry.flags, 0});
+    requireNoFnOnLinux(events);
 }
 
 std::vector<ModifierTapEvent> ModifierTapEvent::sequence(const std::vector<ModifierKey>& modifiers,

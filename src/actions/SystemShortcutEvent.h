@@ -41,6 +41,13 @@ struct SystemShortcutEvent {
                      ModifierBaselinePolicy policy);
 };
 
+// Fn has no key on Linux: throws ActionError::notPerformed, logged, when the events need it (see
+// keyNeedingFn), before anything is posted.
+void requireNoFnOnLinux(const std::vector<SyntheticKeyEvent>& events);
+// The same for a shortcut of the system-action catalogue.
+void requirePostableOnLinux(std::uint16_t keyCode, const std::vector<ModifierKey>& modifiers);
+QString fnUnavailableMessage();
+
 // One flags-changed event of a modifier-only keystroke.
 struct ModifierTapEvent {
     std::uint16_t keyCode;

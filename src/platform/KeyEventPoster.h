@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -21,7 +22,8 @@ struct SyntheticKeyEvent {
     bool operator==(const SyntheticKeyEvent&) const = default;
 };
 
-enum class KeyPostResult { posted, sourceUnavailable, creationFailed, postFailed, unsupported };
+// unmappable: a key of the plan has no key on this system; nothing was posted.
+enum class KeyPostResult { posted, sourceUnavailable, creationFailed, postFailed, unsupported, unmappable };
 
 // Creating and posting system-wide keyboard and flags-changed events, plus the Accessibility trust
 // the posted events need to have any effect.
@@ -41,5 +43,17 @@ public:
 };
 
 const char* toString(KeyPostResult result);
+
+// Fn has no key on Linux. Function, navigation and volume keys carry the Fn flag on a Mac by
+// themselves, so Fn adds nothing to them and can be left out; with any other key it changes the
+// key's meaning, and the plan cannot be posted.
+inline constexpr std::uint16_t fnKeyCode = 63;
+inline constexpr std::uint64_t fnFlag = 0x800000;
+bool fnIsImpliedBy(std::uint16_t keyCode);
+// The key of the first event that needs Fn (a key carrying it that does not imply it, or an Fn press
+// with no key that does), or nothing.
+std::optional<std::uint16_t> keyNeedingFn(const std::vector<SyntheticKeyEvent>& events);
+// The plan without its Fn presses and releases, for a plan keyNeedingFn accepts.
+std::vector<SyntheticKeyEvent> withoutFnPresses(const std::vector<SyntheticKeyEvent>& events);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,13 @@ public:
     // Opens a file-system item (an application, a folder, a document) with its default handler;
     // false when it could not be opened.
     virtual bool openPath(const QString& path) = 0;
+    // Starts a program (an absolute path) with its arguments, detached and without a shell; false when
+    // it could not be started or the desktop starts no programs.
+    virtual bool launchApplication(const QString& program, const QStringList& arguments,
+                                   const QString& workingDirectory) {
+        (void)program, (void)arguments, (void)workingDirectory;
+        return false;
+    }
 };
 
 } // namespace velmora

@@ -25,32 +25,6 @@ using namespace velmora::test;
 
 namespace {
 
-SimWorkspace& simWorkspace() {
-    return static_cast<SimWorkspace&>(*Platform::current().workspace);
-}
-
-TEST(OpenApplicationAction, OpensThePathOrThrowsApplicationNotFound) {
-    QTemporaryDir dir;
-    const QString app = dir.filePath("Notes.app");
-    ASSERT_TRUE(QDir().mkpath(app));
-    const OpenApplicationAction action(app, "Notes");
-    EXPECT_TRUE(action.isValid());
-    EXPECT_EQ(action.displayName(), "Open Notes");
-    EXPECT_EQ(action.icon(), "app.badge");
-
-    const auto opened = runNow(action.execute());
-    EXPECT_FALSE(opened.error);
-    EXPECT_EQ(simWorkspace().openRequests.last(), app);
-
-    simWorkspace().unopenablePaths.insert(app);
-    const auto failed = runNow(action.execute());
-    EXPECT_EQ(failed.actionErrorCode(), ActionError::Code::applicationNotFound);
-    EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith("Failed to open: Notes"));
-    simWorkspace().unopenablePaths.clear();
-
-    EXPECT_FALSE(OpenApplicationAction(dir.filePath("Gone.app"), "Gone").isValid());
-}
-
 TEST(OpenApplicationConfigState, ValidityBuildAndReset) {
     OpenApplicationConfigState state;
     QSignalSpy pathChanged(&state, &OpenApplicationConfigState::appPathChanged);

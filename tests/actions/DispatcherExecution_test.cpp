@@ -41,10 +41,12 @@ QUuid registered(DispatcherFixture& f, ActionMapping row) {
     return *row.id;
 }
 
+// A desktop entry of an installed application, stored by its file as the application picker does.
 QString existingAppPath(DispatcherFixture& f) {
-    const QString path = f.dir.path() + QStringLiteral("/Notes.app");
+    const QString path = f.dir.path() + QStringLiteral("/Notes.desktop");
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nName=Notes\nExec=/bin/true %U\n");
     return path;
 }
 
@@ -93,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](DispatcherFixture& f) {
                           return registered(
                               f, f.mouseMapping(clickJson(3), std::nullopt, QStringLiteral("openApplication"),
-                                                openAppJson(QStringLiteral("/nonexistent/Gone.app"),
-                                                            QStringLiteral("Gone"))));
+                                                openAppJson(QString(), QStringLiteral("Gone"))));
                       },
                       {std::nullopt,
                        {QStringLiteral("execute_blocked id=%ID% reason=action_invalid mapping=m|mouse|-")},

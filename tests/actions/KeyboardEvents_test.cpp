@@ -154,6 +154,66 @@ TEST_F(KeyboardFixture, FailuresThrowInvalidActionAndPostNothing) {
     }
 }
 
+// Fn has no Linux key: a recorded shortcut that needs it fails before posting anything; on the keys
+// that carry Fn by themselves (function, navigation, volume keys) it adds nothing and the key is posted.
+TEST_F(KeyboardFixture, FnCombinationsPostOnlyWhereTheKeyImpliesFn) {
+    struct Case {
+        const char* json;
+        bool posts;
+    };
+    const Case cases[] = {
+        {R"({"keystroke":{"keyCode":8,"modifiers":["function"]}})", false},            // Fn+C
+        {R"({"keystroke":{"keyCode":45,"modifiers":["function","command"]}})", false}, // Fn+Cmd+N
+        {R"({"keystroke":{"modifiers":["function"]}})", false},                        // Fn alone
+        {R"({"keystroke":{"modifiers":["function","shift"]}})", false},                // a tap with Fn
+        {R"({"keystroke":{"keyCode":96,"modifiers":["function"]}})", true},            // Fn+F5
+        {R"({"keystroke":{"keyCode":123,"modifiers":["function","shift"]}})", true},   // Fn+Shift+Left
+        {R"({"keystroke":{"keyCode":72,"modifiers":["function"]}})", true},            // Fn+volume up
+        {R"({"keystroke":{"keyCode":63,"modifiers":[]}})", false},                     // the Fn key itself
+    };
+    for (const auto& c : cases) {
+        poster = SimKeyEventPoster();
+        const auto error = perform(c.json);
+        EXPECT_EQ(error, c.posts ? std::nullopt : std::optional(ActionError::Code::notPerformed)) << c.json;
+        EXPECT_EQ(poster.posted.empty(), !c.posts) << c.json;
+    }
+}
+
+TEST(FnOnLinux, PlansThatNeedFnAreFoundWhateverTheirShape) {
+    using K = KeyEventKind;
+    struct Case {
+        const char* name;
+        std::vector<SyntheticKeyEvent> events;
+        std::optional<std::uint16_t> needing;
+        std::size_t keptWithoutFn;
+    };
+    const std::vector<Case> cases = {
+        {"plain Ctrl+C", {{K::keyDown, 8, 0x40000}, {K::keyUp, 8, 0x40000}}, std::nullopt, 2},
+        {"Fn flag on a letter", {{K::keyDown, 8, 0x800000}, {K::keyUp, 8, 0x800000}}, 8, 2},
+        {"Fn pressed around a letter",
+         {{K::flagsChanged, 63, 0x800000},
+          {K::keyDown, 45, 0x800000},
+          {K::keyUp, 45, 0x800000},
+          {K::flagsChanged, 63, 0}},
+         45,
+         2},
+        {"Fn pressed around F5",
+         {{K::flagsChanged, 63, 0x800000},
+          {K::keyDown, 0x60, 0x800000},
+          {K::keyUp, 0x60, 0x800000},
+          {K::flagsChanged, 63, 0}},
+         std::nullopt,
+         2},
+        {"Fn tapped alone", {{K::flagsChanged, 63, 0x800000}, {K::flagsChanged, 63, 0}}, 63, 0},
+        {"arrow carrying Fn", {{K::keyDown, 0x7B, 0x800000}, {K::keyUp, 0x7B, 0x800000}}, std::nullopt, 2},
+        {"Fn key as a key", {{K::keyDown, 63, 0}}, 63, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keyNeedingFn(c.events), c.needing) << c.name;
+        EXPECT_EQ(withoutFnPresses(c.events).size(), c.keptWithoutFn) << c.name;
+    }
+}
+
 TEST(AccessibilityGate, PromptsEveryTimeButLogsOnce) {
     SimKeyEventPoster poster;
     poster.trusted = false;

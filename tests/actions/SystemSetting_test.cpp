@@ -12,15 +12,18 @@
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/Platform.h"
 #include "platform/sim/SimAlertPresenter.h"
-#include "platform/sim/SimDockAndSpaces.h"
+#include "platform/sim/SimDesktopCommands.h"
 #include "platform/sim/SimGestureEventPoster.h"
 #include "platform/sim/SimKeyEventPoster.h"
 #include "platform/sim/SimScriptRunner.h"
+#include "platform/sim/SimScrollEventPoster.h"
 #include "support/LogWatch.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <qcoro/qcorotask.h>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,13 @@ protected:
     std::optional<ActionError> perform(SystemSettingType type) {
         return runCatching(performer.perform(type));
     }
+    // A run that may wait for the main queue (Empty Trash's alert): the queue is served once the run
+    // is waiting.
+    std::optional<ActionError> performServingMain(SystemSettingType type) {
+        auto run = caught(performer.perform(type));
+        runMain();
+        return QCoro::waitFor(std::move(run));
+    }
     void runMain() {
         auto queued = std::move(mainQueue);
         mainQueue.clear();
@@ -131,17 +141,18 @@ protected:
     SimKeyEventPoster keys;
     ModifierHoldController holds{[] { return std::uint64_t(0); }, [](ModifierKey, std::uint64_t) {}};
     AccessibilityGate gate;
-    SimDockAndSpaces dock;
     SimAlertPresenter alerts;
     SimGestureEventPoster gestures;
     SpaceSwitcher spaces{gestures};
     SimScriptRunner scripts;
     ScriptExecutor executor{scripts, Scheduler::main(), Clock::system()};
+    SimDesktopCommands desktop;
+    SimScrollEventPoster scroll;
     std::vector<std::function<void()>> mainQueue;
     std::vector<HorizontalStepDirection> scrollSteps;
     int inputSourceCycles = 0;
     SystemSettingPerformer performer{
-        {keys, holds, gate, dock, alerts, gestures, spaces, executor,
+        {keys, holds, gate, alerts, spaces, executor, desktop, scroll,
          [this](std::function<void()> work) { mainQueue.push_back(std::move(work)); }}};
 
     void installHooks() {
@@ -156,9 +167,10 @@ QString scriptFor(const QString& which) {
     return QString::fromUtf8(SystemSettingScripts::terminalHere);
 }
 
-TEST_F(SystemSettingDispatch, EveryCatalogueEntryDoesExactlyItsBehaviour) {
-    installHooks();
-    alerts.answer = 1; // Empty Trash: cancelled, so no script runs later
+// The catalogue keeps the stored meaning of every entry (what it does on a Mac); the Linux meaning is
+// a table of its own.
+TEST(SystemSettingCatalogue, EveryEntryStoresItsBehaviour) {
+    namespace B = SystemSettingBehaviour;
     ASSERT_EQ(allSystemSettingTypes().size(), expectedCatalogue.size());
     for (std::size_t i = 0; i < expectedCatalogue.size(); ++i) {
         const auto& e = expectedCatalogue[i];
@@ -171,71 +183,52 @@ TEST_F(SystemSettingDispatch, EveryCatalogueEntryDoesExactlyItsBehaviour) {
         EXPECT_EQ(icon(*type), QString::fromLatin1(e.icon));
         EXPECT_EQ(toString(category(*type)), QString::fromLatin1(e.category));
 
-        keys.clear();
-        dock.sentNotifications.clear();
-        gestures.clear();
-        scrollSteps.clear();
-        inputSourceCycles = 0;
-        const int scriptsBefore = int(scripts.sources().size());
-        const auto stageSyncsBefore = dock.synchronizeCount;
-
-        EXPECT_EQ(perform(*type), std::nullopt);
-        runMain();
-
         const QStringList words = QString::fromUtf8(e.behaviour).split(' ');
         const QString kind = words[0];
-        const int keyEvents = int(keys.posted.size());
+        const auto& behaviour = catalogueEntry(*type).behaviour;
         if (kind == "keys") {
-            const auto code = std::uint16_t(words[1].toInt());
-            const auto flags = words[2].toULongLong(nullptr, 16);
+            const auto* keys = std::get_if<B::KeyShortcut>(&behaviour);
+            ASSERT_NE(keys, nullptr);
             const bool exact = words[3] == "exact";
-            const auto events = keys.postedEvents();
-            ASSERT_GE(events.size(), 2u);
-            if (exact) {
-                EXPECT_EQ(events.size(), 2u); // no modifier key events
-            }
-            const auto down = std::find_if(events.begin(), events.end(), [](const SyntheticKeyEvent& ev) {
+            EXPECT_EQ(keys->keyCode, std::uint16_t(words[1].toInt()));
+            EXPECT_EQ(keys->policy,
+                      exact ? ModifierBaselinePolicy::exact : ModifierBaselinePolicy::preserveCurrent);
+            const auto events =
+                SystemShortcutEvent::sequence(keys->keyCode, keys->modifiers, 0, keys->policy);
+            const auto down = std::find_if(events.begin(), events.end(), [](const SystemShortcutEvent& ev) {
                 return ev.kind == KeyEventKind::keyDown;
             });
             ASSERT_NE(down, events.end());
-            EXPECT_EQ(down->keyCode, code);
-            EXPECT_EQ(down->flags, flags);
-            EXPECT_EQ(std::next(down)->kind, KeyEventKind::keyUp);
-            EXPECT_EQ(keys.posted.front().source,
-                      exact ? KeyEventSourceState::hidSystem : KeyEventSourceState::combinedSession);
-            EXPECT_EQ(events.back().flags & 0xFFFFFFFF00000000ull, 0u);
-        } else {
-            EXPECT_EQ(keyEvents, 0);
-        }
-        EXPECT_EQ(dock.sentNotifications, kind == "dock" ? QStringList{words[1]} : QStringList{});
-        if (kind == "script")
-            EXPECT_EQ(scripts.sources().mid(scriptsBefore), QStringList{scriptFor(words[1])});
-        else
-            EXPECT_EQ(int(scripts.sources().size()), scriptsBefore);
-        EXPECT_EQ(dock.synchronizeCount - stageSyncsBefore, kind == "stage" ? 2 : 0);
-        EXPECT_EQ(inputSourceCycles, kind == "input" ? 1 : 0);
-        EXPECT_EQ(alerts.shown.size(), kind == "trash" ? 1u : 0u);
-        alerts.shown.clear();
-
-        using Kind = SimGestureEventPoster::Kind;
-        EXPECT_EQ(gestures.events(Kind::dockSwipe).size(), kind == "space" ? 3u : 0u);
-        if (kind == "space") {
-            EXPECT_EQ(gestures.events(Kind::dockSwipe)[1].value, words[1] == "left" ? 0.4 : -0.4);
-        }
-        if (kind == "scroll") {
-            ASSERT_EQ(scrollSteps.size(), 1u);
-            EXPECT_EQ(scrollSteps[0],
+            EXPECT_EQ(down->flags, words[2].toULongLong(nullptr, 16));
+        } else if (kind == "dock") {
+            const auto* dock = std::get_if<B::DockNotification>(&behaviour);
+            ASSERT_NE(dock, nullptr);
+            EXPECT_EQ(QString::fromLatin1(dock->name), words[1]);
+        } else if (kind == "script") {
+            const auto* script = std::get_if<B::AppleScript>(&behaviour);
+            ASSERT_NE(script, nullptr);
+            EXPECT_EQ(QString::fromUtf8(script->source), scriptFor(words[1]));
+        } else if (kind == "trash") {
+            EXPECT_TRUE(std::holds_alternative<B::ConfirmedEmptyTrash>(behaviour));
+        } else if (kind == "stage") {
+            EXPECT_TRUE(std::holds_alternative<B::StageManagerToggle>(behaviour));
+        } else if (kind == "input") {
+            EXPECT_TRUE(std::holds_alternative<B::NextInputSource>(behaviour));
+        } else if (kind == "space") {
+            const auto* space = std::get_if<B::SpaceSwitch>(&behaviour);
+            ASSERT_NE(space, nullptr);
+            EXPECT_EQ(toString(space->direction), words[1]);
+        } else if (kind == "scroll") {
+            const auto* step = std::get_if<B::HorizontalScrollStep>(&behaviour);
+            ASSERT_NE(step, nullptr);
+            EXPECT_EQ(step->direction,
                       words[1] == "left" ? HorizontalStepDirection::left : HorizontalStepDirection::right);
         } else {
-            EXPECT_TRUE(scrollSteps.empty());
+            const auto* zoom = std::get_if<B::TrackpadZoomStep>(&behaviour);
+            ASSERT_NE(zoom, nullptr);
+            EXPECT_EQ(zoom->direction,
+                      words[1] == "in" ? TrackpadZoomDirection::increase : TrackpadZoomDirection::decrease);
         }
-        const double zoom = words.size() > 1 && words[1] == "in" ? 0.05 : -0.05;
-        EXPECT_EQ(gestures.events(Kind::magnify), kind == "zoom"
-                                                      ? (std::vector<SimGestureEventPoster::Event>{
-                                                            {Kind::magnify, GesturePhase::began, zoom, {}},
-                                                            {Kind::magnify, GesturePhase::changed, zoom, {}},
-                                                            {Kind::magnify, GesturePhase::ended, 0.0, {}}})
-                                                      : std::vector<SimGestureEventPoster::Event>{});
     }
 }
 
@@ -327,9 +320,10 @@ TEST(SystemSettingJson, MalformedOrForeignJsonBuildsNoAction) {
     EXPECT_EQ(ActionFactory::createAction(ActionType::siriShortcut, "{\"settingType\":\"copy\"}"), nullptr);
 }
 
-TEST_F(SystemSettingDispatch, LockScreenPressesMissingModifiersAroundTheKeyAndKeepsShiftHeld) {
+TEST_F(SystemSettingDispatch, PreserveCurrentShortcutPressesMissingModifiersAroundTheKeyAndKeepsShiftHeld) {
     keys.physicalFlags = 0x20000; // Shift physically down
-    EXPECT_EQ(perform(SystemSettingType::lockScreen), std::nullopt);
+    EXPECT_TRUE(SystemShortcutEvent::post(12, {ModifierKey::control, ModifierKey::command},
+                                          ModifierBaselinePolicy::preserveCurrent, keys, holds));
     const std::vector<SyntheticKeyEvent> expected = {
         {KeyEventKind::flagsChanged, 59, 0x60001, 0}, {KeyEventKind::flagsChanged, 55, 0x160009, 0},
         {KeyEventKind::keyDown, 12, 0x160009, 0},     {KeyEventKind::keyUp, 12, 0x160009, 0},
@@ -341,6 +335,7 @@ TEST_F(SystemSettingDispatch, LockScreenPressesMissingModifiersAroundTheKeyAndKe
         events[i].userData = 0;
         EXPECT_EQ(events[i], expected[i]) << i;
     }
+    EXPECT_EQ(keys.posted.front().source, KeyEventSourceState::combinedSession);
 }
 
 TEST_F(SystemSettingDispatch, ExactShortcutIgnoresHeldModifiers) {
@@ -348,8 +343,8 @@ TEST_F(SystemSettingDispatch, ExactShortcutIgnoresHeldModifiers) {
     EXPECT_EQ(perform(SystemSettingType::copy), std::nullopt);
     const auto events = keys.postedEvents();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].flags, 0x100000u);
-    EXPECT_EQ(events[1].flags, 0x100000u);
+    EXPECT_EQ(events[0].flags, 0x40000u);
+    EXPECT_EQ(events[1].flags, 0x40000u);
 }
 
 TEST_F(SystemSettingDispatch, KeyboardEntryWithoutAccessibilityFailsAndPostsNothing) {
@@ -365,7 +360,7 @@ TEST_F(SystemSettingDispatch, KeyboardEntryWithoutAccessibilityFailsAndPostsNoth
 
 TEST_F(SystemSettingDispatch, KeyboardEntryThatCannotPostFails) {
     keys.failCreation = true;
-    const auto error = perform(SystemSettingType::lockScreen);
+    const auto error = perform(SystemSettingType::redo);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code(), ActionError::Code::invalidAction);
     keys.failCreation = false;
@@ -374,71 +369,75 @@ TEST_F(SystemSettingDispatch, KeyboardEntryThatCannotPostFails) {
 }
 
 TEST_F(SystemSettingDispatch, ScriptErrorCarriesItsMessageAndIsLogged) {
-    scripts.setResult({ScriptRunResult::Status::failed, std::nullopt,
-                       QStringLiteral("Not authorized to send Apple events")});
-    const int before = logCount("System setting execution failed: Not authorized to send Apple events");
-    const auto error = perform(SystemSettingType::darkMode);
+    scripts.setResult({ScriptRunResult::Status::unsupported, std::nullopt, std::nullopt});
+    const QString line = "System setting execution failed: " + ScriptExecutor::unsupportedMessage();
+    const int before = logCount(line);
+    const auto error = perform(SystemSettingType::newFinderWindow);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code(), ActionError::Code::scriptExecutionFailed);
-    EXPECT_EQ(error->message(), "Not authorized to send Apple events");
-    EXPECT_EQ(logCount("System setting execution failed: Not authorized to send Apple events"), before + 1);
+    EXPECT_EQ(error->message(), ScriptExecutor::unsupportedMessage());
+    EXPECT_EQ(logCount(line), before + 1);
 }
 
-TEST_F(SystemSettingDispatch, EmptyTrashAsksFirstAndReturnsBeforeTheAnswer) {
+TEST_F(SystemSettingDispatch, EmptyTrashAsksFirstAndEmptiesOnlyWhenConfirmed) {
     alerts.answer = 1; // Cancel
-    EXPECT_EQ(perform(SystemSettingType::emptyTrash), std::nullopt);
+    auto run = caught(performer.perform(SystemSettingType::emptyTrash));
     EXPECT_TRUE(alerts.shown.empty()); // shown on a later main-queue turn
     runMain();
+    EXPECT_EQ(QCoro::waitFor(std::move(run)), std::nullopt) << "declining is not a failure";
     ASSERT_EQ(alerts.shown.size(), 1u);
     const auto& alert = alerts.shown[0];
     EXPECT_EQ(alert.message, "Empty Trash?");
     EXPECT_EQ(alert.informativeText, "Are you sure you want to permanently erase the items in the Trash?");
     EXPECT_EQ(alert.style, AlertStyle::warning);
     EXPECT_EQ(alert.buttons, (QStringList{"Empty Trash", "Cancel"}));
-    EXPECT_TRUE(scripts.sources().isEmpty());
+    EXPECT_TRUE(desktop.ran.empty());
 
     alerts.answer = std::nullopt; // no alert possible: nothing runs either
-    perform(SystemSettingType::emptyTrash);
-    runMain();
-    EXPECT_TRUE(scripts.sources().isEmpty());
+    EXPECT_EQ(performServingMain(SystemSettingType::emptyTrash), std::nullopt);
+    EXPECT_TRUE(desktop.ran.empty());
 
     alerts.answer = 0;
-    perform(SystemSettingType::emptyTrash);
-    runMain();
-    scripts.waitForRuns(1);
-    EXPECT_EQ(scripts.sources(), QStringList{"tell application \"Finder\"\n    empty trash\nend tell"});
-    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(performServingMain(SystemSettingType::emptyTrash), std::nullopt);
+    EXPECT_EQ(desktop.ran, std::vector<DesktopCommand>{DesktopCommand::emptyTrash});
+
+    desktop.results[DesktopCommand::emptyTrash] = DesktopCommandResult::failed("Trash folder is read-only");
+    const auto error = performServingMain(SystemSettingType::emptyTrash);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), ActionError::Code::notPerformed);
+    EXPECT_EQ(error->message(), "Trash folder is read-only");
 }
 
-TEST_F(SystemSettingDispatch, StageManagerFlipsTheStoredPreference) {
+TEST_F(SystemSettingDispatch, DesktopCommandThatIsNotDoneThrowsItsReasonAndLogsIt) {
     struct Case {
-        QVariant stored;
-        bool written;
+        SystemSettingType type;
+        DesktopCommand command;
+        DesktopCommandResult result;
+        const char* logged;
     };
-    for (const auto& c : std::vector<Case>{{QVariant(), true},
-                                           {QVariant(true), false},
-                                           {QVariant(false), true},
-                                           {QVariant(QStringLiteral("yes")), true},
-                                           {QVariant(1), true}}) {
-        dock.preferences.clear();
-        if (c.stored.isValid()) dock.preferences.insert("GloballyEnabled", c.stored);
-        const QString line = QStringLiteral("Stage Manager toggled to ") + (c.written ? "true" : "false");
-        const int before = logCount(line);
-        EXPECT_EQ(perform(SystemSettingType::stageManager), std::nullopt);
-        EXPECT_EQ(dock.preferences.value("GloballyEnabled"), QVariant(c.written));
-        EXPECT_EQ(logCount(line), before + 1);
+    const std::vector<Case> cases = {
+        {SystemSettingType::missionControl, DesktopCommand::overview,
+         DesktopCommandResult::unsupported("no overview on this desktop"),
+         "desktop_command_unsupported command=overview reason=no overview on this desktop"},
+        {SystemSettingType::lockScreen, DesktopCommand::lockScreen,
+         DesktopCommandResult::failed("logind refused"),
+         "desktop_command_failed command=lockScreen reason=logind refused"},
+        {SystemSettingType::stageManager, DesktopCommand::toggleWindowGrouping,
+         DesktopCommandResult::unsupported(""),
+         "desktop_command_unsupported command=toggleWindowGrouping reason="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toString(c.type).toStdString());
+        desktop.results[c.command] = c.result;
+        const int before = logCount(c.logged);
+        const auto error = perform(c.type);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->code(), ActionError::Code::notPerformed);
+        EXPECT_EQ(error->message(),
+                  c.result.reason.isEmpty() ? "not offered by this desktop" : c.result.reason);
+        EXPECT_EQ(logCount(c.logged), before + 1);
+        EXPECT_EQ(desktop.ran.back(), c.command);
     }
-    dock.setSynchronizeSucceeds(false);
-    const int before = logCount("Stage Manager toggle failed to synchronize");
-    perform(SystemSettingType::stageManager);
-    EXPECT_EQ(logCount("Stage Manager toggle failed to synchronize"), before + 1);
-}
-
-TEST_F(SystemSettingDispatch, DockNotificationWithoutADockIsLoggedNotThrown) {
-    dock.setSupportsDockNotifications(false);
-    const int before = logCount("Dock notification unavailable: com.apple.expose.awake");
-    EXPECT_EQ(perform(SystemSettingType::missionControl), std::nullopt);
-    EXPECT_EQ(logCount("Dock notification unavailable: com.apple.expose.awake"), before + 1);
 }
 
 TEST_F(SystemSettingDispatch, ServicesNotInstalledFailTheRun) {
@@ -446,13 +445,66 @@ TEST_F(SystemSettingDispatch, ServicesNotInstalledFailTheRun) {
     EXPECT_EQ(perform(SystemSettingType::horizontalScrollLeft)->code(), ActionError::Code::invalidAction);
 }
 
-TEST_F(SystemSettingDispatch, ZoomStepStopsAtTheFirstEventThatCannotBeCreated) {
-    gestures.setFailure(
-        [](const SimGestureEventPoster::Event& e) { return e.phase == GesturePhase::changed; });
-    EXPECT_EQ(perform(SystemSettingType::trackpadZoomOut), std::nullopt);
-    ASSERT_EQ(gestures.events().size(), 1u);
-    EXPECT_EQ(gestures.events()[0].phase, GesturePhase::began);
-    EXPECT_EQ(gestures.events()[0].value, -0.05);
+TEST_F(SystemSettingDispatch, TrackpadZoomIsOneWheelNotchWithControlHeld) {
+    for (const auto& [type, notch] : {std::pair{SystemSettingType::trackpadZoomIn, 120},
+                                      std::pair{SystemSettingType::trackpadZoomOut, -120}}) {
+        keys.clear();
+        scroll.posted.clear();
+        EXPECT_EQ(perform(type), std::nullopt);
+        EXPECT_EQ(scroll.posted, (std::vector<std::pair<int, int>>{{notch, 0}}));
+        auto events = keys.postedEvents();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].kind, KeyEventKind::flagsChanged);
+        EXPECT_EQ(events[0].keyCode, 59);
+        EXPECT_EQ(events[0].flags, 0x40001u);
+        EXPECT_EQ(events[1].keyCode, 59);
+        EXPECT_EQ(events[1].flags, 0u);
+    }
+}
+
+TEST_F(SystemSettingDispatch, TrackpadZoomFailsWhenEitherPosterFailsAndNeverLeavesControlDown) {
+    // The wheel cannot be posted: Control is still released, and the run fails.
+    scroll.available = false;
+    auto error = perform(SystemSettingType::trackpadZoomIn);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), ActionError::Code::notPerformed);
+    auto events = keys.postedEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events.back().flags, 0u) << "Control released";
+
+    // Control cannot be pressed: no wheel step either.
+    scroll.available = true;
+    keys.clear();
+    keys.failCreation = true;
+    error = perform(SystemSettingType::trackpadZoomOut);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), ActionError::Code::notPerformed);
+    EXPECT_TRUE(scroll.posted.empty());
+
+    // Control goes down and the wheel steps, but the release fails: still a failure.
+    keys.failCreation = false;
+    keys.clear();
+    int calls = 0;
+    struct ReleaseFails final : KeyEventPoster {
+        SimKeyEventPoster& inner;
+        int& calls;
+        ReleaseFails(SimKeyEventPoster& k, int& c) : inner(k), calls(c) {}
+        bool isAccessibilityTrusted() override { return true; }
+        void requestAccessibilityTrust() override {}
+        std::uint64_t currentModifierFlags() override { return 0; }
+        KeyPostResult post(KeyEventSourceState source,
+                           const std::vector<SyntheticKeyEvent>& events) override {
+            if (++calls == 2) return KeyPostResult::postFailed;
+            return inner.post(source, events);
+        }
+    } releaseFails(keys, calls);
+    SystemSettingPerformer failing{
+        {releaseFails, holds, gate, alerts, spaces, executor, desktop, scroll,
+         [this](std::function<void()> work) { mainQueue.push_back(std::move(work)); }}};
+    error = runCatching(failing.perform(SystemSettingType::trackpadZoomIn));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code(), ActionError::Code::notPerformed);
+    EXPECT_EQ(scroll.posted.size(), 1u);
 }
 
 TEST_F(SystemSettingDispatch, ConfigStateRunsTheSelectionAndRefusesAnEmptyOne) {
@@ -482,6 +534,196 @@ TEST(SystemSettingAction, ExecuteRunsOnTheSharedPerformer) {
     EXPECT_FALSE(action->showsFeedback());
     EXPECT_EQ(runCatching(action->execute()), std::nullopt);
     EXPECT_EQ(gestures.events(SimGestureEventPoster::Kind::dockSwipe).size(), 3u);
+}
+
+// What each of the 47 system actions does on Linux, written out independently of the code's table:
+// "keys <code> <key-down flags>" (exact: two key events), "fn" (refused: Fn has no Linux key),
+// "command <desktop command>", "trash" (confirmed, then the emptyTrash command), "unavailable",
+// "applescript" (fails: no AppleScript here), "input", "space left|right", "scroll left|right",
+// "zoom in|out" (Control + one wheel notch).
+struct LinuxRow {
+    const char* raw;
+    const char* outcome;
+};
+
+const std::vector<LinuxRow> linuxRows = {
+    {"missionControl", "command overview"},
+    {"appExpose", "command applicationWindows"},
+    {"launchpad", "command applicationLauncher"},
+    {"showDesktop", "command showDesktop"},
+    {"controlCenter", "fn"},
+    {"notificationCenter", "fn"},
+    {"darkMode", "command toggleDarkMode"},
+    {"lockScreen", "command lockScreen"},
+    {"stageManager", "command toggleWindowGrouping"},
+    {"cycleInputSource", "input"},
+    {"minimizeWindow", "keys 4 0x100000"},  // Super+H
+    {"closeWindow", "keys 13 0x40000"},     // Ctrl+W
+    {"quitApp", "keys 12 0x40000"},         // Ctrl+Q
+    {"hideApplication", "keys 4 0x100000"}, // Super+H
+    {"hideOthers", "unavailable"},
+    {"fullscreen", "keys 103 0x0"},  // F11
+    {"copy", "keys 8 0x40000"},      // Ctrl+C
+    {"paste", "keys 9 0x40000"},     // Ctrl+V
+    {"cut", "keys 7 0x40000"},       // Ctrl+X
+    {"undo", "keys 6 0x40000"},      // Ctrl+Z
+    {"redo", "keys 6 0x60000"},      // Ctrl+Shift+Z
+    {"selectAll", "keys 0 0x40000"}, // Ctrl+A
+    {"find", "keys 3 0x40000"},      // Ctrl+F
+    {"emptyTrash", "trash"},
+    {"moveToTrash", "keys 117 0x0"}, // Delete
+    {"newFinderWindow", "applescript"},
+    {"screenshot", "command screenshot"},
+    {"screenshotToClipboard", "command screenshotToClipboard"},
+    {"screenshotSelection", "command screenshotSelection"},
+    {"screenshotSelectionToClipboard", "command screenshotSelectionToClipboard"},
+    {"screenshotAndRecording", "command screenshotAndRecording"},
+    {"switchSpaceLeft", "space left"},
+    {"switchSpaceRight", "space right"},
+    {"previousTab", "keys 116 0x40000"},     // Ctrl+Page Up
+    {"nextTab", "keys 121 0x40000"},         // Ctrl+Page Down
+    {"navigateBack", "keys 123 0x80000"},    // Alt+Left
+    {"navigateForward", "keys 124 0x80000"}, // Alt+Right
+    {"zoomIn", "keys 24 0x40000"},           // Ctrl+=
+    {"zoomOut", "keys 27 0x40000"},          // Ctrl+-
+    {"horizontalScrollLeft", "scroll left"},
+    {"horizontalScrollRight", "scroll right"},
+    {"trackpadZoomIn", "zoom in"},
+    {"trackpadZoomOut", "zoom out"},
+    {"inspectElement", "keys 34 0x60000"}, // Ctrl+Shift+I
+    {"hardRefresh", "keys 15 0x60000"},    // Ctrl+Shift+R
+    {"copyFilePath", "keys 8 0xC0000"},    // Ctrl+Alt+C
+    {"openTerminalHere", "applescript"},
+};
+
+const std::map<QString, DesktopCommand> desktopCommandNames = {
+    {"overview", DesktopCommand::overview},
+    {"applicationWindows", DesktopCommand::applicationWindows},
+    {"applicationLauncher", DesktopCommand::applicationLauncher},
+    {"showDesktop", DesktopCommand::showDesktop},
+    {"toggleDarkMode", DesktopCommand::toggleDarkMode},
+    {"lockScreen", DesktopCommand::lockScreen},
+    {"toggleWindowGrouping", DesktopCommand::toggleWindowGrouping},
+    {"screenshot", DesktopCommand::screenshot},
+    {"screenshotToClipboard", DesktopCommand::screenshotToClipboard},
+    {"screenshotSelection", DesktopCommand::screenshotSelection},
+    {"screenshotSelectionToClipboard", DesktopCommand::screenshotSelectionToClipboard},
+    {"screenshotAndRecording", DesktopCommand::screenshotAndRecording},
+};
+
+class LinuxSystemSettings : public SystemSettingDispatch {
+protected:
+    void SetUp() override {
+        // As on Linux: AppleScript does not run.
+        scripts.setResult({ScriptRunResult::Status::unsupported, std::nullopt, std::nullopt});
+    }
+    void resetRecords() {
+        keys.clear();
+        desktop.ran.clear();
+        scroll.posted.clear();
+        gestures.clear();
+        scrollSteps.clear();
+        inputSourceCycles = 0;
+        alerts.shown.clear();
+    }
+};
+
+TEST_F(LinuxSystemSettings, EveryActionDoesExactlyItsLinuxMeaningWhereTheDesktopOffersIt) {
+    installHooks();
+    alerts.answer = 0;
+    ASSERT_EQ(linuxRows.size(), allSystemSettingTypes().size());
+    for (std::size_t i = 0; i < linuxRows.size(); ++i) {
+        const auto& row = linuxRows[i];
+        SCOPED_TRACE(row.raw);
+        const auto type = systemSettingTypeFromString(QString::fromLatin1(row.raw));
+        ASSERT_TRUE(type);
+        ASSERT_EQ(std::size_t(*type), i);
+        resetRecords();
+        const auto error = performServingMain(*type);
+
+        const QStringList words = QString::fromUtf8(row.outcome).split(' ');
+        const QString kind = words[0];
+        if (kind == "keys") {
+            EXPECT_EQ(error, std::nullopt);
+            const auto events = keys.postedEvents();
+            ASSERT_EQ(events.size(), 2u);
+            EXPECT_EQ(events[0].kind, KeyEventKind::keyDown);
+            EXPECT_EQ(events[1].kind, KeyEventKind::keyUp);
+            for (const auto& event : events) {
+                EXPECT_EQ(event.keyCode, words[1].toInt());
+                EXPECT_EQ(event.flags, words[2].toULongLong(nullptr, 16));
+            }
+        } else if (kind == "zoom") {
+            const auto events = keys.postedEvents();
+            ASSERT_EQ(events.size(), 2u); // Control down, Control up
+            EXPECT_EQ(events[0].keyCode, 59);
+            EXPECT_EQ(events[1].flags, 0u);
+        } else {
+            EXPECT_TRUE(keys.posted.empty());
+        }
+        if (kind == "fn") {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->code(), ActionError::Code::notPerformed);
+            EXPECT_EQ(error->message(), fnUnavailableMessage());
+        }
+        if (kind == "command") {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(desktop.ran, std::vector<DesktopCommand>{desktopCommandNames.at(words[1])});
+        } else if (kind == "trash") {
+            EXPECT_EQ(error, std::nullopt);
+            EXPECT_EQ(alerts.shown.size(), 1u);
+            EXPECT_EQ(desktop.ran, std::vector<DesktopCommand>{DesktopCommand::emptyTrash});
+        } else {
+            EXPECT_TRUE(desktop.ran.empty());
+            EXPECT_TRUE(alerts.shown.empty());
+        }
+        if (kind == "unavailable") {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->code(), ActionError::Code::notPerformed);
+            EXPECT_FALSE(error->message().isEmpty());
+        }
+        if (kind == "applescript") {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->code(), ActionError::Code::scriptExecutionFailed);
+            EXPECT_EQ(error->message(), ScriptExecutor::unsupportedMessage());
+        }
+        if (kind == "input" || kind == "space" || kind == "scroll" || kind == "zoom") {
+            EXPECT_EQ(error, std::nullopt);
+        }
+        EXPECT_EQ(inputSourceCycles, kind == "input" ? 1 : 0);
+        using Kind = SimGestureEventPoster::Kind;
+        EXPECT_EQ(gestures.events(Kind::dockSwipe).size(), kind == "space" ? 3u : 0u);
+        if (kind == "space") {
+            EXPECT_EQ(gestures.events(Kind::dockSwipe)[1].value, words[1] == "left" ? 0.4 : -0.4);
+        }
+        std::vector<HorizontalStepDirection> steps;
+        if (kind == "scroll")
+            steps.push_back(words[1] == "left" ? HorizontalStepDirection::left
+                                               : HorizontalStepDirection::right);
+        EXPECT_EQ(scrollSteps, steps);
+        std::vector<std::pair<int, int>> wheel;
+        if (kind == "zoom") wheel.emplace_back(words[1] == "in" ? 120 : -120, 0);
+        EXPECT_EQ(scroll.posted, wheel);
+    }
+}
+
+// With every service missing or failing, no row may complete: each throws its error.
+TEST_F(LinuxSystemSettings, NoActionReportsSuccessWhenItsServiceIsMissing) {
+    alerts.answer = 0; // the user confirms Empty Trash; the trash service then fails
+    for (const auto& entry : desktopCommandNames)
+        desktop.results[entry.second] = DesktopCommandResult::unsupported("no such service in this session");
+    desktop.results[DesktopCommand::emptyTrash] = DesktopCommandResult::failed("trash unreachable");
+    keys.failCreation = true;
+    scroll.available = false;
+    gestures.setFailure([](const SimGestureEventPoster::Event&) { return true; });
+    for (const auto& row : linuxRows) {
+        SCOPED_TRACE(row.raw);
+        resetRecords();
+        const auto error = performServingMain(*systemSettingTypeFromString(QString::fromLatin1(row.raw)));
+        EXPECT_TRUE(error) << "reported success without its service";
+        EXPECT_TRUE(keys.posted.empty());
+        EXPECT_TRUE(scroll.posted.empty());
+    }
 }
 
 } // namespace

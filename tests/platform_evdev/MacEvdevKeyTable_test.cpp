@@ -77,12 +77,59 @@ TEST(UinputKeyPosting, ShortcutsPressTheirModifiersAroundTheKeyAndFlagsChangesHo
     EXPECT_EQ(uinputKeysTyped(kernel).back(), std::pair(KEY_LEFTSHIFT, 0));
 
     EXPECT_EQ(poster.post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x34, 0}}),
-              KeyPostResult::creationFailed);
+              KeyPostResult::unmappable);
     UinputMediaKeyPoster media(keyboard);
     MediaKeyEvent play;
     play.keyType = 16;
     EXPECT_TRUE(media.post(play));
     EXPECT_EQ(uinputKeysTyped(kernel).back(), std::pair(KEY_PLAYPAUSE, 1));
+}
+
+// A plan with any key the virtual keyboard cannot type posts nothing at all; Fn is left out only where
+// the key carries it by itself.
+TEST(UinputKeyPosting, APlanWithAnUnpostableKeyPostsNothing) {
+    using K = KeyEventKind;
+    struct Case {
+        const char* name;
+        std::vector<SyntheticKeyEvent> events;
+        KeyPostResult result;
+        std::vector<std::pair<int, int>> typed;
+    };
+    const std::vector<Case> cases = {
+        {"Fn+C", {{K::keyDown, 0x08, 0x800000}, {K::keyUp, 0x08, 0x800000}}, KeyPostResult::unmappable, {}},
+        {"Fn pressed around N",
+         {{K::flagsChanged, 0x3F, 0x800000},
+          {K::keyDown, 0x2D, 0x800000},
+          {K::keyUp, 0x2D, 0x800000},
+          {K::flagsChanged, 0x3F, 0}},
+         KeyPostResult::unmappable,
+         {}},
+        {"unknown key after a good one",
+         {{K::keyDown, 0x01, 0}, {K::keyUp, 0x01, 0}, {K::keyDown, 0x34, 0}},
+         KeyPostResult::unmappable,
+         {}},
+        {"flags change of a key that is no modifier",
+         {{K::flagsChanged, 0x39, 0x10000}, {K::keyDown, 0x01, 0}},
+         KeyPostResult::unmappable,
+         {}},
+        {"Fn pressed around F5",
+         {{K::flagsChanged, 0x3F, 0x800000},
+          {K::keyDown, 0x60, 0x800000},
+          {K::keyUp, 0x60, 0x800000},
+          {K::flagsChanged, 0x3F, 0}},
+         KeyPostResult::posted,
+         {{KEY_F5, 1}, {KEY_F5, 0}}},
+        {"Fn on volume up",
+         {{K::keyDown, 0x48, 0x800000}, {K::keyUp, 0x48, 0x800000}},
+         KeyPostResult::posted,
+         {{KEY_VOLUMEUP, 1}, {KEY_VOLUMEUP, 0}}},
+    };
+    for (const auto& c : cases) {
+        FakeInputKernel kernel;
+        UinputKeyEventPoster poster(std::make_shared<UinputKeyboard>(kernel));
+        EXPECT_EQ(poster.post(KeyEventSourceState::hidSystem, c.events), c.result) << c.name;
+        EXPECT_EQ(uinputKeysTyped(kernel), c.typed) << c.name;
+    }
 }
 
 TEST(UinputKeyPosting, WithoutWriteAccessToUinputNothingIsPostedAndTrustIsMissing) {

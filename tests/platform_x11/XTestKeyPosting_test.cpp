@@ -105,15 +105,31 @@ TEST_F(XTestKeyPosting, FlagsChangedEventsHoldTheirModifierUntilReleased) {
     EXPECT_EQ(poster->currentModifierFlags(), 0u);
 }
 
-TEST_F(XTestKeyPosting, UnmappedCodesAreSkippedAndMissingKeysymsGetASpareKeycode) {
+TEST_F(XTestKeyPosting, APlanWithAnUnmappableKeyPostsNothingAndMissingKeysymsGetASpareKeycode) {
     EXPECT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, 0x3F, 0x800000}}),
-              KeyPostResult::creationFailed)
+              KeyPostResult::unmappable)
         << "Fn has no X key: nothing to post";
-    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x3F, 0},
+    EXPECT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x3F, 0},
                                                             {KeyEventKind::keyDown, 0x01, 0},
                                                             {KeyEventKind::keyUp, 0x01, 0}}),
-              KeyPostResult::posted);
-    EXPECT_EQ(waitKey(KeyRelease, XK_s).type, KeyRelease);
+              KeyPostResult::unmappable)
+        << "the rest of a plan is not posted without the key it cannot map";
+    EXPECT_EQ(poster->post(KeyEventSourceState::hidSystem,
+                           {{KeyEventKind::keyDown, 0x08, 0x800000}, {KeyEventKind::keyUp, 0x08, 0x800000}}),
+              KeyPostResult::unmappable)
+        << "Fn+C must not type a bare c";
+    client->drain();
+    for (const XEvent& e : client->received())
+        EXPECT_FALSE(e.type == KeyPress || e.type == KeyRelease) << "a key arrived: " << e.xkey.keycode;
+
+    // Fn around F5 is F5: the Mac Fn layer reaches it by itself.
+    ASSERT_EQ(
+        poster->post(KeyEventSourceState::combinedSession, {{KeyEventKind::flagsChanged, 0x3F, 0x800000},
+                                                            {KeyEventKind::keyDown, 0x60, 0x800000},
+                                                            {KeyEventKind::keyUp, 0x60, 0x800000},
+                                                            {KeyEventKind::flagsChanged, 0x3F, 0}}),
+        KeyPostResult::posted);
+    EXPECT_EQ(waitKey(KeyRelease, XK_F5).type, KeyRelease);
 
     // Xvfb's keymap has no F13: it is bound to an unused keycode and typed there.
     ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem,

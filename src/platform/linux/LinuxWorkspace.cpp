@@ -14,4 +14,13 @@ bool LinuxWorkspace::openPath(const QString& path) {
     return QProcess::startDetached(QStringLiteral("xdg-open"), {url});
 }
 
+bool LinuxWorkspace::launchApplication(const QString& program, const QStringList& arguments,
+                                       const QString& workingDirectory) {
+    const QFileInfo info(program);
+    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable()) return false;
+    QString directory = workingDirectory;
+    if (!directory.isEmpty() && !QFileInfo(directory).isDir()) directory.clear();
+    return QProcess::startDetached(program, arguments, directory);
+}
+
 } // namespace velmora

@@ -64,17 +64,22 @@ std::uint64_t UinputKeyEventPoster::currentModifierFlags() {
 
 KeyPostResult UinputKeyEventPoster::post(KeyEventSourceState, const std::vector<SyntheticKeyEvent>& events) {
     if (!keyboard_->isAvailable()) return KeyPostResult::sourceUnavailable;
+    if (const auto key = keyNeedingFn(events)) {
+        logWarning(QStringLiteral("uinput_key_unmappable key_code=%1 reason=fn_has_no_linux_key").arg(*key));
+        return KeyPostResult::unmappable;
+    }
+    // The whole plan is resolved before anything is posted: half a shortcut is a different shortcut.
     std::vector<Planned> plan;
-    for (const auto& event : events) {
+    for (const auto& event : withoutFnPresses(events)) {
         if (event.kind == KeyEventKind::flagsChanged && !uinputModifierOfKey(event.keyCode)) {
-            logWarning(
-                QStringLiteral("uinput_key_skipped key_code=%1 reason=no_modifier_key").arg(event.keyCode));
-            continue;
+            logWarning(QStringLiteral("uinput_key_unmappable key_code=%1 reason=no_modifier_key")
+                           .arg(event.keyCode));
+            return KeyPostResult::unmappable;
         }
         const auto code = evdevCodeForMacKeyCode(event.keyCode);
         if (!code) {
-            logWarning(QStringLiteral("uinput_key_skipped key_code=%1 reason=no_key").arg(event.keyCode));
-            continue;
+            logWarning(QStringLiteral("uinput_key_unmappable key_code=%1 reason=no_key").arg(event.keyCode));
+            return KeyPostResult::unmappable;
         }
         plan.push_back({event, *code});
     }

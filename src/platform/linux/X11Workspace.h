@@ -26,6 +26,10 @@ public:
     std::int64_t frontmostProcessID() override;
     std::optional<QString> applicationPath(const QString& bundleID) override;
     bool openPath(const QString& path) override;
+    bool launchApplication(const QString& program, const QStringList& arguments,
+                           const QString& workingDirectory) override {
+        return opener_.launchApplication(program, arguments, workingDirectory);
+    }
 
     void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) override;
 

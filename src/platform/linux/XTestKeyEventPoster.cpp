@@ -76,25 +76,33 @@ std::uint64_t XTestKeyEventPoster::currentModifierFlags() {
 std::optional<unsigned> XTestKeyEventPoster::resolve(std::uint16_t macKeyCode) {
     const auto keysym = keysymForMacKeyCode(macKeyCode);
     if (!keysym) {
-        logWarning(QStringLiteral("x11_key_skipped key_code=%1 reason=no_keysym").arg(macKeyCode));
+        logWarning(QStringLiteral("x11_key_unmappable key_code=%1 reason=no_keysym").arg(macKeyCode));
         return std::nullopt;
     }
     const auto keycode = injector_->keycodeFor(*keysym);
-    if (!keycode) logWarning(QStringLiteral("x11_key_skipped key_code=%1 reason=no_keycode").arg(macKeyCode));
+    if (!keycode)
+        logWarning(QStringLiteral("x11_key_unmappable key_code=%1 reason=no_keycode").arg(macKeyCode));
     return keycode;
 }
 
 KeyPostResult XTestKeyEventPoster::post(KeyEventSourceState, const std::vector<SyntheticKeyEvent>& events) {
     if (!injector_->isAvailable()) return KeyPostResult::sourceUnavailable;
+    if (const auto key = keyNeedingFn(events)) {
+        logWarning(QStringLiteral("x11_key_unmappable key_code=%1 reason=fn_has_no_linux_key").arg(*key));
+        return KeyPostResult::unmappable;
+    }
     auto lock = injector_->lock();
+    // The whole plan is resolved before anything is posted: half a shortcut is a different shortcut.
     std::vector<Planned> plan;
-    for (const auto& event : events) {
+    for (const auto& event : withoutFnPresses(events)) {
         if (event.kind == KeyEventKind::flagsChanged && !modifierOfKey(event.keyCode)) {
             logWarning(
-                QStringLiteral("x11_key_skipped key_code=%1 reason=no_modifier_key").arg(event.keyCode));
-            continue;
+                QStringLiteral("x11_key_unmappable key_code=%1 reason=no_modifier_key").arg(event.keyCode));
+            return KeyPostResult::unmappable;
         }
-        if (const auto keycode = resolve(event.keyCode)) plan.push_back({event, *keycode});
+        const auto keycode = resolve(event.keyCode);
+        if (!keycode) return KeyPostResult::unmappable;
+        plan.push_back({event, *keycode});
     }
     if (plan.empty()) return KeyPostResult::creationFailed;
     bool allPosted = true;

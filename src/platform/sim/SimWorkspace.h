@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <vector>
+
 namespace velmora {
 
 class SimWorkspace final : public Workspace {
@@ -30,11 +32,25 @@ public:
         return !unopenablePaths.contains(path);
     }
 
+    struct Launch {
+        QString program;
+        QStringList arguments;
+        QString workingDirectory;
+        bool operator==(const Launch&) const = default;
+    };
+    bool launchApplication(const QString& program, const QStringList& arguments,
+                           const QString& workingDirectory) override {
+        launches.push_back({program, arguments, workingDirectory});
+        return launchSucceeds;
+    }
+
     std::optional<QString> frontmost;
     std::int64_t frontmostPid = 0;
     QHash<QString, QString> applications; // bundle id -> path
     QSet<QString> unopenablePaths;
     QStringList openRequests;
+    std::vector<Launch> launches;
+    bool launchSucceeds = true;
 
 private:
     std::function<void(const std::optional<QString>&)> observer_;

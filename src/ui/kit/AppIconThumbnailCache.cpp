@@ -1,5 +1,7 @@
 #include "ui/kit/AppIconThumbnailCache.h"
 
+#include "core/DesktopEntry.h"
+
 #include "platform/MemoryPressure.h"
 #include "platform/Platform.h"
 
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +20,8 @@ namespace {
 
 // The Icon= value of a desktop entry's main group.
 QString desktopIconName(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QTextStream in(&file);
-    bool inEntry = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(QLatin1Char('[')))
-            inEntry = line == QStringLiteral("[Desktop Entry]");
-        else if (inEntry && line.startsWith(QStringLiteral("Icon=")))
-            return line.mid(5).trimmed();
-    }
-    return {};
+    const auto entry = DesktopEntry::read(path);
+    return entry ? entry->value(QStringLiteral("Icon")).trimmed() : QString();
 }
 
 // Bitmap icons of the theme folders, largest first; vector icons are not read here.

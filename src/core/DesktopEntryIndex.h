@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/DesktopEntry.h"
+
+#include <QStringList>
+
+#include <set>
+#include <vector>
+
+namespace velmora {
+
+// The installed application entries of the XDG data folders ("applications" under each). An id is
+// the file's path below "applications" with '/' read as '-'; the first folder that has an id wins.
+// Entries marked Hidden, and those whose TryExec program is missing, are not installed.
+class DesktopEntryIndex {
+public:
+    struct Installed {
+        QString id; // e.g. "org.example.Editor.desktop"
+        DesktopEntry entry;
+    };
+
+    explicit DesktopEntryIndex(const QStringList& dataDirs = standardDataDirs());
+
+    // $XDG_DATA_HOME (or ~/.local/share), then $XDG_DATA_DIRS (or /usr/local/share:/usr/share).
+    static QStringList standardDataDirs();
+
+    const std::vector<Installed>& applications() const { return applications_; }
+    // By desktop-file id, with or without ".desktop".
+    const Installed* byId(const QString& id) const;
+    // By Name, ignoring case.
+    const Installed* byName(const QString& name) const;
+    // The entry whose Exec program or TryExec is that executable file.
+    const Installed* byExecutable(const QString& path) const;
+
+private:
+    void scan(const QString& applicationsDir);
+
+    std::vector<Installed> applications_;
+    std::set<QString> seen_;
+};
+
+} // namespace velmora

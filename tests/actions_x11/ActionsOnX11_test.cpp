@@ -1,0 +1,264 @@
+#include "actions/AccessibilityGate.h"
+#include "actions/ActionError.h"
+#include "actions/DispatcherFixture.h"
+#include "actions/PastePresetTextAction.h"
+#include "actions/ScriptExecutor.h"
+#include "actions/SpaceSwitcher.h"
+#include "actions/SystemSettingPerformer.h"
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "mouse_input/ModifierHoldController.h"
+#include "platform/Platform.h"
+#include "platform/linux/LinuxClipboard.h"
+#include "platform/linux/X11OwnEventLedger.h"
+#include "platform/linux/XTestKeyEventPoster.h"
+#include "platform/linux/XTestKeyInjector.h"
+#include "platform/sim/SimAlertPresenter.h"
+#include "platform/sim/SimDesktopCommands.h"
+#include "platform/sim/SimGestureEventPoster.h"
+#include "platform/sim/SimScriptRunner.h"
+#include "platform/sim/SimScrollEventPoster.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "support/X11TestClient.h"
+#include <X11/keysym.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+using velmora::test::clickJson;
+using velmora::test::DispatcherFixture;
+using velmora::test::TaskOutcome;
+
+namespace {
+
+QCoro::Task<std::optional<ActionError>> x11Caught(QCoro::Task<void> task) {
+    try {
+        co_await std::move(task);
+    } catch (const ActionError& error) {
+        co_return error;
+    }
+    co_return std::nullopt;
+}
+
+// A private X server, a focused window of the test's own, and the system actions posting through
+// XTest into it.
+class SystemActionsOnX11 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        client->focus();
+        injector = std::make_shared<XTestKeyInjector>(ledger);
+        ASSERT_TRUE(injector->isAvailable());
+        poster = std::make_unique<XTestKeyEventPoster>(injector);
+        masks = readModifierMasks(client->display());
+        performer = std::make_unique<SystemSettingPerformer>(
+            SystemSettingPerformer::Services{*poster, holds, gate, alerts, spaces, executor, desktop, scroll,
+                                             [](std::function<void()> work) { work(); }});
+    }
+
+    XEvent waitKey(int type, KeySym keysym) {
+        return client->waitFor([&](const XEvent& e) { return isKeyEvent(e, type, keysym, *client); });
+    }
+    std::optional<ActionError> perform(SystemSettingType type) {
+        return QCoro::waitFor(x11Caught(performer->perform(type)));
+    }
+    std::vector<XEvent> keyEventsArrived() {
+        client->drain();
+        std::vector<XEvent> keys;
+        for (const XEvent& e : client->received())
+            if (e.type == KeyPress || e.type == KeyRelease) keys.push_back(e);
+        return keys;
+    }
+
+    PrivateXServer xvfb;
+    X11OwnEventLedger ledger{Clock::system()};
+    std::unique_ptr<X11TestClient> client;
+    std::shared_ptr<XTestKeyInjector> injector;
+    std::unique_ptr<XTestKeyEventPoster> poster;
+    X11ModifierMasks masks;
+    ModifierHoldController holds{[] { return std::uint64_t(0); }, [](ModifierKey, std::uint64_t) {}};
+    AccessibilityGate gate;
+    SimAlertPresenter alerts;
+    SimGestureEventPoster gestures;
+    SpaceSwitcher spaces{gestures};
+    SimScriptRunner scripts;
+    ScriptExecutor executor{scripts, Scheduler::main(), Clock::system()};
+    SimDesktopCommands desktop;
+    SimScrollEventPoster scroll;
+    std::unique_ptr<SystemSettingPerformer> performer;
+};
+
+TEST_F(SystemActionsOnX11, EditingShortcutsArriveWithControlNotSuper) {
+    struct Case {
+        SystemSettingType type;
+        KeySym key;
+        bool shift;
+    };
+    for (const auto& c :
+         {Case{SystemSettingType::copy, XK_c, false}, Case{SystemSettingType::paste, XK_v, false},
+          Case{SystemSettingType::closeWindow, XK_w, false}, Case{SystemSettingType::redo, XK_z, true}}) {
+        SCOPED_TRACE(toString(c.type).toStdString());
+        ASSERT_EQ(perform(c.type), std::nullopt);
+        const XEvent press = waitKey(KeyPress, c.key);
+        ASSERT_EQ(press.type, KeyPress);
+        EXPECT_TRUE(press.xkey.state & masks.control);
+        EXPECT_FALSE(press.xkey.state & masks.super);
+        EXPECT_EQ(bool(press.xkey.state & masks.shift), c.shift);
+        EXPECT_EQ(waitKey(KeyRelease, XK_Control_L).type, KeyRelease);
+        EXPECT_EQ(poster->currentModifierFlags(), 0u) << "no modifier may stay down";
+    }
+}
+
+TEST_F(SystemActionsOnX11, ControlCenterNeedsFnAndTypesNothing) {
+    for (auto type : {SystemSettingType::controlCenter, SystemSettingType::notificationCenter}) {
+        const auto error = perform(type);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->code(), ActionError::Code::notPerformed);
+    }
+    EXPECT_TRUE(keyEventsArrived().empty()) << "a bare c or n was typed";
+}
+
+TEST_F(SystemActionsOnX11, TrackpadZoomIsControlAroundTheWheel) {
+    ASSERT_EQ(perform(SystemSettingType::trackpadZoomIn), std::nullopt);
+    EXPECT_EQ(waitKey(KeyPress, XK_Control_L).type, KeyPress);
+    EXPECT_EQ(waitKey(KeyRelease, XK_Control_L).type, KeyRelease);
+    EXPECT_EQ(scroll.posted, (std::vector<std::pair<int, int>>{{120, 0}}));
+}
+
+// The dispatcher runs a recorded Fn shortcut on the XTest poster: nothing arrives, the run is traced as
+// failed and no success feedback is shown.
+class FnShortcutThroughTheDispatcher : public DispatcherFixture {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        client->focus();
+        injector = std::make_shared<XTestKeyInjector>(ledger);
+        ASSERT_TRUE(injector->isAvailable());
+        poster = std::make_unique<XTestKeyEventPoster>(injector);
+        std::swap(Platform::current().keyEventPoster, poster); // `poster` now keeps the simulated one
+        swapped = true;
+    }
+    void TearDown() override {
+        if (swapped) std::swap(Platform::current().keyEventPoster, poster);
+    }
+
+    PrivateXServer xvfb;
+    X11OwnEventLedger ledger{Clock::system()};
+    std::unique_ptr<X11TestClient> client;
+    std::shared_ptr<XTestKeyInjector> injector;
+    std::unique_ptr<KeyEventPoster> poster;
+    bool swapped = false;
+};
+
+TEST_F(FnShortcutThroughTheDispatcher, PostsNothingAndTracesAFailure) {
+    const auto fnC = mouseMapping(clickJson(3), std::nullopt, QStringLiteral("keyboardShortcut"),
+                                  QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["function"]}})"));
+    dispatcher->registerMapping(fnC);
+    const TaskOutcome outcome = run(*fnC.id);
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.actionErrorCode(), ActionError::Code::notPerformed);
+    EXPECT_TRUE(traced("execute_failed id=")) << "traces: " << traces().size();
+    EXPECT_FALSE(traced("execute_done"));
+    EXPECT_TRUE(feedback.empty());
+    client->drain();
+    for (const XEvent& e : client->received())
+        EXPECT_FALSE(e.type == KeyPress || e.type == KeyRelease) << "a key arrived: " << e.xkey.keycode;
+
+    // The same mapping without Fn types its key: the server and the window were listening.
+    const auto plainC =
+        mouseMapping(clickJson(4), std::nullopt, QStringLiteral("keyboardShortcut"),
+                     QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["control"]}})"));
+    dispatcher->registerMapping(plainC);
+    EXPECT_FALSE(run(*plainC.id).error);
+    EXPECT_EQ(client->waitFor([&](const XEvent& e) { return isKeyEvent(e, KeyPress, XK_c, *client); }).type,
+              KeyPress);
+}
+
+const char* const pasteChildOutput = "VELMORA_PASTE_TEXT_OUT";
+const char* const pasteChildText = "Pasted by Velmora \u2014 caf\u00e9";
+
+// Paste Text into a real text field whose Qt runs on the private X server (this process's Qt runs
+// offscreen, so the field lives in a child run of this binary).
+TEST(PasteTextOnX11, PastesTheTextIntoTheFocusedField) {
+    PrivateXServer xvfb;
+    if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("field.txt"));
+    QProcess child;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QString::fromLatin1(pasteChildOutput), output);
+    // The child's Qt on xcb loads libdbus, which keeps a process-lifetime buffer the leak checker of
+    // sanitizer builds reports; only that library's allocations are let through.
+    const QString suppressions = folder.filePath(QStringLiteral("lsan.supp"));
+    QFile rules(suppressions);
+    ASSERT_TRUE(rules.open(QIODevice::WriteOnly));
+    rules.write("leak:libdbus-1.so\n");
+    rules.close();
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PasteTextOnX11Child.PastesIntoItsField")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << child.readAll().toStdString();
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QString::fromUtf8(pasteChildText));
+}
+
+QCoro::Task<void> pasteX11Observe(QCoro::Task<void> task, TaskOutcome& outcome) {
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    outcome.finished = true;
+}
+
+// Runs only as the child of the test above.
+TEST(PasteTextOnX11Child, PastesIntoItsField) {
+    const QString output = qEnvironmentVariable(pasteChildOutput);
+    if (output.isEmpty())
+        GTEST_SKIP() << "runs as the child of PasteTextOnX11.PastesTheTextIntoTheFocusedField";
+    QLineEdit field;
+    field.setText(QStringLiteral("before "));
+    field.setCursorPosition(7);
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    ASSERT_TRUE(waitUntil([&] { return field.hasFocus() && QApplication::focusWidget() == &field; }));
+
+    X11OwnEventLedger ledger{Clock::system()};
+    auto injector = std::make_shared<XTestKeyInjector>(ledger);
+    ASSERT_TRUE(injector->isAvailable());
+    XTestKeyEventPoster poster(injector);
+    LinuxClipboard clipboard;
+    clipboard.setPlainText(QStringLiteral("the user's own clipboard"));
+    AccessibilityGate gate;
+    TaskOutcome outcome;
+    auto run = pasteX11Observe(PastePresetTextAction::paste(QString::fromUtf8(pasteChildText),
+                                                            {clipboard, poster, Scheduler::main(), gate}),
+                               outcome);
+    ASSERT_TRUE(waitUntil([&] { return outcome.finished; }, std::chrono::milliseconds(10000)));
+    EXPECT_FALSE(outcome.error);
+    ASSERT_TRUE(waitUntil([&] { return field.text().endsWith(QString::fromUtf8(pasteChildText)); }));
+    EXPECT_EQ(clipboard.plainText(), QStringLiteral("the user's own clipboard"))
+        << "restored after the paste";
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(field.text().mid(7).toUtf8());
+}
+
+} // namespace
