@@ -168,7 +168,7 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     MouseDeviceManager::shared().setHooks(runtime->hooks());
     MouseDeviceHooks deviceHooks;
     deviceHooks.toggleScrollWheelMode = [handle](const QString& deviceID) {
-        handle->toggleScrollWheelMode(deviceID);
+        return handle->toggleScrollWheelMode(deviceID);
     };
     MouseDeviceHooks::install(std::move(deviceHooks));
     hooks.hidpp.invalidateUSBSessionsOnWake = [] {

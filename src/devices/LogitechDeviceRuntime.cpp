@@ -579,20 +579,21 @@ std::optional<int> LogitechDeviceRuntime::appliedDPI(const QString& deviceID) co
     return applied->second;
 }
 
-void LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogicalID) {
+bool LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogicalID) {
     std::optional<MouseDevice> target;
     for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
         if (candidate.id == deviceOrLogicalID || candidate.logicalDeviceID == deviceOrLogicalID) {
-            if (tokenFor(candidate.id)) {
-                target = candidate;
-                break;
-            }
+            target = candidate;
+            break;
         }
     }
     if (!target) {
-        logInfo(QStringLiteral("🎚️ [Wheel] toggle skipped: no HID++ link for device=") +
-                deviceOrLogicalID);
-        return;
+        logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: device not found id=") + deviceOrLogicalID);
+        return false;
+    }
+    if (!tokenFor(target->id)) {
+        logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: no endpoint id=") + target->id);
+        return false;
     }
     LogitechHIDPPService* service = env_.service;
     const QString deviceID = target->id;
@@ -614,6 +615,7 @@ void LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogical
             logInfo(QStringLiteral("🎚️ [Wheel] toggled mode=") + QString::number(applied->mode) +
                     QStringLiteral(" deviceID=") + deviceID);
         });
+    return true;
 }
 
 // --- Online recovery ---

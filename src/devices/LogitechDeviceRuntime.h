@@ -104,7 +104,8 @@ public:
     // DPI and wheel.
     void writeDPI(const QString& deviceID, int dpi);
     std::optional<int> appliedDPI(const QString& deviceID) const;
-    void toggleScrollWheelMode(const QString& deviceOrLogicalID);
+    // False when the device is not connected or has no HID++ link (nothing is sent).
+    bool toggleScrollWheelMode(const QString& deviceOrLogicalID);
 
     // Divert readers.
     void refreshDivertReaders();
