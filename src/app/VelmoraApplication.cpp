@@ -29,6 +29,7 @@
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "devices/CapabilityRegistry.h"
 #include "devices/LogitechDeviceRuntime.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseDeviceManager.h"
@@ -141,6 +142,7 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     env.manager = &MouseDeviceManager::shared();
     env.database = &MouseDeviceDatabase::shared();
     env.identities = &receiverIdentities;
+    env.capabilities = &CapabilityRegistry::shared();
     env.clock = &Clock::system();
     env.scheduler = &Scheduler::main();
     env.publishVirtualButton = [](const QString& logicalID, std::int16_t button, bool isDown) {

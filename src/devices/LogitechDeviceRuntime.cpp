@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/MainThread.h"
 #include "core/Scheduler.h"
+#include "devices/CapabilityRegistry.h"
 #include "devices/HexText.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseTransportType.h"
@@ -120,6 +121,20 @@ std::optional<MouseDevice> LogitechDeviceRuntime::device(const QString& deviceID
         if (candidate.id == deviceID) return candidate;
     }
     return std::nullopt;
+}
+
+void LogitechDeviceRuntime::updateDevice(const QString& deviceID,
+                                         const std::function<void(MouseDevice&)>& change) {
+    env_.manager->updateConnectedDevice(deviceID, change);
+    refreshCapabilities(deviceID);
+}
+
+void LogitechDeviceRuntime::refreshCapabilities(const QString& deviceID) {
+    if (!env_.capabilities) return;
+    const auto found = device(deviceID);
+    if (!found) return;
+    const auto entry = readiness_.find(deviceID);
+    env_.capabilities->update(*found, entry != readiness_.end() && entry->second.receiverIndex.has_value());
 }
 
 std::optional<HIDPPUSBSessionToken> LogitechDeviceRuntime::tokenFor(const QString& deviceID) const {
@@ -385,7 +400,7 @@ void LogitechDeviceRuntime::handleReceiverIdentityResult(
             break;
         }
     }
-    env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+    updateDevice(deviceID, [&](MouseDevice& record) {
         record.lastHidppModelHint = identity->modelHint;
         if (profile) {
             record.profile = profile;
@@ -429,6 +444,7 @@ void LogitechDeviceRuntime::bindEndpoint(const MouseDevice& target, const Logite
     state.profileResolvedByHIDPP1 = true;
     logInfo(QStringLiteral("[HID++] receiverIndex=") + QString::number(endpoint.receiverIndex) +
             QStringLiteral(" bound (HID++2 live) for deviceID=") + target.id);
+    refreshCapabilities(target.id);
     armOnlineMonitor(target.id, endpoint);
 }
 
@@ -516,7 +532,7 @@ void LogitechDeviceRuntime::refreshReceiverBatteries() {
                 return QCoro::waitFor(service->readBattery(token));
             },
             [this, deviceID](LogitechBatteryStatus status) {
-                env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+                updateDevice(deviceID, [&](MouseDevice& record) {
                     if (status.percentage > 0) record.batteryLevel = status.percentage;
                 });
                 logInfo(QStringLiteral("[HID++] receiver battery deviceID=") + deviceID +
@@ -539,8 +555,7 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
             return std::nullopt;
         },
         [this, deviceID](LogitechDPIInfo info) {
-            env_.manager->updateConnectedDevice(deviceID,
-                                                [&](MouseDevice& record) { runtimeApplyDPI(record, info); });
+            updateDevice(deviceID, [&](MouseDevice& record) { runtimeApplyDPI(record, info); });
             logInfo(QStringLiteral("🎯 [DPI] device DPI current=") + QString::number(info.current) +
                     QStringLiteral(" deviceID=") + deviceID);
         });
@@ -551,7 +566,7 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
         },
         [this, deviceID](WheelModeSupport support) {
             if (support == WheelModeSupport::unavailable) return;
-            env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+            updateDevice(deviceID, [&](MouseDevice& record) {
                 record.supportsScrollWheelMode = support == WheelModeSupport::supported;
             });
         });
@@ -568,8 +583,7 @@ void LogitechDeviceRuntime::writeDPI(const QString& deviceID, int dpi) {
             if (!applied || tokenFor(deviceID) != token) return;
             // Kept beside the request: the device may not reach it.
             appliedDPIByDeviceID_[deviceID] = *applied;
-            env_.manager->updateConnectedDevice(deviceID,
-                                                [&](MouseDevice& record) { record.currentDPI = *applied; });
+            updateDevice(deviceID, [&](MouseDevice& record) { record.currentDPI = *applied; });
         });
 }
 
@@ -679,7 +693,7 @@ void LogitechDeviceRuntime::startOnlineRecovery(const QString& deviceID, HIDPPUS
             if (recoveryRuns_[deviceID] != run) return;
             const bool current = outcome.ok && isUSBTokenCurrent(deviceID, token);
             if (current && outcome.battery) {
-                env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+                updateDevice(deviceID, [&](MouseDevice& record) {
                     if (outcome.battery->percentage > 0) record.batteryLevel = outcome.battery->percentage;
                 });
             }

@@ -18,6 +18,7 @@
 
 namespace velmora {
 
+class CapabilityRegistry;
 class Clock;
 class LogitechHIDPPService;
 class MouseDeviceDatabase;
@@ -60,8 +61,9 @@ public:
         MouseDeviceManager* manager = nullptr;
         MouseDeviceDatabase* database = nullptr;
         ReceiverIdentityStore* identities = nullptr;
-        Clock* clock = nullptr;         // monotonic uptime for every deadline
-        Scheduler* scheduler = nullptr; // maintenance jobs and reader pauses
+        CapabilityRegistry* capabilities = nullptr; // refreshed on every change of a device's record
+        Clock* clock = nullptr;                     // monotonic uptime for every deadline
+        Scheduler* scheduler = nullptr;             // maintenance jobs and reader pauses
         // Runs a blocking HID++ step off the main thread (the global thread pool by default).
         std::function<void(std::function<void()>)> runInBackground;
         // Diverted buttons reach the gesture engines as virtual buttons of the raw HID stream.
@@ -146,6 +148,9 @@ private:
 
     std::optional<MouseDevice> device(const QString& deviceID) const;
     std::optional<HIDPPUSBSessionToken> tokenFor(const QString& deviceID) const;
+    // Changes the manager's record and refreshes the device's capability snapshot.
+    void updateDevice(const QString& deviceID, const std::function<void(MouseDevice&)>& change);
+    void refreshCapabilities(const QString& deviceID);
     void runDueMaintenanceJobs();
     void armMaintenanceTimer();
     void bindEndpoint(const MouseDevice& device, const LogitechUSBEndpoint& endpoint);

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Scheduler.h"
+#include "devices/CapabilityRegistry.h"
 #include "devices/LogitechDeviceRuntime.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "hidpp/LogitechHIDPPService.h"
@@ -78,6 +79,7 @@ protected:
         env.manager = manager.get();
         env.database = &database;
         env.identities = &receivers;
+        env.capabilities = &capabilities;
         env.clock = &clock;
         env.scheduler = &scheduler;
         env.publishVirtualButton = [this](const QString& logicalID, std::int16_t button, bool isDown) {
@@ -153,6 +155,7 @@ protected:
     std::shared_ptr<SimHIDPPDevice> mouse2 = runtimeMouse("MX Anywhere 3");
     LogitechHIDPPService service{{&nodes, &clock, &waitClock}};
     std::shared_ptr<SimHIDDevice> usbMouse = mouse(1133, 50475, "MX Master 3", 21);
+    CapabilityRegistry capabilities;
     std::unique_ptr<LogitechDeviceRuntime> runtime;
     QStringList effects;
     bool smBound = false;
@@ -188,6 +191,11 @@ TEST_F(LogitechRuntimeTest, FromPlugToUnplug) {
     EXPECT_EQ(record.dpiRange, (MouseDevice::DPIRange{200, 8000}));
     EXPECT_EQ(record.supportsScrollWheelMode, true);
     EXPECT_TRUE(runtime->hasDivertReader(deviceID));
+    EXPECT_EQ(capabilities.capabilities(logicalID),
+              (std::set<DeviceCapability>{
+                  DeviceCapability::batteryReadable, DeviceCapability::hidppBattery,
+                  DeviceCapability::receiverIdentityResolved, DeviceCapability::profileResolved,
+                  DeviceCapability::hidppModeSwitch, DeviceCapability::detectedButtons}));
 
     // An online event of the other paired device reaches nobody; this device's starts a recovery.
     int from = static_cast<int>(effects.size());
