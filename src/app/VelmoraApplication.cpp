@@ -29,6 +29,7 @@
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "devices/AppliedDPIStore.h"
 #include "devices/CapabilityRegistry.h"
 #include "devices/LogitechDeviceRuntime.h"
 #include "devices/MouseDeviceDatabase.h"
@@ -143,6 +144,16 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     env.database = &MouseDeviceDatabase::shared();
     env.identities = &receiverIdentities;
     env.capabilities = &CapabilityRegistry::shared();
+    static AppliedDPIStore appliedDPIs(UserDefaults::standard());
+    env.appliedDPIs = &appliedDPIs;
+    env.storedUserDPI = [](const QString& logicalID) -> std::optional<int> {
+        const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
+        if (!record || !record->userDPI) return std::nullopt;
+        return static_cast<int>(*record->userDPI);
+    };
+    env.persistUserDPI = [](const QString& logicalID, int dpi) {
+        MouseDeviceRepository::shared().setUserDPI(dpi, logicalID);
+    };
     env.clock = &Clock::system();
     env.scheduler = &Scheduler::main();
     env.publishVirtualButton = [](const QString& logicalID, std::int16_t button, bool isDown) {

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/MainThread.h"
 #include "core/Scheduler.h"
+#include "devices/AppliedDPIStore.h"
 #include "devices/CapabilityRegistry.h"
 #include "devices/HexText.h"
 #include "devices/MouseDeviceDatabase.h"
@@ -76,6 +77,49 @@ LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment) : env_(std
                 if (auto still = alive.lock(); still && *still) onlineMonitorInvalidated(path, generation);
             });
         });
+    dpi_ = std::make_unique<DPIReconciler>(dpiDependencies(), *env_.scheduler);
+}
+
+DPIReconciler::Dependencies LogitechDeviceRuntime::dpiDependencies() {
+    DPIReconciler::Dependencies deps;
+    deps.writeTarget = [this](const QString& deviceID) -> std::optional<DPIWriteTarget> {
+        const auto token = tokenFor(deviceID);
+        if (!token) return std::nullopt;
+        return DPIWriteTarget{DPIWriteTargetUSB{token->endpoint}};
+    };
+    deps.write = [this](const QString& deviceID, const DPIWriteTarget& target, int dpi,
+                        std::function<void(std::optional<int>)> done) {
+        // The write goes to the slot's current session; a target that no longer is it writes nothing.
+        const auto* usb = std::get_if<DPIWriteTargetUSB>(&target);
+        const auto token = tokenFor(deviceID);
+        if (!usb || !token || !(token->endpoint == usb->endpoint)) {
+            done(std::nullopt);
+            return;
+        }
+        LogitechHIDPPService* service = env_.service;
+        inBackground<std::optional<int>>(
+            [service, token = *token, dpi] { return QCoro::waitFor(service->writeDPI(token, dpi)); },
+            [this, deviceID, token = *token, done = std::move(done)](std::optional<int> applied) {
+                done(tokenFor(deviceID) == token ? applied : std::nullopt);
+            });
+    };
+    deps.didApply = [this](const QString& deviceID, int dpi) {
+        // Kept for the online recovery's re-apply: the device may not reach the request.
+        appliedDPIByDeviceID_[deviceID] = dpi;
+        updateDevice(deviceID, [&](MouseDevice& record) { record.currentDPI = dpi; });
+    };
+    deps.logicalDeviceID = [this](const QString& deviceID) -> std::optional<QString> {
+        const auto found = device(deviceID);
+        if (!found) return std::nullopt;
+        return found->logicalDeviceID;
+    };
+    deps.persistUserDPI = [this](const QString& logicalID, int dpi) {
+        if (env_.persistUserDPI) env_.persistUserDPI(logicalID, dpi);
+    };
+    deps.persistAppliedDPI = [this](const QString& logicalID, int requested, int applied) {
+        if (env_.appliedDPIs) env_.appliedDPIs->set(logicalID, requested, applied);
+    };
+    return deps;
 }
 
 LogitechDeviceRuntime::~LogitechDeviceRuntime() {
@@ -113,6 +157,7 @@ MouseDeviceManager::Hooks LogitechDeviceRuntime::hooks() {
     hooks.forgetReceiverState = [this](const MouseDevice& device) { forgetReceiverState(device); };
     hooks.refreshReceiverBatteries = [this] { refreshReceiverBatteries(); };
     hooks.suspendDeviceWork = [this] { suspendDeviceWork(); };
+    hooks.resumeDPI = [this](const QString& reason) { dpi_->kick(reason); };
     return hooks;
 }
 
@@ -486,6 +531,7 @@ void LogitechDeviceRuntime::onlineMonitorSetupFinished(const QString& deviceID,
         refreshReceiverReadiness();
         refreshDivertReaders();
         readDeviceState(deviceID);
+        resumeStoredDPI(deviceID);
         return;
     }
     static constexpr double retries[] = {0.25, 1.0, 3.0};
@@ -573,18 +619,21 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
 }
 
 void LogitechDeviceRuntime::writeDPI(const QString& deviceID, int dpi) {
-    requestedDPIByDeviceID_[deviceID] = dpi;
-    const auto token = tokenFor(deviceID);
-    if (!token) return;
-    LogitechHIDPPService* service = env_.service;
-    inBackground<std::optional<int>>(
-        [service, token = *token, dpi] { return QCoro::waitFor(service->writeDPI(token, dpi)); },
-        [this, deviceID, token = *token](std::optional<int> applied) {
-            if (!applied || tokenFor(deviceID) != token) return;
-            // Kept beside the request: the device may not reach it.
-            appliedDPIByDeviceID_[deviceID] = *applied;
-            updateDevice(deviceID, [&](MouseDevice& record) { record.currentDPI = *applied; });
-        });
+    dpi_->setIntent(deviceID, dpi);
+}
+
+// Once the slot's session is up: pending intents are written, and a stored user DPI is asked for as
+// the value the device applied for it last time (a clamped request is not asked for again).
+void LogitechDeviceRuntime::resumeStoredDPI(const QString& deviceID) {
+    dpi_->kick(QStringLiteral("receiverIndex_bound:") + deviceID);
+    if (dpi_->intent(deviceID) || !env_.storedUserDPI) return;
+    const auto found = device(deviceID);
+    if (!found) return;
+    const auto stored = env_.storedUserDPI(found->logicalDeviceID);
+    if (!stored || *stored < 1) return;
+    const int reachable =
+        env_.appliedDPIs ? env_.appliedDPIs->reachableDPI(found->logicalDeviceID, *stored) : *stored;
+    dpi_->setIntent(deviceID, reachable, *stored);
 }
 
 std::optional<int> LogitechDeviceRuntime::appliedDPI(const QString& deviceID) const {
@@ -914,7 +963,7 @@ void LogitechDeviceRuntime::stopAllDivertReaders() {
 void LogitechDeviceRuntime::tearDownDeviceRuntime(const QString& deviceID) {
     recoveries_.erase(deviceID);
     recoveryRuns_.erase(deviceID);
-    requestedDPIByDeviceID_.erase(deviceID);
+    dpi_->supersedeIntent(deviceID);
 }
 
 void LogitechDeviceRuntime::cancelDeviceWork(const QString& deviceID) {
@@ -929,6 +978,7 @@ void LogitechDeviceRuntime::forgetReceiverState(const MouseDevice& device) {
         env_.service->unregisterReceiverOnlineMonitor(*entry->second.endpoint);
     readiness_.erase(device.id);
     appliedDPIByDeviceID_.erase(device.id);
+    dpi_->forget(device.id);
     if (auto watch = activityWatchByDeviceID_.find(device.id); watch != activityWatchByDeviceID_.end()) {
         if (env_.endActivityWatch) env_.endActivityWatch(watch->second);
         activityWatchByDeviceID_.erase(watch);

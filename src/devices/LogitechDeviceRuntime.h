@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/DPIReconciler.h"
 #include "devices/MouseDevice.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/ProbeSessionCoordinator.h"
@@ -18,6 +19,7 @@
 
 namespace velmora {
 
+class AppliedDPIStore;
 class CapabilityRegistry;
 class Clock;
 class LogitechHIDPPService;
@@ -62,8 +64,12 @@ public:
         MouseDeviceDatabase* database = nullptr;
         ReceiverIdentityStore* identities = nullptr;
         CapabilityRegistry* capabilities = nullptr; // refreshed on every change of a device's record
-        Clock* clock = nullptr;                     // monotonic uptime for every deadline
-        Scheduler* scheduler = nullptr;             // maintenance jobs and reader pauses
+        // The user's DPI on the device record (by logical id) and the value the device applied for it.
+        std::function<std::optional<int>(const QString& logicalDeviceID)> storedUserDPI;
+        std::function<void(const QString& logicalDeviceID, int dpi)> persistUserDPI;
+        AppliedDPIStore* appliedDPIs = nullptr;
+        Clock* clock = nullptr;         // monotonic uptime for every deadline
+        Scheduler* scheduler = nullptr; // maintenance jobs and reader pauses
         // Runs a blocking HID++ step off the main thread (the global thread pool by default).
         std::function<void(std::function<void()>)> runInBackground;
         // Diverted buttons reach the gesture engines as virtual buttons of the raw HID stream.
@@ -106,6 +112,7 @@ public:
     // DPI and wheel.
     void writeDPI(const QString& deviceID, int dpi);
     std::optional<int> appliedDPI(const QString& deviceID) const;
+    const DPIReconciler& dpiReconciler() const { return *dpi_; }
     // False when the device is not connected or has no HID++ link (nothing is sent).
     bool toggleScrollWheelMode(const QString& deviceOrLogicalID);
 
@@ -151,6 +158,8 @@ private:
     // Changes the manager's record and refreshes the device's capability snapshot.
     void updateDevice(const QString& deviceID, const std::function<void(MouseDevice&)>& change);
     void refreshCapabilities(const QString& deviceID);
+    DPIReconciler::Dependencies dpiDependencies();
+    void resumeStoredDPI(const QString& deviceID);
     void runDueMaintenanceJobs();
     void armMaintenanceTimer();
     void bindEndpoint(const MouseDevice& device, const LogitechUSBEndpoint& endpoint);
@@ -169,6 +178,7 @@ private:
     Environment env_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ProbeSessionCoordinator probes_;
+    std::unique_ptr<DPIReconciler> dpi_;
     std::map<QString, ReceiverReadinessState> readiness_;
     std::map<QString, double> deadlines_;
     std::uint64_t maintenanceTimer_ = 0;
@@ -176,7 +186,6 @@ private:
     std::map<QString, RecoveryState> recoveries_;
     std::map<QString, std::uint64_t> recoveryRuns_; // device id -> run number, for stale completions
     std::uint64_t nextRecoveryRun_ = 1;
-    std::map<QString, int> requestedDPIByDeviceID_;
     std::map<QString, int> appliedDPIByDeviceID_;
     std::map<QString, DivertReader> divertReaders_;
     std::map<QString, bool> modePressedByDeviceID_;
