@@ -25,9 +25,6 @@ constexpr int runtimeDormantIdentityAttempts = 20;
 constexpr double runtimeBatteryInterval = 60.0;
 constexpr double runtimeHIDPP1RetryDelay = 3.0;
 constexpr std::uint16_t runtimeModeSwitchCID = 0x00C4;
-const QString kRuntimeIdentityJob = QStringLiteral("identity:");
-const QString kRuntimeMonitorJob = QStringLiteral("monitor:");
-const QString kRuntimeBatteryJob = QStringLiteral("battery");
 
 bool runtimeIsReceiverDevice(const MouseDevice& device) {
     return device.vendorID == kLogitechVendorID && device.transportTypeRaw == QStringLiteral("usbReceiver");
@@ -78,6 +75,9 @@ LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment) : env_(std
             });
         });
     dpi_ = std::make_unique<DPIReconciler>(dpiDependencies(), *env_.scheduler);
+    maintenance_ = std::make_unique<DeviceMaintenanceScheduler>(
+        *env_.clock, *env_.scheduler,
+        [this](const std::vector<DeviceMaintenanceJob>& due) { runDueMaintenanceJobs(due); });
 }
 
 DPIReconciler::Dependencies LogitechDeviceRuntime::dpiDependencies() {
@@ -126,7 +126,7 @@ LogitechDeviceRuntime::~LogitechDeviceRuntime() {
     *alive_ = false;
     env_.service->setReceiverOnlineEventHandler({});
     env_.service->setReceiverOnlineMonitorInvalidationHandler({});
-    if (maintenanceTimer_) env_.scheduler->cancel(maintenanceTimer_);
+    maintenance_.reset();
     for (auto& [id, reader] : divertReaders_) {
         if (reader.timer) env_.scheduler->cancel(reader.timer);
     }
@@ -215,14 +215,13 @@ void LogitechDeviceRuntime::resetReceiverReadiness(const QString& deviceID) {
 
 void LogitechDeviceRuntime::refreshReceiverReadiness() {
     if (env_.manager->hidRuntimeSuspended()) {
-        deadlines_.clear();
-        if (maintenanceTimer_) env_.scheduler->cancel(maintenanceTimer_);
-        maintenanceTimer_ = 0;
+        maintenance_->setDeadlines({});
+        maintenance_->stop();
         armDormantIdentityWatch({});
         return;
     }
     const double now = env_.clock->uptime();
-    std::map<QString, double> next;
+    DeviceMaintenanceScheduler::Deadlines next;
     std::map<QString, std::uint64_t> watches;
     bool anyReceiver = false;
     const auto& registryIDs = env_.manager->receiverRegistryIDByDeviceID();
@@ -240,65 +239,48 @@ void LogitechDeviceRuntime::refreshReceiverReadiness() {
                 watches[candidate.id] = registry->second;
         }
         if (!probing && !state.endpoint && !exhausted)
-            next[kRuntimeIdentityJob + candidate.id] = state.nextIdentityRetryAt;
+            next[DeviceMaintenanceJob::identity(candidate.id)] = state.nextIdentityRetryAt;
         if (state.endpoint && !state.onlineMonitorGeneration && !state.onlineMonitorSetupInFlight &&
             state.nextOnlineMonitorRetryAt)
-            next[kRuntimeMonitorJob + candidate.id] = *state.nextOnlineMonitorRetryAt;
+            next[DeviceMaintenanceJob::onlineMonitor(candidate.id)] = *state.nextOnlineMonitorRetryAt;
     }
     armDormantIdentityWatch(watches);
     if (anyReceiver) {
-        auto battery = deadlines_.find(kRuntimeBatteryJob);
-        next[kRuntimeBatteryJob] =
-            battery != deadlines_.end() ? battery->second : now + runtimeBatteryInterval;
+        // A battery job that just ran has left the map: it comes back 60 s later.
+        const auto battery = maintenance_->deadline(DeviceMaintenanceJob::receiverBattery());
+        next[DeviceMaintenanceJob::receiverBattery()] = battery ? *battery : now + runtimeBatteryInterval;
     }
-    if (next == deadlines_) return;
-    deadlines_ = std::move(next);
-    armMaintenanceTimer();
+    if (next == maintenance_->deadlines()) return;
+    maintenance_->setDeadlines(std::move(next));
+    maintenance_->reschedule();
 }
 
-void LogitechDeviceRuntime::armMaintenanceTimer() {
-    if (maintenanceTimer_) env_.scheduler->cancel(maintenanceTimer_);
-    maintenanceTimer_ = 0;
-    if (deadlines_.empty()) return;
-    double earliest = deadlines_.begin()->second;
-    for (const auto& [job, deadline] : deadlines_)
-        earliest = std::min(earliest, deadline);
-    std::weak_ptr<bool> alive = alive_;
-    maintenanceTimer_ =
-        env_.scheduler->schedule(std::max(0.0, earliest - env_.clock->uptime()), [this, alive] {
-            if (alive.expired()) return;
-            maintenanceTimer_ = 0;
-            runDueMaintenanceJobs();
-        });
+std::map<QString, double> LogitechDeviceRuntime::maintenanceDeadlines() const {
+    std::map<QString, double> named;
+    for (const auto& [job, deadline] : maintenance_->deadlines())
+        named[job.name()] = deadline;
+    return named;
 }
 
-void LogitechDeviceRuntime::runDueMaintenanceJobs() {
-    const double now = env_.clock->uptime();
-    std::vector<QString> due;
-    for (auto it = deadlines_.begin(); it != deadlines_.end();) {
-        if (it->second <= now) {
-            due.push_back(it->first);
-            it = deadlines_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (const QString& job : due) {
-        if (job.startsWith(kRuntimeIdentityJob)) {
-            if (auto found = device(job.mid(kRuntimeIdentityJob.size()))) startReceiverIdentityProbe(*found);
-        } else if (job.startsWith(kRuntimeMonitorJob)) {
-            const QString id = job.mid(kRuntimeMonitorJob.size());
-            if (auto entry = readiness_.find(id); entry != readiness_.end() && entry->second.endpoint)
-                armOnlineMonitor(id, *entry->second.endpoint);
-        } else if (job == kRuntimeBatteryJob) {
+void LogitechDeviceRuntime::runDueMaintenanceJobs(const std::vector<DeviceMaintenanceJob>& due) {
+    for (const DeviceMaintenanceJob& job : due) {
+        switch (job.kind) {
+        case DeviceMaintenanceJob::Kind::receiverIdentity:
+            if (auto found = device(job.deviceID)) startReceiverIdentityProbe(*found);
+            break;
+        case DeviceMaintenanceJob::Kind::receiverOnlineMonitor:
+            if (auto entry = readiness_.find(job.deviceID);
+                entry != readiness_.end() && entry->second.endpoint)
+                armOnlineMonitor(job.deviceID, *entry->second.endpoint);
+            break;
+        case DeviceMaintenanceJob::Kind::receiverBattery:
             refreshReceiverBatteries();
+            break;
+        case DeviceMaintenanceJob::Kind::bleBattery:
+            break; // Bluetooth LE mice are served elsewhere
         }
     }
-    // The schedule is rebuilt from the records; a battery job that just ran comes back 60 s later.
-    deadlines_.erase(kRuntimeBatteryJob);
-    const auto before = deadlines_;
     refreshReceiverReadiness();
-    if (deadlines_ == before) armMaintenanceTimer();
 }
 
 void LogitechDeviceRuntime::armDormantIdentityWatch(const std::map<QString, std::uint64_t>& watches) {
@@ -530,8 +512,8 @@ void LogitechDeviceRuntime::onlineMonitorSetupFinished(const QString& deviceID,
                 QStringLiteral(" generation=") + QString::number(*generation));
         refreshReceiverReadiness();
         refreshDivertReaders();
+        dpi_->kick(QStringLiteral("receiverIndex_bound:") + deviceID);
         readDeviceState(deviceID);
-        resumeStoredDPI(deviceID);
         return;
     }
     static constexpr double retries[] = {0.25, 1.0, 3.0};
@@ -604,6 +586,8 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
             updateDevice(deviceID, [&](MouseDevice& record) { runtimeApplyDPI(record, info); });
             logInfo(QStringLiteral("🎯 [DPI] device DPI current=") + QString::number(info.current) +
                     QStringLiteral(" deviceID=") + deviceID);
+            // After the read, so the value read never overwrites the one written.
+            resumeStoredDPI(deviceID);
         });
     probes_.start<WheelModeSupport>(
         deviceID, ProbeKind::wheelCapability,
@@ -622,10 +606,9 @@ void LogitechDeviceRuntime::writeDPI(const QString& deviceID, int dpi) {
     dpi_->setIntent(deviceID, dpi);
 }
 
-// Once the slot's session is up: pending intents are written, and a stored user DPI is asked for as
-// the value the device applied for it last time (a clamped request is not asked for again).
+// Once the device's DPI is known: a stored user DPI is asked for as the value the device applied for
+// it last time (a clamped request is not asked for again).
 void LogitechDeviceRuntime::resumeStoredDPI(const QString& deviceID) {
-    dpi_->kick(QStringLiteral("receiverIndex_bound:") + deviceID);
     if (dpi_->intent(deviceID) || !env_.storedUserDPI) return;
     const auto found = device(deviceID);
     if (!found) return;

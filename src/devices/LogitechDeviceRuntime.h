@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/DPIReconciler.h"
+#include "devices/DeviceMaintenanceScheduler.h"
 #include "devices/MouseDevice.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/ProbeSessionCoordinator.h"
@@ -137,7 +138,7 @@ public:
 
     const std::map<QString, ReceiverReadinessState>& readiness() const { return readiness_; }
     // Deadlines of the pending maintenance jobs, by job name ("identity:<id>", "monitor:<id>", "battery").
-    const std::map<QString, double>& maintenanceDeadlines() const { return deadlines_; }
+    std::map<QString, double> maintenanceDeadlines() const;
 
 private:
     struct RecoveryState {
@@ -160,8 +161,7 @@ private:
     void refreshCapabilities(const QString& deviceID);
     DPIReconciler::Dependencies dpiDependencies();
     void resumeStoredDPI(const QString& deviceID);
-    void runDueMaintenanceJobs();
-    void armMaintenanceTimer();
+    void runDueMaintenanceJobs(const std::vector<DeviceMaintenanceJob>& due);
     void bindEndpoint(const MouseDevice& device, const LogitechUSBEndpoint& endpoint);
     void readDeviceState(const QString& deviceID);
     void startOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token, std::uint64_t epoch);
@@ -180,8 +180,7 @@ private:
     ProbeSessionCoordinator probes_;
     std::unique_ptr<DPIReconciler> dpi_;
     std::map<QString, ReceiverReadinessState> readiness_;
-    std::map<QString, double> deadlines_;
-    std::uint64_t maintenanceTimer_ = 0;
+    std::unique_ptr<DeviceMaintenanceScheduler> maintenance_;
     std::map<QString, std::uint64_t> activityWatchByDeviceID_;
     std::map<QString, RecoveryState> recoveries_;
     std::map<QString, std::uint64_t> recoveryRuns_; // device id -> run number, for stale completions
