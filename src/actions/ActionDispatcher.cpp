@@ -54,7 +54,8 @@ ActionDispatcher& ActionDispatcher::shared() {
         };
         env.connectedDevices = [] { return MouseDeviceManager::shared().connectedDevices(); };
         env.toggleScrollWheelMode = [](const QString& deviceID) {
-            if (const auto& toggle = MouseDeviceHooks::shared().toggleScrollWheelMode) toggle(deviceID);
+            const auto& toggle = MouseDeviceHooks::shared().toggleScrollWheelMode;
+            return toggle && toggle(deviceID);
         };
         return env;
     }());

@@ -48,8 +48,8 @@ public:
         std::function<std::optional<QString>()> frontmostBundleID;
         // The mice connected now (the device manager's list); empty = none.
         std::function<std::vector<MouseDevice>()> connectedDevices;
-        // Switches a mouse's wheel mode; returns at once.
-        std::function<void(const QString& deviceID)> toggleScrollWheelMode;
+        // Switches a mouse's wheel mode; returns at once, false when the device is not connected.
+        std::function<bool(const QString& deviceID)> toggleScrollWheelMode;
     };
 
     // An override chosen for the frontmost application.
@@ -147,7 +147,7 @@ private:
     PreparedRun prepareRun(const QUuid& mappingID);
     void finishRun(const QUuid& mappingID, const ActionExecutable& action);
     void failRun(const QUuid& mappingID, const ActionExecutable& action, const QString& error);
-    void toggleWheelMode(const QUuid& mappingID, const ScrollWheelModeAction& action);
+    bool toggleWheelMode(const QUuid& mappingID, const ScrollWheelModeAction& action);
     QString resolveDeviceAlias(const QString& deviceID) const;
     void startObservingOverrides();
     void refreshSmoothScrollLater();

@@ -142,26 +142,30 @@ ActionDispatcher::PreparedRun ActionDispatcher::prepareRun(const QUuid& mappingI
         trace(QStringLiteral("execute_start id=") + idText(mappingID) + QStringLiteral(" action=") +
               actionName(*action) + QStringLiteral(" mapping=") + runLabel);
     if (const auto* wheel = dynamic_cast<const ScrollWheelModeAction*>(action.get())) {
-        toggleWheelMode(mappingID, *wheel);
-        return {Step::finished, nullptr};
+        return {toggleWheelMode(mappingID, *wheel) ? Step::finished : Step::invalid, nullptr};
     }
     return {Step::run, std::move(action)};
 }
 
-void ActionDispatcher::toggleWheelMode(const QUuid& mappingID, const ScrollWheelModeAction& action) {
+// False when the device is not connected: the run fails instead of counting as done.
+bool ActionDispatcher::toggleWheelMode(const QUuid& mappingID, const ScrollWheelModeAction& action) {
     std::optional<QString> deviceID = action.targetDeviceID;
     if (!deviceID) deviceID = mappingMeta_.value(mappingID).deviceID;
     if (!deviceID) {
         if (tracing())
             trace(QStringLiteral("execute_blocked id=") + idText(mappingID) +
                   QStringLiteral(" reason=wheel_no_device"));
-        return;
+        return true;
     }
-    if (env_.toggleScrollWheelMode) env_.toggleScrollWheelMode(*deviceID);
+    if (!env_.toggleScrollWheelMode || !env_.toggleScrollWheelMode(*deviceID)) {
+        failRun(mappingID, action, QStringLiteral("device not connected ") + *deviceID);
+        return false;
+    }
     if (tracing())
         trace(QStringLiteral("execute_done id=") + idText(mappingID) +
               QStringLiteral(" action=ScrollWheelModeAction device=") + *deviceID);
     postActionDidExecute(QStringLiteral("arrow.up.arrow.down"), displayName(ActionType::scrollWheelMode));
+    return true;
 }
 
 void ActionDispatcher::finishRun(const QUuid& mappingID, const ActionExecutable& action) {

@@ -7,6 +7,7 @@ namespace velmora {
 MouseDeviceHooks& MouseDeviceHooks::shared() {
     static MouseDeviceHooks hooks{[](const QString& deviceID) {
         logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: device not found id=") + deviceID);
+        return false;
     }};
     return hooks;
 }

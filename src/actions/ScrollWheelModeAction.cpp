@@ -34,7 +34,7 @@ QCoro::Task<void> ScrollWheelModeAction::execute() const {
             (targetDeviceID ? QStringLiteral("no device manager") : QStringLiteral("no target device")));
         return refuse(ActionError::invalidAction());
     }
-    toggle(*targetDeviceID);
+    if (!toggle(*targetDeviceID)) return refuse(ActionError::invalidAction());
     return nothing();
 }
 

@@ -30,6 +30,8 @@
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "devices/AppliedDPIStore.h"
+#include "devices/CapabilityRegistry.h"
 #include "devices/LogitechDeviceRuntime.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseDeviceManager.h"
@@ -142,6 +144,17 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     env.manager = &MouseDeviceManager::shared();
     env.database = &MouseDeviceDatabase::shared();
     env.identities = &receiverIdentities;
+    env.capabilities = &CapabilityRegistry::shared();
+    static AppliedDPIStore appliedDPIs(UserDefaults::standard());
+    env.appliedDPIs = &appliedDPIs;
+    env.storedUserDPI = [](const QString& logicalID) -> std::optional<int> {
+        const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
+        if (!record || !record->userDPI) return std::nullopt;
+        return static_cast<int>(*record->userDPI);
+    };
+    env.persistUserDPI = [](const QString& logicalID, int dpi) {
+        MouseDeviceRepository::shared().setUserDPI(dpi, logicalID);
+    };
     env.clock = &Clock::system();
     env.scheduler = &Scheduler::main();
     env.publishVirtualButton = [](const QString& logicalID, std::int16_t button, bool isDown) {
@@ -169,7 +182,7 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     MouseDeviceManager::shared().setHooks(runtime->hooks());
     MouseDeviceHooks deviceHooks;
     deviceHooks.toggleScrollWheelMode = [handle](const QString& deviceID) {
-        handle->toggleScrollWheelMode(deviceID);
+        return handle->toggleScrollWheelMode(deviceID);
     };
     MouseDeviceHooks::install(std::move(deviceHooks));
     hooks.hidpp.invalidateUSBSessionsOnWake = [] {

@@ -4,6 +4,8 @@
 #include "core/Clock.h"
 #include "core/MainThread.h"
 #include "core/Scheduler.h"
+#include "devices/AppliedDPIStore.h"
+#include "devices/CapabilityRegistry.h"
 #include "devices/HexText.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseTransportType.h"
@@ -23,9 +25,6 @@ constexpr int runtimeDormantIdentityAttempts = 20;
 constexpr double runtimeBatteryInterval = 60.0;
 constexpr double runtimeHIDPP1RetryDelay = 3.0;
 constexpr std::uint16_t runtimeModeSwitchCID = 0x00C4;
-const QString kRuntimeIdentityJob = QStringLiteral("identity:");
-const QString kRuntimeMonitorJob = QStringLiteral("monitor:");
-const QString kRuntimeBatteryJob = QStringLiteral("battery");
 
 bool runtimeIsReceiverDevice(const MouseDevice& device) {
     return device.vendorID == kLogitechVendorID && device.transportTypeRaw == QStringLiteral("usbReceiver");
@@ -75,13 +74,59 @@ LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment) : env_(std
                 if (auto still = alive.lock(); still && *still) onlineMonitorInvalidated(path, generation);
             });
         });
+    dpi_ = std::make_unique<DPIReconciler>(dpiDependencies(), *env_.scheduler);
+    maintenance_ = std::make_unique<DeviceMaintenanceScheduler>(
+        *env_.clock, *env_.scheduler,
+        [this](const std::vector<DeviceMaintenanceJob>& due) { runDueMaintenanceJobs(due); });
+}
+
+DPIReconciler::Dependencies LogitechDeviceRuntime::dpiDependencies() {
+    DPIReconciler::Dependencies deps;
+    deps.writeTarget = [this](const QString& deviceID) -> std::optional<DPIWriteTarget> {
+        const auto token = tokenFor(deviceID);
+        if (!token) return std::nullopt;
+        return DPIWriteTarget{DPIWriteTargetUSB{token->endpoint}};
+    };
+    deps.write = [this](const QString& deviceID, const DPIWriteTarget& target, int dpi,
+                        std::function<void(std::optional<int>)> done) {
+        // The write goes to the slot's current session; a target that no longer is it writes nothing.
+        const auto* usb = std::get_if<DPIWriteTargetUSB>(&target);
+        const auto token = tokenFor(deviceID);
+        if (!usb || !token || !(token->endpoint == usb->endpoint)) {
+            done(std::nullopt);
+            return;
+        }
+        LogitechHIDPPService* service = env_.service;
+        inBackground<std::optional<int>>(
+            [service, token = *token, dpi] { return QCoro::waitFor(service->writeDPI(token, dpi)); },
+            [this, deviceID, token = *token, done = std::move(done)](std::optional<int> applied) {
+                done(tokenFor(deviceID) == token ? applied : std::nullopt);
+            });
+    };
+    deps.didApply = [this](const QString& deviceID, int dpi) {
+        // Kept for the online recovery's re-apply: the device may not reach the request.
+        appliedDPIByDeviceID_[deviceID] = dpi;
+        updateDevice(deviceID, [&](MouseDevice& record) { record.currentDPI = dpi; });
+    };
+    deps.logicalDeviceID = [this](const QString& deviceID) -> std::optional<QString> {
+        const auto found = device(deviceID);
+        if (!found) return std::nullopt;
+        return found->logicalDeviceID;
+    };
+    deps.persistUserDPI = [this](const QString& logicalID, int dpi) {
+        if (env_.persistUserDPI) env_.persistUserDPI(logicalID, dpi);
+    };
+    deps.persistAppliedDPI = [this](const QString& logicalID, int requested, int applied) {
+        if (env_.appliedDPIs) env_.appliedDPIs->set(logicalID, requested, applied);
+    };
+    return deps;
 }
 
 LogitechDeviceRuntime::~LogitechDeviceRuntime() {
     *alive_ = false;
     env_.service->setReceiverOnlineEventHandler({});
     env_.service->setReceiverOnlineMonitorInvalidationHandler({});
-    if (maintenanceTimer_) env_.scheduler->cancel(maintenanceTimer_);
+    maintenance_.reset();
     for (auto& [id, reader] : divertReaders_) {
         if (reader.timer) env_.scheduler->cancel(reader.timer);
     }
@@ -112,6 +157,7 @@ MouseDeviceManager::Hooks LogitechDeviceRuntime::hooks() {
     hooks.forgetReceiverState = [this](const MouseDevice& device) { forgetReceiverState(device); };
     hooks.refreshReceiverBatteries = [this] { refreshReceiverBatteries(); };
     hooks.suspendDeviceWork = [this] { suspendDeviceWork(); };
+    hooks.resumeDPI = [this](const QString& reason) { dpi_->kick(reason); };
     return hooks;
 }
 
@@ -120,6 +166,20 @@ std::optional<MouseDevice> LogitechDeviceRuntime::device(const QString& deviceID
         if (candidate.id == deviceID) return candidate;
     }
     return std::nullopt;
+}
+
+void LogitechDeviceRuntime::updateDevice(const QString& deviceID,
+                                         const std::function<void(MouseDevice&)>& change) {
+    env_.manager->updateConnectedDevice(deviceID, change);
+    refreshCapabilities(deviceID);
+}
+
+void LogitechDeviceRuntime::refreshCapabilities(const QString& deviceID) {
+    if (!env_.capabilities) return;
+    const auto found = device(deviceID);
+    if (!found) return;
+    const auto entry = readiness_.find(deviceID);
+    env_.capabilities->update(*found, entry != readiness_.end() && entry->second.receiverIndex.has_value());
 }
 
 std::optional<HIDPPUSBSessionToken> LogitechDeviceRuntime::tokenFor(const QString& deviceID) const {
@@ -155,14 +215,13 @@ void LogitechDeviceRuntime::resetReceiverReadiness(const QString& deviceID) {
 
 void LogitechDeviceRuntime::refreshReceiverReadiness() {
     if (env_.manager->hidRuntimeSuspended()) {
-        deadlines_.clear();
-        if (maintenanceTimer_) env_.scheduler->cancel(maintenanceTimer_);
-        maintenanceTimer_ = 0;
+        maintenance_->setDeadlines({});
+        maintenance_->stop();
         armDormantIdentityWatch({});
         return;
     }
     const double now = env_.clock->uptime();
-    std::map<QString, double> next;
+    DeviceMaintenanceScheduler::Deadlines next;
     std::map<QString, std::uint64_t> watches;
     bool anyReceiver = false;
     const auto& registryIDs = env_.manager->receiverRegistryIDByDeviceID();
@@ -180,65 +239,48 @@ void LogitechDeviceRuntime::refreshReceiverReadiness() {
                 watches[candidate.id] = registry->second;
         }
         if (!probing && !state.endpoint && !exhausted)
-            next[kRuntimeIdentityJob + candidate.id] = state.nextIdentityRetryAt;
+            next[DeviceMaintenanceJob::identity(candidate.id)] = state.nextIdentityRetryAt;
         if (state.endpoint && !state.onlineMonitorGeneration && !state.onlineMonitorSetupInFlight &&
             state.nextOnlineMonitorRetryAt)
-            next[kRuntimeMonitorJob + candidate.id] = *state.nextOnlineMonitorRetryAt;
+            next[DeviceMaintenanceJob::onlineMonitor(candidate.id)] = *state.nextOnlineMonitorRetryAt;
     }
     armDormantIdentityWatch(watches);
     if (anyReceiver) {
-        auto battery = deadlines_.find(kRuntimeBatteryJob);
-        next[kRuntimeBatteryJob] =
-            battery != deadlines_.end() ? battery->second : now + runtimeBatteryInterval;
+        // A battery job that just ran has left the map: it comes back 60 s later.
+        const auto battery = maintenance_->deadline(DeviceMaintenanceJob::receiverBattery());
+        next[DeviceMaintenanceJob::receiverBattery()] = battery ? *battery : now + runtimeBatteryInterval;
     }
-    if (next == deadlines_) return;
-    deadlines_ = std::move(next);
-    armMaintenanceTimer();
+    if (next == maintenance_->deadlines()) return;
+    maintenance_->setDeadlines(std::move(next));
+    maintenance_->reschedule();
 }
 
-void LogitechDeviceRuntime::armMaintenanceTimer() {
-    if (maintenanceTimer_) env_.scheduler->cancel(maintenanceTimer_);
-    maintenanceTimer_ = 0;
-    if (deadlines_.empty()) return;
-    double earliest = deadlines_.begin()->second;
-    for (const auto& [job, deadline] : deadlines_)
-        earliest = std::min(earliest, deadline);
-    std::weak_ptr<bool> alive = alive_;
-    maintenanceTimer_ =
-        env_.scheduler->schedule(std::max(0.0, earliest - env_.clock->uptime()), [this, alive] {
-            if (alive.expired()) return;
-            maintenanceTimer_ = 0;
-            runDueMaintenanceJobs();
-        });
+std::map<QString, double> LogitechDeviceRuntime::maintenanceDeadlines() const {
+    std::map<QString, double> named;
+    for (const auto& [job, deadline] : maintenance_->deadlines())
+        named[job.name()] = deadline;
+    return named;
 }
 
-void LogitechDeviceRuntime::runDueMaintenanceJobs() {
-    const double now = env_.clock->uptime();
-    std::vector<QString> due;
-    for (auto it = deadlines_.begin(); it != deadlines_.end();) {
-        if (it->second <= now) {
-            due.push_back(it->first);
-            it = deadlines_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (const QString& job : due) {
-        if (job.startsWith(kRuntimeIdentityJob)) {
-            if (auto found = device(job.mid(kRuntimeIdentityJob.size()))) startReceiverIdentityProbe(*found);
-        } else if (job.startsWith(kRuntimeMonitorJob)) {
-            const QString id = job.mid(kRuntimeMonitorJob.size());
-            if (auto entry = readiness_.find(id); entry != readiness_.end() && entry->second.endpoint)
-                armOnlineMonitor(id, *entry->second.endpoint);
-        } else if (job == kRuntimeBatteryJob) {
+void LogitechDeviceRuntime::runDueMaintenanceJobs(const std::vector<DeviceMaintenanceJob>& due) {
+    for (const DeviceMaintenanceJob& job : due) {
+        switch (job.kind) {
+        case DeviceMaintenanceJob::Kind::receiverIdentity:
+            if (auto found = device(job.deviceID)) startReceiverIdentityProbe(*found);
+            break;
+        case DeviceMaintenanceJob::Kind::receiverOnlineMonitor:
+            if (auto entry = readiness_.find(job.deviceID);
+                entry != readiness_.end() && entry->second.endpoint)
+                armOnlineMonitor(job.deviceID, *entry->second.endpoint);
+            break;
+        case DeviceMaintenanceJob::Kind::receiverBattery:
             refreshReceiverBatteries();
+            break;
+        case DeviceMaintenanceJob::Kind::bleBattery:
+            break; // Bluetooth LE mice are served elsewhere
         }
     }
-    // The schedule is rebuilt from the records; a battery job that just ran comes back 60 s later.
-    deadlines_.erase(kRuntimeBatteryJob);
-    const auto before = deadlines_;
     refreshReceiverReadiness();
-    if (deadlines_ == before) armMaintenanceTimer();
 }
 
 void LogitechDeviceRuntime::armDormantIdentityWatch(const std::map<QString, std::uint64_t>& watches) {
@@ -378,7 +420,7 @@ void LogitechDeviceRuntime::handleReceiverIdentityResult(
             mapped = true;
         }
     }
-    env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+    updateDevice(deviceID, [&](MouseDevice& record) {
         record.lastHidppModelHint = identity->modelHint;
         if (profile) {
             record.profile = profile;
@@ -422,6 +464,7 @@ void LogitechDeviceRuntime::bindEndpoint(const MouseDevice& target, const Logite
     state.profileResolvedByHIDPP1 = true;
     logInfo(QStringLiteral("[HID++] receiverIndex=") + QString::number(endpoint.receiverIndex) +
             QStringLiteral(" bound (HID++2 live) for deviceID=") + target.id);
+    refreshCapabilities(target.id);
     armOnlineMonitor(target.id, endpoint);
 }
 
@@ -462,6 +505,7 @@ void LogitechDeviceRuntime::onlineMonitorSetupFinished(const QString& deviceID,
                 QStringLiteral(" generation=") + QString::number(*generation));
         refreshReceiverReadiness();
         refreshDivertReaders();
+        dpi_->kick(QStringLiteral("receiverIndex_bound:") + deviceID);
         readDeviceState(deviceID);
         return;
     }
@@ -509,7 +553,7 @@ void LogitechDeviceRuntime::refreshReceiverBatteries() {
                 return QCoro::waitFor(service->readBattery(token));
             },
             [this, deviceID](LogitechBatteryStatus status) {
-                env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+                updateDevice(deviceID, [&](MouseDevice& record) {
                     if (status.percentage > 0) record.batteryLevel = status.percentage;
                 });
                 logInfo(QStringLiteral("[HID++] receiver battery deviceID=") + deviceID +
@@ -532,10 +576,11 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
             return std::nullopt;
         },
         [this, deviceID](LogitechDPIInfo info) {
-            env_.manager->updateConnectedDevice(deviceID,
-                                                [&](MouseDevice& record) { runtimeApplyDPI(record, info); });
+            updateDevice(deviceID, [&](MouseDevice& record) { runtimeApplyDPI(record, info); });
             logInfo(QStringLiteral("🎯 [DPI] device DPI current=") + QString::number(info.current) +
                     QStringLiteral(" deviceID=") + deviceID);
+            // After the read, so the value read never overwrites the one written.
+            resumeStoredDPI(deviceID);
         });
     probes_.start<WheelModeSupport>(
         deviceID, ProbeKind::wheelCapability,
@@ -544,26 +589,27 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
         },
         [this, deviceID](WheelModeSupport support) {
             if (support == WheelModeSupport::unavailable) return;
-            env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+            updateDevice(deviceID, [&](MouseDevice& record) {
                 record.supportsScrollWheelMode = support == WheelModeSupport::supported;
             });
         });
 }
 
 void LogitechDeviceRuntime::writeDPI(const QString& deviceID, int dpi) {
-    requestedDPIByDeviceID_[deviceID] = dpi;
-    const auto token = tokenFor(deviceID);
-    if (!token) return;
-    LogitechHIDPPService* service = env_.service;
-    inBackground<std::optional<int>>(
-        [service, token = *token, dpi] { return QCoro::waitFor(service->writeDPI(token, dpi)); },
-        [this, deviceID, token = *token](std::optional<int> applied) {
-            if (!applied || tokenFor(deviceID) != token) return;
-            // Kept beside the request: the device may not reach it.
-            appliedDPIByDeviceID_[deviceID] = *applied;
-            env_.manager->updateConnectedDevice(deviceID,
-                                                [&](MouseDevice& record) { record.currentDPI = *applied; });
-        });
+    dpi_->setIntent(deviceID, dpi);
+}
+
+// Once the device's DPI is known: a stored user DPI is asked for as the value the device applied for
+// it last time (a clamped request is not asked for again).
+void LogitechDeviceRuntime::resumeStoredDPI(const QString& deviceID) {
+    if (dpi_->intent(deviceID) || !env_.storedUserDPI) return;
+    const auto found = device(deviceID);
+    if (!found) return;
+    const auto stored = env_.storedUserDPI(found->logicalDeviceID);
+    if (!stored || *stored < 1) return;
+    const int reachable =
+        env_.appliedDPIs ? env_.appliedDPIs->reachableDPI(found->logicalDeviceID, *stored) : *stored;
+    dpi_->setIntent(deviceID, reachable, *stored);
 }
 
 std::optional<int> LogitechDeviceRuntime::appliedDPI(const QString& deviceID) const {
@@ -572,20 +618,21 @@ std::optional<int> LogitechDeviceRuntime::appliedDPI(const QString& deviceID) co
     return applied->second;
 }
 
-void LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogicalID) {
+bool LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogicalID) {
     std::optional<MouseDevice> target;
     for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
         if (candidate.id == deviceOrLogicalID || candidate.logicalDeviceID == deviceOrLogicalID) {
-            if (tokenFor(candidate.id)) {
-                target = candidate;
-                break;
-            }
+            target = candidate;
+            break;
         }
     }
     if (!target) {
-        logInfo(QStringLiteral("🎚️ [Wheel] toggle skipped: no HID++ link for device=") +
-                deviceOrLogicalID);
-        return;
+        logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: device not found id=") + deviceOrLogicalID);
+        return false;
+    }
+    if (!tokenFor(target->id)) {
+        logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: no endpoint id=") + target->id);
+        return false;
     }
     LogitechHIDPPService* service = env_.service;
     const QString deviceID = target->id;
@@ -607,6 +654,7 @@ void LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogical
             logInfo(QStringLiteral("🎚️ [Wheel] toggled mode=") + QString::number(applied->mode) +
                     QStringLiteral(" deviceID=") + deviceID);
         });
+    return true;
 }
 
 // --- Online recovery ---
@@ -670,7 +718,7 @@ void LogitechDeviceRuntime::startOnlineRecovery(const QString& deviceID, HIDPPUS
             if (recoveryRuns_[deviceID] != run) return;
             const bool current = outcome.ok && isUSBTokenCurrent(deviceID, token);
             if (current && outcome.battery) {
-                env_.manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+                updateDevice(deviceID, [&](MouseDevice& record) {
                     if (outcome.battery->percentage > 0) record.batteryLevel = outcome.battery->percentage;
                 });
             }
@@ -891,7 +939,7 @@ void LogitechDeviceRuntime::stopAllDivertReaders() {
 void LogitechDeviceRuntime::tearDownDeviceRuntime(const QString& deviceID) {
     recoveries_.erase(deviceID);
     recoveryRuns_.erase(deviceID);
-    requestedDPIByDeviceID_.erase(deviceID);
+    dpi_->supersedeIntent(deviceID);
 }
 
 void LogitechDeviceRuntime::cancelDeviceWork(const QString& deviceID) {
@@ -906,6 +954,7 @@ void LogitechDeviceRuntime::forgetReceiverState(const MouseDevice& device) {
         env_.service->unregisterReceiverOnlineMonitor(*entry->second.endpoint);
     readiness_.erase(device.id);
     appliedDPIByDeviceID_.erase(device.id);
+    dpi_->forget(device.id);
     if (auto watch = activityWatchByDeviceID_.find(device.id); watch != activityWatchByDeviceID_.end()) {
         if (env_.endActivityWatch) env_.endActivityWatch(watch->second);
         activityWatchByDeviceID_.erase(watch);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devices/DPIReconciler.h"
+#include "devices/DeviceMaintenanceScheduler.h"
 #include "devices/MouseDevice.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/ProbeSessionCoordinator.h"
@@ -18,6 +20,8 @@
 
 namespace velmora {
 
+class AppliedDPIStore;
+class CapabilityRegistry;
 class Clock;
 class LogitechHIDPPService;
 class MouseDeviceDatabase;
@@ -60,6 +64,11 @@ public:
         MouseDeviceManager* manager = nullptr;
         MouseDeviceDatabase* database = nullptr;
         ReceiverIdentityStore* identities = nullptr;
+        CapabilityRegistry* capabilities = nullptr; // refreshed on every change of a device's record
+        // The user's DPI on the device record (by logical id) and the value the device applied for it.
+        std::function<std::optional<int>(const QString& logicalDeviceID)> storedUserDPI;
+        std::function<void(const QString& logicalDeviceID, int dpi)> persistUserDPI;
+        AppliedDPIStore* appliedDPIs = nullptr;
         Clock* clock = nullptr;         // monotonic uptime for every deadline
         Scheduler* scheduler = nullptr; // maintenance jobs and reader pauses
         // Runs a blocking HID++ step off the main thread (the global thread pool by default).
@@ -104,7 +113,9 @@ public:
     // DPI and wheel.
     void writeDPI(const QString& deviceID, int dpi);
     std::optional<int> appliedDPI(const QString& deviceID) const;
-    void toggleScrollWheelMode(const QString& deviceOrLogicalID);
+    const DPIReconciler& dpiReconciler() const { return *dpi_; }
+    // False when the device is not connected or has no HID++ link (nothing is sent).
+    bool toggleScrollWheelMode(const QString& deviceOrLogicalID);
 
     // Divert readers.
     void refreshDivertReaders();
@@ -127,7 +138,7 @@ public:
 
     const std::map<QString, ReceiverReadinessState>& readiness() const { return readiness_; }
     // Deadlines of the pending maintenance jobs, by job name ("identity:<id>", "monitor:<id>", "battery").
-    const std::map<QString, double>& maintenanceDeadlines() const { return deadlines_; }
+    std::map<QString, double> maintenanceDeadlines() const;
 
 private:
     struct RecoveryState {
@@ -145,8 +156,12 @@ private:
 
     std::optional<MouseDevice> device(const QString& deviceID) const;
     std::optional<HIDPPUSBSessionToken> tokenFor(const QString& deviceID) const;
-    void runDueMaintenanceJobs();
-    void armMaintenanceTimer();
+    // Changes the manager's record and refreshes the device's capability snapshot.
+    void updateDevice(const QString& deviceID, const std::function<void(MouseDevice&)>& change);
+    void refreshCapabilities(const QString& deviceID);
+    DPIReconciler::Dependencies dpiDependencies();
+    void resumeStoredDPI(const QString& deviceID);
+    void runDueMaintenanceJobs(const std::vector<DeviceMaintenanceJob>& due);
     void bindEndpoint(const MouseDevice& device, const LogitechUSBEndpoint& endpoint);
     void readDeviceState(const QString& deviceID);
     void startOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token, std::uint64_t epoch);
@@ -163,14 +178,13 @@ private:
     Environment env_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ProbeSessionCoordinator probes_;
+    std::unique_ptr<DPIReconciler> dpi_;
     std::map<QString, ReceiverReadinessState> readiness_;
-    std::map<QString, double> deadlines_;
-    std::uint64_t maintenanceTimer_ = 0;
+    std::unique_ptr<DeviceMaintenanceScheduler> maintenance_;
     std::map<QString, std::uint64_t> activityWatchByDeviceID_;
     std::map<QString, RecoveryState> recoveries_;
     std::map<QString, std::uint64_t> recoveryRuns_; // device id -> run number, for stale completions
     std::uint64_t nextRecoveryRun_ = 1;
-    std::map<QString, int> requestedDPIByDeviceID_;
     std::map<QString, int> appliedDPIByDeviceID_;
     std::map<QString, DivertReader> divertReaders_;
     std::map<QString, bool> modePressedByDeviceID_;

@@ -107,7 +107,10 @@ TEST(MouseDeviceHooks, DefaultSkipsAndInstalledFunctionIsCalled) {
         DiagnosticLogStore::shared().lines(1).value(0).endsWith("toggle skip: device not found id=dev-1"));
     const MouseDeviceHooks saved = MouseDeviceHooks::shared();
     QStringList toggled;
-    MouseDeviceHooks::install({[&](const QString& id) { toggled << id; }});
+    MouseDeviceHooks::install({[&](const QString& id) {
+        toggled << id;
+        return id != "gone";
+    }});
     MouseDeviceHooks::shared().toggleScrollWheelMode("dev-2");
     EXPECT_EQ(toggled, QStringList{"dev-2"});
     // Run on its own, the action switches its explicit target and fails without one.
@@ -115,6 +118,9 @@ TEST(MouseDeviceHooks, DefaultSkipsAndInstalledFunctionIsCalled) {
     EXPECT_EQ(toggled, (QStringList{"dev-2", "dev-3"}));
     EXPECT_EQ(runNow(ScrollWheelModeAction().execute()).actionErrorCode(), ActionError::Code::invalidAction);
     EXPECT_EQ(toggled.size(), 2);
+    // A target that is not connected fails instead of counting as done.
+    EXPECT_EQ(runNow(ScrollWheelModeAction(QStringLiteral("gone")).execute()).actionErrorCode(),
+              ActionError::Code::invalidAction);
     MouseDeviceHooks::install(saved);
 }
 

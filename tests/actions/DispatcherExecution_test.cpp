@@ -196,7 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {std::nullopt,
                        {QStringLiteral("execute_done id=%ID% action=ScrollWheelModeAction device=T9")},
-                       QStringLiteral("Toggle Scroll Wheel Mode")}}),
+                       QStringLiteral("Toggle Scroll Wheel Mode")}},
+        // A target that is not connected fails the run: no done trace, no feedback.
+        ExecutionCase{"wheelModeOfADisconnectedTarget",
+                      [](DispatcherFixture& f) {
+                          return registered(
+                              f, f.mouseMapping(clickJson(3), device, QStringLiteral("scrollWheelMode"),
+                                                QStringLiteral(R"({"targetDeviceID":"gone-device"})")));
+                      },
+                      {ActionError::Code::invalidAction,
+                       {QStringLiteral("execute_failed id=%ID% action=ScrollWheelModeAction error=device not "
+                                       "connected gone-device")},
+                       std::nullopt}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(DispatcherFixture, WithTheMasterSwitchOffExactlyOneTraceAndNothingRuns) {

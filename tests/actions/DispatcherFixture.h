@@ -83,7 +83,10 @@ public:
         env.notifications = &notifications;
         env.frontmostBundleID = [this] { return frontmost; };
         env.connectedDevices = [this] { return connected; };
-        env.toggleScrollWheelMode = [this](const QString& device) { toggled.push_back(device); };
+        env.toggleScrollWheelMode = [this](const QString& device) {
+            toggled.push_back(device);
+            return device != disconnectedDevice;
+        };
         dispatcher = std::make_unique<ActionDispatcher>(env);
     }
 
@@ -185,6 +188,7 @@ public:
     std::optional<QString> frontmost;
     std::vector<MouseDevice> connected;
     std::vector<QString> toggled;
+    QString disconnectedDevice = QStringLiteral("gone-device");
     std::unique_ptr<MouseEventMonitor> monitor;
     std::unique_ptr<ActionDispatcher> dispatcher;
 

@@ -2,6 +2,9 @@
 
 #include "core/Clock.h"
 #include "core/Scheduler.h"
+#include "core/UserDefaults.h"
+#include "devices/AppliedDPIStore.h"
+#include "devices/CapabilityRegistry.h"
 #include "devices/LogitechDeviceRuntime.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "hidpp/LogitechHIDPPService.h"
@@ -78,6 +81,14 @@ protected:
         env.manager = manager.get();
         env.database = &database;
         env.identities = &receivers;
+        env.capabilities = &capabilities;
+        env.appliedDPIs = &appliedDPIs;
+        env.storedUserDPI = [this](const QString& logical) -> std::optional<int> {
+            return logical == logicalID ? storedUserDPI : std::nullopt;
+        };
+        env.persistUserDPI = [this](const QString& logical, int dpi) {
+            effect(QStringLiteral("userDPI:%1:%2").arg(logical).arg(dpi));
+        };
         env.clock = &clock;
         env.scheduler = &scheduler;
         env.publishVirtualButton = [this](const QString& logicalID, std::int16_t button, bool isDown) {
@@ -153,6 +164,10 @@ protected:
     std::shared_ptr<SimHIDPPDevice> mouse2 = runtimeMouse("MX Anywhere 3");
     LogitechHIDPPService service{{&nodes, &clock, &waitClock}};
     std::shared_ptr<SimHIDDevice> usbMouse = mouse(1133, 50475, "MX Master 3", 21);
+    CapabilityRegistry capabilities;
+    UserDefaults defaults{dir.path() + "/defaults.json"};
+    AppliedDPIStore appliedDPIs{defaults};
+    std::optional<int> storedUserDPI;
     std::unique_ptr<LogitechDeviceRuntime> runtime;
     QStringList effects;
     bool smBound = false;
@@ -188,6 +203,11 @@ TEST_F(LogitechRuntimeTest, FromPlugToUnplug) {
     EXPECT_EQ(record.dpiRange, (MouseDevice::DPIRange{200, 8000}));
     EXPECT_EQ(record.supportsScrollWheelMode, true);
     EXPECT_TRUE(runtime->hasDivertReader(deviceID));
+    EXPECT_EQ(capabilities.capabilities(logicalID),
+              (std::set<DeviceCapability>{
+                  DeviceCapability::batteryReadable, DeviceCapability::hidppBattery,
+                  DeviceCapability::receiverIdentityResolved, DeviceCapability::profileResolved,
+                  DeviceCapability::hidppModeSwitch, DeviceCapability::detectedButtons}));
 
     // An online event of the other paired device reaches nobody; this device's starts a recovery.
     int from = static_cast<int>(effects.size());
@@ -356,4 +376,43 @@ TEST_F(LogitechRuntimeTest, AStaleReaderResultIsDropped) {
     const int from = static_cast<int>(effects.size());
     runtime->divertPollResult(DivertedCIDPollResult::event({0x00C4}), target, QUuid::createUuid());
     EXPECT_EQ(effects.mid(from), QStringList{}) << "a result of another reader generation has no effect";
+}
+
+// A request the device clamped last launch is asked for as the value it reached, not again as itself;
+// the user's request stays stored as it was.
+TEST_F(LogitechRuntimeTest, AStoredClampedRequestIsAskedForAsTheValueTheDeviceReached) {
+    std::vector<int> written;
+    mouse1->setFunctionHandler(0x2201, 0x30, [&written](const Bytes& params) {
+        written.push_back(params.size() > 2 ? (params[1] << 8) | params[2] : -1);
+        return params;
+    });
+    storedUserDPI = 1050;
+    appliedDPIs.set(logicalID, 1050, 1000);
+    markLog("plug");
+    plug();
+    EXPECT_EQ(written, std::vector<int>{1000});
+    EXPECT_EQ(manager->connectedDevices().front().currentDPI, 1000);
+    EXPECT_TRUE(effects.contains("userDPI:" + logicalID + ":1050"));
+    EXPECT_TRUE(messagesSince("plug").filter("hw clamped").isEmpty()) << "no clamp warning at launch";
+    EXPECT_EQ(runtime->appliedDPI(deviceID), 1000) << "what the online recovery re-applies";
+
+    // A new request is written as asked; the device's answer is stored beside it.
+    runtime->writeDPI(deviceID, 1600);
+    settle();
+    EXPECT_EQ(written, (std::vector<int>{1000, 1600}));
+    EXPECT_EQ(appliedDPIs.reachableDPI(logicalID, 1600), 1600);
+}
+
+TEST_F(LogitechRuntimeTest, WheelToggleReportsWhetherItCouldStart) {
+    EXPECT_FALSE(runtime->toggleScrollWheelMode("nobody"));
+    hid.attach(usbMouse);
+    receiver->unpair(1);
+    receiver->unpair(2);
+    manager->inputMonitoringEnabled = true;
+    manager->refreshHIDRuntime();
+    settle();
+    markLog("toggle");
+    EXPECT_FALSE(runtime->toggleScrollWheelMode(logicalID)) << "connected, but no HID++ link yet";
+    EXPECT_EQ(
+        messagesSince("toggle").filter("🎚️ [Wheel] toggle skip: no endpoint id=" + deviceID).size(), 1);
 }
