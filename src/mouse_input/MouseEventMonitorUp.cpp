@@ -9,7 +9,7 @@ using namespace monitor;
 TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
     const std::int16_t button = buttonOf(event);
     const QString b = QString::number(button);
-    const auto dev = normalizer_.resolve(button, false);
+    const auto dev = normalizer_.resolve(button, false, eventTimeOf(event));
 
     if (dev && gamingAdapter_ && gamingAdapter_->handleButton(button, *dev, false)) {
         const ComposedSessionCoordinator::SessionKey sessionKey{*dev, button};
