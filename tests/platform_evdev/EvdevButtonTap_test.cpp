@@ -1,6 +1,9 @@
 #include "platform/linux/EvdevMouseEventTaps.h"
 
 #include "EvdevSupport.h"
+#include "core/Clock.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -315,6 +318,25 @@ TEST_F(EvdevTap, RandomStallsOfTheMainThreadLoseDoubleOrReorderNothing) {
     EXPECT_LE(clonePresses, mappedPresses);
     EXPECT_GE(clonePresses + mappedDowns, mappedPresses) << "a mapped press was neither passed nor decided";
     EXPECT_GT(mappedPresses, 150);
+}
+
+// A frame read late (a starved reader) keeps the kernel's time of the event, on the monotonic clock.
+TEST_F(EvdevTap, EventsCarryTheKernelTimeTheyHappenedAt) {
+    answer = [](const MouseEvent&) { return TapDisposition::swallow; };
+    start({false, {3}});
+    ASSERT_EQ(kernel.clockOf(mouse), CLOCK_MONOTONIC);
+    auto stamped = [](std::uint16_t code, int value, double at) {
+        input_event event = fakeEvent(EV_KEY, code, value);
+        event.input_event_sec = decltype(event.input_event_sec)(at);
+        event.input_event_usec = decltype(event.input_event_usec)(std::lround((at - std::floor(at)) * 1e6));
+        return event;
+    };
+    const double pressedAt = std::floor(Clock::system().uptime()) - 2.0; // two seconds ago and more
+    sendAndSettle({stamped(BTN_SIDE, 1, pressedAt)}, 1);
+    sendAndSettle({stamped(BTN_SIDE, 0, pressedAt + 0.25)}, 2);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_NEAR(seen[0].timestamp, pressedAt, 1e-6);
+    EXPECT_NEAR(seen[1].timestamp, pressedAt + 0.25, 1e-6);
 }
 
 } // namespace

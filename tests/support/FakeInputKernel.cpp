@@ -73,6 +73,12 @@ void FakeInputKernel::sendFrame(const std::string& devnode, const std::vector<in
         ::write(it->second.writeFd, frame.data(), frame.size() * sizeof(input_event));
 }
 
+int FakeInputKernel::clockOf(const std::string& devnode) const {
+    std::lock_guard lock(mutex_);
+    const auto it = nodes_.find(devnode);
+    return it == nodes_.end() ? CLOCK_REALTIME : it->second.clockId;
+}
+
 void FakeInputKernel::sendRaw(const std::string& devnode, const input_event* events, std::size_t count) {
     std::lock_guard lock(mutex_);
     const auto it = nodes_.find(devnode);
@@ -173,6 +179,10 @@ int FakeInputKernel::ioctl(int fd, unsigned long request, void* argument) {
     if (const auto it = nodeFds_.find(fd); it != nodeFds_.end()) {
         Node& node = nodes_[it->second];
         if (node.gone) return -ENODEV;
+        if (request == EVIOCSCLOCKID) { // events written by the test carry the times it gives
+            node.clockId = *static_cast<int*>(argument);
+            return 0;
+        }
         if (request == EVIOCGRAB) {
             if (argument) {
                 if (node.grabbedBy >= 0 && node.grabbedBy != fd) return -EBUSY;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -17,9 +18,10 @@ public:
     // `now` is the monotonic time the event was read at.
     double toUptime(std::uint32_t serverMs, double now) {
         const auto nowMs = std::uint32_t(std::int64_t(now * 1000.0));
-        const double lag = double(std::uint32_t(nowMs - serverMs)) / 1000.0;
-        if (!sameClock_) sameClock_ = lag < kSameClockLag;
-        if (*sameClock_) return now - lag;
+        // Signed: a coarse reading of the same clock can be a millisecond ahead of ours.
+        const double lag = double(std::int32_t(nowMs - serverMs)) / 1000.0;
+        if (!sameClock_) sameClock_ = lag > -1.0 && lag < kSameClockLag;
+        if (*sameClock_) return now - std::max(lag, 0.0);
         // Unwrapped server time: the 32-bit counter wraps every 49.7 days.
         if (lastServerMs_ && serverMs<*lastServerMs_&& * lastServerMs_ - serverMs> 0x80000000u) wraps_ += 1;
         lastServerMs_ = serverMs;
