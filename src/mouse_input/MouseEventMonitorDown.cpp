@@ -105,8 +105,8 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
     const RouteResolution r = resolveRoute(button, modifiers, device, std::nullopt, true);
     const InputRoute route = routeOf(device);
     const ButtonLifecycleKey key{device, button};
-    ButtonLifecycleEngine::Press press{button, modifiers, event.clickCount,
-                                       route,  true,      !longPressHandlers_.empty()};
+    ButtonLifecycleEngine::Press press{
+        button, modifiers, event.clickCount, route, true, !longPressHandlers_.empty(), eventTimeOf(event)};
     auto storeSession = [&] {
         ActivePhysicalSession session{button, route, modifiers, r.shouldExecuteActions, observe, {}, {}};
         if (r.shouldExecuteActions) session.actionSwipeSession.emplace(button, event.location);

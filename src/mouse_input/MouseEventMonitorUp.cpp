@@ -71,7 +71,7 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
         if (const auto engineKey = lifecycle_.resolvedKey(key->deviceID, key->button)) {
             const bool hasDoubleClickHandler = clickCandidate(button, modifiers, 2, route).has_value();
             lifecycle_.release(*engineKey, button, route, !hasDoubleClickHandler,
-                               outputHandler(true, true, false, doubleClick));
+                               outputHandler(true, true, false, doubleClick), eventTimeOf(event));
             lifecycle_.removeIfIdle(*engineKey);
         }
     }
