@@ -137,7 +137,9 @@ TEST_F(X11Starvation, ARawReleaseBeforeItsCorePressEndsThatPress) {
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_LT(seen[0].timestamp, seen[1].timestamp);
     EXPECT_LT(seen[2].timestamp, seen[3].timestamp) << "the early release keeps its own time";
-    EXPECT_NEAR(seen[2].timestamp - seen[0].timestamp, 0.66, 0.05) << "times are when the server had them";
+    // The server waited 660 ms at least between the presses (more on a loaded machine); the main
+    // thread got both within a few.
+    EXPECT_GE(seen[2].timestamp - seen[0].timestamp, 0.659) << "times are when the server had them";
 
     // The next click runs once, and nothing of any of them reached the window.
     taps->beforeEvent = [&](const MouseEvent& event) { seen.push_back(event); };

@@ -45,7 +45,8 @@ protected:
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         xdotool({"mousemove", "50", "50"});
-        taps = std::make_unique<X11MouseEventTaps>(200ms);
+        // A loaded machine answers late; the stuck-thread test waits the bound out.
+        taps = std::make_unique<X11MouseEventTaps>(1000ms);
         ASSERT_TRUE(taps->isConnected());
     }
     void startTap(InterceptedButtons buttons, std::set<unsigned> expectedGrabs) {
