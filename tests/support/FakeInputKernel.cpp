@@ -65,6 +65,18 @@ void FakeInputKernel::unplugMouse(const std::string& devnode) {
 void FakeInputKernel::sendFrame(const std::string& devnode, const std::vector<input_event>& events) {
     std::vector<input_event> frame = events;
     frame.push_back(fakeEvent(EV_SYN, SYN_REPORT, 0));
+    // A full node (a reader waiting for the main thread) takes the frame once there is room, instead
+    // of losing it: the test sends faster than any mouse. Waited for unlocked: the reader needs the lock.
+    int writeFd = -1;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = nodes_.find(devnode);
+        if (it != nodes_.end()) writeFd = it->second.writeFd;
+    }
+    if (writeFd >= 0) {
+        pollfd room{writeFd, POLLOUT, 0};
+        ::poll(&room, 1, 3000);
+    }
     std::lock_guard lock(mutex_);
     const auto it = nodes_.find(devnode);
     if (it == nodes_.end() || it->second.writeFd < 0) return;
