@@ -96,8 +96,9 @@ std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
     HIDRawMonitor::Environment env;
     env.hidManager = Platform::current().hidManager.get();
     env.connectedDevices = [] { return MouseDeviceManager::shared().connectedDevices(); };
-    env.rawPressHint = [](std::int16_t button, const QString& deviceID, bool isDown) {
-        MouseEventMonitor::shared().inputNormalizer().recordRawHint(button, deviceID, isDown);
+    env.rawPressHint = [](std::int16_t button, const QString& deviceID, bool isDown,
+                          std::optional<double> eventTime) {
+        MouseEventMonitor::shared().inputNormalizer().recordRawHint(button, deviceID, isDown, eventTime);
     };
     env.identificationButtonSink = [](std::int16_t button, const QString& deviceID, bool isDown) {
         if (const auto& sink = MouseEventMonitor::shared().identificationButtonSink)

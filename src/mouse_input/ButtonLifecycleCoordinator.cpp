@@ -49,8 +49,8 @@ void ButtonLifecycleCoordinator::press(const ButtonLifecycleKey& key,
 
 void ButtonLifecycleCoordinator::release(const ButtonLifecycleKey& key, std::int16_t button,
                                          const InputRoute& releaseRoute, bool emitSingleClickImmediately,
-                                         const OutputHandler& onOutput) {
-    engine(key).release(button, releaseRoute, emitSingleClickImmediately, onOutput);
+                                         const OutputHandler& onOutput, std::optional<double> time) {
+    engine(key).release(button, releaseRoute, emitSingleClickImmediately, onOutput, time);
 }
 
 void ButtonLifecycleCoordinator::removeIfIdle(const ButtonLifecycleKey& key) {

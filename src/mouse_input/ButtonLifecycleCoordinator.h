@@ -36,7 +36,8 @@ public:
     void press(const ButtonLifecycleKey& key, const ButtonLifecycleEngine::Press& press,
                const OutputHandler& onOutput);
     void release(const ButtonLifecycleKey& key, std::int16_t button, const InputRoute& releaseRoute,
-                 bool emitSingleClickImmediately, const OutputHandler& onOutput);
+                 bool emitSingleClickImmediately, const OutputHandler& onOutput,
+                 std::optional<double> time = std::nullopt);
     void removeIfIdle(const ButtonLifecycleKey& key);
     // A swipe took the press over: remove and reset its engine.
     void discard(const std::optional<QString>& deviceID, std::int16_t button);

@@ -46,13 +46,21 @@ void ButtonLifecycleEngine::press(const Press& press, const OutputHandler& onOut
 
 void ButtonLifecycleEngine::startPress(const Press& press, std::int64_t clickCount, InputRoute route) {
     phase_ = {Phase::Kind::pressed, press.button};
-    pressContext_ = PressContext{press.button,     press.modifiers,      clickCount,
-                                 std::move(route), press.allowLongPress, press.canTriggerLongPress};
+    pressContext_ =
+        PressContext{press.button,         press.modifiers,           clickCount, std::move(route),
+                     press.allowLongPress, press.canTriggerLongPress, press.time};
     cancelLongPressTimer();
 }
 
 void ButtonLifecycleEngine::release(std::int16_t button, const InputRoute& releaseRoute,
-                                    bool emitSingleClickImmediately, const OutputHandler& onOutput) {
+                                    bool emitSingleClickImmediately, const OutputHandler& onOutput,
+                                    std::optional<double> time) {
+    const auto keepAlive = weak_from_this().lock(); // the long-press handler may drop this engine
+    if (longPressTimer_ && time && phase_.is(Phase::Kind::pressed, button) && pressContext_ &&
+        pressContext_->time && *time - *pressContext_->time >= config_.longPressDuration) {
+        scheduler_.cancel(longPressTimer_);
+        onLongPressTimer(); // held long enough: what the timer would have done, had it had the chance
+    }
     cancelLongPressTimer();
     if (phase_.is(Phase::Kind::pressed, button) && pressContext_)
         releasePressed(releaseRoute, emitSingleClickImmediately, onOutput);

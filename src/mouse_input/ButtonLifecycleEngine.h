@@ -64,6 +64,7 @@ public:
         InputRoute route;
         bool allowLongPress = true;      // a long-press timer may start
         bool canTriggerLongPress = true; // a fired long-press timer may emit
+        std::optional<double> time = {}; // when it happened (monotonic seconds), if known
     };
 
     // `owner` (may be null) is told to drop this engine once it is idle after an output.
@@ -74,8 +75,10 @@ public:
     ButtonLifecycleEngine& operator=(const ButtonLifecycleEngine&) = delete;
 
     void press(const Press& press, const OutputHandler& onOutput);
+    // `time`: when the release happened; with the press's, a hold the timer could not see (both
+    // handled late, in one burst) still counts as a long press.
     void release(std::int16_t button, const InputRoute& releaseRoute, bool emitSingleClickImmediately,
-                 const OutputHandler& onOutput);
+                 const OutputHandler& onOutput, std::optional<double> time = std::nullopt);
     void cancelLongPress(std::int16_t button);
     void flushPendingClick();
     void reset();
@@ -93,6 +96,7 @@ private:
         InputRoute route;
         bool allowLongPress;
         bool canTriggerLongPress;
+        std::optional<double> time;
     };
     struct PendingClick {
         std::int16_t button;

@@ -274,6 +274,7 @@ void HIDRawMonitor::handleValue(const HIDValue& hidValue, DeviceInputQueueState&
     const std::uint32_t usage = hidValue.element.usage;
     const std::int64_t value = hidValue.integerValue;
     const std::uint64_t registryID = state.metadata.registryID;
+    const auto eventTime = hidValue.timestamp > 0 ? std::optional<double>(hidValue.timestamp) : std::nullopt;
 
     if (!oneShotActivityRegistry_.isEmpty() && isActivity(page, usage, value)) {
         if (auto handler = oneShotActivityRegistry_.take(registryID)) {
@@ -300,13 +301,13 @@ void HIDRawMonitor::handleValue(const HIDValue& hidValue, DeviceInputQueueState&
     if (snapshot && page == buttonPage && usage != 0 && (value == 0 || value == 1) &&
         usage - 1 <= static_cast<std::uint32_t>(std::numeric_limits<std::int16_t>::max())) {
         const auto button = static_cast<std::int16_t>(usage - 1);
-        if (env_.rawPressHint) env_.rawPressHint(button, snapshot->stableID, value == 1);
+        if (env_.rawPressHint) env_.rawPressHint(button, snapshot->stableID, value == 1, eventTime);
         if (env_.identificationButtonSink)
             env_.identificationButtonSink(button, snapshot->stableID, value == 1);
     }
     if (snapshot) {
         if (const auto mapped = vendorButton(page, usage, snapshot->vendorButtonIDsByUsage)) {
-            if (env_.rawPressHint) env_.rawPressHint(*mapped, snapshot->stableID, value == 1);
+            if (env_.rawPressHint) env_.rawPressHint(*mapped, snapshot->stableID, value == 1, eventTime);
             if (env_.identificationButtonSink)
                 env_.identificationButtonSink(*mapped, snapshot->stableID, value == 1);
             if (env_.publishVirtualButton)

@@ -40,7 +40,10 @@ public:
     struct Environment {
         HIDManager* hidManager = nullptr; // null: nothing to observe
         std::function<std::vector<MouseDevice>()> connectedDevices;
-        std::function<void(std::int16_t button, const QString& deviceID, bool isDown)> rawPressHint;
+        // `eventTime`: when the value happened (monotonic seconds), when the queue knows it.
+        std::function<void(std::int16_t button, const QString& deviceID, bool isDown,
+                           std::optional<double> eventTime)>
+            rawPressHint;
         std::function<void(std::int16_t button, const QString& deviceID, bool isDown)>
             identificationButtonSink;
         std::function<void(const QString& stableID, std::optional<bool> panIsNegative)> scrollHint;

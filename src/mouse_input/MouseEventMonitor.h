@@ -337,6 +337,9 @@ private:
     KeySet silencedButtons_;
     KeySet owedUps_; // swallowed downs whose press state was reset: their up is still swallowed
     std::unordered_map<ButtonEventKey, double, ButtonEventKeyHash> lastEventTime_; // uptime of last down
+    std::optional<double> handlingEventTime_; // when the tap event being handled happened, if known
+    // Now, as far as the gesture being handled goes: its event's time, else the clock's.
+    double eventNow() const { return handlingEventTime_.value_or(clock_.uptime()); }
     ComposedSessionCoordinator composedSessions_;
     ComposedOutputRouter composedOutput_;
     std::set<QUuid> testEventSubscriberTokens_;

@@ -8,7 +8,7 @@ using namespace monitor;
 
 TapDisposition MouseEventMonitor::handleMouseDown(const MouseEvent& event) {
     const std::int16_t button = buttonOf(event);
-    const auto device = normalizer_.resolve(button, true);
+    const auto device = normalizer_.resolve(button, true, eventTimeOf(event));
     if (auto verdict = downGatingSteps(button, device)) return *verdict;
     return downRoutedSteps(event, button, device);
 }
@@ -69,7 +69,8 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
                   .arg(b, routeText(device), boolText(hasAnyHandler()), boolText(observe)));
 
     const ButtonEventKey eventKey{button, device};
-    const double now = clock_.uptime();
+    // When it happened: a double click handled late, in one burst, is still two presses apart.
+    const double now = eventTimeOf(event).value_or(clock_.uptime());
     if (auto it = lastEventTime_.find(eventKey);
         it != lastEventTime_.end() && now - it->second < kDebounceInterval) {
         publishTest(MouseTestEvent::Debounce{button});
@@ -104,8 +105,8 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
     const RouteResolution r = resolveRoute(button, modifiers, device, std::nullopt, true);
     const InputRoute route = routeOf(device);
     const ButtonLifecycleKey key{device, button};
-    ButtonLifecycleEngine::Press press{button, modifiers, event.clickCount,
-                                       route,  true,      !longPressHandlers_.empty()};
+    ButtonLifecycleEngine::Press press{
+        button, modifiers, event.clickCount, route, true, !longPressHandlers_.empty(), eventTimeOf(event)};
     auto storeSession = [&] {
         ActivePhysicalSession session{button, route, modifiers, r.shouldExecuteActions, observe, {}, {}};
         if (r.shouldExecuteActions) session.actionSwipeSession.emplace(button, event.location);

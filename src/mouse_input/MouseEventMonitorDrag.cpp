@@ -97,7 +97,7 @@ void MouseEventMonitor::fireDragTrigger(std::int16_t button, const InputRoute& r
         [&](const SwipeHandler& h) { return h.button == button && h.direction == *direction; },
         route.deviceID);
     if (!handler || handler->mode == SwipeTriggerMode::onRelease) return;
-    const auto hit = session.evaluate(handler->mode, at, clock_.uptime());
+    const auto hit = session.evaluate(handler->mode, at, eventNow());
     if (!hit) return;
     if (publishSwipe)
         publishTest(MouseTestEvent::Swipe{button, hit->direction, static_cast<int>(hit->distance)});

@@ -4,6 +4,10 @@
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitorSupport.h"
 
+#include <QScopeGuard>
+
+#include <utility>
+
 namespace velmora {
 
 using namespace monitor;
@@ -12,6 +16,8 @@ using namespace monitor;
 
 TapDisposition MouseEventMonitor::handleTapEvent(const MouseEvent& event) {
     const std::int16_t button = buttonOf(event);
+    const auto outerEventTime = std::exchange(handlingEventTime_, eventTimeOf(event));
+    const auto restoreEventTime = qScopeGuard([&] { handlingEventTime_ = outerEventTime; });
     switch (event.type) {
     case MouseEventType::leftMouseDown:
     case MouseEventType::rightMouseDown:

@@ -31,6 +31,11 @@ inline std::int16_t buttonOf(const MouseEvent& event) {
     }
 }
 
+// When the event happened, if its tap knows (monotonic seconds, the engines' clock).
+inline std::optional<double> eventTimeOf(const MouseEvent& event) {
+    return event.timestamp > 0 ? std::optional<double>(event.timestamp) : std::nullopt;
+}
+
 inline bool tracing() {
     return SettingsStore::isSessionDiagnosticsEnabled();
 }

@@ -9,7 +9,7 @@ using namespace monitor;
 TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
     const std::int16_t button = buttonOf(event);
     const QString b = QString::number(button);
-    const auto dev = normalizer_.resolve(button, false);
+    const auto dev = normalizer_.resolve(button, false, eventTimeOf(event));
 
     if (dev && gamingAdapter_ && gamingAdapter_->handleButton(button, *dev, false)) {
         const ComposedSessionCoordinator::SessionKey sessionKey{*dev, button};
@@ -71,7 +71,7 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
         if (const auto engineKey = lifecycle_.resolvedKey(key->deviceID, key->button)) {
             const bool hasDoubleClickHandler = clickCandidate(button, modifiers, 2, route).has_value();
             lifecycle_.release(*engineKey, button, route, !hasDoubleClickHandler,
-                               outputHandler(true, true, false, doubleClick));
+                               outputHandler(true, true, false, doubleClick), eventTimeOf(event));
             lifecycle_.removeIfIdle(*engineKey);
         }
     }

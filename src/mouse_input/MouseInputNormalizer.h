@@ -14,7 +14,9 @@ namespace velmora {
 
 // Joins raw HID button values (which know their device) with the tap's mouse events (which don't):
 // the raw side leaves short-lived hints, and each tap down or up takes the newest matching one.
-// Main thread only.
+// With event times (when the press happened) the lifetime is measured between the hint's and the
+// event's own times, so a starved main thread that handles both late still pairs them; without,
+// it is measured on arrival. Main thread only.
 class MouseInputNormalizer {
 public:
     static constexpr double kHintLifetime = 0.15;
@@ -25,9 +27,15 @@ public:
     std::function<void(const QString&)> onDiagnostic;
     std::function<bool(std::int16_t button, const QString& deviceID)> hasMappedHandler;
 
-    void recordRawHint(std::int16_t button, const QString& deviceID, bool isDown);
+    // A hint with an event time is kept (up to kHintKeep) until an event at least its lifetime newer
+    // is resolved: raw values arrive ahead of the core events they belong to, however late.
+    static constexpr double kHintKeep = 10.0;
+
+    void recordRawHint(std::int16_t button, const QString& deviceID, bool isDown,
+                       std::optional<double> eventTime = std::nullopt);
     // The device of the newest valid hint of this button and direction (consumed), or none.
-    std::optional<QString> resolve(std::int16_t button, bool isDown);
+    std::optional<QString> resolve(std::int16_t button, bool isDown,
+                                   std::optional<double> eventTime = std::nullopt);
     std::size_t hintCount() const { return hints_.size(); }
 
 private:
@@ -35,10 +43,15 @@ private:
         std::int16_t button;
         QString deviceID;
         bool isDown;
-        double time;
+        double time;    // when it happened, or arrived when unknown
+        double arrival; // main-thread time it was recorded at
+        bool timed;
     };
-    bool isExpired(const Hint& hint, double now) const { return now - hint.time > kHintLifetime; }
-    void reportExpired(const Hint& hint, double now);
+    // Expired on arrival (untimed hints), or kept too long whatever came.
+    bool isExpired(const Hint& hint, double now) const {
+        return now - hint.arrival > (hint.timed ? kHintKeep : kHintLifetime);
+    }
+    void reportExpired(const Hint& hint, double age);
 
     Clock& clock_;
     std::vector<Hint> hints_; // oldest first

@@ -44,7 +44,7 @@ struct MouseEvent {
     std::uint64_t flags = 0;       // modifier flags: shift 0x20000, control 0x40000, option 0x80000,
                                    // command 0x100000, caps lock 0x10000, Fn 0x800000
     std::int64_t clickCount = 1;   // the system's click count for downs and ups
-    double timestamp = 0;          // seconds, monotonic; informational
+    double timestamp = 0;          // when it happened (not when read): monotonic seconds; 0 unknown
 };
 
 constexpr bool isButtonDown(MouseEventType type) {

@@ -241,4 +241,41 @@ TEST(ButtonLifecycle, MismatchedReleaseResetsSilently) {
     EXPECT_EQ(f.coordinator.phase(QString("A"), 3), Engine::Phase::idle());
 }
 
+// Everything handled at 5 s, in one burst after a freeze: the events' own times tell a hold from a
+// click, which the long-press timer (started on arrival) cannot.
+TEST(ButtonLifecycleBurst, EventTimesTellAHoldFromAClickHandledLate) {
+    struct BurstStep {
+        bool down;
+        std::optional<double> at; // when it happened
+        bool canTriggerLongPress = true;
+    };
+    struct BurstCase {
+        const char* name;
+        std::vector<BurstStep> steps;
+        std::vector<QString> expected;
+    };
+    const std::vector<BurstCase> cases = {
+        {"held 0.6 s", {{true, 1.0}, {false, 1.6}}, {"5 long b3 A"}},
+        {"held 0.2 s", {{true, 1.0}, {false, 1.2}}, {"5.3 single b3 m0 A"}},
+        {"held 0.6 s, no long press wanted", {{true, 1.0, false}, {false, 1.6}}, {"5.3 single b3 m0 A"}},
+        {"times unknown", {{true, std::nullopt}, {false, std::nullopt}}, {"5.3 single b3 m0 A"}},
+        {"double click", {{true, 1.0}, {false, 1.08}, {true, 1.16}, {false, 1.24}}, {"5 double b3 m0 A"}},
+    };
+    for (const BurstCase& c : cases) {
+        LifecycleFixture f(physical);
+        f.scheduler.advance(5.0);
+        const ButtonLifecycleKey key{QString("A"), 3};
+        for (const BurstStep& step : c.steps) {
+            if (step.down)
+                f.coordinator.press(
+                    key, {3, 0, 1, InputRoute::device("A"), true, step.canTriggerLongPress, step.at},
+                    f.record());
+            else
+                f.coordinator.release(key, 3, InputRoute::device("A"), false, f.record(), step.at);
+        }
+        f.scheduler.advance(2.0);
+        EXPECT_EQ(f.outputs, c.expected) << c.name;
+    }
+}
+
 } // namespace

@@ -45,8 +45,9 @@ protected:
         HIDRawMonitor::Environment env;
         env.hidManager = &hids;
         env.connectedDevices = [this] { return mice; };
-        env.rawPressHint = [this](std::int16_t b, const QString& d, bool down) {
+        env.rawPressHint = [this](std::int16_t b, const QString& d, bool down, std::optional<double> at) {
             hints.push_back({b, d, down});
+            hintTimes.push_back(at);
         };
         env.scrollHint = [this](const QString& d, std::optional<bool> pan) { scrolls.emplace_back(d, pan); };
         env.publishVirtualButton = [this](const RawInputEvent& e) { virtuals.push_back(e); };
@@ -68,6 +69,7 @@ protected:
     SimHIDManager hids;
     std::vector<MouseDevice> mice;
     std::vector<Hint> hints;
+    std::vector<std::optional<double>> hintTimes;
     std::vector<std::pair<QString, std::optional<bool>>> scrolls;
     std::vector<RawInputEvent> virtuals;
     std::vector<HIDRawEvent> published;
@@ -108,6 +110,11 @@ TEST_F(RawMonitorFixture, ButtonValuesOfAKnownMouseGiveOneHintPerChangeAndArePub
     const auto lines = RealtimeEventStore::shared().timelineLines(1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].second, QStringLiteral("[RAW_HID] MX Master Button:0x0004 value=0"));
+
+    // The hint carries when the value happened, if the queue knows it, for pairing after a freeze.
+    device->sendButton(3, true, 12.5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hintTimes, (std::vector<std::optional<double>>{std::nullopt, std::nullopt, 12.5}));
 }
 
 TEST_F(RawMonitorFixture, KeyboardValuesArePublishedLiveButNeverKeptInTheRing) {

@@ -1,10 +1,16 @@
 #include "platform/linux/EvdevMouseEventTaps.h"
 
 #include "EvdevSupport.h"
+#include "core/Clock.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <atomic>
+#include <random>
 #include <thread>
 
 using namespace velmora;
@@ -247,6 +253,90 @@ TEST_F(EvdevTap, WheelStepsWhileAWatchedPressIsHeldAreOfferedAndFollowTheAnswer)
         << "the swallowed step's remainder went out";
     EXPECT_EQ(frames[3],
               evdevFrame({fakeEvent(EV_REL, REL_HWHEEL, -1), fakeEvent(EV_REL, REL_HWHEEL_HI_RES, -120)}));
+}
+
+// 2,000 random presses and releases, the main thread answering late or stalling past the bound at
+// random (the tap then disables itself and is enabled again, as the monitor does). Whatever the
+// timing: every unmapped press and release reaches the clone once, in order; every press of the
+// mapped button is decided once (held back for the monitor, or passed with its release, in order);
+// nothing stays down.
+TEST_F(EvdevTap, RandomStallsOfTheMainThreadLoseDoubleOrReorderNothing) {
+    constexpr auto bound = 20ms;
+    std::mt19937 random(27);
+    const std::vector<std::uint16_t> codes{BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE};
+    std::set<std::uint16_t> down;
+    std::vector<std::pair<std::uint16_t, int>> unmappedSent;
+    int mappedPresses = 0, mappedDowns = 0;
+    answer = [&](const MouseEvent& e) {
+        if (e.type == MouseEventType::otherMouseDown) {
+            ++mappedDowns;
+            if (random() % 8 == 0) std::this_thread::sleep_for(2 * bound); // a stall, not a wait
+        }
+        return TapDisposition::swallow;
+    };
+    start({false, {3}}, bound);
+    auto send = [&](std::uint16_t code, int value) {
+        kernel.sendFrame(mouse, {fakeEvent(EV_KEY, code, value)});
+        if (code != BTN_SIDE) unmappedSent.emplace_back(code, value);
+        mappedPresses += code == BTN_SIDE && value == 1;
+        for (unsigned spins = random() % 3; spins > 0; --spins)
+            QCoreApplication::processEvents();
+        if (!seen.empty() && seen.back().type == MouseEventType::tapDisabledByTimeout) tap->setEnabled(true);
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint16_t code = codes[random() % codes.size()];
+        const bool press = !down.contains(code);
+        press ? (void)down.insert(code) : (void)down.erase(code);
+        send(code, press ? 1 : 0);
+    }
+    for (std::uint16_t code : std::set(down))
+        send(code, 0);
+    send(BTN_EXTRA, 1); // the end, unmapped: once it is out, the reader went through everything
+    send(BTN_EXTRA, 0);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] {
+        const auto frames = kernel.framesOf(kCloneName);
+        return !frames.empty() && frames.back().front().code == BTN_EXTRA && frames.back().front().value == 0;
+    }));
+
+    std::vector<std::pair<std::uint16_t, int>> unmappedOut;
+    int clonePresses = 0;
+    bool cloneSideDown = false;
+    for (const auto& frame : kernel.framesOf(kCloneName))
+        for (const input_event& event : frame) {
+            if (event.type != EV_KEY) continue;
+            if (event.code != BTN_SIDE) {
+                unmappedOut.emplace_back(event.code, event.value);
+                continue;
+            }
+            ASSERT_NE(bool(event.value), cloneSideDown) << "a doubled press or a release of nothing";
+            cloneSideDown = event.value;
+            clonePresses += event.value;
+        }
+    EXPECT_EQ(unmappedOut, unmappedSent);
+    EXPECT_FALSE(cloneSideDown) << "the mapped button stayed down";
+    EXPECT_LE(mappedDowns, mappedPresses) << "a press was asked about twice";
+    EXPECT_LE(clonePresses, mappedPresses);
+    EXPECT_GE(clonePresses + mappedDowns, mappedPresses) << "a mapped press was neither passed nor decided";
+    EXPECT_GT(mappedPresses, 150);
+}
+
+// A frame read late (a starved reader) keeps the kernel's time of the event, on the monotonic clock.
+TEST_F(EvdevTap, EventsCarryTheKernelTimeTheyHappenedAt) {
+    answer = [](const MouseEvent&) { return TapDisposition::swallow; };
+    start({false, {3}});
+    ASSERT_EQ(kernel.clockOf(mouse), CLOCK_MONOTONIC);
+    auto stamped = [](std::uint16_t code, int value, double at) {
+        input_event event = fakeEvent(EV_KEY, code, value);
+        event.input_event_sec = decltype(event.input_event_sec)(at);
+        event.input_event_usec = decltype(event.input_event_usec)(std::lround((at - std::floor(at)) * 1e6));
+        return event;
+    };
+    const double pressedAt = std::floor(Clock::system().uptime()) - 2.0; // two seconds ago and more
+    sendAndSettle({stamped(BTN_SIDE, 1, pressedAt)}, 1);
+    sendAndSettle({stamped(BTN_SIDE, 0, pressedAt + 0.25)}, 2);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_NEAR(seen[0].timestamp, pressedAt, 1e-6);
+    EXPECT_NEAR(seen[1].timestamp, pressedAt + 0.25, 1e-6);
 }
 
 } // namespace

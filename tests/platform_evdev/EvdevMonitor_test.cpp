@@ -73,8 +73,9 @@ protected:
             device.deviceName = QStringLiteral("Logi Test Mouse");
             return std::vector{device};
         };
-        rawEnv.rawPressHint = [this](std::int16_t button, const QString& deviceID, bool isDown) {
-            monitor->inputNormalizer().recordRawHint(button, deviceID, isDown);
+        rawEnv.rawPressHint = [this](std::int16_t button, const QString& deviceID, bool isDown,
+                                     std::optional<double> eventTime) {
+            monitor->inputNormalizer().recordRawHint(button, deviceID, isDown, eventTime);
         };
         rawMonitor = std::make_unique<HIDRawMonitor>(std::move(rawEnv));
         rawMonitor->acquire();

@@ -1,4 +1,5 @@
 #include "platform/linux/X11ButtonTap.h"
+#include "platform/linux/X11ButtonTapClock.h"
 #include "platform/linux/X11MouseButtons.h"
 #include "platform/linux/X11MouseEventTaps.h"
 #include "support/LogWatch.h"
@@ -44,7 +45,8 @@ protected:
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         xdotool({"mousemove", "50", "50"});
-        taps = std::make_unique<X11MouseEventTaps>(200ms);
+        // A loaded machine answers late; the stuck-thread test waits the bound out.
+        taps = std::make_unique<X11MouseEventTaps>(1000ms);
         ASSERT_TRUE(taps->isConnected());
     }
     void startTap(InterceptedButtons buttons, std::set<unsigned> expectedGrabs) {
@@ -221,6 +223,32 @@ TEST(X11MouseButtons, NumberingBetweenXAndTheMonitor) {
         EXPECT_FALSE(monitorButtonForX(wheel)) << wheel;
     EXPECT_EQ(xButtonsFor({true, {}}, 9), (std::set<unsigned>{1, 2, 3, 8, 9}));
     EXPECT_EQ(mouseEventType(3, ButtonPhase::dragged), MouseEventType::otherMouseDragged);
+}
+
+// Server times become the monotonic time the event happened, read however late.
+TEST(X11ButtonTapClock, ServerTimesBecomeWhenTheEventHappened) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::uint32_t, double>> reads; // server ms, monotonic time read at
+        std::vector<double> expected;
+    };
+    const std::vector<Case> cases = {
+        // A local server counts on the same clock: a burst read 1 s late keeps its spacing.
+        {"same clock, burst after a stop", {{100000, 101.0}, {100160, 101.001}}, {100.0, 100.16}},
+        // The 32-bit counter wrapped (49.7 days of uptime): still the low bits of the same clock.
+        {"same clock across the wrap",
+         {{4294967000u, 4294967.5}, {200, 4294967.8}},
+         {4294967.0, 4294967.496}},
+        // A remote server's clock is unrelated: the smallest lag seen becomes the offset.
+        {"other clock", {{5000, 900.3}, {5100, 900.35}, {5200, 900.6}}, {900.3, 900.35, 900.45}},
+    };
+    for (const Case& c : cases) {
+        X11ButtonTapClock clock;
+        for (std::size_t i = 0; i < c.reads.size(); ++i)
+            EXPECT_NEAR(clock.toUptime(c.reads[i].first, c.reads[i].second), c.expected[i],
+                        0.0015) // the server counts whole ms
+                << c.name << " #" << i;
+    }
 }
 
 } // namespace

@@ -65,12 +65,30 @@ void FakeInputKernel::unplugMouse(const std::string& devnode) {
 void FakeInputKernel::sendFrame(const std::string& devnode, const std::vector<input_event>& events) {
     std::vector<input_event> frame = events;
     frame.push_back(fakeEvent(EV_SYN, SYN_REPORT, 0));
+    // A full node (a reader waiting for the main thread) takes the frame once there is room, instead
+    // of losing it: the test sends faster than any mouse. Waited for unlocked: the reader needs the lock.
+    int writeFd = -1;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = nodes_.find(devnode);
+        if (it != nodes_.end()) writeFd = it->second.writeFd;
+    }
+    if (writeFd >= 0) {
+        pollfd room{writeFd, POLLOUT, 0};
+        ::poll(&room, 1, 3000);
+    }
     std::lock_guard lock(mutex_);
     const auto it = nodes_.find(devnode);
     if (it == nodes_.end() || it->second.writeFd < 0) return;
     trackKeys(it->second, frame.data(), frame.size());
     [[maybe_unused]] const ssize_t written =
         ::write(it->second.writeFd, frame.data(), frame.size() * sizeof(input_event));
+}
+
+int FakeInputKernel::clockOf(const std::string& devnode) const {
+    std::lock_guard lock(mutex_);
+    const auto it = nodes_.find(devnode);
+    return it == nodes_.end() ? CLOCK_REALTIME : it->second.clockId;
 }
 
 void FakeInputKernel::sendRaw(const std::string& devnode, const input_event* events, std::size_t count) {
@@ -173,6 +191,10 @@ int FakeInputKernel::ioctl(int fd, unsigned long request, void* argument) {
     if (const auto it = nodeFds_.find(fd); it != nodeFds_.end()) {
         Node& node = nodes_[it->second];
         if (node.gone) return -ENODEV;
+        if (request == EVIOCSCLOCKID) { // events written by the test carry the times it gives
+            node.clockId = *static_cast<int*>(argument);
+            return 0;
+        }
         if (request == EVIOCGRAB) {
             if (argument) {
                 if (node.grabbedBy >= 0 && node.grabbedBy != fd) return -EBUSY;

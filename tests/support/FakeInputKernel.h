@@ -47,6 +47,8 @@ public:
     void setUinputWritable(bool writable);
     void setNodeReadable(const std::string& devnode, bool readable);
     bool isGrabbed(const std::string& devnode) const;
+    // The clock the reader asked event times on (EVIOCSCLOCKID), CLOCK_REALTIME by default.
+    int clockOf(const std::string& devnode) const;
     // The uinput devices made so far (destroyed ones too), in order.
     std::vector<VirtualDevice> virtualDevices() const;
     // Frames written to the devices whose name starts with the prefix (destroyed ones too), in order.
@@ -83,6 +85,7 @@ private:
         EvdevMouseNode info;
         std::vector<int> buttons;
         int readFd = -1, writeFd = -1;
+        int clockId = CLOCK_REALTIME; // as EVIOCSCLOCKID set it
         bool readable = true;
         bool gone = false;
         int grabbedBy = -1;

@@ -7,9 +7,11 @@
 #include "platform/linux/EvdevWheelHook.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -202,6 +204,9 @@ std::unique_ptr<EvdevButtonTap::Mouse> EvdevButtonTap::openMouse(const EvdevMous
     auto mouse = std::make_unique<Mouse>();
     mouse->node = node;
     mouse->fd = fd;
+    // Event times on the engines' clock, so a frame read late still tells when it happened.
+    int clockId = CLOCK_MONOTONIC;
+    mouse->monotonicTimes = files_.ioctl(fd, EVIOCSCLOCKID, &clockId) == 0;
     mouse->clone = std::move(clone);
     logInfo(QStringLiteral("evdev_mouse_grabbed node=%1 name=\"%2\"").arg(path, node.name));
     return mouse;
@@ -310,14 +315,16 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     const auto button = monitorButtonForEvdev(event.code);
     if (!button || event.value == 2) return true;
     const bool down = event.value == 1;
-    relay_.publish({mouse.node.devnode, *button, down, Clock::system().uptime()});
+    const double at = kernelTime(mouse, event);
+    relay_.publish({mouse.node.devnode, *button, down, at});
     if (!down) {
         const auto it = mouse.held.find(event.code);
         if (it == mouse.held.end()) return true;
         const HeldPress held = it->second;
         mouse.held.erase(it);
         if (mouse.held.empty()) mouse.lastWheel = WheelStepDisposition::pass;
-        const MouseEvent up = eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button);
+        const MouseEvent up =
+            eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button, at);
         if (!enabled_)
             deliverLater(up);
         else if (!ask(up))
@@ -333,12 +340,11 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         if (wanted) pressOrigin_[*button] = mouse.node.devnode;
     }
     if (!wanted || !enabled_) return true;
-    const double now = Clock::system().uptime();
     clickCount_ =
-        (event.code == lastDownCode_ && now - lastDownTime_ < evdevDoubleClickSeconds) ? clickCount_ + 1 : 1;
+        (event.code == lastDownCode_ && at - lastDownTime_ < evdevDoubleClickSeconds) ? clickCount_ + 1 : 1;
     lastDownCode_ = event.code;
-    lastDownTime_ = now;
-    const auto answer = ask(eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button));
+    lastDownTime_ = at;
+    const auto answer = ask(eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button, at));
     if (!answer) {
         disableByTimeout();
         return true;
@@ -451,13 +457,25 @@ void EvdevButtonTap::replay(std::int16_t button, bool down) {
     }
 }
 
-MouseEvent EvdevButtonTap::eventFor(MouseEventType type, std::int16_t button) const {
+double EvdevButtonTap::kernelTime(const Mouse& mouse, const input_event& event) {
+    const double now = Clock::system().uptime();
+    if (event.input_event_sec == 0 && event.input_event_usec == 0) return now; // not stamped
+    const double stamped = double(event.input_event_sec) + double(event.input_event_usec) / 1e6;
+    if (mouse.monotonicTimes) return std::min(stamped, now);
+    // Wall time: moved onto the monotonic clock by their difference now.
+    using namespace std::chrono;
+    const double wall = duration<double>(system_clock::now().time_since_epoch()).count();
+    return std::min(stamped - (wall - now), now);
+}
+
+MouseEvent EvdevButtonTap::eventFor(MouseEventType type, std::int16_t button,
+                                    std::optional<double> time) const {
     MouseEvent event;
     event.type = type;
     event.buttonNumber = button;
     event.location = QPointF(pointer_->x, pointer_->y);
     event.clickCount = clickCount_;
-    event.timestamp = Clock::system().uptime();
+    event.timestamp = time.value_or(Clock::system().uptime());
     return event;
 }
 

@@ -65,7 +65,8 @@ private:
         std::atomic<std::uint64_t> cloneDown{0}; // BTN_MISC + n, as last emitted on the clone
         std::array<input_event, 64> frame{};
         std::size_t frameSize = 0;
-        bool dropping = false; // after SYN_DROPPED, until the next SYN_REPORT
+        bool dropping = false;       // after SYN_DROPPED, until the next SYN_REPORT
+        bool monotonicTimes = false; // the node stamps events on the monotonic clock (else wall time)
         std::map<std::uint16_t, HeldPress> held;
         WheelStepDisposition lastWheel = WheelStepDisposition::pass;
         bool gone = false;
@@ -87,7 +88,9 @@ private:
     std::optional<WheelStepDisposition> askWheel(const WheelStep& step);
     void deliverLater(const MouseEvent& event);
     void disableByTimeout();
-    MouseEvent eventFor(MouseEventType type, std::int16_t button) const;
+    // `time`: when it happened; the moment of the call when not given.
+    MouseEvent eventFor(MouseEventType type, std::int16_t button, std::optional<double> time = {}) const;
+    static double kernelTime(const Mouse& mouse, const input_event& event);
 
     std::shared_ptr<Callback> callback_;
     std::shared_ptr<WheelHandler> wheelHandler_;

@@ -11,6 +11,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <X11/Xlib.h>
@@ -21,6 +24,8 @@ namespace velmora {
 namespace {
 
 constexpr double doubleClickSeconds = 0.5;
+// Raw releases whose core press never came (a button not grabbed at the time) are forgotten after this.
+constexpr double x11EarlyReleaseKeepSeconds = 10.0;
 
 // One press waiting for the main thread's answer.
 struct PendingAnswer {
@@ -100,7 +105,24 @@ void X11ButtonTap::wake() {
         auto written = ::write(wakePipe_[1], "w", 1);
 }
 
+// A starved process must still notice in time that the main thread does not answer, and answer
+// the server quickly: ask for a real-time or raised priority, and go on without it if refused.
+void X11ButtonTap::raisePriority() {
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0) {
+        logInfo(QStringLiteral("x11_button_tap_priority policy=fifo"));
+        return;
+    }
+    if (::setpriority(PRIO_PROCESS, unsigned(::gettid()), -10) == 0) {
+        logInfo(QStringLiteral("x11_button_tap_priority policy=nice nice=-10"));
+        return;
+    }
+    logInfo(QStringLiteral("x11_button_tap_priority policy=normal reason=not_permitted"));
+}
+
 void X11ButtonTap::run() {
+    raisePriority();
     Display* display = display_.get();
     while (!stop_) {
         // A grab another client holds for a moment (a probe, a menu) is tried again shortly.
@@ -173,24 +195,34 @@ void X11ButtonTap::handleEvent(XEvent* event) {
     const int type = event->xcookie.evtype;
     // A slave's event comes again on its master (deviceid = the master): handle it once.
     if (raw->deviceid == raw->sourceid) {
-        if (type == XI_RawButtonPress || type == XI_RawButtonRelease)
-            relayRawButton(raw->sourceid, unsigned(raw->detail), type == XI_RawButtonPress);
+        bool own = false;
+        if (type == XI_RawButtonPress || type == XI_RawButtonRelease) {
+            const bool down = type == XI_RawButtonPress;
+            own = relayRawButton(raw->sourceid, unsigned(raw->detail), down, eventTime(raw->time));
+            if (down && !own && monitorButtonForX(unsigned(raw->detail)))
+                rawPressTime_[unsigned(raw->detail)] = raw->time;
+        }
         if (type == XI_RawButtonRelease)
-            handleRawRelease(unsigned(raw->detail));
+            handleRawRelease(unsigned(raw->detail), raw->time, own);
         else if (type == XI_RawMotion)
-            handleRawMotion();
+            handleRawMotion(raw->time);
     }
     XFreeEventData(display_.get(), &event->xcookie);
 }
 
-MouseEvent X11ButtonTap::eventAt(MouseEventType type, std::int16_t button, int x, int y, unsigned state) {
+double X11ButtonTap::eventTime(unsigned long serverTime) {
+    return clock_.toUptime(std::uint32_t(serverTime), Clock::system().uptime());
+}
+
+MouseEvent X11ButtonTap::eventAt(MouseEventType type, std::int16_t button, int x, int y, unsigned state,
+                                 double time) {
     MouseEvent event;
     event.type = type;
     event.buttonNumber = button;
     event.location = QPointF(x, y);
     event.flags = eventFlagsOf(state, masks_);
     event.clickCount = clickCount_;
-    event.timestamp = Clock::system().uptime();
+    event.timestamp = time;
     return event;
 }
 
@@ -198,20 +230,26 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     Display* display = display_.get();
     const auto button = monitorButtonForX(xButton);
     const bool own = replays_.consumeIfOwn(xButton, true);
+    // The raw release of this very press, if it was read while the press waited behind a freeze.
+    std::optional<double> releasedAt;
+    if (const auto early = earlyReleases_.find({xButton, time}); early != earlyReleases_.end()) {
+        releasedAt = early->second;
+        earlyReleases_.erase(early);
+    }
     if (!button || own || !enabled_) {
         XAllowEvents(display, ReplayPointer, time);
         XFlush(display);
-        if (own) held_[xButton] = {button.value_or(0), true};
+        if (own && !releasedAt) held_[xButton] = {button.value_or(0), true};
         return;
     }
-    const double now = Clock::system().uptime();
+    const double at = eventTime(time);
     clickCount_ =
-        (xButton == lastDownButton_ && now - lastDownTime_ < doubleClickSeconds) ? clickCount_ + 1 : 1;
+        (xButton == lastDownButton_ && at - lastDownTime_ < doubleClickSeconds) ? clickCount_ + 1 : 1;
     lastDownButton_ = xButton;
-    lastDownTime_ = now;
+    lastDownTime_ = at;
 
     const auto answer =
-        askMainThread(eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state));
+        askMainThread(eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, at));
     if (!answer) {
         XAllowEvents(display, ReplayPointer, time); // never leave the pointer frozen
         XFlush(display);
@@ -221,26 +259,40 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     // A swallowed press keeps the grab (pointer thawed): its release never reaches an application.
     XAllowEvents(display, *answer == TapDisposition::pass ? ReplayPointer : AsyncPointer, time);
     XFlush(display);
+    if (releasedAt) { // the user let go already: the press ends now, not at some later release
+        deliverLater(eventAt(mouseEventType(*button, ButtonPhase::up), *button, x, y, state, *releasedAt));
+        return;
+    }
     held_[xButton] = {*button, false};
 }
 
-void X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down) {
-    if (!monitorButtonForX(xButton)) return; // the wheel
+bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, double time) {
+    if (!monitorButtonForX(xButton)) return false; // the wheel
     // Read before the core press of a grab, so the relay posts ahead of the question about it. Our
     // replays make no values: their press is still in the ledger (the core press consumes it).
     const std::pair key{deviceId, xButton};
     if (down && replays_.isRecorded(xButton, true)) {
         ownRawPresses_.insert(key);
-        return;
+        return true;
     }
     // A press of another origin ends any own press left without its release.
-    if (ownRawPresses_.erase(key) && !down) return;
-    X11RawButtonRelay::shared().publish(this, {deviceId, xButton, down, Clock::system().uptime()});
+    if (ownRawPresses_.erase(key) && !down) return true;
+    X11RawButtonRelay::shared().publish(this, {deviceId, xButton, down, time});
+    return false;
 }
 
-void X11ButtonTap::handleRawRelease(unsigned xButton) {
+void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, bool own) {
     const auto it = held_.find(xButton);
-    if (it == held_.end()) return;
+    if (it == held_.end()) {
+        const auto press = rawPressTime_.find(xButton);
+        if (own || press == rawPressTime_.end()) return;
+        // Its core press may still wait behind a frozen pointer: kept for handlePress.
+        const double at = eventTime(serverTime);
+        std::erase_if(earlyReleases_,
+                      [at](const auto& entry) { return at - entry.second > x11EarlyReleaseKeepSeconds; });
+        earlyReleases_[{xButton, press->second}] = at;
+        return;
+    }
     const Held held = it->second;
     held_.erase(it);
     if (held.own) return;
@@ -248,10 +300,11 @@ void X11ButtonTap::handleRawRelease(unsigned xButton) {
     int x = 0, y = 0, wx = 0, wy = 0;
     unsigned state = 0;
     XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
-    deliverLater(eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, x, y, state));
+    deliverLater(eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, x, y, state,
+                         eventTime(serverTime)));
 }
 
-void X11ButtonTap::handleRawMotion() {
+void X11ButtonTap::handleRawMotion(unsigned long serverTime) {
     const Held* dragging = nullptr;
     for (const auto& [xButton, held] : held_) // left before right before the others, as a drag reports
         if (!held.own && (!dragging || (held.button < dragging->button))) dragging = &held;
@@ -260,8 +313,8 @@ void X11ButtonTap::handleRawMotion() {
     int x = 0, y = 0, wx = 0, wy = 0;
     unsigned state = 0;
     XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
-    deliverLater(
-        eventAt(mouseEventType(dragging->button, ButtonPhase::dragged), dragging->button, x, y, state));
+    deliverLater(eventAt(mouseEventType(dragging->button, ButtonPhase::dragged), dragging->button, x, y,
+                         state, eventTime(serverTime)));
 }
 
 std::optional<TapDisposition> X11ButtonTap::askMainThread(const MouseEvent& event) {

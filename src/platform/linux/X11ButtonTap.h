@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MouseEventTap.h"
+#include "platform/linux/X11ButtonTapClock.h"
 #include "platform/linux/X11Connection.h"
 
 #include <atomic>
@@ -22,6 +23,16 @@ class X11OwnEventLedger;
 // reports tapDisabledByTimeout, so the pointer never stays frozen. Drags and the release of a press
 // whose down was delivered come from XInput2 raw events, whatever happened to the grab. Every raw
 // button press and release of a device (ours excepted) also goes out through X11RawButtonRelay.
+// Events carry the server's time of the press (see X11ButtonTapClock), not the time they were read.
+//
+// While the pointer is frozen the server holds back core events but not raw ones, so a press's raw
+// release can come before its core press: it is kept and delivered right after that press.
+// What the X server does with presses queued across overlapping freezes: replaying a press thaws
+// the pointer and the queued core events are processed at once; a queued press of another grabbed
+// button activates its grab and freezes the pointer again before the replay has been delivered.
+// Xvfb 21.1 was seen to drop events queued behind such a second freeze (a press and a release of a
+// double click, with any client answering 150 ms late), so the answers must come fast: the thread
+// runs at a raised priority where allowed, and buttons nobody handles are never grabbed.
 class X11ButtonTap final : public MouseEventTap {
 public:
     using Callback = std::function<TapDisposition(const MouseEvent&)>;
@@ -51,13 +62,16 @@ private:
     bool reconcileGrabs();
     void handleEvent(XEvent* event);
     void handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time);
-    void relayRawButton(int deviceId, unsigned xButton, bool down);
-    void handleRawRelease(unsigned xButton);
-    void handleRawMotion();
+    // True when the transition belongs to one of our replays.
+    bool relayRawButton(int deviceId, unsigned xButton, bool down, double time);
+    void handleRawRelease(unsigned xButton, unsigned long serverTime, bool own);
+    void raisePriority();
+    void handleRawMotion(unsigned long serverTime);
     std::optional<TapDisposition> askMainThread(const MouseEvent& event);
     void deliverLater(const MouseEvent& event);
     void disableByTimeout();
-    MouseEvent eventAt(MouseEventType type, std::int16_t button, int x, int y, unsigned state);
+    MouseEvent eventAt(MouseEventType type, std::int16_t button, int x, int y, unsigned state, double time);
+    double eventTime(unsigned long serverTime);
 
     std::shared_ptr<Callback> callback_; // shared with queued main-thread jobs
     std::shared_ptr<std::atomic<bool>> alive_;
@@ -82,6 +96,10 @@ private:
     unsigned pointerButtons_ = 3;
     std::map<unsigned, Held> held_;
     std::set<std::pair<int, unsigned>> ownRawPresses_; // (device, X button) of our replays still down
+    X11ButtonTapClock clock_;
+    std::map<unsigned, unsigned long> rawPressTime_; // X button -> server time of its last raw press
+    // Raw releases read before their core press: (X button, server time of the press) -> release time.
+    std::map<std::pair<unsigned, unsigned long>, double> earlyReleases_;
     unsigned lastDownButton_ = 0;
     double lastDownTime_ = 0;
     std::int64_t clickCount_ = 0;

@@ -13,7 +13,7 @@ struct X11RawButton {
     int deviceId = 0; // the XI id of the device that produced it
     unsigned xButton = 0;
     bool down = false;
-    double timestamp = 0; // monotonic seconds, when it was read
+    double timestamp = 0; // monotonic seconds, when it happened (the server's time)
 };
 
 // Carries raw button transitions from the button tap's thread to the main thread, where HID input
