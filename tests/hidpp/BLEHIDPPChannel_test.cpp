@@ -220,6 +220,7 @@ TEST_F(BleChannelFixture, ACloseThatNeverFinishesIsDroppedByTheCancelWatchdog) {
     mouse.node->completeCancellations(); // the first close finishes late: a stale callback
     EXPECT_EQ(phase(name), BleK::ready);
     EXPECT_TRUE(channel->readyHandle(name));
+    mouse.node->setHoldCancellations(false);
 }
 
 TEST_F(BleChannelFixture, WithTheDisplaysAsleepNoCancelWatchdogRuns) {
@@ -235,6 +236,8 @@ TEST_F(BleChannelFixture, WithTheDisplaysAsleepNoCancelWatchdogRuns) {
     scheduler.advance(5.1);
     EXPECT_EQ(phase(name), BleK::ready);
     EXPECT_EQ(generation(name), 2u);
+    mouse.node->setHoldCancellations(false);
+    mouse.node->completeCancellations();
 }
 
 TEST_F(BleChannelFixture, DiscoveryRetriesFollowTheScheduleThenWaitForBluetooth) {

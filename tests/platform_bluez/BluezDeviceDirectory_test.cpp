@@ -10,6 +10,7 @@
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ BluezInterfaces bluezMouse(const QString& name, const QString& address, int prod
 struct BluezFixture : ::testing::Test {
     velmora::testing::PrivateBus bus;
     FakeBluez* bluez = new FakeBluez;
+    bool served = false;
     QDBusConnection client{QString()};
     BluezManagedObjects objects;
 
@@ -85,8 +87,20 @@ struct BluezFixture : ::testing::Test {
         objects[QDBusObjectPath(bluezAdapterPath)][QStringLiteral("org.bluez.Adapter1")] = {
             {QStringLiteral("Powered"), true}};
         bluez->setObjects(objects);
-        ASSERT_TRUE(bus.serve(bluez, QStringLiteral("org.bluez"), QStringLiteral("/")));
+        served = bus.serve(bluez, QStringLiteral("org.bluez"), QStringLiteral("/"));
+        ASSERT_TRUE(served);
         client = bus.connect(QStringLiteral("bluez-client"));
+    }
+    void TearDown() override {
+        if (!served) {
+            delete bluez;
+            return;
+        }
+        // Deleted on its own thread while its connection still exists.
+        QPointer<FakeBluez> alive(bluez);
+        QDBusConnection(QStringLiteral("service-org.bluez")).unregisterObject(QStringLiteral("/"));
+        bluez->deleteLater();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 5000);
     }
     void put(const QString& name, const QString& address, int productID, bool connected,
              std::optional<int> battery) {
