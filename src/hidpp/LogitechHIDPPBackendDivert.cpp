@@ -1,5 +1,6 @@
 #include "hidpp/LogitechHIDPPBackend.h"
 
+#include "core/Clock.h"
 #include "hidpp/HIDPPTrace.h"
 
 namespace velmora {

@@ -36,6 +36,12 @@ void SimHIDPPDevice::setFunctionHandler(std::uint16_t featureID, std::uint8_t fu
     handlers_[{featureID, static_cast<std::uint8_t>(function & 0xF0)}] = std::move(handler);
 }
 
+void SimHIDPPDevice::failNextCalls(std::uint16_t featureID, std::uint8_t function, int count,
+                                   std::uint8_t code) {
+    std::lock_guard lock(mutex_);
+    failNext_[{featureID, static_cast<std::uint8_t>(function & 0xF0)}] = {count, code};
+}
+
 void SimHIDPPDevice::setFunctionError(std::uint16_t featureID, std::uint8_t function, std::uint8_t code) {
     std::lock_guard lock(mutex_);
     errors_[{featureID, static_cast<std::uint8_t>(function & 0xF0)}] = code;
@@ -155,6 +161,10 @@ std::optional<SimHIDPPFrame> SimHIDPPDevice::answer(const SimHIDPPFrame& request
     const std::pair<std::uint16_t, std::uint8_t> key{features_[index],
                                                      static_cast<std::uint8_t>(request.bytes[3] & 0xF0)};
     if (auto error = errors_.find(key); error != errors_.end()) return hidpp20Error(request, error->second);
+    if (auto failing = failNext_.find(key); failing != failNext_.end() && failing->second.first > 0) {
+        --failing->second.first;
+        return hidpp20Error(request, failing->second.second);
+    }
     if (auto handler = handlers_.find(key); handler != handlers_.end()) {
         const Bytes params(request.bytes.begin() + 4, request.bytes.begin() + request.size);
         return reply(request, handler->second(params));

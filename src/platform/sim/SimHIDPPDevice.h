@@ -40,6 +40,8 @@ public:
     using FunctionHandler = std::function<Bytes(const Bytes& params)>;
     void setFunctionHandler(std::uint16_t featureID, std::uint8_t function, FunctionHandler handler);
     void setFunctionError(std::uint16_t featureID, std::uint8_t function, std::uint8_t code);
+    // The next `count` calls of the function answer with this error code; later calls as before.
+    void failNextCalls(std::uint16_t featureID, std::uint8_t function, int count, std::uint8_t code);
     // The long reply (20 bytes) to a function called with this first parameter byte (a table entry).
     void setEntryReply(std::uint16_t featureID, std::uint8_t function, std::uint8_t firstParam, Bytes params);
     // The function always answers with a long reply (20 bytes) carrying these parameters.
@@ -76,6 +78,7 @@ private:
     std::map<std::uint16_t, std::uint8_t> getFeatureErrors_;
     std::map<std::uint16_t, std::uint8_t> getFeatureOverrides_;
     std::map<std::uint8_t, Bytes> registers_;
+    std::map<std::pair<std::uint16_t, std::uint8_t>, std::pair<int, std::uint8_t>> failNext_;
 };
 
 } // namespace velmora

@@ -1,0 +1,108 @@
+#include "devices/BLEDeviceStableIDRegistry.h"
+
+#include "core/AppLog.h"
+#include "hidpp/BluetoothBatteryReader.h"
+
+#include <set>
+
+namespace velmora {
+
+namespace {
+const QString bleTransport = QStringLiteral("ble");
+}
+
+std::optional<QString> BLEDeviceStableIDRegistry::normalizedBLEAddress(const QString& serialNumber) {
+    const QString address = serialNumber.toLower().replace(QLatin1Char('-'), QLatin1Char(':')).trimmed();
+    if (address.size() < 11 || !address.contains(QLatin1Char(':'))) return std::nullopt;
+    return address;
+}
+
+QString BLEDeviceStableIDRegistry::normalizedBLEName(const QString& name) {
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : name.toLower().trimmed()) {
+        if (c.isLetterOrNumber()) {
+            piece += c;
+        } else if (!piece.isEmpty()) {
+            pieces << piece;
+            piece.clear();
+        }
+    }
+    if (!piece.isEmpty()) pieces << piece;
+    return pieces.join(QLatin1Char(' '));
+}
+
+std::array<QString, 2> BLEDeviceStableIDRegistry::nameKeys(const MouseDevice& device) {
+    const QString name = normalizedBLEName(device.deviceName);
+    return {name, device.profile ? normalizedBLEName(device.profile->model) : name};
+}
+
+void BLEDeviceStableIDRegistry::registerDevice(const MouseDevice& device) {
+    if (device.transportTypeRaw != bleTransport) return;
+    if (const auto address = normalizedBLEAddress(device.serialNumber))
+        addressToStableID_[*address] = device.logicalDeviceID;
+    for (const QString& key : nameKeys(device))
+        if (!key.isEmpty()) nameToStableID_[key] = device.logicalDeviceID;
+}
+
+void BLEDeviceStableIDRegistry::unregisterDevice(const MouseDevice& device) {
+    if (device.transportTypeRaw != bleTransport) return;
+    if (const auto address = normalizedBLEAddress(device.serialNumber)) addressToStableID_.erase(*address);
+    for (const QString& key : nameKeys(device))
+        nameToStableID_.erase(key);
+}
+
+std::optional<QString>
+BLEDeviceStableIDRegistry::stableIDForBLEName(const QString& name,
+                                              const std::vector<MouseDevice>& connected) {
+    if (name.isEmpty()) return std::nullopt;
+    std::set<QString> exact;
+    std::set<QString> loose;
+    for (const MouseDevice& device : connected) {
+        if (device.transportTypeRaw != bleTransport) continue;
+        for (const QString& key : nameKeys(device)) {
+            if (key.isEmpty()) continue;
+            if (key == name)
+                exact.insert(device.logicalDeviceID);
+            else if (key.contains(name) || name.contains(key))
+                loose.insert(device.logicalDeviceID);
+        }
+    }
+    if (exact.size() == 1) return *exact.begin();
+    if (!exact.empty()) return std::nullopt;
+    if (loose.size() == 1) return *loose.begin();
+    return std::nullopt;
+}
+
+std::vector<std::pair<std::size_t, int>>
+BLEDeviceStableIDRegistry::batteryUpdates(const std::vector<BluetoothBatterySample>& samples,
+                                          const std::vector<MouseDevice>& connected) {
+    std::vector<std::pair<std::size_t, int>> updates;
+    for (const auto& sample : samples) {
+        if (sample.level < 1 || sample.level > 100) continue;
+        std::optional<QString> stableID;
+        if (sample.address) {
+            const auto address = normalizedBLEAddress(*sample.address);
+            if (address && addressToStableID_.count(*address)) stableID = addressToStableID_[*address];
+        }
+        const QString name = normalizedBLEName(sample.name);
+        if (!stableID && !name.isEmpty() && nameToStableID_.count(name)) stableID = nameToStableID_[name];
+        if (!stableID) {
+            stableID = stableIDForBLEName(name, connected);
+            if (!stableID) continue;
+            nameToStableID_[name] = *stableID;
+        }
+        for (std::size_t i = 0; i < connected.size(); ++i) {
+            const MouseDevice& device = connected[i];
+            if (device.logicalDeviceID != *stableID || device.transportTypeRaw != bleTransport) continue;
+            updates.emplace_back(i, sample.level);
+            logInfo(QStringLiteral("🔋 [Battery][BLE] updated ") +
+                    (device.profile ? device.profile->model : device.deviceName) + QStringLiteral(" -> ") +
+                    QString::number(sample.level) + QStringLiteral("%"));
+            break;
+        }
+    }
+    return updates;
+}
+
+} // namespace velmora

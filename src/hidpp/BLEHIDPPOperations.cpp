@@ -1,0 +1,74 @@
+#include "hidpp/BLEHIDPPOperations.h"
+
+#include "core/AppLog.h"
+#include "hidpp/HIDPPMessage.h"
+
+namespace velmora {
+
+namespace {
+constexpr std::uint8_t bleGetSensorDpi = 0x20;
+constexpr std::uint8_t bleSetSensorDpi = 0x30;
+constexpr std::uint8_t bleGetWheelMode = 0x00;
+constexpr std::uint8_t bleSetWheelMode = 0x10;
+
+bool bleIsAnswer(const std::optional<HIDPPReport>& reply, std::size_t minimum) {
+    return reply && reply->size() >= minimum && !isHIDPPErrorReply(reply->view());
+}
+} // namespace
+
+std::optional<std::uint8_t> BLEHIDPPOperations::featureIndex(const QString& deviceName,
+                                                             std::uint16_t featureID) {
+    const auto handle = channel_.readyHandle(deviceName);
+    if (!handle) return std::nullopt;
+    const auto key = std::tuple{BLEHIDPPChannel::deviceKey(deviceName), handle->generation, featureID};
+    if (auto cached = indexCache_.find(key); cached != indexCache_.end()) return cached->second;
+    const auto reply = channel_.request(
+        *handle, 0x00, 0x00,
+        {static_cast<std::uint8_t>(featureID >> 8), static_cast<std::uint8_t>(featureID & 0xFF)});
+    if (!reply) return std::nullopt;
+    const auto decoded = decodeFeatureIndexReply(reply->view(), hidpp::directDeviceIndex);
+    const auto* found = std::get_if<FeatureIndexFound>(&decoded);
+    if (!found) return std::nullopt;
+    indexCache_[key] = found->index;
+    return found->index;
+}
+
+std::optional<int> BLEHIDPPOperations::readDPI(const BLEHIDPPTransportHandle& handle, std::uint8_t index) {
+    const auto reply = channel_.request(handle, index, bleGetSensorDpi, {0x00});
+    if (!bleIsAnswer(reply, 7)) return std::nullopt;
+    return ((*reply)[5] << 8) | (*reply)[6];
+}
+
+std::optional<int> BLEHIDPPOperations::writeDPI(const QString& deviceName, int dpi) {
+    if (dpi <= 0 || dpi > 0xFFFF) return std::nullopt;
+    const auto index = featureIndex(deviceName, adjustableDPIFeature);
+    const auto handle = channel_.readyHandle(deviceName);
+    if (!index || !handle) return std::nullopt;
+    const auto reply =
+        channel_.request(*handle, *index, bleSetSensorDpi,
+                         {0x00, static_cast<std::uint8_t>(dpi >> 8), static_cast<std::uint8_t>(dpi & 0xFF)});
+    if (!bleIsAnswer(reply, 7)) return std::nullopt;
+    const int echoed = ((*reply)[5] << 8) | (*reply)[6];
+    if (echoed == dpi) return dpi;
+    // The reply does not show the value (some firmware answers with zeros): ask the device.
+    const auto current = readDPI(*handle, *index);
+    if (current != dpi)
+        logWarning(QStringLiteral("🎯 [DPI] BLE write not confirmed device=") + deviceName +
+                   QStringLiteral(" asked=") + QString::number(dpi) + QStringLiteral(" now=") +
+                   (current ? QString::number(*current) : QStringLiteral("unknown")));
+    return current;
+}
+
+bool BLEHIDPPOperations::setWheelMode(const QString& deviceName, int mode) {
+    if (mode != 1 && mode != 2) return false;
+    const auto index = featureIndex(deviceName, smartShiftFeature);
+    const auto handle = channel_.readyHandle(deviceName);
+    if (!index || !handle) return false;
+    const auto reply = channel_.request(*handle, *index, bleSetWheelMode, {static_cast<std::uint8_t>(mode)});
+    if (!bleIsAnswer(reply, 5)) return false;
+    if ((*reply)[4] == mode) return true;
+    const auto current = channel_.request(*handle, *index, bleGetWheelMode, {});
+    return bleIsAnswer(current, 5) && (*current)[4] == mode;
+}
+
+} // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hidpp/BLEHIDPPChannel.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+namespace velmora {
+
+// HID++ 2.0 operations on a Bluetooth LE mouse's ready link. Writes count only when the device's
+// reply (or a read-back) shows the new value: over Bluetooth an answer alone proves nothing.
+class BLEHIDPPOperations {
+public:
+    static constexpr std::uint16_t adjustableDPIFeature = 0x2201;
+    static constexpr std::uint16_t smartShiftFeature = 0x2110;
+
+    explicit BLEHIDPPOperations(BLEHIDPPChannel& channel) : channel_(channel) {}
+
+    // The feature's index on the ready link (cached per link generation); none when absent or no link.
+    std::optional<std::uint8_t> featureIndex(const QString& deviceName, std::uint16_t featureID);
+    // The DPI the device confirms after the write, or none.
+    std::optional<int> writeDPI(const QString& deviceName, int dpi);
+    // Ratchet (1) or free spin (2); true only when the device confirms the mode.
+    bool setWheelMode(const QString& deviceName, int mode);
+
+private:
+    std::optional<int> readDPI(const BLEHIDPPTransportHandle& handle, std::uint8_t index);
+
+    BLEHIDPPChannel& channel_;
+    std::map<std::tuple<QString, std::uint64_t, std::uint16_t>, std::uint8_t> indexCache_;
+};
+
+} // namespace velmora

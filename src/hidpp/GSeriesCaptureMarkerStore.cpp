@@ -1,0 +1,89 @@
+#include "hidpp/GSeriesCaptureMarkerStore.h"
+
+#include "core/AppLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace velmora {
+
+GSeriesCaptureMarkerStore::GSeriesCaptureMarkerStore(QString filePath) : filePath_(std::move(filePath)) {}
+
+void GSeriesCaptureMarkerStore::mark(const QString& ownershipID, const LogitechUSBEndpoint& endpoint) {
+    std::lock_guard guard(mutex_);
+    auto all = load();
+    const Entry entry{ownershipID, endpoint};
+    if (std::find(all.begin(), all.end(), entry) != all.end()) return;
+    all.push_back(entry);
+    save(all);
+}
+
+void GSeriesCaptureMarkerStore::clear(const QString& ownershipID, const LogitechUSBEndpoint& endpoint) {
+    std::lock_guard guard(mutex_);
+    auto all = load();
+    const auto before = all.size();
+    all.erase(std::remove(all.begin(), all.end(), Entry{ownershipID, endpoint}), all.end());
+    if (all.size() != before) save(all);
+}
+
+std::vector<GSeriesCaptureMarkerStore::Entry> GSeriesCaptureMarkerStore::entries() const {
+    std::lock_guard guard(mutex_);
+    return load();
+}
+
+std::vector<GSeriesCaptureMarkerStore::Entry> GSeriesCaptureMarkerStore::load() const {
+    QFile file(filePath_);
+    if (!file.exists()) return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        logError(QStringLiteral("🎮 [GSeries] capture marker unreadable: ") + filePath_);
+        return {};
+    }
+    QJsonParseError error{};
+    const auto document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        logError(QStringLiteral("🎮 [GSeries] capture marker damaged, ignored: ") + filePath_);
+        return {};
+    }
+    std::vector<Entry> out;
+    for (const QJsonValue& value : document.array()) {
+        const QJsonObject object = value.toObject();
+        const int index = object.value(QStringLiteral("receiverIndex")).toInt(-1);
+        const QString path = object.value(QStringLiteral("path")).toString();
+        const QString owner = object.value(QStringLiteral("ownershipID")).toString();
+        bool ok = false;
+        const auto registryID =
+            object.value(QStringLiteral("transportRegistryID")).toString().toULongLong(&ok);
+        if (!ok || path.isEmpty() || owner.isEmpty() || index < 0 || index > 0xFF) continue;
+        out.push_back(Entry{owner, LogitechUSBEndpoint{registryID, path, static_cast<std::uint8_t>(index)}});
+    }
+    return out;
+}
+
+void GSeriesCaptureMarkerStore::save(const std::vector<Entry>& entries) const {
+    if (entries.empty()) {
+        QFile::remove(filePath_);
+        return;
+    }
+    QJsonArray array;
+    for (const Entry& entry : entries) {
+        array.append(QJsonObject{
+            {QStringLiteral("ownershipID"), entry.ownershipID},
+            {QStringLiteral("path"), entry.endpoint.path},
+            {QStringLiteral("receiverIndex"), entry.endpoint.receiverIndex},
+            {QStringLiteral("transportRegistryID"), QString::number(entry.endpoint.transportRegistryID)},
+        });
+    }
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(array).toJson()) < 0 || !file.commit())
+        logError(QStringLiteral("🎮 [GSeries] capture marker not written: ") + filePath_);
+}
+
+} // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hidpp/HIDPPUSBTypes.h"
+
+#include <QString>
+
+#include <mutex>
+#include <vector>
+
+namespace velmora {
+
+// Endpoints this program may have left in host mode, kept on disk: a run that ends without its exit
+// restore (a crash) leaves them here, and the next start switches them back to onboard mode.
+class GSeriesCaptureMarkerStore {
+public:
+    struct Entry {
+        QString ownershipID;
+        LogitechUSBEndpoint endpoint;
+        bool operator==(const Entry&) const = default;
+    };
+
+    explicit GSeriesCaptureMarkerStore(QString filePath);
+
+    void mark(const QString& ownershipID, const LogitechUSBEndpoint& endpoint);
+    void clear(const QString& ownershipID, const LogitechUSBEndpoint& endpoint);
+    std::vector<Entry> entries() const;
+
+private:
+    std::vector<Entry> load() const;
+    void save(const std::vector<Entry>& entries) const;
+
+    QString filePath_;
+    mutable std::mutex mutex_;
+};
+
+} // namespace velmora

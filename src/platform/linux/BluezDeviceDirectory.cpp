@@ -1,0 +1,121 @@
+#include "platform/linux/BluezDeviceDirectory.h"
+
+#include "core/AppLog.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QRegularExpression>
+
+namespace velmora {
+
+namespace {
+const QString bluezService = QStringLiteral("org.bluez");
+const QString bluezDevice = QStringLiteral("org.bluez.Device1");
+const QString bluezBattery = QStringLiteral("org.bluez.Battery1");
+const QString bluezAdapter = QStringLiteral("org.bluez.Adapter1");
+} // namespace
+
+void BluezDeviceDirectory::registerTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qDBusRegisterMetaType<BluezInterfaces>();
+        qDBusRegisterMetaType<BluezManagedObjects>();
+    });
+}
+
+BluezDeviceDirectory::BluezDeviceDirectory(QDBusConnection bus, QObject* parent)
+    : QObject(parent), bus_(bus) {
+    registerTypes();
+    // Any change of a BlueZ object (connection, battery, adapter power, devices coming and going).
+    bus_.connect(bluezService, QString(), QStringLiteral("org.freedesktop.DBus.Properties"),
+                 QStringLiteral("PropertiesChanged"), this, SLOT(bluezChanged()));
+    bus_.connect(bluezService, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                 QStringLiteral("InterfacesAdded"), this, SLOT(bluezChanged()));
+    bus_.connect(bluezService, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                 QStringLiteral("InterfacesRemoved"), this, SLOT(bluezChanged()));
+    refresh();
+}
+
+std::pair<int, int> BluezDeviceDirectory::parseModalias(const QString& modalias) {
+    static const QRegularExpression pattern(QStringLiteral("^[a-z]+:v([0-9A-Fa-f]{4})p([0-9A-Fa-f]{4})"));
+    const auto match = pattern.match(modalias);
+    if (!match.hasMatch()) return {0, 0};
+    return {match.captured(1).toInt(nullptr, 16), match.captured(2).toInt(nullptr, 16)};
+}
+
+std::vector<BluetoothDeviceInfo> BluezDeviceDirectory::devicesFrom(const BluezManagedObjects& objects,
+                                                                   bool* powered) {
+    std::vector<BluetoothDeviceInfo> out;
+    if (powered) *powered = false;
+    for (auto object = objects.begin(); object != objects.end(); ++object) {
+        const BluezInterfaces& interfaces = object.value();
+        if (auto adapter = interfaces.find(bluezAdapter); adapter != interfaces.end() && powered)
+            *powered = *powered || adapter->value(QStringLiteral("Powered")).toBool();
+        const auto device = interfaces.find(bluezDevice);
+        if (device == interfaces.end()) continue;
+        BluetoothDeviceInfo info;
+        info.objectPath = object.key().path();
+        const QString alias = device->value(QStringLiteral("Alias")).toString();
+        info.name = device->value(QStringLiteral("Name")).toString();
+        if (info.name.isEmpty()) info.name = alias;
+        info.address = device->value(QStringLiteral("Address")).toString();
+        std::tie(info.vendorID, info.productID) =
+            parseModalias(device->value(QStringLiteral("Modalias")).toString());
+        info.connected = device->value(QStringLiteral("Connected")).toBool();
+        if (auto battery = interfaces.find(bluezBattery); battery != interfaces.end()) {
+            bool ok = false;
+            const int level = battery->value(QStringLiteral("Percentage")).toInt(&ok);
+            if (ok && level >= 1 && level <= 100) info.batteryPercentage = level;
+        }
+        out.push_back(info);
+    }
+    return out;
+}
+
+bool BluezDeviceDirectory::refresh() {
+    const auto call = QDBusMessage::createMethodCall(bluezService, QStringLiteral("/"),
+                                                     QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                                     QStringLiteral("GetManagedObjects"));
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, 2000);
+    std::vector<BluetoothDeviceInfo> devices;
+    bool powered = false;
+    const bool answered = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+    if (answered) {
+        const auto objects = qdbus_cast<BluezManagedObjects>(reply.arguments().constFirst());
+        devices = devicesFrom(objects, &powered);
+    } else {
+        logWarning(QStringLiteral("🖱️ [BLE] BlueZ did not answer: ") + reply.errorMessage());
+    }
+    std::lock_guard guard(mutex_);
+    devices_ = std::move(devices);
+    powered_ = powered;
+    return answered;
+}
+
+void BluezDeviceDirectory::bluezChanged() {
+    refresh();
+    std::function<void()> handler;
+    {
+        std::lock_guard guard(mutex_);
+        handler = handler_;
+    }
+    if (handler) handler();
+}
+
+std::vector<BluetoothDeviceInfo> BluezDeviceDirectory::devices() {
+    std::lock_guard guard(mutex_);
+    return devices_;
+}
+
+bool BluezDeviceDirectory::adapterPowered() {
+    std::lock_guard guard(mutex_);
+    return powered_;
+}
+
+void BluezDeviceDirectory::setChangeHandler(std::function<void()> handler) {
+    std::lock_guard guard(mutex_);
+    handler_ = std::move(handler);
+}
+
+} // namespace velmora

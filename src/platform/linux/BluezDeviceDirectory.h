@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/BluetoothDeviceDirectory.h"
+
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QMap>
+#include <QObject>
+#include <QVariantMap>
+
+#include <mutex>
+
+namespace velmora {
+
+// The reply of BlueZ's ObjectManager: object path → interface → properties.
+using BluezInterfaces = QMap<QString, QVariantMap>;
+using BluezManagedObjects = QMap<QDBusObjectPath, BluezInterfaces>;
+
+// BlueZ's devices over D-Bus (org.bluez: Adapter1, Device1, Battery1). Reads only: the program never
+// calls Connect, Disconnect or anything that changes the user's Bluetooth. The view is re-read after
+// every BlueZ signal and cached, so lookups cost no bus round trip.
+class BluezDeviceDirectory final : public QObject, public BluetoothDeviceDirectory {
+    Q_OBJECT
+public:
+    explicit BluezDeviceDirectory(QDBusConnection bus, QObject* parent = nullptr);
+    static void registerTypes();
+
+    std::vector<BluetoothDeviceInfo> devices() override;
+    bool adapterPowered() override;
+    void setChangeHandler(std::function<void()> handler) override;
+    // Re-reads BlueZ's objects; false when BlueZ did not answer (the last view is dropped then).
+    bool refresh();
+
+    // "bluetooth:v046DpB025d0011" or "usb:v046DpC52Bd..." → (vendor, product); zeros when unreadable.
+    static std::pair<int, int> parseModalias(const QString& modalias);
+    static std::vector<BluetoothDeviceInfo> devicesFrom(const BluezManagedObjects& objects, bool* powered);
+
+private slots:
+    void bluezChanged();
+
+private:
+    QDBusConnection bus_;
+    std::mutex mutex_;
+    std::vector<BluetoothDeviceInfo> devices_;
+    bool powered_ = false;
+    std::function<void()> handler_;
+};
+
+} // namespace velmora
+
+Q_DECLARE_METATYPE(velmora::BluezInterfaces)
+Q_DECLARE_METATYPE(velmora::BluezManagedObjects)

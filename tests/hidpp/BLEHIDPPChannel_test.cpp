@@ -1,0 +1,294 @@
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "hidpp/BLEHIDPPChannel.h"
+#include "hidpp/BLEHIDPPOperations.h"
+#include "hidpp/HIDPPWaitClock.h"
+#include "platform/sim/SimBluetoothDeviceDirectory.h"
+#include "platform/sim/SimHIDPPNode.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+using BleK = BLEHIDPPConnectionMachine::PhaseKind;
+
+// Bluetooth mice as BlueZ and the hidraw directory would show them, and a channel on virtual time.
+struct BleChannelFixture : ::testing::Test {
+    struct Mouse {
+        std::shared_ptr<SimHIDPPDevice> device;
+        std::shared_ptr<SimHIDPPNode> node;
+        BluetoothDeviceInfo info;
+    };
+
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    ManualHIDPPWaitClock waitClock{clock};
+    SimBluetoothDeviceDirectory bluetooth;
+    SimHIDPPNodeDirectory nodes;
+    std::map<QString, Mouse> mice;
+    std::unique_ptr<BLEHIDPPChannel> channel;
+
+    void SetUp() override {
+        channel = std::make_unique<BLEHIDPPChannel>(
+            BLEHIDPPChannel::Environment{&bluetooth, &nodes, &scheduler, &waitClock, {}}, true);
+    }
+
+    Mouse& addMouse(const QString& name, int productID, bool attachNode = true) {
+        Mouse mouse;
+        mouse.device = std::make_shared<SimHIDPPDevice>(name);
+        mouse.device->addFeature(0x2201);
+        mouse.device->addFeature(0x2110);
+        HIDPPNodeInfo info;
+        info.transportRegistryID = 0; // Bluetooth
+        info.path = QStringLiteral("DevSrvsID:bt-") + QString::number(productID);
+        info.devnode = QStringLiteral("/dev/hidraw-bt");
+        info.vendorID = 0x046D;
+        info.productID = productID;
+        info.declaresHIDPPReports = true;
+        mouse.node = SimHIDPPNode::makeWiredDevice(info, mouse.device);
+        if (attachNode) nodes.attach(mouse.node);
+        const QString address = QStringLiteral("F0:00:00:00:%1").arg(productID, 4, 16, QLatin1Char('0'));
+        mouse.info = {QStringLiteral("/org/bluez/hci0/dev_") + QString::number(productID),
+                      name,
+                      address,
+                      0x046D,
+                      productID,
+                      true,
+                      80};
+        mice[name] = mouse;
+        bluetooth.upsert(mouse.info);
+        return mice[name];
+    }
+    BleK phase(const QString& name) const {
+        const auto s = channel->machine().snapshot(BLEHIDPPChannel::deviceKey(name));
+        return s ? s->phase.kind : BleK::idle;
+    }
+    std::uint64_t generation(const QString& name) const {
+        return channel->machine().snapshot(BLEHIDPPChannel::deviceKey(name))->phase.generation;
+    }
+    // Requests the program wrote to one mouse for one feature index (any software id).
+    int writesTo(const QString& name, std::uint8_t featureIndex, std::uint8_t function) const {
+        int count = 0;
+        for (const auto& report : mice.at(name).node->writtenReports())
+            if (report.size() >= 4 && report[2] == featureIndex && (report[3] & 0xF0) == function) ++count;
+        return count;
+    }
+};
+
+} // namespace
+
+TEST(BleKeyResolution, ExactFirstUniqueSubstringNeverEmpty) {
+    struct Case {
+        const char* key;
+        std::vector<QString> known;
+        std::optional<QString> expected;
+    };
+    const std::vector<QString> similar{QStringLiteral("x 3"), QStringLiteral("x 3s")};
+    const Case cases[] = {
+        {"x 3", similar, QStringLiteral("x 3")},
+        {"x 3s", similar, QStringLiteral("x 3s")},
+        {"x", similar, std::nullopt},        // contained in two: ambiguous
+        {"x 3s pro", similar, std::nullopt}, // contains two: ambiguous
+        {"", similar, std::nullopt},         // an empty key never matches
+        {"mx anywhere", {QStringLiteral("mx anywhere 3")}, QStringLiteral("mx anywhere 3")},
+        {"abcd", {QStringLiteral("ab"), QStringLiteral("xyz")}, QStringLiteral("ab")},
+        {"xyz", {QStringLiteral("ab")}, std::nullopt},
+        {"ab", {QStringLiteral("ab"), QStringLiteral("ab")}, std::nullopt}, // two devices of one name
+        {"ab", {QString(), QStringLiteral("c")}, std::nullopt},             // empty known keys never match
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BLEHIDPPChannel::resolveKey(QString::fromUtf8(c.key), c.known), c.expected) << c.key;
+    EXPECT_EQ(BLEHIDPPChannel::deviceKey(QStringLiteral("  MX Master 3S\n")), QStringLiteral("mx master 3s"));
+}
+
+TEST_F(BleChannelFixture, ALeasedMouseComesUpAndAnswersAFeatureLookup) {
+    addMouse(QStringLiteral("MX Anywhere 3"), 0xB025);
+    channel->registerDevice(QStringLiteral("MX Anywhere 3"));
+    EXPECT_EQ(phase(QStringLiteral("MX Anywhere 3")), BleK::ready);
+    const auto handle = channel->readyHandle(QStringLiteral("mx anywhere 3"));
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->generation, 1u);
+    BLEHIDPPOperations operations(*channel);
+    EXPECT_EQ(operations.featureIndex(QStringLiteral("MX Anywhere 3"), 0x2201), 1);
+    EXPECT_EQ(operations.featureIndex(QStringLiteral("MX Anywhere 3"), 0x1B04), std::nullopt);
+    EXPECT_FALSE(channel->readyHandle(QString()));
+}
+
+TEST_F(BleChannelFixture, SimilarNamesNeverGetEachOthersWrites) {
+    addMouse(QStringLiteral("x 3"), 0xB023);
+    addMouse(QStringLiteral("x 3s"), 0xB037);
+    channel->registerDevice(QStringLiteral("x 3"));
+    channel->registerDevice(QStringLiteral("x 3s"));
+    ASSERT_EQ(phase(QStringLiteral("x 3")), BleK::ready);
+    ASSERT_EQ(phase(QStringLiteral("x 3s")), BleK::ready);
+    EXPECT_EQ(channel->nodePath(QStringLiteral("x 3")),
+              QStringLiteral("DevSrvsID:bt-") + QString::number(0xB023));
+
+    BLEHIDPPOperations operations(*channel);
+    EXPECT_EQ(operations.writeDPI(QStringLiteral("x 3"), 1600), 1600);
+    EXPECT_EQ(writesTo(QStringLiteral("x 3"), 1, 0x30), 1);
+    EXPECT_EQ(writesTo(QStringLiteral("x 3s"), 1, 0x30), 0);
+    EXPECT_TRUE(operations.setWheelMode(QStringLiteral("x 3s"), 2));
+    EXPECT_EQ(writesTo(QStringLiteral("x 3s"), 2, 0x10), 1);
+    EXPECT_EQ(writesTo(QStringLiteral("x 3"), 2, 0x10), 0);
+
+    // "x 3" goes away while both are wanted: its writes find no link, and never "x 3s"'s.
+    auto gone = mice[QStringLiteral("x 3")].info;
+    gone.connected = false;
+    bluetooth.upsert(gone);
+    EXPECT_EQ(phase(QStringLiteral("x 3")), BleK::waiting);
+    EXPECT_FALSE(operations.writeDPI(QStringLiteral("x 3"), 800));
+    EXPECT_EQ(writesTo(QStringLiteral("x 3s"), 1, 0x30), 0);
+}
+
+TEST_F(BleChannelFixture, WritesCountOnlyWhenTheDeviceShowsTheValue) {
+    Mouse& mouse = addMouse(QStringLiteral("MX Anywhere 3"), 0xB025);
+    channel->registerDevice(QStringLiteral("MX Anywhere 3"));
+    BLEHIDPPOperations operations(*channel);
+    const QString name = QStringLiteral("MX Anywhere 3");
+
+    // An answer with zeros: the read-back decides.
+    mouse.device->setFunctionReply(0x2201, 0x30, {0x00, 0x00, 0x00});
+    mouse.device->setFunctionReply(0x2201, 0x20, {0x00, 0x06, 0x40});
+    EXPECT_EQ(operations.writeDPI(name, 1600), 1600);
+    mouse.device->setFunctionReply(0x2201, 0x20, {0x00, 0x03, 0x20});
+    EXPECT_EQ(operations.writeDPI(name, 1600), 800) << "the device kept another value";
+    mouse.device->setFunctionError(0x2201, 0x30, 0x02);
+    EXPECT_FALSE(operations.writeDPI(name, 1600));
+
+    mouse.device->setFunctionReply(0x2110, 0x10, {0x00});
+    mouse.device->setFunctionReply(0x2110, 0x00, {0x01});
+    EXPECT_FALSE(operations.setWheelMode(name, 2)) << "neither reply nor read-back shows free spin";
+    EXPECT_TRUE(operations.setWheelMode(name, 1));
+    EXPECT_FALSE(operations.setWheelMode(name, 3));
+}
+
+TEST_F(BleChannelFixture, ALateReplyIsAbsorbedByTheRequestThatTimedOut) {
+    Mouse& mouse = addMouse(QStringLiteral("MX Anywhere 3"), 0xB025);
+    const QString name = QStringLiteral("MX Anywhere 3");
+    channel->registerDevice(name);
+    const auto handle = *channel->readyHandle(name);
+
+    mouse.node->holdNextReplies(1);
+    EXPECT_FALSE(channel->request(handle, 1, 0x20, {0x00})) << "no answer within the time-out";
+    // Five more requests use the other five software ids; the late reply arrives before the next.
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(channel->request(handle, 1, 0x20, {0x00})) << i;
+    mouse.device->setFunctionReply(0x2201, 0x20, {0x00, 0x0C, 0x80});
+    mouse.node->releaseHeldBeforeNextReply();
+    const auto reply = channel->request(handle, 1, 0x20, {0x00});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(((*reply)[5] << 8) | (*reply)[6], 3200) << "the answer is this request's, not the late one";
+    EXPECT_EQ(channel->machine().snapshot(QStringLiteral("mx anywhere 3"))->consecutiveRequestFailures, 0);
+}
+
+TEST_F(BleChannelFixture, ThreeFailedRequestsRebuildTheLinkUnderANewGeneration) {
+    Mouse& mouse = addMouse(QStringLiteral("MX Anywhere 3"), 0xB025);
+    const QString name = QStringLiteral("MX Anywhere 3");
+    channel->registerDevice(name);
+    const auto handle = *channel->readyHandle(name);
+    mouse.node->loseNextReplies(3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(channel->request(handle, 1, 0x20, {0x00}));
+    EXPECT_EQ(phase(name), BleK::ready);
+    EXPECT_EQ(generation(name), 2u);
+    EXPECT_FALSE(channel->request(handle, 1, 0x20, {0x00})) << "the old handle is refused";
+    EXPECT_TRUE(channel->request(*channel->readyHandle(name), 1, 0x20, {0x00}));
+    EXPECT_TRUE(bluetooth.devices().front().connected) << "the mouse itself was never disconnected";
+    channel->reportTransportOutcome(name, 1, false);
+    EXPECT_EQ(channel->machine().snapshot(QStringLiteral("mx anywhere 3"))->consecutiveRequestFailures, 0)
+        << "outcomes of an older generation change nothing";
+}
+
+TEST_F(BleChannelFixture, ACloseThatNeverFinishesIsDroppedByTheCancelWatchdog) {
+    Mouse& mouse = addMouse(QStringLiteral("MX Anywhere 3"), 0xB025);
+    const QString name = QStringLiteral("MX Anywhere 3");
+    const QUuid lease = channel->registerDevice(name);
+    mouse.node->setHoldCancellations(true);
+    channel->unregisterDevice(name, lease);
+    EXPECT_EQ(phase(name), BleK::disconnecting);
+    scheduler.advance(4.9);
+    EXPECT_EQ(phase(name), BleK::disconnecting);
+    scheduler.advance(0.2);
+    EXPECT_EQ(phase(name), BleK::idle);
+
+    channel->registerDevice(name);
+    EXPECT_EQ(phase(name), BleK::ready);
+    EXPECT_EQ(generation(name), 2u);
+    mouse.node->completeCancellations(); // the first close finishes late: a stale callback
+    EXPECT_EQ(phase(name), BleK::ready);
+    EXPECT_TRUE(channel->readyHandle(name));
+    mouse.node->setHoldCancellations(false);
+}
+
+TEST_F(BleChannelFixture, WithTheDisplaysAsleepNoCancelWatchdogRuns) {
+    Mouse& mouse = addMouse(QStringLiteral("MX Anywhere 3"), 0xB025);
+    const QString name = QStringLiteral("MX Anywhere 3");
+    channel->registerDevice(name);
+    mouse.node->setHoldCancellations(true);
+    channel->setDisplayAwake(false);
+    EXPECT_FALSE(channel->readyHandle(name));
+    scheduler.advance(10);
+    EXPECT_EQ(phase(name), BleK::disconnecting);
+    channel->setDisplayAwake(true); // the watchdog starts now
+    scheduler.advance(5.1);
+    EXPECT_EQ(phase(name), BleK::ready);
+    EXPECT_EQ(generation(name), 2u);
+    mouse.node->setHoldCancellations(false);
+    mouse.node->completeCancellations();
+}
+
+TEST_F(BleChannelFixture, DiscoveryRetriesFollowTheScheduleThenWaitForBluetooth) {
+    const QString name = QStringLiteral("MX Anywhere 3");
+    channel->registerDevice(name);
+    EXPECT_EQ(phase(name), BleK::waiting);
+    const double times[] = {0.5, 1.5, 3.5, 7.5, 15.5, 30.5};
+    double now = 0;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(channel->discoveryRetryCount(QStringLiteral("mx anywhere 3")), i + 1) << i;
+        scheduler.advance(times[i] - now - 0.01);
+        EXPECT_EQ(channel->discoveryRetryCount(QStringLiteral("mx anywhere 3")), i + 1) << "not yet " << i;
+        scheduler.advance(0.01);
+        now = times[i];
+    }
+    EXPECT_EQ(scheduler.pendingCount(), 0u) << "window exhausted";
+    addMouse(name, 0xB025); // BlueZ announces the mouse
+    EXPECT_EQ(phase(name), BleK::ready);
+    EXPECT_EQ(channel->discoveryRetryCount(QStringLiteral("mx anywhere 3")), 0);
+}
+
+TEST_F(BleChannelFixture, FailingSetupBacksOffInsteadOfLooping) {
+    const QString name = QStringLiteral("MX Anywhere 3");
+    Mouse& mouse = addMouse(name, 0xB025, false); // BlueZ has it, the hidraw node is not there yet
+    channel->registerDevice(name);
+    EXPECT_EQ(phase(name), BleK::waiting);
+    EXPECT_EQ(channel->machine().snapshot(QStringLiteral("mx anywhere 3"))->lastFailure,
+              QStringLiteral("connectionSetup"));
+    nodes.attach(mouse.node);
+    scheduler.advance(0.49);
+    EXPECT_EQ(phase(name), BleK::waiting);
+    scheduler.advance(0.02);
+    EXPECT_EQ(phase(name), BleK::ready);
+}
+
+TEST_F(BleChannelFixture, BlueZDisconnectAndAdapterPower) {
+    const QString name = QStringLiteral("MX Anywhere 3");
+    Mouse& mouse = addMouse(name, 0xB025);
+    channel->registerDevice(name);
+    auto info = mouse.info;
+    info.connected = false;
+    bluetooth.upsert(info);
+    EXPECT_EQ(phase(name), BleK::waiting);
+    EXPECT_EQ(channel->machine().snapshot(QStringLiteral("mx anywhere 3"))->lastFailure,
+              QStringLiteral("unexpectedDisconnect"));
+    info.connected = true;
+    bluetooth.upsert(info);
+    EXPECT_EQ(phase(name), BleK::ready);
+    bluetooth.setPowered(false);
+    EXPECT_NE(phase(name), BleK::ready);
+    EXPECT_FALSE(channel->readyHandle(name));
+    bluetooth.setPowered(true);
+    EXPECT_EQ(phase(name), BleK::ready);
+}

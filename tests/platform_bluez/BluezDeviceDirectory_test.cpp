@@ -1,0 +1,216 @@
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "hidpp/BLEHIDPPChannel.h"
+#include "hidpp/BLEHIDPPOperations.h"
+#include "hidpp/BluetoothBatteryReader.h"
+#include "hidpp/HIDPPWaitClock.h"
+#include "input_sources/PrivateBus.h"
+#include "platform/linux/BluezDeviceDirectory.h"
+#include "platform/sim/SimHIDPPNode.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+using namespace velmora;
+
+// Stands in for BlueZ: its object tree as GetManagedObjects answers it, changed by the test, which then
+// sends the signals BlueZ would send.
+class FakeBluez : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.DBus.ObjectManager")
+public:
+    void setObjects(const BluezManagedObjects& objects) {
+        std::lock_guard guard(mutex_);
+        objects_ = objects;
+    }
+    int calls() const {
+        std::lock_guard guard(mutex_);
+        return calls_;
+    }
+
+public slots:
+    BluezManagedObjects GetManagedObjects() {
+        std::lock_guard guard(mutex_);
+        ++calls_;
+        return objects_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    BluezManagedObjects objects_;
+    int calls_ = 0;
+};
+
+namespace {
+
+const QString bluezAdapterPath = QStringLiteral("/org/bluez/hci0");
+
+QString bluezDevicePath(const QString& address) {
+    return bluezAdapterPath + QStringLiteral("/dev_") +
+           QString(address).replace(QLatin1Char(':'), QLatin1Char('_'));
+}
+
+BluezInterfaces bluezMouse(const QString& name, const QString& address, int productID, bool connected,
+                           std::optional<int> battery) {
+    BluezInterfaces interfaces;
+    interfaces[QStringLiteral("org.bluez.Device1")] = {
+        {QStringLiteral("Name"), name},
+        {QStringLiteral("Alias"), name},
+        {QStringLiteral("Address"), address},
+        {QStringLiteral("Connected"), connected},
+        {QStringLiteral("Modalias"),
+         QStringLiteral("usb:v046Dp%1d0011")
+             .arg(QString::number(productID, 16).toUpper().rightJustified(4, QLatin1Char('0')))},
+    };
+    if (battery)
+        interfaces[QStringLiteral("org.bluez.Battery1")] = {
+            {QStringLiteral("Percentage"), QVariant::fromValue(uchar(*battery))}};
+    return interfaces;
+}
+
+struct BluezFixture : ::testing::Test {
+    velmora::testing::PrivateBus bus;
+    FakeBluez* bluez = new FakeBluez;
+    bool served = false;
+    QDBusConnection client{QString()};
+    BluezManagedObjects objects;
+
+    void SetUp() override {
+        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+        BluezDeviceDirectory::registerTypes();
+        objects[QDBusObjectPath(bluezAdapterPath)][QStringLiteral("org.bluez.Adapter1")] = {
+            {QStringLiteral("Powered"), true}};
+        bluez->setObjects(objects);
+        served = bus.serve(bluez, QStringLiteral("org.bluez"), QStringLiteral("/"));
+        ASSERT_TRUE(served);
+        client = bus.connect(QStringLiteral("bluez-client"));
+    }
+    void TearDown() override {
+        if (!served) {
+            delete bluez;
+            return;
+        }
+        // Deleted on its own thread while its connection still exists.
+        QPointer<FakeBluez> alive(bluez);
+        QDBusConnection(QStringLiteral("service-org.bluez")).unregisterObject(QStringLiteral("/"));
+        bluez->deleteLater();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 5000);
+    }
+    void put(const QString& name, const QString& address, int productID, bool connected,
+             std::optional<int> battery) {
+        objects[QDBusObjectPath(bluezDevicePath(address))] =
+            bluezMouse(name, address, productID, connected, battery);
+        bluez->setObjects(objects);
+    }
+    // What BlueZ sends when a device's property changes.
+    void announce(const QString& address) {
+        QDBusMessage signal = QDBusMessage::createSignal(bluezDevicePath(address),
+                                                         QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                         QStringLiteral("PropertiesChanged"));
+        signal << QStringLiteral("org.bluez.Device1") << QVariantMap() << QStringList();
+        QDBusConnection(QStringLiteral("service-org.bluez")).send(signal);
+    }
+};
+
+} // namespace
+
+TEST(BluezModalias, VendorAndProduct) {
+    EXPECT_EQ(BluezDeviceDirectory::parseModalias(QStringLiteral("usb:v046DpB025d0011")),
+              (std::pair{0x046D, 0xB025}));
+    EXPECT_EQ(BluezDeviceDirectory::parseModalias(QStringLiteral("bluetooth:v046Dpb023d0007")),
+              (std::pair{0x046D, 0xB023}));
+    EXPECT_EQ(BluezDeviceDirectory::parseModalias(QStringLiteral("garbage")), (std::pair{0, 0}));
+    EXPECT_EQ(BluezDeviceDirectory::parseModalias(QString()), (std::pair{0, 0}));
+}
+
+TEST_F(BluezFixture, DevicesBatteryAndAdapterFromTheBus) {
+    put(QStringLiteral("MX Anywhere 3"), QStringLiteral("F0:11:22:33:44:55"), 0xB025, true, 70);
+    put(QStringLiteral("Keyboard"), QStringLiteral("F0:11:22:33:44:66"), 0xB35B, false, std::nullopt);
+    BluezDeviceDirectory directory(client);
+    EXPECT_TRUE(directory.adapterPowered());
+    auto devices = directory.devices();
+    ASSERT_EQ(devices.size(), 2u);
+    const auto mouse =
+        std::find_if(devices.begin(), devices.end(), [](const auto& d) { return d.productID == 0xB025; });
+    ASSERT_NE(mouse, devices.end());
+    EXPECT_EQ(mouse->name, QStringLiteral("MX Anywhere 3"));
+    EXPECT_EQ(mouse->address, QStringLiteral("F0:11:22:33:44:55"));
+    EXPECT_EQ(mouse->vendorID, 0x046D);
+    EXPECT_TRUE(mouse->connected);
+    EXPECT_EQ(mouse->batteryPercentage, 70);
+
+    int changes = 0;
+    directory.setChangeHandler([&] { ++changes; });
+    put(QStringLiteral("MX Anywhere 3"), QStringLiteral("F0:11:22:33:44:55"), 0xB025, true, 65);
+    announce(QStringLiteral("F0:11:22:33:44:55"));
+    QTRY_COMPARE_WITH_TIMEOUT(changes, 1, 5000);
+    devices = directory.devices();
+    EXPECT_TRUE(
+        std::any_of(devices.begin(), devices.end(), [](const auto& d) { return d.batteryPercentage == 65; }));
+}
+
+TEST(BluezWithoutService, NoBlueZMeansNoDevicesAndNoPower) {
+    velmora::testing::PrivateBus bus;
+    if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+    BluezDeviceDirectory directory(bus.connect(QStringLiteral("lonely")));
+    EXPECT_FALSE(directory.refresh());
+    EXPECT_TRUE(directory.devices().empty());
+    EXPECT_FALSE(directory.adapterPowered());
+}
+
+// The whole road on Linux: BlueZ says the mouse is connected, the channel finds its hidraw node on the
+// Bluetooth bus, opens it and a feature lookup goes to the (simulated) mouse and back.
+TEST_F(BluezFixture, FeatureLookupEndToEnd) {
+    auto device = std::make_shared<SimHIDPPDevice>(QStringLiteral("MX Anywhere 3"));
+    device->addFeature(0x0005);
+    const std::uint8_t dpiIndex = device->addFeature(0x2201);
+    HIDPPNodeInfo info;
+    info.path = QStringLiteral("DevSrvsID:4242");
+    info.devnode = QStringLiteral("/dev/hidraw-bt");
+    info.vendorID = 0x046D;
+    info.productID = 0xB025;
+    info.declaresHIDPPReports = true;
+    SimHIDPPNodeDirectory nodes;
+    auto node = SimHIDPPNode::makeWiredDevice(info, device);
+    nodes.attach(node);
+
+    put(QStringLiteral("MX Anywhere 3"), QStringLiteral("F0:11:22:33:44:55"), 0xB025, true, 70);
+    BluezDeviceDirectory directory(client);
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    ManualHIDPPWaitClock waitClock(clock);
+    BLEHIDPPChannel channel({&directory, &nodes, &scheduler, &waitClock, {}}, true);
+    channel.registerDevice(QStringLiteral("MX Anywhere 3"));
+    ASSERT_TRUE(channel.isReady(QStringLiteral("MX Anywhere 3")));
+    BLEHIDPPOperations operations(channel);
+    EXPECT_EQ(operations.featureIndex(QStringLiteral("MX Anywhere 3"), 0x2201), dpiIndex);
+    ASSERT_FALSE(node->writtenReports().empty());
+    EXPECT_EQ(node->writtenReports().front()[1], 0xFF) << "addressed to the device itself";
+
+    // BlueZ reports the mouse gone: the link goes down, no request reaches the node any more.
+    put(QStringLiteral("MX Anywhere 3"), QStringLiteral("F0:11:22:33:44:55"), 0xB025, false, std::nullopt);
+    announce(QStringLiteral("F0:11:22:33:44:55"));
+    QTRY_VERIFY_WITH_TIMEOUT(!channel.isReady(QStringLiteral("MX Anywhere 3")), 5000);
+    EXPECT_EQ(channel.machine().snapshot(QStringLiteral("mx anywhere 3"))->lastFailure,
+              QStringLiteral("unexpectedDisconnect"));
+}
+
+TEST_F(BluezFixture, SimilarNamesNeverGetEachOthersBatteryLevels) {
+    put(QStringLiteral("x 3"), QStringLiteral("F0:00:00:00:00:03"), 0xB023, true, 30);
+    put(QStringLiteral("x 3s"), QStringLiteral("F0:00:00:00:00:04"), 0xB037, true, 90);
+    BluezDeviceDirectory directory(client);
+    const auto samples = BluetoothBatteryReader::read(directory);
+    ASSERT_EQ(samples.size(), 2u);
+    EXPECT_EQ(BluetoothBatteryReader::levelFor(QStringLiteral("x 3"), samples), 30);
+    EXPECT_EQ(BluetoothBatteryReader::levelFor(QStringLiteral("X 3S"), samples), 90);
+    EXPECT_EQ(BluetoothBatteryReader::levelFor(QStringLiteral("x"), samples), std::nullopt) << "ambiguous";
+    EXPECT_EQ(BluetoothBatteryReader::levelFor(QString(), samples), std::nullopt);
+}
+
+#include "BluezDeviceDirectory_test.moc"
