@@ -24,7 +24,7 @@ namespace {
 // mouse without a profile), in window coordinates, read off the window as it is drawn; and the part of
 // the window each click changes.
 struct MousePageWindowPoints {
-    QPoint middleChip{169, 252};          // "M" on the drawn mouse
+    QPoint middleChip{183, 249};          // "M" on the drawn mouse
     QRect gestureList{296, 190, 300, 60}; // ...fills the middle column with the button's gestures
     QPoint firstGestureRow{440, 210};     // "M · Click", the first row of BUTTON PRESS
     QRect editor{620, 130, 250, 250};     // ...opens the editor in the inspector
