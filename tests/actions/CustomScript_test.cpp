@@ -1,5 +1,6 @@
 #include "actions/ActionError.h"
 #include "actions/ActionFactory.h"
+#include "actions/CaughtActionError.h"
 #include "actions/CustomScriptAction.h"
 #include "actions/CustomScriptConfigState.h"
 #include "actions/ScriptExecutor.h"
@@ -16,6 +17,8 @@
 
 using namespace velmora;
 
+using velmora::test::caughtActionError;
+
 namespace {
 
 struct Ran {
@@ -30,15 +33,6 @@ QCoro::Task<Ran> catching(QCoro::Task<std::optional<QString>> task) {
     } catch (const ActionError& error) {
         co_return Ran{std::nullopt, error};
     }
-}
-
-QCoro::Task<std::optional<ActionError>> catchingVoid(QCoro::Task<void> task) {
-    try {
-        co_await std::move(task);
-    } catch (const ActionError& error) {
-        co_return error;
-    }
-    co_return std::nullopt;
 }
 
 SimScriptRunner& platformRunner() {
@@ -192,12 +186,12 @@ TEST(CustomScriptAction, ExecuteRunsTheScriptAndPassesItsErrorOn) {
     auto& runner = platformRunner();
     runner.setResult({S::completed, QStringLiteral("ignored"), std::nullopt});
     CustomScriptAction action("Beep", "beep 2");
-    EXPECT_EQ(QCoro::waitFor(catchingVoid(action.execute())), std::nullopt);
+    EXPECT_EQ(QCoro::waitFor(caughtActionError(action.execute())), std::nullopt);
     EXPECT_EQ(runner.sources().last(), "beep 2");
 
     runner.setResult(
         {S::failed, std::nullopt, QStringLiteral("A identifier can’t go after this identifier.")});
-    const auto error = QCoro::waitFor(catchingVoid(action.execute()));
+    const auto error = QCoro::waitFor(caughtActionError(action.execute()));
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, ActionError::scriptExecutionFailed(
                           QStringLiteral("A identifier can’t go after this identifier.")));
@@ -255,7 +249,7 @@ TEST(CustomScriptConfigState, RunActionPassesTheScriptErrorOn) {
     ScriptExecutor executor(runner, Scheduler::main(), Clock::system());
     CustomScriptConfigState state(&executor);
     state.setScriptContent("oops(");
-    const auto error = QCoro::waitFor(catchingVoid(state.runAction()));
+    const auto error = QCoro::waitFor(caughtActionError(state.runAction()));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message(), "Unknown error");
     EXPECT_EQ(runner.sources(), QStringList{"oops("});

@@ -1,5 +1,6 @@
 #include "actions/ActionError.h"
 #include "actions/ActionFactory.h"
+#include "actions/CaughtActionError.h"
 #include "actions/ShortcutsAction.h"
 #include "actions/ShortcutsConfigState.h"
 #include "actions/ShortcutsTool.h"
@@ -14,21 +15,14 @@
 
 using namespace velmora;
 
+using velmora::test::caughtActionError;
+
 namespace {
 
 template <typename T> struct Caught {
     std::optional<T> value;
     std::optional<ActionError> error;
 };
-
-QCoro::Task<std::optional<ActionError>> catching(QCoro::Task<void> task) {
-    try {
-        co_await std::move(task);
-    } catch (const ActionError& error) {
-        co_return error;
-    }
-    co_return std::nullopt;
-}
 
 QCoro::Task<Caught<QStringList>> catching(QCoro::Task<QStringList> task) {
     try {
@@ -54,7 +48,7 @@ protected:
 
 TEST_F(ShortcutsWithSim, NameWithBlanksAndQuotesIsOneUnchangedArgument) {
     const QString name = QStringLiteral("Send \"Hello\" to 'Mom' && rm -rf ~; $(x)");
-    auto task = catching(tool.runShortcut(name));
+    auto task = caughtActionError(tool.runShortcut(name));
     ASSERT_EQ(runner.requests.size(), 1u);
     EXPECT_EQ(runner.requests[0].program, "/usr/bin/shortcuts");
     EXPECT_EQ(runner.requests[0].arguments, (QStringList{"run", name}));
@@ -65,7 +59,7 @@ TEST_F(ShortcutsWithSim, NameWithBlanksAndQuotesIsOneUnchangedArgument) {
 
 TEST_F(ShortcutsWithSim, NameThatLooksLikeAnOptionIsRefusedBeforeTheToolRuns) {
     for (const QString name : {"-h", "--help", "-"}) {
-        const auto error = QCoro::waitFor(catching(tool.runShortcut(name)));
+        const auto error = QCoro::waitFor(caughtActionError(tool.runShortcut(name)));
         ASSERT_TRUE(error);
         EXPECT_EQ(error->code(), ActionError::Code::invalidActionData);
     }
@@ -81,7 +75,7 @@ struct FailureCase {
 class ShortcutsRunFailure : public ShortcutsWithSim, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ShortcutsRunFailure, BecomesScriptExecutionFailedWithItsMessage) {
-    auto task = catching(tool.runShortcut("Morning"));
+    auto task = caughtActionError(tool.runShortcut("Morning"));
     runner.finish(runner.lastId(), GetParam().result);
     const auto error = QCoro::waitFor(std::move(task));
     ASSERT_TRUE(error);
@@ -100,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(ShortcutsWithSim, TimeOutKillsTheToolAndFailsTheRun) {
-    auto task = catching(tool.runShortcut("Forever"));
+    auto task = caughtActionError(tool.runShortcut("Forever"));
     scheduler.advance(29.75);
     QCoreApplication::processEvents();
     EXPECT_FALSE(task.isReady());
@@ -169,13 +163,13 @@ TEST(ShortcutsConfigState, EmptyNameBuildsNothingAndRunsNothing) {
     ShortcutsConfigState state(&tool);
     EXPECT_FALSE(state.isValid());
     EXPECT_EQ(state.buildAction(), nullptr);
-    EXPECT_EQ(QCoro::waitFor(catching(state.runAction())), std::nullopt);
+    EXPECT_EQ(QCoro::waitFor(caughtActionError(state.runAction())), std::nullopt);
     EXPECT_TRUE(runner.requests.empty());
 
     state.setShortcutName("Night");
     EXPECT_EQ(state.buildAction()->toJSONString(), R"({"shortcutName":"Night"})");
     runner.setAutomaticResult(exited(2));
-    const auto error = QCoro::waitFor(catching(state.runAction()));
+    const auto error = QCoro::waitFor(caughtActionError(state.runAction()));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message(), "shortcuts run 退出码 2");
     state.reset();
@@ -193,14 +187,14 @@ protected:
 
 TEST_F(ShortcutsWithProcesses, NonZeroExitFailsTheRun) {
     auto tool = toolAt("/bin/false");
-    const auto error = QCoro::waitFor(catching(tool.runShortcut("Anything")));
+    const auto error = QCoro::waitFor(caughtActionError(tool.runShortcut("Anything")));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message(), "shortcuts run 退出码 1");
 }
 
 TEST_F(ShortcutsWithProcesses, MissingToolFailsToStart) {
     auto tool = toolAt("/nonexistent/velmora/shortcuts");
-    const auto error = QCoro::waitFor(catching(tool.runShortcut("Anything")));
+    const auto error = QCoro::waitFor(caughtActionError(tool.runShortcut("Anything")));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code(), ActionError::Code::scriptExecutionFailed);
     EXPECT_TRUE(error->message().startsWith("无法启动 shortcuts：")) << error->message().toStdString();
@@ -211,7 +205,7 @@ TEST_F(ShortcutsWithProcesses, MissingToolFailsToStart) {
 
 TEST_F(ShortcutsWithProcesses, ZeroExitSucceedsAndListingReadsStandardOutput) {
     auto ok = toolAt("/bin/true");
-    EXPECT_EQ(QCoro::waitFor(catching(ok.runShortcut("Anything"))), std::nullopt);
+    EXPECT_EQ(QCoro::waitFor(caughtActionError(ok.runShortcut("Anything"))), std::nullopt);
     auto echo = toolAt("/bin/echo"); // prints its arguments: "list"
     const auto listed = QCoro::waitFor(catching(echo.listShortcuts()));
     ASSERT_TRUE(listed.value);

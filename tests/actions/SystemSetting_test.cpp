@@ -1,6 +1,7 @@
 #include "actions/AccessibilityGate.h"
 #include "actions/ActionError.h"
 #include "actions/ActionFactory.h"
+#include "actions/CaughtActionError.h"
 #include "actions/ScriptExecutor.h"
 #include "actions/SpaceSwitcher.h"
 #include "actions/SystemSettingAction.h"
@@ -29,20 +30,13 @@
 
 using namespace velmora;
 
+using velmora::test::caughtActionError;
+
 namespace {
 
 // QCoro::waitFor never returns for a throwing task: catch inside a coroutine instead.
-QCoro::Task<std::optional<ActionError>> caught(QCoro::Task<void> task) {
-    try {
-        co_await std::move(task);
-    } catch (const ActionError& error) {
-        co_return error;
-    }
-    co_return std::nullopt;
-}
-
 std::optional<ActionError> runCatching(QCoro::Task<void> task) {
-    return QCoro::waitFor(caught(std::move(task)));
+    return QCoro::waitFor(caughtActionError(std::move(task)));
 }
 
 using velmora::testing::logCount;
@@ -127,7 +121,7 @@ protected:
     // A run that may wait for the main queue (Empty Trash's alert): the queue is served once the run
     // is waiting.
     std::optional<ActionError> performServingMain(SystemSettingType type) {
-        auto run = caught(performer.perform(type));
+        auto run = caughtActionError(performer.perform(type));
         runMain();
         return QCoro::waitFor(std::move(run));
     }
@@ -381,7 +375,7 @@ TEST_F(SystemSettingDispatch, ScriptErrorCarriesItsMessageAndIsLogged) {
 
 TEST_F(SystemSettingDispatch, EmptyTrashAsksFirstAndEmptiesOnlyWhenConfirmed) {
     alerts.answer = 1; // Cancel
-    auto run = caught(performer.perform(SystemSettingType::emptyTrash));
+    auto run = caughtActionError(performer.perform(SystemSettingType::emptyTrash));
     EXPECT_TRUE(alerts.shown.empty()); // shown on a later main-queue turn
     runMain();
     EXPECT_EQ(QCoro::waitFor(std::move(run)), std::nullopt) << "declining is not a failure";

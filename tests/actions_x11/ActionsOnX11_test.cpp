@@ -1,5 +1,6 @@
 #include "actions/AccessibilityGate.h"
 #include "actions/ActionError.h"
+#include "actions/CaughtActionError.h"
 #include "actions/DispatcherFixture.h"
 #include "actions/PastePresetTextAction.h"
 #include "actions/ScriptExecutor.h"
@@ -32,20 +33,12 @@
 
 using namespace velmora;
 using namespace velmora::testing;
+using velmora::test::caughtActionError;
 using velmora::test::clickJson;
 using velmora::test::DispatcherFixture;
 using velmora::test::TaskOutcome;
 
 namespace {
-
-QCoro::Task<std::optional<ActionError>> x11Caught(QCoro::Task<void> task) {
-    try {
-        co_await std::move(task);
-    } catch (const ActionError& error) {
-        co_return error;
-    }
-    co_return std::nullopt;
-}
 
 // A private X server, a focused window of the test's own, and the system actions posting through
 // XTest into it.
@@ -69,7 +62,7 @@ protected:
         return client->waitFor([&](const XEvent& e) { return isKeyEvent(e, type, keysym, *client); });
     }
     std::optional<ActionError> perform(SystemSettingType type) {
-        return QCoro::waitFor(x11Caught(performer->perform(type)));
+        return QCoro::waitFor(caughtActionError(performer->perform(type)));
     }
     std::vector<XEvent> keyEventsArrived() {
         client->drain();
