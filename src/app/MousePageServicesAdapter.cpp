@@ -13,6 +13,7 @@
 #include "mouse_input/MouseEventMonitor.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "scrolling/AppScrollOverrideStore.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -24,25 +25,6 @@
 namespace velmora {
 
 namespace {
-
-std::vector<AppScrollOverride> adapterScrollRows(const QString& bundleID) {
-    return PersistenceController::shared().viewContext().fetch<AppScrollOverride>(
-        StoreQuery().where(QStringLiteral("bundleID"), bundleID));
-}
-
-// Writes and saves, or takes it all back: a refused write never stays pending in the shared context.
-bool adapterWriteOrRollBack(const QString& what, const std::function<void(StoreContext&)>& write) {
-    StoreContext& context = PersistenceController::shared().viewContext();
-    try {
-        write(context);
-        context.save();
-        return true;
-    } catch (const std::exception& error) {
-        context.rollback();
-        logError(what + QStringLiteral(" failed: ") + QString::fromUtf8(error.what()));
-        return false;
-    }
-}
 
 QString adapterDownloads() {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -142,42 +124,15 @@ SettingsStore& MousePageServicesAdapter::settings() {
 }
 
 std::optional<bool> MousePageServicesAdapter::appSmoothScroll(const QString& bundleID) {
-    std::optional<AppScrollOverride> newest;
-    for (const auto& row : adapterScrollRows(bundleID))
-        if (!newest || row.updatedAt > newest->updatedAt) newest = row;
-    if (!newest) return std::nullopt;
-    return newest->smoothScroll;
+    return AppScrollOverrideStore::shared().override(bundleID);
 }
 
 bool MousePageServicesAdapter::setAppSmoothScroll(const QString& bundleID, bool on) {
-    return adapterWriteOrRollBack(QStringLiteral("Saving the smooth-scroll switch of ") + bundleID,
-                                  [&](StoreContext& context) {
-                                      const QDateTime now = QDateTime::currentDateTimeUtc();
-                                      std::optional<AppScrollOverride> newest;
-                                      for (const auto& row : adapterScrollRows(bundleID))
-                                          if (!newest || row.updatedAt > newest->updatedAt) newest = row;
-                                      if (newest) {
-                                          newest->smoothScroll = on;
-                                          newest->updatedAt = now;
-                                          context.update(*newest);
-                                          return;
-                                      }
-                                      AppScrollOverride row;
-                                      row.id = QUuid::createUuid();
-                                      row.bundleID = bundleID;
-                                      row.smoothScroll = on;
-                                      row.createdAt = now;
-                                      row.updatedAt = now;
-                                      context.insert(row);
-                                  });
+    return AppScrollOverrideStore::shared().setSmoothScroll(on, bundleID);
 }
 
 bool MousePageServicesAdapter::removeAppSmoothScroll(const QString& bundleID) {
-    return adapterWriteOrRollBack(QStringLiteral("Removing the smooth-scroll switch of ") + bundleID,
-                                  [&](StoreContext& context) {
-                                      for (const auto& row : adapterScrollRows(bundleID))
-                                          context.remove(row.objectID);
-                                  });
+    return AppScrollOverrideStore::shared().removeOverride(bundleID);
 }
 
 std::optional<QString> MousePageServicesAdapter::manualBindingModel(const QString& logicalDeviceID) {

@@ -99,11 +99,8 @@ bool AppScrollOverrideStore::hasEnabledOverride() const {
     return std::any_of(cache_.begin(), cache_.end(), [](const auto& entry) { return entry.second; });
 }
 
-void AppScrollOverrideStore::setSmoothScroll(bool value, const QString& bundleID) {
-    if (value == globalSmoothScroll_()) {
-        removeOverride(bundleID);
-        return;
-    }
+bool AppScrollOverrideStore::setSmoothScroll(bool value, const QString& bundleID) {
+    if (value == globalSmoothScroll_()) return removeOverride(bundleID);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     std::optional<AppScrollOverride> row = fetchOverride(bundleID);
     try {
@@ -122,28 +119,34 @@ void AppScrollOverrideStore::setSmoothScroll(bool value, const QString& bundleID
         }
     } catch (const Error& e) {
         logError(QStringLiteral("Failed to save app scroll override: ") + e.localizedDescription());
-        return;
+        context_.rollback();
+        return false;
     }
-    if (saveIfNeeded()) handleStoreChange();
+    if (!saveIfNeeded()) return false;
+    handleStoreChange();
+    return true;
 }
 
-void AppScrollOverrideStore::removeOverride(const QString& bundleID) {
+bool AppScrollOverrideStore::removeOverride(const QString& bundleID) {
     std::vector<AppScrollOverride> rows;
     try {
         rows = context_.fetch<AppScrollOverride>(scrollOverrideQuery(bundleID));
     } catch (const Error& e) {
         logError(QStringLiteral("Failed to delete app scroll override: ") + e.localizedDescription());
-        return;
+        return false;
     }
-    if (rows.empty()) return;
+    if (rows.empty()) return true;
     try {
         for (const auto& row : rows)
             context_.remove(row);
     } catch (const Error& e) {
         logError(QStringLiteral("Failed to delete app scroll override: ") + e.localizedDescription());
-        return;
+        context_.rollback();
+        return false;
     }
-    if (saveIfNeeded()) handleStoreChange();
+    if (!saveIfNeeded()) return false;
+    handleStoreChange();
+    return true;
 }
 
 std::optional<AppScrollOverride> AppScrollOverrideStore::fetchOverride(const QString& bundleID) {
@@ -165,6 +168,7 @@ bool AppScrollOverrideStore::saveIfNeeded() {
         return true;
     } catch (const Error& e) {
         logError(QStringLiteral("Failed to save app scroll override: ") + e.localizedDescription());
+        context_.rollback();
         return false;
     }
 }

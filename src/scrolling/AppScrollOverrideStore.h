@@ -35,8 +35,9 @@ public:
     std::optional<bool> override(const QString& bundleID) const;
     bool hasEnabledOverride() const;
 
-    void setSmoothScroll(bool value, const QString& bundleID);
-    void removeOverride(const QString& bundleID);
+    // False when the change could not be saved; nothing is left pending in the shared context then.
+    bool setSmoothScroll(bool value, const QString& bundleID);
+    bool removeOverride(const QString& bundleID);
     std::optional<AppScrollOverride> fetchOverride(const QString& bundleID);
     bool saveIfNeeded();
 

@@ -3,6 +3,7 @@
 #include "scrolling/AppScrollOverrideStore.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,10 @@ namespace velmora {
 namespace {
 
 struct ScrollOverrideFixture : ::testing::Test {
-    StoreContext context{SqliteStoreOpener().open(PersistenceConnection::inMemoryPath).connection};
+    std::unique_ptr<PersistenceConnection> opened =
+        SqliteStoreOpener().open(PersistenceConnection::inMemoryPath).connection;
+    QSqlDatabase database = opened->database(); // the test's own hand on the store, to make writes fail
+    StoreContext context{std::move(opened)};
     bool global = true;
     int changes = 0;
     AppScrollOverrideStore store{context, [this] { return global; }, [this] { ++changes; }};
@@ -67,6 +71,16 @@ TEST_F(ScrollOverrideFixture, TheNewestRowOfAnApplicationWinsAndEmptyIdsAreSkipp
     EXPECT_FALSE(store.hasEnabledOverride()) << "the empty id's row is not cached";
     store.removeOverride(QStringLiteral("org.example.Viewer"));
     EXPECT_EQ(rows(), 1u);
+}
+
+TEST_F(ScrollOverrideFixture, AFailedWriteIsReportedAndLeavesNothingPending) {
+    ASSERT_TRUE(QSqlQuery(database).exec(
+        R"(CREATE TRIGGER fail_insert BEFORE INSERT ON "AppScrollOverride" BEGIN SELECT RAISE(ABORT, 'read-only'); END)"));
+    EXPECT_FALSE(store.setSmoothScroll(false, "org.example.Editor"));
+    EXPECT_FALSE(context.hasChanges()); // nothing left for the next save of someone else
+    EXPECT_EQ(rows(), 0u);
+    EXPECT_EQ(store.override("org.example.Editor"), std::nullopt);
+    EXPECT_TRUE(store.removeOverride("org.example.Editor")); // nothing to remove is no failure
 }
 
 TEST_F(ScrollOverrideFixture, RowsSavedElsewhereReachTheCacheThroughTheObserver) {
