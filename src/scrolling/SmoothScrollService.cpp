@@ -85,10 +85,14 @@ void SmoothScrollService::start() {
             env_.statusError(QStringLiteral("SmoothScrollService: Failed to create event tap"));
         return;
     }
-    if (tap_->attach()) {
-        tap_->setEnabled(true);
-        logInfo(QStringLiteral("SmoothScrollService: Started"));
+    if (!tap_->attach()) {
+        tap_.reset(); // wheel events keep passing untouched
+        if (env_.statusError)
+            env_.statusError(QStringLiteral("SmoothScrollService: Failed to attach the event tap"));
+        return;
     }
+    tap_->setEnabled(true);
+    logInfo(QStringLiteral("SmoothScrollService: Started"));
     createDisplayLink();
     startHealthCheckTimer();
 }

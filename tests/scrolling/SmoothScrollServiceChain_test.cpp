@@ -16,6 +16,15 @@ TEST_F(ChainTest, OwnEventsPassUntouchedAndPansGoThroughTheChain) {
     EXPECT_TRUE(link().isRunning());
 }
 
+TEST_F(ChainTest, ATapThatCannotAttachLeavesTheWheelAloneAndStartsNoFrameClock) {
+    service.reset();
+    links.lastLink = nullptr;
+    taps.attachable = false; // e.g. the virtual scroll device could not be made
+    build();
+    service->start();
+    EXPECT_EQ(links.lastLink, nullptr);
+}
+
 TEST_F(ChainTest, WithTheMasterSwitchOffEveryEventPassesUntouched) {
     settings.reverseVertical = true;
     master.setOn(false);

@@ -28,7 +28,9 @@ EvdevScrollWheelTap::~EvdevScrollWheelTap() {
 
 bool EvdevScrollWheelTap::attach() {
     if (attached_) return true;
-    output_->prepare(); // before the first glide, so the desktop has opened it by then
+    // Before the first glide, so the desktop has opened it by then; without it the wheel is left alone
+    // (swallowed notches could not come out again).
+    if (!output_->prepare()) return false;
     hook_.install(this);
     attached_ = true;
     return true;

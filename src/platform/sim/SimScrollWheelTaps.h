@@ -32,11 +32,13 @@ public:
     std::unique_ptr<ScrollWheelTap> createTap(Callback callback) override {
         if (!available) return nullptr;
         auto tap = std::make_unique<SimScrollWheelTap>(std::move(callback));
+        tap->attachable = attachable;
         lastTap = tap.get();
         return tap;
     }
 
     bool available = true;
+    bool attachable = true;               // for the taps made from now on
     SimScrollWheelTap* lastTap = nullptr; // owned by whoever asked for it
 };
 
