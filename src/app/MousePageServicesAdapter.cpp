@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "scrolling/AppScrollOverrideStore.h"
+#include "scrolling/SmoothScrollService.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -32,7 +33,9 @@ QString adapterDownloads() {
 
 } // namespace
 
-MousePageServicesAdapter::MousePageServicesAdapter(QObject* parent) : MousePageServices(parent) {
+MousePageServicesAdapter::MousePageServicesAdapter(std::function<void(const QString&, int)> dpiWriter,
+                                                   QObject* parent)
+    : MousePageServices(parent), dpiWriter_(std::move(dpiWriter)) {
     connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged, this,
             &MousePageServices::devicesChanged);
 }
@@ -152,15 +155,20 @@ GestureTestSources MousePageServicesAdapter::gestureTestSources() {
         monitor.removeTestEventSubscriber(token);
     };
     sources.startMonitor = [&monitor] { monitor.start(); };
-    // The smooth-scroll service offers no test bus in this build: its horizontal-scroll rows do not come.
+    if (SmoothScrollService* scrolling = SmoothScrollService::shared())
+        sources.smoothScrollBus = &scrolling->testEventBus();
     return sources;
 }
 
 void MousePageServicesAdapter::setDPIIntent(const QString& deviceID, std::int64_t dpi) {
-    // Nothing in this build writes a DPI to a mouse yet: say so rather than pretend it was set.
-    logInfo(QStringLiteral("DPI %1 chosen for %2: not applied, no DPI writer in this build")
-                .arg(dpi)
-                .arg(deviceID));
+    if (!dpiWriter_) {
+        logInfo(QStringLiteral("DPI %1 chosen for %2: not applied, no DPI writer in this build")
+                    .arg(dpi)
+                    .arg(deviceID));
+        return;
+    }
+    // The reconciler writes it, retries, and logs what the mouse reached.
+    dpiWriter_(deviceID, static_cast<int>(dpi));
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/mouse/MousePageServices.h"
 
 namespace velmora {
@@ -9,7 +11,9 @@ namespace velmora {
 class MousePageServicesAdapter final : public MousePageServices {
     Q_OBJECT
 public:
-    explicit MousePageServicesAdapter(QObject* parent = nullptr);
+    // dpiWriter sends a chosen DPI to the mouse (through its HID++ link); null where nothing can.
+    explicit MousePageServicesAdapter(std::function<void(const QString& deviceID, int dpi)> dpiWriter = {},
+                                      QObject* parent = nullptr);
 
     std::vector<MouseDevice> connectedDevices() const override;
     StoreContext& context() override;
@@ -33,6 +37,9 @@ public:
     void clearManualBinding(const QString& deviceID) override;
     GestureTestSources gestureTestSources() override;
     void setDPIIntent(const QString& deviceID, std::int64_t dpi) override;
+
+private:
+    std::function<void(const QString&, int)> dpiWriter_;
 };
 
 } // namespace velmora

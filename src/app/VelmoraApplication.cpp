@@ -347,7 +347,10 @@ void VelmoraApplication::assemble() {
     AppDelegateHooks delegateHooks;
     platform.alerts = std::make_unique<WidgetAlertPresenter>();
     settingsServices_ = std::make_unique<SettingsServicesAdapter>();
-    mousePageServices_ = std::make_unique<MousePageServicesAdapter>();
+    std::function<void(const QString&, int)> dpiWriter;
+    if (LogitechDeviceRuntime* runtime = logitechRuntime_.get())
+        dpiWriter = [runtime](const QString& deviceID, int dpi) { runtime->writeDPI(deviceID, dpi); };
+    mousePageServices_ = std::make_unique<MousePageServicesAdapter>(std::move(dpiWriter));
     SettingsShellView::registerPage(SettingsPage::mouse,
                                     [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
                                         return new MouseView(*mousePageServices_, drafts);
