@@ -74,6 +74,9 @@ LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment) : env_(std
                 if (auto still = alive.lock(); still && *still) onlineMonitorInvalidated(path, generation);
             });
         });
+    probeService_ = std::make_shared<LogitechDeviceProbeService>(
+        std::make_shared<LiveLogitechDeviceProbeHardware>(*env_.service),
+        &LogitechDeviceProbeService::cancellableSleep);
     dpi_ = std::make_unique<DPIReconciler>(dpiDependencies(), *env_.scheduler);
     maintenance_ = std::make_unique<DeviceMaintenanceScheduler>(
         *env_.clock, *env_.scheduler,
@@ -340,19 +343,21 @@ void LogitechDeviceRuntime::startReceiverIdentityProbe(const MouseDevice& target
         productIDs = env_.database->productIDs(target.vendorID);
         modelNames = env_.database->models(target.vendorID);
     }
-    const std::uint64_t registryID = transport->second;
-    LogitechHIDPPService* service = env_.service;
-    const int vendorID = static_cast<int>(target.vendorID);
-    const int productID = static_cast<int>(target.productID);
+    IdentityProbeRequest request;
+    request.vendorID = static_cast<int>(target.vendorID);
+    request.productID = static_cast<int>(target.productID);
+    request.transportRegistryID = transport->second;
+    request.knownProductIDs = std::move(productIDs);
+    request.knownModelNames = std::move(modelNames);
+    const std::uint64_t registryID = request.transportRegistryID;
     const QString deviceID = target.id;
     using Answer = std::optional<LogitechReceiverIdentity>;
     probes_.start<Answer>(
         deviceID, ProbeKind::identity,
-        [service, vendorID, productID, registryID, productIDs, modelNames](const CancellationToken&) {
-            if (productIDs.empty() || registryID == 0) return std::optional<Answer>(Answer{});
-            const auto candidates = service->pathCandidates(vendorID, productID, registryID);
-            return std::optional<Answer>(
-                service->resolveReceiverIdentity(candidates, productIDs, modelNames, std::nullopt));
+        [probeService = probeService_,
+         request](const CancellationToken& cancellation) -> std::optional<Answer> {
+            if (cancellation.isCancelled()) return std::nullopt;
+            return probeService->resolveIdentity(request);
         },
         [this, deviceID, registryID](Answer identity) {
             handleReceiverIdentityResult(deviceID, registryID, identity);
@@ -567,12 +572,20 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
     const auto token = tokenFor(deviceID);
     if (!token) return;
     refreshReceiverBatteries();
-    LogitechHIDPPService* service = env_.service;
+    DeviceProbeTarget target;
+    if (const auto found = device(deviceID)) {
+        target.vendorID = static_cast<int>(found->vendorID);
+        target.productID = static_cast<int>(found->productID);
+    }
+    target.receiverIndex = token->endpoint.receiverIndex;
+    target.endpoint = *token;
+    target.attempts = 1; // a receiver slot is asked once; its next bind asks again
     probes_.start<LogitechDPIInfo>(
         deviceID, ProbeKind::dpiCapability,
-        [service, token = *token](const CancellationToken&) -> std::optional<LogitechDPIInfo> {
-            const auto result = QCoro::waitFor(service->readDPI(token));
-            if (const auto* ok = std::get_if<DPICapabilityOK>(&result)) return ok->info;
+        [probeService = probeService_,
+         target](const CancellationToken& cancellation) -> std::optional<LogitechDPIInfo> {
+            const auto result = probeService->readDPICapability(target, cancellation);
+            if (const auto* ok = result ? std::get_if<DPICapabilityOK>(&*result) : nullptr) return ok->info;
             return std::nullopt;
         },
         [this, deviceID](LogitechDPIInfo info) {
@@ -582,15 +595,16 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
             // After the read, so the value read never overwrites the one written.
             resumeStoredDPI(deviceID);
         });
-    probes_.start<WheelModeSupport>(
+    probes_.start<WheelCapabilityProbeResult>(
         deviceID, ProbeKind::wheelCapability,
-        [service, token = *token](const CancellationToken&) {
-            return std::optional(QCoro::waitFor(service->supportsWheelMode(token)));
+        [probeService = probeService_, target](const CancellationToken& cancellation) {
+            return probeService->readWheelCapability(target, cancellation);
         },
-        [this, deviceID](WheelModeSupport support) {
-            if (support == WheelModeSupport::unavailable) return;
+        [this, deviceID](WheelCapabilityProbeResult result) {
+            using Kind = WheelCapabilityProbeResult::Kind;
+            if (result.kind == Kind::unavailable) return;
             updateDevice(deviceID, [&](MouseDevice& record) {
-                record.supportsScrollWheelMode = support == WheelModeSupport::supported;
+                record.supportsScrollWheelMode = result.kind != Kind::unsupported;
             });
         });
 }

@@ -2,6 +2,7 @@
 
 #include "devices/DPIReconciler.h"
 #include "devices/DeviceMaintenanceScheduler.h"
+#include "devices/LogitechDeviceProbeService.h"
 #include "devices/MouseDevice.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/ProbeSessionCoordinator.h"
@@ -178,6 +179,8 @@ private:
     Environment env_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ProbeSessionCoordinator probes_;
+    // Shared with the probes running off the main thread.
+    std::shared_ptr<const LogitechDeviceProbeService> probeService_;
     std::unique_ptr<DPIReconciler> dpi_;
     std::map<QString, ReceiverReadinessState> readiness_;
     std::unique_ptr<DeviceMaintenanceScheduler> maintenance_;

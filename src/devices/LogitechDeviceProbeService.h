@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/Cancellation.h"
+#include "hidpp/HIDPPUSBTypes.h"
+#include "hidpp/LogitechHIDPPRecords.h"
+
+#include <QSet>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace velmora {
+
+class LogitechHIDPPService;
+
+// What a DPI or wheel probe is aimed at.
+struct DeviceProbeTarget {
+    int vendorID = 0;
+    int productID = 0;
+    std::uint8_t receiverIndex = 0xFF;
+    std::optional<QString> bleDeviceKey;
+    // The slot's session: a read for a session that is no longer current answers nothing.
+    std::optional<HIDPPUSBSessionToken> endpoint;
+    int attempts = 1; // below 1 counts as 1
+};
+
+struct IdentityProbeRequest {
+    int vendorID = 0;
+    int productID = 0;
+    std::uint64_t transportRegistryID = 0; // 0: unknown, nothing is probed
+    std::set<int> knownProductIDs;
+    QSet<QString> knownModelNames;
+    std::optional<int> receiverIndexHint;
+};
+
+struct WheelCapabilityProbeResult {
+    enum class Kind { supported, supportedWithoutStatus, unsupported, unavailable };
+    Kind kind = Kind::unavailable;
+    std::optional<LogitechWheelStatus> status; // with `supported` only
+    bool operator==(const WheelCapabilityProbeResult&) const = default;
+};
+
+// The device side of the probes; every call blocks its caller until the HID++ link answers.
+class LogitechDeviceProbeHardware {
+public:
+    virtual ~LogitechDeviceProbeHardware() = default;
+    // `unavailable` also stands for a slot session that is no longer valid.
+    virtual DPICapabilityReadResult readDPI(const DeviceProbeTarget& target) = 0;
+    virtual std::optional<LogitechWheelStatus> readWheelStatus(const DeviceProbeTarget& target) = 0;
+    virtual WheelModeSupport wheelSupport(const DeviceProbeTarget& target) = 0;
+    virtual std::vector<LogitechHIDPPPathCandidate>
+    pathCandidates(int vendorID, int productID, std::uint64_t transportRegistryID, bool refresh) = 0;
+    virtual std::optional<LogitechReceiverIdentity>
+    resolveIdentity(const std::vector<LogitechHIDPPPathCandidate>& candidates,
+                    const std::set<int>& productIDs, const QSet<QString>& modelNames,
+                    std::optional<int> receiverIndexHint) = 0;
+};
+
+// Reads through the HID++ service: a target with a slot session goes to that session's path worker.
+// Bluetooth LE keys and vendor-wide enumeration are served by other parts of the program; such a
+// target answers `unavailable` here.
+class LiveLogitechDeviceProbeHardware final : public LogitechDeviceProbeHardware {
+public:
+    explicit LiveLogitechDeviceProbeHardware(LogitechHIDPPService& service) : service_(service) {}
+    DPICapabilityReadResult readDPI(const DeviceProbeTarget& target) override;
+    std::optional<LogitechWheelStatus> readWheelStatus(const DeviceProbeTarget& target) override;
+    WheelModeSupport wheelSupport(const DeviceProbeTarget& target) override;
+    std::vector<LogitechHIDPPPathCandidate>
+    pathCandidates(int vendorID, int productID, std::uint64_t transportRegistryID, bool refresh) override;
+    std::optional<LogitechReceiverIdentity>
+    resolveIdentity(const std::vector<LogitechHIDPPPathCandidate>& candidates,
+                    const std::set<int>& productIDs, const QSet<QString>& modelNames,
+                    std::optional<int> receiverIndexHint) override;
+
+private:
+    LogitechHIDPPService& service_;
+};
+
+// Asks a Logitech device who it is, what DPI it offers and whether it has SmartShift: a bounded number
+// of attempts 2 s apart, cancellable between them. No state of its own; runs on the probe's thread.
+class LogitechDeviceProbeService {
+public:
+    // Waits `seconds`; false when the probe was cancelled during the wait.
+    using Delay = std::function<bool(double seconds, const CancellationToken& cancellation)>;
+    static constexpr double attemptPause = 2.0;
+
+    LogitechDeviceProbeService(std::shared_ptr<LogitechDeviceProbeHardware> hardware, Delay delay);
+
+    // Nullopt only when cancelled; every transport trouble ends as `unavailable`.
+    std::optional<DPICapabilityReadResult> readDPICapability(const DeviceProbeTarget& target,
+                                                             const CancellationToken& cancellation) const;
+    std::optional<WheelCapabilityProbeResult>
+    readWheelCapability(const DeviceProbeTarget& target, const CancellationToken& cancellation) const;
+    // Cached path candidates first, then a fresh enumeration when it differs from the cache.
+    std::optional<LogitechReceiverIdentity> resolveIdentity(const IdentityProbeRequest& request) const;
+
+    // The production pause: a blocking wait that ends early on cancellation.
+    static bool cancellableSleep(double seconds, const CancellationToken& cancellation);
+
+private:
+    template <typename T, typename Step>
+    std::optional<T> attempt(int attempts, const CancellationToken& cancellation, T unavailable,
+                             Step step) const;
+
+    std::shared_ptr<LogitechDeviceProbeHardware> hardware_;
+    Delay delay_;
+};
+
+} // namespace velmora
