@@ -178,6 +178,10 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     env.endActivityWatch = [&rawMonitor](std::uint64_t registryID) {
         rawMonitor.endActivityWatch(registryID);
     };
+    env.frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
+    env.passthroughButtons = [](const QString& logicalID, const QString& bundleID) {
+        return AppGestureOverrideStore::shared().passthroughButtons(logicalID, bundleID);
+    };
     auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
     LogitechDeviceRuntime* handle = runtime.get();
     MouseDeviceManager::shared().setHooks(runtime->hooks());
@@ -191,6 +195,8 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     };
     hooks.deviceManager.recoverAfterWake = [handle] { handle->wakeRecovery(); };
     hooks.deviceManager.refreshDivertReaders = [handle] { handle->refreshDivertReaders(); };
+    // A changed per-application routing (a passthrough set or cleared) changes what is diverted.
+    MouseEventMonitor::shared().hooks().refreshDivertReaders = [handle] { handle->refreshDivertReaders(); };
     return runtime;
 }
 
@@ -285,6 +291,7 @@ VelmoraApplication::~VelmoraApplication() {
     // The device manager outlives this object: it must not reach the raw monitor after it goes.
     MouseDeviceManager::shared().stop();
     MouseDeviceManager::shared().setSystemHooks({});
+    MouseEventMonitor::shared().hooks().refreshDivertReaders = {}; // it reaches the Logitech runtime
     HIDRawEventSource::installShared(nullptr);
     HIDRawMonitor::installShared(nullptr);
 }

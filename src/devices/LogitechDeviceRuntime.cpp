@@ -54,7 +54,10 @@ void runtimeApplyDPI(MouseDevice& device, const LogitechDPIInfo& info) {
 }
 } // namespace
 
-LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment) : env_(std::move(environment)) {
+LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment)
+    : env_(std::move(environment)),
+      releases_([this](const QString& deviceID, const LogitechUSBEndpoint& endpoint,
+                       const std::set<std::uint16_t>& cids) { releaseControls(deviceID, endpoint, cids); }) {
     Q_ASSERT(env_.service && env_.manager && env_.clock && env_.scheduler);
     if (!env_.runInBackground) {
         env_.runInBackground = [](std::function<void()> work) {
@@ -802,6 +805,35 @@ double LogitechDeviceRuntime::divertReaderDelay(const std::optional<DivertedCIDP
     return 0.05;
 }
 
+LogitechDeviceRuntime::ModeRefreshTarget
+LogitechDeviceRuntime::divertTarget(const MouseDevice& candidate, const LogitechUSBEndpoint& endpoint) const {
+    ModeRefreshTarget target;
+    target.vendorID = static_cast<int>(candidate.vendorID);
+    target.productID = static_cast<int>(candidate.productID);
+    target.receiverIndex = endpoint.receiverIndex;
+    target.deviceID = candidate.id;
+    target.logicalDeviceID = candidate.logicalDeviceID;
+    target.thumbCID = runtimeSlotCID(candidate, QStringLiteral("T"));
+    target.smCID = runtimeSlotCID(candidate, QStringLiteral("SM"));
+    target.endpoint = endpoint;
+    if (!target.thumbCID && !target.smCID) return target;
+    const auto bundleID = env_.frontmostBundleID ? env_.frontmostBundleID() : std::nullopt;
+    if (!bundleID || bundleID->isEmpty() || !env_.passthroughButtons) return target;
+    const std::set<std::int16_t> passthrough = env_.passthroughButtons(candidate.logicalDeviceID, *bundleID);
+    if (passthrough.empty()) return target;
+    const auto passes = [&](const QString& slot, std::optional<std::uint16_t>& cid) {
+        const auto button = buttonNumber(slot, candidate);
+        if (!cid || !button || !passthrough.count(*button)) return;
+        logInfo(QStringLiteral("[HID++] passthrough ") + slot + QStringLiteral(" cid=") +
+                QString::number(*cid) + QStringLiteral(" app=") + *bundleID + QStringLiteral(" device=") +
+                candidate.logicalDeviceID);
+        cid.reset();
+    };
+    passes(QStringLiteral("SM"), target.smCID);
+    passes(QStringLiteral("T"), target.thumbCID);
+    return target;
+}
+
 void LogitechDeviceRuntime::refreshDivertReaders() {
     if (env_.manager->hidRuntimeSuspended()) return;
     std::set<QString> kept;
@@ -810,21 +842,21 @@ void LogitechDeviceRuntime::refreshDivertReaders() {
         if (!runtimeIsReceiverDevice(candidate)) continue;
         auto entry = readiness_.find(candidate.id);
         if (entry == readiness_.end() || !entry->second.endpoint) continue;
-        ModeRefreshTarget target;
-        target.vendorID = static_cast<int>(candidate.vendorID);
-        target.productID = static_cast<int>(candidate.productID);
-        target.receiverIndex = entry->second.endpoint->receiverIndex;
-        target.deviceID = candidate.id;
-        target.logicalDeviceID = candidate.logicalDeviceID;
-        target.thumbCID = runtimeSlotCID(candidate, QStringLiteral("T"));
-        target.smCID = runtimeSlotCID(candidate, QStringLiteral("SM"));
-        target.endpoint = entry->second.endpoint;
-        if (!target.thumbCID && !target.smCID) continue;
+        const ModeRefreshTarget target = divertTarget(candidate, *entry->second.endpoint);
+        if (!target.thumbCID && !target.smCID) {
+            // Nothing to read: whatever an earlier reader or run diverted goes back to the mouse, once.
+            releases_.clearStaleReceiverModeDiversion(candidate, entry->second.endpoint);
+            continue;
+        }
+        releases_.readerTargeted(candidate.id);
         if (!served.insert(candidate.logicalDeviceID).second) continue;
         kept.insert(candidate.id);
         auto running = divertReaders_.find(candidate.id);
         if (running != divertReaders_.end() && running->second.target == target) continue;
-        if (running != divertReaders_.end()) stopDivertReader(candidate.id);
+        if (running != divertReaders_.end()) {
+            releases_.releaseDroppedDiversions(running->second.target, target);
+            stopDivertReader(candidate.id);
+        }
         startDivertReader(target);
     }
     std::vector<QString> stale;
@@ -833,6 +865,34 @@ void LogitechDeviceRuntime::refreshDivertReaders() {
     }
     for (const QString& deviceID : stale)
         stopDivertReader(deviceID);
+}
+
+void LogitechDeviceRuntime::releaseControls(const QString& deviceID, const LogitechUSBEndpoint& endpoint,
+                                            const std::set<std::uint16_t>& cids) {
+    if (pollsInFlight_[deviceID] > 0) {
+        heldReleases_[deviceID].emplace_back(endpoint, cids);
+        return;
+    }
+    env_.service->releaseDivertedControls(endpoint, cids);
+}
+
+void LogitechDeviceRuntime::divertPollReturned(const QString& deviceID) {
+    auto count = pollsInFlight_.find(deviceID);
+    if (count == pollsInFlight_.end() || --count->second > 0) return;
+    pollsInFlight_.erase(count);
+    auto held = heldReleases_.find(deviceID);
+    if (held == heldReleases_.end()) return;
+    const auto releases = std::move(held->second);
+    heldReleases_.erase(held);
+    for (const auto& [endpoint, cids] : releases)
+        env_.service->releaseDivertedControls(endpoint, cids);
+}
+
+std::optional<LogitechDeviceRuntime::ModeRefreshTarget>
+LogitechDeviceRuntime::divertReaderTarget(const QString& deviceID) const {
+    auto reader = divertReaders_.find(deviceID);
+    if (reader == divertReaders_.end()) return std::nullopt;
+    return reader->second.target;
 }
 
 void LogitechDeviceRuntime::startDivertReader(const ModeRefreshTarget& target) {
@@ -854,9 +914,11 @@ void LogitechDeviceRuntime::pollDivertReader(const QString& deviceID, const QUui
     if (target.smCID) cids.insert(*target.smCID);
     if (target.thumbCID) cids.insert(*target.thumbCID);
     LogitechHIDPPService* service = env_.service;
+    ++pollsInFlight_[deviceID];
     inBackground<std::optional<DivertedCIDPollResult>>(
         [service, endpoint = *target.endpoint, cids] { return service->pollDivertedCIDs(endpoint, cids); },
         [this, target, generation](std::optional<DivertedCIDPollResult> result) {
+            divertPollReturned(target.deviceID);
             auto current = divertReaders_.find(target.deviceID);
             if (current == divertReaders_.end() || current->second.generation != generation) return;
             divertPollResult(result, target, generation);
@@ -967,6 +1029,7 @@ void LogitechDeviceRuntime::forgetReceiverState(const MouseDevice& device) {
     if (entry != readiness_.end() && entry->second.endpoint && entry->second.onlineMonitorGeneration)
         env_.service->unregisterReceiverOnlineMonitor(*entry->second.endpoint);
     readiness_.erase(device.id);
+    heldReleases_.erase(device.id);
     appliedDPIByDeviceID_.erase(device.id);
     dpi_->forget(device.id);
     if (auto watch = activityWatchByDeviceID_.find(device.id); watch != activityWatchByDeviceID_.end()) {
@@ -999,6 +1062,8 @@ void LogitechDeviceRuntime::wakeRecovery() {
         state.identityAttempts = 0;
     }
     stopAllDivertReaders();
+    // The mouse may have reset its controls while asleep.
+    releases_.forgetAttempts();
 }
 
 } // namespace velmora

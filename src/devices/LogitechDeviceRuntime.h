@@ -2,6 +2,7 @@
 
 #include "devices/DPIReconciler.h"
 #include "devices/DeviceMaintenanceScheduler.h"
+#include "devices/DivertedControlRelease.h"
 #include "devices/LogitechDeviceProbeService.h"
 #include "devices/MouseDevice.h"
 #include "devices/MouseDeviceManager.h"
@@ -47,18 +48,7 @@ public:
         double nextIdentityRetryAt = 0; // monotonic seconds
     };
 
-    // What one divert reader polls.
-    struct ModeRefreshTarget {
-        int vendorID = 0;
-        int productID = 0;
-        std::uint8_t receiverIndex = 0;
-        QString deviceID;
-        QString logicalDeviceID;
-        std::optional<std::uint16_t> thumbCID;
-        std::optional<std::uint16_t> smCID;
-        std::optional<LogitechUSBEndpoint> endpoint;
-        bool operator==(const ModeRefreshTarget&) const = default;
-    };
+    using ModeRefreshTarget = velmora::ModeRefreshTarget;
 
     struct Environment {
         LogitechHIDPPService* service = nullptr;
@@ -80,6 +70,11 @@ public:
         std::function<bool(std::int16_t button, const QString& logicalDeviceID)> hasHandler;
         std::function<void(const QString& logicalDeviceID)> releaseVirtualButtons;
         std::function<void(const MouseDevice& device, bool isDown)> thumbButtonChanged;
+        // Per-application passthrough: the frontmost application keeps these buttons native, so
+        // their controls are not diverted while it is in front.
+        std::function<std::optional<QString>()> frontmostBundleID;
+        std::function<std::set<std::int16_t>(const QString& logicalDeviceID, const QString& bundleID)>
+            passthroughButtons;
         // The dormant-identity watch on the receiver's raw input.
         std::function<void(std::uint64_t registryID, std::function<void()> handler)> watchActivity;
         std::function<void(std::uint64_t registryID)> endActivityWatch;
@@ -123,6 +118,8 @@ public:
     void stopDivertReader(const QString& deviceID);
     void stopAllDivertReaders();
     bool hasDivertReader(const QString& deviceID) const { return divertReaders_.count(deviceID) > 0; }
+    std::optional<ModeRefreshTarget> divertReaderTarget(const QString& deviceID) const;
+    const DivertedControlRelease& controlRelease() const { return releases_; }
     void divertPollResult(const std::optional<DivertedCIDPollResult>& result, const ModeRefreshTarget& target,
                           const QUuid& generation);
     // The pause after a poll: 50 ms idle, 2 s after more than 200 warm-ups, min(2n, 15) s after the
@@ -174,6 +171,13 @@ private:
     void pollDivertReader(const QString& deviceID, const QUuid& generation);
     void modeSwitchButtonChanged(const QString& deviceID, bool isDown);
     void tearDownDeviceRuntime(const QString& deviceID);
+    // The thumb and mode-switch controls the reader of `device` diverts, without those the
+    // frontmost application passes through.
+    ModeRefreshTarget divertTarget(const MouseDevice& device, const LogitechUSBEndpoint& endpoint) const;
+    // Queued after the device's polls in flight, which could otherwise divert the controls again.
+    void releaseControls(const QString& deviceID, const LogitechUSBEndpoint& endpoint,
+                         const std::set<std::uint16_t>& cids);
+    void divertPollReturned(const QString& deviceID);
     template <typename T> void inBackground(std::function<T()> work, std::function<void(T)> deliver);
 
     Environment env_;
@@ -192,6 +196,9 @@ private:
     std::map<QString, DivertReader> divertReaders_;
     std::map<QString, bool> modePressedByDeviceID_;
     std::map<QString, bool> thumbPressedByDeviceID_;
+    DivertedControlRelease releases_;
+    std::map<QString, int> pollsInFlight_; // device id -> polls started and not yet returned
+    std::map<QString, std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>>> heldReleases_;
 };
 
 } // namespace velmora

@@ -96,6 +96,18 @@ protected:
         };
         env.hasHandler = [this](std::int16_t, const QString&) { return smBound; };
         env.releaseVirtualButtons = [this](const QString& logicalID) { effect("release:" + logicalID); };
+        env.frontmostBundleID = [this] { return frontmost; };
+        env.passthroughButtons = [this](const QString& logical, const QString& bundleID) {
+            auto found = passthrough.find(logical + "|" + bundleID);
+            return found == passthrough.end() ? std::set<std::int16_t>{} : found->second;
+        };
+        env.runInBackground = [this](std::function<void()> work) {
+            if (holdBackground) {
+                heldWork.push_back(std::move(work));
+            } else {
+                QThreadPool::globalInstance()->start(std::move(work));
+            }
+        };
         runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
         manager->setHooks(runtime->hooks());
         usbMouse->usbHost = 77;
@@ -171,6 +183,10 @@ protected:
     std::unique_ptr<LogitechDeviceRuntime> runtime;
     QStringList effects;
     bool smBound = false;
+    std::optional<QString> frontmost;
+    std::map<QString, std::set<std::int16_t>> passthrough; // "<logical id>|<bundle id>"
+    bool holdBackground = false;
+    std::vector<std::function<void()>> heldWork;
 };
 
 int effectIndex(const QStringList& list, const QString& prefix) {
@@ -415,4 +431,107 @@ TEST_F(LogitechRuntimeTest, WheelToggleReportsWhetherItCouldStart) {
     EXPECT_FALSE(runtime->toggleScrollWheelMode(logicalID)) << "connected, but no HID++ link yet";
     EXPECT_EQ(
         messagesSince("toggle").filter("🎚️ [Wheel] toggle skip: no endpoint id=" + deviceID).size(), 1);
+}
+
+namespace {
+
+class LogitechPassthroughTest : public LogitechRuntimeTest {
+protected:
+    // What the program set on slot 1's controls, in order: "divert:<cid>" or "release:<cid>".
+    QStringList cidReporting() const {
+        QStringList out;
+        const std::uint8_t index = *mouse1->featureIndex(0x1B04);
+        for (const Bytes& report : receiver->writtenReports()) {
+            if (report.size() < 7 || report[1] != 1 || report[2] != index || (report[3] & 0xF0) != 0x30)
+                continue;
+            const int cid = (report[4] << 8) | report[5];
+            out << QString("%1:%2").arg(report[6] == 0x03 ? "divert" : "release").arg(cid);
+        }
+        return out;
+    }
+    void bringToFront(std::optional<QString> bundleID, std::set<std::int16_t> buttons = {}) {
+        frontmost = bundleID;
+        if (bundleID) passthrough[logicalID + "|" + *bundleID] = std::move(buttons);
+        runtime->refreshDivertReaders();
+        settle();
+    }
+    const QString editor = "com.example.editor";
+};
+
+} // namespace
+
+// While an application passes both diverted buttons through, the mouse gets its controls back once,
+// however often the readers are refreshed; in another application they are diverted again.
+TEST_F(LogitechPassthroughTest, BothButtonsPassedThroughAreReleasedOnceAndDivertedAfter) {
+    plug();
+    ASSERT_TRUE(runtime->hasDivertReader(deviceID));
+    EXPECT_EQ(cidReporting(), (QStringList{"divert:83", "divert:196"}));
+    receiver->clearWrittenReports();
+
+    markLog("front");
+    bringToFront(editor, {3, 5});
+    bringToFront(editor, {3, 5});
+    runtime->refreshDivertReaders();
+    settle();
+    EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"})) << "once, however often refreshed";
+    EXPECT_FALSE(runtime->hasDivertReader(deviceID));
+    const QStringList lines = messagesSince("front");
+    EXPECT_TRUE(lines.contains("[HID++] passthrough SM cid=196 app=" + editor + " device=" + logicalID));
+    EXPECT_TRUE(lines.contains("[HID++] passthrough T cid=83 app=" + editor + " device=" + logicalID));
+
+    receiver->clearWrittenReports();
+    bringToFront(QString("com.example.browser"));
+    ASSERT_TRUE(runtime->hasDivertReader(deviceID));
+    EXPECT_EQ(cidReporting(), (QStringList{"divert:83", "divert:196"})) << "diverted again in another app";
+    EXPECT_FALSE(runtime->controlRelease().clearAttemptedDeviceIDs().count(deviceID))
+        << "a later loss releases again";
+
+    // Back in the editor: released once more, since the controls were diverted in between.
+    receiver->clearWrittenReports();
+    bringToFront(editor, {3, 5});
+    EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"}));
+}
+
+// One button passed through: only its control goes back to the mouse; the reader keeps the other.
+TEST_F(LogitechPassthroughTest, OneButtonPassedThroughIsReleasedAloneAndTheReaderKeepsTheOther) {
+    plug();
+    receiver->clearWrittenReports();
+    bringToFront(editor, {3});
+    bringToFront(editor, {3});
+    EXPECT_EQ(cidReporting(), QStringList{"release:83"});
+    const auto target = runtime->divertReaderTarget(deviceID);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->smCID, std::optional<std::uint16_t>(0x00C4));
+    EXPECT_FALSE(target->thumbCID);
+
+    // The mode switch still arrives as its virtual button; the thumb is the mouse's own now.
+    const int from = static_cast<int>(effects.size());
+    receiver->inject(divertedEvent({0x00C4}));
+    scheduler.advance(0.05);
+    settle();
+    EXPECT_EQ(effects.mid(from).filter("virtual:"), QStringList{"virtual:" + logicalID + ":5:down"});
+
+    receiver->clearWrittenReports();
+    bringToFront(std::nullopt);
+    EXPECT_EQ(cidReporting(), QStringList{"divert:83"}) << "only the released control is diverted again";
+    EXPECT_EQ(runtime->divertReaderTarget(deviceID)->thumbCID, std::optional<std::uint16_t>(83));
+}
+
+// A poll of the old reader still running would divert the released control again: the release waits
+// until that poll has returned.
+TEST_F(LogitechPassthroughTest, TheReleaseWaitsForThePollInFlight) {
+    plug();
+    receiver->clearWrittenReports();
+    holdBackground = true;
+    scheduler.advance(0.05); // the reader's next poll starts and is held before it reaches the device
+    ASSERT_EQ(heldWork.size(), 1u);
+    bringToFront(editor, {3});
+    EXPECT_EQ(cidReporting(), QStringList{}) << "nothing sent while the old poll is out";
+
+    holdBackground = false;
+    for (auto& work : heldWork)
+        QThreadPool::globalInstance()->start(std::move(work));
+    heldWork.clear();
+    settle();
+    EXPECT_EQ(cidReporting(), QStringList{"release:83"}) << "released after the poll, never diverted again";
 }
