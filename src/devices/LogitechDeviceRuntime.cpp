@@ -209,14 +209,7 @@ void LogitechDeviceRuntime::seedReceiverReadiness(const QString& deviceID) {
 void LogitechDeviceRuntime::resetReceiverReadiness(const QString& deviceID) {
     auto entry = readiness_.find(deviceID);
     if (entry == readiness_.end()) return;
-    ReceiverReadinessState& state = entry->second;
-    state.endpoint.reset();
-    state.onlineMonitorGeneration.reset();
-    state.onlineMonitorFailureCount = 0;
-    state.nextOnlineMonitorRetryAt.reset();
-    state.onlineMonitorSetupInFlight = false;
-    state.identityAttempts = 0;
-    state.nextIdentityRetryAt = env_.clock->uptime();
+    entry->second.reset(env_.clock->uptime());
 }
 
 void LogitechDeviceRuntime::refreshReceiverReadiness() {
@@ -1053,13 +1046,7 @@ void LogitechDeviceRuntime::wakeRecovery() {
     const double now = env_.clock->uptime();
     for (auto& [deviceID, state] : readiness_) {
         tearDownDeviceRuntime(deviceID);
-        state.nextIdentityRetryAt = state.receiverIndex ? now : now + 1.0;
-        state.endpoint.reset();
-        state.onlineMonitorGeneration.reset();
-        state.onlineMonitorFailureCount = 0;
-        state.nextOnlineMonitorRetryAt.reset();
-        state.onlineMonitorSetupInFlight = false;
-        state.identityAttempts = 0;
+        ReceiverWakeRecoveryDecision::decide(state, now).apply(state);
     }
     stopAllDivertReaders();
     // The mouse may have reset its controls while asleep.

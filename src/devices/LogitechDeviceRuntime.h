@@ -7,6 +7,7 @@
 #include "devices/MouseDevice.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/ProbeSessionCoordinator.h"
+#include "devices/ReceiverReadinessState.h"
 #include "hidpp/HIDPPUSBTypes.h"
 #include "hidpp/LogitechHIDPPRecords.h"
 
@@ -36,18 +37,7 @@ class Scheduler;
 // buttons. Main thread only; every HID++ step runs off it and its result is dropped when stale.
 class LogitechDeviceRuntime {
 public:
-    struct ReceiverReadinessState {
-        std::optional<std::uint8_t> receiverIndex;
-        std::optional<LogitechUSBEndpoint> endpoint;
-        std::optional<std::uint64_t> onlineMonitorGeneration;
-        int onlineMonitorFailureCount = 0;
-        std::optional<double> nextOnlineMonitorRetryAt; // monotonic seconds
-        bool onlineMonitorSetupInFlight = false;
-        bool profileResolvedByHIDPP1 = false;
-        int identityAttempts = 0;
-        double nextIdentityRetryAt = 0; // monotonic seconds
-    };
-
+    using ReceiverReadinessState = velmora::ReceiverReadinessState;
     using ModeRefreshTarget = velmora::ModeRefreshTarget;
 
     struct Environment {

@@ -535,3 +535,30 @@ TEST_F(LogitechPassthroughTest, TheReleaseWaitsForThePollInFlight) {
     settle();
     EXPECT_EQ(cidReporting(), QStringList{"release:83"}) << "released after the poll, never diverted again";
 }
+
+// A recovery still running when the system sleeps and wakes reports into a runtime that has started
+// over: its battery reading and its "done" are dropped.
+TEST_F(LogitechRuntimeTest, ARecoveryReturningAfterWakeHasNoEffect) {
+    plug();
+    holdBackground = true;
+    receiver->announceConnection(1, true);
+    settle();
+    ASSERT_EQ(heldWork.size(), 1u) << "the recovery is out";
+    mouse1->setFunctionReply(0x1004, 0x10, {30});
+
+    markLog("wake");
+    manager->isSystemSleeping = true;
+    manager->refreshHIDRuntime();
+    runtime->wakeRecovery();
+    holdBackground = false;
+    for (auto& work : heldWork)
+        QThreadPool::globalInstance()->start(std::move(work));
+    heldWork.clear();
+    settle();
+    EXPECT_TRUE(messagesSince("wake").filter("receiver online recovery").isEmpty());
+    EXPECT_EQ(manager->connectedDevices().front().batteryLevel, 80) << "the stale reading is not applied";
+    const auto& state = runtime->readiness().at(deviceID);
+    EXPECT_EQ(state.receiverIndex, std::optional<std::uint8_t>(1));
+    EXPECT_FALSE(state.endpoint);
+    EXPECT_EQ(state.nextIdentityRetryAt, clock.uptime()) << "the known slot is probed again at once";
+}
