@@ -47,6 +47,8 @@ public:
                                          const std::optional<LogitechUSBEndpoint>& endpoint);
     // The device has a reader again: a later loss releases once more.
     void readerTargeted(const QString& deviceID) { clearAttempted_.erase(deviceID); }
+    // The device is gone; should it come back, its controls are released again.
+    void forgetDevice(const QString& deviceID) { clearAttempted_.erase(deviceID); }
     // After wake the device may have reset its controls and may need the release again.
     void forgetAttempts() { clearAttempted_.clear(); }
     const std::set<QString>& clearAttemptedDeviceIDs() const { return clearAttempted_; }

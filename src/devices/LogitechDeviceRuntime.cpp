@@ -1023,6 +1023,7 @@ void LogitechDeviceRuntime::forgetReceiverState(const MouseDevice& device) {
         env_.service->unregisterReceiverOnlineMonitor(*entry->second.endpoint);
     readiness_.erase(device.id);
     heldReleases_.erase(device.id);
+    releases_.forgetDevice(device.id);
     appliedDPIByDeviceID_.erase(device.id);
     dpi_->forget(device.id);
     if (auto watch = activityWatchByDeviceID_.find(device.id); watch != activityWatchByDeviceID_.end()) {

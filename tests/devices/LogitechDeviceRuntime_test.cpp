@@ -562,3 +562,33 @@ TEST_F(LogitechRuntimeTest, ARecoveryReturningAfterWakeHasNoEffect) {
     EXPECT_FALSE(state.endpoint);
     EXPECT_EQ(state.nextIdentityRetryAt, clock.uptime()) << "the known slot is probed again at once";
 }
+
+// Only configurable slots are diverted, a thumb without a control id is not; a mouse left with nothing
+// to divert gets its controls back once.
+TEST_F(LogitechPassthroughTest, ProfileSlotsDecideWhatIsDivertedAndNothingLeftIsReleasedOnce) {
+    plug();
+    receiver->clearWrittenReports();
+    const auto editButton = [this](const QString& slot,
+                                   const std::function<void(MouseProfile::MouseButton&)>& edit) {
+        manager->updateConnectedDevice(deviceID, [&](MouseDevice& record) {
+            for (auto& button : record.profile->buttons) {
+                if (button.slot == slot) edit(button);
+            }
+        });
+        runtime->refreshDivertReaders();
+        settle();
+    };
+    editButton("SM", [](auto& button) { button.configurable = false; });
+    auto target = runtime->divertReaderTarget(deviceID);
+    ASSERT_TRUE(target);
+    EXPECT_FALSE(target->smCID);
+    EXPECT_EQ(target->thumbCID, std::optional<std::uint16_t>(83));
+    EXPECT_EQ(cidReporting(), QStringList{"release:196"}) << "the dropped mode switch alone";
+
+    editButton("T", [](auto& button) { button.cid.reset(); });
+    runtime->refreshDivertReaders();
+    settle();
+    EXPECT_FALSE(runtime->hasDivertReader(deviceID));
+    EXPECT_EQ(cidReporting(), (QStringList{"release:196", "release:196"}))
+        << "nothing left: the mode switch once more, and no thumb without a control id";
+}
