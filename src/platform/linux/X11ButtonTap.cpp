@@ -325,7 +325,13 @@ bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, dou
     if (!down && ownDeviceReleases_.erase(key)) return true;
     if (down && replays_.isRecorded(xButton, true)) {
         // Pressed again on the user's device: its release is the user's, published as usual.
-        if (!ownDevicePresses_.erase(key)) ownRawPresses_.insert(key);
+        if (!ownDevicePresses_.erase(key)) {
+            ownRawPresses_.insert(key);
+            return true;
+        }
+        // Not grabbed any more: no core press comes back to claim it, so it is claimed here.
+        std::lock_guard lock(mutex_);
+        if (!grabbed_.contains(xButton)) replays_.consumeIfOwn(xButton, true);
         return true;
     }
     // A press of another origin ends any own press left without its release.
