@@ -339,7 +339,8 @@ TEST_F(EvdevTap, RandomStallsOfTheMainThreadLoseDoubleOrReorderNothing) {
 TEST_F(EvdevTap, EventsCarryTheKernelTimeTheyHappenedAt) {
     answer = [](const MouseEvent&) { return TapDisposition::swallow; };
     start({false, {3}});
-    ASSERT_EQ(kernel.clockOf(mouse), CLOCK_MONOTONIC);
+    // Asked for right after the clone is made, which is what start() waits for.
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.clockOf(mouse) == CLOCK_MONOTONIC; }));
     auto stamped = [](std::uint16_t code, int value, double at) {
         input_event event = fakeEvent(EV_KEY, code, value);
         event.input_event_sec = decltype(event.input_event_sec)(at);
