@@ -116,6 +116,32 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
     for (const auto& key : activeVirtualPresses_)
         out.buttons.insert(key.button);
     if (gamingAdapter_) out.buttons.merge(gamingAdapter_->claimedButtons());
+
+    // Buttons whose only handlers are clicks with given modifiers: the tap passes a press with other
+    // modifiers at once. Anything else about a button (its other gestures, a held press, gaming mice,
+    // per-application overrides, which depend on the device and the frontmost application) asks.
+    if (overrides_ || gamingAdapter_ || !activeVirtualPresses_.empty()) return out;
+    std::set<std::int16_t> asking;
+    for (const auto& [id, h] : swipeHandlers_)
+        asking.insert(h.button);
+    for (const auto& [id, h] : longPressHandlers_)
+        asking.insert(h.button);
+    for (const auto& [id, h] : modifierHoldHandlers_)
+        asking.insert(h.button);
+    for (const auto& [id, h] : composedHandlers_) {
+        asking.insert(h.heldButton);
+        if (const auto* entry = composedSessions_.index().entry(id); !entry || !entry->primaryEvent.isWheel())
+            asking.insert(entry ? entry->primaryEvent.button : h.heldButton);
+    }
+    for (const auto& key : interceptedButtons_)
+        asking.insert(key.button);
+    for (const auto& key : silencedButtons_)
+        asking.insert(key.button);
+    for (const auto& [key, session] : activePhysicalSessions_)
+        asking.insert(key.button);
+    for (const auto& [id, h] : handlers_)
+        if (!asking.contains(h.button))
+            out.handledModifiers[h.button].insert(std::uint64_t{h.modifiers} << 12); // event flag bits
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -90,12 +91,26 @@ struct EventTapOptions {
     bool listenOnly = false; // cannot swallow; sees events after they were delivered
 };
 
+// Shift, control, option and command: the modifier flags handlers are registered with.
+inline constexpr std::uint64_t kHandlerModifierFlags = 0x20000 | 0x40000 | 0x80000 | 0x100000;
+
 // The buttons the owner of an active tap wants to see. Backends that can only intercept buttons they
 // have grabbed (X11 passive grabs) grab exactly these; backends that see everything may ignore it.
 struct InterceptedButtons {
     bool all = false;               // every button (the gesture test is watching)
     std::set<std::int16_t> buttons; // monitor numbering
+    // Per button, the modifier sets (flags & kHandlerModifierFlags) of the presses the owner handles:
+    // a press with another set passes at once, on the tap's own thread. A button absent here has every
+    // press asked about.
+    std::map<std::int16_t, std::set<std::uint64_t>> handledModifiers = {};
     bool contains(std::int16_t button) const { return all || buttons.contains(button); }
+    // Whether a press must wait for the owner's answer (false: it is known to pass).
+    bool asksAbout(std::int16_t button, std::uint64_t flags) const {
+        if (all) return true;
+        if (!buttons.contains(button)) return false;
+        const auto sets = handledModifiers.find(button);
+        return sets == handledModifiers.end() || sets->second.contains(flags & kHandlerModifierFlags);
+    }
     bool operator==(const InterceptedButtons&) const = default;
 };
 

@@ -127,6 +127,21 @@ TEST_F(EvdevTap, ButtonsWithoutHandlersMotionAndWheelPassUnchangedInOrderWithout
     EXPECT_TRUE(seen.empty()) << "buttons without handlers were put to the main thread";
 }
 
+// Its events carry no modifier flags: a button whose handlers all want a modifier is never asked about.
+TEST_F(EvdevTap, AButtonMappedOnlyWithModifiersPassesWithoutAQuestion) {
+    answer = [](const MouseEvent&) { return TapDisposition::swallow; };
+    start({false, {2, 3}, {{2, {0x40000}}}});
+    const std::vector<std::vector<input_event>> sent = {{fakeEvent(EV_KEY, BTN_MIDDLE, 1)},
+                                                        {fakeEvent(EV_KEY, BTN_MIDDLE, 0)}};
+    for (const auto& frame : sent)
+        kernel.sendFrame(mouse, frame);
+    ASSERT_TRUE(waitForCloneFrames(sent.size()));
+    EXPECT_EQ(cloneFrames(), (std::vector<EvdevFrame>{evdevFrame(sent[0]), evdevFrame(sent[1])}));
+    EXPECT_TRUE(seen.empty());
+    sendAndSettle({fakeEvent(EV_KEY, BTN_SIDE, 1)}, 1); // no table for it: asked, as before
+    EXPECT_EQ(seen[0].buttonNumber, 3);
+}
+
 TEST_F(EvdevTap, SwallowedPressAndItsReleaseStayOffTheCloneWhileItsMotionGoesOn) {
     answer = [](const MouseEvent&) { return TapDisposition::swallow; };
     start({false, {2}});
@@ -324,7 +339,8 @@ TEST_F(EvdevTap, RandomStallsOfTheMainThreadLoseDoubleOrReorderNothing) {
 TEST_F(EvdevTap, EventsCarryTheKernelTimeTheyHappenedAt) {
     answer = [](const MouseEvent&) { return TapDisposition::swallow; };
     start({false, {3}});
-    ASSERT_EQ(kernel.clockOf(mouse), CLOCK_MONOTONIC);
+    // Asked for right after the clone is made, which is what start() waits for.
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.clockOf(mouse) == CLOCK_MONOTONIC; }));
     auto stamped = [](std::uint16_t code, int value, double at) {
         input_event event = fakeEvent(EV_KEY, code, value);
         event.input_event_sec = decltype(event.input_event_sec)(at);

@@ -14,6 +14,7 @@
 
 #include "support/X11TestClient.h"
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -201,6 +202,64 @@ TEST_F(X11Starvation, ClicksDuringAStopRunOnceAndTheNextClickDoesNotRepeatThem) 
     EXPECT_EQ(ran.size(), 3u);
     EXPECT_EQ(count(MouseEventType::otherMouseDown), 1u);
     EXPECT_FALSE(starvationHasPress(*client, 8));
+}
+
+// A press whose modifiers no handler of its button uses is decided on the tap's thread: it reaches the
+// window while the main thread is held, and presses queued behind a late answer are not held up again
+// (the server drops events queued across a second freeze behind a replay).
+TEST_F(X11Starvation, PressesNobodyHandlesPassWithoutTheMainThreadAndNoneIsLost) {
+    auto* log = &ran;
+    monitor->registerHandler(QUuid::createUuid(),
+                             {3, 0x40000 >> 12, 1, HandlerRoutingScope::any(), false,
+                              [log] { return starvationRecord(log, QStringLiteral("control-click")); }});
+    monitor->start();
+    ASSERT_TRUE(taps->buttonTap);
+    ASSERT_TRUE(waitUntil([&] { return taps->buttonTap->grabbedButtons() == std::set<unsigned>{8}; }));
+    Display* display = client->display();
+    taps->beforeEvent = [&](const MouseEvent& event) { seen.push_back(event); };
+
+    // The main thread is held in the test body, reading the window's events only.
+    starvationFakeButton(display, 8, true);
+    starvationFakeButton(display, 8, false, 30);
+    XSync(display, False);
+    EXPECT_EQ(client->waitFor([](const XEvent& e) { return e.type == ButtonRelease; }).xbutton.button, 8u);
+    EXPECT_TRUE(starvationHasPress(*client, 8)) << "a press nobody handles waited for the main thread";
+
+    // A control-click answered late (the main thread is held for the whole sequence and 150 ms at each
+    // press it hears of), with a plain double click queued behind its freeze.
+    const unsigned control = XKeysymToKeycode(display, XK_Control_L);
+    taps->beforeEvent = [&](const MouseEvent& event) {
+        seen.push_back(event);
+        if (!isButtonDown(event.type)) return;
+        XTestFakeRelativeMotionEvent(display, 0, 0, 150);
+        XSync(display, False);
+    };
+    client->drain(50ms);
+    seen.clear();
+    const std::size_t before = client->received().size();
+    XTestFakeKeyEvent(display, control, True, 600); // past the double-click time of the first click
+    starvationFakeButton(display, 8, true, 10);
+    starvationFakeButton(display, 8, false, 40);
+    XTestFakeKeyEvent(display, control, False, 10);
+    starvationFakeButton(display, 8, true, 80);
+    starvationFakeButton(display, 8, false, 60);
+    starvationFakeButton(display, 8, true, 80);
+    starvationFakeButton(display, 8, false, 60);
+    XSync(display, False);
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseUp) >= 1 && ran.size() == 1; }))
+        << "downs " << count(MouseEventType::otherMouseDown) << " ups " << count(MouseEventType::otherMouseUp)
+        << " ran " << ran.size();
+    client->drain(300ms);
+    std::size_t presses = 0, releases = 0;
+    for (std::size_t i = before; i < client->received().size(); ++i) {
+        const XEvent& e = client->received()[i];
+        presses += e.type == ButtonPress && e.xbutton.button == 8;
+        releases += e.type == ButtonRelease && e.xbutton.button == 8;
+    }
+    EXPECT_EQ(presses, 2u) << "the plain double click lost a press, or the control-click reached the window";
+    EXPECT_EQ(releases, 2u);
+    EXPECT_EQ(count(MouseEventType::otherMouseDown), 1u) << "a plain press was asked about";
+    EXPECT_EQ(ran, std::vector<QString>{QStringLiteral("control-click")});
 }
 
 } // namespace

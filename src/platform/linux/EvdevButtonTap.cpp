@@ -336,7 +336,8 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     bool wanted = false;
     {
         std::lock_guard lock(mutex_);
-        wanted = wanted_.contains(*button);
+        // Its events carry no modifier flags: a button mapped only with modifiers never waits.
+        wanted = wanted_.asksAbout(*button, 0);
         if (wanted) pressOrigin_[*button] = mouse.node.devnode;
     }
     if (!wanted || !enabled_) return true;

@@ -17,7 +17,9 @@
 #include <unistd.h>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 
 namespace velmora {
 
@@ -26,6 +28,8 @@ namespace {
 constexpr double doubleClickSeconds = 0.5;
 // Raw releases whose core press never came (a button not grabbed at the time) are forgotten after this.
 constexpr double x11EarlyReleaseKeepSeconds = 10.0;
+// A replayed press whose release does not follow at once has the pointer put back after this.
+constexpr std::chrono::milliseconds x11ReplayReturnBound{50};
 
 // One press waiting for the main thread's answer.
 struct PendingAnswer {
@@ -57,6 +61,10 @@ X11ButtonTap::X11ButtonTap(Callback callback, X11OwnEventLedger& replays,
       displayName_(displayName) {}
 
 X11ButtonTap::~X11ButtonTap() {
+    if (link_) {
+        std::lock_guard lock(link_->mutex);
+        if (link_->tap == this) link_->tap = nullptr;
+    }
     *alive_ = false;
     stop_ = true;
     wake();
@@ -93,6 +101,22 @@ void X11ButtonTap::setInterceptedButtons(const InterceptedButtons& buttons) {
         wanted_ = buttons;
     }
     wake();
+}
+
+void X11ButtonTap::linkReplays(std::shared_ptr<X11ButtonTapLink> link) {
+    link_ = std::move(link);
+    std::lock_guard lock(link_->mutex);
+    link_->tap = this;
+}
+
+bool X11ButtonTap::replay(const MouseEvent& event) {
+    if (!thread_.joinable() || stop_) return false;
+    {
+        std::lock_guard lock(mutex_);
+        replayQueue_.push_back(event);
+    }
+    wake();
+    return true;
 }
 
 std::set<unsigned> X11ButtonTap::grabbedButtons() const {
@@ -132,9 +156,21 @@ void X11ButtonTap::run() {
             XNextEvent(display, &event);
             handleEvent(&event);
         }
+        performReplays();
+        if (XPending(display)) continue; // the replays' requests read replies, and events with them
+        int timeout = refused ? grabRetryMs : -1;
+        for (const auto& [pending, by] : {std::pair{returnTo_.has_value(), returnBy_},
+                                          std::pair{awaitedPress_.has_value(), awaitedBy_}}) {
+            if (!pending) continue;
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(by - std::chrono::steady_clock::now()).count();
+            const int ms = int(std::max<std::int64_t>(0, std::min<std::int64_t>(left, grabRetryMs)));
+            timeout = timeout < 0 ? ms : std::min(timeout, ms);
+        }
         pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-        // Every change of what to grab, and stopping, writes to the wake pipe.
-        ::poll(fds, 2, refused ? grabRetryMs : -1);
+        // Every change of what to grab, every replay, and stopping, write to the wake pipe.
+        ::poll(fds, 2, timeout);
+        if (returnTo_ && std::chrono::steady_clock::now() >= returnBy_) putPointerBack();
         char drain[64];
         while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
         }
@@ -199,8 +235,10 @@ void X11ButtonTap::handleEvent(XEvent* event) {
         if (type == XI_RawButtonPress || type == XI_RawButtonRelease) {
             const bool down = type == XI_RawButtonPress;
             own = relayRawButton(raw->sourceid, unsigned(raw->detail), down, eventTime(raw->time));
-            if (down && !own && monitorButtonForX(unsigned(raw->detail)))
+            if (down && !own && monitorButtonForX(unsigned(raw->detail))) {
                 rawPressTime_[unsigned(raw->detail)] = raw->time;
+                rawPressDevice_[unsigned(raw->detail)] = raw->sourceid;
+            }
         }
         if (type == XI_RawButtonRelease)
             handleRawRelease(unsigned(raw->detail), raw->time, own);
@@ -230,6 +268,7 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     Display* display = display_.get();
     const auto button = monitorButtonForX(xButton);
     const bool own = replays_.consumeIfOwn(xButton, true);
+    if (own && awaitedPress_ == xButton) awaitedPress_.reset();
     // The raw release of this very press, if it was read while the press waited behind a freeze.
     std::optional<double> releasedAt;
     if (const auto early = earlyReleases_.find({xButton, time}); early != earlyReleases_.end()) {
@@ -239,7 +278,8 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     if (!button || own || !enabled_) {
         XAllowEvents(display, ReplayPointer, time);
         XFlush(display);
-        if (own && !releasedAt) held_[xButton] = {button.value_or(0), true};
+        // Our press given back over a held one leaves that one as it is: the user's release ends it.
+        if (own && !releasedAt) held_.try_emplace(xButton, Held{button.value_or(0), true});
         return;
     }
     const double at = eventTime(time);
@@ -248,8 +288,18 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     lastDownButton_ = xButton;
     lastDownTime_ = at;
 
-    const auto answer =
-        askMainThread(eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, at));
+    const MouseEvent down = eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, at);
+    bool asks = true;
+    {
+        std::lock_guard lock(mutex_);
+        asks = wanted_.asksAbout(*button, down.flags);
+    }
+    if (!asks) { // nobody handles it with these modifiers: decided here, the pointer thaws at once
+        XAllowEvents(display, ReplayPointer, time);
+        XFlush(display);
+        return;
+    }
+    const auto answer = askMainThread(down);
     if (!answer) {
         XAllowEvents(display, ReplayPointer, time); // never leave the pointer frozen
         XFlush(display);
@@ -263,7 +313,8 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         deliverLater(eventAt(mouseEventType(*button, ButtonPhase::up), *button, x, y, state, *releasedAt));
         return;
     }
-    held_[xButton] = {*button, false};
+    const auto device = rawPressDevice_.find(xButton);
+    held_[xButton] = {*button, false, device == rawPressDevice_.end() ? -1 : device->second};
 }
 
 bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, double time) {
@@ -271,8 +322,16 @@ bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, dou
     // Read before the core press of a grab, so the relay posts ahead of the question about it. Our
     // replays make no values: their press is still in the ledger (the core press consumes it).
     const std::pair key{deviceId, xButton};
+    if (!down && ownDeviceReleases_.erase(key)) return true;
     if (down && replays_.isRecorded(xButton, true)) {
-        ownRawPresses_.insert(key);
+        // Pressed again on the user's device: its release is the user's, published as usual.
+        if (!ownDevicePresses_.erase(key)) {
+            ownRawPresses_.insert(key);
+            return true;
+        }
+        // Not grabbed any more: no core press comes back to claim it, so it is claimed here.
+        std::lock_guard lock(mutex_);
+        if (!grabbed_.contains(xButton)) replays_.consumeIfOwn(xButton, true);
         return true;
     }
     // A press of another origin ends any own press left without its release.
@@ -293,6 +352,7 @@ void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, 
         earlyReleases_[{xButton, press->second}] = at;
         return;
     }
+    if (own && !it->second.own) return; // a release of ours: the user still holds the press
     const Held held = it->second;
     held_.erase(it);
     if (held.own) return;
@@ -315,6 +375,96 @@ void X11ButtonTap::handleRawMotion(unsigned long serverTime) {
     XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
     deliverLater(eventAt(mouseEventType(dragging->button, ButtonPhase::dragged), dragging->button, x, y,
                          state, eventTime(serverTime)));
+}
+
+void X11ButtonTap::performReplays() {
+    bool posted = false;
+    while (true) {
+        if (awaitedPress_ && std::chrono::steady_clock::now() < awaitedBy_) break;
+        awaitedPress_.reset();
+        MouseEvent event;
+        {
+            std::lock_guard lock(mutex_);
+            if (replayQueue_.empty()) break;
+            event = replayQueue_.front();
+            replayQueue_.pop_front();
+        }
+        const unsigned xButton = xButtonForMonitor(monitorButtonOf(event));
+        if (xButton == 0) continue;
+        posted = true;
+        if (isButtonDown(event.type))
+            replayPress(xButton, event.location.toPoint());
+        else
+            replayRelease(xButton);
+    }
+    if (posted) XFlush(display_.get());
+}
+
+QPoint X11ButtonTap::pointer() {
+    Window root = 0, child = 0;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned state = 0;
+    XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
+    return {x, y};
+}
+
+void X11ButtonTap::replayPress(unsigned xButton, QPoint at) {
+    Display* display = display_.get();
+    putPointerBack(); // an earlier replay's
+    const QPoint now = pointer();
+    if (at != now) XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
+    const auto held = held_.find(xButton);
+    XDevice* device = nullptr;
+    if (held != held_.end() && !held->second.own && held->second.device >= 0) {
+        X11ErrorTrap trap(display);
+        device = XOpenDevice(display, XID(held->second.device));
+        if (!trap.sync().empty()) device = nullptr;
+    }
+    if (device) {
+        // Still held: the device lets go (to our grab, which ends if nothing else is down) and presses again.
+        const std::pair key{held->second.device, xButton};
+        ownDeviceReleases_.insert(key);
+        XTestFakeDeviceButtonEvent(display, device, xButton, False, nullptr, 0, CurrentTime);
+        XUngrabPointer(display, CurrentTime);
+        ownDevicePresses_.insert(key);
+        replays_.recordPosted(xButton, true);
+        XTestFakeDeviceButtonEvent(display, device, xButton, True, nullptr, 0, CurrentTime);
+        XCloseDevice(display, device);
+        held->second.replayed = true;
+        if (at != now) XTestFakeMotionEvent(display, -1, now.x(), now.y(), CurrentTime); // the drag
+        return;
+    }
+    // Our grab is active while another held-back press is down: the press would come back to it.
+    XUngrabPointer(display, CurrentTime);
+    replays_.recordPosted(xButton, true); // our grab replays it to the application, unasked
+    XTestFakeButtonEvent(display, xButton, True, CurrentTime);
+    // What follows waits until our grab has replayed it: the server gives events it queued behind
+    // the freeze the pointer's position at the time it delivers them, not where they were made.
+    {
+        std::lock_guard lock(mutex_);
+        if (grabbed_.contains(xButton)) {
+            awaitedPress_ = xButton;
+            awaitedBy_ = std::chrono::steady_clock::now() + x11ReplayReturnBound;
+        }
+    }
+    if (at != now) { // back once its release is made where it was pressed
+        returnTo_ = now;
+        returnBy_ = std::chrono::steady_clock::now() + x11ReplayReturnBound;
+    }
+}
+
+void X11ButtonTap::replayRelease(unsigned xButton) {
+    // A press given back over a held one ends with the user's own release.
+    if (const auto held = held_.find(xButton); held != held_.end() && held->second.replayed) return;
+    XTestFakeButtonEvent(display_.get(), xButton, False, CurrentTime);
+    putPointerBack();
+}
+
+void X11ButtonTap::putPointerBack() {
+    if (!returnTo_) return;
+    XTestFakeMotionEvent(display_.get(), -1, returnTo_->x(), returnTo_->y(), CurrentTime);
+    XFlush(display_.get());
+    returnTo_.reset();
 }
 
 std::optional<TapDisposition> X11ButtonTap::askMainThread(const MouseEvent& event) {

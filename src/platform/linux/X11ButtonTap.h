@@ -4,17 +4,28 @@
 #include "platform/linux/X11ButtonTapClock.h"
 #include "platform/linux/X11Connection.h"
 
+#include <QPoint>
+
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
 namespace velmora {
 
 class X11OwnEventLedger;
+class X11ButtonTap;
+
+// Where X11MouseEventTaps sends replayed presses: the live button tap, which performs them on its thread.
+struct X11ButtonTapLink {
+    std::mutex mutex;
+    X11ButtonTap* tap = nullptr;
+};
 
 // The active button tap: passive grabs on the root window (pointer frozen on press) for the buttons
 // the monitor intercepts, every modifier combination included. A dedicated thread with its own
@@ -32,7 +43,17 @@ class X11OwnEventLedger;
 // button activates its grab and freezes the pointer again before the replay has been delivered.
 // Xvfb 21.1 was seen to drop events queued behind such a second freeze (a press and a release of a
 // double click, with any client answering 150 ms late), so the answers must come fast: the thread
-// runs at a raised priority where allowed, and buttons nobody handles are never grabbed.
+// runs at a raised priority where allowed, buttons nobody handles are never grabbed, and a press whose
+// modifiers no handler of its button uses (InterceptedButtons::asksAbout) is replayed at once, without
+// asking the main thread: a second freeze right behind a replay is then as short as the first.
+//
+// Replays of held-back presses are made here too, on the connection that holds the grab. An XTest press
+// would go to our own active grab, so the grab is let go first; the press is made where it was held
+// back and the pointer is put back where it is now. A press whose button is still held (it is given
+// back on its first drag) cannot be pressed again through XTest: the server's pointer already has that
+// button down and drops the press. Its device is made to release and press it again instead, through
+// XTest on that device: the release ends our grab, the press reaches the application (our grab replays
+// it), and the drag and the user's own release follow there.
 class X11ButtonTap final : public MouseEventTap {
 public:
     using Callback = std::function<TapDisposition(const MouseEvent&)>;
@@ -47,13 +68,19 @@ public:
     bool isEnabled() const override { return enabled_; }
     void setInterceptedButtons(const InterceptedButtons& buttons) override;
 
+    // Has the tap's thread post a replayed press or release (any thread); false when it does not run.
+    bool replay(const MouseEvent& event);
+    void linkReplays(std::shared_ptr<X11ButtonTapLink> link);
+
     // The X buttons grabbed right now (read from the tap thread's last reconcile), for tests.
     std::set<unsigned> grabbedButtons() const;
 
 private:
     struct Held {
         std::int16_t button;
-        bool own; // our replayed press: never delivered
+        bool own;              // our replayed press: never delivered
+        int device = -1;       // the XInput2 device that pressed it, when known
+        bool replayed = false; // pressed again by us for the application (a drag gave it back)
     };
 
     void run();
@@ -67,6 +94,11 @@ private:
     void handleRawRelease(unsigned xButton, unsigned long serverTime, bool own);
     void raisePriority();
     void handleRawMotion(unsigned long serverTime);
+    void performReplays();
+    void replayPress(unsigned xButton, QPoint at);
+    void replayRelease(unsigned xButton);
+    void putPointerBack();
+    QPoint pointer();
     std::optional<TapDisposition> askMainThread(const MouseEvent& event);
     void deliverLater(const MouseEvent& event);
     void disableByTimeout();
@@ -85,6 +117,8 @@ private:
     InterceptedButtons wanted_;
     std::set<unsigned> grabbed_;
     std::set<unsigned> refused_; // tap thread only
+    std::deque<MouseEvent> replayQueue_;
+    std::shared_ptr<X11ButtonTapLink> link_;
     static constexpr int grabRetryMs = 250;
     int wakePipe_[2] = {-1, -1};
     std::thread thread_;
@@ -98,6 +132,15 @@ private:
     std::set<std::pair<int, unsigned>> ownRawPresses_; // (device, X button) of our replays still down
     X11ButtonTapClock clock_;
     std::map<unsigned, unsigned long> rawPressTime_; // X button -> server time of its last raw press
+    std::map<unsigned, int> rawPressDevice_;         // X button -> device of its last raw press
+    // (device, X button) of the raw release and press we make on a device for a replay over a held press.
+    std::set<std::pair<int, unsigned>> ownDeviceReleases_, ownDevicePresses_;
+    // Where the pointer goes back to once a replayed click is done, and when at the latest.
+    std::optional<QPoint> returnTo_;
+    std::chrono::steady_clock::time_point returnBy_;
+    // Our replayed press of this X button, still frozen behind our grab: later replays wait for it.
+    std::optional<unsigned> awaitedPress_;
+    std::chrono::steady_clock::time_point awaitedBy_;
     // Raw releases read before their core press: (X button, server time of the press) -> release time.
     std::map<std::pair<unsigned, unsigned long>, double> earlyReleases_;
     unsigned lastDownButton_ = 0;

@@ -17,14 +17,16 @@ namespace velmora {
 
 X11MouseEventTaps::X11MouseEventTaps(std::chrono::milliseconds answerBound, const QByteArray& displayName)
     : answerBound_(answerBound), displayName_(displayName), display_(openX11Display(displayName)),
-      replays_(Clock::system()) {}
+      replays_(Clock::system()), buttonTapLink_(std::make_shared<X11ButtonTapLink>()) {}
 
 std::unique_ptr<MouseEventTap> X11MouseEventTaps::createTap(const EventTapOptions& options,
                                                             Callback callback) {
     if (!display_) return nullptr;
     if (options.listenOnly && !(options.eventMask & ~kMovementTapEventMask))
         return std::make_unique<X11MovementTap>(std::move(callback), displayName_);
-    return std::make_unique<X11ButtonTap>(std::move(callback), replays_, answerBound_, displayName_);
+    auto tap = std::make_unique<X11ButtonTap>(std::move(callback), replays_, answerBound_, displayName_);
+    tap->linkReplays(buttonTapLink_);
+    return tap;
 }
 
 void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
@@ -33,9 +35,14 @@ void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
     const unsigned button = xButtonForMonitor(monitorButtonOf(event));
     if (button == 0) return;
     const bool down = isButtonDown(event.type);
+    if (heldLedger_) heldLedger_->notePosted({HeldInput::Kind::button, button}, down);
+    {
+        // The button tap's thread holds the grab the replay must get past: it makes the replay.
+        std::lock_guard link(buttonTapLink_->mutex);
+        if (buttonTapLink_->tap && buttonTapLink_->tap->replay(event)) return;
+    }
     if (down) replays_.recordPosted(button, true); // the button tap lets it through, unseen
     XTestFakeButtonEvent(display_.get(), button, down ? True : False, CurrentTime);
-    if (heldLedger_) heldLedger_->notePosted({HeldInput::Kind::button, button}, down);
     XSync(display_.get(), False);
 }
 

@@ -13,10 +13,11 @@ class QSocketNotifier;
 namespace velmora {
 
 class HeldInputLedger;
+struct X11ButtonTapLink;
 
 // Mouse taps on X: the active button tap is X11ButtonTap (passive grabs); a listen-only movement tap
 // reports pointer motion from XInput2 raw events on the main thread. Replayed presses go out through
-// XTest and are recognised by the button tap as ours.
+// XTest, made by the button tap's thread while one runs, and are recognised by the button tap as ours.
 class X11MouseEventTaps final : public MouseEventTaps {
 public:
     explicit X11MouseEventTaps(std::chrono::milliseconds answerBound = std::chrono::milliseconds(400),
@@ -37,6 +38,7 @@ private:
     X11DisplayPtr display_;
     X11OwnEventLedger replays_; // button numbers of the presses we post
     std::shared_ptr<HeldInputLedger> heldLedger_;
+    std::shared_ptr<X11ButtonTapLink> buttonTapLink_; // the live button tap, which makes replays
 };
 
 // Listen-only: every pointer motion while enabled, as mouseMoved, on the main thread.

@@ -1,0 +1,101 @@
+#include "support/VelmoraProcess.h"
+
+#include "core/PersistenceController.h"
+
+#include <QJsonObject>
+
+#include <csignal>
+
+#include "E2eSupport.h"
+#include "support/X11DeviceProperties.h"
+#include <X11/extensions/XTest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The program binary with a Command+C mapping on the middle button of a mouse it knows (the X
+// server's XTest pointer dressed as one), stopped with SIGSTOP while the user clicks, as a frozen or
+// starved desktop session would leave it.
+class ClicksAcrossAStop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!hasXdotool()) GTEST_SKIP() << "needs xdotool to press keys and buttons";
+        ASSERT_TRUE(program.ok());
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        client->focus();
+        xdotool({"mousemove", "50", "50"});
+        const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
+        ASSERT_NE(pointer, 0);
+        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+
+        ActionMapping row = shortcutMapping("mouse", clickTrigger(2));
+        row.deviceID = QStringLiteral("4660:22136:");
+        PersistenceController persistence(program.storePath());
+        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+        persistence.viewContext().insert(row);
+        persistence.viewContext().save();
+
+        // Without a tray the settings window opens at start (onboarding done); its mouse page reloads
+        // the mappings, which starts the button tap anew: the stop must not fall into that.
+        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
+        ASSERT_TRUE(program.waitForLog(QStringLiteral("加载了 1 个按键的配置")));
+        ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "the middle button was never grabbed";
+    }
+    void TearDown() override {
+        if (stopped) ::kill(pid_t(program.processId()), SIGCONT);
+        program.stop();
+        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+    }
+
+    PrivateXServer xvfb;
+    VelmoraProcess program;
+    std::unique_ptr<X11TestClient> client;
+    bool stopped = false;
+};
+
+TEST_F(ClicksAcrossAStop, AMappedClickDuringAOneSecondStopRunsOnceAndTheNextClickOnceMore) {
+    Display* display = client->display();
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGSTOP), 0);
+    stopped = true;
+    // The server spaces the clicks (each request waits its delay after the previous one); the stop
+    // lasts until all of them are done and a second has passed.
+    XTestFakeButtonEvent(display, 2, True, 100);
+    XTestFakeButtonEvent(display, 2, False, 60);
+    // Unmapped, never grabbed, but queued behind the pointer the stopped program's grab keeps frozen.
+    XTestFakeButtonEvent(display, 3, True, 200);
+    XTestFakeButtonEvent(display, 3, False, 60);
+    XTestFakeRelativeMotionEvent(display, 0, 0, 600);
+    XSync(display, False);
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGCONT), 0);
+    stopped = false;
+    EXPECT_TRUE(waitForRelease(*client, 3, 5000ms)) << "the unmapped click made during the stop was lost";
+
+    const auto superCs = [&](int count) {
+        return waitUntil(
+            [&] {
+                client->drain(0ms);
+                return countKey(*client, KeyPress, XK_c) >= count;
+            },
+            5000ms);
+    };
+    EXPECT_TRUE(superCs(1)) << "the click made during the stop never ran";
+    settle(*client, 500ms);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 1);
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 0) << "the mapped press reached the window";
+
+    xdotool({"click", "2"});
+    EXPECT_TRUE(superCs(2));
+    settle(*client, 500ms);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 2) << "the next click ran no action, or two";
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 0);
+    EXPECT_EQ(countButton(*client, ButtonPress, 3), 1);
+}
+
+} // namespace

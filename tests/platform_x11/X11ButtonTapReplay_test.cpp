@@ -1,0 +1,165 @@
+#include "platform/linux/X11ButtonTap.h"
+#include "platform/linux/X11MouseEventTaps.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Xlib's macros after Qt's headers.
+#include "support/X11TestClient.h"
+
+#include "support/X11DevicePointer.h"
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::size_t replayCount(const X11TestClient& client, int type, unsigned button) {
+    return std::size_t(
+        std::count_if(client.received().begin(), client.received().end(),
+                      [&](const XEvent& e) { return e.type == type && e.xbutton.button == button; }));
+}
+
+// A private X server, the test's window under the pointer, the real X11 taps, and a "mouse": the
+// server's own pointer device driven through XTest, apart from the XTest device the replays use.
+// The tap's owner is played by the test: it holds back every middle press and gives it back the way
+// the monitor does with a composed mapping's held press (on its first drag, or after its release).
+class X11ButtonTapReplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        mouse = std::make_unique<X11DevicePointer>(client->display());
+        ASSERT_TRUE(mouse->ok()) << "no pointer device of the server's own";
+        mouse->moveTo(50, 50);
+        mouse->sync();
+        taps = std::make_unique<X11MouseEventTaps>(2000ms);
+        auto created = taps->createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
+                                       [this](const MouseEvent& e) { return answer(e); });
+        ASSERT_TRUE(created);
+        tap.reset(static_cast<X11ButtonTap*>(created.release()));
+        tap->setInterceptedButtons({false, {2}});
+        ASSERT_TRUE(tap->attach());
+        ASSERT_TRUE(waitUntil([&] { return tap->grabbedButtons() == std::set<unsigned>{2}; }));
+    }
+    TapDisposition answer(const MouseEvent& event) {
+        seen.push_back(event);
+        if (event.type == MouseEventType::otherMouseDown) {
+            heldBack = event;
+            return TapDisposition::swallow;
+        }
+        if (event.type == MouseEventType::otherMouseDragged && giveBackOnDrag && heldBack) {
+            taps->postReplayedEvent(*heldBack);
+            heldBack.reset();
+        }
+        if (event.type == MouseEventType::otherMouseUp && heldBack) {
+            taps->postReplayedEvent(*heldBack);
+            MouseEvent up = event;
+            taps->postReplayedEvent(up);
+            heldBack.reset();
+        }
+        return TapDisposition::pass;
+    }
+    // The first event the window received that matches, read while the main loop runs (the tap's owner
+    // answers there); type 0 when none came within the bound.
+    XEvent received(const std::function<bool(const XEvent&)>& matches) {
+        XEvent found{};
+        waitUntil([&] {
+            client->drain(2ms);
+            const auto it = std::find_if(client->received().begin(), client->received().end(), matches);
+            if (it != client->received().end()) found = *it;
+            return it != client->received().end();
+        });
+        return found;
+    }
+    std::size_t count(MouseEventType type) const {
+        return std::size_t(std::count_if(seen.begin(), seen.end(), [&](auto& e) { return e.type == type; }));
+    }
+
+    PrivateXServer xvfb;
+    std::unique_ptr<X11TestClient> client;
+    std::unique_ptr<X11DevicePointer> mouse;
+    std::unique_ptr<X11MouseEventTaps> taps;
+    std::unique_ptr<X11ButtonTap> tap;
+    std::vector<MouseEvent> seen;
+    std::optional<MouseEvent> heldBack;
+    bool giveBackOnDrag = false;
+};
+
+// Given back on its first drag while the button is still down: the application gets the press where
+// it was made, the drag from there, and the user's own release; the tap's owner gets that release too.
+TEST_F(X11ButtonTapReplay, AHeldBackPressGivenBackOnItsDragReachesTheApplicationWithItsDragAndRelease) {
+    giveBackOnDrag = true;
+    mouse->button(2, true);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseDown) == 1; }));
+    mouse->moveTo(80, 90);
+    mouse->sync();
+    const XEvent press = received([](const XEvent& e) { return e.type == ButtonPress; });
+    ASSERT_EQ(press.type, ButtonPress) << "the given-back press never reached the application";
+    EXPECT_EQ(press.xbutton.button, 2u);
+    EXPECT_EQ(press.xbutton.x_root, 50) << "pressed where the pointer is now, not where it was pressed";
+    EXPECT_EQ(press.xbutton.y_root, 50);
+    // The pointer goes back to where the user has it: the application sees that as the drag.
+    const XEvent back = received([](const XEvent& e) {
+        return e.type == MotionNotify && e.xmotion.x_root == 80 && e.xmotion.y_root == 90;
+    });
+    EXPECT_TRUE(back.xmotion.state & Button2Mask) << "no drag back to where the pointer is";
+
+    mouse->moveTo(120, 130);
+    mouse->sync();
+    const XEvent drag = received([](const XEvent& e) {
+        return e.type == MotionNotify && e.xmotion.x_root == 120 && e.xmotion.y_root == 130;
+    });
+    ASSERT_EQ(drag.type, MotionNotify) << "the drag did not reach the application";
+    EXPECT_TRUE(drag.xmotion.state & Button2Mask);
+    mouse->button(2, false);
+    mouse->sync();
+    const XEvent release = received([](const XEvent& e) { return e.type == ButtonRelease; });
+    ASSERT_EQ(release.type, ButtonRelease) << "the release did not reach the application";
+    EXPECT_EQ(release.xbutton.x_root, 120);
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseUp) == 1; }));
+
+    // Once each, and nothing stays held: the next press is the tap's again.
+    client->drain(100ms);
+    EXPECT_EQ(replayCount(*client, ButtonPress, 2), 1u);
+    EXPECT_EQ(replayCount(*client, ButtonRelease, 2), 1u);
+    EXPECT_EQ(count(MouseEventType::otherMouseDown), 1u) << "the replay came back to the tap's owner";
+    giveBackOnDrag = false;
+    seen.clear();
+    mouse->button(2, true);
+    mouse->button(2, false, 30);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseUp) == 1; }));
+    EXPECT_EQ(count(MouseEventType::otherMouseDown), 1u);
+}
+
+// Given back after its release, with the pointer moved on since: the click lands where it was pressed
+// and the pointer is put back where the user left it.
+TEST_F(X11ButtonTapReplay, AClickGivenBackAfterItsReleaseLandsWhereItWasPressed) {
+    mouse->button(2, true);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseDown) == 1; }));
+    mouse->moveTo(150, 160);
+    mouse->button(2, false);
+    mouse->sync();
+    const XEvent press = received([](const XEvent& e) { return e.type == ButtonPress; });
+    ASSERT_EQ(press.type, ButtonPress);
+    EXPECT_EQ(press.xbutton.x_root, 50);
+    EXPECT_EQ(press.xbutton.y_root, 50);
+    const XEvent release = received([](const XEvent& e) { return e.type == ButtonRelease; });
+    ASSERT_EQ(release.type, ButtonRelease);
+    EXPECT_EQ(release.xbutton.x_root, 50) << "released away from the press: a drag, not a click";
+    EXPECT_TRUE(waitUntil([&] { return taps->pointerLocation() == QPointF(150, 160); }))
+        << "the pointer was left where the click was made";
+    client->drain(100ms);
+    EXPECT_EQ(replayCount(*client, ButtonPress, 2), 1u);
+    EXPECT_EQ(replayCount(*client, ButtonRelease, 2), 1u);
+    EXPECT_EQ(count(MouseEventType::otherMouseDown), 1u);
+    EXPECT_EQ(count(MouseEventType::otherMouseUp), 1u);
+}
+
+} // namespace
