@@ -91,6 +91,14 @@ void paintIdentificationSymbol(QPainter& painter, const QString& name, const QRe
             painter.setBrush(color);
             painter.drawEllipse(QPointF(12, 17.6), 1.3, 1.3);
         }
+    } else if (name == QLatin1String("arrow.uturn.backward")) {
+        QPainterPath turn;
+        turn.moveTo(8, 13);
+        turn.lineTo(15, 13);
+        turn.cubicTo(19.5, 13, 19.5, 20, 15, 20);
+        turn.lineTo(11, 20);
+        painter.drawPath(turn);
+        painter.drawPolyline(QPolygonF({QPointF(11.5, 9.5), QPointF(8, 13), QPointF(11.5, 16.5)}));
     } else if (name == QLatin1String("clock")) {
         painter.drawEllipse(QRectF(2.5, 2.5, 19, 19));
         painter.drawPolyline(QPolygonF({QPointF(12, 6.5), QPointF(12, 12), QPointF(15.5, 14)}));
@@ -159,6 +167,13 @@ private:
     ColorRef color_;
 };
 
+// A titled field that keeps its own height: the panel's sections do not spread as its state changes.
+QWidget* identificationField(const QString& title, QWidget* content) {
+    auto* field = new SettingsFlatField(title, nullptr, content);
+    field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    return field;
+}
+
 ColorRef identificationStatusColor(IdentificationState state) {
     return state == IdentificationState::completed ? ColorRef(SystemColor::green)
                                                    : ColorRef(SystemColor::secondaryLabel);
@@ -173,7 +188,8 @@ IdentificationCaptureZone::IdentificationCaptureZone(std::function<void(std::opt
     : QWidget(parent), reporter_(new IdentificationScreenFrameReporter(std::move(onFrameChange), this)) {
     setObjectName(QStringLiteral("captureZone"));
     setAttribute(Qt::WA_Hover);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Two lines of hint at the inspector's width; a fixed height keeps the panel still as it changes.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setToolTip(tr("Move your mouse here and press buttons"));
 }
 
@@ -190,7 +206,7 @@ int IdentificationCaptureZone::heightForWidth(int width) const {
 }
 
 QSize IdentificationCaptureZone::sizeHint() const {
-    return {240, heightForWidth(240)};
+    return {220, heightForWidth(180)};
 }
 
 void IdentificationCaptureZone::resizeEvent(QResizeEvent* event) {
@@ -231,6 +247,29 @@ void IdentificationCaptureZone::paintEvent(QPaintEvent*) {
                tr("Move your mouse here and press buttons"));
 }
 
+// --- Round buttons over the picture.
+
+PictureRoundButton::PictureRoundButton(const QString& symbol, bool accentTint, const QString& text,
+                                       QWidget* parent)
+    : QAbstractButton(parent), symbol_(symbol), accentTint_(accentTint) {
+    setFixedSize(28, 28);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(text);
+    setAccessibleName(text);
+}
+
+void PictureRoundButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tint = accentTint_ ? SettingsPalette::color(PaletteColor::accent)
+                                    : SettingsPalette::system(SystemColor::secondaryLabel);
+    p.setPen(Qt::NoPen);
+    p.setBrush(SettingsPalette::withAlpha(tint, isDown() ? 0.24 : 0.12));
+    p.drawEllipse(QRectF(rect()));
+    const double edge = accentTint_ ? 15 : 14;
+    paintIdentificationSymbol(p, symbol_, QRectF(14 - edge / 2, 14 - edge / 2, edge, edge), tint);
+}
+
 // --- Setup hint.
 
 MouseSetupHintButton::MouseSetupHintButton(QWidget* parent) : QAbstractButton(parent) {
@@ -264,7 +303,7 @@ MouseIdentificationPanel::MouseIdentificationPanel(Inputs inputs, QWidget* paren
     : QWidget(parent), inputs_(std::move(inputs)) {
     setObjectName(QStringLiteral("identificationPanel"));
     auto* content = new QWidget();
-    auto* stack = identificationColumn(content, 15, 14);
+    auto* stack = identificationColumn(content, 0, 14); // the inspector panel pads its content
 
     if (!inputs_.session.expired()) {
         auto* menu = new QMenu();
@@ -280,9 +319,10 @@ MouseIdentificationPanel::MouseIdentificationPanel(Inputs inputs, QWidget* paren
         // The field always invites a choice: a picked model ends the flow at once.
         modelField_ = new SettingsMenuField(tr("Select your model"), tr("Choose Model"), false, menu);
         modelField_->setObjectName(QStringLiteral("modelPicker"));
-        stack->addWidget(new SettingsFlatField(tr("Choose Model"), nullptr, modelField_));
+        stack->addWidget(identificationField(tr("Choose Model"), modelField_));
 
         auto* orRow = new QWidget();
+        orRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto* orLayout = new QHBoxLayout(orRow);
         orLayout->setContentsMargins(0, 0, 0, 0);
         orLayout->setSpacing(8);
@@ -313,11 +353,11 @@ MouseIdentificationPanel::MouseIdentificationPanel(Inputs inputs, QWidget* paren
             if (inputs_.onDone) inputs_.onDone();
         });
         identifyStack->addWidget(doneButton_);
-        stack->addWidget(new SettingsFlatField(tr("Identify by Buttons"), nullptr, identify));
+        stack->addWidget(identificationField(tr("Identify by Buttons"), identify));
 
         auto* rows = new QWidget();
         identifiedRows_ = identificationColumn(rows, 0, 0);
-        identifiedField_ = new SettingsFlatField(tr("Identified"), nullptr, rows);
+        identifiedField_ = identificationField(tr("Identified"), rows);
         identifiedField_->setObjectName(QStringLiteral("identifiedSection"));
         stack->addWidget(identifiedField_);
     }

@@ -32,7 +32,6 @@ public:
     IdentificationScreenFrameReporter* reporter() const { return reporter_; }
     bool isPointerInside() const { return pointerInside_; }
     QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
@@ -57,6 +56,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A 28-point round button over the mouse picture (Identify, Clear Model Binding): its symbol in the
+// tint, on the tint at 12 %.
+class PictureRoundButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    PictureRoundButton(const QString& symbol, bool accentTint, const QString& text,
+                       QWidget* parent = nullptr);
+    const QString& symbol() const { return symbol_; }
+    QSize sizeHint() const override { return {28, 28}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString symbol_;
+    bool accentTint_;
 };
 
 // The inspector panel of button identification: pick the model by hand, or press the mouse's

@@ -1,7 +1,6 @@
 #include "core/AppLog.h"
 #include "devices/MouseDeviceRepository.h"
 #include "devices/MouseProfileSlots.h"
-#include "ui/kit/SettingsSmallButton.h"
 #include "ui/mouse/MouseIdentificationPanel.h"
 #include "ui/mouse/MousePageServices.h"
 #include "ui/mouse/MouseView.h"
@@ -17,17 +16,6 @@ namespace {
 
 constexpr double identificationTickSeconds = 1.0;
 constexpr double identificationCloseDelaySeconds = 1.2; // the finished state stays readable this long
-
-// The picture's round buttons: a 28-point circle with the symbol in the middle.
-SettingsSmallButton* identificationRoundButton(const QString& name, const QString& symbol,
-                                               const QString& text) {
-    auto* button = new SettingsSmallButton(QString(), SettingsSmallButtonKind::icon);
-    button->setObjectName(name);
-    button->setSymbol(symbol);
-    button->setToolTip(text);
-    button->setAccessibleName(text);
-    return button;
-}
 
 } // namespace
 
@@ -200,7 +188,8 @@ std::vector<QString> MouseView::identifiedExtraSlots() const {
     std::vector<QString> extras;
     if (!isIdentifying_ || !identificationSession_) return extras;
     for (const char* code : {"X1", "X2", "X3", "X4", "X5"})
-        if (identificationSession_->identifiedSlots().contains(QLatin1String(code))) extras.emplace_back(code);
+        if (identificationSession_->identifiedSlots().contains(QLatin1String(code)))
+            extras.emplace_back(code);
     return extras;
 }
 
@@ -236,15 +225,15 @@ QWidget* MouseView::buildPictureOverlay(const MouseDevice& device, QWidget* pict
     row->setSpacing(8);
     if (services_.manualBindingModel(device.logicalDeviceID)) {
         auto* clearBinding =
-            identificationRoundButton(QStringLiteral("clearModelBinding"),
-                                      QStringLiteral("arrow.uturn.backward"), tr("Clear Model Binding"));
+            new PictureRoundButton(QStringLiteral("arrow.uturn.backward"), false, tr("Clear Model Binding"));
+        clearBinding->setObjectName(QStringLiteral("clearModelBinding"));
         connect(clearBinding, &QAbstractButton::clicked, this, &MouseView::clearModelBinding);
         row->addWidget(clearBinding);
     }
     if (profileMissing) {
-        auto* identify =
-            identificationRoundButton(QStringLiteral("identifyButton"), QStringLiteral("cursorarrow.rays"),
-                                      tr("Identify your mouse buttons"));
+        auto* identify = new PictureRoundButton(QStringLiteral("cursorarrow.rays"), true,
+                                                tr("Identify your mouse buttons"));
+        identify->setObjectName(QStringLiteral("identifyButton"));
         connect(identify, &QAbstractButton::clicked, this, &MouseView::startIdentification);
         row->addWidget(identify);
     }
