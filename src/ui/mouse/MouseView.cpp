@@ -174,11 +174,16 @@ bool MouseView::confirmDiscardDraft() {
 }
 
 void MouseView::handleDevicesChange() {
+    const auto before = selectedDeviceID_;
     ensureSelectedDevice();
-    // A DPI being dragged is the user's; otherwise the mouse's reported value is shown.
-    if (!isDPIEditing_)
-        if (const auto device = selectedDevice(); device && device->currentDPI)
-            deviceDPI_ = double(*device->currentDPI);
+    if (isDPIEditing_ && selectedDeviceID_ == before && contextHolder_) {
+        // The DPI being dragged is the user's: the slider stays under the pointer, the rest follows.
+        replace(context_, contextHolder_, buildContext());
+        replace(content_, contentHolder_, buildContent());
+        return;
+    }
+    if (const auto device = selectedDevice(); device && device->currentDPI)
+        deviceDPI_ = double(*device->currentDPI);
     refresh();
 }
 
