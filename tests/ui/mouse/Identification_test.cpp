@@ -239,6 +239,24 @@ TEST_F(Identification, ALearnedExtraButtonStandsInTheRightHandColumnWhileIdentif
     EXPECT_EQ(picture->chipPlace(QStringLiteral("X1")), VirtualMouseView::extraAnchor(0, 1));
 }
 
+TEST_F(Identification, AMouseGoneOrBoundBeforeTheResultIsStoredKeepsNothing) {
+    for (const bool bound : {false, true}) {
+        SCOPED_TRACE(bound ? "bound meanwhile" : "unplugged meanwhile");
+        services.setDevices({pageMouse()});
+        MouseIdentificationPanel& panel = startByIdentifyButton();
+        pointAtZone();
+        press(3);
+        panel.doneButton()->click(); // the result is stored on a later turn
+        if (bound)
+            services.devices[0].profile = vendorProfile(QStringLiteral("MX Master 3"));
+        else
+            services.devices.clear();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(storedSlots().empty());
+        page.reset();
+    }
+}
+
 TEST_F(Identification, ADelayedCloseSparesARunStartedMeanwhile) {
     MouseIdentificationPanel& panel = startByIdentifyButton();
     click(panel.doneButton());
