@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -56,9 +58,9 @@ void MouseView::stopIdentification() {
     const bool wasIdentifying = isIdentifying_;
     identificationSession_.reset();
     isIdentifying_ = false;
-    services_.scheduler().cancel(identificationIdleTimer_);
-    services_.scheduler().cancel(identificationStopTimer_);
-    identificationIdleTimer_ = identificationStopTimer_ = 0;
+    // The program is touched only when there is something to undo (the page's destructor calls this).
+    for (TimerId* timer : {&identificationIdleTimer_, &identificationStopTimer_})
+        if (*timer) services_.scheduler().cancel(std::exchange(*timer, 0));
     if (wasIdentifying) services_.setIdentificationHooks({});
 }
 
