@@ -245,13 +245,11 @@ QWidget* MouseView::buildPictureOverlay(const MouseDevice& device, QWidget* pict
         delete buttons;
 
     if (profileMissing && !isIdentifying_ && !hasStoredButtonMappings()) {
-        auto* hintHolder = new QWidget();
-        auto* hintLayout = new QVBoxLayout(hintHolder);
-        hintLayout->setContentsMargins(0, 0, 0, 40);
+        // Under the picture, not over its middle: there it would cover the chips of the side buttons
+        // of exactly the mice it is shown for.
         auto* hint = new MouseSetupHintButton();
         connect(hint, &QAbstractButton::clicked, this, &MouseView::startIdentification);
-        hintLayout->addWidget(hint, 0, Qt::AlignCenter);
-        grid->addWidget(hintHolder, 0, 0, Qt::AlignCenter);
+        grid->addWidget(hint, 1, 0, Qt::AlignHCenter);
     }
     return holder;
 }
