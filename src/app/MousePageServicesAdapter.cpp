@@ -5,7 +5,9 @@
 #include "actions/ShortcutsAction.h"
 #include "app/AppCoordinator.h"
 #include "core/AppLog.h"
+#include "core/Clock.h"
 #include "core/PersistenceController.h"
+#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/StoreContext.h"
 #include "devices/MouseDeviceDatabase.h"
@@ -17,6 +19,7 @@
 #include "scrolling/SmoothScrollService.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -169,6 +172,57 @@ void MousePageServicesAdapter::setDPIIntent(const QString& deviceID, std::int64_
     }
     // The reconciler writes it, retries, and logs what the mouse reached.
     dpiWriter_(deviceID, static_cast<int>(dpi));
+}
+
+Clock& MousePageServicesAdapter::clock() {
+    return Clock::system();
+}
+
+Scheduler& MousePageServicesAdapter::scheduler() {
+    return Scheduler::main();
+}
+
+MouseDatabaseRoot MousePageServicesAdapter::profileDatabase() {
+    return MouseDeviceDatabase::shared().databaseRoot().value_or(MouseDatabaseRoot{});
+}
+
+std::vector<MouseProfile> MousePageServicesAdapter::profilesForVendor(std::int64_t vendorID) {
+    return MouseDeviceDatabase::shared().profiles(vendorID);
+}
+
+void MousePageServicesAdapter::applyManualBinding(const QString& deviceID, const QString& model) {
+    MouseDeviceManager::shared().applyManualBinding(deviceID, model);
+}
+
+QPointF MousePageServicesAdapter::pointerLocation() {
+    return QCursor::pos();
+}
+
+void MousePageServicesAdapter::setIdentificationHooks(IdentificationHooks hooks) {
+    // The hooks belong to the page's main thread; a source on another thread hands its event over.
+    const QPointer<QObject> receiver(this);
+    const auto onMain = [receiver](auto call) {
+        if (receiver) QMetaObject::invokeMethod(receiver.data(), std::move(call), Qt::AutoConnection);
+    };
+    auto& monitor = MouseEventMonitor::shared();
+    monitor.identificationButtonSink = nullptr;
+    if (hooks.button)
+        monitor.identificationButtonSink =
+            [onMain, hook = hooks.button](std::int16_t button, const QString& deviceID, bool isDown) {
+                onMain([hook, button, deviceID, isDown] { hook(button, deviceID, isDown); });
+            };
+    // No part of this build reports pressed diverted HID++ controls to identification: the raw
+    // buttons and wheel tilts are what it hears.
+    if (SmoothScrollService* scrolling = SmoothScrollService::shared()) {
+        scrolling->identificationScrollSink = nullptr;
+        if (hooks.scroll)
+            scrolling->identificationScrollSink =
+                [onMain, hook = hooks.scroll](HorizontalScrollDirection direction,
+                                              const std::optional<QString>& deviceID) {
+                    const bool right = direction == HorizontalScrollDirection::right;
+                    onMain([hook, right, deviceID] { hook(right, deviceID); });
+                };
+    }
 }
 
 } // namespace velmora

@@ -37,6 +37,13 @@ public:
     void clearManualBinding(const QString& deviceID) override;
     GestureTestSources gestureTestSources() override;
     void setDPIIntent(const QString& deviceID, std::int64_t dpi) override;
+    Clock& clock() override;
+    Scheduler& scheduler() override;
+    MouseDatabaseRoot profileDatabase() override;
+    std::vector<MouseProfile> profilesForVendor(std::int64_t vendorID) override;
+    void applyManualBinding(const QString& deviceID, const QString& model) override;
+    QPointF pointerLocation() override;
+    void setIdentificationHooks(IdentificationHooks hooks) override;
 
 private:
     std::function<void(const QString&, int)> dpiWriter_;

@@ -12,6 +12,8 @@ namespace velmora::GlobalShortcuts {
 inline constexpr const char* storageKeyPrefix = "GlobalShortcuts_";
 // Posted with the Name record (not its text) under "name".
 inline constexpr const char* shortcutByNameDidChange = "GlobalShortcuts_shortcutByNameDidChange";
+// Posted by a recorder field when it starts or stops recording, a Bool under "isActive".
+inline constexpr const char* recorderActiveStatusDidChange = "GlobalShortcuts_recorderActiveStatusDidChange";
 
 // Identifies one shortcut setting; names compare by their text only, whatever their default.
 struct Name {

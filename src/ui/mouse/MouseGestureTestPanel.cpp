@@ -171,11 +171,12 @@ MouseGestureTestPanel::MouseGestureTestPanel(GestureTestSources sources, std::fu
     countLabel_ = new ThemedLabel(QString(), FontRole::detail, SystemColor::secondaryLabel);
     footerRow->addWidget(countLabel_);
 
-    // The panel is on screen only while it listens, so its header says so.
+    // The header says whether the panel listens: from showing until hiding or closing.
     auto* column = vbox(this, 0);
-    column->addWidget(new InspectorPanel(
-                          tr("Test Gestures"), tr("Listening..."), [this] { close(); }, nullptr, content),
-                      1);
+    auto* inspector = new InspectorPanel(
+        tr("Test Gestures"), subtitle(), [this] { close(); }, nullptr, content);
+    subtitleLabel_ = inspector->findChild<QLabel*>(QStringLiteral("panelSubtitle"));
+    column->addWidget(inspector, 1);
     column->addWidget(new HairlineDivider());
     column->addWidget(footer);
     updateChrome();
@@ -210,6 +211,7 @@ void MouseGestureTestPanel::close() {
 
 void MouseGestureTestPanel::startListening() {
     isListening_ = true;
+    if (subtitleLabel_) subtitleLabel_->setText(subtitle());
     // Rows land in this panel only while it holds the tokens; the destructor gives them back.
     auto handler = [this](const MouseTestEvent& event) { appendEvent(event); };
     if (sources_.monitorBus) {
@@ -223,6 +225,7 @@ void MouseGestureTestPanel::startListening() {
 
 void MouseGestureTestPanel::stopListening() {
     isListening_ = false;
+    if (subtitleLabel_) subtitleLabel_->setText(subtitle());
     if (mouseMonitorToken_) {
         if (sources_.monitorBus) sources_.monitorBus->unsubscribe(*mouseMonitorToken_);
         if (sources_.removeMonitorSubscriber) sources_.removeMonitorSubscriber(*mouseMonitorToken_);

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "devices/MouseDevice.h"
+#include "devices/MouseProfile.h"
 #include "ui/mouse/MouseGestureTestPanel.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointF>
 #include <QStringList>
 #include <qcoro/qcorotask.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace velmora {
@@ -16,6 +21,8 @@ namespace velmora {
 class ActionDispatcher;
 class AlertPresenter;
 class AppGestureOverrideStore;
+class Clock;
+class Scheduler;
 class SettingsStore;
 class SettingsDraftCoordinator;
 class StoreContext;
@@ -25,6 +32,15 @@ struct ScopeApplication {
     QString bundleID;
     QString name;
     bool operator==(const ScopeApplication&) const = default;
+};
+
+// What button identification listens to while it runs: raw button presses of the mouse monitor,
+// pressed diverted HID++ controls of the device manager and wheel tilts of the scroll tap. The
+// program calls them on the main thread.
+struct IdentificationHooks {
+    std::function<void(std::int16_t button, const QString& deviceID, bool isDown)> button;
+    std::function<void(const QString& deviceID, const std::set<std::uint16_t>& controlIDs)> controls;
+    std::function<void(bool tiltRight, const std::optional<QString>& deviceID)> scroll;
 };
 
 // What the Mouse page needs of the running program. The application layer implements it; tests pass
@@ -69,6 +85,20 @@ public:
     virtual GestureTestSources gestureTestSources() = 0;
     // The DPI the user chose for a mouse (by its id), for the hardware to be set to.
     virtual void setDPIIntent(const QString& deviceID, std::int64_t dpi) = 0;
+
+    // --- Button identification.
+    // The clock of the idle rule, and the scheduler of the idle timer and the delayed close.
+    virtual Clock& clock() = 0;
+    virtual Scheduler& scheduler() = 0;
+    // The loaded profile database (empty when none is loaded), and one vendor's profiles by model.
+    virtual MouseDatabaseRoot profileDatabase() = 0;
+    virtual std::vector<MouseProfile> profilesForVendor(std::int64_t vendorID) = 0;
+    // Binds a connected mouse (by its id) to a model by hand.
+    virtual void applyManualBinding(const QString& deviceID, const QString& model) = 0;
+    // Where the pointer is, in the screen coordinates widgets map to.
+    virtual QPointF pointerLocation() = 0;
+    // Installs the hooks; empty hooks remove them.
+    virtual void setIdentificationHooks(IdentificationHooks hooks) = 0;
 
 signals:
     void devicesChanged();

@@ -20,6 +20,7 @@
 #include "ui/mouse/FeelAdjustmentSection.h"
 #include "ui/mouse/MouseEnhancementSection.h"
 #include "ui/mouse/MouseGestureTestPanel.h"
+#include "ui/mouse/MouseIdentificationPanel.h"
 #include "ui/mouse/MouseImportPreviewView.h"
 #include "ui/mouse/MousePageServices.h"
 #include "ui/mouse/MousePageViews.h"
@@ -72,6 +73,7 @@ MouseView::MouseView(MousePageServices& services, SettingsDraftCoordinator& draf
 }
 
 MouseView::~MouseView() {
+    stopIdentification(); // the program's hooks must not outlive the page
     if (importPreview_) delete importPreview_.data();
 }
 
@@ -135,6 +137,7 @@ std::set<std::int16_t> MouseView::overriddenButtons() const {
 }
 
 std::optional<QString> MouseView::inspectorSelection() const {
+    if (isIdentifying_ && identificationSession_) return QStringLiteral("identification");
     if (showingGestureTest_) return QStringLiteral("gestureTest");
     if (isEditingComposed_ && selectedSlot_)
         return QStringLiteral("composed-") + selectedComposedKey_.value_or(QStringLiteral("new")) + "-" +
@@ -171,7 +174,16 @@ bool MouseView::confirmDiscardDraft() {
 }
 
 void MouseView::handleDevicesChange() {
+    const auto before = selectedDeviceID_;
     ensureSelectedDevice();
+    if (isDPIEditing_ && selectedDeviceID_ == before && contextHolder_) {
+        // The DPI being dragged is the user's: the slider stays under the pointer, the rest follows.
+        replace(context_, contextHolder_, buildContext());
+        replace(content_, contentHolder_, buildContent());
+        return;
+    }
+    if (const auto device = selectedDevice(); device && device->currentDPI)
+        deviceDPI_ = double(*device->currentDPI);
     refresh();
 }
 
@@ -182,6 +194,7 @@ void MouseView::ensureSelectedDevice() {
         return;
     }
     if (selectedDevice()) return;
+    stopIdentification();
     confirmDiscardDraft();
     isEditingMapping_ = false;
     isEditingComposed_ = false;
@@ -225,6 +238,7 @@ void MouseView::loadAppOverrides() {
 void MouseView::selectDevice(const QString& id) {
     if (selectedDeviceID_ == id) return;
     confirmDiscardDraft();
+    stopIdentification();
     selectedDeviceID_ = id;
     selectedSlot_.reset();
     handleSelectedDeviceChange();
@@ -266,6 +280,7 @@ void MouseView::setConfigScope(const ConfigScope& scope) {
 void MouseView::openGesture(GestureType gesture) {
     if (isEditingMapping_ && selectedGesture_ == gesture) return;
     confirmDiscardDraft();
+    stopIdentification();
     selectedGesture_ = gesture;
     showingGestureTest_ = false;
     isEditingMapping_ = true;
@@ -277,15 +292,17 @@ void MouseView::openGesture(GestureType gesture) {
 
 void MouseView::clearModelBinding() {
     confirmDiscardDraft();
-    const auto device = selectedDevice();
-    if (!device) return;
-    services_.clearManualBinding(device->id); // the mouse comes back with the profile it resolves to
-    ensureSelectedDevice();
+    if (const auto device = selectedDevice()) {
+        services_.clearManualBinding(device->id); // the mouse comes back with the profile it resolves to
+        ensureSelectedDevice();
+    }
+    stopIdentification();
     refresh();
 }
 
 void MouseView::showGestureTest() {
     confirmDiscardDraft();
+    stopIdentification();
     isEditingMapping_ = false;
     isEditingComposed_ = false;
     if (showingGestureTest_) return;
@@ -576,7 +593,20 @@ void MouseView::refresh() {
     }
     replace(context_, contextHolder_, buildContext());
     replace(content_, contentHolder_, buildContent());
-    replace(inspector_, inspectorHolder_, buildInspector());
+    // A running identification keeps its panel: its capture zone has reported where it is.
+    if (isIdentifying_ && identificationPanel_ && inspector_ == identificationPanel_)
+        identificationPanel_->sync();
+    else
+        replace(inspector_, inspectorHolder_, buildInspector());
+}
+
+void MouseView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Leaving the page leaves the identification panel, which always ends the run.
+    if (isIdentifying_) {
+        stopIdentification();
+        refresh();
+    }
 }
 
 QWidget* MouseView::buildContext() {
@@ -600,7 +630,9 @@ QWidget* MouseView::buildContext() {
         const auto configs = effectiveButtonConfigs();
         const auto overridden = overriddenButtons();
         std::vector<VirtualMouseView::Slot> chips;
+        const auto learnedExtras = identifiedExtraSlots();
         for (const auto& slot : layout.slotNames) {
+            if (std::find(learnedExtras.begin(), learnedExtras.end(), slot) != learnedExtras.end()) continue;
             const std::int16_t id = layout.buttonIDsBySlot.at(slot);
             VirtualMouseView::Slot chip;
             chip.code = slot;
@@ -613,20 +645,21 @@ QWidget* MouseView::buildContext() {
                         chip.position = QPointF(button.position->x, button.position->y);
             chips.push_back(chip);
         }
+        // Extra buttons learned by the running identification stand in the right-hand column.
+        for (const auto& slot : learnedExtras) {
+            VirtualMouseView::Slot chip;
+            chip.code = slot;
+            const auto number = mouseButtonNumber(slot);
+            chip.isConfigured = number && configs.contains(*number) && configs.at(*number).isConfigured();
+            chip.isOverridden = number && overridden.contains(*number);
+            chip.extraColumn = true;
+            chips.push_back(chip);
+        }
         auto* picture = new VirtualMouseView(chips, selectedSlot_,
                                              [this](const QString& slot) { setSelectedSlot(slot); });
         picture->setObjectName(QStringLiteral("virtualMouse"));
         if (device->profile) picture->setDrawing(device->profile->imageName);
-        if (services_.manualBindingModel(device->logicalDeviceID)) {
-            auto* clearBinding = new SettingsSmallButton(QString(), SettingsSmallButtonKind::icon);
-            clearBinding->setObjectName(QStringLiteral("clearModelBinding"));
-            clearBinding->setSymbol(QStringLiteral("arrow.uturn.backward"));
-            clearBinding->setToolTip(tr("Clear Model Binding"));
-            clearBinding->setAccessibleName(tr("Clear Model Binding"));
-            connect(clearBinding, &QAbstractButton::clicked, this, &MouseView::clearModelBinding);
-            column->addWidget(clearBinding, 0, Qt::AlignRight);
-        }
-        column->addWidget(picture);
+        column->addWidget(buildPictureOverlay(*device, picture));
 
         auto* configuration = new SettingsCardSection(tr("CONFIGURATION"));
         auto* buttons = new QWidget();
@@ -754,6 +787,8 @@ QWidget* MouseView::buildContent() {
 QWidget* MouseView::buildInspector() {
     editorPanel_ = nullptr;
     gestureTestPanel_ = nullptr;
+    identificationPanel_ = nullptr;
+    if (isIdentifying_ && identificationSession_) return buildIdentificationPanel();
     if (showingGestureTest_) {
         gestureTestPanel_ =
             new MouseGestureTestPanel(services_.gestureTestSources(), [this] { closeGestureTest(); });

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Scheduler.h"
+#include "devices/ButtonIdentificationSession.h"
 #include "mouse_config/MouseConfigImporter.h"
 #include "ui/mouse/ButtonConfigModel.h"
 #include "ui/mouse/ButtonConfigPanel.h"
+#include "ui/mouse/MouseIdentificationPanel.h"
 #include "ui/mouse/MouseImportPreviewView.h"
 #include "ui/mouse/MouseMappingStore.h"
 
@@ -88,6 +91,19 @@ public:
     void closeGestureTest();
     bool isShowingGestureTest() const { return showingGestureTest_; }
     MouseGestureTestPanel* gestureTestPanel() const { return gestureTestPanel_; }
+    // Button identification of a mouse without a matched profile (the Identify button and the setup
+    // hint); the inspector shows its panel until Done, the idle timeout, a picked model or any action
+    // that leaves it.
+    void startIdentification();
+    void stopIdentification();
+    // Done: the learned slots are stored and the panel closes a moment later.
+    void finishIdentification();
+    bool isIdentifying() const { return isIdentifying_; }
+    ButtonIdentificationSession* identificationSession() const { return identificationSession_.get(); }
+    int identificationRevision() const { return identificationRevision_; }
+    MouseIdentificationPanel* identificationPanel() const { return identificationPanel_; }
+    // Whether the selected mouse has stored button-slot rows (identified before).
+    bool hasStoredButtonMappings() const;
     void setPassthrough(bool passthrough);
     void setPointerSpeed(double speed);
     void commitDPI(std::int64_t dpi);
@@ -107,6 +123,9 @@ public:
     MouseImportPreviewView* importPreview() const { return importPreview_; }
     static QString actionSummary(const MouseAction& action);
     void refresh();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void handleDevicesChange();
@@ -133,6 +152,18 @@ private:
     std::optional<ComposedBinding> editedComposedBinding() const;
     ComposedPrimaryEvent draftPrimaryEvent() const;
     void replace(QWidget*& slot, QWidget* holder, QWidget* next);
+    QWidget* buildIdentificationPanel();
+    QWidget* buildPictureOverlay(const MouseDevice& device, QWidget* picture);
+    std::vector<QString> identifiedExtraSlots() const;
+    void installIdentificationHooks();
+    void postIdentificationRedraw();
+    void showIdentificationChange();
+    void scheduleIdentificationTick();
+    void handleIdentificationTick();
+    void scheduleIdentificationStop();
+    void bindModel(const MouseProfile& profile);
+    void persistIdentifiedMappings(const ButtonIdentificationSession::Mappings& learned,
+                                   const std::optional<QString>& deviceID);
 
     MousePageServices& services_;
     SettingsDraftCoordinator& drafts_;
@@ -155,6 +186,12 @@ private:
     double deviceDPI_ = 0;
     bool isDPIEditing_ = false;
     std::optional<QString> deviceSnapshot_; // the device list last shown, to skip needless rebuilds
+    bool isIdentifying_ = false;
+    std::shared_ptr<ButtonIdentificationSession> identificationSession_;
+    int identificationRevision_ = 0;
+    TimerId identificationIdleTimer_ = 0;
+    TimerId identificationStopTimer_ = 0;
+    bool identificationRedrawPending_ = false;
 
     QWidget* root_ = nullptr;
     QWidget* contextHolder_ = nullptr;
@@ -165,6 +202,7 @@ private:
     QWidget* inspector_ = nullptr;
     QPointer<ButtonConfigPanel> editorPanel_;
     QPointer<MouseGestureTestPanel> gestureTestPanel_;
+    QPointer<MouseIdentificationPanel> identificationPanel_;
     bool showingGestureTest_ = false;
     QPointer<MouseImportPreviewView> importPreview_;
 };

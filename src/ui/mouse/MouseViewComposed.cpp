@@ -97,6 +97,7 @@ ComposedPrimaryEvent MouseView::draftPrimaryEvent() const {
 
 void MouseView::openComposedEditor(const std::optional<ComposedBinding>& binding, std::int16_t heldButton) {
     confirmDiscardDraft();
+    stopIdentification();
     selectedComposedKey_ = binding ? std::optional<QString>(binding->id) : std::nullopt;
     std::optional<std::int16_t> smallest;
     for (const auto& [slot, id] : slotMap())

@@ -52,7 +52,6 @@ VirtualMouseView::VirtualMouseView(std::vector<Slot> slotList, std::optional<QSt
         connect(chip, &QAbstractButton::clicked, this, [onSelect, code = slot.code] { onSelect(code); });
         chips_[slot.code] = chip;
     }
-    placeChips();
 }
 
 VirtualMouseView::~VirtualMouseView() = default;
@@ -74,7 +73,8 @@ void VirtualMouseView::setDrawing(const std::optional<QString>& imageName) {
     }
     if (wanted == drawing_) return;
     drawing_ = wanted;
-    placeChips(); // a profile without button list takes the places the drawing gives
+    placesDirty_ = true; // a profile without button list takes the places the drawing gives
+    if (isVisible()) ensurePlaced();
     update();
 }
 
@@ -84,6 +84,7 @@ SlotButtonView* VirtualMouseView::chip(const QString& code) const {
 }
 
 std::optional<QPointF> VirtualMouseView::chipPlace(const QString& code) const {
+    const_cast<VirtualMouseView*>(this)->ensurePlaced();
     const auto it = places_.find(code);
     if (it == places_.end()) return std::nullopt;
     return it->second;
@@ -119,14 +120,28 @@ void VirtualMouseView::resizeEvent(QResizeEvent* event) {
     placeChips();
 }
 
+void VirtualMouseView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ensurePlaced();
+}
+
+void VirtualMouseView::ensurePlaced() {
+    if (placesDirty_) placeChips();
+}
+
 void VirtualMouseView::placeChips() {
+    placesDirty_ = false;
     places_.clear();
     std::vector<QString> unplaced;
-    QSvgRenderer* drawing = renderer();
     for (const auto& slot : slotList_) {
         if (!chip(slot.code) || places_.count(slot.code)) continue;
+        if (slot.extraColumn) {
+            if (std::find(unplaced.begin(), unplaced.end(), slot.code) == unplaced.end())
+                unplaced.push_back(slot.code);
+            continue;
+        }
         auto place = slot.position;
-        if (!place) place = drawingAnchor(drawing, slot.code);
+        if (!place) place = drawingAnchor(renderer(), slot.code);
         if (!place) place = fallbackPosition(slot.code);
         if (place) {
             places_[slot.code] = *place;

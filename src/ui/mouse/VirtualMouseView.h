@@ -28,6 +28,7 @@ public:
         bool isConfigurable = true;
         bool isOverridden = false;
         std::optional<QPointF> position; // fractions of the drawing's width and height, from the profile
+        bool extraColumn = false;        // drawn in the right-hand column whatever places it
     };
 
     // Every drawing is 256 by 379; the page shows it 180 wide, with 4 points around it.
@@ -59,15 +60,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QRectF drawingRect() const;
+    // Chips are placed once the drawing is known and again on every resize, so the drawing is read
+    // once however the view is set up.
+    void ensurePlaced();
     void placeChips();
     QSvgRenderer* renderer();
 
     std::vector<Slot> slotList_;
     std::map<QString, SlotButtonView*> chips_;
     std::map<QString, QPointF> places_;
+    bool placesDirty_ = true;
     QString drawing_ = genericDrawing;
     std::unique_ptr<QSvgRenderer> renderer_;
     QString rendererKey_; // the drawing and colours the renderer was made for

@@ -140,7 +140,8 @@ void KeyboardRecorderControl::endRecording() {
 }
 
 void KeyboardRecorderControl::advanceKeyViewAfterCapture() {
-    if (QWidget* next = nextInFocusChain(); next && next != this) next->setFocus(Qt::TabFocusReason);
+    // The next widget that takes Tab (the control's own clear button never does).
+    focusNextChild();
     if (hasFocus()) clearFocus();
 }
 

@@ -3,6 +3,8 @@
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/mouse/MouseGestureTestPanel.h"
 
+#include <QLabel>
+
 using namespace velmora;
 using namespace velmora::mousepagetest;
 
@@ -87,10 +89,13 @@ TEST_F(GestureTestPanelAlone, TheLogKeepsTheFiftyNewestEventsNewestFirst) {
 
 TEST_F(GestureTestPanelAlone, ItListensToBothBusesWhileShownAndClearingKeepsItListening) {
     auto panel = makePanel();
+    auto shownSubtitle = [&] { return panel->findChild<QLabel*>(QStringLiteral("panelSubtitle"))->text(); };
     EXPECT_FALSE(panel->isListening());
+    EXPECT_EQ(shownSubtitle(), "") << "the header claims to listen before it does";
     panel->show();
     EXPECT_TRUE(panel->isListening());
     EXPECT_EQ(panel->subtitle(), "Listening...");
+    EXPECT_EQ(shownSubtitle(), "Listening...");
     EXPECT_EQ(subscribers.size(), 1u) << "the monitor was not told a test subscriber is there";
     EXPECT_EQ(starts, 1);
 
@@ -108,6 +113,7 @@ TEST_F(GestureTestPanelAlone, ItListensToBothBusesWhileShownAndClearingKeepsItLi
 
     panel->hide();
     EXPECT_FALSE(panel->isListening());
+    EXPECT_EQ(shownSubtitle(), "");
     EXPECT_EQ(monitorBus.handlerCount(), 0u);
     EXPECT_EQ(scrollBus.handlerCount(), 0u);
     EXPECT_TRUE(subscribers.empty());

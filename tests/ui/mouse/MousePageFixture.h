@@ -1,6 +1,8 @@
 #pragma once
 
 #include "actions/DispatcherFixture.h"
+#include "core/Clock.h"
+#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
 #include "platform/sim/SimAlertPresenter.h"
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 namespace velmora::mousepagetest {
@@ -91,6 +94,35 @@ public:
         dpiIntents.emplace_back(deviceID, dpi);
     }
 
+    Clock& clock() override { return manualClock; }
+    Scheduler& scheduler() override { return manualScheduler; }
+    MouseDatabaseRoot profileDatabase() override { return database; }
+    std::vector<MouseProfile> profilesForVendor(std::int64_t vendorID) override {
+        std::vector<MouseProfile> profiles;
+        for (const auto& profile : database.devices)
+            if (profile.vendorID == vendorID) profiles.push_back(profile);
+        std::sort(profiles.begin(), profiles.end(),
+                  [](const auto& a, const auto& b) { return a.model < b.model; });
+        return profiles;
+    }
+    void applyManualBinding(const QString& deviceID, const QString& model) override {
+        // As the device manager does: the binding is stored and the mouse comes back with the profile.
+        for (auto& device : devices)
+            if (device.id == deviceID)
+                for (const auto& profile : database.devices)
+                    if (profile.model == model) {
+                        device.profile = profile;
+                        manualBindings[device.logicalDeviceID] = model;
+                    }
+        emit devicesChanged();
+    }
+    QPointF pointerLocation() override { return pointer; }
+    void setIdentificationHooks(IdentificationHooks installed) override {
+        hooks = std::move(installed);
+        ++hookChanges;
+    }
+    bool hooksInstalled() const { return hooks.button && hooks.controls && hooks.scroll; }
+
     void setDevices(std::vector<MouseDevice> list) {
         devices = std::move(list);
         emit devicesChanged();
@@ -118,6 +150,12 @@ public:
     int monitorStarts = 0;
     std::map<QString, QString> manualBindings; // logical id -> model
     QStringList clearedBindings;
+    ManualClock manualClock;
+    ManualScheduler manualScheduler{manualClock};
+    MouseDatabaseRoot database;
+    QPointF pointer{-1000, -1000};
+    IdentificationHooks hooks;
+    int hookChanges = 0;
 
 private:
     StoreContext& context_;

@@ -243,6 +243,30 @@ TEST_F(PointerAndScrollPage, ResetDefaultsSetsTheDocumentedValuesTheSpeedAndTheD
         << "the DPI goes to the mouse by its id, not its logical id";
 }
 
+TEST_F(PointerAndScrollPage, AMouseUpdateDuringADPIDragLeavesTheDragAloneAndOneAfterItShowsTheNewDPI) {
+    services.devices = {dpiMouse(800)};
+    openPage();
+    QPointer<QSlider> slider = find<QSlider>(QStringLiteral("dpiSlider"));
+    ASSERT_TRUE(slider);
+    slider->setSliderDown(true);
+    slider->setValue(2400);
+    ASSERT_TRUE(page->isDPIEditing());
+    MouseDevice reported = dpiMouse(800);
+    reported.currentDPI = 3200;
+    services.setDevices({reported});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(slider) << "the slider being dragged was replaced";
+    EXPECT_DOUBLE_EQ(page->deviceDPI(), 2400);
+    slider->setSliderDown(false);
+    EXPECT_FALSE(page->isDPIEditing());
+    ASSERT_EQ(services.dpiIntents.size(), 1u);
+    EXPECT_EQ(services.dpiIntents[0].second, 2400);
+
+    reported.currentDPI = 2450; // what the mouse reached
+    services.setDevices({reported});
+    EXPECT_DOUBLE_EQ(page->deviceDPI(), 2450);
+}
+
 TEST_F(PointerAndScrollPage, WithoutADefaultDPITheResetLeavesTheDPIAlone) {
     services.devices = {dpiMouse(std::nullopt)};
     openPage();

@@ -200,4 +200,37 @@ TEST_F(MouseScreenshots, PointerAndScrollOverviewAndGestureTest) {
     }
 }
 
+TEST_F(MouseScreenshots, ButtonIdentification) {
+    MouseProfile profile;
+    profile.vendorID = 1133;
+    profile.brand = QStringLiteral("Logitech");
+    for (const char* model : {"MX Anywhere 3", "MX Master 3"}) {
+        profile.model = model;
+        services.database.devices.push_back(profile);
+    }
+    for (auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SettingsTheme::shared().setForcedScheme(scheme);
+        const QString suffix = scheme == ColorScheme::light ? "light" : "dark";
+        const QString logical = "mouse-" + suffix; // a mouse not identified yet in each scheme
+        services.devices = {pageMouse("runtime-" + suffix, logical)};
+        openPage();
+        page->resize(1100, 700);
+        save(*page, "mouse-identification-hint-" + suffix);
+        click(find<QAbstractButton>(QStringLiteral("identifyButton")));
+        ASSERT_TRUE(page->identificationPanel());
+        auto* zone = page->identificationPanel()->captureZone();
+        services.pointer = QPointF(zone->mapToGlobal(zone->rect().center()));
+        for (std::int16_t button : {3, 6, 20})
+            services.hooks.button(button, logical, true);
+        services.hooks.scroll(true, std::nullopt);
+        QCoreApplication::processEvents();
+        save(*page, "mouse-identification-" + suffix);
+        click(page->identificationPanel()->doneButton());
+        for (int turn = 0; turn < 3; ++turn) // the hidden Done button's layout requests travel up
+            QCoreApplication::processEvents();
+        save(*page, "mouse-identification-done-" + suffix);
+        page.reset();
+    }
+}
+
 } // namespace
