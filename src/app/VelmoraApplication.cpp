@@ -74,9 +74,26 @@ AppRuntimeHooks::MouseMonitor mouseMonitorHooks() {
     return hooks;
 }
 
+// The coordinator's frontmost application, as the monitor asks for it.
+class CoordinatorFrontmost final : public FrontmostApplication {
+public:
+    std::optional<QString> bundleID() const override { return AppCoordinator::frontmostBundleID(); }
+};
+
+// The device runtime re-decides the diverted HID++ buttons when the monitor's tables change.
+class RuntimeDiversion final : public ButtonDiversion {
+public:
+    explicit RuntimeDiversion(LogitechDeviceRuntime& runtime) : runtime_(runtime) {}
+    void refreshDivertReaders() override { runtime_.refreshDivertReaders(); }
+
+private:
+    LogitechDeviceRuntime& runtime_;
+};
+
 void connectMonitorToShell() {
     auto& monitor = MouseEventMonitor::shared();
-    monitor.hooks().frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
+    static const CoordinatorFrontmost frontmost;
+    monitor.setFrontmostApplication(&frontmost);
     monitor.setAppOverrideLookup(&AppGestureOverrideStore::shared());
     monitor.setZoomTransport(&TrackpadZoomTransport::shared());
 }
@@ -191,6 +208,9 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     };
     hooks.deviceManager.recoverAfterWake = [handle] { handle->wakeRecovery(); };
     hooks.deviceManager.refreshDivertReaders = [handle] { handle->refreshDivertReaders(); };
+    static std::optional<RuntimeDiversion> diversion; // unwired before the runtime goes
+    diversion.emplace(*handle);
+    MouseEventMonitor::shared().setButtonDiversion(&*diversion);
     return runtime;
 }
 
@@ -285,6 +305,7 @@ VelmoraApplication::~VelmoraApplication() {
     // The device manager outlives this object: it must not reach the raw monitor after it goes.
     MouseDeviceManager::shared().stop();
     MouseDeviceManager::shared().setSystemHooks({});
+    MouseEventMonitor::shared().setButtonDiversion(nullptr);
     HIDRawEventSource::installShared(nullptr);
     HIDRawMonitor::installShared(nullptr);
 }

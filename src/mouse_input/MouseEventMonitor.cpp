@@ -12,43 +12,20 @@
 
 namespace velmora {
 
-namespace {
-
-MouseEventMonitor::Environment withDefaults(MouseEventMonitor::Environment env) {
-    if (!env.clock) env.clock = &Clock::system();
-    if (!env.scheduler) env.scheduler = &Scheduler::main();
-    if (!env.taps) env.taps = Platform::current().mouseEventTaps.get();
-    if (!env.modifierHolds) env.modifierHolds = &ModifierHoldController::shared();
-    if (!env.masterSwitch) env.masterSwitch = &MasterSwitch::shared();
-    return env;
-}
-
-} // namespace
-
-MouseEventMonitor::MouseEventMonitor() : MouseEventMonitor(Environment{}) {}
-
-MouseEventMonitor::MouseEventMonitor(Environment environment)
-    : MouseEventMonitor(withDefaults(std::move(environment)), 0) {}
-
-MouseEventMonitor::MouseEventMonitor(Environment env, int)
-    : clock_(*env.clock), scheduler_(*env.scheduler), taps_(env.taps), modifierHolds_(env.modifierHolds),
-      masterSwitch_(*env.masterSwitch), hooks_(std::move(env.hooks)),
-      testEventBus_(QString::fromLatin1(kTestEventBusLabel)),
-      lifecycle_(ButtonLifecycleEngine::Config::physical(), *env.scheduler),
-      testLifecycle_(ButtonLifecycleEngine::Config::physical(), *env.scheduler),
-      virtualLifecycle_(ButtonLifecycleEngine::Config::virtualButton(), *env.scheduler),
-      normalizer_(*env.clock), registry_(*this), composed_(registry_, *this, *this, env.zoomTransport),
-      self_(std::make_shared<MouseEventMonitor*>(this)) {
-    std::weak_ptr<MouseEventMonitor*> weak = self_;
-    normalizer_.onDiagnostic = [weak](const QString& message) {
-        if (weak.expired() || !SettingsStore::isSessionDiagnosticsEnabled()) return;
-        AppLog::shared().trace(QStringLiteral("Monitor"), message);
-    };
-    normalizer_.hasMappedHandler = [weak](std::int16_t button, const QString& deviceID) {
-        auto self = weak.lock();
-        return self && (*self)->hasMappedHandler(button, deviceID);
-    };
-}
+// Services the environment does not name are the installed platform's and the program's.
+MouseEventMonitor::MouseEventMonitor(Environment env)
+    : clock_(env.clock ? *env.clock : Clock::system()),
+      scheduler_(env.scheduler ? *env.scheduler : Scheduler::main()),
+      taps_(env.taps ? env.taps : Platform::current().mouseEventTaps.get()),
+      modifierHolds_(env.modifierHolds ? env.modifierHolds : &ModifierHoldController::shared()),
+      masterSwitch_(env.masterSwitch ? *env.masterSwitch : MasterSwitch::shared()),
+      hooks_(std::move(env.hooks)), frontmost_(env.frontmost), diversion_(env.diversion),
+      smoothScroll_(env.smoothScroll), testEventBus_(QString::fromLatin1(kTestEventBusLabel)),
+      lifecycle_(ButtonLifecycleEngine::Config::physical(), scheduler_),
+      testLifecycle_(ButtonLifecycleEngine::Config::physical(), scheduler_),
+      virtualLifecycle_(ButtonLifecycleEngine::Config::virtualButton(), scheduler_),
+      normalizer_(clock_, *this), registry_(*this), composed_(registry_, *this, *this, env.zoomTransport),
+      self_(std::make_shared<MouseEventMonitor*>(this)) {}
 
 MouseEventMonitor::~MouseEventMonitor() {
     self_.reset();
@@ -63,6 +40,10 @@ void MouseEventMonitor::setZoomTransport(ComposedZoomTransport* transport) {
     composed_.setZoomTransport(transport);
 }
 
+void MouseEventMonitor::normalizerDiagnostic(const QString& message) {
+    AppLog::shared().trace(QStringLiteral("Monitor"), message);
+}
+
 // --- Environment reads.
 
 bool MouseEventMonitor::masterSwitchOn() const {
@@ -70,8 +51,8 @@ bool MouseEventMonitor::masterSwitchOn() const {
 }
 
 std::optional<QString> MouseEventMonitor::frontmostBundleID() const {
-    if (!hooks_.frontmostBundleID) return std::nullopt;
-    auto id = hooks_.frontmostBundleID();
+    if (!frontmost_) return std::nullopt;
+    auto id = frontmost_->bundleID();
     if (id && id->isEmpty()) return std::nullopt;
     return id;
 }
@@ -145,14 +126,16 @@ void MouseEventMonitor::scheduleDivertEvaluation() {
         auto self = weak.lock();
         if (!self) return;
         (*self)->divertEvalScheduled_ = false;
-        if ((*self)->hooks_.refreshDivertReaders) (*self)->hooks_.refreshDivertReaders();
+        if ((*self)->diversion_) (*self)->diversion_->refreshDivertReaders();
     });
 }
 
 void MouseEventMonitor::refreshSmoothScrollActivation() {
-    const bool run = hooks_.shouldRunSmoothScroll && hooks_.shouldRunSmoothScroll();
-    const auto& action = run ? hooks_.startSmoothScroll : hooks_.stopSmoothScroll;
-    if (action) action();
+    if (!smoothScroll_) return;
+    if (smoothScroll_->shouldRun())
+        smoothScroll_->start();
+    else
+        smoothScroll_->stop();
 }
 
 void MouseEventMonitor::addTestEventSubscriber(const QUuid& token) {

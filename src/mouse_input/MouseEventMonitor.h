@@ -36,7 +36,8 @@ class ModifierHoldController;
 
 class MouseEventMonitor final : public VirtualButtonOutputSink,
                                 private HandlerRouteContext,
-                                private ComposedGestureHost {
+                                private ComposedGestureHost,
+                                private MouseInputNormalizer::Owner {
 public:
     using Handler = MouseClickHandler;
     using SwipeHandler = MouseSwipeHandler;
@@ -52,6 +53,10 @@ public:
         ModifierHoldController* modifierHolds = nullptr;
         ComposedZoomTransport* zoomTransport = nullptr; // null: composed zoom gestures cannot begin
         const MasterSwitch* masterSwitch = nullptr;     // null: the program's switch
+        // The collaborators below may also be wired later (the shared monitor is); null: see the setters.
+        const FrontmostApplication* frontmost = nullptr;
+        ButtonDiversion* diversion = nullptr;
+        SmoothScrollActivation* smoothScroll = nullptr;
         MouseEventMonitorHooks hooks;
     };
 
@@ -60,7 +65,7 @@ public:
 
     using ComposedWheelOutcome = ComposedGestures::WheelOutcome;
 
-    MouseEventMonitor();
+    MouseEventMonitor() : MouseEventMonitor(Environment{}) {}
     explicit MouseEventMonitor(Environment environment);
     ~MouseEventMonitor();
     MouseEventMonitor(const MouseEventMonitor&) = delete;
@@ -71,10 +76,17 @@ public:
     // synthesized trackpad zoom here at start-up.
     void setZoomTransport(ComposedZoomTransport* transport);
 
-    // Late wiring by the subsystems that own these; null/empty removes.
+    // Late wiring by the subsystems that own these (the shared monitor is built before them).
+    // null: no application has overrides.
     void setAppOverrideLookup(const AppOverrideLookup* lookup) { overrides_ = lookup; }
+    // null: no gaming mouse in host mode.
     void setGamingButtonAdapter(GamingButtonAdapter* adapter) { gamingAdapter_ = adapter; }
-    MouseEventMonitorHooks& hooks() { return hooks_; }
+    // null: no frontmost application is known, per-application overrides never apply.
+    void setFrontmostApplication(const FrontmostApplication* frontmost) { frontmost_ = frontmost; }
+    // null: no mouse diverts buttons, table changes have nothing to re-evaluate.
+    void setButtonDiversion(ButtonDiversion* diversion) { diversion_ = diversion; }
+    // null: smooth scrolling is not part of this process; it is never started.
+    void setSmoothScrollActivation(SmoothScrollActivation* activation) { smoothScroll_ = activation; }
 
     // --- Registration (the registry and the mouse trigger). Each call stores the record under the
     // mapping id (replacing that table's earlier record of the id), then starts the taps and queues one
@@ -104,7 +116,7 @@ public:
         return registry_.hasHandler(button, deviceID);
     }
     // The normaliser asks.
-    bool hasMappedHandler(std::int16_t button, const QString& deviceID) const {
+    bool hasMappedHandler(std::int16_t button, const QString& deviceID) const override {
         return registry_.hasMappedHandler(button, deviceID);
     }
     bool composedHandlerApplies(const QUuid& id, const std::optional<QString>& deviceID) const {
@@ -214,7 +226,6 @@ private:
     using HoldTable = std::unordered_map<ButtonEventKey, ActiveModifierHold, ButtonEventKeyHash>;
     using KeySet = std::unordered_set<ButtonEventKey, ButtonEventKeyHash>;
 
-    MouseEventMonitor(Environment environment, int);
     // HandlerRouteContext
     bool masterSwitchOn() const override;
     std::optional<QString> frontmostBundleID() const override;
@@ -223,6 +234,8 @@ private:
     void discardPressEngines(const QString& deviceID, std::int16_t heldButton) override;
     void cancelLongPresses(const QString& deviceID, std::int16_t heldButton) override;
     void runHandler(const HandlerExecute& execute) override;
+    // MouseInputNormalizer::Owner
+    void normalizerDiagnostic(const QString& message) override;
 
     // Down chain steps.
     std::optional<TapDisposition> downGatingSteps(std::int16_t button, const std::optional<QString>& device);
@@ -304,6 +317,9 @@ private:
     ModifierHoldController* modifierHolds_;
     const MasterSwitch& masterSwitch_;
     MouseEventMonitorHooks hooks_;
+    const FrontmostApplication* frontmost_;
+    ButtonDiversion* diversion_;
+    SmoothScrollActivation* smoothScroll_;
     const AppOverrideLookup* overrides_ = nullptr;
     GamingButtonAdapter* gamingAdapter_ = nullptr;
 
