@@ -49,6 +49,7 @@
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
+#include "scrolling/SmoothScrollService.h"
 #include "ui/kit/WidgetAlertPresenter.h"
 #include "ui/mouse/MouseView.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
@@ -109,23 +110,41 @@ void followFrontmostApplication() {
     });
 }
 
-std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
-    HIDRawMonitor::Environment env;
-    env.hidManager = Platform::current().hidManager.get();
-    env.connectedDevices = [] { return MouseDeviceManager::shared().connectedDevices(); };
-    env.rawPressHint = [](std::int16_t button, const QString& deviceID, bool isDown,
-                          std::optional<double> eventTime) {
+// Where the raw monitor's findings go in the program.
+class ProgramRawOutputs final : public HIDRawMonitorOutputs {
+public:
+    std::vector<MouseDevice> connectedDevices() const override {
+        return MouseDeviceManager::shared().connectedDevices();
+    }
+    void rawPressHint(std::int16_t button, const QString& deviceID, bool isDown,
+                      std::optional<double> eventTime) override {
         MouseEventMonitor::shared().inputNormalizer().recordRawHint(button, deviceID, isDown, eventTime);
-    };
-    env.identificationButtonSink = [](std::int16_t button, const QString& deviceID, bool isDown) {
+    }
+    void identificationButton(std::int16_t button, const QString& deviceID, bool isDown) override {
         if (const auto& sink = MouseEventMonitor::shared().identificationButtonSink)
             sink(button, deviceID, isDown);
-    };
-    env.publishVirtualButton = [](const RawInputEvent& event) {
+    }
+    // Smooth scrolling attributes wheel events (which name no mouse) by these; it starts after the raw
+    // monitor, and may be missing on this desktop.
+    void scrollHint(const QString& deviceID, std::optional<bool> panIsNegative) override {
+        SmoothScrollService* service = SmoothScrollService::shared();
+        if (!service) return;
+        std::optional<HorizontalScrollDirection> direction;
+        if (panIsNegative)
+            direction = *panIsNegative ? HorizontalScrollDirection::left : HorizontalScrollDirection::right;
+        service->recordScrollHint(deviceID, direction);
+    }
+    void publishVirtualButton(const RawInputEvent& event) override {
         VirtualButtonInputRuntime::shared().bus().publish(event);
-    };
-    env.startVirtualButtons = [] { VirtualButtonInputRuntime::shared().start(); };
-    return std::make_unique<HIDRawMonitor>(std::move(env));
+    }
+    void startVirtualButtons() override { VirtualButtonInputRuntime::shared().start(); }
+};
+
+std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
+    static ProgramRawOutputs outputs;
+    HIDRawMonitor::Environment env;
+    env.hidManager = Platform::current().hidManager.get();
+    return std::make_unique<HIDRawMonitor>(std::move(env), outputs);
 }
 
 // What the device manager calls in the rest of the program when mice come and go.
