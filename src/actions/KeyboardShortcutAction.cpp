@@ -9,7 +9,6 @@
 #include "core/AppLog.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/KeyEventPoster.h"
-#include "platform/OwnEventMarker.h"
 #include "platform/Platform.h"
 
 namespace velmora {
@@ -22,13 +21,6 @@ std::optional<KeystrokeSpec> keystrokeFromShortcut(const QJsonValue& value) {
     const auto carbon = jsonInteger(value.toObject().value("carbonModifiers"));
     if (!code || !carbon) return std::nullopt;
     return KeystrokeSpec{*code, modifierKeysIn(eventModifierFlags(*carbon))};
-}
-
-// Tries the source the events are meant to come from, then no source at all.
-KeyPostResult postWithFallback(KeyEventPoster& poster, const std::vector<SyntheticKeyEvent>& events) {
-    const KeyPostResult result = poster.post(KeyEventSourceState::hidSystem, events);
-    if (result != KeyPostResult::sourceUnavailable) return result;
-    return poster.post(KeyEventSourceState::none, events);
 }
 
 QString describe(const ModifierKeys& keys) {
@@ -46,10 +38,10 @@ void postKeystroke(std::int64_t keyCode, const ModifierKeys& modifiers, KeyEvent
         throw ActionError::invalidAction();
     }
     const auto code = std::uint16_t(keyCode);
-    const std::vector<SyntheticKeyEvent> events = {{KeyEventKind::keyDown, code, flags, ownEventMarker},
-                                                   {KeyEventKind::keyUp, code, flags, ownEventMarker}};
+    const std::vector<SyntheticKeyEvent> events = {{KeyEventKind::keyDown, code, flags},
+                                                   {KeyEventKind::keyUp, code, flags}};
     requireNoFnOnLinux(events);
-    const KeyPostResult result = postWithFallback(poster, events);
+    const KeyPostResult result = poster.post(events);
     if (result != KeyPostResult::posted) {
         logError(QStringLiteral("Failed to create CGEvent for shortcut"));
         throw ActionError::invalidAction();
@@ -66,10 +58,10 @@ void tapModifiers(const ModifierKeys& modifiers, KeyEventPoster& poster,
     const std::uint64_t baseline = holds.heldModifierFlags();
     std::vector<SyntheticKeyEvent> events;
     for (const auto& tap : ModifierTapEvent::sequence(modifiers.toList(), baseline))
-        events.push_back({KeyEventKind::flagsChanged, tap.keyCode, tap.flags, ownEventMarker});
+        events.push_back({KeyEventKind::flagsChanged, tap.keyCode, tap.flags});
     requireNoFnOnLinux(events);
     // All or nothing: a press whose release is never posted would leave the modifier stuck.
-    if (postWithFallback(poster, events) != KeyPostResult::posted) {
+    if (poster.post(events) != KeyPostResult::posted) {
         logError(QStringLiteral("Failed to create CGEvent for modifier tap"));
         throw ActionError::invalidAction();
     }

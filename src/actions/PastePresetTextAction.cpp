@@ -37,11 +37,11 @@ void throwIfCancelled(const CancellationToken& token) {
     if (token.isCancelled()) throw TaskCancelledError();
 }
 
-// Control-V with the Control flag alone and no own-event marker: it must look like the user's paste.
+// Control-V with the Control flag alone: it must look like the user's paste.
 void postPasteKeystroke(KeyEventPoster& poster) {
-    const std::vector<SyntheticKeyEvent> events{{KeyEventKind::keyDown, vKeyCode, controlMask, 0},
-                                                {KeyEventKind::keyUp, vKeyCode, controlMask, 0}};
-    const KeyPostResult result = poster.post(KeyEventSourceState::none, events);
+    const std::vector<SyntheticKeyEvent> events{{KeyEventKind::keyDown, vKeyCode, controlMask},
+                                                {KeyEventKind::keyUp, vKeyCode, controlMask}};
+    const KeyPostResult result = poster.post(events);
     if (result == KeyPostResult::posted) return;
     logError(QStringLiteral("paste_keystroke_failed result=") + QString::fromLatin1(toString(result)));
     throw ActionError::invalidAction();

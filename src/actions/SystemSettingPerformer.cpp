@@ -10,7 +10,6 @@
 #include "core/MainThread.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/AlertPresenter.h"
-#include "platform/OwnEventMarker.h"
 #include "platform/Platform.h"
 #include "platform/ScrollEventPoster.h"
 
@@ -63,8 +62,7 @@ const char* desktopCommandName(DesktopCommand command) {
 
 bool postControl(KeyEventPoster& keys, bool down) {
     const std::uint64_t flags = down ? postingFlags(ModifierKey::control) : 0;
-    return keys.post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, zoomControlKey, flags,
-                                                       ownEventMarker}}) == KeyPostResult::posted;
+    return keys.post({{KeyEventKind::flagsChanged, zoomControlKey, flags}}) == KeyPostResult::posted;
 }
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "actions/ActionError.h"
 #include "core/AppLog.h"
 #include "mouse_input/ModifierHoldController.h"
-#include "platform/OwnEventMarker.h"
 #include "platform/Platform.h"
 
 namespace velmora {
@@ -50,10 +49,9 @@ bool SystemShortcutEvent::post(std::uint16_t keyCode, const std::vector<Modifier
     const std::uint64_t baseline = exact ? 0 : poster.currentModifierFlags() | holds.heldModifierFlags();
     std::vector<SyntheticKeyEvent> events;
     for (const auto& entry : sequence(keyCode, modifiers, baseline, policy))
-        events.push_back({entry.kind, entry.keyCode, entry.flags, ownEventMarker});
+        events.push_back({entry.kind, entry.keyCode, entry.flags});
 
-    const auto source = exact ? KeyEventSourceState::hidSystem : KeyEventSourceState::combinedSession;
-    const KeyPostResult result = poster.post(source, events);
+    const KeyPostResult result = poster.post(events);
     const QString code = QString::number(keyCode);
     switch (result) {
     case KeyPostResult::posted:
@@ -94,7 +92,7 @@ void requirePostableOnLinux(std::uint16_t keyCode, const std::vector<ModifierKey
     std::vector<SyntheticKeyEvent> events;
     for (const auto& entry :
          SystemShortcutEvent::sequence(keyCode, modifiers, 0, ModifierBaselinePolicy::preserveCurrent))
-        events.push_back({entry.kind, entry.keyCode, entry.flags, 0});
+        events.push_back({entry.kind, entry.keyCode, entry.flags});
     requireNoFnOnLinux(events);
 }
 

@@ -83,6 +83,18 @@ void applySmoothScrollDecision(SmoothScrollService& service) {
         service.stop();
 }
 
+// The monitor switches the service as composed wheel mappings come and go.
+class ServiceActivation final : public SmoothScrollActivation {
+public:
+    explicit ServiceActivation(SmoothScrollService& service) : service_(service) {}
+    bool shouldRun() const override { return AppCoordinator::shared().shouldRunSmoothScroll(); }
+    void start() override { service_.start(); }
+    void stop() override { service_.stop(); }
+
+private:
+    SmoothScrollService& service_;
+};
+
 } // namespace
 
 void connectSmoothScrolling(AppRuntimeHooks& hooks) {
@@ -112,10 +124,7 @@ void connectSmoothScrolling(AppRuntimeHooks& hooks) {
         return overrides.isSmoothScrollEnabled(bundleID);
     };
 
-    auto& monitorHooks = MouseEventMonitor::shared().hooks();
-    monitorHooks.shouldRunSmoothScroll = [] { return AppCoordinator::shared().shouldRunSmoothScroll(); };
-    monitorHooks.startSmoothScroll = [service] { service->start(); };
-    monitorHooks.stopSmoothScroll = [service] { service->stop(); };
+    MouseEventMonitor::shared().setSmoothScrollActivation(new ServiceActivation(*service)); // as the service
 
     SystemSettingPerformer::shared().setHorizontalScrollStepper([service](HorizontalStepDirection direction) {
         const auto sideways = direction == HorizontalStepDirection::left ? HorizontalScrollDirection::left

@@ -49,6 +49,7 @@
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
+#include "scrolling/SmoothScrollService.h"
 #include "ui/kit/WidgetAlertPresenter.h"
 #include "ui/mouse/MouseView.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
@@ -74,9 +75,26 @@ AppRuntimeHooks::MouseMonitor mouseMonitorHooks() {
     return hooks;
 }
 
+// The coordinator's frontmost application, as the monitor asks for it.
+class CoordinatorFrontmost final : public FrontmostApplication {
+public:
+    std::optional<QString> bundleID() const override { return AppCoordinator::frontmostBundleID(); }
+};
+
+// The device runtime re-decides the diverted HID++ buttons when the monitor's tables change.
+class RuntimeDiversion final : public ButtonDiversion {
+public:
+    explicit RuntimeDiversion(LogitechDeviceRuntime& runtime) : runtime_(runtime) {}
+    void refreshDivertReaders() override { runtime_.refreshDivertReaders(); }
+
+private:
+    LogitechDeviceRuntime& runtime_;
+};
+
 void connectMonitorToShell() {
     auto& monitor = MouseEventMonitor::shared();
-    monitor.hooks().frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
+    static const CoordinatorFrontmost frontmost;
+    monitor.setFrontmostApplication(&frontmost);
     monitor.setAppOverrideLookup(&AppGestureOverrideStore::shared());
     monitor.setZoomTransport(&TrackpadZoomTransport::shared());
 }
@@ -92,23 +110,41 @@ void followFrontmostApplication() {
     });
 }
 
-std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
-    HIDRawMonitor::Environment env;
-    env.hidManager = Platform::current().hidManager.get();
-    env.connectedDevices = [] { return MouseDeviceManager::shared().connectedDevices(); };
-    env.rawPressHint = [](std::int16_t button, const QString& deviceID, bool isDown,
-                          std::optional<double> eventTime) {
+// Where the raw monitor's findings go in the program.
+class ProgramRawOutputs final : public HIDRawMonitorOutputs {
+public:
+    std::vector<MouseDevice> connectedDevices() const override {
+        return MouseDeviceManager::shared().connectedDevices();
+    }
+    void rawPressHint(std::int16_t button, const QString& deviceID, bool isDown,
+                      std::optional<double> eventTime) override {
         MouseEventMonitor::shared().inputNormalizer().recordRawHint(button, deviceID, isDown, eventTime);
-    };
-    env.identificationButtonSink = [](std::int16_t button, const QString& deviceID, bool isDown) {
+    }
+    void identificationButton(std::int16_t button, const QString& deviceID, bool isDown) override {
         if (const auto& sink = MouseEventMonitor::shared().identificationButtonSink)
             sink(button, deviceID, isDown);
-    };
-    env.publishVirtualButton = [](const RawInputEvent& event) {
+    }
+    // Smooth scrolling attributes wheel events (which name no mouse) by these; it starts after the raw
+    // monitor, and may be missing on this desktop.
+    void scrollHint(const QString& deviceID, std::optional<bool> panIsNegative) override {
+        SmoothScrollService* service = SmoothScrollService::shared();
+        if (!service) return;
+        std::optional<HorizontalScrollDirection> direction;
+        if (panIsNegative)
+            direction = *panIsNegative ? HorizontalScrollDirection::left : HorizontalScrollDirection::right;
+        service->recordScrollHint(deviceID, direction);
+    }
+    void publishVirtualButton(const RawInputEvent& event) override {
         VirtualButtonInputRuntime::shared().bus().publish(event);
-    };
-    env.startVirtualButtons = [] { VirtualButtonInputRuntime::shared().start(); };
-    return std::make_unique<HIDRawMonitor>(std::move(env));
+    }
+    void startVirtualButtons() override { VirtualButtonInputRuntime::shared().start(); }
+};
+
+std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
+    static ProgramRawOutputs outputs;
+    HIDRawMonitor::Environment env;
+    env.hidManager = Platform::current().hidManager.get();
+    return std::make_unique<HIDRawMonitor>(std::move(env), outputs);
 }
 
 // What the device manager calls in the rest of the program when mice come and go.
@@ -195,8 +231,9 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     };
     hooks.deviceManager.recoverAfterWake = [handle] { handle->wakeRecovery(); };
     hooks.deviceManager.refreshDivertReaders = [handle] { handle->refreshDivertReaders(); };
-    // A changed per-application routing (a passthrough set or cleared) changes what is diverted.
-    MouseEventMonitor::shared().hooks().refreshDivertReaders = [handle] { handle->refreshDivertReaders(); };
+    static std::optional<RuntimeDiversion> diversion; // unwired before the runtime goes
+    diversion.emplace(*handle);
+    MouseEventMonitor::shared().setButtonDiversion(&*diversion);
     return runtime;
 }
 
@@ -291,7 +328,7 @@ VelmoraApplication::~VelmoraApplication() {
     // The device manager outlives this object: it must not reach the raw monitor after it goes.
     MouseDeviceManager::shared().stop();
     MouseDeviceManager::shared().setSystemHooks({});
-    MouseEventMonitor::shared().hooks().refreshDivertReaders = {}; // it reaches the Logitech runtime
+    MouseEventMonitor::shared().setButtonDiversion(nullptr);
     HIDRawEventSource::installShared(nullptr);
     HIDRawMonitor::installShared(nullptr);
 }

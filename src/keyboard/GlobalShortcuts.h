@@ -1,7 +1,7 @@
 #pragma once
 
 // The global-shortcut calls of the rest of the program, on the shared instances.
-#include "keyboard/CarbonGlobalShortcuts.h"
+#include "keyboard/HotKeyTable.h"
 #include "keyboard/NamedShortcuts.h"
 
 namespace velmora::GlobalShortcuts {
@@ -34,16 +34,16 @@ inline void postShortcutByNameDidChange(const Name& name) {
 
 // Switching every hot key off (a recorder does while it records) and following the menus.
 inline bool isEnabled() {
-    return CarbonGlobalShortcuts::shared().isEnabled();
+    return HotKeyTable::shared().isEnabled();
 }
 inline void setEnabled(bool enabled) {
-    CarbonGlobalShortcuts::shared().setEnabled(enabled);
+    HotKeyTable::shared().setEnabled(enabled);
 }
 inline bool isMenuOpen() {
-    return CarbonGlobalShortcuts::shared().isMenuOpen();
+    return HotKeyTable::shared().isMenuOpen();
 }
 inline void startObservingMenuTracking() {
-    CarbonGlobalShortcuts::shared().startObservingMenuTracking();
+    HotKeyTable::shared().startObservingMenuTracking();
 }
 
 } // namespace velmora::GlobalShortcuts

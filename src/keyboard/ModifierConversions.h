@@ -20,7 +20,8 @@ inline constexpr EventModifierFlags help = 0x400000;
 inline constexpr EventModifierFlags function = 0x800000;
 } // namespace EventModifierFlag
 
-// Modifier masks of hot keys (the Carbon bit values).
+// Modifier masks of hot keys: the Carbon bit values of the stored format, translated to the desktop's
+// masks by the hot-key registrar.
 namespace CarbonModifier {
 inline constexpr std::int64_t command = 0x100;
 inline constexpr std::int64_t shift = 0x200;

@@ -3,7 +3,7 @@
 #include "core/MainThread.h"
 #include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
-#include "keyboard/CarbonGlobalShortcuts.h"
+#include "keyboard/HotKeyTable.h"
 
 #include <algorithm>
 
@@ -26,12 +26,12 @@ template <typename Table> auto& entryFor(Table& table, const GlobalShortcuts::Na
 
 } // namespace
 
-NamedShortcuts::NamedShortcuts(CarbonGlobalShortcuts& hotKeys, UserDefaults& defaults,
+NamedShortcuts::NamedShortcuts(HotKeyTable& hotKeys, UserDefaults& defaults,
                                NotificationCenter& notifications)
     : hotKeys_(hotKeys), defaults_(defaults), notifications_(notifications) {}
 
 NamedShortcuts& NamedShortcuts::shared() {
-    static NamedShortcuts instance(CarbonGlobalShortcuts::shared(), UserDefaults::standard(),
+    static NamedShortcuts instance(HotKeyTable::shared(), UserDefaults::standard(),
                                    NotificationCenter::shared());
     return instance;
 }

@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-class CarbonGlobalShortcuts;
+class HotKeyTable;
 class NotificationCenter;
 class UserDefaults;
 
@@ -29,7 +29,7 @@ public:
     using EventType = GlobalShortcuts::EventType;
     using Action = std::function<void()>;
 
-    NamedShortcuts(CarbonGlobalShortcuts& hotKeys, UserDefaults& defaults, NotificationCenter& notifications);
+    NamedShortcuts(HotKeyTable& hotKeys, UserDefaults& defaults, NotificationCenter& notifications);
     static NamedShortcuts& shared();
 
     // A name, with its default stored when nothing at all is stored for it yet.
@@ -88,7 +88,7 @@ private:
     void writeShortcut(const Shortcut& shortcut, const Name& name);
     void startObservingMenuTracking();
 
-    CarbonGlobalShortcuts& hotKeys_;
+    HotKeyTable& hotKeys_;
     UserDefaults& defaults_;
     NotificationCenter& notifications_;
     std::set<Shortcut> registeredShortcuts_;

@@ -128,7 +128,11 @@ public:
         bool operator==(const ClosedPress&) const = default;
     };
 
-    ComposedMappingIndex& index() { return index_; }
+    // Reads the index it is given (the handler registry keeps it).
+    explicit ComposedSessionCoordinator(const ComposedMappingIndex& index) : index_(index) {}
+    ComposedSessionCoordinator(const ComposedSessionCoordinator&) = delete;
+    ComposedSessionCoordinator& operator=(const ComposedSessionCoordinator&) = delete;
+
     const ComposedMappingIndex& index() const { return index_; }
     void setInvariantViolationReporter(std::function<void(const QString&)> reporter) {
         onInvariantViolation_ = std::move(reporter);
@@ -189,7 +193,7 @@ private:
     Decision commit(const PrimaryChoice& choice);
     std::uint64_t sequenceOf(const SessionKey& key) const;
 
-    ComposedMappingIndex index_;
+    const ComposedMappingIndex& index_;
     std::map<SessionKey, Session> sessions_; // ordered by (device id, held button): the walk order everywhere
     std::set<SessionKey> suppressedUps_;     // (device, button) whose next up is swallowed
     std::uint64_t nextSequence_ = 0;

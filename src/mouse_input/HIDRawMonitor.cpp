@@ -45,8 +45,8 @@ bool publishable(std::uint32_t page, std::uint32_t usage, std::int64_t value) {
 
 } // namespace
 
-HIDRawMonitor::HIDRawMonitor(Environment environment)
-    : env_(std::move(environment)), self_(std::make_shared<HIDRawMonitor*>(this)) {}
+HIDRawMonitor::HIDRawMonitor(Environment environment, HIDRawMonitorOutputs& outputs)
+    : env_(std::move(environment)), outputs_(outputs), self_(std::make_shared<HIDRawMonitor*>(this)) {}
 
 HIDRawMonitor::~HIDRawMonitor() {
     if (sharedMonitor == this) sharedMonitor = nullptr;
@@ -86,7 +86,7 @@ void HIDRawMonitor::release() {
 }
 
 void HIDRawMonitor::start() {
-    if (env_.startVirtualButtons) env_.startVirtualButtons();
+    outputs_.startVirtualButtons();
     if (session_ || !env_.hidManager) {
         if (!env_.hidManager)
             logError(QStringLiteral("[HIDRawMonitor] Failed to open IOHIDManager: no HID manager"));
@@ -295,27 +295,22 @@ void HIDRawMonitor::handleValue(const HIDValue& hidValue, DeviceInputQueueState&
     if (snapshot && kind == ValueKind::relative) {
         const bool pan = (page == consumerPage && usage == usageACPan) ||
                          (page == genericDesktopPage && usage == usageDesktopPan);
-        if (env_.scrollHint)
-            env_.scrollHint(snapshot->stableID, pan ? std::optional<bool>(value < 1) : std::nullopt);
+        outputs_.scrollHint(snapshot->stableID, pan ? std::optional<bool>(value < 1) : std::nullopt);
     }
     if (snapshot && page == buttonPage && usage != 0 && (value == 0 || value == 1) &&
         usage - 1 <= static_cast<std::uint32_t>(std::numeric_limits<std::int16_t>::max())) {
         const auto button = static_cast<std::int16_t>(usage - 1);
-        if (env_.rawPressHint) env_.rawPressHint(button, snapshot->stableID, value == 1, eventTime);
-        if (env_.identificationButtonSink)
-            env_.identificationButtonSink(button, snapshot->stableID, value == 1);
+        outputs_.rawPressHint(button, snapshot->stableID, value == 1, eventTime);
+        outputs_.identificationButton(button, snapshot->stableID, value == 1);
     }
     if (snapshot) {
         if (const auto mapped = vendorButton(page, usage, snapshot->vendorButtonIDsByUsage)) {
-            if (env_.rawPressHint) env_.rawPressHint(*mapped, snapshot->stableID, value == 1, eventTime);
-            if (env_.identificationButtonSink)
-                env_.identificationButtonSink(*mapped, snapshot->stableID, value == 1);
-            if (env_.publishVirtualButton)
-                env_.publishVirtualButton(value == 1
-                                              ? RawInputEvent::buttonDown(snapshot->stableID, *mapped,
-                                                                          InputSourceKind::report, now())
-                                              : RawInputEvent::buttonUp(snapshot->stableID, *mapped,
-                                                                        InputSourceKind::report, now()));
+            outputs_.rawPressHint(*mapped, snapshot->stableID, value == 1, eventTime);
+            outputs_.identificationButton(*mapped, snapshot->stableID, value == 1);
+            outputs_.publishVirtualButton(
+                value == 1
+                    ? RawInputEvent::buttonDown(snapshot->stableID, *mapped, InputSourceKind::report, now())
+                    : RawInputEvent::buttonUp(snapshot->stableID, *mapped, InputSourceKind::report, now()));
         }
     }
     if (!publishable(page, usage, value)) return;
@@ -326,8 +321,7 @@ void HIDRawMonitor::handleValue(const HIDValue& hidValue, DeviceInputQueueState&
 const HIDMouseRoutingSnapshot* HIDRawMonitor::routingSnapshot(DeviceInputQueueState& state) {
     const std::uint64_t id = state.metadata.registryID;
     if (const auto* cached = routingCache_.snapshot(id)) return cached;
-    if (!env_.connectedDevices) return nullptr;
-    auto resolved = resolveRoutingSnapshot(state.metadata, env_.connectedDevices());
+    auto resolved = resolveRoutingSnapshot(state.metadata, outputs_.connectedDevices());
     if (!resolved) return nullptr; // tried again with the next value
     routingCache_.store(std::move(*resolved), id);
     return routingCache_.snapshot(id);

@@ -29,6 +29,27 @@ struct HIDMouseRoutingSnapshot {
     bool operator==(const HIDMouseRoutingSnapshot&) const = default;
 };
 
+// Where the raw monitor's findings go. The program answers every one (a forgotten one does not
+// compile); a test records them.
+class HIDRawMonitorOutputs {
+public:
+    virtual ~HIDRawMonitorOutputs() = default;
+    // The connected mice, to attribute raw values to a device.
+    virtual std::vector<MouseDevice> connectedDevices() const = 0;
+    // A raw press of a device's button. `eventTime`: when the value happened (monotonic seconds), when
+    // the queue knows it.
+    virtual void rawPressHint(std::int16_t button, const QString& deviceID, bool isDown,
+                              std::optional<double> eventTime) = 0;
+    // The same press for a running button identification (nothing to do while none runs).
+    virtual void identificationButton(std::int16_t button, const QString& deviceID, bool isDown) = 0;
+    // A scroll of a device: a sideways pan (negative or not), or nothing for the wheel.
+    virtual void scrollHint(const QString& deviceID, std::optional<bool> panIsNegative) = 0;
+    // A vendor button that never becomes a mouse event.
+    virtual void publishVirtualButton(const RawInputEvent& event) = 0;
+    // At start: the virtual-button runtime runs before the first value arrives.
+    virtual void startVirtualButtons() = 0;
+};
+
 // Observes the raw input of every mouse and consumer-control device, independently of the event taps:
 // it attributes presses to devices (raw press hints), turns buttons that never become mouse events
 // into virtual-button events, and publishes the values to subscribers. Main thread only, except the
@@ -39,17 +60,7 @@ public:
 
     struct Environment {
         HIDManager* hidManager = nullptr; // null: nothing to observe
-        std::function<std::vector<MouseDevice>()> connectedDevices;
-        // `eventTime`: when the value happened (monotonic seconds), when the queue knows it.
-        std::function<void(std::int16_t button, const QString& deviceID, bool isDown,
-                           std::optional<double> eventTime)>
-            rawPressHint;
-        std::function<void(std::int16_t button, const QString& deviceID, bool isDown)>
-            identificationButtonSink;
-        std::function<void(const QString& stableID, std::optional<bool> panIsNegative)> scrollHint;
-        std::function<void(const RawInputEvent& event)> publishVirtualButton;
-        std::function<void()> startVirtualButtons;
-        std::function<QDateTime()> now; // empty: the wall clock
+        std::function<QDateTime()> now;   // empty: the wall clock
     };
 
     struct HIDDeviceMetadata {
@@ -61,7 +72,7 @@ public:
         std::optional<std::int64_t> primaryUsage;
     };
 
-    explicit HIDRawMonitor(Environment environment);
+    HIDRawMonitor(Environment environment, HIDRawMonitorOutputs& outputs);
     ~HIDRawMonitor() override;
     HIDRawMonitor(const HIDRawMonitor&) = delete;
     HIDRawMonitor& operator=(const HIDRawMonitor&) = delete;
@@ -122,6 +133,7 @@ private:
     QDateTime now() const;
 
     Environment env_;
+    HIDRawMonitorOutputs& outputs_;
     std::unique_ptr<HIDManagerSession> session_;
     int retainCount_ = 0;
     mutable std::mutex subscribersLock_;

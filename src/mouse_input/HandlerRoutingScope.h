@@ -16,10 +16,4 @@ struct HandlerRoutingScope {
     bool operator==(const HandlerRoutingScope&) const = default;
 };
 
-// A handler that could take a gesture, with the scope route resolution picks by.
-template <typename Value> struct RoutedCandidate {
-    HandlerRoutingScope routing;
-    Value value;
-};
-
 } // namespace velmora

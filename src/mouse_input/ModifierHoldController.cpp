@@ -91,8 +91,8 @@ void ModifierHoldController::postChange(ModifierKey modifier, std::uint64_t held
 
 void ModifierHoldController::postFlagsChanged(KeyEventPoster& poster, ModifierKey modifier,
                                               std::uint64_t flags) {
-    const SyntheticKeyEvent event{KeyEventKind::flagsChanged, virtualKeyCode(modifier), flags, 0};
-    if (poster.post(KeyEventSourceState::hidSystem, {event}) != KeyPostResult::posted)
+    const SyntheticKeyEvent event{KeyEventKind::flagsChanged, virtualKeyCode(modifier), flags};
+    if (poster.post({event}) != KeyPostResult::posted)
         logInfo(QStringLiteral("modifier_hold_event_create_failed modifier=") + toString(modifier));
 }
 

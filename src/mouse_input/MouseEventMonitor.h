@@ -4,12 +4,12 @@
 #include "core/Scheduler.h"
 #include "mouse_input/ButtonLifecycleCoordinator.h"
 #include "mouse_input/ButtonLifecycleKey.h"
-#include "mouse_input/ComposedOutputRouter.h"
+#include "mouse_input/ComposedGestures.h"
 #include "mouse_input/ComposedPrimaryEvent.h"
-#include "mouse_input/ComposedSessionCoordinator.h"
 #include "mouse_input/InputEventBus.h"
 #include "mouse_input/MouseEventMonitorHooks.h"
 #include "mouse_input/MouseHandlerRecords.h"
+#include "mouse_input/MouseHandlerRegistry.h"
 #include "mouse_input/MouseInputNormalizer.h"
 #include "mouse_input/MouseMonitorSessionTypes.h"
 #include "mouse_input/SwipeSemanticsEngine.h"
@@ -28,13 +28,16 @@
 
 namespace velmora {
 
-// The system-wide recogniser and router of mouse button input: owns the button tap and the
-// listen-only movement tap, the handler tables the registry fills, and every per-press session.
-// Main thread only.
+// The system-wide router of mouse button presses: owns the button tap and the listen-only movement tap
+// and every per-press session; asks its handler registry who takes a press and hands composed gestures
+// (a held button plus a click or a wheel step) to its composed-gesture part. Main thread only.
 class MasterSwitch;
 class ModifierHoldController;
 
-class MouseEventMonitor final : public VirtualButtonOutputSink, private ComposedMappingPolicy {
+class MouseEventMonitor final : public VirtualButtonOutputSink,
+                                private HandlerRouteContext,
+                                private ComposedGestureHost,
+                                private MouseInputNormalizer::Owner {
 public:
     using Handler = MouseClickHandler;
     using SwipeHandler = MouseSwipeHandler;
@@ -50,16 +53,19 @@ public:
         ModifierHoldController* modifierHolds = nullptr;
         ComposedZoomTransport* zoomTransport = nullptr; // null: composed zoom gestures cannot begin
         const MasterSwitch* masterSwitch = nullptr;     // null: the program's switch
+        // The collaborators below may also be wired later (the shared monitor is); null: see the setters.
+        const FrontmostApplication* frontmost = nullptr;
+        ButtonDiversion* diversion = nullptr;
+        SmoothScrollActivation* smoothScroll = nullptr;
         MouseEventMonitorHooks hooks;
     };
 
     static constexpr const char* kTestEventBusLabel = "com.harbex.Velmora.MouseEventMonitor.TestEventBus";
     static constexpr double kDebounceInterval = 0.05;
 
-    // What the scroll-wheel tap does with a wheel step while composed sessions exist.
-    enum class ComposedWheelOutcome { horizontalScrollLeft, horizontalScrollRight, passThrough, consumed };
+    using ComposedWheelOutcome = ComposedGestures::WheelOutcome;
 
-    MouseEventMonitor();
+    MouseEventMonitor() : MouseEventMonitor(Environment{}) {}
     explicit MouseEventMonitor(Environment environment);
     ~MouseEventMonitor();
     MouseEventMonitor(const MouseEventMonitor&) = delete;
@@ -70,10 +76,17 @@ public:
     // synthesized trackpad zoom here at start-up.
     void setZoomTransport(ComposedZoomTransport* transport);
 
-    // Late wiring by the subsystems that own these; null/empty removes.
+    // Late wiring by the subsystems that own these (the shared monitor is built before them).
+    // null: no application has overrides.
     void setAppOverrideLookup(const AppOverrideLookup* lookup) { overrides_ = lookup; }
+    // null: no gaming mouse in host mode.
     void setGamingButtonAdapter(GamingButtonAdapter* adapter) { gamingAdapter_ = adapter; }
-    MouseEventMonitorHooks& hooks() { return hooks_; }
+    // null: no frontmost application is known, per-application overrides never apply.
+    void setFrontmostApplication(const FrontmostApplication* frontmost) { frontmost_ = frontmost; }
+    // null: no mouse diverts buttons, table changes have nothing to re-evaluate.
+    void setButtonDiversion(ButtonDiversion* diversion) { diversion_ = diversion; }
+    // null: smooth scrolling is not part of this process; it is never started.
+    void setSmoothScrollActivation(SmoothScrollActivation* activation) { smoothScroll_ = activation; }
 
     // --- Registration (the registry and the mouse trigger). Each call stores the record under the
     // mapping id (replacing that table's earlier record of the id), then starts the taps and queues one
@@ -88,30 +101,30 @@ public:
     // Removes the id from every table (and the composed index); running sessions are left alone.
     void removeHandler(const QUuid& id);
 
-    const HandlerTable<Handler>& handlers() const { return handlers_; }
-    const HandlerTable<SwipeHandler>& swipeHandlers() const { return swipeHandlers_; }
-    const HandlerTable<LongPressHandler>& longPressHandlers() const { return longPressHandlers_; }
-    const HandlerTable<ModifierHoldHandler>& modifierHoldHandlers() const { return modifierHoldHandlers_; }
-    const HandlerTable<ComposedHandler>& composedHandlers() const { return composedHandlers_; }
+    const MouseHandlerRegistry& registry() const { return registry_; }
+    const HandlerTable<Handler>& handlers() const { return registry_.clicks(); }
+    const HandlerTable<SwipeHandler>& swipeHandlers() const { return registry_.swipes(); }
+    const HandlerTable<LongPressHandler>& longPressHandlers() const { return registry_.longPresses(); }
+    const HandlerTable<ModifierHoldHandler>& modifierHoldHandlers() const {
+        return registry_.modifierHolds();
+    }
+    const HandlerTable<ComposedHandler>& composedHandlers() const { return registry_.composed(); }
 
-    // --- Queries of the tables.
-    bool hasAnyHandler() const;
-    // Any handler (stubs included) of the button for this device, or an applicable composed mapping that
-    // holds or clicks it.
-    bool hasHandler(std::int16_t button, const QString& deviceID) const;
-    // Whether a press of the button on the device would be taken for a mapping (the normaliser asks).
-    bool hasMappedHandler(std::int16_t button, const QString& deviceID) const;
-    bool composedHandlerApplies(const QUuid& id, const std::optional<QString>& deviceID) const;
+    // --- Queries of the tables (the registry answers; see MouseHandlerRegistry).
+    bool hasAnyHandler() const { return !registry_.isEmpty(); }
+    bool hasHandler(std::int16_t button, const QString& deviceID) const {
+        return registry_.hasHandler(button, deviceID);
+    }
+    // The normaliser asks.
+    bool hasMappedHandler(std::int16_t button, const QString& deviceID) const override {
+        return registry_.hasMappedHandler(button, deviceID);
+    }
+    bool composedHandlerApplies(const QUuid& id, const std::optional<QString>& deviceID) const {
+        return registry_.composedApplies(id, deviceID);
+    }
 
-    // The answer at button down: is this press the program's, and what does it do with it.
-    enum class RouteDecision { disabled, click, swipe, longPress, appOverride, miss, passthrough };
-    struct RouteResolution {
-        RouteDecision decision = RouteDecision::miss;
-        std::optional<QString> passthroughBundleID; // only for passthrough
-        bool isHandled = false;
-        bool shouldExecuteActions = false;
-        bool shouldIntercept = false;
-    };
+    using RouteDecision = MouseHandlerRegistry::RouteDecision;
+    using RouteResolution = MouseHandlerRegistry::RouteResolution;
     // observeTests nullopt = whether the gesture test has subscribers.
     RouteResolution resolveRoute(std::int16_t button, std::uint32_t modifiers,
                                  const std::optional<QString>& deviceID, std::optional<bool> observeTests,
@@ -128,19 +141,17 @@ public:
                                                              const InputRoute& route) const;
     // A composed handler's zoom / sideways-scroll output after the frontmost application's override.
     std::optional<TrackpadZoomDirection> effectiveZoomDirection(const ComposedHandler& handler,
-                                                                const QString& deviceID) const;
+                                                                const QString& deviceID) const {
+        return composed_.effectiveZoomDirection(handler, deviceID);
+    }
     std::optional<HorizontalScrollDirection> effectiveScrollDirection(const ComposedHandler& handler,
-                                                                      const QString& deviceID) const;
+                                                                      const QString& deviceID) const {
+        return composed_.effectiveScrollDirection(handler, deviceID);
+    }
 
     // The gesture test's subscribers (the live test panel inserts its token, then calls start()).
     void addTestEventSubscriber(const QUuid& token);
     void removeTestEventSubscriber(const QUuid& token);
-
-    // Device-bound candidate first, then any-device; without a device, an any-device candidate or the
-    // only candidate there is.
-    template <typename Value>
-    static std::optional<Value> selectCandidate(const std::vector<RoutedCandidate<Value>>& candidates,
-                                                const std::optional<QString>& deviceID);
 
     // Coalesces any number of table changes in one main-loop turn into one diversion re-evaluation.
     void scheduleDivertEvaluation();
@@ -173,23 +184,27 @@ public:
     void handleVirtualDown(std::int16_t button, const QString& deviceID) override;
     void handleVirtualUp(std::int16_t button, const QString& deviceID) override;
 
-    // --- Composed glue.
-    void executeComposedHandler(const QUuid& id, const QString& deviceID);
-    bool composedCommitIsAction(const QUuid& id, const QString& deviceID) const;
+    // --- Composed gestures (see ComposedGestures).
+    void executeComposedHandler(const QUuid& id, const QString& deviceID) { composed_.execute(id, deviceID); }
+    bool composedCommitIsAction(const QUuid& id, const QString& deviceID) const {
+        return composed_.commitIsAction(id, deviceID);
+    }
     // A device went away: end its zoom, close its sessions (their held-back presses stay unseen).
     void cancelComposedSessions(const QString& deviceID);
     // The master switch went off: give every held-back press back to the system.
     void replayRetainedComposedPresses();
     ComposedWheelOutcome handleComposedWheel(const ComposedPrimaryEvent& event, double deltaY,
-                                             const std::optional<QString>& deviceID);
+                                             const std::optional<QString>& deviceID) {
+        return composed_.handleWheel(event, deltaY, deviceID);
+    }
     // A grabbed mouse's wheel step, offered by the button tap while a press is held.
     WheelStepDisposition handleWheelStep(const WheelStep& step);
 
     // --- Parts other subsystems feed or watch.
     MouseInputNormalizer& inputNormalizer() { return normalizer_; }
     InputEventBus<MouseTestEvent>& testEventBus() { return testEventBus_; }
-    ComposedSessionCoordinator& composedSessions() { return composedSessions_; }
-    const ComposedOutputRouter& composedOutput() const { return composedOutput_; }
+    ComposedSessionCoordinator& composedSessions() { return composed_.sessions(); }
+    const ComposedOutputRouter& composedOutput() const { return composed_.output(); }
     // Install the identification sink of the Mouse page while a button identification runs.
     std::function<void(std::int16_t button, const QString& deviceID, bool isDown)> identificationButtonSink;
 
@@ -211,14 +226,16 @@ private:
     using HoldTable = std::unordered_map<ButtonEventKey, ActiveModifierHold, ButtonEventKeyHash>;
     using KeySet = std::unordered_set<ButtonEventKey, ButtonEventKeyHash>;
 
-    MouseEventMonitor(Environment environment, int);
-    // ComposedMappingPolicy
-    bool applies(const QUuid& mappingID, const QString& deviceID) const override {
-        return composedHandlerApplies(mappingID, deviceID);
-    }
-    bool commitIsAction(const QUuid& mappingID, const QString& deviceID) const override {
-        return composedCommitIsAction(mappingID, deviceID);
-    }
+    // HandlerRouteContext
+    bool masterSwitchOn() const override;
+    std::optional<QString> frontmostBundleID() const override;
+    const AppOverrideLookup* appOverrides() const override { return overrides_; }
+    // ComposedGestureHost
+    void discardPressEngines(const QString& deviceID, std::int16_t heldButton) override;
+    void cancelLongPresses(const QString& deviceID, std::int16_t heldButton) override;
+    void runHandler(const HandlerExecute& execute) override;
+    // MouseInputNormalizer::Owner
+    void normalizerDiagnostic(const QString& message) override;
 
     // Down chain steps.
     std::optional<TapDisposition> downGatingSteps(std::int16_t button, const std::optional<QString>& device);
@@ -254,14 +271,10 @@ private:
     bool handleLifecycleOutput(const ButtonLifecycleOutput& output, bool reportDoubleClick, bool execute,
                                bool observe);
     void handleLongPressOutput(const ButtonLifecycleEngine::LongPress& press, bool execute, bool observe);
-    void runHandler(const HandlerExecute& execute);
     void replayDeferredPress(std::int16_t button, std::uint64_t flags, std::int64_t clickCount,
                              QPointF location);
     void postSyntheticUp(std::int16_t button, const MouseEvent& upEvent);
     void publishTest(MouseTestEvent::Value value);
-    bool routeComposedZoom(const ComposedHandler& handler, std::int16_t heldButton, const QString& deviceID,
-                           const QString& eventName, double delta);
-    void cancelLongPressEverywhere(const QString& deviceID, std::int16_t button);
 
     // Modifier holds.
     std::optional<ActiveModifierHold> beginModifierHold(std::int16_t button,
@@ -289,8 +302,6 @@ private:
     void trace(const QString& message) const;
     void traceRoute(const RouteResolution& resolution, std::int16_t button,
                     const std::optional<QString>& deviceID) const;
-    bool masterSwitchOn() const;
-    std::optional<QString> frontmostBundleID() const;
     bool accessibilityTrusted() const;
     void systemError(const QString& message) const;
     void afterTableChange();
@@ -306,6 +317,9 @@ private:
     ModifierHoldController* modifierHolds_;
     const MasterSwitch& masterSwitch_;
     MouseEventMonitorHooks hooks_;
+    const FrontmostApplication* frontmost_;
+    ButtonDiversion* diversion_;
+    SmoothScrollActivation* smoothScroll_;
     const AppOverrideLookup* overrides_ = nullptr;
     GamingButtonAdapter* gamingAdapter_ = nullptr;
 
@@ -320,13 +334,8 @@ private:
     ButtonLifecycleCoordinator virtualLifecycle_;
     SwipeSemanticsEngine swipeSemantics_;
     MouseInputNormalizer normalizer_;
-    std::unique_ptr<ComposedZoomTransport> ownZoomTransport_;
-
-    HandlerTable<Handler> handlers_;
-    HandlerTable<SwipeHandler> swipeHandlers_;
-    HandlerTable<LongPressHandler> longPressHandlers_;
-    HandlerTable<ModifierHoldHandler> modifierHoldHandlers_;
-    HandlerTable<ComposedHandler> composedHandlers_;
+    MouseHandlerRegistry registry_;
+    ComposedGestures composed_;
     // Per-press state.
     std::map<ButtonLifecycleKey, ActivePhysicalSession> activePhysicalSessions_;
     std::map<ButtonLifecycleKey, ActiveSwipeSession> virtualSwipeStarts_;
@@ -340,24 +349,9 @@ private:
     std::optional<double> handlingEventTime_; // when the tap event being handled happened, if known
     // Now, as far as the gesture being handled goes: its event's time, else the clock's.
     double eventNow() const { return handlingEventTime_.value_or(clock_.uptime()); }
-    ComposedSessionCoordinator composedSessions_;
-    ComposedOutputRouter composedOutput_;
     std::set<QUuid> testEventSubscriberTokens_;
     bool divertEvalScheduled_ = false;
     std::shared_ptr<MouseEventMonitor*> self_; // queued work holds it weakly
 };
-
-template <typename Value>
-std::optional<Value> MouseEventMonitor::selectCandidate(const std::vector<RoutedCandidate<Value>>& candidates,
-                                                        const std::optional<QString>& deviceID) {
-    if (deviceID) {
-        for (const auto& c : candidates)
-            if (c.routing.deviceID == deviceID) return c.value;
-    }
-    for (const auto& c : candidates)
-        if (c.routing.isAny()) return c.value;
-    if (!deviceID && candidates.size() == 1) return candidates.front().value;
-    return std::nullopt;
-}
 
 } // namespace velmora

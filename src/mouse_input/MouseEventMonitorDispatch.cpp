@@ -74,12 +74,7 @@ bool MouseEventMonitor::handleLifecycleOutput(const ButtonLifecycleOutput& outpu
         line("observe_only");
         return false;
     }
-    const auto* handler = selectFromTable(
-        handlers_,
-        [&](const Handler& h) {
-            return h.button == button && h.modifiers == modifiers && h.clickCount == (isDouble ? 2 : 1);
-        },
-        route.deviceID);
+    const auto* handler = registry_.click(button, modifiers, isDouble ? 2 : 1, route.deviceID);
     if (!handler) {
         line("miss");
         return false;
@@ -101,21 +96,17 @@ void MouseEventMonitor::handleLongPressOutput(const ButtonLifecycleEngine::LongP
     if (!execute) return line("observe_only");
     if (press.route.deviceID) {
         const QString& id = *press.route.deviceID;
-        const auto decision = composedSessions_.handleLongPress({id, press.button});
+        const auto decision = composed_.sessions().handleLongPress({id, press.button});
         if (std::holds_alternative<ComposedSessionCoordinator::LongPressWon>(decision)) {
             interceptedButtons_.insert({press.button, id});
             if (tracing()) trace(QStringLiteral("composed_long_press_won button=%1 device=%2").arg(b, id));
         } else {
-            composedOutput_.finishZoom(id);
-            composedSessions_.cancelSession(press.button, id);
+            composed_.abandon(press.button, id);
         }
     } else {
-        composedOutput_.finishZoom(std::nullopt);
-        composedSessions_.cancelSession(press.button, std::nullopt);
+        composed_.abandon(press.button, std::nullopt);
     }
-    const auto* handler = selectFromTable(
-        longPressHandlers_, [&](const LongPressHandler& h) { return h.button == press.button; },
-        press.route.deviceID);
+    const auto* handler = registry_.longPress(press.button, press.route.deviceID);
     if (!handler) return line("miss");
     line("hit");
     runHandler(handler->execute);
@@ -133,110 +124,29 @@ void MouseEventMonitor::postSyntheticUp(std::int16_t button, const MouseEvent& u
         {upTypeFor(button), button, upEvent.location, upEvent.flags, upEvent.clickCount, clock_.uptime()});
 }
 
-// --- Composed glue.
+// --- Composed gestures.
 
-void MouseEventMonitor::executeComposedHandler(const QUuid& id, const QString& deviceID) {
-    const auto* handler = composedHandlers_.find(id);
-    if (!handler) return;
-    const ButtonLifecycleKey key{deviceID, handler->heldButton};
+void MouseEventMonitor::discardPressEngines(const QString& deviceID, std::int16_t heldButton) {
+    const ButtonLifecycleKey key{deviceID, heldButton};
     for (auto* coordinator : {&lifecycle_, &testLifecycle_, &virtualLifecycle_})
         if (coordinator->hasEngine(key)) coordinator->discard(key.deviceID, key.button);
-    runHandler(handler->execute);
 }
 
-bool MouseEventMonitor::composedCommitIsAction(const QUuid& id, const QString& deviceID) const {
-    const auto* handler = composedHandlers_.find(id);
-    return !handler || !effectiveZoomDirection(*handler, deviceID).has_value();
+void MouseEventMonitor::cancelLongPresses(const QString& deviceID, std::int16_t heldButton) {
+    for (auto* coordinator : {&lifecycle_, &testLifecycle_, &virtualLifecycle_})
+        coordinator->cancelLongPress(deviceID, heldButton);
 }
 
 void MouseEventMonitor::cancelComposedSessions(const QString& deviceID) {
-    composedOutput_.finishZoom(deviceID);
-    composedSessions_.closeSessions(deviceID, ComposedSessionCoordinator::ClosePolicy::swallowReleases);
+    composed_.output().finishZoom(deviceID);
+    composed_.sessions().closeSessions(deviceID, ComposedSessionCoordinator::ClosePolicy::swallowReleases);
 }
 
 void MouseEventMonitor::replayRetainedComposedPresses() {
     assertMainThread();
-    replayClosedPresses(composedSessions_.closeSessions(
+    replayClosedPresses(composed_.sessions().closeSessions(
         std::nullopt, ComposedSessionCoordinator::ClosePolicy::replayPresses));
-    composedOutput_.finishZoom(std::nullopt);
-}
-
-void MouseEventMonitor::cancelLongPressEverywhere(const QString& deviceID, std::int16_t button) {
-    for (auto* coordinator : {&lifecycle_, &testLifecycle_, &virtualLifecycle_})
-        coordinator->cancelLongPress(deviceID, button);
-}
-
-MouseEventMonitor::ComposedWheelOutcome
-MouseEventMonitor::handleComposedWheel(const ComposedPrimaryEvent& event, double deltaY,
-                                       const std::optional<QString>& deviceID) {
-    using C = ComposedSessionCoordinator;
-    if (!composedSessions_.hasSessions()) return ComposedWheelOutcome::passThrough;
-    const auto decision = deviceID ? composedSessions_.handleWheel(event, *deviceID, *this)
-                                   : composedSessions_.handleWheelWithoutDevice(event, *this);
-    std::optional<std::tuple<QUuid, C::SessionKey, C::CommitOutput>> committed;
-    if (const auto* c = std::get_if<C::Commit>(&decision)) committed.emplace(c->mappingID, c->key, c->output);
-    if (const auto* c = std::get_if<C::RepeatCommit>(&decision))
-        committed.emplace(c->mappingID, c->key, c->output);
-    const QString name = event.traceName();
-    if (!committed) {
-        composedOutput_.cancelZoom(deviceID);
-        if (tracing())
-            trace(QStringLiteral("composed_wheel_miss event=%1 source=%2")
-                      .arg(name, deviceID.value_or(QStringLiteral("unknown"))));
-        return ComposedWheelOutcome::passThrough;
-    }
-    const auto& [id, key, output] = *committed;
-    const auto* handler = composedHandlers_.find(id);
-    if (!handler) return ComposedWheelOutcome::passThrough;
-    if (output == C::CommitOutput::zoom)
-        return routeComposedZoom(*handler, key.heldButton, key.deviceID, name, deltaY)
-                   ? ComposedWheelOutcome::consumed
-                   : ComposedWheelOutcome::passThrough;
-    const bool vertical = event.kind == ComposedPrimaryEvent::Kind::wheelUp ||
-                          event.kind == ComposedPrimaryEvent::Kind::wheelDown;
-    if (const auto sideways = vertical ? effectiveScrollDirection(*handler, key.deviceID) : std::nullopt) {
-        cancelLongPressEverywhere(key.deviceID, key.heldButton);
-        if (tracing())
-            trace(QStringLiteral("composed_wheel_horizontal event=%1 source=%2 direction=%3")
-                      .arg(name, key.deviceID, toString(*sideways)));
-        return *sideways == HorizontalScrollDirection::left ? ComposedWheelOutcome::horizontalScrollLeft
-                                                            : ComposedWheelOutcome::horizontalScrollRight;
-    }
-    if (tracing())
-        trace(QStringLiteral("composed_wheel_action event=%1 source=%2 id=%3")
-                  .arg(name, key.deviceID, id.toString(QUuid::WithoutBraces).toUpper()));
-    executeComposedHandler(id, key.deviceID);
-    return ComposedWheelOutcome::consumed;
-}
-
-bool MouseEventMonitor::routeComposedZoom(const ComposedHandler& handler, std::int16_t heldButton,
-                                          const QString& deviceID, const QString& eventName, double delta) {
-    if (tracing()) trace(QStringLiteral("composed_wheel_zoom event=%1 source=%2").arg(eventName, deviceID));
-    cancelLongPressEverywhere(deviceID, heldButton);
-    const auto direction = effectiveZoomDirection(handler, deviceID);
-    if (!direction) return false;
-    const auto& active = composedOutput_.activeZoomKey();
-    if (active && active->button == heldButton && active->deviceID == deviceID) {
-        if (composedOutput_.continueZoom(heldButton, deviceID, *direction, delta)) return true;
-        composedSessions_.cancelSession(heldButton, deviceID);
-        if (tracing()) trace(QStringLiteral("composed_output_change result=failure source=") + deviceID);
-        return false;
-    }
-    switch (composedOutput_.beginZoom(heldButton, deviceID, *direction, delta, frontmostBundleID())) {
-    case TrackpadZoomBeginOutcome::success:
-        return true;
-    case TrackpadZoomBeginOutcome::failedBeforeAnyFrame:
-        composedSessions_.cancelSession(heldButton, deviceID);
-        if (tracing())
-            trace(QStringLiteral("composed_output_begin result=failure_before_frame source=") + deviceID);
-        return false;
-    case TrackpadZoomBeginOutcome::failedAfterPartialWrite:
-        composedSessions_.cancelSession(heldButton, deviceID);
-        if (tracing())
-            trace(QStringLiteral("composed_output_begin result=failure_partial source=") + deviceID);
-        return true;
-    }
-    return false;
+    composed_.output().finishZoom(std::nullopt);
 }
 
 } // namespace velmora

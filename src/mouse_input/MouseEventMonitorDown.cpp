@@ -82,10 +82,9 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
     publishTest(MouseTestEvent::MouseDown{button});
 
     if (device) {
-        const auto decision = composedSessions_.handlePrimaryClick(button, *device, *this);
-        if (const auto* commit = std::get_if<ComposedSessionCoordinator::Commit>(&decision)) {
+        if (const auto committed = composed_.commitClick(button, *device)) {
             interceptedButtons_.insert(eventKey);
-            executeComposedHandler(commit->mappingID, *device);
+            composed_.execute(*committed, *device);
             if (tracing())
                 trace(QStringLiteral("down_intercept reason=composed_click button=%1 device=%2")
                           .arg(b, *device));
@@ -94,8 +93,7 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
     }
 
     if (auto hold = beginModifierHold(button, device)) {
-        composedOutput_.finishZoom(device);
-        composedSessions_.cancelSession(button, device); // a held-back press is not given back
+        composed_.abandon(button, device);
         activePhysicalModifierHolds_[eventKey] = std::move(*hold);
         interceptedButtons_.insert(eventKey);
         if (tracing()) trace(QStringLiteral("down_intercept reason=modifier_hold button=") + b);
@@ -105,8 +103,13 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
     const RouteResolution r = resolveRoute(button, modifiers, device, std::nullopt, true);
     const InputRoute route = routeOf(device);
     const ButtonLifecycleKey key{device, button};
-    ButtonLifecycleEngine::Press press{
-        button, modifiers, event.clickCount, route, true, !longPressHandlers_.empty(), eventTimeOf(event)};
+    ButtonLifecycleEngine::Press press{button,
+                                       modifiers,
+                                       event.clickCount,
+                                       route,
+                                       true,
+                                       !registry_.longPresses().empty(),
+                                       eventTimeOf(event)};
     auto storeSession = [&] {
         ActivePhysicalSession session{button, route, modifiers, r.shouldExecuteActions, observe, {}, {}};
         if (r.shouldExecuteActions) session.actionSwipeSession.emplace(button, event.location);
@@ -117,7 +120,7 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
     if (device) {
         const ComposedSessionCoordinator::DeferredNativePress held{event.location, event.flags,
                                                                    event.clickCount, r.isHandled};
-        const auto decision = composedSessions_.beginCandidate(*device, button, held, *this);
+        const auto decision = composed_.beginCandidate(*device, button, held);
         if (std::holds_alternative<ComposedSessionCoordinator::Candidate>(decision)) {
             pressEngines(key, press, true, observe, true);
             storeSession();

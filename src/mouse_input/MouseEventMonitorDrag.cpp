@@ -27,19 +27,12 @@ std::optional<SwipeDirection> dragDirection(double dx, double dy) {
 
 TapDisposition MouseEventMonitor::handleMouseDragged(const MouseEvent& event) {
     const std::int16_t button = buttonOf(event);
-    if (auto heldDevice = composedSessions_.uniqueDeviceID(button)) {
-        const auto press = composedSessions_.retainedPress({*heldDevice, button});
-        if (press && !press->lifecycleManaged) {
-            const auto decision = composedSessions_.cancelSession(button, *heldDevice);
-            const auto* cancel = std::get_if<ComposedSessionCoordinator::Cancel>(&decision);
-            if (cancel && cancel->press) {
-                // The held button moved before its composed gesture: the press is the system's again.
-                replayDeferredPress(button, cancel->press->flags, cancel->press->clickCount,
-                                    cancel->press->location);
-                removeIntercepted(button, heldDevice);
-                return TapDisposition::pass;
-            }
-        }
+    if (const auto released = composed_.releaseOnDrag(button)) {
+        // The held button moved before its composed gesture: the press is the system's again.
+        const auto& [heldDevice, press] = *released;
+        replayDeferredPress(button, press.flags, press.clickCount, press.location);
+        removeIntercepted(button, heldDevice);
+        return TapDisposition::pass;
     }
     if (findModifierHold(activePhysicalModifierHolds_, button, std::nullopt) !=
         activePhysicalModifierHolds_.end())
@@ -92,10 +85,7 @@ void MouseEventMonitor::fireDragTrigger(std::int16_t button, const InputRoute& r
                                         ActiveSwipeSession& session, QPointF at, bool publishSwipe) {
     const auto direction = dragDirection(at.x() - session.startPoint.x(), at.y() - session.startPoint.y());
     if (!direction) return;
-    const auto* handler = selectFromTable(
-        swipeHandlers_,
-        [&](const SwipeHandler& h) { return h.button == button && h.direction == *direction; },
-        route.deviceID);
+    const auto* handler = registry_.swipe(button, *direction, route.deviceID);
     if (!handler || handler->mode == SwipeTriggerMode::onRelease) return;
     const auto hit = session.evaluate(handler->mode, at, eventNow());
     if (!hit) return;

@@ -52,19 +52,36 @@ public:
     virtual void stopAll() = 0;
 };
 
-// Calls into subsystems that are not the monitor's; each may be left empty (it then does nothing,
-// or answers as stated).
+// The frontmost application as the coordinator records it.
+class FrontmostApplication {
+public:
+    virtual ~FrontmostApplication() = default;
+    // Its bundle identifier; nothing (or empty) when none is known.
+    virtual std::optional<QString> bundleID() const = 0;
+};
+
+// The HID++ button diversion of the connected mice (the device runtime); the monitor asks for one
+// re-evaluation whenever its tables change.
+class ButtonDiversion {
+public:
+    virtual ~ButtonDiversion() = default;
+    // Recomputes which HID++ buttons of each connected mouse are diverted.
+    virtual void refreshDivertReaders() = 0;
+};
+
+// Smooth scrolling, switched when composed wheel mappings come and go.
+class SmoothScrollActivation {
+public:
+    virtual ~SmoothScrollActivation() = default;
+    virtual bool shouldRun() const = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+};
+
+// Test seams of a monitor; each may be left empty (it then answers as stated).
 struct MouseEventMonitorHooks {
-    // The frontmost application's bundle identifier as the coordinator records it; empty = none known.
-    std::function<std::optional<QString>()> frontmostBundleID;
     // Accessibility trust; empty = ask the platform's permissions.
     std::function<bool()> isAccessibilityTrusted;
-    // Recomputes which HID++ buttons of each connected mouse are diverted (the device manager).
-    std::function<void()> refreshDivertReaders;
-    // Smooth scrolling: whether it should run now, and its start and stop.
-    std::function<bool()> shouldRunSmoothScroll;
-    std::function<void()> startSmoothScroll;
-    std::function<void()> stopSmoothScroll;
 };
 
 } // namespace velmora

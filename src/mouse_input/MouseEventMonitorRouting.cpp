@@ -6,14 +6,6 @@
 
 namespace velmora {
 
-namespace {
-
-bool scopeMatches(const HandlerRoutingScope& routing, const std::optional<QString>& deviceID) {
-    return routing.isAny() || (deviceID && routing.deviceID == deviceID);
-}
-
-} // namespace
-
 void MouseEventMonitor::trace(const QString& message) const {
     AppLog::shared().trace(QStringLiteral("Monitor"), message);
 }
@@ -28,39 +20,8 @@ MouseEventMonitor::RouteResolution MouseEventMonitor::resolveRoute(std::int16_t 
                                                                    const std::optional<QString>& deviceID,
                                                                    std::optional<bool> observeTests,
                                                                    bool traceIt) const {
-    const bool observe = observeTests.value_or(!testEventSubscriberTokens_.empty());
-    const auto bundleID = frontmostBundleID();
-    RouteResolution r;
-    auto matchesButton = [&](const auto& record) {
-        return !record.isStub && record.button == button && scopeMatches(record.routing, deviceID);
-    };
-    if (!masterSwitchOn()) {
-        r.decision = RouteDecision::disabled;
-    } else if (deviceID && bundleID && overrides_ &&
-               overrides_->isPassthrough(*deviceID, *bundleID, button)) {
-        r.decision = RouteDecision::passthrough;
-        r.passthroughBundleID = bundleID;
-    } else if (std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& e) {
-                   return matchesButton(e.second) && e.second.modifiers == modifiers;
-               })) {
-        r.decision = RouteDecision::click;
-    } else if (std::any_of(swipeHandlers_.begin(), swipeHandlers_.end(),
-                           [&](const auto& e) { return matchesButton(e.second); })) {
-        r.decision = RouteDecision::swipe;
-    } else if (std::any_of(longPressHandlers_.begin(), longPressHandlers_.end(),
-                           [&](const auto& e) { return matchesButton(e.second); })) {
-        r.decision = RouteDecision::longPress;
-    } else if (deviceID && bundleID && overrides_ &&
-               overrides_->hasBaseOverride(*deviceID, *bundleID, button)) {
-        r.decision = RouteDecision::appOverride;
-    } else {
-        r.decision = RouteDecision::miss;
-    }
-    const bool mapped = r.decision == RouteDecision::click || r.decision == RouteDecision::swipe ||
-                        r.decision == RouteDecision::longPress || r.decision == RouteDecision::appOverride;
-    r.isHandled = mapped || observe;
-    r.shouldExecuteActions = mapped;
-    r.shouldIntercept = mapped;
+    const RouteResolution r = registry_.resolveRoute(
+        button, modifiers, deviceID, observeTests.value_or(!testEventSubscriberTokens_.empty()));
     if (traceIt && SettingsStore::isSessionDiagnosticsEnabled()) traceRoute(r, button, deviceID);
     return r;
 }
@@ -105,51 +66,23 @@ std::optional<MouseEventMonitor::Handler> MouseEventMonitor::clickCandidate(std:
                                                                             std::uint32_t modifiers,
                                                                             std::int16_t clickCount,
                                                                             const InputRoute& route) const {
-    return copyOf(monitor::selectFromTable(
-        handlers_,
-        [&](const Handler& h) {
-            return h.button == button && h.modifiers == modifiers && h.clickCount == clickCount;
-        },
-        route.deviceID));
+    return copyOf(registry_.click(button, modifiers, clickCount, route.deviceID));
 }
 
 std::optional<MouseEventMonitor::SwipeHandler>
 MouseEventMonitor::swipeCandidate(std::int16_t button, SwipeDirection direction,
                                   const InputRoute& route) const {
-    return copyOf(monitor::selectFromTable(
-        swipeHandlers_, [&](const SwipeHandler& h) { return h.button == button && h.direction == direction; },
-        route.deviceID));
+    return copyOf(registry_.swipe(button, direction, route.deviceID));
 }
 
 std::optional<MouseEventMonitor::LongPressHandler>
 MouseEventMonitor::longPressCandidate(std::int16_t button, const InputRoute& route) const {
-    return copyOf(monitor::selectFromTable(
-        longPressHandlers_, [&](const LongPressHandler& h) { return h.button == button; }, route.deviceID));
+    return copyOf(registry_.longPress(button, route.deviceID));
 }
 
 std::optional<MouseEventMonitor::ModifierHoldHandler>
 MouseEventMonitor::modifierHoldCandidate(std::int16_t button, const InputRoute& route) const {
-    return copyOf(monitor::selectFromTable(
-        modifierHoldHandlers_, [&](const ModifierHoldHandler& h) { return h.button == button; },
-        route.deviceID));
-}
-
-std::optional<TrackpadZoomDirection>
-MouseEventMonitor::effectiveZoomDirection(const ComposedHandler& handler, const QString& deviceID) const {
-    const auto bundleID = frontmostBundleID();
-    if (!bundleID || !overrides_) return handler.trackpadZoomDirection;
-    const auto output = overrides_->composedOutput(deviceID, *bundleID, handler.triggerData);
-    if (!output) return handler.trackpadZoomDirection;
-    return output->isSystemSetting ? output->zoomDirection : handler.trackpadZoomDirection;
-}
-
-std::optional<HorizontalScrollDirection>
-MouseEventMonitor::effectiveScrollDirection(const ComposedHandler& handler, const QString& deviceID) const {
-    const auto bundleID = frontmostBundleID();
-    if (!bundleID || !overrides_) return handler.horizontalScrollDirection;
-    const auto output = overrides_->composedOutput(deviceID, *bundleID, handler.triggerData);
-    if (!output) return handler.horizontalScrollDirection;
-    return output->isSystemSetting ? output->scrollDirection : std::nullopt;
+    return copyOf(registry_.modifierHold(button, route.deviceID));
 }
 
 } // namespace velmora

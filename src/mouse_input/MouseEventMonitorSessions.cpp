@@ -56,9 +56,10 @@ void MouseEventMonitor::resetAfterTapDisabled(MouseEventType reason) {
     lifecycle_.resetAll();
     testLifecycle_.resetAll();
     activePhysicalSessions_.clear();
-    composedOutput_.finishZoom(std::nullopt);
+    composed_.output().finishZoom(std::nullopt);
     // A held-back press may already be released: never replay it, keep its up from the system.
-    composedSessions_.closeSessions(std::nullopt, ComposedSessionCoordinator::ClosePolicy::swallowReleases);
+    composed_.sessions().closeSessions(std::nullopt,
+                                       ComposedSessionCoordinator::ClosePolicy::swallowReleases);
     oweUpsOfSwallowedDowns();
     virtualLifecycle_.resetAll();
     virtualSwipeStarts_.clear();
@@ -105,9 +106,7 @@ bool MouseEventMonitor::consumeOwedUp(std::int16_t button) {
         owedUps_.erase(it);
         clearDebounce(button, deviceID);
         // The composed coordinator may owe the same up; it is settled here.
-        if (deviceID && !composedSessions_.session({*deviceID, button}) &&
-            composedSessions_.suppressedUps().contains({*deviceID, button}))
-            composedSessions_.handleUp(button, deviceID);
+        if (deviceID) composed_.settleSuppressedUp(button, *deviceID);
         normalizer_.resolve(button, false);
         finishDrainingIfDone();
         return true;
@@ -158,9 +157,9 @@ void MouseEventMonitor::stop() {
     lifecycle_.resetAll();
     testLifecycle_.resetAll();
     activePhysicalSessions_.clear();
-    composedOutput_.finishZoom(std::nullopt);
+    composed_.output().finishZoom(std::nullopt);
     // The press is still held (or just released): give it back rather than lose it.
-    replayClosedPresses(composedSessions_.closeSessions(
+    replayClosedPresses(composed_.sessions().closeSessions(
         std::nullopt, ComposedSessionCoordinator::ClosePolicy::replayPresses));
     oweUpsOfSwallowedDowns();
     if (!buttonTap_) {
@@ -177,8 +176,9 @@ void MouseEventMonitor::stop() {
 }
 
 void MouseEventMonitor::ensureStarted() {
-    composedOutput_.finishZoom(std::nullopt);
-    composedSessions_.closeSessions(std::nullopt, ComposedSessionCoordinator::ClosePolicy::swallowReleases);
+    composed_.output().finishZoom(std::nullopt);
+    composed_.sessions().closeSessions(std::nullopt,
+                                       ComposedSessionCoordinator::ClosePolicy::swallowReleases);
     if (hasAnyHandler() || !testEventSubscriberTokens_.empty()) start();
 }
 
@@ -242,7 +242,7 @@ bool MouseEventMonitor::removeSilenced(std::int16_t button, const std::optional<
 
 std::optional<ActiveModifierHold>
 MouseEventMonitor::beginModifierHold(std::int16_t button, const std::optional<QString>& deviceID) {
-    if (modifierHoldHandlers_.empty() || !masterSwitchOn()) return std::nullopt;
+    if (registry_.modifierHolds().empty() || !masterSwitchOn()) return std::nullopt;
     if (deviceID) {
         const auto bundleID = frontmostBundleID();
         if (bundleID && overrides_ && overrides_->isPassthrough(*deviceID, *bundleID, button)) {
@@ -252,8 +252,7 @@ MouseEventMonitor::beginModifierHold(std::int16_t button, const std::optional<QS
             return std::nullopt;
         }
     }
-    const auto* handler = selectFromTable(
-        modifierHoldHandlers_, [&](const ModifierHoldHandler& h) { return h.button == button; }, deviceID);
+    const auto* handler = registry_.modifierHold(button, deviceID);
     if (!handler || !handler->begin) return std::nullopt;
     const InputRoute route = routeOf(deviceID);
     auto end = handler->begin(route);

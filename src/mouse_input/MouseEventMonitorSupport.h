@@ -65,27 +65,3 @@ inline MouseEventType upTypeFor(std::int16_t button) {
 }
 
 } // namespace velmora::monitor
-
-namespace velmora::monitor {
-
-// The routed-candidate selection over a handler table without building a list: device-bound first,
-// then any-device; with no device, the only candidate there is.
-template <typename Table, typename Match>
-auto selectFromTable(const Table& table, Match match, const std::optional<QString>& deviceID)
-    -> decltype(&table.begin()->second) {
-    decltype(&table.begin()->second) deviceHit = nullptr, anyHit = nullptr, only = nullptr;
-    int count = 0;
-    for (const auto& entry : table) {
-        const auto& record = entry.second;
-        if (!match(record)) continue;
-        ++count;
-        only = &record;
-        if (!deviceHit && deviceID && record.routing.deviceID == deviceID) deviceHit = &record;
-        if (!anyHit && record.routing.isAny()) anyHit = &record;
-    }
-    if (deviceHit) return deviceHit;
-    if (anyHit) return anyHit;
-    return (!deviceID && count == 1) ? only : nullptr;
-}
-
-} // namespace velmora::monitor

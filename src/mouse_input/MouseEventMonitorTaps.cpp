@@ -93,17 +93,17 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
     InterceptedButtons out;
     out.all = !testEventSubscriberTokens_.empty();
     if (out.all) return out;
-    for (const auto& [id, h] : handlers_)
+    for (const auto& [id, h] : registry_.clicks())
         out.buttons.insert(h.button);
-    for (const auto& [id, h] : swipeHandlers_)
+    for (const auto& [id, h] : registry_.swipes())
         out.buttons.insert(h.button);
-    for (const auto& [id, h] : longPressHandlers_)
+    for (const auto& [id, h] : registry_.longPresses())
         out.buttons.insert(h.button);
-    for (const auto& [id, h] : modifierHoldHandlers_)
+    for (const auto& [id, h] : registry_.modifierHolds())
         out.buttons.insert(h.button);
-    for (const auto& [id, h] : composedHandlers_) {
+    for (const auto& [id, h] : registry_.composed()) {
         out.buttons.insert(h.heldButton);
-        if (const auto* entry = composedSessions_.index().entry(id); entry && !entry->primaryEvent.isWheel())
+        if (const auto* entry = registry_.composedIndex().entry(id); entry && !entry->primaryEvent.isWheel())
             out.buttons.insert(entry->primaryEvent.button);
     }
     // A held press keeps its button seen until its up, whatever the tables did meanwhile.

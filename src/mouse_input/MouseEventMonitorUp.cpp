@@ -12,9 +12,7 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
     const auto dev = normalizer_.resolve(button, false, eventTimeOf(event));
 
     if (dev && gamingAdapter_ && gamingAdapter_->handleButton(button, *dev, false)) {
-        const ComposedSessionCoordinator::SessionKey sessionKey{*dev, button};
-        if (!composedSessions_.session(sessionKey) && composedSessions_.suppressedUps().contains(sessionKey))
-            composedSessions_.handleUp(button, dev); // only drops the suppressed up
+        composed_.settleSuppressedUp(button, *dev);
         if (tracing())
             trace(QStringLiteral("up_intercept reason=gseries_semantic button=%1 device=%2").arg(b, *dev));
         return kSwallow;
@@ -38,7 +36,7 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
             session = it->second;
     }
     std::optional<QString> device = dev;
-    if (!device) device = session ? session->route.deviceID : composedSessions_.uniqueDeviceID(button);
+    if (!device) device = session ? session->route.deviceID : composed_.sessions().uniqueDeviceID(button);
 
     if (removeSilenced(button, device)) {
         clearDebounce(button, device);
@@ -93,14 +91,14 @@ std::optional<TapDisposition> MouseEventMonitor::upComposedStep(const MouseEvent
                                                                 const std::optional<QString>& device) {
     using C = ComposedSessionCoordinator;
     const QString b = QString::number(button);
-    const auto decision = composedSessions_.handleUp(button, device);
+    const auto decision = composed_.sessions().handleUp(button, device);
     auto settle = [&](const C::SessionKey& k) {
         discardPhysical({k.deviceID, k.heldButton});
         clearDebounce(button, device);
         removeIntercepted(button, device);
     };
     if (const auto* consume = std::get_if<C::Consume>(&decision)) {
-        composedOutput_.finishZoom(consume->key.deviceID);
+        composed_.output().finishZoom(consume->key.deviceID);
         settle(consume->key);
         if (tracing())
             trace(QStringLiteral("up_intercept reason=composed_session button=%1 device=%2")
@@ -113,7 +111,7 @@ std::optional<TapDisposition> MouseEventMonitor::upComposedStep(const MouseEvent
         return kSwallow;
     }
     if (const auto* replay = std::get_if<C::ReplayNative>(&decision)) {
-        composedOutput_.finishZoom(replay->key.deviceID);
+        composed_.output().finishZoom(replay->key.deviceID);
         if (replay->press.lifecycleManaged) return std::nullopt; // the press engines decide
         settle(replay->key);
         replayDeferredPress(button, replay->press.flags, replay->press.clickCount, replay->press.location);

@@ -31,21 +31,19 @@ void MouseEventMonitor::handleVirtualDown(std::int16_t button, const QString& de
     publishTest(MouseTestEvent::MouseDown{button});
 
     const ButtonLifecycleKey key{deviceID, button};
-    const auto decision = composedSessions_.handlePrimaryClick(button, deviceID, *this);
-    if (const auto* commit = std::get_if<ComposedSessionCoordinator::Commit>(&decision)) {
+    if (const auto committed = composed_.commitClick(button, deviceID)) {
         activeVirtualPresses_.insert(key);
-        executeComposedHandler(commit->mappingID, deviceID);
+        composed_.execute(*committed, deviceID);
         return;
     }
     if (auto hold = beginModifierHold(button, deviceID)) {
-        composedOutput_.finishZoom(deviceID);
-        composedSessions_.cancelSession(button, deviceID);
+        composed_.abandon(button, deviceID);
         activeVirtualModifierHolds_[eventKey] = std::move(*hold);
         activeVirtualPresses_.insert(key);
         return;
     }
-    composedSessions_.beginCandidate(deviceID, button, {location, 0, 1, true}, *this);
-    const bool canTriggerLongPress = !longPressHandlers_.empty() || observe;
+    composed_.beginCandidate(deviceID, button, {location, 0, 1, true});
+    const bool canTriggerLongPress = !registry_.longPresses().empty() || observe;
     virtualLifecycle_.press(key, {button, 0, 1, InputRoute::device(deviceID), true, canTriggerLongPress},
                             outputHandler(false, true, true));
     virtualSwipeStarts_.insert_or_assign(key, ActiveSwipeSession(button, location));
@@ -64,7 +62,7 @@ void MouseEventMonitor::handleVirtualUp(std::int16_t button, const QString& devi
     };
 
     using C = ComposedSessionCoordinator;
-    const auto decision = composedSessions_.handleUp(button, deviceID);
+    const auto decision = composed_.sessions().handleUp(button, deviceID);
     const auto* replay = std::get_if<C::ReplayNative>(&decision);
     if (std::holds_alternative<C::Consume>(decision) || (replay && !replay->press.lifecycleManaged)) {
         if (virtualLifecycle_.hasEngine(key)) virtualLifecycle_.discard(deviceID, button);

@@ -17,28 +17,29 @@ void MouseInputNormalizer::recordRawHint(std::int16_t button, const QString& dev
     std::erase_if(hints_, [&](const Hint& hint) { return isExpired(hint, now); });
     for (const auto& hint : expired)
         reportExpired(hint, now - hint.arrival);
-    if (onDiagnostic && SettingsStore::isSessionDiagnosticsEnabled())
-        onDiagnostic(QStringLiteral("raw_hint button=%1 device=%2 down=%3")
-                         .arg(button)
-                         .arg(deviceID, isDown ? QStringLiteral("true") : QStringLiteral("false")));
+    if (SettingsStore::isSessionDiagnosticsEnabled())
+        owner_.normalizerDiagnostic(
+            QStringLiteral("raw_hint button=%1 device=%2 down=%3")
+                .arg(button)
+                .arg(deviceID, isDown ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 void MouseInputNormalizer::reportExpired(const Hint& hint, double age) {
     if (hint.button < 3 || !hint.isDown) return;
-    if (!hasMappedHandler || !hasMappedHandler(hint.button, hint.deviceID)) return;
+    if (!owner_.hasMappedHandler(hint.button, hint.deviceID)) return;
     const QString key =
         hint.deviceID + QLatin1Char('|') + QString::number(hint.button) + QStringLiteral("|true");
     const double now = clock_.uptime();
     if (auto it = expiryLogAt_.find(key); it != expiryLogAt_.end() && now - it->second < kExpiryLogCooldown)
         return;
     expiryLogAt_[key] = now;
-    if (!onDiagnostic || !SettingsStore::isSessionDiagnosticsEnabled()) return;
+    if (!SettingsStore::isSessionDiagnosticsEnabled()) return;
     const auto ageMs = static_cast<long long>(age * 1000.0 + 1e-9);
-    onDiagnostic(QStringLiteral("not_execute button=%1 device=%2 age_ms=%3 ttl_ms=150 "
-                                "reason=raw_detected_but_no_followup_event")
-                     .arg(hint.button)
-                     .arg(hint.deviceID)
-                     .arg(ageMs));
+    owner_.normalizerDiagnostic(QStringLiteral("not_execute button=%1 device=%2 age_ms=%3 ttl_ms=150 "
+                                               "reason=raw_detected_but_no_followup_event")
+                                    .arg(hint.button)
+                                    .arg(hint.deviceID)
+                                    .arg(ageMs));
 }
 
 std::optional<QString> MouseInputNormalizer::resolve(std::int16_t button, bool isDown,

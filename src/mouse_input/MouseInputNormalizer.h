@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -19,13 +18,20 @@ namespace velmora {
 // it is measured on arrival. Main thread only.
 class MouseInputNormalizer {
 public:
+    // What the normaliser asks of its owner and tells it.
+    class Owner {
+    public:
+        virtual ~Owner() = default;
+        // Whether a press of the button on the device would be taken for a mapping: a lost one is logged.
+        virtual bool hasMappedHandler(std::int16_t button, const QString& deviceID) const = 0;
+        // A session-diagnostics line; built only while session diagnostics are on.
+        virtual void normalizerDiagnostic(const QString& message) = 0;
+    };
+
     static constexpr double kHintLifetime = 0.15;
     static constexpr double kExpiryLogCooldown = 1.0;
 
-    explicit MouseInputNormalizer(Clock& clock) : clock_(clock) {}
-
-    std::function<void(const QString&)> onDiagnostic;
-    std::function<bool(std::int16_t button, const QString& deviceID)> hasMappedHandler;
+    MouseInputNormalizer(Clock& clock, Owner& owner) : clock_(clock), owner_(owner) {}
 
     // A hint with an event time is kept (up to kHintKeep) until an event at least its lifetime newer
     // is resolved: raw values arrive ahead of the core events they belong to, however late.
@@ -54,6 +60,7 @@ private:
     void reportExpired(const Hint& hint, double age);
 
     Clock& clock_;
+    Owner& owner_;
     std::vector<Hint> hints_; // oldest first
     std::map<QString, double> expiryLogAt_;
 };

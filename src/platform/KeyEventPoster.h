@@ -6,23 +6,19 @@
 
 namespace velmora {
 
-// Event source a synthetic key event is created from (macOS source states; none = no source). The
-// Linux posters (XTest, uinput) have one source each and ignore it; the simulation records it.
-enum class KeyEventSourceState { none, combinedSession, hidSystem };
-
 enum class KeyEventKind { flagsChanged, keyDown, keyUp };
 
-// One synthetic keyboard event: macOS virtual key code, CGEventFlags bits, event-source user data
-// (ownEventMarker for own events, 0 for events that must look like the user's).
+// One synthetic keyboard event: macOS virtual key code and modifier flag bits (the stored format's),
+// translated to the desktop's keys by each poster.
 struct SyntheticKeyEvent {
     KeyEventKind kind;
     std::uint16_t keyCode;
     std::uint64_t flags;
-    std::int64_t userData = 0;
     bool operator==(const SyntheticKeyEvent&) const = default;
 };
 
-// unmappable: a key of the plan has no key on this system; nothing was posted.
+// sourceUnavailable: the poster's injector (XTest, uinput) cannot be reached. unmappable: a key of the plan
+// has no key on this system. Nothing was posted for either.
 enum class KeyPostResult { posted, sourceUnavailable, creationFailed, postFailed, unsupported, unmappable };
 
 // Creating and posting system-wide keyboard and flags-changed events, plus the Accessibility trust
@@ -31,15 +27,17 @@ class KeyEventPoster {
 public:
     virtual ~KeyEventPoster() = default;
 
+    // "Accessibility" is the original's name: here, whether the poster's injector (XTest, /dev/uinput)
+    // accepts events.
     virtual bool isAccessibilityTrusted() = 0;
     // Asks the system to show its Accessibility prompt.
     virtual void requestAccessibilityTrust() = 0;
-    // The modifier flags currently down in the combined session state (0 when unknown).
+    // The modifier flags currently down on the keyboard (0 when unknown).
     virtual std::uint64_t currentModifierFlags() = 0;
-    // Creates every event from the source before posting any, then posts them in order at the HID event
-    // tap. Any result but `posted` and `postFailed` means nothing was posted; after `postFailed` the
-    // events before the failing one may have been posted.
-    virtual KeyPostResult post(KeyEventSourceState source, const std::vector<SyntheticKeyEvent>& events) = 0;
+    // Translates every event before posting any, then posts them in order as one user's typing. Any
+    // result but `posted` and `postFailed` means nothing was posted; after `postFailed` the events
+    // before the failing one may have been posted.
+    virtual KeyPostResult post(const std::vector<SyntheticKeyEvent>& events) = 0;
 };
 
 const char* toString(KeyPostResult result);

@@ -61,7 +61,7 @@ public:
         monitorEnv.taps = &taps;
         monitorEnv.modifierHolds = &holds;
         monitorEnv.masterSwitch = &master;
-        monitorEnv.hooks.frontmostBundleID = [this] { return frontmost; };
+        monitorEnv.frontmost = &frontmostApp;
         monitorEnv.hooks.isAccessibilityTrusted = [] { return true; };
         monitor = std::make_unique<MouseEventMonitor>(monitorEnv);
         makeDispatcher();
@@ -193,6 +193,13 @@ public:
     std::unique_ptr<ActionDispatcher> dispatcher;
 
 private:
+    // The frontmost application the tests name, as the monitor asks for it.
+    struct FixtureFrontmost final : FrontmostApplication {
+        explicit FixtureFrontmost(const std::optional<QString>& value) : value(value) {}
+        std::optional<QString> bundleID() const override { return value; }
+        const std::optional<QString>& value;
+    };
+    FixtureFrontmost frontmostApp{frontmost};
     QString marker_;
     QString logMarker_;
 };

@@ -6,7 +6,6 @@
 #include "actions/SystemShortcutEvent.h"
 #include "core/DiagnosticStores.h"
 #include "mouse_input/ModifierHoldController.h"
-#include "platform/OwnEventMarker.h"
 #include "platform/Platform.h"
 #include "platform/sim/SimKeyEventPoster.h"
 
@@ -18,7 +17,6 @@ using namespace velmora::test;
 namespace {
 
 using K = KeyEventKind;
-constexpr std::int64_t M = ownEventMarker;
 
 TEST(SystemShortcutEvent, SequencesByPolicy) {
     using E = SystemShortcutEvent;
@@ -94,34 +92,26 @@ struct KeyboardFixture : ::testing::Test {
 TEST_F(KeyboardFixture, ShortcutCarriesItsFlagsPlusHeldModifiersAndTheMarker) {
     EXPECT_FALSE(perform(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})"));
     EXPECT_EQ(poster.postedEvents(),
-              (std::vector<SyntheticKeyEvent>{{K::keyDown, 8, 0x100008, M}, {K::keyUp, 8, 0x100008, M}}));
-    EXPECT_EQ(poster.posted.front().source, KeyEventSourceState::hidSystem);
+              (std::vector<SyntheticKeyEvent>{{K::keyDown, 8, 0x100008}, {K::keyUp, 8, 0x100008}}));
 
     poster.clear();
     ASSERT_TRUE(holds.begin({QUuid::createUuid(), 3, QString("mouse")}, ModifierKey::shift));
     EXPECT_FALSE(perform(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})"));
     EXPECT_EQ(poster.postedEvents(),
-              (std::vector<SyntheticKeyEvent>{{K::keyDown, 8, 0x120008, M}, {K::keyUp, 8, 0x120008, M}}));
+              (std::vector<SyntheticKeyEvent>{{K::keyDown, 8, 0x120008}, {K::keyUp, 8, 0x120008}}));
 }
 
 TEST_F(KeyboardFixture, ModifierOnlyKeystrokeTapsEachModifier) {
     EXPECT_FALSE(perform(R"({"keystroke":{"modifiers":["option","shift"]}})"));
-    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{K::flagsChanged, 58, 0x80000, M},
-                                                                     {K::flagsChanged, 56, 0xA0000, M},
-                                                                     {K::flagsChanged, 56, 0x80000, M},
-                                                                     {K::flagsChanged, 58, 0, M}}));
+    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{K::flagsChanged, 58, 0x80000},
+                                                                     {K::flagsChanged, 56, 0xA0000},
+                                                                     {K::flagsChanged, 56, 0x80000},
+                                                                     {K::flagsChanged, 58, 0}}));
     poster.clear();
     EXPECT_FALSE(perform(R"({"keystroke":{"modifiers":[]}})"));
     EXPECT_TRUE(poster.posted.empty());
     EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith(
         QStringLiteral("纯修饰键瞬发被跳过：modifiers 为空")));
-}
-
-TEST_F(KeyboardFixture, MissingSourceFallsBackToNoSource) {
-    poster.unavailableSources = {KeyEventSourceState::hidSystem};
-    EXPECT_FALSE(perform(R"({"keystroke":{"keyCode":8,"modifiers":[]}})"));
-    ASSERT_EQ(poster.posted.size(), 2u);
-    EXPECT_EQ(poster.posted[0].source, KeyEventSourceState::none);
 }
 
 TEST_F(KeyboardFixture, FailuresThrowInvalidActionAndPostNothing) {
@@ -137,10 +127,7 @@ TEST_F(KeyboardFixture, FailuresThrowInvalidActionAndPostNothing) {
          R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
         {"tap creation fails", [](auto& p) { p.failCreation = true; },
          R"({"keystroke":{"modifiers":["shift"]}})"},
-        {"no source at all",
-         [](auto& p) {
-             p.unavailableSources = {KeyEventSourceState::hidSystem, KeyEventSourceState::none};
-         },
+        {"no injector", [](auto& p) { p.sourceUnavailable = true; },
          R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
         {"unsupported platform", [](auto& p) { p.failPostAt = 0; },
          R"({"keystroke":{"keyCode":8,"modifiers":[]}})"},
@@ -242,11 +229,10 @@ TEST(SystemShortcutEventPost, MarksEventsAndReadsBaseline) {
     EXPECT_TRUE(SystemShortcutEvent::post(12, {ModifierKey::command}, ModifierBaselinePolicy::preserveCurrent,
                                           poster, holds));
     const std::uint64_t withCommand = 0xA0000 | 0x100008;
-    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{K::flagsChanged, 55, withCommand, M},
-                                                                     {K::keyDown, 12, withCommand, M},
-                                                                     {K::keyUp, 12, withCommand, M},
-                                                                     {K::flagsChanged, 55, 0xA0000, M}}));
-    EXPECT_EQ(poster.posted[0].source, KeyEventSourceState::combinedSession);
+    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{K::flagsChanged, 55, withCommand},
+                                                                     {K::keyDown, 12, withCommand},
+                                                                     {K::keyUp, 12, withCommand},
+                                                                     {K::flagsChanged, 55, 0xA0000}}));
 
     poster = SimKeyEventPoster();
     poster.failCreation = true;

@@ -42,9 +42,8 @@ TEST_F(PasteFixture, PastesThenRestoresEveryFormat) {
     EXPECT_EQ(clipboard.plainText(), "xyz");
     EXPECT_TRUE(poster.posted.empty());
     scheduler.advance(0.020);
-    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{KeyEventKind::keyDown, 9, 0x40000, 0},
-                                                                     {KeyEventKind::keyUp, 9, 0x40000, 0}}));
-    EXPECT_EQ(poster.posted[0].source, KeyEventSourceState::none);
+    EXPECT_EQ(poster.postedEvents(), (std::vector<SyntheticKeyEvent>{{KeyEventKind::keyDown, 9, 0x40000},
+                                                                     {KeyEventKind::keyUp, 9, 0x40000}}));
     EXPECT_EQ(clipboard.plainText(), "xyz");
     scheduler.advance(0.100);
     ASSERT_TRUE(outcome.finished);
@@ -56,7 +55,7 @@ TEST_F(PasteFixture, UserModifiersAreNotAddedToTheKeystroke) {
     poster.physicalFlags = 0xA0000;
     start("xyz");
     scheduler.advance(0.2);
-    EXPECT_EQ(poster.posted.at(0).event.flags, 0x40000u);
+    EXPECT_EQ(poster.posted.at(0).flags, 0x40000u);
 }
 
 TEST_F(PasteFixture, EmptyClipboardStaysEmpty) {

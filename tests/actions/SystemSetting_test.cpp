@@ -319,17 +319,10 @@ TEST_F(SystemSettingDispatch, PreserveCurrentShortcutPressesMissingModifiersArou
     EXPECT_TRUE(SystemShortcutEvent::post(12, {ModifierKey::control, ModifierKey::command},
                                           ModifierBaselinePolicy::preserveCurrent, keys, holds));
     const std::vector<SyntheticKeyEvent> expected = {
-        {KeyEventKind::flagsChanged, 59, 0x60001, 0}, {KeyEventKind::flagsChanged, 55, 0x160009, 0},
-        {KeyEventKind::keyDown, 12, 0x160009, 0},     {KeyEventKind::keyUp, 12, 0x160009, 0},
-        {KeyEventKind::flagsChanged, 55, 0x60001, 0}, {KeyEventKind::flagsChanged, 59, 0x20000, 0}};
-    auto events = keys.postedEvents();
-    ASSERT_EQ(events.size(), expected.size());
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        EXPECT_NE(events[i].userData, 0); // own-event marker
-        events[i].userData = 0;
-        EXPECT_EQ(events[i], expected[i]) << i;
-    }
-    EXPECT_EQ(keys.posted.front().source, KeyEventSourceState::combinedSession);
+        {KeyEventKind::flagsChanged, 59, 0x60001}, {KeyEventKind::flagsChanged, 55, 0x160009},
+        {KeyEventKind::keyDown, 12, 0x160009},     {KeyEventKind::keyUp, 12, 0x160009},
+        {KeyEventKind::flagsChanged, 55, 0x60001}, {KeyEventKind::flagsChanged, 59, 0x20000}};
+    EXPECT_EQ(keys.postedEvents(), expected);
 }
 
 TEST_F(SystemSettingDispatch, ExactShortcutIgnoresHeldModifiers) {
@@ -358,7 +351,7 @@ TEST_F(SystemSettingDispatch, KeyboardEntryThatCannotPostFails) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code(), ActionError::Code::invalidAction);
     keys.failCreation = false;
-    keys.unavailableSources = {KeyEventSourceState::hidSystem};
+    keys.sourceUnavailable = true;
     EXPECT_EQ(perform(SystemSettingType::undo)->code(), ActionError::Code::invalidAction);
 }
 
@@ -486,10 +479,9 @@ TEST_F(SystemSettingDispatch, TrackpadZoomFailsWhenEitherPosterFailsAndNeverLeav
         bool isAccessibilityTrusted() override { return true; }
         void requestAccessibilityTrust() override {}
         std::uint64_t currentModifierFlags() override { return 0; }
-        KeyPostResult post(KeyEventSourceState source,
-                           const std::vector<SyntheticKeyEvent>& events) override {
+        KeyPostResult post(const std::vector<SyntheticKeyEvent>& events) override {
             if (++calls == 2) return KeyPostResult::postFailed;
-            return inner.post(source, events);
+            return inner.post(events);
         }
     } releaseFails(keys, calls);
     SystemSettingPerformer failing{

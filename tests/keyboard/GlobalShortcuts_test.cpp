@@ -2,7 +2,7 @@
 #include "core/DiagnosticStores.h"
 #include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
-#include "keyboard/CarbonGlobalShortcuts.h"
+#include "keyboard/HotKeyTable.h"
 #include "keyboard/NamedShortcuts.h"
 #include "platform/sim/SimHotKeyRegistrar.h"
 
@@ -23,8 +23,8 @@ struct Named : ::testing::Test {
     UserDefaults defaults{dir.path() + "/defaults.json"};
     NotificationCenter notifications;
     SimHotKeyRegistrar registrar;
-    CarbonGlobalShortcuts carbon{registrar};
-    NamedShortcuts named{carbon, defaults, notifications};
+    HotKeyTable hotKeys{registrar};
+    NamedShortcuts named{hotKeys, defaults, notifications};
     std::vector<QString> ran;
     std::vector<Name> announced;
     ScopedObserver observer{
@@ -85,7 +85,7 @@ TEST_F(Named, ARefusedCombinationKeepsThePreviousBinding) {
 TEST_F(Named, ARefusedCombinationIsNeverCountedAsRegistered) {
     const Name name("n");
     named.storeShortcut(cmdK, name);
-    carbon.unregisterShortcut(cmdK); // as if the system lost it
+    hotKeys.unregisterShortcut(cmdK); // as if the system lost it
     named.disable({name});
     registrar.refuse(kCodeK, kCommand);
     EXPECT_EQ(named.onKeyDown(name, record("n")), HotKeyStatus::Conflict);
@@ -230,6 +230,6 @@ TEST_F(Named, NamesCompareByTextAndIsEnabledFollowsTheSwitch) {
     const Name name("n");
     named.storeShortcut(cmdK, name);
     EXPECT_TRUE(named.isEnabled(name));
-    carbon.setEnabled(false);
+    hotKeys.setEnabled(false);
     EXPECT_FALSE(named.isEnabled(name));
 }

@@ -34,7 +34,7 @@ protected:
     void TearDown() override { EXPECT_TRUE(violations.empty()) << violations.front().toStdString(); }
 
     void map(int id, std::int16_t held, E primary, std::optional<QString> device = std::nullopt) {
-        ASSERT_TRUE(coordinator.index().insert({sessionUuid(id), held, primary, device}));
+        ASSERT_TRUE(index.insert({sessionUuid(id), held, primary, device}));
     }
     Coordinator::Decision down(const QString& device, std::int16_t button, Press press = physicalPress) {
         return coordinator.beginCandidate(device, button, press, policy);
@@ -42,7 +42,8 @@ protected:
 
     static inline const Press physicalPress{{120, 240}, 0x100000, 1, false};
     static inline const Press virtualPress{{5, 6}, 0, 1, true};
-    Coordinator coordinator;
+    ComposedMappingIndex index;
+    Coordinator coordinator{index};
     FakePolicy policy;
     std::vector<QString> violations;
 };
@@ -160,10 +161,11 @@ TEST(ComposedTieBreaks, WheelCandidates) {
          3},
     };
     for (const auto& c : cases) {
-        Coordinator coordinator;
+        ComposedMappingIndex index;
+        Coordinator coordinator{index};
         FakePolicy policy;
         for (const auto& [id, held, device] : c.mappings)
-            coordinator.index().insert({sessionUuid(id), held, E::wheelUp(), device});
+            index.insert({sessionUuid(id), held, E::wheelUp(), device});
         for (auto held : c.heldOrder)
             coordinator.beginCandidate("A", held, {}, policy);
         EXPECT_EQ(coordinator.handleWheel(E::wheelUp(), "A", policy),
@@ -248,9 +250,10 @@ TEST_F(ComposedSessions, CloseReplaysOrSwallowsEveryHeldPressAndSaysWhich) {
     for (const Case c :
          {Case{Coordinator::ClosePolicy::replayPresses, Closed::Disposition::replay, false},
           Case{Coordinator::ClosePolicy::swallowReleases, Closed::Disposition::swallowRelease, true}}) {
-        Coordinator fresh;
-        fresh.index().insert({sessionUuid(1), 3, E::buttonClick(1), std::nullopt});
-        fresh.index().insert({sessionUuid(2), 4, E::buttonClick(1), std::nullopt});
+        ComposedMappingIndex freshIndex;
+        Coordinator fresh{freshIndex};
+        freshIndex.insert({sessionUuid(1), 3, E::buttonClick(1), std::nullopt});
+        freshIndex.insert({sessionUuid(2), 4, E::buttonClick(1), std::nullopt});
         fresh.beginCandidate("A", 3, physicalPress, policy);
         fresh.beginCandidate("A", 4, virtualPress, policy);
         const auto closed = fresh.closeSessions(std::nullopt, c.policy);

@@ -39,21 +39,14 @@ MouseProfile::MouseButton profileButton(std::int64_t id, std::int64_t cid, const
     return b;
 }
 
-class RawMonitorFixture : public ::testing::Test {
+// Records what the monitor reports.
+class RawMonitorFixture : public ::testing::Test, public HIDRawMonitorOutputs {
 protected:
     RawMonitorFixture() {
         HIDRawMonitor::Environment env;
         env.hidManager = &hids;
-        env.connectedDevices = [this] { return mice; };
-        env.rawPressHint = [this](std::int16_t b, const QString& d, bool down, std::optional<double> at) {
-            hints.push_back({b, d, down});
-            hintTimes.push_back(at);
-        };
-        env.scrollHint = [this](const QString& d, std::optional<bool> pan) { scrolls.emplace_back(d, pan); };
-        env.publishVirtualButton = [this](const RawInputEvent& e) { virtuals.push_back(e); };
-        env.startVirtualButtons = [this] { ++virtualStarts; };
         env.now = [] { return QDateTime::fromSecsSinceEpoch(1000); };
-        monitor = std::make_unique<HIDRawMonitor>(env);
+        monitor = std::make_unique<HIDRawMonitor>(env, *this);
         monitor->subscribeRawEvents([this](const HIDRawEvent& e) { published.push_back(e); });
     }
     void startWith(const std::shared_ptr<SimHIDDevice>& device) {
@@ -65,6 +58,16 @@ protected:
                        HIDElementType type = HIDElementType::inputMisc) {
         return {page, usage, type, false, 100 + usage};
     }
+
+    std::vector<MouseDevice> connectedDevices() const override { return mice; }
+    void rawPressHint(std::int16_t b, const QString& d, bool down, std::optional<double> at) override {
+        hints.push_back({b, d, down});
+        hintTimes.push_back(at);
+    }
+    void identificationButton(std::int16_t, const QString&, bool) override {}
+    void scrollHint(const QString& d, std::optional<bool> pan) override { scrolls.emplace_back(d, pan); }
+    void publishVirtualButton(const RawInputEvent& e) override { virtuals.push_back(e); }
+    void startVirtualButtons() override { ++virtualStarts; }
 
     SimHIDManager hids;
     std::vector<MouseDevice> mice;

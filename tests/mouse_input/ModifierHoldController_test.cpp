@@ -96,12 +96,11 @@ TEST(ModifierHoldControllerLifetime, DestructionReleasesEveryHold) {
     EXPECT_EQ(posts[1], std::make_pair(ModifierKey::control, std::uint64_t(0)));
 }
 
-TEST(ModifierHoldControllerPosting, FlagsChangedEventWithoutMarker) {
+TEST(ModifierHoldControllerPosting, OneFlagsChangedEventAndAFailureLogged) {
     SimKeyEventPoster poster;
     ModifierHoldController::postFlagsChanged(poster, ModifierKey::function, 0x20000);
     ASSERT_EQ(poster.posted.size(), 1u);
-    EXPECT_EQ(poster.posted[0].source, KeyEventSourceState::hidSystem);
-    EXPECT_EQ(poster.posted[0].event, (SyntheticKeyEvent{KeyEventKind::flagsChanged, 63, 0x20000, 0}));
+    EXPECT_EQ(poster.posted[0], (SyntheticKeyEvent{KeyEventKind::flagsChanged, 63, 0x20000}));
     poster.failCreation = true;
     ModifierHoldController::postFlagsChanged(poster, ModifierKey::shift, 0);
     EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).value(0).endsWith(

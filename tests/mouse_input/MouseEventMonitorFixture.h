@@ -55,6 +55,26 @@ public:
     }
 };
 
+// The frontmost application a test names (it reads the test's variable).
+class TestFrontmost final : public FrontmostApplication {
+public:
+    explicit TestFrontmost(const std::optional<QString>& value) : value_(value) {}
+    std::optional<QString> bundleID() const override { return value_; }
+
+private:
+    const std::optional<QString>& value_;
+};
+
+// Counts the diversion re-evaluations the monitor asks for.
+class CountingDiversion final : public ButtonDiversion {
+public:
+    explicit CountingDiversion(int& count) : count_(count) {}
+    void refreshDivertReaders() override { ++count_; }
+
+private:
+    int& count_;
+};
+
 class MonitorFixture : public ::testing::Test {
 public:
     MonitorFixture() {
@@ -67,9 +87,9 @@ public:
         env.taps = &taps;
         env.modifierHolds = &holds;
         env.masterSwitch = &master;
-        env.hooks.frontmostBundleID = [this] { return frontmost; };
+        env.frontmost = &frontmostApp_;
+        env.diversion = &diversion_;
         env.hooks.isAccessibilityTrusted = [this] { return trusted; };
-        env.hooks.refreshDivertReaders = [this] { ++divertEvaluations; };
         monitor = std::make_unique<MouseEventMonitor>(env);
         monitor->setAppOverrideLookup(&overrides);
     }
@@ -163,6 +183,8 @@ public:
     std::unique_ptr<MouseEventMonitor> monitor;
 
 private:
+    TestFrontmost frontmostApp_{frontmost};
+    CountingDiversion diversion_{divertEvaluations};
     QString marker_;
 };
 

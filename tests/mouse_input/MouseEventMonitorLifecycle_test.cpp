@@ -252,6 +252,31 @@ TEST_F(MonitorLifecycle, TableChangesInOneTurnCauseOneDiversionEvaluation) {
     EXPECT_EQ(divertEvaluations, 2);
 }
 
+// Composed mappings coming and going re-decide smooth scrolling after the turn, as the activation says.
+TEST_F(MonitorLifecycle, ComposedTableChangesSwitchSmoothScrolling) {
+    struct Activation final : SmoothScrollActivation {
+        bool run = true;
+        std::vector<QString> calls;
+        bool shouldRun() const override { return run; }
+        void start() override { calls.push_back(QStringLiteral("start")); }
+        void stop() override { calls.push_back(QStringLiteral("stop")); }
+    } activation;
+    monitor->setSmoothScrollActivation(&activation);
+    const QUuid id = addComposed("zoom", 3, ComposedPrimaryEvent::wheelUp());
+    EXPECT_TRUE(activation.calls.empty());
+    settle();
+    EXPECT_EQ(activation.calls, std::vector<QString>{"start"});
+    activation.run = false;
+    addClick("plain", 4);
+    monitor->removeHandler(QUuid::createUuid()); // not composed: nothing to re-decide
+    settle();
+    EXPECT_EQ(activation.calls, std::vector<QString>{"start"});
+    monitor->removeHandler(id);
+    settle();
+    EXPECT_EQ(activation.calls, (std::vector<QString>{"start", "stop"}));
+    monitor->setSmoothScrollActivation(nullptr);
+}
+
 TEST_F(MonitorLifecycle, HandlersRunAfterTheCallbackReturnsAndTheirErrorsAreDropped) {
     monitor->registerHandler(QUuid::createUuid(),
                              {3, 0, 1, HandlerRoutingScope::any(), false, [] { return throwingRun(); }});

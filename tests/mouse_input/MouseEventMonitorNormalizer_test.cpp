@@ -7,15 +7,15 @@
 namespace velmora {
 namespace {
 
-struct NormalizerFixture : ::testing::Test {
-    NormalizerFixture() {
-        SettingsStore::shared().setSessionDiagnosticsEnabled(true);
-        normalizer.onDiagnostic = [this](const QString& m) { diagnostics.push_back(m); };
-        normalizer.hasMappedHandler = [](std::int16_t button, const QString&) { return button == 4; };
-    }
+// Button 4 is mapped; diagnostics are kept.
+struct NormalizerFixture : ::testing::Test, MouseInputNormalizer::Owner {
+    NormalizerFixture() { SettingsStore::shared().setSessionDiagnosticsEnabled(true); }
     ~NormalizerFixture() override { SettingsStore::shared().setSessionDiagnosticsEnabled(false); }
+    bool hasMappedHandler(std::int16_t button, const QString&) const override { return button == 4; }
+    void normalizerDiagnostic(const QString& message) override { diagnostics.push_back(message); }
+
     ManualClock clock;
-    MouseInputNormalizer normalizer{clock};
+    MouseInputNormalizer normalizer{clock, *this};
     std::vector<QString> diagnostics;
 };
 

@@ -30,6 +30,32 @@ using namespace velmora::testing;
 
 namespace {
 
+// The device manager's part: one connected mouse; its raw presses tell the monitor which mouse pressed.
+class EvdevRawOutputs final : public HIDRawMonitorOutputs {
+public:
+    explicit EvdevRawOutputs(std::unique_ptr<MouseEventMonitor>& monitor) : monitor_(monitor) {}
+    std::vector<MouseDevice> connectedDevices() const override {
+        MouseDevice device;
+        device.id = QStringLiteral("046d-c52b-4A2F19C0");
+        device.logicalDeviceID = device.id;
+        device.vendorID = 0x046d;
+        device.productID = 0xc52b;
+        device.deviceName = QStringLiteral("Logi Test Mouse");
+        return std::vector{device};
+    }
+    void rawPressHint(std::int16_t button, const QString& deviceID, bool isDown,
+                      std::optional<double> eventTime) override {
+        monitor_->inputNormalizer().recordRawHint(button, deviceID, isDown, eventTime);
+    }
+    void identificationButton(std::int16_t, const QString&, bool) override {}
+    void scrollHint(const QString&, std::optional<bool>) override {}
+    void publishVirtualButton(const RawInputEvent&) override {}
+    void startVirtualButtons() override {}
+
+private:
+    std::unique_ptr<MouseEventMonitor>& monitor_;
+};
+
 // The mouse path of the program in this process over the fake kernel: the evdev taps, the uinput
 // keyboard as the key poster, a store, the monitor (real clock and timers) and the dispatcher, and the
 // raw HID monitor over the evdev HID manager telling which mouse pressed (the device manager's part is
@@ -64,20 +90,7 @@ protected:
 
         HIDRawMonitor::Environment rawEnv;
         rawEnv.hidManager = &hidManager;
-        rawEnv.connectedDevices = [] {
-            MouseDevice device;
-            device.id = QStringLiteral("046d-c52b-4A2F19C0");
-            device.logicalDeviceID = device.id;
-            device.vendorID = 0x046d;
-            device.productID = 0xc52b;
-            device.deviceName = QStringLiteral("Logi Test Mouse");
-            return std::vector{device};
-        };
-        rawEnv.rawPressHint = [this](std::int16_t button, const QString& deviceID, bool isDown,
-                                     std::optional<double> eventTime) {
-            monitor->inputNormalizer().recordRawHint(button, deviceID, isDown, eventTime);
-        };
-        rawMonitor = std::make_unique<HIDRawMonitor>(std::move(rawEnv));
+        rawMonitor = std::make_unique<HIDRawMonitor>(std::move(rawEnv), rawOutputs);
         rawMonitor->acquire();
     }
     void TearDown() override {
@@ -137,6 +150,7 @@ protected:
     std::unique_ptr<MouseEventMonitor> monitor;
     std::unique_ptr<ActionDispatcher> dispatcher;
     EvdevHIDManager hidManager{kernel};
+    EvdevRawOutputs rawOutputs{monitor};
     std::unique_ptr<HIDRawMonitor> rawMonitor;
 };
 

@@ -58,8 +58,7 @@ TEST(UinputKeyPosting, ShortcutsPressTheirModifiersAroundTheKeyAndFlagsChangesHo
     UinputKeyEventPoster poster(keyboard);
     ASSERT_TRUE(poster.isAccessibilityTrusted());
     const std::uint64_t command = 0x100000, shift = 0x20000;
-    EXPECT_EQ(poster.post(KeyEventSourceState::hidSystem,
-                          {{KeyEventKind::keyDown, 0x08, command}, {KeyEventKind::keyUp, 0x08, command}}),
+    EXPECT_EQ(poster.post({{KeyEventKind::keyDown, 0x08, command}, {KeyEventKind::keyUp, 0x08, command}}),
               KeyPostResult::posted);
     EXPECT_EQ(uinputKeysTyped(kernel), (std::vector<std::pair<int, int>>{
                                            {KEY_LEFTMETA, 1}, {KEY_C, 1}, {KEY_C, 0}, {KEY_LEFTMETA, 0}}));
@@ -68,16 +67,13 @@ TEST(UinputKeyPosting, ShortcutsPressTheirModifiersAroundTheKeyAndFlagsChangesHo
     EXPECT_EQ(devices[0].name, kKeyboardName);
     EXPECT_TRUE(devices[0].keys.contains(KEY_PLAYPAUSE));
 
-    EXPECT_EQ(poster.post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, 0x38, shift}}),
-              KeyPostResult::posted);
+    EXPECT_EQ(poster.post({{KeyEventKind::flagsChanged, 0x38, shift}}), KeyPostResult::posted);
     EXPECT_EQ(poster.currentModifierFlags(), shift);
-    EXPECT_EQ(poster.post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, 0x38, 0}}),
-              KeyPostResult::posted);
+    EXPECT_EQ(poster.post({{KeyEventKind::flagsChanged, 0x38, 0}}), KeyPostResult::posted);
     EXPECT_EQ(poster.currentModifierFlags(), 0u);
     EXPECT_EQ(uinputKeysTyped(kernel).back(), std::pair(KEY_LEFTSHIFT, 0));
 
-    EXPECT_EQ(poster.post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x34, 0}}),
-              KeyPostResult::unmappable);
+    EXPECT_EQ(poster.post({{KeyEventKind::keyDown, 0x34, 0}}), KeyPostResult::unmappable);
     UinputMediaKeyPoster media(keyboard);
     MediaKeyEvent play;
     play.keyType = 16;
@@ -127,7 +123,7 @@ TEST(UinputKeyPosting, APlanWithAnUnpostableKeyPostsNothing) {
     for (const auto& c : cases) {
         FakeInputKernel kernel;
         UinputKeyEventPoster poster(std::make_shared<UinputKeyboard>(kernel));
-        EXPECT_EQ(poster.post(KeyEventSourceState::hidSystem, c.events), c.result) << c.name;
+        EXPECT_EQ(poster.post(c.events), c.result) << c.name;
         EXPECT_EQ(uinputKeysTyped(kernel), c.typed) << c.name;
     }
 }
@@ -138,8 +134,7 @@ TEST(UinputKeyPosting, WithoutWriteAccessToUinputNothingIsPostedAndTrustIsMissin
     auto keyboard = std::make_shared<UinputKeyboard>(kernel);
     UinputKeyEventPoster poster(keyboard);
     EXPECT_FALSE(poster.isAccessibilityTrusted());
-    EXPECT_EQ(poster.post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x08, 0}}),
-              KeyPostResult::sourceUnavailable);
+    EXPECT_EQ(poster.post({{KeyEventKind::keyDown, 0x08, 0}}), KeyPostResult::sourceUnavailable);
     EXPECT_FALSE(UinputMediaKeyPoster(keyboard).canCreateEventSource());
     EXPECT_TRUE(kernel.virtualDevices().empty());
 }

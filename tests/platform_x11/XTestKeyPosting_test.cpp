@@ -1,6 +1,5 @@
 #include "core/Clock.h"
 #include "platform/MediaKeyPoster.h"
-#include "platform/OwnEventMarker.h"
 #include "platform/linux/MacKeysymTable.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11OwnEventLedger.h"
@@ -54,9 +53,8 @@ protected:
 
 TEST_F(XTestKeyPosting, CommandShortcutArrivesAsSuperWithItsModifierAndIsRecognisedAsOwn) {
     EXPECT_TRUE(poster->isAccessibilityTrusted());
-    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem,
-                           {{KeyEventKind::keyDown, 0x08, commandFlags, ownEventMarker},
-                            {KeyEventKind::keyUp, 0x08, commandFlags, ownEventMarker}}),
+    ASSERT_EQ(poster->post(
+                  {{KeyEventKind::keyDown, 0x08, commandFlags}, {KeyEventKind::keyUp, 0x08, commandFlags}}),
               KeyPostResult::posted);
 
     const XEvent super = waitKey(KeyPress, XK_Super_L);
@@ -80,42 +78,36 @@ TEST_F(XTestKeyPosting, CommandShortcutArrivesAsSuperWithItsModifierAndIsRecogni
 
 TEST_F(XTestKeyPosting, FlagsChangedEventsHoldTheirModifierUntilReleased) {
     // Control held around Left, as a system shortcut is posted.
-    ASSERT_EQ(
-        poster->post(KeyEventSourceState::combinedSession, {{KeyEventKind::flagsChanged, 0x3B, controlFlags},
-                                                            {KeyEventKind::keyDown, 0x7B, controlFlags},
-                                                            {KeyEventKind::keyUp, 0x7B, controlFlags},
-                                                            {KeyEventKind::flagsChanged, 0x3B, 0}}),
-        KeyPostResult::posted);
+    ASSERT_EQ(poster->post({{KeyEventKind::flagsChanged, 0x3B, controlFlags},
+                            {KeyEventKind::keyDown, 0x7B, controlFlags},
+                            {KeyEventKind::keyUp, 0x7B, controlFlags},
+                            {KeyEventKind::flagsChanged, 0x3B, 0}}),
+              KeyPostResult::posted);
     const XEvent left = waitKey(KeyPress, XK_Left);
     ASSERT_EQ(left.type, KeyPress);
     EXPECT_TRUE(left.xkey.state & masks.control);
     EXPECT_EQ(waitKey(KeyRelease, XK_Control_L).type, KeyRelease);
 
     // A hold across calls, as the modifier-hold controller does it.
-    ASSERT_EQ(
-        poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, 0x37, commandFlags}}),
-        KeyPostResult::posted);
+    ASSERT_EQ(poster->post({{KeyEventKind::flagsChanged, 0x37, commandFlags}}), KeyPostResult::posted);
     EXPECT_EQ(poster->currentModifierFlags(), 0x100000u);
-    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x00, commandFlags},
-                                                            {KeyEventKind::keyUp, 0x00, commandFlags}}),
+    ASSERT_EQ(poster->post(
+                  {{KeyEventKind::keyDown, 0x00, commandFlags}, {KeyEventKind::keyUp, 0x00, commandFlags}}),
               KeyPostResult::posted);
     EXPECT_EQ(poster->currentModifierFlags(), 0x100000u) << "the key must not release a held modifier";
-    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, 0x37, 0}}),
-              KeyPostResult::posted);
+    ASSERT_EQ(poster->post({{KeyEventKind::flagsChanged, 0x37, 0}}), KeyPostResult::posted);
     EXPECT_EQ(poster->currentModifierFlags(), 0u);
 }
 
 TEST_F(XTestKeyPosting, APlanWithAnUnmappableKeyPostsNothingAndMissingKeysymsGetASpareKeycode) {
-    EXPECT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::flagsChanged, 0x3F, 0x800000}}),
-              KeyPostResult::unmappable)
+    EXPECT_EQ(poster->post({{KeyEventKind::flagsChanged, 0x3F, 0x800000}}), KeyPostResult::unmappable)
         << "Fn has no X key: nothing to post";
-    EXPECT_EQ(poster->post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x3F, 0},
-                                                            {KeyEventKind::keyDown, 0x01, 0},
-                                                            {KeyEventKind::keyUp, 0x01, 0}}),
+    EXPECT_EQ(poster->post({{KeyEventKind::keyDown, 0x3F, 0},
+                            {KeyEventKind::keyDown, 0x01, 0},
+                            {KeyEventKind::keyUp, 0x01, 0}}),
               KeyPostResult::unmappable)
         << "the rest of a plan is not posted without the key it cannot map";
-    EXPECT_EQ(poster->post(KeyEventSourceState::hidSystem,
-                           {{KeyEventKind::keyDown, 0x08, 0x800000}, {KeyEventKind::keyUp, 0x08, 0x800000}}),
+    EXPECT_EQ(poster->post({{KeyEventKind::keyDown, 0x08, 0x800000}, {KeyEventKind::keyUp, 0x08, 0x800000}}),
               KeyPostResult::unmappable)
         << "Fn+C must not type a bare c";
     client->drain();
@@ -123,17 +115,15 @@ TEST_F(XTestKeyPosting, APlanWithAnUnmappableKeyPostsNothingAndMissingKeysymsGet
         EXPECT_FALSE(e.type == KeyPress || e.type == KeyRelease) << "a key arrived: " << e.xkey.keycode;
 
     // Fn around F5 is F5: the Mac Fn layer reaches it by itself.
-    ASSERT_EQ(
-        poster->post(KeyEventSourceState::combinedSession, {{KeyEventKind::flagsChanged, 0x3F, 0x800000},
-                                                            {KeyEventKind::keyDown, 0x60, 0x800000},
-                                                            {KeyEventKind::keyUp, 0x60, 0x800000},
-                                                            {KeyEventKind::flagsChanged, 0x3F, 0}}),
-        KeyPostResult::posted);
+    ASSERT_EQ(poster->post({{KeyEventKind::flagsChanged, 0x3F, 0x800000},
+                            {KeyEventKind::keyDown, 0x60, 0x800000},
+                            {KeyEventKind::keyUp, 0x60, 0x800000},
+                            {KeyEventKind::flagsChanged, 0x3F, 0}}),
+              KeyPostResult::posted);
     EXPECT_EQ(waitKey(KeyRelease, XK_F5).type, KeyRelease);
 
     // Xvfb's keymap has no F13: it is bound to an unused keycode and typed there.
-    ASSERT_EQ(poster->post(KeyEventSourceState::hidSystem,
-                           {{KeyEventKind::keyDown, 0x69, 0}, {KeyEventKind::keyUp, 0x69, 0}}),
+    ASSERT_EQ(poster->post({{KeyEventKind::keyDown, 0x69, 0}, {KeyEventKind::keyUp, 0x69, 0}}),
               KeyPostResult::posted);
     EXPECT_EQ(waitKey(KeyPress, XK_F13).type, KeyPress);
 }
@@ -163,8 +153,7 @@ TEST(XTestKeyPostingWithoutDisplay, ReportsTheSourceUnavailable) {
     XTestMediaKeyPoster media(injector);
     EXPECT_FALSE(poster.isAccessibilityTrusted());
     EXPECT_EQ(poster.currentModifierFlags(), 0u);
-    EXPECT_EQ(poster.post(KeyEventSourceState::hidSystem, {{KeyEventKind::keyDown, 0x08, 0}}),
-              KeyPostResult::sourceUnavailable);
+    EXPECT_EQ(poster.post({{KeyEventKind::keyDown, 0x08, 0}}), KeyPostResult::sourceUnavailable);
     EXPECT_FALSE(media.canCreateEventSource());
     EXPECT_FALSE(media.post(MediaKeyEvent{16, true, 0xA00}));
 }

@@ -62,7 +62,7 @@ std::uint64_t UinputKeyEventPoster::currentModifierFlags() {
     return flags;
 }
 
-KeyPostResult UinputKeyEventPoster::post(KeyEventSourceState, const std::vector<SyntheticKeyEvent>& events) {
+KeyPostResult UinputKeyEventPoster::post(const std::vector<SyntheticKeyEvent>& events) {
     if (!keyboard_->isAvailable()) return KeyPostResult::sourceUnavailable;
     if (const auto key = keyNeedingFn(events)) {
         logWarning(QStringLiteral("uinput_key_unmappable key_code=%1 reason=fn_has_no_linux_key").arg(*key));

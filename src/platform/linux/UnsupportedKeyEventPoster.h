@@ -10,9 +10,7 @@ public:
     bool isAccessibilityTrusted() override { return true; }
     void requestAccessibilityTrust() override {}
     std::uint64_t currentModifierFlags() override { return 0; }
-    KeyPostResult post(KeyEventSourceState, const std::vector<SyntheticKeyEvent>&) override {
-        return KeyPostResult::unsupported;
-    }
+    KeyPostResult post(const std::vector<SyntheticKeyEvent>&) override { return KeyPostResult::unsupported; }
 };
 
 } // namespace velmora

@@ -85,7 +85,7 @@ std::optional<unsigned> XTestKeyEventPoster::resolve(std::uint16_t macKeyCode) {
     return keycode;
 }
 
-KeyPostResult XTestKeyEventPoster::post(KeyEventSourceState, const std::vector<SyntheticKeyEvent>& events) {
+KeyPostResult XTestKeyEventPoster::post(const std::vector<SyntheticKeyEvent>& events) {
     if (!injector_->isAvailable()) return KeyPostResult::sourceUnavailable;
     if (const auto key = keyNeedingFn(events)) {
         logWarning(QStringLiteral("x11_key_unmappable key_code=%1 reason=fn_has_no_linux_key").arg(*key));

@@ -21,7 +21,7 @@ public:
     bool isAccessibilityTrusted() override;
     void requestAccessibilityTrust() override;
     std::uint64_t currentModifierFlags() override;
-    KeyPostResult post(KeyEventSourceState source, const std::vector<SyntheticKeyEvent>& events) override;
+    KeyPostResult post(const std::vector<SyntheticKeyEvent>& events) override;
 
 private:
     struct Planned {

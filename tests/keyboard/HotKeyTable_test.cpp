@@ -1,6 +1,6 @@
 #include "TestKeys.h"
 #include "core/DiagnosticStores.h"
-#include "keyboard/CarbonGlobalShortcuts.h"
+#include "keyboard/HotKeyTable.h"
 #include "platform/sim/SimHotKeyRegistrar.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +17,17 @@ QString lastLogLine() {
 
 struct HotKeys : ::testing::Test {
     SimHotKeyRegistrar registrar;
-    CarbonGlobalShortcuts carbon{registrar};
+    HotKeyTable table{registrar};
     std::vector<QString> fired;
 
-    CarbonGlobalShortcuts::Registration add(const Shortcut& shortcut, const QString& tag) {
-        return carbon.registerShortcut(
+    HotKeyTable::Registration add(const Shortcut& shortcut, const QString& tag) {
+        return table.registerShortcut(
             shortcut, [this, tag](const Shortcut&) { fired.push_back(tag + " down"); },
             [this, tag](const Shortcut&) { fired.push_back(tag + " up"); });
     }
     std::vector<std::int64_t> ids() const {
         std::vector<std::int64_t> result;
-        for (const auto& info : carbon.hotKeys())
+        for (const auto& info : table.hotKeys())
             result.push_back(info.hotKeyId);
         return result;
     }
@@ -69,12 +69,11 @@ TEST_F(HotKeys, PressAndReleaseReachTheCallbacksOfTheirRecord) {
 TEST_F(HotKeys, StaleIdsAndForeignSignaturesAreNotHandled) {
     add(Shortcut(kCodeK, kCommand), "k");
     const HotKeyEvent foreign{HotKeyId{0x41424344, 1}, KeyEventPhase::Down};
-    const HotKeyEvent stale{HotKeyId{CarbonGlobalShortcuts::hotKeySignature, 7}, KeyEventPhase::Down};
+    const HotKeyEvent stale{HotKeyId{HotKeyTable::hotKeySignature, 7}, KeyEventPhase::Down};
     EXPECT_FALSE(registrar.deliver(foreign));
     EXPECT_FALSE(registrar.deliver(stale));
-    carbon.unregisterShortcut(Shortcut(kCodeK, kCommand));
-    EXPECT_FALSE(
-        carbon.handleHotKeyEvent({HotKeyId{CarbonGlobalShortcuts::hotKeySignature, 1}, KeyEventPhase::Down}));
+    table.unregisterShortcut(Shortcut(kCodeK, kCommand));
+    EXPECT_FALSE(table.handleHotKeyEvent({HotKeyId{HotKeyTable::hotKeySignature, 1}, KeyEventPhase::Down}));
     EXPECT_TRUE(fired.empty());
 }
 
@@ -83,7 +82,7 @@ TEST_F(HotKeys, UnregisterRemovesEveryRecordOfTheCombinationOnly) {
     add(Shortcut(kCodeJ, kCommand), "other");
     add(Shortcut(kCodeK, kCommand), "second");
     add(Shortcut(kCodeK, kControl), "otherModifiers");
-    carbon.unregisterShortcut(Shortcut(kCodeK, kCommand));
+    table.unregisterShortcut(Shortcut(kCodeK, kCommand));
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{2, 4}));
     EXPECT_EQ(registrar.registeredWithSystem().size(), 2u);
     EXPECT_FALSE(registrar.idOf(kCodeK, kCommand));
@@ -92,11 +91,11 @@ TEST_F(HotKeys, UnregisterRemovesEveryRecordOfTheCombinationOnly) {
 TEST_F(HotKeys, SwitchingOffKeepsRecordsAndSwitchingOnRegistersThemUnderTheirOldIds) {
     add(Shortcut(kCodeK, kCommand), "k");
     add(Shortcut(kCodeJ, kCommand), "j");
-    carbon.setEnabled(false);
+    table.setEnabled(false);
     EXPECT_TRUE(registrar.registeredWithSystem().empty());
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{1, 2}));
     EXPECT_FALSE(registrar.press(kCodeK, kCommand));
-    carbon.setEnabled(true);
+    table.setEnabled(true);
     EXPECT_EQ(registrar.idOf(kCodeK, kCommand), 1u);
     EXPECT_EQ(registrar.idOf(kCodeJ, kCommand), 2u);
     EXPECT_TRUE(registrar.press(kCodeK, kCommand));
@@ -105,21 +104,21 @@ TEST_F(HotKeys, SwitchingOffKeepsRecordsAndSwitchingOnRegistersThemUnderTheirOld
 
 TEST_F(HotKeys, WritingTheCurrentEnabledValueDoesNotRunTheModeSwitch) {
     add(Shortcut(kCodeK, kCommand), "k");
-    carbon.setEnabled(false);
+    table.setEnabled(false);
     registrar.refuse(kCodeK, kCommand);
-    carbon.setEnabled(true); // refused: the record waits off the system
+    table.setEnabled(true); // refused: the record waits off the system
     registrar.accept(kCodeK, kCommand);
     const int calls = registrar.registerCalls() + registrar.unregisterCalls();
-    carbon.setEnabled(true); // a mode switch would register it now
+    table.setEnabled(true); // a mode switch would register it now
     EXPECT_EQ(registrar.registerCalls() + registrar.unregisterCalls(), calls);
     EXPECT_FALSE(registrar.idOf(kCodeK, kCommand));
 }
 
 TEST_F(HotKeys, BeforeAnyRegistrationModeChangesTouchNothing) {
-    carbon.startObservingMenuTracking();
-    carbon.setEnabled(false);
+    table.startObservingMenuTracking();
+    table.setEnabled(false);
     registrar.beginMenuTracking();
-    EXPECT_TRUE(carbon.isMenuOpen());
+    EXPECT_TRUE(table.isMenuOpen());
     EXPECT_FALSE(registrar.sinkInstalled());
     EXPECT_EQ(registrar.unregisterCalls(), 0);
     // The first registration installs the handler and applies the current mode.
@@ -141,7 +140,7 @@ TEST_F(HotKeys, AFailedHandlerInstallIsRetriedByTheNextRegistration) {
 
 TEST_F(HotKeys, WhileAMenuIsOpenRegisteredCombinationsAreTakenFromItsKeys) {
     add(Shortcut(kCodeK, kCommand), "k");
-    carbon.startObservingMenuTracking();
+    table.startObservingMenuTracking();
     registrar.beginMenuTracking();
     EXPECT_TRUE(registrar.registeredWithSystem().empty()); // handed back to the system
     EXPECT_TRUE(registrar.deliversRawKeys());
@@ -169,36 +168,36 @@ TEST_F(HotKeys, WhileAMenuIsOpenRegisteredCombinationsAreTakenFromItsKeys) {
 
 TEST_F(HotKeys, ARefusedReRegistrationKeepsTheRecordForTheNextSwitch) {
     add(Shortcut(kCodeK, kCommand), "k");
-    carbon.setEnabled(false);
+    table.setEnabled(false);
     registrar.refuse(kCodeK, kCommand);
-    carbon.setEnabled(true);
+    table.setEnabled(true);
     EXPECT_TRUE(lastLogLine().endsWith(QString::fromUtf8("Error registering hotkey ⌘K: -9878")));
-    ASSERT_EQ(carbon.hotKeys().size(), 1u);
-    EXPECT_FALSE(carbon.hotKeys().front().isRegisteredWithSystem);
+    ASSERT_EQ(table.hotKeys().size(), 1u);
+    EXPECT_FALSE(table.hotKeys().front().isRegisteredWithSystem);
     registrar.accept(kCodeK, kCommand);
-    carbon.setEnabled(false);
-    carbon.setEnabled(true);
+    table.setEnabled(false);
+    table.setEnabled(true);
     EXPECT_EQ(registrar.idOf(kCodeK, kCommand), 1u);
     EXPECT_TRUE(registrar.press(kCodeK, kCommand));
     EXPECT_EQ(fired, std::vector<QString>{"k down"});
 }
 
 TEST_F(HotKeys, ACallbackMayUnregisterItsOwnCombination) {
-    carbon.registerShortcut(
+    table.registerShortcut(
         Shortcut(kCodeK, kCommand),
         [this](const Shortcut& s) {
-            carbon.unregisterShortcut(s);
+            table.unregisterShortcut(s);
             fired.push_back("gone");
         },
         nullptr);
     EXPECT_TRUE(registrar.press(kCodeK, kCommand));
     EXPECT_EQ(fired, std::vector<QString>{"gone"});
-    EXPECT_TRUE(carbon.hotKeys().empty());
+    EXPECT_TRUE(table.hotKeys().empty());
 }
 
 TEST_F(HotKeys, SystemShortcutsAreTheEnabledEntriesNormalised) {
-    EXPECT_TRUE(carbon.systemShortcuts().empty());
+    EXPECT_TRUE(table.systemShortcuts().empty());
     registrar.setSystemHotKeys(
         std::vector<SystemHotKey>{{true, 49, 0x100 | 0x400}, {false, 48, 0x100}, {true, 49, 0x100}});
-    EXPECT_EQ(carbon.systemShortcuts(), (std::vector<Shortcut>{Shortcut(49, 0x100), Shortcut(49, 0x100)}));
+    EXPECT_EQ(table.systemShortcuts(), (std::vector<Shortcut>{Shortcut(49, 0x100), Shortcut(49, 0x100)}));
 }

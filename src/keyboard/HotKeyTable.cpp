@@ -1,4 +1,4 @@
-#include "keyboard/CarbonGlobalShortcuts.h"
+#include "keyboard/HotKeyTable.h"
 
 #include "core/AppLog.h"
 #include "core/MainThread.h"
@@ -16,22 +16,22 @@ bool fitsSystem(std::int64_t value) {
 }
 } // namespace
 
-CarbonGlobalShortcuts::CarbonGlobalShortcuts(HotKeyRegistrar& registrar) : registrar_(registrar) {}
+HotKeyTable::HotKeyTable(HotKeyRegistrar& registrar) : registrar_(registrar) {}
 
-CarbonGlobalShortcuts::~CarbonGlobalShortcuts() {
+HotKeyTable::~HotKeyTable() {
     if (observingMenuTracking_) registrar_.observeMenuTracking(nullptr);
 }
 
-CarbonGlobalShortcuts& CarbonGlobalShortcuts::shared() {
+HotKeyTable& HotKeyTable::shared() {
     static UnsupportedHotKeyRegistrar unsupported;
-    static CarbonGlobalShortcuts instance(Platform::current().hotKeyRegistrar
-                                              ? *Platform::current().hotKeyRegistrar
-                                              : static_cast<HotKeyRegistrar&>(unsupported));
+    static HotKeyTable instance(Platform::current().hotKeyRegistrar
+                                    ? *Platform::current().hotKeyRegistrar
+                                    : static_cast<HotKeyRegistrar&>(unsupported));
     return instance;
 }
 
-CarbonGlobalShortcuts::Registration
-CarbonGlobalShortcuts::registerShortcut(const Shortcut& shortcut, Callback onKeyDown, Callback onKeyUp) {
+HotKeyTable::Registration HotKeyTable::registerShortcut(const Shortcut& shortcut, Callback onKeyDown,
+                                                        Callback onKeyUp) {
     assertMainThread();
     // The id is used up first, so a refused attempt never hands its id to a later registration.
     const std::int64_t hotKeyId = ++lastHotKeyId_;
@@ -45,7 +45,7 @@ CarbonGlobalShortcuts::registerShortcut(const Shortcut& shortcut, Callback onKey
     return {status, hotKeyId};
 }
 
-HotKeyStatus CarbonGlobalShortcuts::registerWithSystem(const Shortcut& shortcut, std::int64_t hotKeyId) {
+HotKeyStatus HotKeyTable::registerWithSystem(const Shortcut& shortcut, std::int64_t hotKeyId) {
     // The system takes 32-bit unsigned values; anything else is refused before asking.
     if (!fitsSystem(shortcut.carbonKeyCode) || !fitsSystem(shortcut.carbonModifiers) || !fitsSystem(hotKeyId))
         return HotKeyStatus::Invalid;
@@ -54,13 +54,13 @@ HotKeyStatus CarbonGlobalShortcuts::registerWithSystem(const Shortcut& shortcut,
                                      HotKeyId{hotKeySignature, static_cast<std::uint32_t>(hotKeyId)});
 }
 
-void CarbonGlobalShortcuts::logRegistrationError(const Shortcut& shortcut, HotKeyStatus status) const {
+void HotKeyTable::logRegistrationError(const Shortcut& shortcut, HotKeyStatus status) const {
     AppLog::shared().log(DiagnosticLogLevel::Error, QStringLiteral("Error registering hotkey ") +
                                                         shortcut.description() + QStringLiteral(": ") +
                                                         QString::number(statusCode(status)));
 }
 
-void CarbonGlobalShortcuts::installEventHandlerIfNeeded() {
+void HotKeyTable::installEventHandlerIfNeeded() {
     if (eventHandlerInstalled_) return;
     // A failed installation is retried by the next successful registration.
     if (!registrar_.installEventSink(*this)) return;
@@ -68,7 +68,7 @@ void CarbonGlobalShortcuts::installEventHandlerIfNeeded() {
     updateEventHandler();
 }
 
-void CarbonGlobalShortcuts::unregisterShortcut(const Shortcut& shortcut) {
+void HotKeyTable::unregisterShortcut(const Shortcut& shortcut) {
     assertMainThread();
     for (auto it = hotKeys_.begin(); it != hotKeys_.end();) {
         if (it->second.shortcut != shortcut) {
@@ -81,26 +81,26 @@ void CarbonGlobalShortcuts::unregisterShortcut(const Shortcut& shortcut) {
     }
 }
 
-void CarbonGlobalShortcuts::setEnabled(bool enabled) {
+void HotKeyTable::setEnabled(bool enabled) {
     assertMainThread();
     if (enabled == enabled_) return;
     enabled_ = enabled;
     updateEventHandler();
 }
 
-void CarbonGlobalShortcuts::setMenuOpen(bool open) {
+void HotKeyTable::setMenuOpen(bool open) {
     if (open == menuOpen_) return;
     menuOpen_ = open;
     updateEventHandler();
 }
 
-void CarbonGlobalShortcuts::startObservingMenuTracking() {
+void HotKeyTable::startObservingMenuTracking() {
     if (observingMenuTracking_) return;
     observingMenuTracking_ = true;
     registrar_.observeMenuTracking([this](bool open) { setMenuOpen(open); });
 }
 
-void CarbonGlobalShortcuts::updateEventHandler() {
+void HotKeyTable::updateEventHandler() {
     if (!eventHandlerInstalled_) return;
     if (enabled_ && !menuOpen_) {
         registerAllHotKeys();
@@ -114,7 +114,7 @@ void CarbonGlobalShortcuts::updateEventHandler() {
     }
 }
 
-void CarbonGlobalShortcuts::registerAllHotKeys() {
+void HotKeyTable::registerAllHotKeys() {
     for (auto& [hotKeyId, hotKey] : hotKeys_) {
         if (hotKey.onSystem) continue;
         const HotKeyStatus status = registerWithSystem(hotKey.shortcut, hotKeyId);
@@ -127,7 +127,7 @@ void CarbonGlobalShortcuts::registerAllHotKeys() {
     }
 }
 
-void CarbonGlobalShortcuts::unregisterAllHotKeys() {
+void HotKeyTable::unregisterAllHotKeys() {
     for (auto& [hotKeyId, hotKey] : hotKeys_) {
         if (!hotKey.onSystem) continue;
         registrar_.unregisterHotKey(HotKeyId{hotKeySignature, std::uint32_t(hotKeyId)});
@@ -135,12 +135,12 @@ void CarbonGlobalShortcuts::unregisterAllHotKeys() {
     }
 }
 
-void CarbonGlobalShortcuts::run(const Callback& callback, const Shortcut& shortcut) {
+void HotKeyTable::run(const Callback& callback, const Shortcut& shortcut) {
     // A copy: the callback may unregister its own record.
     if (Callback copy = callback) copy(shortcut);
 }
 
-bool CarbonGlobalShortcuts::handleHotKeyEvent(const HotKeyEvent& event) {
+bool HotKeyTable::handleHotKeyEvent(const HotKeyEvent& event) {
     if (event.hotKeyId.signature != hotKeySignature) return false;
     const auto it = hotKeys_.find(event.hotKeyId.id);
     if (it == hotKeys_.end()) return false;
@@ -149,7 +149,7 @@ bool CarbonGlobalShortcuts::handleHotKeyEvent(const HotKeyEvent& event) {
     return true;
 }
 
-bool CarbonGlobalShortcuts::handleRawKeyEvent(const RawKeyEvent& event) {
+bool HotKeyTable::handleRawKeyEvent(const RawKeyEvent& event) {
     const std::int64_t mask = normalizedCarbonModifiers(event.carbonModifiers);
     for (const auto& [hotKeyId, hotKey] : hotKeys_) {
         if (hotKey.shortcut.carbonKeyCode != event.keyCode || hotKey.shortcut.carbonModifiers != mask)
@@ -160,7 +160,7 @@ bool CarbonGlobalShortcuts::handleRawKeyEvent(const RawKeyEvent& event) {
     return false;
 }
 
-std::vector<GlobalShortcuts::Shortcut> CarbonGlobalShortcuts::systemShortcuts() const {
+std::vector<GlobalShortcuts::Shortcut> HotKeyTable::systemShortcuts() const {
     std::vector<Shortcut> shortcuts;
     const auto entries = registrar_.systemHotKeys();
     if (!entries) return shortcuts;
@@ -169,7 +169,7 @@ std::vector<GlobalShortcuts::Shortcut> CarbonGlobalShortcuts::systemShortcuts() 
     return shortcuts;
 }
 
-std::vector<CarbonGlobalShortcuts::HotKeyInfo> CarbonGlobalShortcuts::hotKeys() const {
+std::vector<HotKeyTable::HotKeyInfo> HotKeyTable::hotKeys() const {
     std::vector<HotKeyInfo> infos;
     for (const auto& [hotKeyId, hotKey] : hotKeys_)
         infos.push_back({hotKey.shortcut, hotKeyId, hotKey.onSystem});

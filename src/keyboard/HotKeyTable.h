@@ -10,12 +10,11 @@
 
 namespace velmora {
 
-// Named after the macOS hot-key API it stands for; on Linux the registrar is X11 key grabs or the
-// desktop portal's global shortcuts.
 // The one table of live hot-key registrations over the platform registrar. While a menu of the
 // program is open the hot keys are handed back to the system and the same combinations are
-// recognised (and consumed) from the menu's key events instead. Main thread only.
-class CarbonGlobalShortcuts final : public HotKeyEventSink {
+// recognised (and consumed) from the menu's key events instead. On Linux the registrar is X11 key
+// grabs or the desktop portal's global shortcuts. Main thread only.
+class HotKeyTable final : public HotKeyEventSink {
 public:
     using Shortcut = GlobalShortcuts::Shortcut;
     using Callback = std::function<void(const Shortcut&)>;
@@ -36,12 +35,12 @@ public:
             false; // false while switched off, while a menu is open, or after a refused re-registration
     };
 
-    explicit CarbonGlobalShortcuts(HotKeyRegistrar& registrar);
-    ~CarbonGlobalShortcuts() override;
-    CarbonGlobalShortcuts(const CarbonGlobalShortcuts&) = delete;
-    CarbonGlobalShortcuts& operator=(const CarbonGlobalShortcuts&) = delete;
+    explicit HotKeyTable(HotKeyRegistrar& registrar);
+    ~HotKeyTable() override;
+    HotKeyTable(const HotKeyTable&) = delete;
+    HotKeyTable& operator=(const HotKeyTable&) = delete;
 
-    static CarbonGlobalShortcuts& shared();
+    static HotKeyTable& shared();
 
     // Registers with the system at once, whatever the mode. A refusal is logged
     // ("Error registering hotkey …") and returned; nothing is kept then.

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "mouse_input/ComposedMappingIndex.h"
+#include "mouse_input/MouseEventMonitorHooks.h"
+#include "mouse_input/MouseHandlerRecords.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <cstdint>
+#include <optional>
+
+namespace velmora {
+
+// What route resolution reads besides the tables; asked at the moment of each question.
+class HandlerRouteContext {
+public:
+    virtual ~HandlerRouteContext() = default;
+    virtual bool masterSwitchOn() const = 0;
+    // Nothing when no frontmost application is known.
+    virtual std::optional<QString> frontmostBundleID() const = 0;
+    // Null: no application has overrides.
+    virtual const AppOverrideLookup* appOverrides() const = 0;
+};
+
+// The mouse handler tables by mapping id (the composed index kept in step with the composed table) and
+// the answers they give: which handler takes a gesture, and whether a press is the program's at all.
+class MouseHandlerRegistry {
+public:
+    // The answer at button down: is this press the program's, and what does it do with it.
+    enum class RouteDecision { disabled, click, swipe, longPress, appOverride, miss, passthrough };
+    struct RouteResolution {
+        RouteDecision decision = RouteDecision::miss;
+        std::optional<QString> passthroughBundleID; // only for passthrough
+        bool isHandled = false;
+        bool shouldExecuteActions = false;
+        bool shouldIntercept = false;
+    };
+
+    explicit MouseHandlerRegistry(const HandlerRouteContext& context) : context_(context) {}
+    MouseHandlerRegistry(const MouseHandlerRegistry&) = delete;
+    MouseHandlerRegistry& operator=(const MouseHandlerRegistry&) = delete;
+
+    // Each stores the record under the mapping id, replacing that table's earlier record of the id.
+    void insertClick(const QUuid& id, MouseClickHandler handler);
+    void insertSwipe(const QUuid& id, MouseSwipeHandler handler);
+    void insertLongPress(const QUuid& id, MouseLongPressHandler handler);
+    void insertModifierHold(const QUuid& id, MouseModifierHoldHandler handler);
+    // Also indexes it. False, and nothing stored, for an invalid composition (negative held button,
+    // click of the held button itself).
+    bool insertComposed(const QUuid& id, MouseComposedHandler handler, ComposedPrimaryEvent primaryEvent);
+    // Removes the id from every table; true when it was a composed mapping.
+    bool remove(const QUuid& id);
+
+    const HandlerTable<MouseClickHandler>& clicks() const { return clicks_; }
+    const HandlerTable<MouseSwipeHandler>& swipes() const { return swipes_; }
+    const HandlerTable<MouseLongPressHandler>& longPresses() const { return longPresses_; }
+    const HandlerTable<MouseModifierHoldHandler>& modifierHolds() const { return modifierHolds_; }
+    const HandlerTable<MouseComposedHandler>& composed() const { return composed_; }
+    const ComposedMappingIndex& composedIndex() const { return composedIndex_; }
+
+    bool isEmpty() const;
+    // Any handler (stubs included) of the button for this device, or an applicable composed mapping that
+    // holds or clicks it.
+    bool hasHandler(std::int16_t button, const QString& deviceID) const;
+    // Whether a press of the button on the device would be taken for a mapping.
+    bool hasMappedHandler(std::int16_t button, const QString& deviceID) const;
+    // Master switch on, handler present and in scope, held button not passed through by the frontmost
+    // application, a stub only with that application's override.
+    bool composedApplies(const QUuid& id, const std::optional<QString>& deviceID) const;
+    // observe: whether the gesture test watches (then every press is handled, if only to be shown).
+    RouteResolution resolveRoute(std::int16_t button, std::uint32_t modifiers,
+                                 const std::optional<QString>& deviceID, bool observe) const;
+
+    // The handler that takes a recognised gesture (stubs included): device-bound first, then any-device;
+    // without a device, the only candidate there is.
+    const MouseClickHandler* click(std::int16_t button, std::uint32_t modifiers, std::int16_t clickCount,
+                                   const std::optional<QString>& deviceID) const;
+    const MouseSwipeHandler* swipe(std::int16_t button, SwipeDirection direction,
+                                   const std::optional<QString>& deviceID) const;
+    const MouseLongPressHandler* longPress(std::int16_t button, const std::optional<QString>& deviceID) const;
+    const MouseModifierHoldHandler* modifierHold(std::int16_t button,
+                                                 const std::optional<QString>& deviceID) const;
+
+private:
+    bool composedClicks(const QUuid& id, std::int16_t button) const;
+
+    const HandlerRouteContext& context_;
+    HandlerTable<MouseClickHandler> clicks_;
+    HandlerTable<MouseSwipeHandler> swipes_;
+    HandlerTable<MouseLongPressHandler> longPresses_;
+    HandlerTable<MouseModifierHoldHandler> modifierHolds_;
+    HandlerTable<MouseComposedHandler> composed_;
+    ComposedMappingIndex composedIndex_;
+};
+
+} // namespace velmora
