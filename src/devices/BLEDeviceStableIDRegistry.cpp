@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "hidpp/BluetoothBatteryReader.h"
+#include "hidpp/HIDPPDiscovery.h"
 
 #include <set>
 
@@ -18,18 +19,7 @@ std::optional<QString> BLEDeviceStableIDRegistry::normalizedBLEAddress(const QSt
 }
 
 QString BLEDeviceStableIDRegistry::normalizedBLEName(const QString& name) {
-    QStringList pieces;
-    QString piece;
-    for (const QChar c : name.toLower().trimmed()) {
-        if (c.isLetterOrNumber()) {
-            piece += c;
-        } else if (!piece.isEmpty()) {
-            pieces << piece;
-            piece.clear();
-        }
-    }
-    if (!piece.isEmpty()) pieces << piece;
-    return pieces.join(QLatin1Char(' '));
+    return normalizedModelName(name);
 }
 
 std::array<QString, 2> BLEDeviceStableIDRegistry::nameKeys(const MouseDevice& device) {

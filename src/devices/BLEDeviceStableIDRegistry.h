@@ -18,6 +18,7 @@ struct BluetoothBatterySample;
 class BLEDeviceStableIDRegistry {
 public:
     static std::optional<QString> normalizedBLEAddress(const QString& serialNumber);
+    // The rule of model names: lower-cased words joined by single blanks.
     static QString normalizedBLEName(const QString& name);
     // The normalized device name and the normalized profile model (or the name again).
     static std::array<QString, 2> nameKeys(const MouseDevice& device);

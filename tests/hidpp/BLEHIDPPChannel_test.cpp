@@ -273,6 +273,20 @@ TEST_F(BleChannelFixture, FailingSetupBacksOffInsteadOfLooping) {
     EXPECT_EQ(phase(name), BleK::ready);
 }
 
+TEST_F(BleChannelFixture, ABatteryLevelChangeKeepsTheBackOff) {
+    const QString name = QStringLiteral("MX Anywhere 3");
+    Mouse& mouse = addMouse(name, 0xB025, false);
+    channel->registerDevice(name);
+    ASSERT_EQ(phase(name), BleK::waiting);
+    nodes.attach(mouse.node);
+    auto info = mouse.info;
+    info.batteryPercentage = 41;
+    bluetooth.upsert(info); // no news for the link: no attempt before the back-off ends
+    EXPECT_EQ(phase(name), BleK::waiting);
+    scheduler.advance(0.51);
+    EXPECT_EQ(phase(name), BleK::ready);
+}
+
 TEST_F(BleChannelFixture, BlueZDisconnectAndAdapterPower) {
     const QString name = QStringLiteral("MX Anywhere 3");
     Mouse& mouse = addMouse(name, 0xB025);

@@ -108,12 +108,13 @@ struct BluezFixture : ::testing::Test {
             bluezMouse(name, address, productID, connected, battery);
         bluez->setObjects(objects);
     }
-    // What BlueZ sends when a device's property changes.
-    void announce(const QString& address) {
+    // What BlueZ sends when a device's properties change.
+    void announce(const QString& address, const QVariantMap& changed,
+                  const QString& interface = QStringLiteral("org.bluez.Device1")) {
         QDBusMessage signal = QDBusMessage::createSignal(bluezDevicePath(address),
                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
                                                          QStringLiteral("PropertiesChanged"));
-        signal << QStringLiteral("org.bluez.Device1") << QVariantMap() << QStringList();
+        signal << interface << changed << QStringList();
         QDBusConnection(QStringLiteral("service-org.bluez")).send(signal);
     }
 };
@@ -147,12 +148,36 @@ TEST_F(BluezFixture, DevicesBatteryAndAdapterFromTheBus) {
 
     int changes = 0;
     directory.setChangeHandler([&] { ++changes; });
-    put(QStringLiteral("MX Anywhere 3"), QStringLiteral("F0:11:22:33:44:55"), 0xB025, true, 65);
-    announce(QStringLiteral("F0:11:22:33:44:55"));
+    // A signal-strength update says nothing the program uses: no news, and no re-read of everything.
+    announce(QStringLiteral("F0:11:22:33:44:55"),
+             {{QStringLiteral("RSSI"), QVariant::fromValue(qint16(-60))}});
+    announce(QStringLiteral("F0:11:22:33:44:55"),
+             {{QStringLiteral("Percentage"), QVariant::fromValue(uchar(65))}},
+             QStringLiteral("org.bluez.Battery1"));
     QTRY_COMPARE_WITH_TIMEOUT(changes, 1, 5000);
     devices = directory.devices();
     EXPECT_TRUE(
         std::any_of(devices.begin(), devices.end(), [](const auto& d) { return d.batteryPercentage == 65; }));
+    EXPECT_EQ(bluez->calls(), 1) << "only the first read asks for every object";
+
+    // A device that appears and goes again.
+    QDBusMessage added =
+        QDBusMessage::createSignal(QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                   QStringLiteral("InterfacesAdded"));
+    added << QVariant::fromValue(QDBusObjectPath(bluezDevicePath(QStringLiteral("F0:11:22:33:44:77"))))
+          << QVariant::fromValue(bluezMouse(QStringLiteral("MX Master 3S"),
+                                            QStringLiteral("F0:11:22:33:44:77"), 0xB034, true, 40));
+    QDBusConnection(QStringLiteral("service-org.bluez")).send(added);
+    QTRY_COMPARE_WITH_TIMEOUT(directory.devices().size(), 3u, 5000);
+    QDBusMessage removed =
+        QDBusMessage::createSignal(QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                   QStringLiteral("InterfacesRemoved"));
+    removed << QVariant::fromValue(QDBusObjectPath(bluezDevicePath(QStringLiteral("F0:11:22:33:44:77"))))
+            << QStringList{QStringLiteral("org.bluez.Device1"), QStringLiteral("org.bluez.Battery1")};
+    QDBusConnection(QStringLiteral("service-org.bluez")).send(removed);
+    QTRY_COMPARE_WITH_TIMEOUT(directory.devices().size(), 2u, 5000);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(bluez->calls(), 1);
 }
 
 TEST(BluezWithoutService, NoBlueZMeansNoDevicesAndNoPower) {
@@ -194,8 +219,7 @@ TEST_F(BluezFixture, FeatureLookupEndToEnd) {
     EXPECT_EQ(node->writtenReports().front()[1], 0xFF) << "addressed to the device itself";
 
     // BlueZ reports the mouse gone: the link goes down, no request reaches the node any more.
-    put(QStringLiteral("MX Anywhere 3"), QStringLiteral("F0:11:22:33:44:55"), 0xB025, false, std::nullopt);
-    announce(QStringLiteral("F0:11:22:33:44:55"));
+    announce(QStringLiteral("F0:11:22:33:44:55"), {{QStringLiteral("Connected"), false}});
     QTRY_VERIFY_WITH_TIMEOUT(!channel.isReady(QStringLiteral("MX Anywhere 3")), 5000);
     EXPECT_EQ(channel.machine().snapshot(QStringLiteral("mx anywhere 3"))->lastFailure,
               QStringLiteral("unexpectedDisconnect"));
