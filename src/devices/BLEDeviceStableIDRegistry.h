@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace velmora {
@@ -34,6 +35,10 @@ public:
                    const std::vector<MouseDevice>& connected);
 
 private:
+    // Whether a sample found by name (not by address) may land on `device`.
+    static bool belongsTo(const QString& name, const std::optional<QString>& address,
+                          const MouseDevice& device, const std::set<QString>& sampleNames);
+
     std::map<QString, QString> addressToStableID_;
     std::map<QString, QString> nameToStableID_;
 };

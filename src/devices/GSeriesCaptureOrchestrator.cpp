@@ -328,7 +328,12 @@ void GSeriesCaptureOrchestrator::setWakeFastRetryDeadline(const QString& deviceI
     wakeFastRetryDeadlines_[deviceID] = uptime;
 }
 
-void GSeriesCaptureOrchestrator::forgetDevice(const QString& deviceID) {
+void GSeriesCaptureOrchestrator::forgetDevice(const QString& deviceID, bool disconnected) {
+    if (disconnected) {
+        hostCandidates_.erase(deviceID);
+        yielded_.erase(deviceID);
+        wakeFastRetryDeadlines_.erase(deviceID);
+    }
     requestIDs_.erase(deviceID);
     active_.erase(deviceID);
     unsupported_.erase(deviceID);

@@ -82,9 +82,9 @@ public:
                        bool force);
     // Until `uptime`, retries of the device run fast (after a wake).
     void setWakeFastRetryDeadline(const QString& deviceID, double uptime);
-    // Drops the device's request id, sets entries, pending restore, retry task and retry state
-    // (its wired binding went away).
-    void forgetDevice(const QString& deviceID);
+    // Drops the device's request id, active and unsupported entries, pending restore, retry task and
+    // retry state (its wired binding went away); a disconnected device loses everything.
+    void forgetDevice(const QString& deviceID, bool disconnected = false);
     // Forgets everything (the device manager's G-series reset).
     void reset();
 

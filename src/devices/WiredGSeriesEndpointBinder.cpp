@@ -148,6 +148,12 @@ void WiredGSeriesEndpointBinder::invalidate(const QString& deviceID, const QStri
             QStringLiteral(" reason=") + reason + QStringLiteral(" transport=") + QString::number(transport));
 }
 
+void WiredGSeriesEndpointBinder::forget(const QString& deviceID) {
+    tasks_.cancel(deviceID);
+    endpoints_.erase(deviceID);
+    ++generations_[deviceID];
+}
+
 void WiredGSeriesEndpointBinder::invalidateAll() {
     std::set<QString> ids;
     for (const auto& [id, bound] : endpoints_)

@@ -53,6 +53,8 @@ public:
     void schedule(const MouseDevice& device, std::uint64_t usbID);
     void invalidate(const QString& deviceID, const QString& reason, bool retireWorker);
     void invalidateAll();
+    // The device disconnected: its task and binding go without a word.
+    void forget(const QString& deviceID);
 
     std::optional<LogitechUSBEndpoint> endpoint(const QString& deviceID) const;
     bool isBinding(const QString& deviceID) const { return tasks_.transportRegistryID(deviceID).has_value(); }

@@ -68,8 +68,7 @@ struct OrchestratorRig {
     GSeriesCaptureCommands commands{
         *workers, clock,
         std::make_unique<GSeriesCaptureMarkerStore>(dir.filePath(QStringLiteral("gseries-capture.json")))};
-    GSeriesButtonSemanticAdapter adapter{scheduler,
-                                         [](const QString&, HorizontalScrollDirection) { return true; }};
+    GSeriesButtonSemanticAdapter adapter{scheduler, [](const QString&, GSeriesPanDirection) { return true; }};
     std::vector<MouseDevice> devices;
     std::map<QString, LogitechUSBEndpoint> receiverEndpoints;
     QStringList runningApps;
