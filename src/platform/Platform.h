@@ -85,7 +85,8 @@ public:
     std::unique_ptr<DesktopCommands> desktopCommands;       // show desktop, lock, screenshots, trash...
     std::unique_ptr<ScrollEventPoster> scrollEventPoster;   // synthetic wheel steps
     std::unique_ptr<ScrollWheelTaps> scrollWheelTaps;       // null: wheel events cannot be held back
-    std::unique_ptr<BluetoothDeviceDirectory> bluetoothDevices; // null: no Bluetooth service
+    // Null: no Bluetooth service.
+    std::unique_ptr<BluetoothDeviceDirectory> bluetoothDevices;
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();
