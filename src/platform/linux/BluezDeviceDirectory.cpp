@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace velmora {
 
@@ -34,7 +35,11 @@ BluezDeviceDirectory::BluezDeviceDirectory(QDBusConnection bus, QObject* parent)
                  QStringLiteral("InterfacesAdded"), this, SLOT(interfacesAdded(QDBusMessage)));
     bus_.connect(bluezService, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
                  QStringLiteral("InterfacesRemoved"), this, SLOT(interfacesRemoved(QDBusMessage)));
-    refresh();
+    // The first read waits for the first question: the platform is built before the log can write.
+}
+
+void BluezDeviceDirectory::readOnce() {
+    if (!read_ && QThread::currentThread() == thread()) refresh();
 }
 
 std::pair<int, int> BluezDeviceDirectory::parseModalias(const QString& modalias) {
@@ -79,6 +84,7 @@ bool BluezDeviceDirectory::refresh() {
                                                      QStringLiteral("GetManagedObjects"));
     const QDBusMessage reply = bus_.call(call, QDBus::Block, 2000);
     const bool answered = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+    read_ = true;
     if (answered) {
         objects_ = qdbus_cast<BluezManagedObjects>(reply.arguments().constFirst());
     } else {
@@ -111,6 +117,10 @@ void BluezDeviceDirectory::notify() {
 void BluezDeviceDirectory::propertiesChanged(const QDBusMessage& message) {
     const QList<QVariant> arguments = message.arguments();
     if (arguments.size() < 3) return;
+    if (!read_) {
+        if (refresh()) notify();
+        return;
+    }
     const QDBusObjectPath path(message.path());
     auto object = objects_.find(path);
     // A change of an object never announced: read everything once rather than guess.
@@ -131,6 +141,10 @@ void BluezDeviceDirectory::propertiesChanged(const QDBusMessage& message) {
 void BluezDeviceDirectory::interfacesAdded(const QDBusMessage& message) {
     const QList<QVariant> arguments = message.arguments();
     if (arguments.size() < 2) return;
+    if (!read_) {
+        if (refresh()) notify();
+        return;
+    }
     const auto path = qdbus_cast<QDBusObjectPath>(arguments.at(0));
     const auto added = qdbus_cast<BluezInterfaces>(arguments.at(1));
     BluezInterfaces& interfaces = objects_[path];
@@ -152,11 +166,13 @@ void BluezDeviceDirectory::interfacesRemoved(const QDBusMessage& message) {
 }
 
 std::vector<BluetoothDeviceInfo> BluezDeviceDirectory::devices() {
+    readOnce();
     std::lock_guard guard(mutex_);
     return devices_;
 }
 
 bool BluezDeviceDirectory::adapterPowered() {
+    readOnce();
     std::lock_guard guard(mutex_);
     return powered_;
 }

@@ -43,12 +43,15 @@ private slots:
     void interfacesRemoved(const QDBusMessage& message);
 
 private:
+    // The first read, on the directory's thread, at the first question.
+    void readOnce();
     // Stores the view of `objects_`; true when it differs from the last one.
     bool updateView();
     void notify();
 
     QDBusConnection bus_;
     BluezManagedObjects objects_; // main thread only
+    bool read_ = false;
     std::mutex mutex_;
     std::vector<BluetoothDeviceInfo> devices_;
     bool powered_ = false;
