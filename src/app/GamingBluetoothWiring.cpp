@@ -49,7 +49,7 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime, App
 
     GSeriesDeviceRuntime::Environment gaming;
     gaming.manager = &manager;
-    gaming.commands = commands_.get();
+    gaming.commands = commands_;
     gaming.clock = &Clock::system();
     gaming.scheduler = &Scheduler::main();
     gaming.receiverEndpoint = [&runtime](const QString& deviceID) -> std::optional<LogitechUSBEndpoint> {

@@ -19,7 +19,7 @@ GSeriesDeviceRuntime::GSeriesDeviceRuntime(Environment environment) : env_(std::
     adapter_ = std::make_unique<GSeriesButtonSemanticAdapter>(*env_.scheduler, env_.emitPan);
 
     MouseDeviceManager* manager = env_.manager;
-    GSeriesCaptureCommands* commands = env_.commands;
+    std::shared_ptr<GSeriesCaptureCommands> commands = env_.commands;
     GSeriesCaptureOrchestrator::Dependencies deps;
     deps.connectedDevices = [manager] { return manager->connectedDevices(); };
     deps.hidRuntimeSuspended = [manager] { return manager->hidRuntimeSuspended(); };
@@ -116,7 +116,7 @@ void GSeriesDeviceRuntime::deviceReleased(const MouseDevice& device) {
 }
 
 void GSeriesDeviceRuntime::giveUp() {
-    GSeriesCaptureCommands* commands = env_.commands;
+    std::shared_ptr<GSeriesCaptureCommands> commands = env_.commands;
     env_.runInBackground([commands] { commands->disableAllGSeriesCapture(); });
     adapter_->stopAll();
     for (const MouseDevice& device : env_.manager->connectedDevices())

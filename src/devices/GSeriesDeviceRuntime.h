@@ -24,7 +24,8 @@ class GSeriesDeviceRuntime {
 public:
     struct Environment {
         MouseDeviceManager* manager = nullptr;
-        GSeriesCaptureCommands* commands = nullptr;
+        // Shared: a capture still running on a pool thread keeps it alive past this runtime.
+        std::shared_ptr<GSeriesCaptureCommands> commands;
         Clock* clock = nullptr;
         Scheduler* scheduler = nullptr;
         // The receiver readiness endpoint of a receiver-attached mouse.

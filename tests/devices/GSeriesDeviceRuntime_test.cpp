@@ -43,7 +43,7 @@ protected:
         nodes.attach(node);
         GSeriesDeviceRuntime::Environment env;
         env.manager = manager.get();
-        env.commands = &commands;
+        env.commands = commands;
         env.clock = &clock;
         env.scheduler = &scheduler;
         env.pathCandidates = [](int, int, bool) {
@@ -86,7 +86,8 @@ protected:
                 LogitechHIDPPBackend::Environment{&nodes, &clock, &waitClock}, generation,
                 std::make_shared<HIDPPUSBSessionDrain>());
         });
-    GSeriesCaptureCommands commands{*workers, clock, nullptr};
+    std::shared_ptr<GSeriesCaptureCommands> commands =
+        std::make_shared<GSeriesCaptureCommands>(*workers, clock, nullptr);
     QStringList retired;
     std::shared_ptr<SimHIDDevice> hid;
     std::unique_ptr<GSeriesDeviceRuntime> runtime;
@@ -107,8 +108,8 @@ TEST_F(GSeriesDeviceRuntimeTest, AConnectedWiredMouseIsBoundCapturedAndReleasedO
     EXPECT_FALSE(runtime->orchestrator().isHostCandidate(device.id));
     EXPECT_FALSE(runtime->adapter().hasLayout(device.logicalDeviceID));
     EXPECT_EQ(retired, QStringList{QStringLiteral("wired-g502")});
-    std::lock_guard guard(commands.ownership().lock);
-    EXPECT_FALSE(commands.ownership().hasEntry(device.id));
+    std::lock_guard guard(commands->ownership().lock);
+    EXPECT_FALSE(commands->ownership().hasEntry(device.id));
 }
 
 TEST_F(GSeriesDeviceRuntimeTest, GivingUpRestoresOnboardAndAResumeCapturesAgain) {
