@@ -13,6 +13,7 @@
 #include "app/AppRuntimeHooks.h"
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
+#include "app/GamingBluetoothWiring.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
@@ -366,6 +367,7 @@ void VelmoraApplication::assemble() {
     startInputSources();
     connectDevicesToRuntime(*rawMonitor_);
     logitechRuntime_ = connectLogitechRuntime(*rawMonitor_, hooks);
+    gamingBluetooth_ = std::make_unique<GamingBluetoothWiring>(*logitechRuntime_, hooks);
     connectSmoothScrolling(hooks);
     AppCoordinator::installSharedHooks(hooks);
     connectMonitorToShell();
@@ -412,7 +414,10 @@ void VelmoraApplication::assemble() {
     firstRun_->startOnboarding();
     delegateHooks.presentOnboardingIfNeeded = [this] { return firstRun_->presentOnboardingIfNeeded(); };
     delegateHooks.closeOnboardingIfPresented = [this] { firstRun_->closeOnboardingIfPresented(); };
-    delegateHooks.restoreOnboardModes = [](std::function<void()> done) { done(); };
+    delegateHooks.restoreOnboardModes = [this](std::function<void()> done) {
+        gamingBluetooth_->restoreOnboardModes(std::move(done));
+    };
+    delegateHooks.resetGamingMouseAdapter = [this] { gamingBluetooth_->resetGamingMouseAdapter(); };
     delegateHooks.quitEventLoop = [] { QCoreApplication::quit(); };
     delegate_ = std::make_unique<AppDelegate>(
         AppDelegate::Services{*bootstrapper_, SettingsStore::shared(), NotificationCenter::shared(),

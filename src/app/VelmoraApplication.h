@@ -11,6 +11,7 @@ namespace velmora {
 class AppBootstrapper;
 class AppDelegate;
 class FirstRunAndFeedback;
+class GamingBluetoothWiring;
 class HIDRawMonitor;
 class LogitechDeviceRuntime;
 class SingleInstance;
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<AppBootstrapper> bootstrapper_;
     std::unique_ptr<HIDRawMonitor> rawMonitor_;
     std::unique_ptr<LogitechDeviceRuntime> logitechRuntime_;
+    std::unique_ptr<GamingBluetoothWiring> gamingBluetooth_; // uses the runtime: goes before it
     std::unique_ptr<AppDelegate> delegate_;
     std::unique_ptr<SettingsServicesAdapter> settingsServices_;
     std::unique_ptr<MousePageServicesAdapter> mousePageServices_;

@@ -2,7 +2,9 @@
 
 #include "core/AppLog.h"
 #include "hidpp/BluetoothBatteryReader.h"
+#include "hidpp/HIDPPDiscovery.h"
 
+#include <algorithm>
 #include <set>
 
 namespace velmora {
@@ -18,18 +20,7 @@ std::optional<QString> BLEDeviceStableIDRegistry::normalizedBLEAddress(const QSt
 }
 
 QString BLEDeviceStableIDRegistry::normalizedBLEName(const QString& name) {
-    QStringList pieces;
-    QString piece;
-    for (const QChar c : name.toLower().trimmed()) {
-        if (c.isLetterOrNumber()) {
-            piece += c;
-        } else if (!piece.isEmpty()) {
-            pieces << piece;
-            piece.clear();
-        }
-    }
-    if (!piece.isEmpty()) pieces << piece;
-    return pieces.join(QLatin1Char(' '));
+    return normalizedModelName(name);
 }
 
 std::array<QString, 2> BLEDeviceStableIDRegistry::nameKeys(const MouseDevice& device) {
@@ -78,23 +69,29 @@ std::vector<std::pair<std::size_t, int>>
 BLEDeviceStableIDRegistry::batteryUpdates(const std::vector<BluetoothBatterySample>& samples,
                                           const std::vector<MouseDevice>& connected) {
     std::vector<std::pair<std::size_t, int>> updates;
+    std::set<QString> sampleNames;
+    for (const auto& sample : samples)
+        sampleNames.insert(normalizedBLEName(sample.name));
     for (const auto& sample : samples) {
         if (sample.level < 1 || sample.level > 100) continue;
         std::optional<QString> stableID;
-        if (sample.address) {
-            const auto address = normalizedBLEAddress(*sample.address);
-            if (address && addressToStableID_.count(*address)) stableID = addressToStableID_[*address];
-        }
+        const auto sampleAddress = sample.address ? normalizedBLEAddress(*sample.address) : std::nullopt;
+        if (sampleAddress && addressToStableID_.count(*sampleAddress))
+            stableID = addressToStableID_[*sampleAddress];
+        const bool byAddress = stableID.has_value();
         const QString name = normalizedBLEName(sample.name);
         if (!stableID && !name.isEmpty() && nameToStableID_.count(name)) stableID = nameToStableID_[name];
+        bool learnt = false;
         if (!stableID) {
             stableID = stableIDForBLEName(name, connected);
             if (!stableID) continue;
-            nameToStableID_[name] = *stableID;
+            learnt = true;
         }
         for (std::size_t i = 0; i < connected.size(); ++i) {
             const MouseDevice& device = connected[i];
             if (device.logicalDeviceID != *stableID || device.transportTypeRaw != bleTransport) continue;
+            if (!byAddress && !belongsTo(name, sampleAddress, device, sampleNames)) break;
+            if (learnt) nameToStableID_[name] = *stableID;
             updates.emplace_back(i, sample.level);
             logInfo(QStringLiteral("🔋 [Battery][BLE] updated ") +
                     (device.profile ? device.profile->model : device.deviceName) + QStringLiteral(" -> ") +
@@ -103,6 +100,19 @@ BLEDeviceStableIDRegistry::batteryUpdates(const std::vector<BluetoothBatterySamp
         }
     }
     return updates;
+}
+
+bool BLEDeviceStableIDRegistry::belongsTo(const QString& name, const std::optional<QString>& address,
+                                          const MouseDevice& device, const std::set<QString>& sampleNames) {
+    // Another peripheral's address: never this device, whatever the name says.
+    const auto deviceAddress = normalizedBLEAddress(device.serialNumber);
+    if (address && deviceAddress && *address != *deviceAddress) return false;
+    const auto keys = nameKeys(device);
+    if (std::find(keys.begin(), keys.end(), name) != keys.end()) return true;
+    // A looser match yields to a peripheral of this cycle that carries the device's very name.
+    return std::none_of(keys.begin(), keys.end(), [&](const QString& key) {
+        return !key.isEmpty() && key != name && sampleNames.count(key) > 0;
+    });
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace velmora {
@@ -18,6 +19,7 @@ struct BluetoothBatterySample;
 class BLEDeviceStableIDRegistry {
 public:
     static std::optional<QString> normalizedBLEAddress(const QString& serialNumber);
+    // The rule of model names: lower-cased words joined by single blanks.
     static QString normalizedBLEName(const QString& name);
     // The normalized device name and the normalized profile model (or the name again).
     static std::array<QString, 2> nameKeys(const MouseDevice& device);
@@ -33,6 +35,10 @@ public:
                    const std::vector<MouseDevice>& connected);
 
 private:
+    // Whether a sample found by name (not by address) may land on `device`.
+    static bool belongsTo(const QString& name, const std::optional<QString>& address,
+                          const MouseDevice& device, const std::set<QString>& sampleNames);
+
     std::map<QString, QString> addressToStableID_;
     std::map<QString, QString> nameToStableID_;
 };

@@ -14,8 +14,6 @@ QString DeviceMaintenanceJob::name() const {
         return QStringLiteral("monitor:") + deviceID;
     case Kind::receiverBattery:
         return QStringLiteral("battery");
-    case Kind::bleBattery:
-        return QStringLiteral("bleBattery");
     }
     return {};
 }

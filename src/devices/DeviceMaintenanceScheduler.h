@@ -18,7 +18,7 @@ class Clock;
 
 // One periodic or retry job of the device side.
 struct DeviceMaintenanceJob {
-    enum class Kind { receiverIdentity, receiverOnlineMonitor, receiverBattery, bleBattery };
+    enum class Kind { receiverIdentity, receiverOnlineMonitor, receiverBattery };
     Kind kind = Kind::receiverBattery;
     QString deviceID; // for the identity and online-monitor jobs
 
@@ -27,7 +27,7 @@ struct DeviceMaintenanceJob {
         return {Kind::receiverOnlineMonitor, std::move(id)};
     }
     static DeviceMaintenanceJob receiverBattery() { return {Kind::receiverBattery, {}}; }
-    // "identity:<id>", "monitor:<id>", "battery", "bleBattery".
+    // "identity:<id>", "monitor:<id>", "battery".
     QString name() const;
 
     bool operator==(const DeviceMaintenanceJob&) const = default;

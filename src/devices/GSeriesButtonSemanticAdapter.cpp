@@ -74,7 +74,7 @@ bool GSeriesButtonSemanticAdapter::isSilentButton(int button, const QString& dev
 }
 
 TimerId GSeriesButtonSemanticAdapter::scheduleStep(const Key& key, std::uint64_t generation,
-                                                   HorizontalScrollDirection direction, double delay) {
+                                                   GSeriesPanDirection direction, double delay) {
     return scheduler_.schedule(delay,
                                [this, alive = std::weak_ptr<bool>(alive_), key, generation, direction] {
                                    if (alive.lock()) repeatStep(key, generation, direction);
@@ -86,8 +86,8 @@ bool GSeriesButtonSemanticAdapter::handleButton(int button, const QString& devic
     if (!meaning || *meaning == GSeriesHostButtonSemantic::systemButton ||
         *meaning == GSeriesHostButtonSemantic::silentButton)
         return false;
-    const auto direction = *meaning == GSeriesHostButtonSemantic::tiltLeft ? HorizontalScrollDirection::left
-                                                                           : HorizontalScrollDirection::right;
+    const auto direction = *meaning == GSeriesHostButtonSemantic::tiltLeft ? GSeriesPanDirection::left
+                                                                           : GSeriesPanDirection::right;
     const Key key{deviceID, button};
     if (!isDown) {
         if (auto it = activeRepeats_.find(key); it != activeRepeats_.end()) {
@@ -104,7 +104,7 @@ bool GSeriesButtonSemanticAdapter::handleButton(int button, const QString& devic
 }
 
 void GSeriesButtonSemanticAdapter::repeatStep(const Key& key, std::uint64_t generation,
-                                              HorizontalScrollDirection direction) {
+                                              GSeriesPanDirection direction) {
     const auto it = activeRepeats_.find(key);
     if (it == activeRepeats_.end() || it->second.generation != generation) return; // a stale timer
     it->second.token = 0;                                                          // this timer has run

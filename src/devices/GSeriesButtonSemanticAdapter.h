@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-enum class HorizontalScrollDirection { left, right };
+enum class GSeriesPanDirection { left, right };
 
 // The host layout of a profile's buttons (none when the profile cannot be captured).
 std::optional<GSeriesHostButtonLayout> gSeriesHostButtonLayout(const MouseProfile& profile);
@@ -25,7 +25,7 @@ std::optional<GSeriesHostButtonLayout> gSeriesHostButtonLayout(const MouseProfil
 class GSeriesButtonSemanticAdapter {
 public:
     // Posts one horizontal pan for a device; false when it could not be posted.
-    using EmitPan = std::function<bool(const QString& deviceID, HorizontalScrollDirection direction)>;
+    using EmitPan = std::function<bool(const QString& deviceID, GSeriesPanDirection direction)>;
 
     GSeriesButtonSemanticAdapter(Scheduler& scheduler, EmitPan emitPan, double initialDelay = 0.35,
                                  double repeatInterval = 0.075);
@@ -55,9 +55,9 @@ private:
     using Key = std::pair<QString, int>;
 
     std::optional<GSeriesHostButtonSemantic> semantic(int button, const QString& deviceID) const;
-    TimerId scheduleStep(const Key& key, std::uint64_t generation, HorizontalScrollDirection direction,
+    TimerId scheduleStep(const Key& key, std::uint64_t generation, GSeriesPanDirection direction,
                          double delay);
-    void repeatStep(const Key& key, std::uint64_t generation, HorizontalScrollDirection direction);
+    void repeatStep(const Key& key, std::uint64_t generation, GSeriesPanDirection direction);
 
     Scheduler& scheduler_;
     EmitPan emitPan_;

@@ -275,8 +275,6 @@ void LogitechDeviceRuntime::runDueMaintenanceJobs(const std::vector<DeviceMainte
         case DeviceMaintenanceJob::Kind::receiverBattery:
             refreshReceiverBatteries();
             break;
-        case DeviceMaintenanceJob::Kind::bleBattery:
-            break; // Bluetooth LE mice are served elsewhere
         }
     }
     refreshReceiverReadiness();

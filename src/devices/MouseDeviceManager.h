@@ -87,6 +87,7 @@ public:
 
     void setSystemHooks(SystemHooks hooks) { env_.system = std::move(hooks); }
     void setHooks(Hooks hooks) { env_.hooks = std::move(hooks); }
+    const Hooks& hooks() const { return env_.hooks; }
 
     const std::vector<MouseDevice>& connectedDevices() const { return connectedDevices_; }
     // Changes one connected device's record in place (what HID++ learnt of it) and announces it.

@@ -23,6 +23,13 @@ std::uint64_t WiredGSeriesBindTaskRegistry::start(const QString& deviceID, std::
     return generation;
 }
 
+void WiredGSeriesBindTaskRegistry::insert(const QString& deviceID, std::uint64_t generation,
+                                          std::uint64_t transportRegistryID, Cancel task) {
+    cancel(deviceID);
+    entries_[deviceID] = Entry{generation, transportRegistryID, std::move(task)};
+    generationByDeviceID_[deviceID] = std::max(generationByDeviceID_[deviceID], generation);
+}
+
 void WiredGSeriesBindTaskRegistry::cancel(const QString& deviceID) {
     const auto it = entries_.find(deviceID);
     if (it == entries_.end()) return;
@@ -56,17 +63,26 @@ WiredBindDecision wiredBindDecision(std::optional<std::uint64_t> bound, std::opt
     return WiredBindDecision::startBind;
 }
 
-std::optional<QString> preferredWiredPath(const std::vector<LogitechHIDPPPathCandidate>& candidates,
-                                          std::uint64_t transportRegistryID) {
-    if (transportRegistryID == 0) return std::nullopt;
+WiredPathSearch uniqueWiredHIDPPPath(const std::vector<LogitechHIDPPPathCandidate>& candidates,
+                                     std::uint64_t transportRegistryID) {
+    using Kind = WiredPathSearch::Kind;
+    if (transportRegistryID == 0) return {Kind::ambiguous, {}};
     std::vector<LogitechHIDPPPathCandidate> same;
     std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(same),
                  [&](const auto& c) { return c.transportRegistryID == transportRegistryID; });
     const bool anyMouse =
         std::any_of(same.begin(), same.end(), [](const auto& c) { return c.primaryUsage == 2; });
     if (anyMouse) std::erase_if(same, [](const auto& c) { return c.primaryUsage != 2; });
-    if (same.size() != 1) return std::nullopt;
-    return same.front().path;
+    if (same.empty()) return {Kind::noneFound, {}};
+    if (same.size() > 1) return {Kind::ambiguous, {}};
+    return {Kind::found, same.front().path};
+}
+
+std::optional<QString> preferredWiredPath(const std::vector<LogitechHIDPPPathCandidate>& candidates,
+                                          std::uint64_t transportRegistryID) {
+    const WiredPathSearch search = uniqueWiredHIDPPPath(candidates, transportRegistryID);
+    if (search.kind != WiredPathSearch::Kind::found) return std::nullopt;
+    return search.path;
 }
 
 } // namespace velmora

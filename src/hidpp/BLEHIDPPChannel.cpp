@@ -125,10 +125,8 @@ void BLEHIDPPChannel::setDisplayAwake(bool awake) {
 
 void BLEHIDPPChannel::bluetoothChanged() {
     const bool powered = environment_.bluetooth->adapterPowered();
-    if (powered != lastPowered_ || machine_.centralPoweredOn() != powered) {
-        lastPowered_ = powered;
-        dispatch(BleMachine::CentralChanged{powered});
-    }
+    const bool poweredOn = powered && !machine_.centralPoweredOn();
+    if (machine_.centralPoweredOn() != powered) dispatch(BleMachine::CentralChanged{powered});
     const auto devices = environment_.bluetooth->devices();
     std::vector<std::pair<QString, std::uint64_t>> dropped;
     for (const auto& [key, objects] : objectsByDeviceKey_) {
@@ -139,7 +137,15 @@ void BLEHIDPPChannel::bluetoothChanged() {
     }
     for (const auto& [key, g] : dropped)
         finishDisconnect(key, g);
-    // A mouse that BlueZ just connected is looked for at once by every device still waiting.
+    // Only a mouse that BlueZ just connected (or named anew), or the adapter coming on, is news for the
+    // devices still waiting: they look for it at once. Anything else (a battery level) keeps their back-off.
+    std::set<std::pair<QString, QString>> connected;
+    for (const auto& device : devices)
+        if (device.connected) connected.emplace(device.objectPath, device.name);
+    const bool newlyConnected = std::any_of(connected.begin(), connected.end(),
+                                            [&](const auto& entry) { return !connected_.count(entry); });
+    connected_ = std::move(connected);
+    if (!poweredOn && !newlyConnected) return;
     failedAttempts_.clear();
     for (const QString& key : machine_.deviceKeys())
         if (machine_.snapshot(key)->phase.kind == BleMachine::PhaseKind::waiting) discover(key);

@@ -167,7 +167,7 @@ private:
     // against a mouse whose node cannot be opened).
     std::map<QString, int> failedAttempts_;
     std::map<QString, TimerId> backoffItems_;
-    bool lastPowered_ = false;
+    std::set<std::pair<QString, QString>> connected_; // (object path, name) of connected devices
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -72,6 +72,7 @@ bool GSeriesInvalidLayoutRestoreRegistry::finishRequest(const QString& deviceID,
 
 bool GSeriesSessionRecoveryRegistry::recordCaptureOutcome(GSeriesCaptureResult result, const QString& path,
                                                           std::uint8_t receiverIndex) {
+    std::lock_guard guard(mutex_);
     const std::pair<QString, std::uint8_t> key{path, receiverIndex};
     if (result == GSeriesCaptureResult::active || result == GSeriesCaptureResult::unsupported) {
         countByKey_.erase(key);
@@ -87,12 +88,14 @@ bool GSeriesSessionRecoveryRegistry::recordCaptureOutcome(GSeriesCaptureResult r
 }
 
 void GSeriesSessionRecoveryRegistry::forget(const QString& path) {
+    std::lock_guard guard(mutex_);
     for (auto it = countByKey_.begin(); it != countByKey_.end();)
         it = it->first.first == path ? countByKey_.erase(it) : std::next(it);
 }
 
 int GSeriesSessionRecoveryRegistry::consecutiveTransientFailures(const QString& path,
                                                                  std::uint8_t receiverIndex) const {
+    std::lock_guard guard(mutex_);
     const auto it = countByKey_.find({path, receiverIndex});
     return it == countByKey_.end() ? 0 : it->second;
 }

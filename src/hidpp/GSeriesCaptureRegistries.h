@@ -66,6 +66,7 @@ private:
 };
 
 // Consecutive transient capture outcomes per (path, slot); two in a row ask for a session recycle.
+// Shared by the path workers, so it locks itself.
 class GSeriesSessionRecoveryRegistry {
 public:
     bool recordCaptureOutcome(GSeriesCaptureResult result, const QString& path, std::uint8_t receiverIndex);
@@ -73,6 +74,7 @@ public:
     int consecutiveTransientFailures(const QString& path, std::uint8_t receiverIndex) const;
 
 private:
+    mutable std::mutex mutex_;
     std::map<std::pair<QString, std::uint8_t>, int> countByKey_;
 };
 

@@ -27,34 +27,25 @@ QString gSeriesWhere(const LogitechUSBEndpoint& endpoint) {
 
 GSeriesHostCapture::GSeriesHostCapture(LogitechHIDPPBackend& backend,
                                        GSeriesCaptureOwnershipRegistry& ownership,
-                                       GSeriesCaptureMarkerStore* markers)
-    : backend_(backend), ownership_(ownership), markers_(markers) {}
+                                       GSeriesCaptureMarkerStore* markers,
+                                       GSeriesSessionRecoveryRegistry* recovery)
+    : backend_(backend), ownership_(ownership), markers_(markers),
+      recovery_(recovery ? recovery : &ownRecovery_) {}
 
 std::optional<HIDPPReport> GSeriesHostCapture::exchange(HIDPPSession& session, std::uint8_t deviceIndex,
                                                         std::uint8_t featureIndex, std::uint8_t function,
                                                         const std::vector<std::uint8_t>& parameters,
                                                         bool isQuery) {
-    if (!backend_.commandStillValid()) return std::nullopt;
-    const std::uint8_t softwareID = session.nextSoftwareID();
-    const HIDPPReport request = makeHIDPPLongReport(
-        deviceIndex, featureIndex, function, ReportBytes(parameters.data(), parameters.size()), softwareID);
-    auto matcher = [&](ReportBytes report) {
-        return matchFeatureReply(report, deviceIndex, featureIndex, function, softwareID);
-    };
-    auto send = [&] { return session.sendReport(request.bytes.data(), request.length); };
-    const auto reply = session.frameRouter().transact(requestTimeoutMs, matcher, send);
-    if (!reply || !backend_.commandStillValid()) return std::nullopt;
-    if (reply->size() >= 3 && hidpp::isErrorMarker((*reply)[2])) {
-        traceHIDPP([&] {
-            return (isQuery ? QStringLiteral("gseries query explicit error idx=0x")
-                            : QStringLiteral("gseries write explicit error idx=0x")) +
-                   hex2(featureIndex) + QStringLiteral(" fn=0x") +
-                   hex2(hidppFunctionByte(function, softwareID)) + QStringLiteral(" raw=") +
-                   hexDump(reply->view());
+    return backend_.sendLongFeatureRequest(
+        session, deviceIndex, featureIndex, function, parameters, requestTimeoutMs,
+        [&](const HIDPPReport& reply) {
+            traceHIDPP([&] {
+                return (isQuery ? QStringLiteral("gseries query explicit error idx=0x")
+                                : QStringLiteral("gseries write explicit error idx=0x")) +
+                       hex2(featureIndex) + QStringLiteral(" fn=0x") + hex2(reply.size() > 4 ? reply[4] : 0) +
+                       QStringLiteral(" raw=") + hexDump(reply.view());
+            });
         });
-        return std::nullopt;
-    }
-    return reply;
 }
 
 std::optional<std::vector<std::uint8_t>> GSeriesHostCapture::query(HIDPPSession& session,
@@ -76,17 +67,11 @@ std::optional<std::uint8_t> GSeriesHostCapture::featureIndex(HIDPPSession& sessi
                                                              std::uint16_t featureID, bool useCache,
                                                              bool& notPresent) {
     notPresent = false;
-    const QString key =
-        LogitechHIDPPBackend::featureIndexCacheKey(endpoint.path, endpoint.receiverIndex, featureID);
-    if (useCache) {
-        if (auto it = backend_.cachedHIDPP20FeatureIndex.find(key);
-            it != backend_.cachedHIDPP20FeatureIndex.end())
-            return it->second;
-    }
-    const auto index = backend_.queryFeatureIndex(session, endpoint.receiverIndex, featureID, false, {},
-                                                  [&] { notPresent = true; });
-    if (index && useCache) backend_.cachedHIDPP20FeatureIndex[key] = *index;
-    return index;
+    const auto absent = [&] { notPresent = true; };
+    // The special-keys lookup is asked afresh each time: a gaming mouse may gain it with new firmware.
+    if (!useCache)
+        return backend_.queryFeatureIndex(session, endpoint.receiverIndex, featureID, false, {}, absent);
+    return backend_.cachedFeatureIndex(session, endpoint.path, endpoint.receiverIndex, featureID, {}, absent);
 }
 
 void GSeriesHostCapture::release(const QString& ownershipID, const LogitechUSBEndpoint& endpoint) {
@@ -126,21 +111,18 @@ GSeriesCaptureResult GSeriesHostCapture::ensureCapture(const Request& request) {
         return captured ? GSeriesCaptureResult::activeNeedsRetry : GSeriesCaptureResult::transientFailure;
     Request effective = request;
     effective.wasActive = captured;
-    const GSeriesCaptureResult result = run(effective);
-    if (recovery_.recordCaptureOutcome(result, request.endpoint.path, request.endpoint.receiverIndex))
+    const GSeriesCaptureResult result = run(*opened->ioSession, effective);
+    if (recovery_->recordCaptureOutcome(result, request.endpoint.path, request.endpoint.receiverIndex))
         backend_.recycleSession(request.endpoint.path, QStringLiteral("gseries unresponsive"));
     return result;
 }
 
-GSeriesCaptureResult GSeriesHostCapture::run(const Request& request) {
+GSeriesCaptureResult GSeriesHostCapture::run(HIDPPSession& session, const Request& request) {
     using R = GSeriesCaptureResult;
     const bool captured = request.wasActive;
     const LogitechUSBEndpoint& endpoint = request.endpoint;
     const std::uint8_t slot = endpoint.receiverIndex;
     const QString model = request.model.value_or(QStringLiteral("unknown"));
-    const auto opened = backend_.acquireSession(endpoint.path);
-    if (!opened) return captured ? R::activeNeedsRetry : R::transientFailure;
-    HIDPPSession& session = *opened->ioSession;
     const R retryOrTransient = captured ? R::activeNeedsRetry : R::transientFailure;
 
     bool notPresent = false;

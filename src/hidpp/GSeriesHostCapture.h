@@ -32,9 +32,11 @@ public:
     static constexpr std::uint8_t onboardMode = 0x01;
     static constexpr std::uint8_t hostMode = 0x02;
 
-    // `markers` may be null (then a crash is not recovered at the next start).
+    // `markers` may be null (then a crash is not recovered at the next start); `recovery` may be
+    // shared by the captures of every path (null: this capture keeps its own).
     GSeriesHostCapture(LogitechHIDPPBackend& backend, GSeriesCaptureOwnershipRegistry& ownership,
-                       GSeriesCaptureMarkerStore* markers);
+                       GSeriesCaptureMarkerStore* markers,
+                       GSeriesSessionRecoveryRegistry* recovery = nullptr);
 
     GSeriesCaptureResult ensureCapture(const Request& request);
     bool restoreOnboard(const LogitechUSBEndpoint& endpoint, const QString& ownershipID);
@@ -45,11 +47,10 @@ public:
     // At start: switches back what a previous run left marked. Returns how many were restored.
     int restoreAfterCrash();
 
-    GSeriesSessionRecoveryRegistry& recovery() { return recovery_; }
+    GSeriesSessionRecoveryRegistry& recovery() { return *recovery_; }
 
 private:
-    enum class Absence { none, notPresent };
-    GSeriesCaptureResult run(const Request& request);
+    GSeriesCaptureResult run(HIDPPSession& session, const Request& request);
     std::optional<std::uint8_t> featureIndex(HIDPPSession& session, const LogitechUSBEndpoint& endpoint,
                                              std::uint16_t featureID, bool useCache, bool& notPresent);
     std::optional<std::vector<std::uint8_t>> query(HIDPPSession& session, std::uint8_t deviceIndex,
@@ -69,7 +70,8 @@ private:
     LogitechHIDPPBackend& backend_;
     GSeriesCaptureOwnershipRegistry& ownership_;
     GSeriesCaptureMarkerStore* markers_;
-    GSeriesSessionRecoveryRegistry recovery_;
+    GSeriesSessionRecoveryRegistry ownRecovery_;
+    GSeriesSessionRecoveryRegistry* recovery_;
 };
 
 } // namespace velmora

@@ -115,12 +115,24 @@ public:
     std::optional<HIDPPReport> sendFeatureRequest(HIDPPSession& session, std::uint8_t deviceIndex,
                                                   std::uint8_t featureIndex, std::uint8_t function,
                                                   std::array<std::uint8_t, 3> params = {});
+    // A long request (up to 16 parameter bytes) with its own time-out; an explicit error reply is
+    // handed to `onExplicitError` and gives nothing.
+    std::optional<HIDPPReport>
+    sendLongFeatureRequest(HIDPPSession& session, std::uint8_t deviceIndex, std::uint8_t featureIndex,
+                           std::uint8_t function, const std::vector<std::uint8_t>& params,
+                           std::int32_t timeoutMs,
+                           const std::function<void(const HIDPPReport&)>& onExplicitError = {});
     std::optional<RegisterRead> readRegister(HIDPPSession& session, std::uint8_t deviceIndex,
                                              std::uint8_t registerAddress);
     std::optional<std::uint8_t> queryFeatureIndex(HIDPPSession& session, std::uint8_t deviceIndex,
                                                   std::uint16_t featureID, bool slow,
                                                   const std::function<void()>& onExplicitError = {},
                                                   const std::function<void()>& onUnsupported = {});
+    // The feature's index from the per-path cache, else asked (and cached when found).
+    std::optional<std::uint8_t> cachedFeatureIndex(HIDPPSession& session, const QString& path,
+                                                   std::uint8_t deviceIndex, std::uint16_t featureID,
+                                                   const std::function<void()>& onExplicitError = {},
+                                                   const std::function<void()>& onUnsupported = {});
     std::optional<HIDPPSession::FeatureIndexResolution> resolveFeatureIndex(HIDPPSession& session,
                                                                             std::uint16_t featureID);
     bool setCidReporting(HIDPPSession& session, std::uint8_t featureIndex, std::uint16_t cid, bool divert);
@@ -266,8 +278,6 @@ public:
     Clock& clock() const { return *environment_.clock; }
 
 private:
-    std::optional<std::uint8_t> cachedFeatureIndex(HIDPPSession& session, const QString& path,
-                                                   std::uint8_t deviceIndex, std::uint16_t featureID);
     std::optional<LogitechReceiverIdentity> probeHIDPP2Identity(HIDPPSession& session,
                                                                 const QSet<QString>& modelNames);
     std::optional<LogitechReceiverIdentity> probeHIDPP1Identity(HIDPPSession& session, const QString& path,

@@ -36,18 +36,6 @@ std::optional<int> batteryPercentByte(const std::optional<HIDPPReport>& reply) {
 }
 } // namespace
 
-std::optional<std::uint8_t> LogitechHIDPPBackend::cachedFeatureIndex(HIDPPSession& session,
-                                                                     const QString& path,
-                                                                     std::uint8_t deviceIndex,
-                                                                     std::uint16_t featureID) {
-    const QString key = featureIndexCacheKey(path, deviceIndex, featureID);
-    if (auto cached = cachedHIDPP20FeatureIndex.find(key); cached != cachedHIDPP20FeatureIndex.end())
-        return cached->second;
-    const auto index = queryFeatureIndex(session, deviceIndex, featureID, false);
-    if (index) cachedHIDPP20FeatureIndex[key] = *index;
-    return index;
-}
-
 int LogitechHIDPPBackend::hidpp2VoltagePercent(int millivolts) {
     static constexpr std::array<std::pair<int, int>, 11> table{{{4185, 100},
                                                                 {4066, 90},

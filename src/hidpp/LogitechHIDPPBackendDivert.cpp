@@ -50,15 +50,11 @@ bool LogitechHIDPPBackend::setCidReportingOn(HIDPPSession& session, std::uint8_t
 std::optional<std::uint8_t> LogitechHIDPPBackend::controlsFeatureIndexFor(HIDPPSession& session,
                                                                           const QString& path,
                                                                           std::uint8_t receiverIndex) {
-    const QString key = featureIndexCacheKey(path, receiverIndex, hidpp::reprogrammableControlsFeature);
-    if (auto cached = cachedHIDPP20FeatureIndex.find(key); cached != cachedHIDPP20FeatureIndex.end())
-        return cached->second;
     // A definite error from the device means the session is unusable: start over on a fresh one.
     bool explicitError = false;
-    const auto index = queryFeatureIndex(session, receiverIndex, hidpp::reprogrammableControlsFeature, false,
-                                         [&] { explicitError = true; });
+    const auto index = cachedFeatureIndex(session, path, receiverIndex, hidpp::reprogrammableControlsFeature,
+                                          [&] { explicitError = true; });
     if (explicitError) invalidateSession(path);
-    if (index) cachedHIDPP20FeatureIndex[key] = *index;
     return index;
 }
 

@@ -56,6 +56,39 @@ std::optional<HIDPPReport> LogitechHIDPPBackend::sendFeatureRequest(HIDPPSession
     return reply;
 }
 
+std::optional<HIDPPReport>
+LogitechHIDPPBackend::sendLongFeatureRequest(HIDPPSession& session, std::uint8_t deviceIndex,
+                                             std::uint8_t featureIndex, std::uint8_t function,
+                                             const std::vector<std::uint8_t>& params, std::int32_t timeoutMs,
+                                             const std::function<void(const HIDPPReport&)>& onExplicitError) {
+    if (!commandStillValid()) return std::nullopt;
+    const std::uint8_t softwareID = session.nextSoftwareID();
+    const HIDPPReport request = makeHIDPPLongReport(deviceIndex, featureIndex, function,
+                                                    ReportBytes(params.data(), params.size()), softwareID);
+    auto matcher = [&](ReportBytes report) {
+        return matchFeatureReply(report, deviceIndex, featureIndex, function, softwareID);
+    };
+    const auto reply = transact(session, timeoutMs, matcher, request);
+    if (!reply || !commandStillValid()) return std::nullopt;
+    if (reply->size() >= 3 && hidpp::isErrorMarker((*reply)[2])) {
+        if (onExplicitError) onExplicitError(*reply);
+        return std::nullopt;
+    }
+    return reply;
+}
+
+std::optional<std::uint8_t> LogitechHIDPPBackend::cachedFeatureIndex(
+    HIDPPSession& session, const QString& path, std::uint8_t deviceIndex, std::uint16_t featureID,
+    const std::function<void()>& onExplicitError, const std::function<void()>& onUnsupported) {
+    const QString key = featureIndexCacheKey(path, deviceIndex, featureID);
+    if (auto cached = cachedHIDPP20FeatureIndex.find(key); cached != cachedHIDPP20FeatureIndex.end())
+        return cached->second;
+    const auto index =
+        queryFeatureIndex(session, deviceIndex, featureID, false, onExplicitError, onUnsupported);
+    if (index) cachedHIDPP20FeatureIndex[key] = *index;
+    return index;
+}
+
 std::optional<LogitechHIDPPBackend::RegisterRead>
 LogitechHIDPPBackend::readRegister(HIDPPSession& session, std::uint8_t deviceIndex,
                                    std::uint8_t registerAddress) {

@@ -4,6 +4,7 @@
 #include "platform/AlertPresenter.h"
 #include "platform/AudioHardware.h"
 #include "platform/AudioOutput.h"
+#include "platform/BluetoothDeviceDirectory.h"
 #include "platform/BrowserAccessibility.h"
 #include "platform/BrowserScripting.h"
 #include "platform/Clipboard.h"

@@ -40,6 +40,7 @@ class BrowserScripting;
 class DesktopCommands;
 class ScrollEventPoster;
 class ScrollWheelTaps;
+class BluetoothDeviceDirectory;
 
 // One implementation of each platform service. The program installs the Linux set at start-up;
 // tests install the simulated set (or build services with sim parts directly).
@@ -84,6 +85,8 @@ public:
     std::unique_ptr<DesktopCommands> desktopCommands;       // show desktop, lock, screenshots, trash...
     std::unique_ptr<ScrollEventPoster> scrollEventPoster;   // synthetic wheel steps
     std::unique_ptr<ScrollWheelTaps> scrollWheelTaps;       // null: wheel events cannot be held back
+    // Null: no Bluetooth service.
+    std::unique_ptr<BluetoothDeviceDirectory> bluetoothDevices;
 
     // The installed set: the program installs the Linux set first thing, tests the simulated one.
     static Platform& current();

@@ -51,6 +51,24 @@ TEST(BLEDeviceKeys, SimilarNamesNeverTakeEachOthersBattery) {
     EXPECT_EQ(BLEDeviceStableIDRegistry::stableIDForBLEName(QString(), onlyS), std::nullopt);
 }
 
+TEST(BLEDeviceKeys, ASimilarPeripheralNeverTakesAConnectedMouseOfItsOwnName) {
+    // Only "x 3" is connected; BlueZ also knows an "x 3s" (paired to this machine, used elsewhere).
+    const std::vector<MouseDevice> connected{
+        bleMouse(QStringLiteral("a"), QStringLiteral("x 3"), QStringLiteral("F0-00-00-00-00-03"))};
+    BLEDeviceStableIDRegistry registry;
+    registry.registerDevice(connected[0]);
+    using Updates = std::vector<std::pair<std::size_t, int>>;
+    const std::vector<BluetoothBatterySample> both{{QStringLiteral("x 3s"), std::nullopt, 90},
+                                                   {QStringLiteral("x 3"), std::nullopt, 30}};
+    EXPECT_EQ(registry.batteryUpdates(both, connected), (Updates{{0, 30}}));
+    // Alone in its cycle, a sample of another address never lands on the mouse by name either.
+    EXPECT_EQ(registry.batteryUpdates({{QStringLiteral("x 3s"), QStringLiteral("F0:00:00:00:00:04"), 90}},
+                                      connected),
+              Updates{});
+    // And nothing was learnt for later cycles.
+    EXPECT_EQ(registry.batteryUpdates(both, connected), (Updates{{0, 30}}));
+}
+
 TEST(BLEDeviceKeys, AddressesWinOverNames) {
     const std::vector<MouseDevice> connected{
         bleMouse(QStringLiteral("a"), QStringLiteral("Mouse"), QStringLiteral("F0-11-22-33-44-55")),

@@ -20,10 +20,9 @@ GSeriesHostButtonLayout tiltLayout() {
 struct TiltFixture : ::testing::Test {
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    std::vector<std::pair<double, HorizontalScrollDirection>> pans;
+    std::vector<std::pair<double, GSeriesPanDirection>> pans;
     bool panPossible = true;
-    GSeriesButtonSemanticAdapter adapter{scheduler,
-                                         [this](const QString&, HorizontalScrollDirection direction) {
+    GSeriesButtonSemanticAdapter adapter{scheduler, [this](const QString&, GSeriesPanDirection direction) {
                                              if (!panPossible) return false;
                                              pans.emplace_back(clock.uptime(), direction);
                                              return true;
@@ -58,7 +57,7 @@ TEST_F(TiltFixture, AHeldTiltPansAtOnceAfterTheDelayThenRepeatedly) {
         scheduler.advance(1.0);
         EXPECT_EQ(panTimes(), c.pansAt) << c.holdFor;
         for (const auto& [at, direction] : pans)
-            EXPECT_EQ(direction, HorizontalScrollDirection::left);
+            EXPECT_EQ(direction, GSeriesPanDirection::left);
     }
 }
 
@@ -68,7 +67,7 @@ TEST_F(TiltFixture, ARepeatedPressNeitherPansNorRestartsTheTiming) {
     EXPECT_TRUE(adapter.handleButton(3, mouse, true));
     scheduler.advance(0.05);
     EXPECT_EQ(panTimes(), (std::vector<double>{0, 0.35}));
-    EXPECT_EQ(pans.back().second, HorizontalScrollDirection::right);
+    EXPECT_EQ(pans.back().second, GSeriesPanDirection::right);
 }
 
 TEST_F(TiltFixture, OtherButtonsAndDevicesAreNotConsumed) {

@@ -1,10 +1,12 @@
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "hidpp/BLEHIDPPChannel.h"
+#include "hidpp/BLEHIDPPDevices.h"
 #include "hidpp/BLEHIDPPOperations.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/sim/SimBluetoothDeviceDirectory.h"
 #include "platform/sim/SimHIDPPNode.h"
+#include "support/LogWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +275,20 @@ TEST_F(BleChannelFixture, FailingSetupBacksOffInsteadOfLooping) {
     EXPECT_EQ(phase(name), BleK::ready);
 }
 
+TEST_F(BleChannelFixture, ABatteryLevelChangeKeepsTheBackOff) {
+    const QString name = QStringLiteral("MX Anywhere 3");
+    Mouse& mouse = addMouse(name, 0xB025, false);
+    channel->registerDevice(name);
+    ASSERT_EQ(phase(name), BleK::waiting);
+    nodes.attach(mouse.node);
+    auto info = mouse.info;
+    info.batteryPercentage = 41;
+    bluetooth.upsert(info); // no news for the link: no attempt before the back-off ends
+    EXPECT_EQ(phase(name), BleK::waiting);
+    scheduler.advance(0.51);
+    EXPECT_EQ(phase(name), BleK::ready);
+}
+
 TEST_F(BleChannelFixture, BlueZDisconnectAndAdapterPower) {
     const QString name = QStringLiteral("MX Anywhere 3");
     Mouse& mouse = addMouse(name, 0xB025);
@@ -291,4 +307,96 @@ TEST_F(BleChannelFixture, BlueZDisconnectAndAdapterPower) {
     EXPECT_FALSE(channel->readyHandle(name));
     bluetooth.setPowered(true);
     EXPECT_EQ(phase(name), BleK::ready);
+}
+
+// --- Bluetooth LE devices beside the backend ---
+
+namespace {
+bool bleHasLease(const BLEHIDPPChannel& channel, const QString& name) {
+    const auto snapshot = channel.machine().snapshot(BLEHIDPPChannel::deviceKey(name));
+    return snapshot && snapshot->hasLease;
+}
+} // namespace
+
+TEST_F(BleChannelFixture, DeviceRegistrationFollowsKeyAndName) {
+    const QString name = QStringLiteral("MX Anywhere 3");
+    addMouse(name, 0xB025);
+    addMouse(QStringLiteral("MX Master 3S"), 0xB034);
+    BLEHIDPPDevices devices(*channel);
+    velmora::testing::LogWatch log;
+    devices.prepareBLEDevice(QStringLiteral("k1"), name);
+    ASSERT_TRUE(channel->isReady(name));
+    const auto g = generation(name);
+    EXPECT_TRUE(log.contains(QStringLiteral("[HID++] BLE 设备注册 key=k1 name='MX Anywhere 3' (GATT-only)")));
+    // The same name in other letters keeps the lease: no new link attempt.
+    devices.prepareBLEDevice(QStringLiteral("k1"), QStringLiteral("mx anywhere 3"));
+    EXPECT_EQ(generation(name), g);
+    EXPECT_EQ(devices.deviceName(QStringLiteral("k1")), QStringLiteral("mx anywhere 3"));
+    ASSERT_TRUE(devices.bleSession(QStringLiteral("k1")));
+    // A second key on that name keeps its session when the first moves to another name.
+    devices.prepareBLEDevice(QStringLiteral("k2"), name);
+    devices.prepareBLEDevice(QStringLiteral("k1"), QStringLiteral("MX Master 3S"));
+    EXPECT_TRUE(bleHasLease(*channel, name));
+    EXPECT_TRUE(bleHasLease(*channel, QStringLiteral("MX Master 3S")));
+    devices.releaseBLEDevice(QStringLiteral("k2"));
+    EXPECT_FALSE(bleHasLease(*channel, name));
+    EXPECT_FALSE(devices.bleSession(QStringLiteral("k2")));
+    devices.releaseBLEDevice(QStringLiteral("nobody"));
+    EXPECT_TRUE(log.contains(QStringLiteral("[HID++] BLE 设备注销 key=nobody")));
+    devices.prepareBLEDevice(QStringLiteral("k3"), QString());
+    EXPECT_FALSE(devices.isRegistered(QStringLiteral("k3")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[HID++] BLE 设备名为空,跳过 GATT 注册 key=k3")));
+}
+
+TEST_F(BleChannelFixture, DivertedPollPreparation) {
+    const QString name = QStringLiteral("MX Anywhere 3");
+    Mouse& mouse = addMouse(name, 0xB025, false); // the link is not ready yet
+    BLEHIDPPDevices devices(*channel);
+    devices.prepareBLEDevice(QStringLiteral("k1"), name);
+    using P = BLEHIDPPDevices::PollPrep;
+    EXPECT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("k1"), {0x00C3}).prep, P::warmingUp);
+    EXPECT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("unknown"), {0x00C3}).prep, P::failed);
+    nodes.attach(mouse.node);
+    scheduler.advance(1);
+    ASSERT_TRUE(channel->isReady(name));
+    // Without the controls feature: five answers "warming up", then "failed" from the sixth on.
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("k1"), {0x00C3}).prep, P::warmingUp) << i;
+    EXPECT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("k1"), {0x00C3}).prep, P::failed);
+    EXPECT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("k1"), {0x00C3}).prep, P::failed);
+    // The feature shows up (firmware warmed up): diverted once, a second preparation sends nothing.
+    const std::uint8_t controls = mouse.device->addFeature(0x1B04);
+    const auto ready = devices.prepareBLEDivertedPoll(QStringLiteral("k1"), {0x00C3, 0x00C4});
+    ASSERT_EQ(ready.prep, P::ready);
+    EXPECT_EQ(ready.context->controlsFeatureIndex, controls);
+    EXPECT_EQ(writesTo(name, controls, 0x30), 2);
+    EXPECT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("k1"), {0x00C3, 0x00C4}).prep, P::ready);
+    EXPECT_EQ(writesTo(name, controls, 0x30), 2);
+    devices.restoreBLEDiversion(QStringLiteral("k1"), {0x00C4});
+    EXPECT_EQ(devices.divertedControls(QStringLiteral("k1")), std::set<std::uint16_t>{0x00C3});
+
+    // A new link generation starts from scratch: the old diversions are forgotten.
+    auto info = mouse.info;
+    info.connected = false;
+    bluetooth.upsert(info);
+    info.connected = true;
+    bluetooth.upsert(info);
+    ASSERT_TRUE(channel->isReady(name));
+    EXPECT_TRUE(devices.divertedControls(QStringLiteral("k1")).size() == 1); // not asked yet
+    EXPECT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("k1"), {0x00C3}).prep, P::ready);
+    EXPECT_EQ(writesTo(name, controls, 0x30), 4); // the undivert above and this divert again
+}
+
+TEST_F(BleChannelFixture, SimilarNamesNeverGetEachOthersDiversion) {
+    addMouse(QStringLiteral("x 3"), 0xB023);
+    addMouse(QStringLiteral("x 3s"), 0xB037);
+    const std::uint8_t a = mice[QStringLiteral("x 3")].device->addFeature(0x1B04);
+    const std::uint8_t b = mice[QStringLiteral("x 3s")].device->addFeature(0x1B04);
+    BLEHIDPPDevices devices(*channel);
+    devices.prepareBLEDevice(QStringLiteral("dev-x3"), QStringLiteral("x 3"));
+    devices.prepareBLEDevice(QStringLiteral("dev-x3s"), QStringLiteral("x 3s"));
+    ASSERT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("dev-x3"), {0x00C3}).prep,
+              BLEHIDPPDevices::PollPrep::ready);
+    EXPECT_EQ(writesTo(QStringLiteral("x 3"), a, 0x30), 1);
+    EXPECT_EQ(writesTo(QStringLiteral("x 3s"), b, 0x30), 0);
 }

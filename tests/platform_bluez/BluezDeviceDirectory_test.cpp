@@ -1,5 +1,8 @@
 #include "core/Clock.h"
 #include "core/Scheduler.h"
+#include "devices/BLEMouseRuntime.h"
+#include "devices/CapabilityRegistry.h"
+#include "devices/MouseDeviceManagerFixture.h"
 #include "hidpp/BLEHIDPPChannel.h"
 #include "hidpp/BLEHIDPPOperations.h"
 #include "hidpp/BluetoothBatteryReader.h"
@@ -74,24 +77,24 @@ BluezInterfaces bluezMouse(const QString& name, const QString& address, int prod
     return interfaces;
 }
 
-struct BluezFixture : ::testing::Test {
+// A private bus with the fake BlueZ on it and a client connection.
+struct BluezBus {
     velmora::testing::PrivateBus bus;
     FakeBluez* bluez = new FakeBluez;
     bool served = false;
     QDBusConnection client{QString()};
     BluezManagedObjects objects;
 
-    void SetUp() override {
-        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+    bool start() {
         BluezDeviceDirectory::registerTypes();
         objects[QDBusObjectPath(bluezAdapterPath)][QStringLiteral("org.bluez.Adapter1")] = {
             {QStringLiteral("Powered"), true}};
         bluez->setObjects(objects);
         served = bus.serve(bluez, QStringLiteral("org.bluez"), QStringLiteral("/"));
-        ASSERT_TRUE(served);
         client = bus.connect(QStringLiteral("bluez-client"));
+        return served;
     }
-    void TearDown() override {
+    void stop() {
         if (!served) {
             delete bluez;
             return;
@@ -108,14 +111,23 @@ struct BluezFixture : ::testing::Test {
             bluezMouse(name, address, productID, connected, battery);
         bluez->setObjects(objects);
     }
-    // What BlueZ sends when a device's property changes.
-    void announce(const QString& address) {
+    // What BlueZ sends when a device's properties change.
+    void announce(const QString& address, const QVariantMap& changed,
+                  const QString& interface = QStringLiteral("org.bluez.Device1")) {
         QDBusMessage signal = QDBusMessage::createSignal(bluezDevicePath(address),
                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
                                                          QStringLiteral("PropertiesChanged"));
-        signal << QStringLiteral("org.bluez.Device1") << QVariantMap() << QStringList();
+        signal << interface << changed << QStringList();
         QDBusConnection(QStringLiteral("service-org.bluez")).send(signal);
     }
+};
+
+struct BluezFixture : ::testing::Test, BluezBus {
+    void SetUp() override {
+        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+        ASSERT_TRUE(start());
+    }
+    void TearDown() override { stop(); }
 };
 
 } // namespace
@@ -147,12 +159,36 @@ TEST_F(BluezFixture, DevicesBatteryAndAdapterFromTheBus) {
 
     int changes = 0;
     directory.setChangeHandler([&] { ++changes; });
-    put(QStringLiteral("MX Anywhere 3"), QStringLiteral("F0:11:22:33:44:55"), 0xB025, true, 65);
-    announce(QStringLiteral("F0:11:22:33:44:55"));
+    // A signal-strength update says nothing the program uses: no news, and no re-read of everything.
+    announce(QStringLiteral("F0:11:22:33:44:55"),
+             {{QStringLiteral("RSSI"), QVariant::fromValue(qint16(-60))}});
+    announce(QStringLiteral("F0:11:22:33:44:55"),
+             {{QStringLiteral("Percentage"), QVariant::fromValue(uchar(65))}},
+             QStringLiteral("org.bluez.Battery1"));
     QTRY_COMPARE_WITH_TIMEOUT(changes, 1, 5000);
     devices = directory.devices();
     EXPECT_TRUE(
         std::any_of(devices.begin(), devices.end(), [](const auto& d) { return d.batteryPercentage == 65; }));
+    EXPECT_EQ(bluez->calls(), 1) << "only the first read asks for every object";
+
+    // A device that appears and goes again.
+    QDBusMessage added =
+        QDBusMessage::createSignal(QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                   QStringLiteral("InterfacesAdded"));
+    added << QVariant::fromValue(QDBusObjectPath(bluezDevicePath(QStringLiteral("F0:11:22:33:44:77"))))
+          << QVariant::fromValue(bluezMouse(QStringLiteral("MX Master 3S"),
+                                            QStringLiteral("F0:11:22:33:44:77"), 0xB034, true, 40));
+    QDBusConnection(QStringLiteral("service-org.bluez")).send(added);
+    QTRY_COMPARE_WITH_TIMEOUT(directory.devices().size(), 3u, 5000);
+    QDBusMessage removed =
+        QDBusMessage::createSignal(QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                   QStringLiteral("InterfacesRemoved"));
+    removed << QVariant::fromValue(QDBusObjectPath(bluezDevicePath(QStringLiteral("F0:11:22:33:44:77"))))
+            << QStringList{QStringLiteral("org.bluez.Device1"), QStringLiteral("org.bluez.Battery1")};
+    QDBusConnection(QStringLiteral("service-org.bluez")).send(removed);
+    QTRY_COMPARE_WITH_TIMEOUT(directory.devices().size(), 2u, 5000);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(bluez->calls(), 1);
 }
 
 TEST(BluezWithoutService, NoBlueZMeansNoDevicesAndNoPower) {
@@ -194,8 +230,7 @@ TEST_F(BluezFixture, FeatureLookupEndToEnd) {
     EXPECT_EQ(node->writtenReports().front()[1], 0xFF) << "addressed to the device itself";
 
     // BlueZ reports the mouse gone: the link goes down, no request reaches the node any more.
-    put(QStringLiteral("MX Anywhere 3"), QStringLiteral("F0:11:22:33:44:55"), 0xB025, false, std::nullopt);
-    announce(QStringLiteral("F0:11:22:33:44:55"));
+    announce(QStringLiteral("F0:11:22:33:44:55"), {{QStringLiteral("Connected"), false}});
     QTRY_VERIFY_WITH_TIMEOUT(!channel.isReady(QStringLiteral("MX Anywhere 3")), 5000);
     EXPECT_EQ(channel.machine().snapshot(QStringLiteral("mx anywhere 3"))->lastFailure,
               QStringLiteral("unexpectedDisconnect"));
@@ -211,6 +246,78 @@ TEST_F(BluezFixture, SimilarNamesNeverGetEachOthersBatteryLevels) {
     EXPECT_EQ(BluetoothBatteryReader::levelFor(QStringLiteral("X 3S"), samples), 90);
     EXPECT_EQ(BluetoothBatteryReader::levelFor(QStringLiteral("x"), samples), std::nullopt) << "ambiguous";
     EXPECT_EQ(BluetoothBatteryReader::levelFor(QString(), samples), std::nullopt);
+}
+
+// From BlueZ to the device manager: a Bluetooth LE mouse that BlueZ has connected is announced by the
+// HID layer; the manager registers it, its HID++ link comes up over the hidraw node, and the battery
+// level BlueZ reads lands on its record, also when BlueZ reports a new level later.
+struct BluezManagerFixture : velmora::devicetest::MouseDeviceManagerTest, BluezBus {
+    void SetUp() override {
+        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+        ASSERT_TRUE(start());
+    }
+    void TearDown() override { stop(); }
+    std::optional<MouseDevice> record(const QString& id) const {
+        for (const auto& device : manager->connectedDevices())
+            if (device.id == id) return device;
+        return std::nullopt;
+    }
+};
+
+TEST_F(BluezManagerFixture, ABlueZMouseReachesTheManagerWithItsLinkAndBattery) {
+    auto device = std::make_shared<SimHIDPPDevice>(QStringLiteral("MX Anywhere 3"));
+    const std::uint8_t controls = device->addFeature(0x1B04);
+    HIDPPNodeInfo info;
+    info.path = QStringLiteral("DevSrvsID:4243");
+    info.devnode = QStringLiteral("/dev/hidraw-bt");
+    info.vendorID = 0x046D;
+    info.productID = 0xB025;
+    info.declaresHIDPPReports = true;
+    SimHIDPPNodeDirectory nodes;
+    nodes.attach(SimHIDPPNode::makeWiredDevice(info, device));
+    put(QStringLiteral("MX Anywhere 3"), QStringLiteral("F0:11:22:33:44:55"), 0xB025, true, 70);
+    put(QStringLiteral("MX Anywhere 3S"), QStringLiteral("F0:11:22:33:44:56"), 0xB037, true, 20);
+
+    BluezDeviceDirectory directory(client);
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    ManualHIDPPWaitClock waitClock(clock);
+    CapabilityRegistry capabilities;
+    BLEMouseRuntime::Environment env;
+    env.manager = manager.get();
+    env.bluetooth = &directory;
+    env.capabilities = &capabilities;
+    env.channel = {nullptr, &nodes, &scheduler, &waitClock, {}};
+    BLEMouseRuntime ble(env);
+    MouseDeviceManager::Hooks hooks;
+    ble.addHooks(hooks);
+    manager->setHooks(hooks);
+
+    // The HID layer announces the mouse BlueZ connected.
+    manager->deviceConnected(
+        velmora::devicetest::mouse(0x046D, 0xB025, "MX Anywhere 3", 11, "F0-11-22-33-44-55", "Bluetooth"));
+    ASSERT_EQ(manager->connectedDevices().size(), 1u);
+    const MouseDevice mouse = manager->connectedDevices().front();
+    EXPECT_EQ(mouse.transportTypeRaw, QStringLiteral("ble"));
+    ASSERT_TRUE(ble.devices()->isRegistered(mouse.id));
+    ASSERT_TRUE(ble.channel()->isReady(QStringLiteral("MX Anywhere 3")));
+    EXPECT_EQ(record(mouse.id)->batteryLevel, 70) << "never the 20 of the similar name";
+    EXPECT_TRUE(capabilities.capabilities(mouse.logicalDeviceID).count(DeviceCapability::batteryReadable));
+    // Its link carries HID++ to the mouse: the controls preparation of diverted buttons reaches it.
+    const auto prep = ble.devices()->prepareBLEDivertedPoll(mouse.id, {0x00C3});
+    ASSERT_EQ(prep.prep, BLEHIDPPDevices::PollPrep::ready);
+    EXPECT_EQ(prep.context->controlsFeatureIndex, controls);
+
+    // BlueZ reads a new level: the record follows.
+    announce(QStringLiteral("F0:11:22:33:44:55"),
+             {{QStringLiteral("Percentage"), QVariant::fromValue(uchar(64))}},
+             QStringLiteral("org.bluez.Battery1"));
+    QTRY_COMPARE_WITH_TIMEOUT(record(mouse.id)->batteryLevel.value_or(0), 64, 5000);
+
+    // The mouse goes: its link registration and keys go with it.
+    manager->deviceDisconnected(mouse.id);
+    EXPECT_FALSE(ble.devices()->isRegistered(mouse.id));
+    manager->setHooks({});
 }
 
 #include "BluezDeviceDirectory_test.moc"

@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace velmora {
 
@@ -29,12 +30,16 @@ BluezDeviceDirectory::BluezDeviceDirectory(QDBusConnection bus, QObject* parent)
     registerTypes();
     // Any change of a BlueZ object (connection, battery, adapter power, devices coming and going).
     bus_.connect(bluezService, QString(), QStringLiteral("org.freedesktop.DBus.Properties"),
-                 QStringLiteral("PropertiesChanged"), this, SLOT(bluezChanged()));
+                 QStringLiteral("PropertiesChanged"), this, SLOT(propertiesChanged(QDBusMessage)));
     bus_.connect(bluezService, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-                 QStringLiteral("InterfacesAdded"), this, SLOT(bluezChanged()));
+                 QStringLiteral("InterfacesAdded"), this, SLOT(interfacesAdded(QDBusMessage)));
     bus_.connect(bluezService, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-                 QStringLiteral("InterfacesRemoved"), this, SLOT(bluezChanged()));
-    refresh();
+                 QStringLiteral("InterfacesRemoved"), this, SLOT(interfacesRemoved(QDBusMessage)));
+    // The first read waits for the first question: the platform is built before the log can write.
+}
+
+void BluezDeviceDirectory::readOnce() {
+    if (!read_ && QThread::currentThread() == thread()) refresh();
 }
 
 std::pair<int, int> BluezDeviceDirectory::parseModalias(const QString& modalias) {
@@ -78,23 +83,29 @@ bool BluezDeviceDirectory::refresh() {
                                                      QStringLiteral("org.freedesktop.DBus.ObjectManager"),
                                                      QStringLiteral("GetManagedObjects"));
     const QDBusMessage reply = bus_.call(call, QDBus::Block, 2000);
-    std::vector<BluetoothDeviceInfo> devices;
-    bool powered = false;
     const bool answered = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+    read_ = true;
     if (answered) {
-        const auto objects = qdbus_cast<BluezManagedObjects>(reply.arguments().constFirst());
-        devices = devicesFrom(objects, &powered);
+        objects_ = qdbus_cast<BluezManagedObjects>(reply.arguments().constFirst());
     } else {
         logWarning(QStringLiteral("🖱️ [BLE] BlueZ did not answer: ") + reply.errorMessage());
+        objects_.clear();
     }
-    std::lock_guard guard(mutex_);
-    devices_ = std::move(devices);
-    powered_ = powered;
+    updateView();
     return answered;
 }
 
-void BluezDeviceDirectory::bluezChanged() {
-    refresh();
+bool BluezDeviceDirectory::updateView() {
+    bool powered = false;
+    std::vector<BluetoothDeviceInfo> devices = devicesFrom(objects_, &powered);
+    std::lock_guard guard(mutex_);
+    if (devices == devices_ && powered == powered_) return false;
+    devices_ = std::move(devices);
+    powered_ = powered;
+    return true;
+}
+
+void BluezDeviceDirectory::notify() {
     std::function<void()> handler;
     {
         std::lock_guard guard(mutex_);
@@ -103,12 +114,65 @@ void BluezDeviceDirectory::bluezChanged() {
     if (handler) handler();
 }
 
+void BluezDeviceDirectory::propertiesChanged(const QDBusMessage& message) {
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() < 3) return;
+    if (!read_) {
+        if (refresh()) notify();
+        return;
+    }
+    const QDBusObjectPath path(message.path());
+    auto object = objects_.find(path);
+    // A change of an object never announced: read everything once rather than guess.
+    if (object == objects_.end()) {
+        if (refresh()) notify();
+        return;
+    }
+    const QString interface = arguments.at(0).toString();
+    QVariantMap& properties = (*object)[interface];
+    const auto changed = qdbus_cast<QVariantMap>(arguments.at(1));
+    for (auto it = changed.begin(); it != changed.end(); ++it)
+        properties[it.key()] = it.value();
+    for (const QString& name : arguments.at(2).toStringList())
+        properties.remove(name);
+    if (updateView()) notify();
+}
+
+void BluezDeviceDirectory::interfacesAdded(const QDBusMessage& message) {
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() < 2) return;
+    if (!read_) {
+        if (refresh()) notify();
+        return;
+    }
+    const auto path = qdbus_cast<QDBusObjectPath>(arguments.at(0));
+    const auto added = qdbus_cast<BluezInterfaces>(arguments.at(1));
+    BluezInterfaces& interfaces = objects_[path];
+    for (auto it = added.begin(); it != added.end(); ++it)
+        interfaces[it.key()] = it.value();
+    if (updateView()) notify();
+}
+
+void BluezDeviceDirectory::interfacesRemoved(const QDBusMessage& message) {
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() < 2) return;
+    const auto path = qdbus_cast<QDBusObjectPath>(arguments.at(0));
+    auto object = objects_.find(path);
+    if (object == objects_.end()) return;
+    for (const QString& interface : qdbus_cast<QStringList>(arguments.at(1)))
+        object->remove(interface);
+    if (object->isEmpty()) objects_.erase(object);
+    if (updateView()) notify();
+}
+
 std::vector<BluetoothDeviceInfo> BluezDeviceDirectory::devices() {
+    readOnce();
     std::lock_guard guard(mutex_);
     return devices_;
 }
 
 bool BluezDeviceDirectory::adapterPowered() {
+    readOnce();
     std::lock_guard guard(mutex_);
     return powered_;
 }

@@ -17,8 +17,10 @@ using BluezInterfaces = QMap<QString, QVariantMap>;
 using BluezManagedObjects = QMap<QDBusObjectPath, BluezInterfaces>;
 
 // BlueZ's devices over D-Bus (org.bluez: Adapter1, Device1, Battery1). Reads only: the program never
-// calls Connect, Disconnect or anything that changes the user's Bluetooth. The view is re-read after
-// every BlueZ signal and cached, so lookups cost no bus round trip.
+// calls Connect, Disconnect or anything that changes the user's Bluetooth. The objects are read once
+// and then kept up to date from BlueZ's signals (only the object a signal names changes), so lookups
+// cost no bus round trip; the handler runs only when the view of devices or power really changed
+// (a signal-strength update of some device is no news).
 class BluezDeviceDirectory final : public QObject, public BluetoothDeviceDirectory {
     Q_OBJECT
 public:
@@ -28,7 +30,7 @@ public:
     std::vector<BluetoothDeviceInfo> devices() override;
     bool adapterPowered() override;
     void setChangeHandler(std::function<void()> handler) override;
-    // Re-reads BlueZ's objects; false when BlueZ did not answer (the last view is dropped then).
+    // Re-reads all of BlueZ's objects; false when BlueZ did not answer (the last view is dropped then).
     bool refresh();
 
     // "bluetooth:v046DpB025d0011" or "usb:v046DpC52Bd..." → (vendor, product); zeros when unreadable.
@@ -36,10 +38,20 @@ public:
     static std::vector<BluetoothDeviceInfo> devicesFrom(const BluezManagedObjects& objects, bool* powered);
 
 private slots:
-    void bluezChanged();
+    void propertiesChanged(const QDBusMessage& message);
+    void interfacesAdded(const QDBusMessage& message);
+    void interfacesRemoved(const QDBusMessage& message);
 
 private:
+    // The first read, on the directory's thread, at the first question.
+    void readOnce();
+    // Stores the view of `objects_`; true when it differs from the last one.
+    bool updateView();
+    void notify();
+
     QDBusConnection bus_;
+    BluezManagedObjects objects_; // main thread only
+    bool read_ = false;
     std::mutex mutex_;
     std::vector<BluetoothDeviceInfo> devices_;
     bool powered_ = false;

@@ -6,6 +6,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/AtspiBrowserAccessibility.h"
+#include "platform/linux/BluezDeviceDirectory.h"
 #include "platform/linux/DBusUserNotifications.h"
 #include "platform/linux/DpmsDisplayPower.h"
 #include "platform/linux/EvdevInputServices.h"
@@ -69,6 +70,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
     platform->audioHardware = std::make_unique<PulseAudioHardware>(pulse);
     platform->hidppNodes = std::make_unique<UdevHIDPPNodeDirectory>();
+    platform->bluetoothDevices = std::make_unique<BluezDeviceDirectory>(QDBusConnection::systemBus());
     platform->desktopCommands =
         std::make_unique<LinuxDesktopCommands>(LinuxDesktopSession::current(platform->clipboard.get()));
     platform->scrollEventPoster =

@@ -5,6 +5,7 @@
 #include "platform/sim/SimAlertPresenter.h"
 #include "platform/sim/SimAudioHardware.h"
 #include "platform/sim/SimAudioOutput.h"
+#include "platform/sim/SimBluetoothDeviceDirectory.h"
 #include "platform/sim/SimBrowserAccessibility.h"
 #include "platform/sim/SimBrowserScripting.h"
 #include "platform/sim/SimClipboard.h"
@@ -70,6 +71,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->mouseEventTaps = std::make_unique<SimMouseEventTaps>();
     platform->hidManager = std::make_unique<SimHIDManager>();
     platform->hidppNodes = std::make_unique<SimHIDPPNodeDirectory>();
+    platform->bluetoothDevices = std::make_unique<SimBluetoothDeviceDirectory>();
     platform->browserAccessibility = std::make_unique<SimBrowserAccessibility>();
     platform->accessibility = std::make_unique<SimAccessibility>();
     platform->primarySelection = std::make_unique<SimPrimarySelection>();

@@ -1,0 +1,133 @@
+#include "app/GamingBluetoothWiring.h"
+
+#include "app/AppRuntimeHooks.h"
+#include "app/DisplaySleepState.h"
+#include "core/AppLog.h"
+#include "core/Clock.h"
+#include "core/MainThread.h"
+#include "core/PersistenceController.h"
+#include "core/Scheduler.h"
+#include "devices/BLEMouseRuntime.h"
+#include "devices/CapabilityRegistry.h"
+#include "devices/GSeriesDeviceRuntime.h"
+#include "devices/LogitechDeviceRuntime.h"
+#include "devices/MouseDeviceManager.h"
+#include "hidpp/GSeriesCaptureCommands.h"
+#include "hidpp/HIDPPWaitClock.h"
+#include "hidpp/LogitechHIDPPService.h"
+#include "mouse_input/MouseEventMonitor.h"
+#include "platform/Platform.h"
+#include "platform/ScrollEventPoster.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThreadPool>
+
+namespace velmora {
+
+namespace {
+constexpr int gamingWiringPanStep = 120; // one notch sideways per tilt step
+
+QString gamingWiringMarkerPath() {
+    return QFileInfo(PersistenceController::defaultStorePath())
+        .dir()
+        .filePath(QStringLiteral("gseries-capture.json"));
+}
+} // namespace
+
+GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime, AppRuntimeHooks& hooks) {
+    auto& platform = Platform::current();
+    auto& service = LogitechHIDPPService::shared();
+    auto& manager = MouseDeviceManager::shared();
+    commands_ = std::make_shared<GSeriesCaptureCommands>(
+        service.usbWorkers(), Clock::system(),
+        std::make_unique<GSeriesCaptureMarkerStore>(gamingWiringMarkerPath()));
+    // Before any capture of this run: what a crashed run left in host mode goes back to onboard.
+    if (const int restored = commands_->restoreAfterCrash(); restored > 0)
+        logInfo(QStringLiteral("🎮 [GSeries] restored onboard mode left by the previous run: ") +
+                QString::number(restored));
+
+    GSeriesDeviceRuntime::Environment gaming;
+    gaming.manager = &manager;
+    gaming.commands = commands_;
+    gaming.clock = &Clock::system();
+    gaming.scheduler = &Scheduler::main();
+    gaming.receiverEndpoint = [&runtime](const QString& deviceID) -> std::optional<LogitechUSBEndpoint> {
+        const auto entry = runtime.readiness().find(deviceID);
+        if (entry == runtime.readiness().end()) return std::nullopt;
+        return entry->second.endpoint;
+    };
+    gaming.pathCandidates = [&service](int vendorID, int productID, bool refresh) {
+        return service.pathCandidates(vendorID, productID, refresh);
+    };
+    gaming.retireWorker = [&service](const QString& path) {
+        if (auto worker = service.usbWorkers().existingWorker(path))
+            service.usbWorkers().retireWorker(path, worker->id(), worker->generation());
+    };
+    gaming.refreshDivertReaders = [&runtime] { runtime.refreshDivertReaders(); };
+    gaming.startMouseMonitor = [] { MouseEventMonitor::shared().start(); };
+    gaming.emitPan = [](const QString&, GSeriesPanDirection direction) {
+        ScrollEventPoster* poster = Platform::current().scrollEventPoster.get();
+        return poster && poster->postWheel(0, direction == GSeriesPanDirection::right ? gamingWiringPanStep
+                                                                                      : -gamingWiringPanStep);
+    };
+    gseries_ = std::make_unique<GSeriesDeviceRuntime>(std::move(gaming));
+
+    BLEMouseRuntime::Environment bluetooth;
+    bluetooth.manager = &manager;
+    bluetooth.bluetooth = platform.bluetoothDevices.get();
+    bluetooth.capabilities = &CapabilityRegistry::shared();
+    bluetooth.channel.nodes = platform.hidppNodes.get();
+    bluetooth.channel.scheduler = &Scheduler::main();
+    bluetooth.channel.waitClock = &HIDPPWaitClock::steady();
+    bluetooth.channel.post = [](std::function<void()> task) { postToMain(std::move(task)); };
+    bluetooth.displayAwake = !DisplaySleepState::shared().isAsleep();
+    ble_ = std::make_unique<BLEMouseRuntime>(std::move(bluetooth));
+    displaysSlept_ = ScopedObserver(NotificationCenter::shared(), Notifications::displaySleepStateDidSleep,
+                                    [this](const Notification&) { ble_->setDisplayAwake(false); });
+    displaysWoke_ = ScopedObserver(NotificationCenter::shared(), Notifications::displaySleepStateDidWake,
+                                   [this](const Notification&) { ble_->setDisplayAwake(true); });
+
+    previousHooks_ = manager.hooks();
+    MouseDeviceManager::Hooks deviceHooks = previousHooks_;
+    gseries_->addHooks(deviceHooks);
+    ble_->addHooks(deviceHooks);
+    manager.setHooks(std::move(deviceHooks));
+
+    auto recover = std::move(hooks.deviceManager.recoverAfterWake);
+    hooks.deviceManager.recoverAfterWake = [this, recover] {
+        if (recover) recover();
+        gseries_->wakeRecovery();
+    };
+}
+
+GamingBluetoothWiring::~GamingBluetoothWiring() {
+    // The manager outlives this object: its hooks must not reach the runtimes after they go.
+    auto& manager = MouseDeviceManager::shared();
+    MouseDeviceManager::Hooks deviceHooks = manager.hooks();
+    deviceHooks.refreshWiredGSeriesBinding = previousHooks_.refreshWiredGSeriesBinding;
+    deviceHooks.reevaluateGSeriesCapture = previousHooks_.reevaluateGSeriesCapture;
+    deviceHooks.giveUpGSeriesCapture = previousHooks_.giveUpGSeriesCapture;
+    deviceHooks.releaseDeviceResources = previousHooks_.releaseDeviceResources;
+    deviceHooks.registerBLEStableID = previousHooks_.registerBLEStableID;
+    deviceHooks.unregisterBLEStableID = previousHooks_.unregisterBLEStableID;
+    deviceHooks.refreshBluetoothBatteries = previousHooks_.refreshBluetoothBatteries;
+    deviceHooks.logitechBLEDeviceConnected = previousHooks_.logitechBLEDeviceConnected;
+    manager.setHooks(std::move(deviceHooks));
+    ble_.reset();
+    gseries_.reset();
+}
+
+void GamingBluetoothWiring::restoreOnboardModes(std::function<void()> done) {
+    std::shared_ptr<GSeriesCaptureCommands> commands = commands_;
+    QThreadPool::globalInstance()->start([commands, done = std::move(done)] {
+        commands->disableAllGSeriesCapture();
+        done();
+    });
+}
+
+void GamingBluetoothWiring::resetGamingMouseAdapter() {
+    gseries_->adapter().stopAll();
+}
+
+} // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/NotificationCenter.h"
+#include "devices/MouseDeviceManager.h"
+
+#include <functional>
+#include <memory>
+
+namespace velmora {
+
+class BLEMouseRuntime;
+class GSeriesCaptureCommands;
+class GSeriesDeviceRuntime;
+class LogitechDeviceRuntime;
+struct AppRuntimeHooks;
+
+// Gaming-mouse capture and Bluetooth LE mice, connected to the device manager and the HID++ runtime:
+// a capture a crashed run left behind is undone first thing, and the quit gives every captured mouse
+// back before the program ends.
+class GamingBluetoothWiring {
+public:
+    GamingBluetoothWiring(LogitechDeviceRuntime& runtime, AppRuntimeHooks& hooks);
+    ~GamingBluetoothWiring();
+    GamingBluetoothWiring(const GamingBluetoothWiring&) = delete;
+    GamingBluetoothWiring& operator=(const GamingBluetoothWiring&) = delete;
+
+    // Every captured mouse back to onboard mode, off the main thread; `done` runs there when finished.
+    void restoreOnboardModes(std::function<void()> done);
+    void resetGamingMouseAdapter();
+
+private:
+    MouseDeviceManager::Hooks previousHooks_; // given back when this goes
+    std::shared_ptr<GSeriesCaptureCommands> commands_;
+    std::unique_ptr<GSeriesDeviceRuntime> gseries_;
+    std::unique_ptr<BLEMouseRuntime> ble_;
+    ScopedObserver displaysSlept_;
+    ScopedObserver displaysWoke_;
+};
+
+} // namespace velmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "devices/BLEDeviceStableIDRegistry.h"
+#include "devices/MouseDeviceManager.h"
+#include "hidpp/BLEHIDPPChannel.h"
+#include "hidpp/BLEHIDPPDevices.h"
+
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+class BluetoothDeviceDirectory;
+class CapabilityRegistry;
+struct BluetoothBatterySample;
+
+// The device manager's Bluetooth LE mice: their name and address keys, their battery levels from
+// BlueZ, and the HID++ link of Logitech ones (registered with the channel while connected). Main
+// thread only.
+class BLEMouseRuntime {
+public:
+    struct Environment {
+        MouseDeviceManager* manager = nullptr;
+        BluetoothDeviceDirectory* bluetooth = nullptr; // null: no Bluetooth (no link, no batteries)
+        CapabilityRegistry* capabilities = nullptr;
+        BLEHIDPPChannel::Environment channel; // its `bluetooth` is filled from above
+        bool displayAwake = true;
+    };
+
+    explicit BLEMouseRuntime(Environment environment);
+    ~BLEMouseRuntime();
+    BLEMouseRuntime(const BLEMouseRuntime&) = delete;
+    BLEMouseRuntime& operator=(const BLEMouseRuntime&) = delete;
+
+    // Fills the manager's Bluetooth LE hooks; a release hook already there still runs.
+    void addHooks(MouseDeviceManager::Hooks& hooks);
+
+    void registerStableID(const MouseDevice& device);
+    void unregisterStableID(const MouseDevice& device);
+    void deviceConnected(const MouseDevice& device); // a Logitech mouse on Bluetooth LE
+    void releaseDevice(const MouseDevice& device);
+    // Reads the levels BlueZ has and puts them on the connected devices.
+    void refreshBatteries();
+    void batteryUpdated(const std::vector<BluetoothBatterySample>& samples);
+    void setDisplayAwake(bool awake);
+
+    BLEHIDPPChannel* channel() { return channel_.get(); }
+    BLEHIDPPDevices* devices() { return devices_.get(); }
+
+private:
+    Environment env_;
+    BLEDeviceStableIDRegistry registry_;
+    std::unique_ptr<BLEHIDPPChannel> channel_;
+    std::unique_ptr<BLEHIDPPDevices> devices_;
+};
+
+} // namespace velmora

@@ -1,0 +1,202 @@
+#include "hidpp/BLEHIDPPDevices.h"
+
+#include "core/AppLog.h"
+#include "hidpp/HIDPPMessage.h"
+#include "hidpp/HIDPPTrace.h"
+
+namespace velmora {
+
+namespace {
+constexpr std::uint8_t bleSetCidReporting = 0x30;
+constexpr std::uint8_t bleDivertFlags = 0x03;
+constexpr std::uint8_t bleUndivertFlags = 0x02;
+
+QString bleHex(unsigned value, int digits) {
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+} // namespace
+
+BLEHIDPPDevices::BLEHIDPPDevices(BLEHIDPPChannel& channel) : channel_(channel), operations_(channel) {}
+
+BLEHIDPPDevices::~BLEHIDPPDevices() {
+    std::map<QString, Registration> registrations;
+    {
+        std::lock_guard guard(mutex_);
+        registrations.swap(registrationByKey_);
+    }
+    for (const auto& [key, registration] : registrations)
+        channel_.unregisterDevice(registration.name, registration.token);
+}
+
+void BLEHIDPPDevices::prepareBLEDevice(const QString& deviceKey, const QString& name) {
+    if (name.isEmpty()) {
+        logWarning(QStringLiteral("[HID++] BLE 设备名为空,跳过 GATT 注册 key=") + deviceKey);
+        return;
+    }
+    std::optional<Registration> released;
+    {
+        std::lock_guard guard(mutex_);
+        if (auto it = registrationByKey_.find(deviceKey); it != registrationByKey_.end()) {
+            if (it->second.name.compare(name, Qt::CaseInsensitive) == 0) {
+                nameByKey_[deviceKey] = name;
+                return;
+            }
+            released = it->second;
+            registrationByKey_.erase(it);
+            dropBLESessionIfUnused(released->name);
+        }
+    }
+    if (released) channel_.unregisterDevice(released->name, released->token);
+    const QUuid token = channel_.registerDevice(name);
+    {
+        std::lock_guard guard(mutex_);
+        registrationByKey_[deviceKey] = Registration{name, token};
+        nameByKey_[deviceKey] = name;
+    }
+    logInfo(QStringLiteral("[HID++] BLE 设备注册 key=") + deviceKey + QStringLiteral(" name='") + name +
+            QStringLiteral("' (GATT-only)"));
+}
+
+void BLEHIDPPDevices::releaseBLEDevice(const QString& deviceKey) {
+    std::optional<Registration> released;
+    {
+        std::lock_guard guard(mutex_);
+        nameByKey_.erase(deviceKey);
+        if (auto it = registrationByKey_.find(deviceKey); it != registrationByKey_.end()) {
+            released = it->second;
+            registrationByKey_.erase(it);
+            dropBLESessionIfUnused(released->name);
+        }
+    }
+    if (released) channel_.unregisterDevice(released->name, released->token);
+    logInfo(QStringLiteral("[HID++] BLE 设备注销 key=") + deviceKey);
+}
+
+bool BLEHIDPPDevices::isRegistered(const QString& deviceKey) const {
+    std::lock_guard guard(mutex_);
+    return registrationByKey_.count(deviceKey) > 0;
+}
+
+std::optional<QString> BLEHIDPPDevices::deviceName(const QString& deviceKey) const {
+    std::lock_guard guard(mutex_);
+    const auto it = nameByKey_.find(deviceKey);
+    if (it == nameByKey_.end()) return std::nullopt;
+    return it->second;
+}
+
+void BLEHIDPPDevices::dropBLESessionIfUnused(const QString& name) {
+    for (const auto& [key, registration] : registrationByKey_)
+        if (registration.name.toLower() == name.toLower()) return;
+    sessionByName_.erase(name.toLower());
+}
+
+std::optional<BLEHIDPPDevices::Session> BLEHIDPPDevices::sessionFor(const QString& deviceKey) {
+    const auto name = deviceName(deviceKey);
+    if (!name || name->isEmpty()) return std::nullopt;
+    const auto handle = channel_.readyHandle(*name);
+    if (!handle) return std::nullopt;
+    std::lock_guard guard(mutex_);
+    Session& cached = sessionByName_[name->toLower()];
+    if (cached.io && cached.handle == *handle) return cached;
+    auto io = channel_.session(*handle);
+    if (!io) {
+        sessionByName_.erase(name->toLower());
+        return std::nullopt;
+    }
+    // A new link generation starts the controls preparation from scratch.
+    cached = Session{name->toLower(), *handle, std::move(io), std::nullopt, 0, {}};
+    traceHIDPP([&] {
+        return QStringLiteral("BLE session created name='") + *name + QStringLiteral("' generation=") +
+               QString::number(handle->generation) + QStringLiteral(" key=") + deviceKey +
+               QStringLiteral(" (GATT-only)");
+    });
+    return cached;
+}
+
+std::optional<BLEHIDPPDevices::PollContext> BLEHIDPPDevices::bleSession(const QString& deviceKey) {
+    const auto session = sessionFor(deviceKey);
+    if (!session) return std::nullopt;
+    return PollContext{session->handle, session->io, session->controlsFeatureIndex.value_or(0)};
+}
+
+bool BLEHIDPPDevices::setCidReporting(const BLEHIDPPTransportHandle& handle, std::uint8_t featureIndex,
+                                      std::uint16_t cid, bool divert) {
+    const auto reply =
+        channel_.request(handle, featureIndex, bleSetCidReporting,
+                         {static_cast<std::uint8_t>(cid >> 8), static_cast<std::uint8_t>(cid & 0xFF),
+                          divert ? bleDivertFlags : bleUndivertFlags});
+    // The device answers with the control id it changed; anything else is no confirmation.
+    return reply && reply->size() >= 6 && !isHIDPPErrorReply(reply->view()) &&
+           (((*reply)[4] << 8) | (*reply)[5]) == cid;
+}
+
+BLEHIDPPDevices::PollPreparation
+BLEHIDPPDevices::prepareBLEDivertedPoll(const QString& deviceKey, const std::set<std::uint16_t>& cids) {
+    auto session = sessionFor(deviceKey);
+    if (!session) return {deviceName(deviceKey) ? PollPrep::warmingUp : PollPrep::failed, std::nullopt};
+    const QString nameKey = session->nameKey;
+    auto store = [&](const std::function<void(Session&)>& change) {
+        std::lock_guard guard(mutex_);
+        auto it = sessionByName_.find(nameKey);
+        if (it != sessionByName_.end() && it->second.handle == session->handle) change(it->second);
+    };
+    if (!session->controlsFeatureIndex) {
+        const auto index = operations_.featureIndex(session->handle.deviceName, controlsFeature);
+        if (!index) {
+            const int failures = session->controlsQueryFailCount + 1;
+            store([&](Session& s) { s.controlsQueryFailCount = failures; });
+            if (failures < controlsFailuresBeforeBackOff) {
+                traceHIDPP([&] {
+                    return QStringLiteral(
+                               "BLE HID++ controls 查询失败(预热/超时),交 reader 快轮询重试 key=") +
+                           deviceKey;
+                });
+                return {PollPrep::warmingUp, std::nullopt};
+            }
+            traceHIDPP([&] {
+                return QStringLiteral("BLE HID++ controls 查询连续失败 ") + QString::number(failures) +
+                       QStringLiteral(" 次(疑似不支持 0x1B04),转退避 key=") + deviceKey;
+            });
+            return {PollPrep::failed, std::nullopt};
+        }
+        session->controlsFeatureIndex = *index;
+        store([&](Session& s) {
+            s.controlsQueryFailCount = 0;
+            s.controlsFeatureIndex = *index;
+        });
+        traceHIDPP([&] { return QStringLiteral("BLE HID++ controls feature index=0x") + bleHex(*index, 2); });
+    }
+    for (const std::uint16_t cid : cids) {
+        if (session->divertedConfiguredCIDs.count(cid)) continue;
+        if (!setCidReporting(session->handle, *session->controlsFeatureIndex, cid, true))
+            return {PollPrep::failed, std::nullopt};
+        store([&](Session& s) { s.divertedConfiguredCIDs.insert(cid); });
+        traceHIDPP([&] {
+            return QStringLiteral("BLE HID++ CID 0x") + bleHex(cid, 4) + QStringLiteral(" diverted");
+        });
+    }
+    return {PollPrep::ready, PollContext{session->handle, session->io, *session->controlsFeatureIndex}};
+}
+
+void BLEHIDPPDevices::restoreBLEDiversion(const QString& deviceKey, const std::set<std::uint16_t>& cids) {
+    const auto session = sessionFor(deviceKey);
+    if (!session || !session->controlsFeatureIndex) return;
+    for (const std::uint16_t cid : cids) {
+        if (!setCidReporting(session->handle, *session->controlsFeatureIndex, cid, false)) continue;
+        std::lock_guard guard(mutex_);
+        auto it = sessionByName_.find(session->nameKey);
+        if (it != sessionByName_.end() && it->second.handle == session->handle)
+            it->second.divertedConfiguredCIDs.erase(cid);
+    }
+}
+
+std::set<std::uint16_t> BLEHIDPPDevices::divertedControls(const QString& deviceKey) const {
+    std::lock_guard guard(mutex_);
+    const auto name = nameByKey_.find(deviceKey);
+    if (name == nameByKey_.end()) return {};
+    const auto session = sessionByName_.find(name->second.toLower());
+    return session == sessionByName_.end() ? std::set<std::uint16_t>{}
+                                           : session->second.divertedConfiguredCIDs;
+}
+
+} // namespace velmora

@@ -1,0 +1,139 @@
+#include "MouseDeviceManagerFixture.h"
+
+#include "core/Clock.h"
+#include "core/Scheduler.h"
+#include "devices/GSeriesDeviceRuntime.h"
+#include "hidpp/GSeriesCaptureCommands.h"
+#include "hidpp/HIDPPUSBWorkerRegistry.h"
+#include "hidpp/HIDPPWaitClock.h"
+#include "platform/sim/SimGSeriesMouse.h"
+#include "platform/sim/SimHIDPPNode.h"
+
+using namespace velmora;
+
+namespace {
+
+MouseProfile runtimeTiltProfile() {
+    MouseProfile profile;
+    profile.model = QStringLiteral("G502");
+    const std::pair<int, const char*> buttonSlots[] = {{0, "L"}, {1, "R"}, {2, "M"}, {3, "WL"}, {4, "WR"}};
+    for (const auto& [id, slot] : buttonSlots) {
+        MouseProfile::MouseButton button;
+        button.id = id;
+        button.slot = QString::fromLatin1(slot);
+        profile.buttons.push_back(button);
+    }
+    return profile;
+}
+
+// The device manager with the gaming-mouse runtime in its hooks, over a simulated wired gaming mouse
+// behind real path workers, on virtual time with the background work run at once.
+class GSeriesDeviceRuntimeTest : public devicetest::MouseDeviceManagerTest {
+protected:
+    GSeriesDeviceRuntimeTest() {
+        HIDPPNodeInfo info;
+        info.transportRegistryID = 42;
+        info.path = QStringLiteral("wired-g502");
+        info.devnode = QStringLiteral("/dev/hidraw-sim");
+        info.vendorID = 0x046D;
+        info.productID = 0xC08B;
+        info.primaryUsage = 2;
+        info.declaresHIDPPReports = true;
+        node = SimHIDPPNode::makeWiredDevice(info, simDevice);
+        nodes.attach(node);
+        GSeriesDeviceRuntime::Environment env;
+        env.manager = manager.get();
+        env.commands = commands;
+        env.clock = &clock;
+        env.scheduler = &scheduler;
+        env.pathCandidates = [](int, int, bool) {
+            return std::vector<LogitechHIDPPPathCandidate>{{42, QStringLiteral("wired-g502"), 2}};
+        };
+        env.retireWorker = [this](const QString& path) { retired << path; };
+        env.runInBackground = [](std::function<void()> work) { work(); };
+        env.postToMain = [](std::function<void()> work) { work(); };
+        runtime = std::make_unique<GSeriesDeviceRuntime>(env);
+        MouseDeviceManager::Hooks hooks = manager->hooks();
+        runtime->addHooks(hooks);
+        manager->setHooks(hooks);
+        manager->setHIDRuntimeSuspended(false);
+    }
+    ~GSeriesDeviceRuntimeTest() override { manager->setHooks({}); }
+
+    // A wired G502 on USB device 42 whose profile gives a host layout.
+    MouseDevice connectMouse() {
+        hid = devicetest::mouse(0x046D, 0xC08B, "G502 HERO", 21, "G502SN");
+        hid->usbHost = 42;
+        manager->deviceConnected(hid);
+        const QString id = manager->connectedDevices().back().id;
+        manager->updateConnectedDevice(id, [](MouseDevice& d) { d.profile = runtimeTiltProfile(); });
+        const MouseDevice device = manager->connectedDevices().back();
+        manager->hooks().refreshWiredGSeriesBinding(device, hid);
+        scheduler.runDue();
+        return device;
+    }
+
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    ManualHIDPPWaitClock waitClock{clock};
+    SimHIDPPNodeDirectory nodes;
+    std::shared_ptr<SimHIDPPDevice> simDevice = std::make_shared<SimHIDPPDevice>(QStringLiteral("G502"));
+    SimGSeriesMouse simMouse{simDevice};
+    std::shared_ptr<SimHIDPPNode> node;
+    std::shared_ptr<HIDPPUSBWorkerRegistry> workers =
+        std::make_shared<HIDPPUSBWorkerRegistry>([this](std::uint64_t generation) {
+            return std::make_unique<LogitechHIDPPBackend>(
+                LogitechHIDPPBackend::Environment{&nodes, &clock, &waitClock}, generation,
+                std::make_shared<HIDPPUSBSessionDrain>());
+        });
+    std::shared_ptr<GSeriesCaptureCommands> commands =
+        std::make_shared<GSeriesCaptureCommands>(*workers, clock, nullptr);
+    QStringList retired;
+    std::shared_ptr<SimHIDDevice> hid;
+    std::unique_ptr<GSeriesDeviceRuntime> runtime;
+};
+
+} // namespace
+
+TEST_F(GSeriesDeviceRuntimeTest, AConnectedWiredMouseIsBoundCapturedAndReleasedOnDisconnect) {
+    const MouseDevice device = connectMouse();
+    ASSERT_TRUE(runtime->binder().endpoint(device.id));
+    EXPECT_TRUE(runtime->orchestrator().isActive(device.id));
+    EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+    EXPECT_TRUE(runtime->adapter().hasLayout(device.logicalDeviceID));
+
+    manager->deviceDisconnected(device.id);
+    EXPECT_FALSE(runtime->binder().endpoint(device.id));
+    EXPECT_FALSE(runtime->orchestrator().isActive(device.id));
+    EXPECT_FALSE(runtime->orchestrator().isHostCandidate(device.id));
+    EXPECT_FALSE(runtime->adapter().hasLayout(device.logicalDeviceID));
+    EXPECT_EQ(retired, QStringList{QStringLiteral("wired-g502")});
+    std::lock_guard guard(commands->ownership().lock);
+    EXPECT_FALSE(commands->ownership().hasEntry(device.id));
+}
+
+TEST_F(GSeriesDeviceRuntimeTest, GivingUpRestoresOnboardAndAResumeCapturesAgain) {
+    const MouseDevice device = connectMouse();
+    ASSERT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+    manager->hooks().giveUpGSeriesCapture();
+    EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::onboard);
+    EXPECT_FALSE(runtime->orchestrator().isActive(device.id));
+    EXPECT_FALSE(runtime->adapter().hasLayout(device.logicalDeviceID));
+    // Resume: the binding survived, so the pass captures at once.
+    manager->setHIDRuntimeSuspended(false);
+    manager->hooks().reevaluateGSeriesCapture();
+    EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+}
+
+TEST_F(GSeriesDeviceRuntimeTest, AWakeRebindsAndRetriesFast) {
+    const MouseDevice device = connectMouse();
+    ASSERT_TRUE(runtime->orchestrator().isActive(device.id));
+    runtime->wakeRecovery();
+    EXPECT_FALSE(runtime->binder().endpoint(device.id));
+    EXPECT_TRUE(retired.isEmpty());
+    // The device connects again after the wake: bound and captured anew.
+    manager->hooks().refreshWiredGSeriesBinding(manager->connectedDevices().back(), hid);
+    scheduler.runDue();
+    EXPECT_TRUE(runtime->orchestrator().isActive(device.id));
+    EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+}
