@@ -78,6 +78,7 @@ void ActionDispatcher::startObservingOverrides() {
         if (!self) return; // the store lives with its dispatcher
         store->load();
         (*self)->refreshStubHandlers();
+        (*self)->env_.monitor->appOverridesChanged();
     });
 }
 

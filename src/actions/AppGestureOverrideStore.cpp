@@ -164,6 +164,13 @@ bool AppGestureOverrideStore::hasBaseOverride(const QString& deviceID, const QSt
     return contains(baseOverrideButtonCache_, deviceID, bundleID, button);
 }
 
+std::set<std::int16_t> AppGestureOverrideStore::buttonsWithBaseOverrides() const {
+    std::set<std::int16_t> out;
+    for (const auto& [app, buttons] : baseOverrideButtonCache_)
+        out.insert(buttons.begin(), buttons.end());
+    return out;
+}
+
 bool AppGestureOverrideStore::hasOverride(const QString& deviceID, const QString& bundleID,
                                           const QString& triggerData) const {
     return cache_.contains(OverrideKey{deviceID, bundleID, triggerData});

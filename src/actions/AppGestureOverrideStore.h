@@ -74,6 +74,7 @@ public:
     bool hasOverride(const QString& deviceID, const QString& bundleID, std::int16_t button) const;
     bool hasBaseOverride(const QString& deviceID, const QString& bundleID,
                          std::int16_t button) const override;
+    std::set<std::int16_t> buttonsWithBaseOverrides() const override;
     // An action override exists for exactly this normalized trigger.
     bool hasOverride(const QString& deviceID, const QString& bundleID,
                      const QString& triggerData) const override;

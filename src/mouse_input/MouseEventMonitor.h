@@ -78,9 +78,17 @@ public:
 
     // Late wiring by the subsystems that own these (the shared monitor is built before them).
     // null: no application has overrides.
-    void setAppOverrideLookup(const AppOverrideLookup* lookup) { overrides_ = lookup; }
+    void setAppOverrideLookup(const AppOverrideLookup* lookup) {
+        overrides_ = lookup;
+        publishInterceptedButtons();
+    }
+    // The overrides were reloaded: which presses the event tap must ask about may have changed.
+    void appOverridesChanged() { publishInterceptedButtons(); }
     // null: no gaming mouse in host mode.
-    void setGamingButtonAdapter(GamingButtonAdapter* adapter) { gamingAdapter_ = adapter; }
+    void setGamingButtonAdapter(GamingButtonAdapter* adapter) {
+        gamingAdapter_ = adapter;
+        publishInterceptedButtons();
+    }
     // null: no frontmost application is known, per-application overrides never apply.
     void setFrontmostApplication(const FrontmostApplication* frontmost) { frontmost_ = frontmost; }
     // null: no mouse diverts buttons, table changes have nothing to re-evaluate.

@@ -64,6 +64,7 @@ void MouseEventMonitor::resetAfterTapDisabled(MouseEventType reason) {
     virtualLifecycle_.resetAll();
     virtualSwipeStarts_.clear();
     activeVirtualPresses_.clear();
+    publishInterceptedButtons();
     syncMovementTap();
     if (gamingAdapter_) gamingAdapter_->stopAll();
     if (draining_) {
@@ -142,6 +143,7 @@ void MouseEventMonitor::resetSessions() {
     std::erase_if(activeVirtualPresses_, [&](const ButtonLifecycleKey& key) {
         return key.deviceID && devices.contains(*key.deviceID);
     });
+    publishInterceptedButtons();
 }
 
 void MouseEventMonitor::stop() {

@@ -93,53 +93,39 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
     InterceptedButtons out;
     out.all = !testEventSubscriberTokens_.empty();
     if (out.all) return out;
+    // Buttons every press of which asks: gestures other than clicks, and held presses (a held press keeps
+    // its button seen until its up, whatever the tables did meanwhile).
+    std::set<std::int16_t> asking;
+    for (const auto& [id, h] : registry_.swipes())
+        asking.insert(h.button);
+    for (const auto& [id, h] : registry_.longPresses())
+        asking.insert(h.button);
+    for (const auto& [id, h] : registry_.modifierHolds())
+        asking.insert(h.button);
+    for (const auto& [id, h] : registry_.composed()) {
+        asking.insert(h.heldButton);
+        if (const auto* entry = registry_.composedIndex().entry(id); entry && !entry->primaryEvent.isWheel())
+            asking.insert(entry->primaryEvent.button);
+    }
+    for (const auto& key : interceptedButtons_)
+        asking.insert(key.button);
+    for (const auto& key : silencedButtons_)
+        asking.insert(key.button);
+    for (const auto& [key, session] : activePhysicalSessions_)
+        asking.insert(key.button);
+    out.buttons = asking;
     for (const auto& [id, h] : registry_.clicks())
         out.buttons.insert(h.button);
-    for (const auto& [id, h] : registry_.swipes())
-        out.buttons.insert(h.button);
-    for (const auto& [id, h] : registry_.longPresses())
-        out.buttons.insert(h.button);
-    for (const auto& [id, h] : registry_.modifierHolds())
-        out.buttons.insert(h.button);
-    for (const auto& [id, h] : registry_.composed()) {
-        out.buttons.insert(h.heldButton);
-        if (const auto* entry = registry_.composedIndex().entry(id); entry && !entry->primaryEvent.isWheel())
-            out.buttons.insert(entry->primaryEvent.button);
-    }
-    // A held press keeps its button seen until its up, whatever the tables did meanwhile.
-    for (const auto& key : interceptedButtons_)
-        out.buttons.insert(key.button);
-    for (const auto& key : silencedButtons_)
-        out.buttons.insert(key.button);
-    for (const auto& [key, session] : activePhysicalSessions_)
-        out.buttons.insert(key.button);
     for (const auto& key : activeVirtualPresses_)
         out.buttons.insert(key.button);
     if (gamingAdapter_) out.buttons.merge(gamingAdapter_->claimedButtons());
 
     // Buttons whose only handlers are clicks with given modifiers: the tap passes a press with other
-    // modifiers at once. Anything else about a button (its other gestures, a held press, gaming mice,
-    // per-application overrides, which depend on the device and the frontmost application) asks.
-    if (overrides_ || gamingAdapter_ || !activeVirtualPresses_.empty()) return out;
-    std::set<std::int16_t> asking;
-    for (const auto& [id, h] : swipeHandlers_)
-        asking.insert(h.button);
-    for (const auto& [id, h] : longPressHandlers_)
-        asking.insert(h.button);
-    for (const auto& [id, h] : modifierHoldHandlers_)
-        asking.insert(h.button);
-    for (const auto& [id, h] : composedHandlers_) {
-        asking.insert(h.heldButton);
-        if (const auto* entry = composedSessions_.index().entry(id); !entry || !entry->primaryEvent.isWheel())
-            asking.insert(entry ? entry->primaryEvent.button : h.heldButton);
-    }
-    for (const auto& key : interceptedButtons_)
-        asking.insert(key.button);
-    for (const auto& key : silencedButtons_)
-        asking.insert(key.button);
-    for (const auto& [key, session] : activePhysicalSessions_)
-        asking.insert(key.button);
-    for (const auto& [id, h] : handlers_)
+    // modifiers at once. Gaming mice and virtual presses make every press ask; so do per-application
+    // overrides of a button, which depend on the device and the frontmost application.
+    if (gamingAdapter_ || !activeVirtualPresses_.empty()) return out;
+    if (overrides_) asking.merge(overrides_->buttonsWithBaseOverrides());
+    for (const auto& [id, h] : registry_.clicks())
         if (!asking.contains(h.button))
             out.handledModifiers[h.button].insert(std::uint64_t{h.modifiers} << 12); // event flag bits
     return out;

@@ -33,6 +33,7 @@ void MouseEventMonitor::handleVirtualDown(std::int16_t button, const QString& de
     const ButtonLifecycleKey key{deviceID, button};
     if (const auto committed = composed_.commitClick(button, deviceID)) {
         activeVirtualPresses_.insert(key);
+        publishInterceptedButtons(); // the tap asks about every press while one is down
         composed_.execute(*committed, deviceID);
         return;
     }
@@ -40,6 +41,7 @@ void MouseEventMonitor::handleVirtualDown(std::int16_t button, const QString& de
         composed_.abandon(button, deviceID);
         activeVirtualModifierHolds_[eventKey] = std::move(*hold);
         activeVirtualPresses_.insert(key);
+        publishInterceptedButtons(); // the tap asks about every press while one is down
         return;
     }
     composed_.beginCandidate(deviceID, button, {location, 0, 1, true});
@@ -49,6 +51,7 @@ void MouseEventMonitor::handleVirtualDown(std::int16_t button, const QString& de
     virtualSwipeStarts_.insert_or_assign(key, ActiveSwipeSession(button, location));
     syncMovementTap();
     activeVirtualPresses_.insert(key);
+    publishInterceptedButtons(); // the tap asks about every press while one is down
 }
 
 void MouseEventMonitor::handleVirtualUp(std::int16_t button, const QString& deviceID) {
@@ -58,6 +61,7 @@ void MouseEventMonitor::handleVirtualUp(std::int16_t button, const QString& devi
     const ButtonLifecycleKey key{deviceID, button};
     auto forgetPress = [&] {
         activeVirtualPresses_.erase(key);
+        publishInterceptedButtons();
         clearDebounce(button, deviceID);
     };
 

@@ -45,6 +45,12 @@ public:
     bool hasBaseOverride(const QString& d, const QString& a, std::int16_t b) const override {
         return baseOverrides.contains({d, a, b});
     }
+    std::set<std::int16_t> buttonsWithBaseOverrides() const override {
+        std::set<std::int16_t> out;
+        for (const auto& [d, a, b] : baseOverrides)
+            out.insert(b);
+        return out;
+    }
     bool hasOverride(const QString&, const QString&, const QString& trigger) const override {
         return composed.contains(trigger);
     }

@@ -53,12 +53,16 @@ std::vector<TapTableCase> tapTableCases() {
              r.addComposed("combo", 4, ComposedPrimaryEvent::buttonClick(3));
          },
          {{6, {tapTableControl}}}},
-        {"per-application overrides depend on the device and the application: everything asks",
+        {"a button with a per-application override asks (it depends on the device and the application)",
          [](MonitorRig& r) {
              r.monitor->setAppOverrideLookup(&r.overrides);
-             r.addClick("ctrl", 3, 1, tapTableControlModifiers);
+             r.frontmost = QStringLiteral("org.example.Editor");
+             r.overrides.baseOverrides.insert(
+                 {QStringLiteral("mouse-a"), QStringLiteral("org.example.Editor"), 3});
+             r.addClick("ctrl3", 3, 1, tapTableControlModifiers);
+             r.addClick("ctrl6", 6, 1, tapTableControlModifiers);
          },
-         {}},
+         {{6, {tapTableControl}}}},
     };
 }
 
@@ -116,7 +120,8 @@ TEST(MonitorTapTable, APressTheTablePassesIsOneTheMonitorPasses) {
 }
 
 // A press held when the tables change keeps its button asking about every press (the table is
-// published at each change of the handler tables), and the gesture test watching makes every press ask.
+// published at each change of the handler tables and of the overrides), and the gesture test watching
+// makes every press ask.
 TEST(MonitorTapTable, AHeldPressAndTheGestureTestMakeEveryPressAsk) {
     MonitorRig rig;
     rig.monitor->setAppOverrideLookup(nullptr);
@@ -133,6 +138,18 @@ TEST(MonitorTapTable, AHeldPressAndTheGestureTestMakeEveryPressAsk) {
     EXPECT_EQ(rig.taps.up(3, {}, tapTableControl), kSwallow);
     rig.monitor->removeHandler(other);
     EXPECT_FALSE(table().asksAbout(3, 0));
+    // While a diverted button's virtual press is down, a native twin of any press may have to be swallowed.
+    rig.monitor->handleVirtualDown(5, QStringLiteral("mouse-a"));
+    EXPECT_TRUE(table().asksAbout(3, 0));
+    rig.advance(0.05);
+    rig.monitor->handleVirtualUp(5, QStringLiteral("mouse-a"));
+    rig.settle();
+    EXPECT_FALSE(table().asksAbout(3, 0));
+    rig.monitor->setAppOverrideLookup(&rig.overrides);
+    rig.overrides.baseOverrides.insert({QStringLiteral("mouse-a"), QStringLiteral("org.example.Editor"), 3});
+    EXPECT_FALSE(table().asksAbout(3, 0)) << "not republished before the overrides say they changed";
+    rig.monitor->appOverridesChanged();
+    EXPECT_TRUE(table().asksAbout(3, 0));
     rig.monitor->addTestEventSubscriber(QUuid::createUuid());
     EXPECT_TRUE(table().all);
     EXPECT_TRUE(table().asksAbout(3, 0));

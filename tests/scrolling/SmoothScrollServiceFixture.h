@@ -30,6 +30,12 @@ struct ScrollTestOverrides final : AppOverrideLookup {
     bool hasBaseOverride(const QString& d, const QString& b, std::int16_t button) const override {
         return overridden.contains({d, b, button});
     }
+    std::set<std::int16_t> buttonsWithBaseOverrides() const override {
+        std::set<std::int16_t> out;
+        for (const auto& [d, b, button] : overridden)
+            out.insert(button);
+        return out;
+    }
     bool hasOverride(const QString&, const QString&, const QString&) const override { return false; }
     std::optional<ComposedOutput> composedOutput(const QString&, const QString&,
                                                  const QString&) const override {

@@ -1,6 +1,6 @@
 #include "ui/recorder/GlobalShortcutRecorderField.h"
 
-#include "keyboard/CarbonGlobalShortcuts.h"
+#include "keyboard/HotKeyTable.h"
 #include "keyboard/ModifierConversions.h"
 #include "keyboard/NamedShortcuts.h"
 #include "keyboard/SpecialKey.h"
@@ -152,7 +152,7 @@ void RecorderField::handleKeyDown(const RecorderKeyEvent& event) {
         return;
     }
     const auto system = environment_.systemShortcuts ? environment_.systemShortcuts()
-                                                     : CarbonGlobalShortcuts::shared().systemShortcuts();
+                                                     : HotKeyTable::shared().systemShortcuts();
     const bool isBareF12 = shortcut->carbonKeyCode == recorderFieldF12 && shortcut->carbonModifiers == 0;
     if (!isBareF12 && std::find(system.begin(), system.end(), *shortcut) != system.end()) {
         AlertRequest request;

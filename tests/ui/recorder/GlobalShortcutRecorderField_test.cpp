@@ -1,6 +1,6 @@
 #include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
-#include "keyboard/CarbonGlobalShortcuts.h"
+#include "keyboard/HotKeyTable.h"
 #include "keyboard/NamedShortcuts.h"
 #include "platform/sim/SimAlertPresenter.h"
 #include "platform/sim/SimHotKeyRegistrar.h"
@@ -67,8 +67,8 @@ protected:
     UserDefaults defaults{dir.path() + "/defaults.json"};
     NotificationCenter notifications;
     SimHotKeyRegistrar registrar;
-    CarbonGlobalShortcuts carbon{registrar};
-    NamedShortcuts named{carbon, defaults, notifications};
+    HotKeyTable table{registrar};
+    NamedShortcuts named{table, defaults, notifications};
     bool hotKeysEnabled = true;
     RecorderShortcutSuspensionPool pool{[this] { return hotKeysEnabled; },
                                         [this](bool on) { hotKeysEnabled = on; }};
