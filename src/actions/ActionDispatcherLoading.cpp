@@ -4,6 +4,7 @@
 #include "core/AppLog.h"
 #include "core/MainThread.h"
 #include "core/StoreContext.h"
+#include "mouse_input/MouseEventMonitor.h"
 
 #include <map>
 #include <set>
@@ -46,6 +47,7 @@ private:
 
 void ActionDispatcher::reloadAllMappings() {
     assertMainThread();
+    const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     unregisterAllMappings();
     env_.overrideStore->load();
     startObservingOverrides();

@@ -84,6 +84,20 @@ public:
     }
     // The overrides were reloaded: which presses the event tap must ask about may have changed.
     void appOverridesChanged() { publishInterceptedButtons(); }
+    // While the handler tables are rebuilt as a whole, the event tap keeps the buttons it had: it never
+    // sees the empty tables in between, where a press would pass unmapped.
+    class TableRebuild {
+    public:
+        explicit TableRebuild(MouseEventMonitor& monitor) : monitor_(monitor) { ++monitor_.rebuildDepth_; }
+        ~TableRebuild() {
+            if (--monitor_.rebuildDepth_ == 0) monitor_.publishInterceptedButtons();
+        }
+        TableRebuild(const TableRebuild&) = delete;
+        TableRebuild& operator=(const TableRebuild&) = delete;
+
+    private:
+        MouseEventMonitor& monitor_;
+    };
     // null: no gaming mouse in host mode.
     void setGamingButtonAdapter(GamingButtonAdapter* adapter) {
         gamingAdapter_ = adapter;
@@ -359,6 +373,7 @@ private:
     double eventNow() const { return handlingEventTime_.value_or(clock_.uptime()); }
     std::set<QUuid> testEventSubscriberTokens_;
     bool divertEvalScheduled_ = false;
+    int rebuildDepth_ = 0;                     // open TableRebuild scopes
     std::shared_ptr<MouseEventMonitor*> self_; // queued work holds it weakly
 };
 

@@ -132,7 +132,7 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
 }
 
 void MouseEventMonitor::publishInterceptedButtons() {
-    if (!buttonTap_) return;
+    if (!buttonTap_ || rebuildDepth_ > 0) return;
     auto buttons = computeInterceptedButtons();
     if (buttons == publishedButtons_) return;
     publishedButtons_ = std::move(buttons);

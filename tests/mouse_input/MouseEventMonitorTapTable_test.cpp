@@ -157,3 +157,27 @@ TEST(MonitorTapTable, AHeldPressAndTheGestureTestMakeEveryPressAsk) {
 }
 
 } // namespace
+
+namespace {
+
+// Reloading every mapping removes and adds them all again: the tap must keep the buttons it had, or a
+// press made between the two would reach the application unmapped.
+TEST(MonitorTapTable, ARebuildOfTheTablesNeverShowsTheTapAnEmptySet) {
+    MonitorRig rig;
+    rig.taps.setGrabSemantics(true);
+    const QUuid id = rig.addClick("plain", 3);
+    rig.monitor->start();
+    const auto intercepted = [&] { return rig.taps.activeTap()->interceptedButtons(); };
+    {
+        const MouseEventMonitor::TableRebuild rebuild(*rig.monitor);
+        rig.monitor->removeHandler(id);
+        EXPECT_TRUE(intercepted().contains(3));
+        rig.addClick("plain again", 3);
+        rig.addClick("new", 4);
+        EXPECT_FALSE(intercepted().contains(4)) << "published once, at the end";
+    }
+    EXPECT_TRUE(intercepted().contains(3));
+    EXPECT_TRUE(intercepted().contains(4));
+}
+
+} // namespace
