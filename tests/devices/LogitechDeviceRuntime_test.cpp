@@ -1,15 +1,31 @@
 #include "MouseDeviceManagerFixture.h"
 
+#include "actions/ActionDispatcher.h"
+#include "actions/AppGestureOverrideStore.h"
+#include "actions/HorizontalScrollTriggerTable.h"
+#include "actions/Trigger.h"
+#include "core/AppLog.h"
 #include "core/Clock.h"
+#include "core/DiagnosticStores.h"
+#include "core/MasterSwitch.h"
 #include "core/Scheduler.h"
+#include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
 #include "devices/AppliedDPIStore.h"
 #include "devices/CapabilityRegistry.h"
 #include "devices/LogitechDeviceRuntime.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "hidpp/LogitechHIDPPService.h"
+#include "mouse_input/HIDRawMonitor.h"
+#include "mouse_input/ModifierHoldController.h"
+#include "mouse_input/MouseEventMonitor.h"
+#include "mouse_input/VirtualButtonInputRuntime.h"
+#include "platform/Platform.h"
 #include "platform/sim/SimHIDPPNode.h"
+#include "platform/sim/SimMediaKeyPoster.h"
+#include "platform/sim/SimMouseEventTaps.h"
 
+#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <cmath>
@@ -93,9 +109,21 @@ protected:
         env.scheduler = &scheduler;
         env.publishVirtualButton = [this](const QString& logicalID, std::int16_t button, bool isDown) {
             effect(QStringLiteral("virtual:%1:%2:%3").arg(logicalID).arg(button).arg(isDown ? "down" : "up"));
+            if (inputChain.publishVirtualButton) inputChain.publishVirtualButton(logicalID, button, isDown);
         };
-        env.hasHandler = [this](std::int16_t, const QString&) { return smBound; };
-        env.releaseVirtualButtons = [this](const QString& logicalID) { effect("release:" + logicalID); };
+        env.hasHandler = [this](std::int16_t button, const QString& logicalID) {
+            return inputChain.hasHandler ? inputChain.hasHandler(button, logicalID) : smBound;
+        };
+        env.releaseVirtualButtons = [this](const QString& logicalID) {
+            effect("release:" + logicalID);
+            if (inputChain.releaseVirtualButtons) inputChain.releaseVirtualButtons(logicalID);
+        };
+        env.watchActivity = [this](std::uint64_t registryID, std::function<void()> handler) {
+            if (inputChain.watchActivity) inputChain.watchActivity(registryID, std::move(handler));
+        };
+        env.endActivityWatch = [this](std::uint64_t registryID) {
+            if (inputChain.endActivityWatch) inputChain.endActivityWatch(registryID);
+        };
         env.frontmostBundleID = [this] { return frontmost; };
         env.passthroughButtons = [this](const QString& logical, const QString& bundleID) {
             auto found = passthrough.find(logical + "|" + bundleID);
@@ -123,6 +151,7 @@ protected:
             QThreadPool::globalInstance()->waitForDone();
             if (auto worker = service.usbWorkers().existingWorker(receiver->info().path))
                 worker->queue().waitUntilIdle();
+            if (inputChain.waitUntilIdle) inputChain.waitUntilIdle();
             QCoreApplication::processEvents();
             scheduler.runDue();
         }
@@ -161,6 +190,9 @@ protected:
                   "🎯 [DPI] device DPI", "Mouse disconnected"}) {
                 if (line.startsWith(QString::fromUtf8(prefix))) out << line;
             }
+            for (const QString& prefix : extraEffectPrefixes) {
+                if (line.startsWith(prefix)) out << line;
+            }
         }
         return out;
     }
@@ -187,6 +219,17 @@ protected:
     std::map<QString, std::set<std::int16_t>> passthrough; // "<logical id>|<bundle id>"
     bool holdBackground = false;
     std::vector<std::function<void()>> heldWork;
+    // Where the runtime's button and activity calls go on, when a test wires the program's input chain
+    // behind it (unset: the calls are only recorded).
+    struct InputChain {
+        std::function<void(const QString&, std::int16_t, bool)> publishVirtualButton;
+        std::function<bool(std::int16_t, const QString&)> hasHandler;
+        std::function<void(const QString&)> releaseVirtualButtons;
+        std::function<void(std::uint64_t, std::function<void()>)> watchActivity;
+        std::function<void(std::uint64_t)> endActivityWatch;
+        std::function<void()> waitUntilIdle; // its own queues, in settle()
+    } inputChain;
+    QStringList extraEffectPrefixes; // further log lines that count as effects
 };
 
 int effectIndex(const QStringList& list, const QString& prefix) {
@@ -591,4 +634,254 @@ TEST_F(LogitechPassthroughTest, ProfileSlotsDecideWhatIsDivertedAndNothingLeftIs
     EXPECT_FALSE(runtime->hasDivertReader(deviceID));
     EXPECT_EQ(cidReporting(), (QStringList{"release:196", "release:196"}))
         << "nothing left: the mode switch once more, and no thumb without a control id";
+}
+
+namespace {
+
+// The mouse event monitor asks the runtime to re-evaluate its diverted buttons, as in the program.
+class LogitechChainDiversion final : public ButtonDiversion {
+public:
+    explicit LogitechChainDiversion(std::unique_ptr<LogitechDeviceRuntime>& runtime) : runtime_(runtime) {}
+    void refreshDivertReaders() override {
+        if (runtime_) runtime_->refreshDivertReaders();
+    }
+
+private:
+    std::unique_ptr<LogitechDeviceRuntime>& runtime_;
+};
+
+class LogitechChainFrontmost final : public FrontmostApplication {
+public:
+    explicit LogitechChainFrontmost(const std::optional<QString>& value) : value_(value) {}
+    std::optional<QString> bundleID() const override { return value_; }
+
+private:
+    const std::optional<QString>& value_;
+};
+
+// The program's input chain behind the runtime: the raw HID monitor over the same simulated HID manager,
+// the virtual-button runtime, the mouse event monitor and the action dispatcher over the fixture's
+// store, all wired as the application wires them, on the fixture's virtual time.
+class LogitechInputChainTest : public LogitechRuntimeTest, private HIDRawMonitorOutputs {
+protected:
+    LogitechInputChainTest() {
+        SettingsStore::shared().setSessionDiagnosticsEnabled(true); // the dispatcher's traces
+        traceMarker = QUuid::createUuid().toString();
+        AppLog::shared().trace(QStringLiteral("Test"), traceMarker);
+        monitor.setAppOverrideLookup(&overrides);
+
+        MouseDeviceManager::SystemHooks system;
+        system.loadMappings = [this](const MouseDevice& device) { dispatcher.loadMappings(device); };
+        system.unregisterDeviceMappings = [this](const QString& id) {
+            dispatcher.unregisterDeviceMappings(id);
+        };
+        system.cancelComposedSessions = [this](const QString& id) { monitor.cancelComposedSessions(id); };
+        system.resetSessions = [this] { monitor.resetSessions(); };
+        system.forceReleaseModifierHolds = [this](const QString& reason) { holds.forceReleaseAll(reason); };
+        system.releaseVirtualButtons = [this](const QString& id) { virtualButtons.releaseAll(id); };
+        system.releaseAllVirtualButtons = [this] { virtualButtons.releaseAll(); };
+        system.acquireRawHIDMonitor = [this] { rawMonitor.acquire(); };
+        system.releaseRawHIDMonitor = [this] { rawMonitor.release(); };
+        system.clearRoutingCache = [this] { rawMonitor.removeAllRoutingSnapshots(); };
+        manager->setSystemHooks(std::move(system));
+
+        inputChain.publishVirtualButton = [this](const QString& logical, std::int16_t button, bool isDown) {
+            virtualButtons.start();
+            const QDateTime now = QDateTime::currentDateTimeUtc();
+            virtualButtons.bus().publish(
+                isDown ? RawInputEvent::buttonDown(logical, button, InputSourceKind::hidppStream, now)
+                       : RawInputEvent::buttonUp(logical, button, InputSourceKind::hidppStream, now));
+        };
+        inputChain.hasHandler = [this](std::int16_t button, const QString& logical) {
+            return monitor.hasHandler(button, logical);
+        };
+        inputChain.releaseVirtualButtons = [this](const QString& logical) {
+            virtualButtons.releaseAll(logical);
+        };
+        inputChain.watchActivity = [this](std::uint64_t registryID, std::function<void()> handler) {
+            rawMonitor.watchActivity(registryID, std::move(handler));
+            rawMonitor.installDormantActivityElements(registryID);
+        };
+        inputChain.endActivityWatch = [this](std::uint64_t registryID) {
+            rawMonitor.endActivityWatch(registryID);
+        };
+        inputChain.waitUntilIdle = [this] { virtualButtons.waitUntilIdle(); };
+        extraEffectPrefixes = {"Loaded ", "Unregistered "};
+        mediaKeys().posted.clear();
+    }
+    ~LogitechInputChainTest() override {
+        // Nothing below may reach the chain once it goes.
+        runtime.reset();
+        manager->stop();
+        manager->setSystemHooks({});
+        inputChain = {};
+        settle();
+        SettingsStore::shared().setSessionDiagnosticsEnabled(false);
+    }
+
+    static SimMediaKeyPoster& mediaKeys() {
+        return static_cast<SimMediaKeyPoster&>(*Platform::current().mediaKeyPoster);
+    }
+    ActionMapping storeMapping(std::int16_t button, const QString& device) {
+        ActionMapping row;
+        row.id = QUuid::createUuid();
+        row.triggerType = QStringLiteral("mouse");
+        row.triggerData =
+            QStringLiteral(R"({"gestureType":{"button":%1,"clickCount":1,"modifiers":0,"type":"click"}})")
+                .arg(button);
+        row.actionType = QStringLiteral("mediaControl");
+        row.actionData = QStringLiteral(R"({"controlType":"playPause"})");
+        row.deviceID = device;
+        row.name = QStringLiteral("Mode shift plays");
+        context.insert(row);
+        context.save();
+        return row;
+    }
+    // The dispatcher's traces since the fixture began, without their prefix.
+    QStringList dispatcherTraces() const {
+        QStringList out;
+        bool after = false;
+        for (const auto& [time, line] :
+             InputTraceStore::shared().timelineLines(InputTraceStore::maxEntries)) {
+            if (line == QStringLiteral("[Test] ") + traceMarker)
+                after = true;
+            else if (after && line.startsWith(QStringLiteral("[Dispatcher] ")))
+                out << line.mid(13);
+        }
+        return out;
+    }
+
+    // HIDRawMonitorOutputs, as the program answers them.
+    std::vector<MouseDevice> connectedDevices() const override { return manager->connectedDevices(); }
+    void rawPressHint(std::int16_t button, const QString& deviceID, bool isDown,
+                      std::optional<double> eventTime) override {
+        monitor.inputNormalizer().recordRawHint(button, deviceID, isDown, eventTime);
+    }
+    void identificationButton(std::int16_t, const QString&, bool) override {}
+    void scrollHint(const QString&, std::optional<bool>) override {}
+    void publishVirtualButton(const RawInputEvent& event) override { virtualButtons.bus().publish(event); }
+    void startVirtualButtons() override { virtualButtons.start(); }
+
+    QString traceMarker;
+    StoreContext& context = persistence.viewContext();
+    MasterSwitch master{defaults};
+    SimMouseEventTaps taps;
+    ModifierHoldController holds{[] { return std::uint64_t{0}; }, [](ModifierKey, std::uint64_t) {}};
+    LogitechChainFrontmost frontmostApp{frontmost};
+    LogitechChainDiversion diversion{runtime};
+    MouseEventMonitor monitor{[this] {
+        MouseEventMonitor::Environment env;
+        env.clock = &clock;
+        env.scheduler = &scheduler;
+        env.taps = &taps;
+        env.modifierHolds = &holds;
+        env.masterSwitch = &master;
+        env.frontmost = &frontmostApp;
+        env.diversion = &diversion;
+        env.hooks.isAccessibilityTrusted = [] { return true; };
+        return env;
+    }()};
+    // Its outputs reach the monitor on the main thread; each step is also an effect, to keep the order.
+    VirtualButtonInputRuntime virtualButtons{
+        [this](const VirtualButtonInputRuntime::Outputs& outputs) {
+            for (const auto& output : outputs)
+                effect(QStringLiteral("monitor:%1:%2:%3")
+                           .arg(output.deviceID)
+                           .arg(output.button)
+                           .arg(output.kind == VirtualButtonOutput::Kind::virtualDown ? "down" : "up"));
+            VirtualButtonInputRuntime::dispatchOutputs(outputs, monitor);
+        },
+        "com.harbex.Velmora.test.LogitechChain.Bus", "com.harbex.Velmora.test.LogitechChain.Queue"};
+    HIDRawMonitor rawMonitor{{&hid, {}}, *this};
+    AppGestureOverrideStore overrides{context};
+    HorizontalScrollTriggerTable scrollHandlers;
+    ActionDispatcher dispatcher{[this] {
+        ActionDispatcher::Environment env;
+        env.context = &context;
+        env.overrideStore = &overrides;
+        env.monitor = &monitor;
+        env.scrollHandlers = &scrollHandlers;
+        env.modifierHolds = &holds;
+        env.masterSwitch = &master;
+        env.notifications = &notifications;
+        env.frontmostBundleID = [this] { return frontmost; };
+        env.connectedDevices = [this] { return manager->connectedDevices(); };
+        env.toggleScrollWheelMode = [this](const QString& device) {
+            return runtime && runtime->toggleScrollWheelMode(device);
+        };
+        return env;
+    }()};
+    // The feedback of a finished action, with the media keys posted by then.
+    ScopedObserver executed{notifications, QString::fromLatin1(Notifications::actionDidExecute),
+                            [this](const Notification& n) {
+                                effect(QStringLiteral("executed:%1 keys=%2")
+                                           .arg(n.userInfo.value(QStringLiteral("title")).toString())
+                                           .arg(mediaKeys().posted.size()));
+                            }};
+};
+
+} // namespace
+
+// The mode-shift button bound to a stored mapping: diverted, its press and release travel through the
+// virtual-button runtime and the mouse event monitor, and the dispatcher runs the mapping once, on the
+// release, instead of the button switching the wheel.
+TEST_F(LogitechInputChainTest, ADivertedButtonRunsItsStoredMappingOnce) {
+    const ActionMapping mapping = storeMapping(5, logicalID);
+    markLog("plug");
+    plug();
+    QStringList seen = effectsSince("plug", 0);
+    const int loaded = effectIndex(seen, "Loaded 1 mappings for device: " + logicalID);
+    const int bound = effectIndex(seen, "[HID++] receiverIndex=1 bound");
+    const int reader = effectIndex(seen, "[HID++] divert reader started for " + deviceID);
+    ASSERT_GE(loaded, 0) << seen.join('\n').toStdString();
+    EXPECT_GT(bound, loaded) << "the mapping is live before the HID++ link binds";
+    EXPECT_GT(reader, bound);
+    EXPECT_TRUE(monitor.hasHandler(5, logicalID));
+    EXPECT_TRUE(rawMonitor.isRunning()) << "the device manager holds the raw monitor";
+    EXPECT_GE(rawMonitor.observedDeviceCount(), 1u);
+
+    const int from = static_cast<int>(effects.size());
+    markLog("press");
+    receiver->inject(divertedEvent({0x00C4}));
+    scheduler.advance(0.05);
+    settle();
+    receiver->inject(divertedEvent({}));
+    scheduler.advance(0.05);
+    settle();
+    seen = effectsSince("press", from);
+    const QString model = " for MX Master 3 bound=true capture=false";
+    EXPECT_EQ(seen,
+              (QStringList{"virtual:" + logicalID + ":5:down", "🎚️ [HID++] mode switch down" + model,
+                           "monitor:" + logicalID + ":5:down", "virtual:" + logicalID + ":5:up",
+                           "🎚️ [HID++] mode switch up" + model, "monitor:" + logicalID + ":5:up",
+                           "executed:Play/Pause keys=2"}))
+        << "bound, the button no longer switches the wheel";
+    ASSERT_EQ(mediaKeys().posted.size(), 2u);
+    EXPECT_TRUE(mediaKeys().posted[0].down);
+    EXPECT_FALSE(mediaKeys().posted[1].down);
+    const QString id = mappingIDText(*mapping.id);
+    const QStringList runs = dispatcherTraces().filter(id).filter(QRegularExpression("^execute_"));
+    ASSERT_EQ(runs.size(), 2) << runs.join('\n').toStdString();
+    EXPECT_TRUE(runs[0].startsWith("execute_start id=" + id + " action=MediaControlAction"));
+    EXPECT_EQ(runs[1], "execute_done id=" + id + " action=MediaControlAction");
+
+    // Unplugged while the button is held: its release still reaches the monitor, but the mapping is
+    // gone by then and nothing runs.
+    receiver->inject(divertedEvent({0x00C4}));
+    scheduler.advance(0.05);
+    settle();
+    ASSERT_EQ(effects.last(), "monitor:" + logicalID + ":5:down");
+    markLog("unplug");
+    const int before = static_cast<int>(effects.size());
+    hid.detach(usbMouse);
+    settle();
+    seen = effectsSince("unplug", before);
+    EXPECT_EQ(seen, (QStringList{"release:" + logicalID, "[HID++] divert reader stopped for " + deviceID,
+                                 "Mouse disconnected: MX Master 3",
+                                 "Unregistered 1 mappings for device: " + logicalID,
+                                 "monitor:" + logicalID + ":5:up"}))
+        << seen.join('\n').toStdString();
+    EXPECT_FALSE(monitor.hasHandler(5, logicalID));
+    EXPECT_EQ(mediaKeys().posted.size(), 2u) << "the release of an unplugged mouse runs nothing";
+    EXPECT_EQ(dispatcherTraces().filter(id).filter(QRegularExpression("^execute_")).size(), 2);
 }
