@@ -2,6 +2,7 @@
 
 #include "app/AppRuntimeHooks.h"
 #include "app/DisplaySleepState.h"
+#include "app/GamingButtonRouting.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/MainThread.h"
@@ -72,6 +73,7 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime, App
                                                                                       : -gamingWiringPanStep);
     };
     gseries_ = std::make_unique<GSeriesDeviceRuntime>(std::move(gaming));
+    buttons_ = std::make_unique<GamingButtonRouting>(gseries_->adapter(), MouseEventMonitor::shared());
 
     BLEMouseRuntime::Environment bluetooth;
     bluetooth.manager = &manager;
@@ -113,8 +115,11 @@ GamingBluetoothWiring::~GamingBluetoothWiring() {
     deviceHooks.unregisterBLEStableID = previousHooks_.unregisterBLEStableID;
     deviceHooks.refreshBluetoothBatteries = previousHooks_.refreshBluetoothBatteries;
     deviceHooks.logitechBLEDeviceConnected = previousHooks_.logitechBLEDeviceConnected;
+    deviceHooks.forgetGSeriesDevice = previousHooks_.forgetGSeriesDevice;
+    deviceHooks.retryGSeriesCaptureAfterOnline = previousHooks_.retryGSeriesCaptureAfterOnline;
     manager.setHooks(std::move(deviceHooks));
     ble_.reset();
+    buttons_.reset();
     gseries_.reset();
 }
 

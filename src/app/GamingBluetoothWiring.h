@@ -9,6 +9,7 @@
 namespace velmora {
 
 class BLEMouseRuntime;
+class GamingButtonRouting;
 class GSeriesCaptureCommands;
 class GSeriesDeviceRuntime;
 class LogitechDeviceRuntime;
@@ -32,6 +33,7 @@ private:
     MouseDeviceManager::Hooks previousHooks_; // given back when this goes
     std::shared_ptr<GSeriesCaptureCommands> commands_;
     std::unique_ptr<GSeriesDeviceRuntime> gseries_;
+    std::unique_ptr<GamingButtonRouting> buttons_; // the monitor's way to the runtime's adapter
     std::unique_ptr<BLEMouseRuntime> ble_;
     ScopedObserver displaysSlept_;
     ScopedObserver displaysWoke_;

@@ -20,6 +20,7 @@
 #include "app/SettingsServicesAdapter.h"
 #include "app/SingleInstance.h"
 #include "app/SmoothScrollWiring.h"
+#include "app/ThumbButtonWiring.h"
 #include "app/Updater.h"
 #include "app/ViewModel.h"
 #include "core/APIService.h"
@@ -202,6 +203,7 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
             isDown ? RawInputEvent::buttonDown(logicalID, button, InputSourceKind::hidppStream, now)
                    : RawInputEvent::buttonUp(logicalID, button, InputSourceKind::hidppStream, now));
     };
+    env.thumbButtonChanged = publishDivertedThumbButton;
     env.hasHandler = [](std::int16_t button, const QString& logicalID) {
         return MouseEventMonitor::shared().hasHandler(button, logicalID);
     };

@@ -25,13 +25,15 @@ void GSeriesButtonSemanticAdapter::registerLayout(const GSeriesHostButtonLayout&
     auto it = layouts_.find(deviceID);
     if (it == layouts_.end()) {
         layouts_[deviceID] = Registration{layout, {owner}};
+        if (layoutsChanged_) layoutsChanged_();
         return;
     }
+    it->second.ownerIDs.insert(owner);
     if (!(it->second.layout == layout)) {
         stopRepeats(deviceID);
         it->second.layout = layout;
+        if (layoutsChanged_) layoutsChanged_();
     }
-    it->second.ownerIDs.insert(owner);
 }
 
 void GSeriesButtonSemanticAdapter::unregisterLayout(const QString& deviceID,
@@ -40,7 +42,17 @@ void GSeriesButtonSemanticAdapter::unregisterLayout(const QString& deviceID,
     auto it = layouts_.find(deviceID);
     if (it == layouts_.end() || it->second.ownerIDs.erase(owner) == 0) return;
     stopRepeats(deviceID);
-    if (it->second.ownerIDs.empty()) layouts_.erase(it);
+    if (!it->second.ownerIDs.empty()) return;
+    layouts_.erase(it);
+    if (layoutsChanged_) layoutsChanged_();
+}
+
+std::set<int> GSeriesButtonSemanticAdapter::claimedButtons() const {
+    std::set<int> out;
+    for (const auto& [deviceID, registration] : layouts_)
+        for (const auto& [button, semantic] : registration.layout.semanticsByButtonID)
+            if (semantic != GSeriesHostButtonSemantic::systemButton) out.insert(button);
+    return out;
 }
 
 void GSeriesButtonSemanticAdapter::stopRepeats(const QString& deviceID) {

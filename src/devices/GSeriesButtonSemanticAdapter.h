@@ -42,6 +42,11 @@ public:
     // True when the event belongs to a tilt button and is consumed.
     bool handleButton(int button, const QString& deviceID, bool isDown);
     bool hasLayout(const QString& deviceID) const { return layouts_.count(deviceID) > 0; }
+    bool hasLayouts() const { return !layouts_.empty(); }
+    // The tilt and silent buttons of every registered layout: the mouse tap must see their presses.
+    std::set<int> claimedButtons() const;
+    // Runs after a registration or unregistration changed the layouts.
+    void setLayoutsChanged(std::function<void()> handler) { layoutsChanged_ = std::move(handler); }
 
 private:
     struct Registration {
@@ -64,6 +69,7 @@ private:
     double initialDelay_;
     double repeatInterval_;
     std::map<QString, Registration> layouts_;
+    std::function<void()> layoutsChanged_;
     std::map<Key, ActiveRepeat> activeRepeats_;
     std::uint64_t nextGeneration_ = 1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -73,6 +73,8 @@ void GSeriesDeviceRuntime::addHooks(MouseDeviceManager::Hooks& hooks) {
         orchestrator_->reevaluate(GSeriesCaptureOrchestrator::Reason::all());
     };
     hooks.giveUpGSeriesCapture = [this] { giveUp(); };
+    hooks.forgetGSeriesDevice = [this](const MouseDevice& device) { forgetAfterLinkDrop(device); };
+    hooks.retryGSeriesCaptureAfterOnline = [this](const MouseDevice& device) { retryAfterOnline(device); };
     auto previous = std::move(hooks.releaseDeviceResources);
     hooks.releaseDeviceResources = [this, previous](const MouseDevice& device, bool shared) {
         if (previous) previous(device, shared);
@@ -113,6 +115,17 @@ void GSeriesDeviceRuntime::deviceReleased(const MouseDevice& device) {
     binder_->forget(device.id);
     if (receiver != knownReceiverEndpoints_.end()) knownReceiverEndpoints_.erase(receiver);
     adapter_->unregisterLayout(device.logicalDeviceID, device.id);
+}
+
+void GSeriesDeviceRuntime::forgetAfterLinkDrop(const MouseDevice& device) {
+    orchestrator_->forgetDevice(device.id);
+    adapter_->unregisterLayout(device.logicalDeviceID, device.id);
+}
+
+void GSeriesDeviceRuntime::retryAfterOnline(const MouseDevice& device) {
+    if (!device.profile || !gSeriesHostButtonLayout(*device.profile)) return;
+    orchestrator_->scheduleRetry(device.id, GSeriesCaptureResult::transientFailure,
+                                 GSeriesCaptureTarget::host, true);
 }
 
 void GSeriesDeviceRuntime::giveUp() {

@@ -51,6 +51,10 @@ public:
     void addHooks(MouseDeviceManager::Hooks& hooks);
 
     void deviceReleased(const MouseDevice& device);
+    // A receiver mouse's link came back: its capture state goes at the event, and once the online
+    // recovery's steps went through a forced host capture is retried (when its profile has a layout).
+    void forgetAfterLinkDrop(const MouseDevice& device);
+    void retryAfterOnline(const MouseDevice& device);
     // The HID runtime stops: every capture is given back (off the main thread) and the state reset.
     void giveUp();
     // After a wake: fast retries for a second, and every wired binding is made again.

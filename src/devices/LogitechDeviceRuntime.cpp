@@ -698,6 +698,9 @@ void LogitechDeviceRuntime::receiverOnlineEvent(const ReceiverOnlineEvent& event
     state.latestAcceptedEpoch = event.onlineEpoch;
     logInfo(QStringLiteral("[HID++] receiver online event deviceID=") + deviceID + QStringLiteral(" epoch=") +
             QString::number(event.onlineEpoch));
+    // The link dropped: a captured gaming mouse is back in onboard mode until the recovery captures it.
+    if (const auto& forget = env_.manager->hooks().forgetGSeriesDevice)
+        if (const auto found = device(deviceID)) forget(*found);
     if (!running) startOnlineRecovery(deviceID, {event.endpoint, event.sessionGeneration}, event.onlineEpoch);
 }
 
@@ -730,6 +733,8 @@ void LogitechDeviceRuntime::startOnlineRecovery(const QString& deviceID, HIDPPUS
                     if (outcome.battery->percentage > 0) record.batteryLevel = outcome.battery->percentage;
                 });
             }
+            if (const auto& retry = env_.manager->hooks().retryGSeriesCaptureAfterOnline; current && retry)
+                if (const auto found = device(deviceID)) retry(*found);
             finishOnlineRecovery(deviceID, token, epoch, current);
         });
 }

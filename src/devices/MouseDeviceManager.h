@@ -68,6 +68,10 @@ public:
         std::function<void(const QString& reason)> resumeDPI;
         std::function<void()> giveUpGSeriesCapture; // disable capture and reset its state
         std::function<void(const MouseDevice&)> recheckBLEWheelSupportAfterWake;
+        // Receiver online recovery: the mouse's capture state is dropped on the event, and a forced host
+        // capture is retried once the recovery's steps went through.
+        std::function<void(const MouseDevice&)> forgetGSeriesDevice;
+        std::function<void(const MouseDevice&)> retryGSeriesCaptureAfterOnline;
     };
 
     struct Environment {

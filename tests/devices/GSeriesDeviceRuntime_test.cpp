@@ -137,3 +137,32 @@ TEST_F(GSeriesDeviceRuntimeTest, AWakeRebindsAndRetriesFast) {
     EXPECT_TRUE(runtime->orchestrator().isActive(device.id));
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
 }
+
+// A receiver link that dropped and came back: the mouse forgot host mode, its capture state goes at the
+// event, and the recovery's retry captures it again after the first retry pause (forced).
+TEST_F(GSeriesDeviceRuntimeTest, TheOnlineRecoveryForgetsTheCaptureAndRetriesItOnVirtualTime) {
+    const MouseDevice device = connectMouse();
+    ASSERT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+    simMouse.setMode(SimGSeriesMouse::onboard); // what the mouse does when its link drops
+
+    manager->hooks().forgetGSeriesDevice(device);
+    EXPECT_FALSE(runtime->orchestrator().isActive(device.id));
+    EXPECT_FALSE(runtime->adapter().hasLayout(device.logicalDeviceID));
+    EXPECT_TRUE(runtime->orchestrator().isHostCandidate(device.id));
+
+    manager->hooks().retryGSeriesCaptureAfterOnline(manager->connectedDevices().back());
+    ASSERT_TRUE(runtime->orchestrator().hasRetryTask(device.id));
+    scheduler.advance(GSeriesCaptureOrchestrator::regularRetryDelays[0] - 0.01);
+    EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::onboard);
+    scheduler.advance(0.01);
+    EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+    EXPECT_TRUE(runtime->orchestrator().isActive(device.id));
+    EXPECT_TRUE(runtime->adapter().hasLayout(device.logicalDeviceID));
+    EXPECT_FALSE(runtime->orchestrator().hasRetryTask(device.id));
+    EXPECT_FALSE(runtime->orchestrator().retryState(device.id)) << "a success ends the retries";
+
+    // A mouse whose profile gives no host layout gets no retry (nor its log line).
+    manager->updateConnectedDevice(device.id, [](MouseDevice& d) { d.profile.reset(); });
+    manager->hooks().retryGSeriesCaptureAfterOnline(manager->connectedDevices().back());
+    EXPECT_FALSE(runtime->orchestrator().hasRetryTask(device.id));
+}

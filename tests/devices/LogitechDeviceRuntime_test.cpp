@@ -885,3 +885,42 @@ TEST_F(LogitechInputChainTest, ADivertedButtonRunsItsStoredMappingOnce) {
     EXPECT_EQ(mediaKeys().posted.size(), 2u) << "the release of an unplugged mouse runs nothing";
     EXPECT_EQ(dispatcherTraces().filter(id).filter(QRegularExpression("^execute_")).size(), 2);
 }
+
+// The gaming-mouse steps of the online recovery: the capture state is forgotten at the event, and the
+// capture retry comes only after the recovery's steps went through, before it is done; a recovery that
+// turns stale retries nothing.
+TEST_F(LogitechRuntimeTest, TheOnlineRecoveryForgetsTheGamingCaptureAndRetriesItAfterItsSteps) {
+    MouseDeviceManager::Hooks hooks = runtime->hooks();
+    hooks.forgetGSeriesDevice = [this](const MouseDevice& d) { effect("forgetGSeries:" + d.id); };
+    hooks.retryGSeriesCaptureAfterOnline = [this](const MouseDevice& d) { effect("retryGSeries:" + d.id); };
+    manager->setHooks(hooks);
+    plug();
+
+    int from = static_cast<int>(effects.size());
+    markLog("online");
+    receiver->announceConnection(1, true);
+    settle();
+    EXPECT_EQ(effectsSince("online", from),
+              (QStringList{"[HID++] receiver online event deviceID=" + deviceID + " epoch=1",
+                           "forgetGSeries:" + deviceID, "retryGSeries:" + deviceID,
+                           "[HID++] receiver online recovery done deviceID=" + deviceID + " epoch=1"}));
+
+    holdBackground = true;
+    from = static_cast<int>(effects.size());
+    markLog("stale");
+    receiver->announceConnection(1, false);
+    settle();
+    receiver->announceConnection(1, true);
+    settle();
+    ASSERT_EQ(heldWork.size(), 1u) << "the recovery is out";
+    manager->isSystemSleeping = true;
+    manager->refreshHIDRuntime();
+    holdBackground = false;
+    for (auto& work : heldWork)
+        QThreadPool::globalInstance()->start(std::move(work));
+    heldWork.clear();
+    settle();
+    const QStringList stale = effectsSince("stale", from);
+    EXPECT_EQ(stale.filter("forgetGSeries:"), QStringList{"forgetGSeries:" + deviceID});
+    EXPECT_TRUE(stale.filter("retryGSeries:").isEmpty()) << stale.join('\n').toStdString();
+}
