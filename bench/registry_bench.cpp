@@ -53,7 +53,7 @@ struct Registry {
         env.modifierHolds = &holds;
         env.masterSwitch = &master;
         env.notifications = &notifications;
-        dispatcher = std::make_unique<ActionDispatcher>(env);
+        dispatcher = std::make_unique<ActionDispatcher>(env, ActionDispatcherHost::standalone());
     }
 
     static ActionMapping click(int index, const QString& device) {

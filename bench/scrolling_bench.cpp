@@ -88,8 +88,7 @@ void BM_ScrollFrameTickToEmittedEvent(benchmark::State& state) {
     env.taps = &taps;
     env.displayLinks = &links;
     env.poster = &poster;
-    env.settings = [] { return ScrollSettings{}; };
-    SmoothScrollService service(env);
+    SmoothScrollService service(env, SmoothScrollHost::standalone());
     service.start();
     ScrollWheelEvent notch;
     notch.lineY = 1;

@@ -21,13 +21,52 @@
 
 namespace velmora {
 
+namespace {
+
+// The program's: the platform's workspace, the shared device manager and the installed wheel switch.
+class ProgramDispatcherHost final : public ActionDispatcherHost {
+public:
+    std::optional<QString> frontmostBundleID() const override {
+        Workspace* workspace = Platform::current().workspace.get();
+        return workspace ? workspace->frontmostBundleID() : std::nullopt;
+    }
+    std::vector<MouseDevice> connectedDevices() const override {
+        return MouseDeviceManager::shared().connectedDevices();
+    }
+    bool toggleScrollWheelMode(const QString& deviceID) override {
+        const auto& toggle = MouseDeviceHooks::shared().toggleScrollWheelMode;
+        return toggle && toggle(deviceID);
+    }
+};
+
+class StandaloneDispatcherHost final : public ActionDispatcherHost {
+public:
+    std::optional<QString> frontmostBundleID() const override { return std::nullopt; }
+    std::vector<MouseDevice> connectedDevices() const override { return {}; }
+    bool toggleScrollWheelMode(const QString&) override { return false; }
+};
+
+ActionDispatcher::Environment dispatcherProgramEnvironment() {
+    ActionDispatcher::Environment env;
+    env.context = &PersistenceController::shared().viewContext();
+    env.overrideStore = &AppGestureOverrideStore::shared();
+    env.monitor = &MouseEventMonitor::shared();
+    env.scrollHandlers = &HorizontalScrollTriggerTable::shared();
+    env.modifierHolds = &ModifierHoldController::shared();
+    env.masterSwitch = &MasterSwitch::shared();
+    env.notifications = &NotificationCenter::shared();
+    return env;
+}
+
+} // namespace
+
 bool ActionDispatcher::TriggerKey::operator<(const TriggerKey& other) const {
     return std::tie(triggerType, deviceID, triggerData) <
            std::tie(other.triggerType, other.deviceID, other.triggerData);
 }
 
-ActionDispatcher::ActionDispatcher(Environment environment)
-    : env_(std::move(environment)), self_(std::make_shared<ActionDispatcher*>(this)) {
+ActionDispatcher::ActionDispatcher(Environment environment, ActionDispatcherHost& host)
+    : env_(std::move(environment)), host_(host), self_(std::make_shared<ActionDispatcher*>(this)) {
     Q_ASSERT(env_.context && env_.overrideStore && env_.monitor && env_.scrollHandlers &&
              env_.modifierHolds && env_.masterSwitch && env_.notifications);
     env_.monitor->setAppOverrideLookup(env_.overrideStore);
@@ -39,27 +78,14 @@ ActionDispatcher::~ActionDispatcher() {
 }
 
 ActionDispatcher& ActionDispatcher::shared() {
-    static ActionDispatcher dispatcher([] {
-        Environment env;
-        env.context = &PersistenceController::shared().viewContext();
-        env.overrideStore = &AppGestureOverrideStore::shared();
-        env.monitor = &MouseEventMonitor::shared();
-        env.scrollHandlers = &HorizontalScrollTriggerTable::shared();
-        env.modifierHolds = &ModifierHoldController::shared();
-        env.masterSwitch = &MasterSwitch::shared();
-        env.notifications = &NotificationCenter::shared();
-        env.frontmostBundleID = []() -> std::optional<QString> {
-            Workspace* workspace = Platform::current().workspace.get();
-            return workspace ? workspace->frontmostBundleID() : std::nullopt;
-        };
-        env.connectedDevices = [] { return MouseDeviceManager::shared().connectedDevices(); };
-        env.toggleScrollWheelMode = [](const QString& deviceID) {
-            const auto& toggle = MouseDeviceHooks::shared().toggleScrollWheelMode;
-            return toggle && toggle(deviceID);
-        };
-        return env;
-    }());
+    static ProgramDispatcherHost programHost;
+    static ActionDispatcher dispatcher(dispatcherProgramEnvironment(), programHost);
     return dispatcher;
+}
+
+ActionDispatcherHost& ActionDispatcherHost::standalone() {
+    static StandaloneDispatcherHost host;
+    return host;
 }
 
 QString ActionDispatcher::debugLabel(const ActionMapping& mapping) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/ActionDispatcherHost.h"
 #include "actions/ActionExecutable.h"
 #include "actions/MouseTrigger.h"
 #include "actions/TriggerDecoder.h"
@@ -44,12 +45,6 @@ public:
         ModifierHoldController* modifierHolds = nullptr;
         MasterSwitch* masterSwitch = nullptr;
         NotificationCenter* notifications = nullptr;
-        // The frontmost application's bundle identifier; nothing when unknown.
-        std::function<std::optional<QString>()> frontmostBundleID;
-        // The mice connected now (the device manager's list); empty = none.
-        std::function<std::vector<MouseDevice>()> connectedDevices;
-        // Switches a mouse's wheel mode; returns at once, false when the device is not connected.
-        std::function<bool(const QString& deviceID)> toggleScrollWheelMode;
     };
 
     // An override chosen for the frontmost application.
@@ -70,7 +65,7 @@ public:
 
     static constexpr const char* stubLabel = "stub:app_override";
 
-    explicit ActionDispatcher(Environment environment);
+    ActionDispatcher(Environment environment, ActionDispatcherHost& host);
     ~ActionDispatcher();
     ActionDispatcher(const ActionDispatcher&) = delete;
     ActionDispatcher& operator=(const ActionDispatcher&) = delete;
@@ -154,6 +149,7 @@ private:
     void trace(const QString& message) const;
 
     Environment env_;
+    ActionDispatcherHost& host_;
     QHash<QUuid, Registration> mappings_;
     std::map<QString, std::set<QUuid>> deviceMappings_;
     QHash<QUuid, TriggerKey> mappingTriggerKeys_;

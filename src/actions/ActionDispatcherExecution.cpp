@@ -84,7 +84,7 @@ std::optional<ActionDispatcher::ResolvedOverride>
 ActionDispatcher::resolveOverride(const QUuid& mappingID) const {
     const auto meta = mappingMeta_.constFind(mappingID);
     if (meta == mappingMeta_.cend() || !meta->deviceID) return std::nullopt;
-    const auto bundleID = env_.frontmostBundleID ? env_.frontmostBundleID() : std::nullopt;
+    const auto bundleID = host_.frontmostBundleID();
     if (!bundleID) return std::nullopt;
     const auto entry = env_.overrideStore->override(*meta->deviceID, *bundleID, meta->triggerData);
     if (!entry) return std::nullopt;
@@ -157,7 +157,7 @@ bool ActionDispatcher::toggleWheelMode(const QUuid& mappingID, const ScrollWheel
                   QStringLiteral(" reason=wheel_no_device"));
         return true;
     }
-    if (!env_.toggleScrollWheelMode || !env_.toggleScrollWheelMode(*deviceID)) {
+    if (!host_.toggleScrollWheelMode(*deviceID)) {
         failRun(mappingID, action, QStringLiteral("device not connected ") + *deviceID);
         return false;
     }

@@ -51,9 +51,8 @@ void ActionDispatcher::reloadAllMappings() {
     unregisterAllMappings();
     env_.overrideStore->load();
     startObservingOverrides();
-    if (env_.connectedDevices)
-        for (const auto& device : env_.connectedDevices())
-            loadDeviceMappings(device.logicalDeviceID, device.storedIDs());
+    for (const auto& device : host_.connectedDevices())
+        loadDeviceMappings(device.logicalDeviceID, device.storedIDs());
     try {
         const auto rows = env_.context->fetch<ActionMapping>(StoreQuery().whereIn(
             QStringLiteral("triggerType"), {QStringLiteral("keyboard"), QStringLiteral("keyboardSpecial")}));

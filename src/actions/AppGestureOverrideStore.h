@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CoreDataEntityObserver.h"
+#include "core/StoreChangeObserver.h"
 #include "mouse_input/MouseEventMonitorHooks.h"
 
 #include <QString>
@@ -107,7 +107,7 @@ public:
     static QString passthroughTriggerData(std::int16_t button);
 
     StoreContext& context() { return context_; }
-    CoreDataEntityObserver& changeObserver() { return changeObserver_; }
+    StoreChangeObserver& changeObserver() { return changeObserver_; }
 
 private:
     std::vector<AppGestureOverride> fetchApplicationRows(const QString& deviceID, const QString& bundleID);
@@ -120,7 +120,7 @@ private:
     std::map<AppKey, std::set<std::int16_t>> passthroughCache_;
     std::map<AppKey, std::set<std::int16_t>> overrideButtonCache_;
     std::map<AppKey, std::set<std::int16_t>> baseOverrideButtonCache_;
-    CoreDataEntityObserver changeObserver_;
+    StoreChangeObserver changeObserver_;
 };
 
 } // namespace velmora

@@ -43,6 +43,34 @@ std::vector<HorizontalScrollCandidate> boundHorizontalScrollHandlers() {
     return out;
 }
 
+// The program's settings, permissions, frontmost application, per-application overrides, the shared
+// monitor's composed gestures and the bound horizontal-scroll handlers.
+class ProgramSmoothScrollHost final : public SmoothScrollHost {
+public:
+    ScrollSettings settings() const override { return currentScrollSettings(); }
+    bool accessibilityTrusted() const override {
+        auto* permissions = Platform::current().permissions.get();
+        return permissions && permissions->accessibility().granted;
+    }
+    std::optional<QString> frontmostBundleID() const override { return AppCoordinator::frontmostBundleID(); }
+    bool isSmoothScrollEnabled(const std::optional<QString>& bundleID) const override {
+        return AppScrollOverrideStore::shared().isSmoothScrollEnabled(bundleID);
+    }
+    bool containsWheelPrimaryMappings() const override {
+        return MouseEventMonitor::shared().composedSessions().index().containsWheelPrimaryMappings();
+    }
+    bool hasComposedSession() const override {
+        return MouseEventMonitor::shared().composedSessions().hasSessions();
+    }
+    ComposedWheelOutcome composedWheel(const ComposedPrimaryEvent& event, double delta,
+                                       const std::optional<QString>& device) override {
+        return MouseEventMonitor::shared().handleComposedWheel(event, delta, device);
+    }
+    std::vector<HorizontalScrollCandidate> horizontalScrollHandlers() const override {
+        return boundHorizontalScrollHandlers();
+    }
+};
+
 SmoothScrollService::Environment smoothScrollEnvironment() {
     auto& platform = Platform::current();
     static FrameClockDisplayLinkProvider frames(displayRefreshRate());
@@ -51,24 +79,6 @@ SmoothScrollService::Environment smoothScrollEnvironment() {
     env.displayLinks = &frames;
     env.poster = platform.scrollEventPoster.get();
     env.gestureOverrides = &AppGestureOverrideStore::shared();
-    env.settings = currentScrollSettings;
-    env.accessibilityTrusted = [] {
-        auto* permissions = Platform::current().permissions.get();
-        return permissions && permissions->accessibility().granted;
-    };
-    env.frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
-    env.isSmoothScrollEnabled = [](const std::optional<QString>& bundleID) {
-        return AppScrollOverrideStore::shared().isSmoothScrollEnabled(bundleID);
-    };
-    env.containsWheelPrimaryMappings = [] {
-        return MouseEventMonitor::shared().composedSessions().index().containsWheelPrimaryMappings();
-    };
-    env.hasComposedSession = [] { return MouseEventMonitor::shared().composedSessions().hasSessions(); };
-    env.composedWheel = [](const ComposedPrimaryEvent& event, double delta,
-                           const std::optional<QString>& device) {
-        return MouseEventMonitor::shared().handleComposedWheel(event, delta, device);
-    };
-    env.horizontalScrollHandlers = boundHorizontalScrollHandlers;
     env.statusError = [](const QString& message) {
         if (auto* log = Platform::current().unifiedLog.get())
             log->write(UnifiedLogType::Error, QStringLiteral("com.harbex.Velmora"), QString(), message);
@@ -98,7 +108,8 @@ private:
 } // namespace
 
 void connectSmoothScrolling(AppRuntimeHooks& hooks) {
-    auto* service = new SmoothScrollService(smoothScrollEnvironment()); // lives as long as the process
+    static ProgramSmoothScrollHost host;
+    auto* service = new SmoothScrollService(smoothScrollEnvironment(), host); // lives as long as the process
     SmoothScrollService::installShared(service);
     if (!service->isAvailable())
         logWarning(QStringLiteral("Smooth scrolling is unavailable: ") + service->unavailableReason());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CoreDataEntityObserver.h"
+#include "core/StoreChangeObserver.h"
 #include "core/entities/AppScrollOverride.h"
 
 #include <QString>
@@ -47,7 +47,7 @@ private:
     std::function<void()> onChanged_;
     mutable std::mutex cacheLock_;
     std::map<QString, bool> cache_;
-    CoreDataEntityObserver changeObserver_;
+    StoreChangeObserver changeObserver_;
 };
 
 } // namespace velmora

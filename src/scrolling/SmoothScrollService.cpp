@@ -18,10 +18,30 @@ SmoothScrollService*& sharedSmoothScrollService() {
     return service;
 }
 
+class StandaloneSmoothScrollHost final : public SmoothScrollHost {
+public:
+    ScrollSettings settings() const override { return {}; }
+    bool accessibilityTrusted() const override { return true; }
+    std::optional<QString> frontmostBundleID() const override { return std::nullopt; }
+    bool isSmoothScrollEnabled(const std::optional<QString>&) const override { return true; }
+    bool containsWheelPrimaryMappings() const override { return false; }
+    bool hasComposedSession() const override { return false; }
+    ComposedWheelOutcome composedWheel(const ComposedPrimaryEvent&, double,
+                                       const std::optional<QString>&) override {
+        return ComposedWheelOutcome::passThrough;
+    }
+    std::vector<HorizontalScrollCandidate> horizontalScrollHandlers() const override { return {}; }
+};
+
 } // namespace
 
-SmoothScrollService::SmoothScrollService(Environment environment)
-    : env_(std::move(environment)),
+SmoothScrollHost& SmoothScrollHost::standalone() {
+    static StandaloneSmoothScrollHost host;
+    return host;
+}
+
+SmoothScrollService::SmoothScrollService(Environment environment, SmoothScrollHost& host)
+    : env_(std::move(environment)), host_(host),
       testEventBus_(QStringLiteral("com.harbex.Velmora.SmoothScrollService.TestEventBus")) {
     if (!env_.clock) env_.clock = &Clock::system();
     if (!env_.scheduler) env_.scheduler = &Scheduler::main();
@@ -50,7 +70,7 @@ double SmoothScrollService::now() const {
 }
 
 ScrollSettings SmoothScrollService::settings() const {
-    return env_.settings ? env_.settings() : ScrollSettings{};
+    return host_.settings();
 }
 
 QString SmoothScrollService::unavailableReason() const {
@@ -67,7 +87,7 @@ void SmoothScrollService::trace(const QString& message) const {
 
 void SmoothScrollService::start() {
     if (tap_) return;
-    if (env_.accessibilityTrusted && !env_.accessibilityTrusted()) {
+    if (!host_.accessibilityTrusted()) {
         if (env_.statusError)
             env_.statusError(QStringLiteral("SmoothScrollService: Accessibility permission required"));
         return;
@@ -196,9 +216,7 @@ void SmoothScrollService::postScroll(std::int32_t wheelY, std::int32_t wheelX) {
 void SmoothScrollService::healthCheck() {
     if (!tap_) return;
     if (!tap_->isEnabled()) tap_->setEnabled(true);
-    const bool smoothingHere =
-        !env_.isSmoothScrollEnabled ||
-        env_.isSmoothScrollEnabled(env_.frontmostBundleID ? env_.frontmostBundleID() : std::nullopt);
+    const bool smoothingHere = host_.isSmoothScrollEnabled(host_.frontmostBundleID());
     if (!smoothingHere || !masterOn() || !displayLink_) return;
     {
         std::lock_guard lock(engineMutex_);

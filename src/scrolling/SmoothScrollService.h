@@ -9,6 +9,7 @@
 #include "platform/ScrollWheelTap.h"
 #include "scrolling/ScrollHints.h"
 #include "scrolling/SmoothScrollEngine.h"
+#include "scrolling/SmoothScrollHost.h"
 
 #include <QString>
 
@@ -63,17 +64,8 @@ public:
         ScrollEventPoster* poster = nullptr;
         const MasterSwitch* masterSwitch = nullptr;
         const AppOverrideLookup* gestureOverrides = nullptr;
-        std::function<ScrollSettings()> settings;
-        std::function<bool()> accessibilityTrusted;
-        std::function<std::optional<QString>()> frontmostBundleID;
-        std::function<bool(const std::optional<QString>& bundleID)> isSmoothScrollEnabled;
-        std::function<bool()> containsWheelPrimaryMappings;
-        std::function<bool()> hasComposedSession;
-        std::function<ComposedWheelOutcome(const ComposedPrimaryEvent&, double delta,
-                                           const std::optional<QString>& deviceID)>
-            composedWheel;
-        std::function<std::vector<HorizontalScrollCandidate>()> horizontalScrollHandlers;
-        std::function<void(const QString&)> statusError; // the status logger's error lines
+        // The status logger's error lines; null: nobody keeps a status log.
+        std::function<void(const QString&)> statusError;
     };
 
     static constexpr double kDeadZone = 1.0;
@@ -86,7 +78,7 @@ public:
     static constexpr std::uint64_t kModifierMask = 0x9E0000; // Shift, Control, Option, Command, Fn
     static constexpr std::uint64_t kShiftFlag = 0x20000;
 
-    explicit SmoothScrollService(Environment environment);
+    SmoothScrollService(Environment environment, SmoothScrollHost& host);
     ~SmoothScrollService();
     SmoothScrollService(const SmoothScrollService&) = delete;
     SmoothScrollService& operator=(const SmoothScrollService&) = delete;
@@ -156,6 +148,7 @@ private:
     void trace(const QString& message) const;
 
     Environment env_;
+    SmoothScrollHost& host_;
     InputEventBus<MouseTestEvent> testEventBus_;
     std::unique_ptr<ScrollWheelTap> tap_;
     std::unique_ptr<DisplayLink> displayLink_;

@@ -24,9 +24,8 @@ std::optional<ScrollWheelEvent> SmoothScrollService::handleScrollEvent(const Scr
     const double rawDeltaX = deltaX;
     bool composed = false;
 
-    const bool probe = !event.composedProbed && env_.composedWheel && env_.containsWheelPrimaryMappings &&
-                       env_.containsWheelPrimaryMappings() && env_.hasComposedSession &&
-                       env_.hasComposedSession() && deltaY != 0 && std::abs(deltaX) < 0.5;
+    const bool probe = !event.composedProbed && host_.containsWheelPrimaryMappings() &&
+                       host_.hasComposedSession() && deltaY != 0 && std::abs(deltaX) < 0.5;
     if (probe) {
         const auto source = resolveComposedWheelSource();
         if (SettingsStore::isSessionDiagnosticsEnabled())
@@ -35,7 +34,7 @@ std::optional<ScrollWheelEvent> SmoothScrollService::handleScrollEvent(const Scr
                       .arg(event.continuous ? QStringLiteral("true") : QStringLiteral("false"),
                            source.value_or(QStringLiteral("unknown"))));
         const auto primary = deltaY > 0 ? ComposedPrimaryEvent::wheelUp() : ComposedPrimaryEvent::wheelDown();
-        const auto outcome = env_.composedWheel(primary, std::abs(deltaY), source);
+        const auto outcome = host_.composedWheel(primary, std::abs(deltaY), source);
         if (outcome == ComposedWheelOutcome::consumed) {
             stopDisplayLink();
             return std::nullopt;
@@ -62,8 +61,8 @@ std::optional<ScrollWheelEvent> SmoothScrollService::handleScrollEvent(const Scr
         horizontalHandlerStep(rawDeltaX, event.composedProbed) == HandlerStep::dropped)
         return std::nullopt;
 
-    const auto bundleID = env_.frontmostBundleID ? env_.frontmostBundleID() : std::nullopt;
-    if (env_.isSmoothScrollEnabled && !env_.isSmoothScrollEnabled(bundleID)) {
+    const auto bundleID = host_.frontmostBundleID();
+    if (!host_.isSmoothScrollEnabled(bundleID)) {
         stopDisplayLink(); // no glide carries on in an application that does not smooth
         return passOn(event, deltas, composed, current);
     }

@@ -39,20 +39,17 @@ SmoothScrollService::HandlerStep SmoothScrollService::horizontalHandlerStep(doub
                                                                             bool composedProbed) {
     const auto direction = rawDeltaX > 0 ? HorizontalScrollDirection::left : HorizontalScrollDirection::right;
     if (identificationScrollSink) identificationScrollSink(direction, attributeHorizontalScroll(direction));
-    if (!composedProbed && env_.composedWheel && env_.hasComposedSession && env_.hasComposedSession()) {
+    if (!composedProbed && host_.hasComposedSession()) {
         const auto primary =
             rawDeltaX > 0 ? ComposedPrimaryEvent::wheelLeft() : ComposedPrimaryEvent::wheelRight();
-        if (env_.composedWheel(primary, std::abs(rawDeltaX), attributeHorizontalScroll(direction)) !=
+        if (host_.composedWheel(primary, std::abs(rawDeltaX), attributeHorizontalScroll(direction)) !=
             ComposedWheelOutcome::passThrough) {
             stopDisplayLink();
             return HandlerStep::dropped;
         }
     }
     const auto source = attributeHorizontalScroll(direction);
-    const auto handler =
-        env_.horizontalScrollHandlers
-            ? matchingHorizontalScrollHandler(env_.horizontalScrollHandlers(), direction, source)
-            : std::nullopt;
+    const auto handler = matchingHorizontalScrollHandler(host_.horizontalScrollHandlers(), direction, source);
     testEventBus_.publish({MouseTestEvent::HorizontalScroll{
         direction == HorizontalScrollDirection::left ? MouseTestEvent::HorizontalScrollDirection::left
                                                      : MouseTestEvent::HorizontalScrollDirection::right,
@@ -68,7 +65,7 @@ bool SmoothScrollService::handlerRunsHere(const HorizontalScrollCandidate& handl
                                           HorizontalScrollDirection direction) const {
     const auto device = handler.deviceID ? handler.deviceID : source;
     if (!device) return !handler.isStub;
-    const auto bundleID = env_.frontmostBundleID ? env_.frontmostBundleID() : std::nullopt;
+    const auto bundleID = host_.frontmostBundleID();
     if (!bundleID) return !handler.isStub;
     const std::int16_t button = direction == HorizontalScrollDirection::left ? -2 : -1;
     if (!env_.gestureOverrides) return !handler.isStub;

@@ -81,13 +81,7 @@ public:
         env.modifierHolds = &holds;
         env.masterSwitch = &master;
         env.notifications = &notifications;
-        env.frontmostBundleID = [this] { return frontmost; };
-        env.connectedDevices = [this] { return connected; };
-        env.toggleScrollWheelMode = [this](const QString& device) {
-            toggled.push_back(device);
-            return device != disconnectedDevice;
-        };
-        dispatcher = std::make_unique<ActionDispatcher>(env);
+        dispatcher = std::make_unique<ActionDispatcher>(env, dispatcherHost);
     }
 
     ActionMapping mapping(const QString& triggerType, const QString& triggerData, const QString& actionType,
@@ -200,6 +194,18 @@ private:
         const std::optional<QString>& value;
     };
     FixtureFrontmost frontmostApp{frontmost};
+    // The frontmost application and mice the tests name, as the dispatcher asks for them.
+    struct FixtureDispatcherHost final : ActionDispatcherHost {
+        explicit FixtureDispatcherHost(DispatcherFixture& fixture) : fixture(fixture) {}
+        std::optional<QString> frontmostBundleID() const override { return fixture.frontmost; }
+        std::vector<MouseDevice> connectedDevices() const override { return fixture.connected; }
+        bool toggleScrollWheelMode(const QString& deviceID) override {
+            fixture.toggled.push_back(deviceID);
+            return deviceID != fixture.disconnectedDevice;
+        }
+        DispatcherFixture& fixture;
+    };
+    FixtureDispatcherHost dispatcherHost{*this};
     QString marker_;
     QString logMarker_;
 };

@@ -53,6 +53,15 @@ const StoreKind storeKinds[] = {
      "CoreData store load outcome=recovered", false},
 };
 
+// One connected mouse, no frontmost application.
+struct StoreKindsDispatcherHost final : ActionDispatcherHost {
+    explicit StoreKindsDispatcherHost(std::vector<MouseDevice> mice) : mice(std::move(mice)) {}
+    std::optional<QString> frontmostBundleID() const override { return std::nullopt; }
+    std::vector<MouseDevice> connectedDevices() const override { return mice; }
+    bool toggleScrollWheelMode(const QString&) override { return false; }
+    std::vector<MouseDevice> mice;
+};
+
 class StoreKinds : public DispatcherFixture {};
 
 // Start-up over each kind of store file: the outcome line, and whether the stored keyboard and mouse
@@ -101,10 +110,8 @@ TEST_F(StoreKinds, StartUpOverEachKindOfStoreFile) {
         env.modifierHolds = &holds;
         env.masterSwitch = &master;
         env.notifications = &notifications;
-        env.frontmostBundleID = [] { return std::optional<QString>(); };
-        const std::vector<MouseDevice> mice{connectedMouse(physicalID, logicalID)};
-        env.connectedDevices = [&] { return mice; };
-        auto caseDispatcher = std::make_unique<ActionDispatcher>(env);
+        StoreKindsDispatcherHost host{{connectedMouse(physicalID, logicalID)}};
+        auto caseDispatcher = std::make_unique<ActionDispatcher>(env, host);
         caseDispatcher->reloadAllMappings();
 
         EXPECT_TRUE(caseLogged(QString::fromLatin1(kind.outcomeLine)))

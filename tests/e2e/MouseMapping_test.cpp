@@ -55,8 +55,7 @@ protected:
         env.modifierHolds = &holds;
         env.masterSwitch = &master;
         env.notifications = &notifications;
-        env.frontmostBundleID = [] { return std::optional<QString>(); };
-        dispatcher = std::make_unique<ActionDispatcher>(env);
+        dispatcher = std::make_unique<ActionDispatcher>(env, ActionDispatcherHost::standalone());
     }
     void TearDown() override {
         dispatcher.reset();

@@ -76,8 +76,7 @@ struct EvdevSmoothScroll : ::testing::Test {
         env.displayLinks = &links;
         env.poster = &poster;
         env.masterSwitch = &master;
-        env.settings = [] { return ScrollSettings{}; };
-        service = std::make_unique<SmoothScrollService>(std::move(env));
+        service = std::make_unique<SmoothScrollService>(std::move(env), SmoothScrollHost::standalone());
         service->start();
         ASSERT_TRUE(service->hasEventTap());
     }

@@ -183,7 +183,7 @@ TEST_F(HorizontalStepTest, WithoutAWheelTapSmoothScrollingReportsItselfUnavailab
     env.clock = &clock;
     env.scheduler = &scheduler;
     env.taps = nullptr;
-    SmoothScrollService unavailable(std::move(env));
+    SmoothScrollService unavailable(std::move(env), SmoothScrollHost::standalone());
     unavailable.start();
     EXPECT_FALSE(unavailable.isAvailable());
     EXPECT_FALSE(unavailable.hasEventTap());

@@ -65,6 +65,26 @@ struct SmoothScrollServiceFixture : ::testing::Test {
     std::vector<std::pair<ComposedPrimaryEvent::Kind, std::optional<QString>>> composedAsks;
     std::vector<HorizontalScrollCandidate> handlers;
     std::vector<QString> ran;
+    // The fields above, as the service asks for them.
+    struct FixtureHost final : SmoothScrollHost {
+        explicit FixtureHost(SmoothScrollServiceFixture& fixture) : f(fixture) {}
+        ScrollSettings settings() const override { return f.settings; }
+        bool accessibilityTrusted() const override { return true; }
+        std::optional<QString> frontmostBundleID() const override { return f.frontmost; }
+        bool isSmoothScrollEnabled(const std::optional<QString>&) const override { return f.smoothingHere; }
+        bool containsWheelPrimaryMappings() const override { return f.wheelMappings; }
+        bool hasComposedSession() const override { return f.composedSession; }
+        ComposedWheelOutcome composedWheel(const ComposedPrimaryEvent& e, double,
+                                           const std::optional<QString>& source) override {
+            f.composedAsks.emplace_back(e.kind, source);
+            return f.composedAnswer;
+        }
+        std::vector<HorizontalScrollCandidate> horizontalScrollHandlers() const override {
+            return f.handlers;
+        }
+        SmoothScrollServiceFixture& f;
+    };
+    FixtureHost host{*this};
     std::unique_ptr<SmoothScrollService> service;
 
     void SetUp() override {
@@ -82,19 +102,7 @@ struct SmoothScrollServiceFixture : ::testing::Test {
         env.poster = &poster;
         env.masterSwitch = &master;
         env.gestureOverrides = &overrides;
-        env.settings = [this] { return settings; };
-        env.accessibilityTrusted = [] { return true; };
-        env.frontmostBundleID = [this] { return frontmost; };
-        env.isSmoothScrollEnabled = [this](const std::optional<QString>&) { return smoothingHere; };
-        env.containsWheelPrimaryMappings = [this] { return wheelMappings; };
-        env.hasComposedSession = [this] { return composedSession; };
-        env.composedWheel = [this](const ComposedPrimaryEvent& e, double,
-                                   const std::optional<QString>& source) {
-            composedAsks.emplace_back(e.kind, source);
-            return composedAnswer;
-        };
-        env.horizontalScrollHandlers = [this] { return handlers; };
-        service = std::make_unique<SmoothScrollService>(std::move(env));
+        service = std::make_unique<SmoothScrollService>(std::move(env), host);
     }
 
     SimScrollWheelTap& tap() { return *taps.lastTap; }

@@ -1,4 +1,4 @@
-#include "core/CoreDataEntityObserver.h"
+#include "core/StoreChangeObserver.h"
 
 #include "core/MainThread.h"
 
@@ -6,16 +6,16 @@
 
 namespace velmora {
 
-CoreDataEntityObserver::CoreDataEntityObserver() : receiver_(std::make_unique<QObject>()) {
+StoreChangeObserver::StoreChangeObserver() : receiver_(std::make_unique<QObject>()) {
     if (auto* app = QCoreApplication::instance()) receiver_->moveToThread(app->thread());
 }
 
-CoreDataEntityObserver::~CoreDataEntityObserver() {
+StoreChangeObserver::~StoreChangeObserver() {
     stop();
 }
 
-void CoreDataEntityObserver::startObserving(StoreContext& context, EntityKind kind,
-                                            std::function<void()> onChange) {
+void StoreChangeObserver::startObserving(StoreContext& context, EntityKind kind,
+                                         std::function<void()> onChange) {
     assertMainThread();
     stop();
     auto callback = std::make_shared<std::function<void()>>(std::move(onChange));
@@ -28,14 +28,14 @@ void CoreDataEntityObserver::startObserving(StoreContext& context, EntityKind ki
     });
 }
 
-void CoreDataEntityObserver::stop() {
+void StoreChangeObserver::stop() {
     if (localObserver_) QObject::disconnect(*localObserver_);
     if (remoteObserver_) QObject::disconnect(*remoteObserver_);
     localObserver_.reset();
     remoteObserver_.reset();
 }
 
-bool CoreDataEntityObserver::notification(const StoreChanges& changes, EntityKind touches) {
+bool StoreChangeObserver::notification(const StoreChanges& changes, EntityKind touches) {
     for (const auto* set : {&changes.inserted, &changes.updated, &changes.deleted})
         for (const ObjectID& id : *set)
             if (id.entity == touches) return true;

@@ -11,15 +11,15 @@
 
 namespace velmora {
 
-// Named after the macOS store the stored format comes from; here it watches the SQLite store's context.
-// Tells its owner that rows of one entity changed: saved by the context, or changed in the store
-// from outside (which carries no row list, so it always calls back). One per owner; main thread.
-class CoreDataEntityObserver final {
+// Watches the SQLite store's context and tells its owner that rows of one entity changed: saved by
+// the context, or changed in the store from outside (which carries no row list, so it always calls
+// back). One per owner; main thread.
+class StoreChangeObserver final {
 public:
-    CoreDataEntityObserver();
-    ~CoreDataEntityObserver(); // stops
-    CoreDataEntityObserver(const CoreDataEntityObserver&) = delete;
-    CoreDataEntityObserver& operator=(const CoreDataEntityObserver&) = delete;
+    StoreChangeObserver();
+    ~StoreChangeObserver(); // stops
+    StoreChangeObserver(const StoreChangeObserver&) = delete;
+    StoreChangeObserver& operator=(const StoreChangeObserver&) = delete;
 
     // Replaces any earlier observation.
     template <class T> void start(StoreContext& context, std::function<void()> onChange) {

@@ -1,6 +1,6 @@
-#include "core/CoreDataEntityObserver.h"
 #include "core/PersistenceConnection.h"
 #include "core/PersistenceStoreOpener.h"
+#include "core/StoreChangeObserver.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ struct ObserverFixture : ::testing::Test {
 
 TEST_F(ObserverFixture, CallsBackOnlyForSavesTouchingItsEntity) {
     ASSERT_TRUE(context.isInMemory());
-    CoreDataEntityObserver observer;
+    StoreChangeObserver observer;
     observer.start<AppGestureOverride>(context, [&] { ++calls; });
     saveMapping();
     EXPECT_EQ(calls, 0);
@@ -47,7 +47,7 @@ TEST_F(ObserverFixture, CallsBackOnlyForSavesTouchingItsEntity) {
 
 TEST_F(ObserverFixture, RemoteChangeCallsEveryActiveObserver) {
     int scrollCalls = 0;
-    CoreDataEntityObserver gestures, scrolls, stopped;
+    StoreChangeObserver gestures, scrolls, stopped;
     gestures.start<AppGestureOverride>(context, [&] { ++calls; });
     scrolls.start<AppScrollOverride>(context, [&] { ++scrollCalls; });
     stopped.start<AppScrollOverride>(context, [&] { ADD_FAILURE() << "stopped observer called"; });
@@ -59,7 +59,7 @@ TEST_F(ObserverFixture, RemoteChangeCallsEveryActiveObserver) {
 
 TEST_F(ObserverFixture, StartingTwiceLeavesOneObservation) {
     int firstCallbackCalls = 0;
-    CoreDataEntityObserver observer;
+    StoreChangeObserver observer;
     observer.start<AppGestureOverride>(context, [&] { ++firstCallbackCalls; });
     observer.start<AppGestureOverride>(context, [&] { ++calls; });
     saveGesture();
@@ -69,13 +69,13 @@ TEST_F(ObserverFixture, StartingTwiceLeavesOneObservation) {
 }
 
 TEST_F(ObserverFixture, NoCallbackAfterStopOrDestruction) {
-    CoreDataEntityObserver stopped;
+    StoreChangeObserver stopped;
     stopped.start<AppGestureOverride>(context, [&] { ++calls; });
     stopped.stop();
     stopped.stop(); // harmless when idle
     EXPECT_FALSE(stopped.isActive());
     {
-        CoreDataEntityObserver destroyed;
+        StoreChangeObserver destroyed;
         destroyed.start<AppGestureOverride>(context, [&] { ++calls; });
         EXPECT_TRUE(destroyed.isActive());
     }
@@ -84,7 +84,7 @@ TEST_F(ObserverFixture, NoCallbackAfterStopOrDestruction) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST(CoreDataEntityObserver, TouchTestLooksAtInsertedUpdatedAndDeleted) {
+TEST(StoreChangeObserver, TouchTestLooksAtInsertedUpdatedAndDeleted) {
     const ObjectID gesture{EntityKind::AppGestureOverride, 4};
     const ObjectID mapping{EntityKind::ActionMapping, 4};
     struct Case {
@@ -100,7 +100,7 @@ TEST(CoreDataEntityObserver, TouchTestLooksAtInsertedUpdatedAndDeleted) {
         {"deleted", {{}, {}, {gesture}}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CoreDataEntityObserver::notification(c.changes, EntityKind::AppGestureOverride), c.touches)
+        EXPECT_EQ(StoreChangeObserver::notification(c.changes, EntityKind::AppGestureOverride), c.touches)
             << c.what;
 }
 
