@@ -795,22 +795,33 @@ protected:
     HIDRawMonitor rawMonitor{{&hid, {}}, *this};
     AppGestureOverrideStore overrides{context};
     HorizontalScrollTriggerTable scrollHandlers;
+    // The program's host: the fixture's frontmost application, the manager's mice, the runtime's wheel.
+    class ChainHost final : public ActionDispatcherHost {
+    public:
+        explicit ChainHost(LogitechInputChainTest& test) : test_(test) {}
+        std::optional<QString> frontmostBundleID() const override { return test_.frontmost; }
+        std::vector<MouseDevice> connectedDevices() const override {
+            return test_.manager->connectedDevices();
+        }
+        bool toggleScrollWheelMode(const QString& device) override {
+            return test_.runtime && test_.runtime->toggleScrollWheelMode(device);
+        }
+
+    private:
+        LogitechInputChainTest& test_;
+    } host{*this};
     ActionDispatcher dispatcher{[this] {
-        ActionDispatcher::Environment env;
-        env.context = &context;
-        env.overrideStore = &overrides;
-        env.monitor = &monitor;
-        env.scrollHandlers = &scrollHandlers;
-        env.modifierHolds = &holds;
-        env.masterSwitch = &master;
-        env.notifications = &notifications;
-        env.frontmostBundleID = [this] { return frontmost; };
-        env.connectedDevices = [this] { return manager->connectedDevices(); };
-        env.toggleScrollWheelMode = [this](const QString& device) {
-            return runtime && runtime->toggleScrollWheelMode(device);
-        };
-        return env;
-    }()};
+                                    ActionDispatcher::Environment env;
+                                    env.context = &context;
+                                    env.overrideStore = &overrides;
+                                    env.monitor = &monitor;
+                                    env.scrollHandlers = &scrollHandlers;
+                                    env.modifierHolds = &holds;
+                                    env.masterSwitch = &master;
+                                    env.notifications = &notifications;
+                                    return env;
+                                }(),
+                                host};
     // The feedback of a finished action, with the media keys posted by then.
     ScopedObserver executed{notifications, QString::fromLatin1(Notifications::actionDidExecute),
                             [this](const Notification& n) {
