@@ -11,8 +11,7 @@ void MouseEventMonitor::trace(const QString& message) const {
 }
 
 std::uint32_t MouseEventMonitor::handlerModifiers(std::uint64_t eventFlags) {
-    constexpr std::uint64_t modifierFlags = 0x20000 | 0x40000 | 0x80000 | 0x100000;
-    return static_cast<std::uint32_t>((eventFlags & modifierFlags) >> 12);
+    return handlerModifiersOfEventFlags(eventFlags);
 }
 
 MouseEventMonitor::RouteResolution MouseEventMonitor::resolveRoute(std::int16_t button,

@@ -127,7 +127,7 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
     if (overrides_) asking.merge(overrides_->buttonsWithBaseOverrides());
     for (const auto& [id, h] : registry_.clicks())
         if (!asking.contains(h.button))
-            out.handledModifiers[h.button].insert(std::uint64_t{h.modifiers} << 12); // event flag bits
+            out.handledModifiers[h.button].insert(eventFlagsOfHandlerModifiers(h.modifiers));
     return out;
 }
 

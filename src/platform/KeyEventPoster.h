@@ -27,8 +27,7 @@ class KeyEventPoster {
 public:
     virtual ~KeyEventPoster() = default;
 
-    // "Accessibility" is the original's name: here, whether the poster's injector (XTest, /dev/uinput)
-    // accepts events.
+    // On Linux, whether the poster's injector (XTest, /dev/uinput) accepts events.
     virtual bool isAccessibilityTrusted() = 0;
     // Asks the system to show its Accessibility prompt.
     virtual void requestAccessibilityTrust() = 0;

@@ -93,6 +93,16 @@ struct EventTapOptions {
 
 // Shift, control, option and command: the modifier flags handlers are registered with.
 inline constexpr std::uint64_t kHandlerModifierFlags = 0x20000 | 0x40000 | 0x80000 | 0x100000;
+// Handlers keep those flags shifted down by this; the two conversions below are the only place it is.
+inline constexpr int kHandlerModifierShift = 12;
+constexpr std::uint32_t handlerModifiersOfEventFlags(std::uint64_t eventFlags) {
+    return static_cast<std::uint32_t>((eventFlags & kHandlerModifierFlags) >> kHandlerModifierShift);
+}
+constexpr std::uint64_t eventFlagsOfHandlerModifiers(std::uint32_t modifiers) {
+    return (std::uint64_t{modifiers} << kHandlerModifierShift) & kHandlerModifierFlags;
+}
+static_assert(eventFlagsOfHandlerModifiers(handlerModifiersOfEventFlags(kHandlerModifierFlags)) ==
+              kHandlerModifierFlags);
 
 // The buttons the owner of an active tap wants to see. Backends that can only intercept buttons they
 // have grabbed (X11 passive grabs) grab exactly these; backends that see everything may ignore it.

@@ -16,6 +16,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The buttons the server's pointer has down right now.
+unsigned replayButtonsDown(Display* display) {
+    Window root = 0, child = 0;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned state = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy, &state);
+    return state & (Button1Mask | Button2Mask | Button3Mask);
+}
+
 std::size_t replayCount(const X11TestClient& client, int type, unsigned button) {
     return std::size_t(
         std::count_if(client.received().begin(), client.received().end(),
@@ -24,8 +33,9 @@ std::size_t replayCount(const X11TestClient& client, int type, unsigned button) 
 
 // A private X server, the test's window under the pointer, the real X11 taps, and a "mouse": the
 // server's own pointer device driven through XTest, apart from the XTest device the replays use.
-// The tap's owner is played by the test: it holds back every middle press and gives it back the way
-// the monitor does with a composed mapping's held press (on its first drag, or after its release).
+// The tap's owner is played by the test: it holds back every middle and right press and gives the last
+// one back the way the monitor does with a composed mapping's held press (on its first drag, or after
+// its release).
 class X11ButtonTapReplay : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,25 +51,30 @@ protected:
                                        [this](const MouseEvent& e) { return answer(e); });
         ASSERT_TRUE(created);
         tap.reset(static_cast<X11ButtonTap*>(created.release()));
-        tap->setInterceptedButtons({false, {2}});
+        tap->setInterceptedButtons({false, {1, 2}});
         ASSERT_TRUE(tap->attach());
-        ASSERT_TRUE(waitUntil([&] { return tap->grabbedButtons() == std::set<unsigned>{2}; }));
+        ASSERT_TRUE(waitUntil([&] { return tap->grabbedButtons() == std::set<unsigned>{2, 3}; }));
     }
     TapDisposition answer(const MouseEvent& event) {
         seen.push_back(event);
-        if (event.type == MouseEventType::otherMouseDown) {
+        if (isButtonDown(event.type)) {
             heldBack = event;
             return TapDisposition::swallow;
         }
         if (event.type == MouseEventType::otherMouseDragged && giveBackOnDrag && heldBack) {
+            if (letGoAsGivenBack) { // the user's release is made before the replay is
+                mouse->button(2, false);
+                mouse->sync();
+            }
             taps->postReplayedEvent(*heldBack);
             heldBack.reset();
         }
-        if (event.type == MouseEventType::otherMouseUp && heldBack) {
+        if (isButtonUp(event.type) && heldBack && monitorButtonOf(event) == monitorButtonOf(*heldBack)) {
             taps->postReplayedEvent(*heldBack);
             MouseEvent up = event;
             taps->postReplayedEvent(up);
             heldBack.reset();
+            if (stopOnGiveBack) tap.reset(); // as the monitor's stop does, right after giving back
         }
         return TapDisposition::pass;
     }
@@ -87,6 +102,8 @@ protected:
     std::vector<MouseEvent> seen;
     std::optional<MouseEvent> heldBack;
     bool giveBackOnDrag = false;
+    bool letGoAsGivenBack = false;
+    bool stopOnGiveBack = false;
 };
 
 // Given back on its first drag while the button is still down: the application gets the press where
@@ -160,6 +177,83 @@ TEST_F(X11ButtonTapReplay, AClickGivenBackAfterItsReleaseLandsWhereItWasPressed)
     EXPECT_EQ(replayCount(*client, ButtonRelease, 2), 1u);
     EXPECT_EQ(count(MouseEventType::otherMouseDown), 1u);
     EXPECT_EQ(count(MouseEventType::otherMouseUp), 1u);
+}
+
+// Given back just as the tap stops: the click is still made (its release waited behind the press),
+// nothing stays down, and the pointer is back where the user left it.
+TEST_F(X11ButtonTapReplay, AClickGivenBackAsTheTapStopsIsStillMade) {
+    stopOnGiveBack = true;
+    mouse->button(2, true);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseDown) == 1; }));
+    mouse->moveTo(150, 160);
+    mouse->button(2, false);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return !tap; }));
+    const XEvent press = received([](const XEvent& e) { return e.type == ButtonPress; });
+    ASSERT_EQ(press.type, ButtonPress) << "the given-back press was lost at the stop";
+    EXPECT_EQ(press.xbutton.x_root, 50);
+    const XEvent release = received([](const XEvent& e) { return e.type == ButtonRelease; });
+    ASSERT_EQ(release.type, ButtonRelease) << "the given-back release was lost at the stop";
+    EXPECT_EQ(release.xbutton.x_root, 50);
+    EXPECT_EQ(replayButtonsDown(client->display()), 0u) << "a button was left down";
+    EXPECT_EQ(taps->pointerLocation(), QPointF(150, 160));
+}
+
+// Given back on its first drag just as the user lets go: the device no longer holds the button, so the
+// press is given back as a click; nothing stays down, the owner hears the user's release once, and the
+// button is not taken as still held (no drags after its release).
+TEST_F(X11ButtonTapReplay, APressGivenBackOnItsDragAsTheUserLetsGoEndsAsAClick) {
+    giveBackOnDrag = true;
+    letGoAsGivenBack = true;
+    mouse->button(2, true);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseDown) == 1; }));
+    mouse->moveTo(80, 90);
+    mouse->sync();
+    const XEvent press = received([](const XEvent& e) { return e.type == ButtonPress; });
+    ASSERT_EQ(press.type, ButtonPress) << "the given-back press never reached the application";
+    EXPECT_EQ(press.xbutton.x_root, 50);
+    const XEvent release = received([](const XEvent& e) { return e.type == ButtonRelease; });
+    ASSERT_EQ(release.type, ButtonRelease) << "nothing released the given-back press";
+    EXPECT_EQ(replayButtonsDown(client->display()), 0u) << "a button was left down";
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseUp) == 1; }));
+
+    // The motion's drag, if any, reaches the owner before the next press does.
+    giveBackOnDrag = letGoAsGivenBack = false;
+    seen.clear();
+    mouse->moveTo(200, 200);
+    mouse->button(2, true);
+    mouse->button(2, false, 30);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseUp) == 1; }));
+    EXPECT_EQ(count(MouseEventType::otherMouseDown), 1u);
+    EXPECT_EQ(count(MouseEventType::otherMouseDragged), 0u) << "the button still counted as held";
+}
+
+// A click given back while another swallowed press is still down waits for that press's release: our
+// grab, which that press holds, keeps its release from the application (which never had its press).
+TEST_F(X11ButtonTapReplay, AClickGivenBackWhileAnotherPressIsHeldKeepsThatPressFromTheApplication) {
+    mouse->button(2, true);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseDown) == 1; }));
+    mouse->button(3, true);
+    mouse->button(3, false, 10);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::rightMouseUp) == 1; }));
+    mouse->button(2, false);
+    mouse->sync();
+    ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseUp) == 1; }));
+    const XEvent release =
+        received([](const XEvent& e) { return e.type == ButtonRelease && e.xbutton.button == 3; });
+    ASSERT_EQ(release.type, ButtonRelease) << "the given-back click never reached the application";
+    XSync(client->display(), False); // whatever the server sent the window before the owner heard the up
+    client->drain(0ms);
+    EXPECT_EQ(replayCount(*client, ButtonPress, 3), 1u);
+    EXPECT_EQ(replayCount(*client, ButtonRelease, 2), 0u)
+        << "the held press's release reached the application";
+    EXPECT_EQ(replayCount(*client, ButtonPress, 2), 0u);
+    EXPECT_EQ(replayButtonsDown(client->display()), 0u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/MainThread.h"
+#include "platform/linux/HeldInputLedger.h"
 #include "platform/linux/X11MouseButtons.h"
 #include "platform/linux/X11OwnEventLedger.h"
 #include "platform/linux/X11RawButtonRelay.h"
@@ -110,10 +111,19 @@ void X11ButtonTap::linkReplays(std::shared_ptr<X11ButtonTapLink> link) {
 }
 
 bool X11ButtonTap::replay(const MouseEvent& event) {
-    if (!thread_.joinable() || stop_) return false;
+    if (!thread_.joinable()) return false;
+    const unsigned xButton = xButtonForMonitor(monitorButtonOf(event));
+    std::uint64_t upsHeard = 0;
     {
+        std::lock_guard lock(heardUps_->mutex);
+        if (const auto heard = heardUps_->count.find(xButton); heard != heardUps_->count.end())
+            upsHeard = heard->second;
+    }
+    {
+        // Checked under the lock the stopping thread empties the queue with: nothing is left behind.
         std::lock_guard lock(mutex_);
-        replayQueue_.push_back(event);
+        if (stop_) return false;
+        replayQueue_.push_back({event, upsHeard});
     }
     wake();
     return true;
@@ -175,6 +185,10 @@ void X11ButtonTap::run() {
         while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
         }
     }
+    // What was given back at the last moment (a stop gives back held presses) is still made, while
+    // our grabs can still let its press through.
+    performReplays(true);
+    putPointerBack();
     const Window root = DefaultRootWindow(display);
     for (unsigned button : grabbedButtons())
         XUngrabButton(display, button, AnyModifier, root);
@@ -275,7 +289,7 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         releasedAt = early->second;
         earlyReleases_.erase(early);
     }
-    if (!button || own || !enabled_) {
+    if (!button || own || !enabled_ || stop_) {
         XAllowEvents(display, ReplayPointer, time);
         XFlush(display);
         // Our press given back over a held one leaves that one as it is: the user's release ends it.
@@ -356,12 +370,9 @@ void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, 
     const Held held = it->second;
     held_.erase(it);
     if (held.own) return;
-    Window root = 0, child = 0;
-    int x = 0, y = 0, wx = 0, wy = 0;
-    unsigned state = 0;
-    XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
-    deliverLater(eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, x, y, state,
-                         eventTime(serverTime)));
+    const Pointer now = pointer();
+    deliverHeldUp(xButton, eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, now.at.x(),
+                                   now.at.y(), now.state, eventTime(serverTime)));
 }
 
 void X11ButtonTap::handleRawMotion(unsigned long serverTime) {
@@ -369,57 +380,119 @@ void X11ButtonTap::handleRawMotion(unsigned long serverTime) {
     for (const auto& [xButton, held] : held_) // left before right before the others, as a drag reports
         if (!held.own && (!dragging || (held.button < dragging->button))) dragging = &held;
     if (!dragging) return;
-    Window root = 0, child = 0;
-    int x = 0, y = 0, wx = 0, wy = 0;
-    unsigned state = 0;
-    XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
-    deliverLater(eventAt(mouseEventType(dragging->button, ButtonPhase::dragged), dragging->button, x, y,
-                         state, eventTime(serverTime)));
+    const Pointer now = pointer();
+    deliverLater(eventAt(mouseEventType(dragging->button, ButtonPhase::dragged), dragging->button, now.at.x(),
+                         now.at.y(), now.state, eventTime(serverTime)));
 }
 
-void X11ButtonTap::performReplays() {
+void X11ButtonTap::performReplays(bool stopping) {
+    Display* display = display_.get();
     bool posted = false;
     while (true) {
-        if (awaitedPress_ && std::chrono::steady_clock::now() < awaitedBy_) break;
+        if (awaitedPress_ && std::chrono::steady_clock::now() < awaitedBy_) {
+            if (!stopping) break;
+            // Nobody wakes the loop any more: read until our press came back, within the bound.
+            XFlush(display);
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(awaitedBy_ - std::chrono::steady_clock::now());
+            pollfd fd{ConnectionNumber(display), POLLIN, 0};
+            if (!XPending(display)) ::poll(&fd, 1, int(std::max<std::int64_t>(0, left.count())));
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                handleEvent(&event);
+            }
+            continue;
+        }
         awaitedPress_.reset();
-        MouseEvent event;
+        QueuedReplay replay;
         {
             std::lock_guard lock(mutex_);
-            if (replayQueue_.empty()) break;
-            event = replayQueue_.front();
+            if (replayQueue_.empty() || (!stopping && mustWait(replayQueue_.front()))) break;
+            replay = replayQueue_.front();
             replayQueue_.pop_front();
         }
-        const unsigned xButton = xButtonForMonitor(monitorButtonOf(event));
+        const unsigned xButton = xButtonForMonitor(monitorButtonOf(replay.event));
         if (xButton == 0) continue;
         posted = true;
-        if (isButtonDown(event.type))
-            replayPress(xButton, event.location.toPoint());
+        if (isButtonDown(replay.event.type))
+            replayPress(xButton, replay);
         else
             replayRelease(xButton);
     }
-    if (posted) XFlush(display_.get());
+    if (posted) XFlush(display);
 }
 
-QPoint X11ButtonTap::pointer() {
+bool X11ButtonTap::mustWait(const QueuedReplay& replay) const {
+    if (!isButtonDown(replay.event.type)) return false; // a release waits behind its press in the queue
+    const unsigned xButton = xButtonForMonitor(monitorButtonOf(replay.event));
+    // Another swallowed press still down holds our grab: letting go of it would send that press's drag
+    // and release to the application, which never had its press. Its release ends the wait.
+    return std::any_of(held_.begin(), held_.end(), [xButton](const auto& entry) {
+        return entry.first != xButton && !entry.second.own && !entry.second.replayed;
+    });
+}
+
+X11ButtonTap::Pointer X11ButtonTap::pointer() {
     Window root = 0, child = 0;
     int x = 0, y = 0, wx = 0, wy = 0;
     unsigned state = 0;
     XQueryPointer(display_.get(), DefaultRootWindow(display_.get()), &root, &child, &x, &y, &wx, &wy, &state);
-    return {x, y};
+    return {{x, y}, state};
 }
 
-void X11ButtonTap::replayPress(unsigned xButton, QPoint at) {
+bool X11ButtonTap::deviceHolds(int device, unsigned xButton) {
+    X11ErrorTrap trap(display_.get());
+    int count = 0;
+    XIDeviceInfo* info = XIQueryDevice(display_.get(), device, &count);
+    trap.sync();
+    bool down = false;
+    for (int i = 0; info && i < count; ++i)
+        for (int c = 0; c < info[i].num_classes; ++c) {
+            if (info[i].classes[c]->type != XIButtonClass) continue;
+            const auto* buttons = reinterpret_cast<const XIButtonClassInfo*>(info[i].classes[c]);
+            down = int(xButton) < buttons->state.mask_len * 8 && XIMaskIsSet(buttons->state.mask, xButton);
+        }
+    if (info) XIFreeDeviceInfo(info);
+    return down;
+}
+
+void X11ButtonTap::noteHeld(unsigned xButton, bool down) {
+    std::shared_ptr<HeldInputLedger> ledger;
+    if (link_) {
+        std::lock_guard lock(link_->mutex);
+        ledger = link_->heldLedger;
+    }
+    if (ledger) ledger->notePosted({HeldInput::Kind::button, xButton}, down);
+}
+
+void X11ButtonTap::replayPress(unsigned xButton, const QueuedReplay& replay) {
     Display* display = display_.get();
     putPointerBack(); // an earlier replay's
-    const QPoint now = pointer();
-    if (at != now) XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
-    const auto held = held_.find(xButton);
+    const QPoint at = replay.event.location.toPoint();
+    const QPoint now = pointer().at;
+    // Given back while the user lets go: nobody releases it unless we do.
+    bool letGo = false;
     XDevice* device = nullptr;
-    if (held != held_.end() && !held->second.own && held->second.device >= 0) {
-        X11ErrorTrap trap(display);
-        device = XOpenDevice(display, XID(held->second.device));
-        if (!trap.sync().empty()) device = nullptr;
+    const auto held = held_.find(xButton);
+    if (held != held_.end() && !held->second.own) {
+        // Asked right before: a device that let go already would drop our release of it, and the
+        // user's release would pass for ours.
+        if (held->second.device >= 0 && !held->second.replayed) {
+            if (deviceHolds(held->second.device, xButton)) {
+                X11ErrorTrap trap(display);
+                device = XOpenDevice(display, XID(held->second.device));
+                if (!trap.sync().empty()) device = nullptr;
+            } else {
+                letGo = true;
+            }
+        }
+    } else {
+        // Its release was read after the owner asked for this press (a drag gave it back).
+        const auto read = upsRead_.find(xButton);
+        letGo = read != upsRead_.end() && read->second > replay.upsHeard;
     }
+    if (at != now) XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
     if (device) {
         // Still held: the device lets go (to our grab, which ends if nothing else is down) and presses again.
         const std::pair key{held->second.device, xButton};
@@ -434,8 +507,9 @@ void X11ButtonTap::replayPress(unsigned xButton, QPoint at) {
         if (at != now) XTestFakeMotionEvent(display, -1, now.x(), now.y(), CurrentTime); // the drag
         return;
     }
-    // Our grab is active while another held-back press is down: the press would come back to it.
+    // No other held-back press of ours holds the grab now (mustWait); ours would take the press back.
     XUngrabPointer(display, CurrentTime);
+    noteHeld(xButton, true);
     replays_.recordPosted(xButton, true); // our grab replays it to the application, unasked
     XTestFakeButtonEvent(display, xButton, True, CurrentTime);
     // What follows waits until our grab has replayed it: the server gives events it queued behind
@@ -446,6 +520,11 @@ void X11ButtonTap::replayPress(unsigned xButton, QPoint at) {
             awaitedPress_ = xButton;
             awaitedBy_ = std::chrono::steady_clock::now() + x11ReplayReturnBound;
         }
+        if (letGo) { // a click, then, made before anything queued after it
+            MouseEvent up = replay.event;
+            up.type = mouseEventType(monitorButtonOf(up), ButtonPhase::up);
+            replayQueue_.push_front({up, replay.upsHeard});
+        }
     }
     if (at != now) { // back once its release is made where it was pressed
         returnTo_ = now;
@@ -454,9 +533,9 @@ void X11ButtonTap::replayPress(unsigned xButton, QPoint at) {
 }
 
 void X11ButtonTap::replayRelease(unsigned xButton) {
-    // A press given back over a held one ends with the user's own release.
-    if (const auto held = held_.find(xButton); held != held_.end() && held->second.replayed) return;
     XTestFakeButtonEvent(display_.get(), xButton, False, CurrentTime);
+    XFlush(display_.get());
+    noteHeld(xButton, false); // made, not only asked for
     putPointerBack();
 }
 
@@ -487,6 +566,17 @@ std::optional<TapDisposition> X11ButtonTap::askMainThread(const MouseEvent& even
 
 void X11ButtonTap::deliverLater(const MouseEvent& event) {
     postToMain([callback = callback_, alive = alive_, event] {
+        if (*alive) (*callback)(event);
+    });
+}
+
+void X11ButtonTap::deliverHeldUp(unsigned xButton, const MouseEvent& event) {
+    ++upsRead_[xButton];
+    postToMain([callback = callback_, alive = alive_, heard = heardUps_, xButton, event] {
+        {
+            std::lock_guard lock(heard->mutex);
+            ++heard->count[xButton];
+        }
         if (*alive) (*callback)(event);
     });
 }

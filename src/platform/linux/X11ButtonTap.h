@@ -18,13 +18,16 @@
 
 namespace velmora {
 
+class HeldInputLedger;
 class X11OwnEventLedger;
 class X11ButtonTap;
 
-// Where X11MouseEventTaps sends replayed presses: the live button tap, which performs them on its thread.
+// Where X11MouseEventTaps sends replayed presses: the live button tap, which performs them on its thread
+// and notes what XTest holds down in the ledger once it is made.
 struct X11ButtonTapLink {
     std::mutex mutex;
     X11ButtonTap* tap = nullptr;
+    std::shared_ptr<HeldInputLedger> heldLedger;
 };
 
 // The active button tap: passive grabs on the root window (pointer frozen on press) for the buttons
@@ -53,7 +56,11 @@ struct X11ButtonTapLink {
 // back on its first drag) cannot be pressed again through XTest: the server's pointer already has that
 // button down and drops the press. Its device is made to release and press it again instead, through
 // XTest on that device: the release ends our grab, the press reaches the application (our grab replays
-// it), and the drag and the user's own release follow there.
+// it), and the drag and the user's own release follow there. If the user let go before that (the device
+// shows the button up, or its release was read before the owner heard it), the press is given back as
+// a click: nobody would release it otherwise. An XTest press waits while another swallowed press of
+// ours holds the grab: letting go of it would send that press's drag and release to the application.
+// Replays still queued when the tap stops are made before its grabs are let go.
 class X11ButtonTap final : public MouseEventTap {
 public:
     using Callback = std::function<TapDisposition(const MouseEvent&)>;
@@ -80,7 +87,16 @@ private:
         std::int16_t button;
         bool own;              // our replayed press: never delivered
         int device = -1;       // the XInput2 device that pressed it, when known
-        bool replayed = false; // pressed again by us for the application (a drag gave it back)
+        bool replayed = false; // pressed again on its device for the application: holds no grab of ours
+    };
+    struct QueuedReplay {
+        MouseEvent event;
+        std::uint64_t upsHeard = 0; // ups of held presses of its button the owner had heard when asking
+    };
+    // Ups of held presses delivered to the owner, per X button; shared with the queued main-thread jobs.
+    struct HeardUps {
+        std::mutex mutex;
+        std::map<unsigned, std::uint64_t> count;
     };
 
     void run();
@@ -94,13 +110,25 @@ private:
     void handleRawRelease(unsigned xButton, unsigned long serverTime, bool own);
     void raisePriority();
     void handleRawMotion(unsigned long serverTime);
-    void performReplays();
-    void replayPress(unsigned xButton, QPoint at);
+    // Stopping: makes them all, waiting no longer than the bound for a press behind our grab.
+    void performReplays(bool stopping = false);
+    // Made later (kept queued) while another held-back press of ours holds the grab.
+    bool mustWait(const QueuedReplay& replay) const;
+    void replayPress(unsigned xButton, const QueuedReplay& replay);
     void replayRelease(unsigned xButton);
+    // The user's device still has the button down (false when it cannot be read).
+    bool deviceHolds(int device, unsigned xButton);
+    void noteHeld(unsigned xButton, bool down);
     void putPointerBack();
-    QPoint pointer();
+    struct Pointer {
+        QPoint at;
+        unsigned state = 0;
+    };
+    Pointer pointer();
     std::optional<TapDisposition> askMainThread(const MouseEvent& event);
     void deliverLater(const MouseEvent& event);
+    // The up of a held press: counted when read here and when the owner hears it.
+    void deliverHeldUp(unsigned xButton, const MouseEvent& event);
     void disableByTimeout();
     MouseEvent eventAt(MouseEventType type, std::int16_t button, int x, int y, unsigned state, double time);
     double eventTime(unsigned long serverTime);
@@ -117,7 +145,8 @@ private:
     InterceptedButtons wanted_;
     std::set<unsigned> grabbed_;
     std::set<unsigned> refused_; // tap thread only
-    std::deque<MouseEvent> replayQueue_;
+    std::deque<QueuedReplay> replayQueue_;
+    std::shared_ptr<HeardUps> heardUps_ = std::make_shared<HeardUps>();
     std::shared_ptr<X11ButtonTapLink> link_;
     static constexpr int grabRetryMs = 250;
     int wakePipe_[2] = {-1, -1};
@@ -133,6 +162,7 @@ private:
     X11ButtonTapClock clock_;
     std::map<unsigned, unsigned long> rawPressTime_; // X button -> server time of its last raw press
     std::map<unsigned, int> rawPressDevice_;         // X button -> device of its last raw press
+    std::map<unsigned, std::uint64_t> upsRead_;      // X button -> ups of held presses read (cf. HeardUps)
     // (device, X button) of the raw release and press we make on a device for a replay over a held press.
     std::set<std::pair<int, unsigned>> ownDeviceReleases_, ownDevicePresses_;
     // Where the pointer goes back to once a replayed click is done, and when at the latest.

@@ -29,21 +29,31 @@ std::unique_ptr<MouseEventTap> X11MouseEventTaps::createTap(const EventTapOption
     return tap;
 }
 
+void X11MouseEventTaps::setHeldInputLedger(std::shared_ptr<HeldInputLedger> ledger) {
+    std::lock_guard link(buttonTapLink_->mutex);
+    buttonTapLink_->heldLedger = ledger;
+    heldLedger_ = std::move(ledger);
+}
+
 void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
     std::lock_guard lock(mutex_);
     if (!display_) return;
     const unsigned button = xButtonForMonitor(monitorButtonOf(event));
     if (button == 0) return;
     const bool down = isButtonDown(event.type);
-    if (heldLedger_) heldLedger_->notePosted({HeldInput::Kind::button, button}, down);
     {
-        // The button tap's thread holds the grab the replay must get past: it makes the replay.
+        // The button tap's thread holds the grab the replay must get past: it makes the replay, and
+        // notes it in the held-input ledger.
         std::lock_guard link(buttonTapLink_->mutex);
         if (buttonTapLink_->tap && buttonTapLink_->tap->replay(event)) return;
     }
+    // A press is noted before it is made (a crash in between leaves nothing down unrecorded), a
+    // release once it is made.
+    if (heldLedger_ && down) heldLedger_->notePosted({HeldInput::Kind::button, button}, true);
     if (down) replays_.recordPosted(button, true); // the button tap lets it through, unseen
     XTestFakeButtonEvent(display_.get(), button, down ? True : False, CurrentTime);
     XSync(display_.get(), False);
+    if (heldLedger_ && !down) heldLedger_->notePosted({HeldInput::Kind::button, button}, false);
 }
 
 QPointF X11MouseEventTaps::pointerLocation() const {

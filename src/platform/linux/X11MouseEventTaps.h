@@ -29,7 +29,7 @@ public:
     void postReplayedEvent(const MouseEvent& event) override;
     QPointF pointerLocation() const override;
     // Where replayed presses are recorded while held, so a crash mid-press leaves no button down.
-    void setHeldInputLedger(std::shared_ptr<HeldInputLedger> ledger) { heldLedger_ = std::move(ledger); }
+    void setHeldInputLedger(std::shared_ptr<HeldInputLedger> ledger);
 
 private:
     std::chrono::milliseconds answerBound_;
