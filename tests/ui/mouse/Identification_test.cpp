@@ -311,7 +311,7 @@ TEST_F(Identification, APressCountsOnlyWhileTheZoneIsOnScreenAndThePointerOverIt
     page->identificationPanel()->captureZone()->hide(); // the zone leaves the screen, the run goes on
     QCoreApplication::processEvents();
     ASSERT_TRUE(page->isIdentifying());
-    press(3);
+    press(6);
     EXPECT_EQ(page->identificationSession()->identifiedSlots(), std::set<QString>{"S2"})
         << "a press counted while the zone was hidden";
 }
