@@ -373,16 +373,16 @@ MouseIdentificationPanel::MouseIdentificationPanel(Inputs inputs, QWidget* paren
     sync();
 }
 
-QString MouseIdentificationPanel::statusText(IdentificationState state) {
+QString MouseIdentificationPanel::statusText(IdentificationState state, bool keptButtons) {
     switch (state) {
     case IdentificationState::listening:
         return tr("Listening for button presses…");
     case IdentificationState::completed:
-        return tr("Completed — layout applied");
+        return keptButtons ? tr("Completed — layout applied") : tr("Completed — nothing identified");
     case IdentificationState::cancelled:
         return tr("Cancelled");
     case IdentificationState::timedOut:
-        return tr("Timed out — no buttons pressed");
+        return keptButtons ? tr("Timed out — learned buttons kept") : tr("Timed out — no buttons pressed");
     }
     return {};
 }
@@ -409,7 +409,10 @@ void MouseIdentificationPanel::sync() {
     const auto session = inputs_.session.lock();
     if (!session || !statusLabel_) return;
     const auto state = session->state();
-    statusLabel_->setText(statusText(state));
+    // The same buttons the session hands over to be stored: those with a button number.
+    const bool keptButtons =
+        !session->identifiedSlotButtonIDs().empty() || !session->unknownButtons().empty();
+    statusLabel_->setText(statusText(state, keptButtons));
     statusLabel_->setTextColor(identificationStatusColor(state));
     static_cast<IdentificationSymbolView*>(statusSymbol_)
         ->set(statusSymbol(state), identificationStatusColor(state));

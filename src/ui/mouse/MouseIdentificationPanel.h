@@ -95,7 +95,9 @@ public:
     explicit MouseIdentificationPanel(Inputs inputs, QWidget* parent = nullptr);
 
     void sync();
-    static QString statusText(ButtonIdentificationSession::State state);
+    // `keptButtons`: whether the run handed learned buttons to be stored (says what a finished run
+    // really did).
+    static QString statusText(ButtonIdentificationSession::State state, bool keptButtons);
     static QString statusSymbol(ButtonIdentificationSession::State state);
 
     IdentificationCaptureZone* captureZone() const { return captureZone_; }

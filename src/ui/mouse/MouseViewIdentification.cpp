@@ -29,7 +29,8 @@ bool MouseView::hasStoredButtonMappings() const {
 
 void MouseView::startIdentification() {
     const auto device = selectedDevice();
-    if (isIdentifying_ || (device && !MouseProfileSlots::isProfileMissing(&*device))) return;
+    // Without a mouse nothing could be bound or stored.
+    if (isIdentifying_ || !device || !MouseProfileSlots::isProfileMissing(&*device)) return;
     confirmDiscardDraft();
     isEditingMapping_ = false;
     isEditingComposed_ = false;
@@ -38,12 +39,14 @@ void MouseView::startIdentification() {
     identificationSession_ = std::make_shared<ButtonIdentificationSession>(
         services.profileDatabase(), [](std::int16_t number) { return mouseButtonCode(number); },
         services.clock(), [&services] { return services.pointerLocation(); });
-    // The learned slotIDs are stored on a later turn, for the mouse that was selected when it began.
-    const std::optional<QString> deviceID = device ? std::optional<QString>(device->id) : std::nullopt;
+    // Until the capture zone reports where it is on screen, no press counts.
+    identificationSession_->setCaptureFrame(QRectF());
+    // The learned slotIDs are stored at once (a later turn could find the page gone and drop the
+    // result the panel calls applied), for the mouse that was selected when it began.
+    const std::optional<QString> deviceID = device->id;
     identificationSession_->setOnPersistMappings(
         [this, deviceID](const ButtonIdentificationSession::Mappings& learned) {
-            QTimer::singleShot(0, this,
-                               [this, learned, deviceID] { persistIdentifiedMappings(learned, deviceID); });
+            persistIdentifiedMappings(learned, deviceID);
         });
     isIdentifying_ = true;
     installIdentificationHooks();
@@ -140,16 +143,13 @@ void MouseView::finishIdentification() {
 }
 
 void MouseView::scheduleIdentificationStop() {
-    // Tied to this run: a run started in the meantime is not ended by it.
-    const std::weak_ptr<ButtonIdentificationSession> finished = identificationSession_;
+    // Tied to this run: stopIdentification() cancels it, and a new run can only start after that.
     services_.scheduler().cancel(identificationStopTimer_);
-    identificationStopTimer_ =
-        services_.scheduler().schedule(identificationCloseDelaySeconds, [this, finished] {
-            identificationStopTimer_ = 0;
-            if (finished.expired() || finished.lock() != identificationSession_) return;
-            stopIdentification();
-            refresh();
-        });
+    identificationStopTimer_ = services_.scheduler().schedule(identificationCloseDelaySeconds, [this] {
+        identificationStopTimer_ = 0;
+        stopIdentification();
+        refresh();
+    });
 }
 
 void MouseView::bindModel(const MouseProfile& profile) {
@@ -183,7 +183,10 @@ void MouseView::persistIdentifiedMappings(const ButtonIdentificationSession::Map
     repository.ensureDevice(device->logicalDeviceID, device->storedIDs(), device->vendorID, device->productID,
                             device->serialNumber, device->deviceName);
     repository.saveMappings(byButton, device->logicalDeviceID);
-    if (device->id == selectedDeviceID_) refresh();
+    // The page is redrawn on a later turn: this runs inside the panel's own Done click.
+    QTimer::singleShot(0, this, [this, id = device->id] {
+        if (id == selectedDeviceID_) refresh();
+    });
 }
 
 std::vector<QString> MouseView::identifiedExtraSlots() const {
@@ -208,7 +211,9 @@ QWidget* MouseView::buildIdentificationPanel() {
     inputs.onBindModel = [this](const MouseProfile& profile) { bindModel(profile); };
     const std::weak_ptr<ButtonIdentificationSession> weak = identificationSession_;
     inputs.onCaptureFrame = [weak](std::optional<QRectF> frame) {
-        if (const auto session = weak.lock()) session->setCaptureFrame(frame);
+        // A zone that is not on screen takes no press: an empty frame contains no point (no frame
+        // at all would count presses anywhere).
+        if (const auto session = weak.lock()) session->setCaptureFrame(frame.value_or(QRectF()));
     };
     identificationPanel_ = new MouseIdentificationPanel(std::move(inputs));
     return identificationPanel_;

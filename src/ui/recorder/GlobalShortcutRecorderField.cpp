@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace velmora::GlobalShortcuts {
 
@@ -114,12 +115,15 @@ std::optional<QString> RecorderField::menuItemUsing(const QList<QAction*>& actio
     return std::nullopt;
 }
 
-std::optional<int> RecorderField::askOutsideRecording(const AlertRequest& request) {
+RecorderField::AlertAnswer RecorderField::askOutsideRecording(const AlertRequest& request) {
     clearFocus(); // ends the recording while the alert is up
     AlertPresenter* alerts = environment_.alerts ? environment_.alerts : Platform::current().alerts.get();
-    const std::optional<int> answer = alerts ? alerts->runModal(request) : std::nullopt;
+    // The alert's own event loop may delete the field (its window closed or rebuilt meanwhile).
+    const QPointer<RecorderField> self(this);
+    const std::optional<int> button = alerts ? alerts->runModal(request) : std::nullopt;
+    if (!self) return {false, std::nullopt};
     setFocus(Qt::OtherFocusReason);
-    return answer;
+    return {true, button};
 }
 
 void RecorderField::handleKeyDown(const RecorderKeyEvent& event) {
@@ -148,7 +152,7 @@ void RecorderField::handleKeyDown(const RecorderKeyEvent& event) {
         AlertRequest request;
         request.message = tr("The shortcut is taken by the menu item “%1”.").arg(*item);
         request.buttons = {tr("OK")};
-        askOutsideRecording(request);
+        askOutsideRecording(request); // the field may be gone: nothing more either way
         return;
     }
     const auto system = environment_.systemShortcuts ? environment_.systemShortcuts()
@@ -160,7 +164,8 @@ void RecorderField::handleKeyDown(const RecorderKeyEvent& event) {
         request.informativeText =
             tr("Most system shortcuts can be changed in the desktop's keyboard settings.");
         request.buttons = {tr("OK"), tr("Use It Anyway")};
-        if (askOutsideRecording(request) != 1) return;
+        const AlertAnswer answer = askOutsideRecording(request);
+        if (!answer.fieldAlive || answer.button != 1) return;
     }
     const HotKeyStatus status = shortcuts().storeShortcut(*shortcut, name_);
     if (status != HotKeyStatus::Registered) {
@@ -172,7 +177,7 @@ void RecorderField::handleKeyDown(const RecorderKeyEvent& event) {
                                       ? tr("This desktop offers no global shortcuts to programs.")
                                       : tr("The system does not accept it.");
         request.buttons = {tr("OK")};
-        askOutsideRecording(request);
+        askOutsideRecording(request); // the field may be gone: nothing more either way
         return;
     }
     setDisplayText(shortcut->description());

@@ -61,8 +61,12 @@ protected:
 
 private:
     void showStoredShortcut();
-    // Ends the recording for an alert and starts it again afterwards.
-    std::optional<int> askOutsideRecording(const AlertRequest& request);
+    struct AlertAnswer {
+        bool fieldAlive = true; // false: the field was deleted while the alert was up; touch nothing
+        std::optional<int> button;
+    };
+    // Ends the recording for an alert and starts it again afterwards (when the field still exists).
+    AlertAnswer askOutsideRecording(const AlertRequest& request);
     void postActiveStatus(bool active);
     NamedShortcuts& shortcuts() const;
     NotificationCenter& notifications() const;

@@ -138,8 +138,7 @@ TEST_F(Identification, ThirtySecondsWithoutACountedPressTimeOutAndKeepWhatWasLea
     services.manualScheduler.advance(1);
     ASSERT_TRUE(page->identificationSession());
     EXPECT_EQ(page->identificationSession()->state(), State::timedOut);
-    EXPECT_EQ(page->identificationPanel()->shownStatus(), "Timed out — no buttons pressed");
-    QCoreApplication::processEvents();
+    EXPECT_EQ(page->identificationPanel()->shownStatus(), "Timed out — learned buttons kept");
     EXPECT_EQ(storedSlots().at(4), "S2");
     services.manualScheduler.advance(1.2);
     EXPECT_FALSE(page->isIdentifying());
@@ -239,29 +238,91 @@ TEST_F(Identification, ALearnedExtraButtonStandsInTheRightHandColumnWhileIdentif
     EXPECT_EQ(picture->chipPlace(QStringLiteral("X1")), VirtualMouseView::extraAnchor(0, 1));
 }
 
-TEST_F(Identification, AMouseGoneOrBoundBeforeTheResultIsStoredKeepsNothing) {
-    for (const bool bound : {false, true}) {
-        SCOPED_TRACE(bound ? "bound meanwhile" : "unplugged meanwhile");
+TEST_F(Identification, WithNothingLearnedTheStatusSaysSoAndNothingIsStored) {
+    struct Case {
+        const char* name;
+        std::function<void()> finish;
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"Done", [this] { click(page->identificationPanel()->doneButton()); },
+         "Completed — nothing identified"},
+        {"timeout", [this] { services.manualScheduler.advance(30); }, "Timed out — no buttons pressed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         services.setDevices({pageMouse()});
-        MouseIdentificationPanel& panel = startByIdentifyButton();
+        startByIdentifyButton();
         pointAtZone();
-        press(3);
-        panel.doneButton()->click(); // the result is stored on a later turn
-        if (bound)
-            services.devices[0].profile = vendorProfile(QStringLiteral("MX Master 3"));
-        else
-            services.devices.clear();
-        QCoreApplication::processEvents();
+        press(5, QStringLiteral("mouse:2")); // another mouse's press teaches nothing
+        c.finish();
+        EXPECT_EQ(page->identificationPanel()->shownStatus(), c.status);
         EXPECT_TRUE(storedSlots().empty());
         page.reset();
     }
 }
 
+TEST_F(Identification, TheResultIsStoredEvenWhenThePageGoesAwayRightAfterFinishing) {
+    struct Case {
+        const char* name;
+        std::function<void()> finish;
+    };
+    const std::vector<Case> cases = {
+        {"Done", [this] { page->identificationPanel()->doneButton()->click(); }},
+        {"timeout", [this] { services.manualScheduler.advance(30); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MouseDeviceRepository(context).saveMappings({}, QStringLiteral("mouse:1"));
+        ASSERT_TRUE(storedSlots().empty());
+        services.setDevices({pageMouse()});
+        startByIdentifyButton();
+        pointAtZone();
+        press(3);
+        c.finish();
+        page.reset(); // the window closes before the next turn of the event loop
+        QCoreApplication::processEvents();
+        EXPECT_EQ(storedSlots()[3], "S1") << "the layout the panel called applied is stored";
+    }
+}
+
+TEST_F(Identification, NoMouseSelectedStartsNothing) {
+    services.setDevices({});
+    openPage();
+    EXPECT_FALSE(page->selectedDevice());
+    page->startIdentification();
+    EXPECT_FALSE(page->isIdentifying());
+    EXPECT_FALSE(page->identificationSession());
+    EXPECT_EQ(services.hookChanges, 0) << "no hooks for a run without a mouse";
+}
+
+TEST_F(Identification, APressCountsOnlyWhileTheZoneIsOnScreenAndThePointerOverIt) {
+    openPage();
+    services.pointer = QPointF(5, 5); // anywhere
+    page->startIdentification();
+    ASSERT_TRUE(page->isIdentifying());
+    press(3); // the panel is shown on a later turn: its zone has not said where it is yet
+    EXPECT_TRUE(page->identificationSession()->identifiedSlots().empty()) << "counted before the zone showed";
+
+    pointAtZone();
+    press(4);
+    EXPECT_EQ(page->identificationSession()->identifiedSlots(), std::set<QString>{"S2"});
+
+    page->identificationPanel()->captureZone()->hide(); // the zone leaves the screen, the run goes on
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page->isIdentifying());
+    press(6);
+    EXPECT_EQ(page->identificationSession()->identifiedSlots(), std::set<QString>{"S2"})
+        << "a press counted while the zone was hidden";
+}
+
 TEST_F(Identification, ADelayedCloseSparesARunStartedMeanwhile) {
     MouseIdentificationPanel& panel = startByIdentifyButton();
     click(panel.doneButton());
-    click(closeButton());
+    ASSERT_GT(services.manualScheduler.pendingCount(), 0u) << "the delayed close is scheduled";
+    click(closeButton()); // within the 1.2 s
     EXPECT_FALSE(page->isIdentifying());
+    EXPECT_EQ(services.manualScheduler.pendingCount(), 0u) << "closing cancels the delayed close";
     click(find<QAbstractButton>(QStringLiteral("identifyButton")));
     ASSERT_TRUE(page->isIdentifying());
     services.manualScheduler.advance(1.5);

@@ -2,13 +2,14 @@
 #include "core/UserDefaults.h"
 #include "keyboard/HotKeyTable.h"
 #include "keyboard/NamedShortcuts.h"
-#include "platform/sim/SimAlertPresenter.h"
+#include "platform/AlertPresenter.h"
 #include "platform/sim/SimHotKeyRegistrar.h"
 #include "ui/recorder/GlobalShortcutRecorderField.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,13 +27,26 @@ namespace {
 constexpr std::int64_t fieldCodeA = 0, fieldCodeQ = 12, fieldCodeT = 17, fieldCodeF5 = 96, fieldCodeF12 = 111;
 constexpr std::int64_t fieldControl = 0x1000, fieldOption = 0x800, fieldShift = 0x200;
 
+// Answers with a scripted button; can do something while the alert is up, as its event loop would.
+class RecorderFieldScriptedAlerts final : public AlertPresenter {
+public:
+    std::optional<int> runModal(const AlertRequest& request) override {
+        shown.push_back(request);
+        if (whileShown) whileShown();
+        return answer;
+    }
+
+    std::optional<int> answer = 0;
+    std::vector<AlertRequest> shown;
+    std::function<void()> whileShown;
+};
+
 class ShortcutField : public ::testing::Test {
 protected:
     ShortcutField() {
         fileMenu.addAction(QStringLiteral("&Open"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
         auto* sub = fileMenu.addMenu(QStringLiteral("Program"));
         sub->addAction(QStringLiteral("&Quit"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-        RecorderField::Environment environment;
         environment.shortcuts = &named;
         environment.notifications = &notifications;
         environment.alerts = &alerts;
@@ -72,12 +86,13 @@ protected:
     bool hotKeysEnabled = true;
     RecorderShortcutSuspensionPool pool{[this] { return hotKeysEnabled; },
                                         [this](bool on) { hotKeysEnabled = on; }};
-    SimAlertPresenter alerts;
+    RecorderFieldScriptedAlerts alerts;
     std::vector<Shortcut> system;
     QMenu fileMenu{QStringLiteral("File")};
     int beeps = 0;
     const Name name{QStringLiteral("toggleAssistant")};
     std::vector<std::optional<Shortcut>> changes;
+    RecorderField::Environment environment;
     QWidget window;
     RecorderField* field = nullptr;
     QWidget* other = nullptr;
@@ -167,6 +182,43 @@ TEST_F(ShortcutField, ACombinationTheSystemRefusesIsNotShownAsSet) {
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(named.storedShortcut(name), Shortcut(fieldCodeA, fieldControl));
     EXPECT_EQ(field->displayText(), Shortcut(fieldCodeA, fieldControl).description());
+}
+
+TEST_F(ShortcutField, AFieldDeletedWhileItsAlertIsUpIsNotTouchedAfterwards) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    system = {Shortcut(fieldCodeT, fieldControl | fieldOption)};
+    registrar.refuse(std::uint32_t(fieldCodeA), std::uint32_t(fieldControl | fieldOption));
+    alerts.answer = 1; // "Use It Anyway" for the system shortcut
+    const std::vector<Case> cases = {
+        {"a menu item's combination", Qt::Key_Q, Qt::ControlModifier},
+        {"a system shortcut used anyway", Qt::Key_T, Qt::ControlModifier | Qt::AltModifier},
+        {"a combination the system refuses", Qt::Key_A, Qt::ControlModifier | Qt::AltModifier},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!field) { // the previous case deleted it
+            field = new RecorderField(
+                name, [this](const std::optional<Shortcut>& s) { changes.push_back(s); }, environment);
+            window.layout()->addWidget(field);
+            field->show();
+        }
+        startRecording();
+        QPointer<RecorderField> watched(field);
+        alerts.whileShown = [&] { delete std::exchange(field, nullptr); }; // the page was rebuilt
+        QTest::keyClick(watched.data(), c.key, c.modifiers);
+        QCoreApplication::processEvents();
+        alerts.whileShown = nullptr;
+        EXPECT_FALSE(watched);
+        EXPECT_FALSE(named.storedShortcut(name)) << "nothing is stored for a field that is gone";
+        EXPECT_TRUE(changes.empty());
+        EXPECT_FALSE(named.isPaused());
+        EXPECT_TRUE(hotKeysEnabled);
+    }
+    EXPECT_EQ(alerts.shown.size(), cases.size());
 }
 
 TEST_F(ShortcutField, EscapeCancelsDeleteClearsAndTabMovesOn) {

@@ -224,6 +224,7 @@ TEST_F(MouseScreenshots, ButtonIdentification) {
             services.hooks.button(button, logical, true);
         services.hooks.scroll(true, std::nullopt);
         QCoreApplication::processEvents();
+        ASSERT_EQ(page->identificationPanel()->shownRows().size(), 4u) << "the presses were not counted";
         save(*page, "mouse-identification-" + suffix);
         click(page->identificationPanel()->doneButton());
         for (int turn = 0; turn < 3; ++turn) // the hidden Done button's layout requests travel up
