@@ -43,10 +43,14 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime, App
     commands_ = std::make_shared<GSeriesCaptureCommands>(
         service.usbWorkers(), Clock::system(),
         std::make_unique<GSeriesCaptureMarkerStore>(gamingWiringMarkerPath()));
-    // Before any capture of this run: what a crashed run left in host mode goes back to onboard.
-    if (const int restored = commands_->restoreAfterCrash(); restored > 0)
-        logInfo(QStringLiteral("🎮 [GSeries] restored onboard mode left by the previous run: ") +
-                QString::number(restored));
+    // Before any capture of this run: what a crashed run left in host mode goes back to onboard. Off
+    // the main thread (each marker may cost HID++ time-outs); captures wait for it.
+    commands_->beginCrashRestore();
+    QThreadPool::globalInstance()->start([commands = commands_] {
+        if (const int restored = commands->restoreAfterCrash(); restored > 0)
+            logInfo(QStringLiteral("🎮 [GSeries] restored onboard mode left by the previous run: ") +
+                    QString::number(restored));
+    });
 
     GSeriesDeviceRuntime::Environment gaming;
     gaming.manager = &manager;

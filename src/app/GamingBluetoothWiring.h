@@ -25,7 +25,8 @@ public:
     GamingBluetoothWiring(const GamingBluetoothWiring&) = delete;
     GamingBluetoothWiring& operator=(const GamingBluetoothWiring&) = delete;
 
-    // Every captured mouse back to onboard mode, off the main thread; `done` runs there when finished.
+    // Every captured mouse back to onboard mode, off the main thread; `done` runs on any thread when
+    // finished.
     void restoreOnboardModes(std::function<void()> done);
     void resetGamingMouseAdapter();
 

@@ -7,6 +7,11 @@ namespace velmora {
 std::set<std::uint16_t> DivertedControlRelease::droppedControls(const ModeRefreshTarget& previous,
                                                                 const ModeRefreshTarget& current) {
     std::set<std::uint16_t> dropped;
+    if (previous.endpoint != current.endpoint) {
+        if (previous.smCID) dropped.insert(*previous.smCID);
+        if (previous.thumbCID) dropped.insert(*previous.thumbCID);
+        return dropped;
+    }
     if (previous.smCID && previous.smCID != current.smCID) dropped.insert(*previous.smCID);
     if (previous.thumbCID && previous.thumbCID != current.thumbCID) dropped.insert(*previous.thumbCID);
     return dropped;
@@ -17,6 +22,14 @@ void DivertedControlRelease::releaseDroppedDiversions(const ModeRefreshTarget& p
     const auto dropped = droppedControls(previous, current);
     if (dropped.empty() || !previous.endpoint) return;
     release_(previous.deviceID, *previous.endpoint, dropped);
+}
+
+void DivertedControlRelease::releaseReaderDiversions(const ModeRefreshTarget& reader) {
+    if (!clearAttempted_.insert(reader.deviceID).second) return;
+    ModeRefreshTarget nothing = reader;
+    nothing.smCID.reset();
+    nothing.thumbCID.reset();
+    releaseDroppedDiversions(reader, nothing);
 }
 
 void DivertedControlRelease::clearStaleReceiverModeDiversion(

@@ -37,11 +37,16 @@ public:
 
     explicit DivertedControlRelease(Release release) : release_(std::move(release)) {}
 
-    // The controls `previous` diverted that `current` does not.
+    // The controls `previous` diverted that `current` does not: all of them when the endpoint changed
+    // (the old slot keeps its diversion until it is released there).
     static std::set<std::uint16_t> droppedControls(const ModeRefreshTarget& previous,
                                                    const ModeRefreshTarget& current);
     void releaseDroppedDiversions(const ModeRefreshTarget& previous, const ModeRefreshTarget& current);
-    // The mode switch and the profile's configurable thumb control, on the device's slot. Nothing
+    // A running reader loses every control: exactly what it diverted goes back, once (the device then
+    // counts as tried, as after clearStaleReceiverModeDiversion).
+    void releaseReaderDiversions(const ModeRefreshTarget& reader);
+    // For a device without a reader: the mode switch and the profile's configurable thumb control, on
+    // the device's slot. Nothing
     // without an endpoint; the device still counts as tried.
     void clearStaleReceiverModeDiversion(const MouseDevice& device,
                                          const std::optional<LogitechUSBEndpoint>& endpoint);

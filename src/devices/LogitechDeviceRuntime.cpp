@@ -840,8 +840,12 @@ void LogitechDeviceRuntime::refreshDivertReaders() {
         if (entry == readiness_.end() || !entry->second.endpoint) continue;
         const ModeRefreshTarget target = divertTarget(candidate, *entry->second.endpoint);
         if (!target.thumbCID && !target.smCID) {
-            // Nothing to read: whatever an earlier reader or run diverted goes back to the mouse, once.
-            releases_.clearStaleReceiverModeDiversion(candidate, entry->second.endpoint);
+            // Nothing to read: what the reader diverted, or else what an earlier run may have left
+            // diverted, goes back to the mouse, once.
+            if (const auto running = divertReaders_.find(candidate.id); running != divertReaders_.end())
+                releases_.releaseReaderDiversions(running->second.target);
+            else
+                releases_.clearStaleReceiverModeDiversion(candidate, entry->second.endpoint);
             continue;
         }
         releases_.readerTargeted(candidate.id);

@@ -48,11 +48,18 @@ void BLEHIDPPDevices::prepareBLEDevice(const QString& deviceKey, const QString& 
     }
     if (released) channel_.unregisterDevice(released->name, released->token);
     const QUuid token = channel_.registerDevice(name);
+    bool shared = false;
     {
         std::lock_guard guard(mutex_);
         registrationByKey_[deviceKey] = Registration{name, token};
         nameByKey_[deviceKey] = name;
+        shared = nameSharedLocked(deviceKey);
+        // What the twin configured is not this mouse's: a later session starts from scratch.
+        if (shared) sessionByName_.erase(name.toLower());
     }
+    if (shared)
+        logWarning(QStringLiteral("[HID++] BLE 设备同名,暂停 HID++ name='") + name +
+                   QStringLiteral("' key=") + deviceKey);
     logInfo(QStringLiteral("[HID++] BLE 设备注册 key=") + deviceKey + QStringLiteral(" name='") + name +
             QStringLiteral("' (GATT-only)"));
 }
@@ -84,6 +91,15 @@ std::optional<QString> BLEHIDPPDevices::deviceName(const QString& deviceKey) con
     return it->second;
 }
 
+bool BLEHIDPPDevices::nameSharedLocked(const QString& deviceKey) const {
+    const auto own = registrationByKey_.find(deviceKey);
+    if (own == registrationByKey_.end()) return false;
+    for (const auto& [key, registration] : registrationByKey_)
+        if (key != deviceKey && registration.name.compare(own->second.name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 void BLEHIDPPDevices::dropBLESessionIfUnused(const QString& name) {
     for (const auto& [key, registration] : registrationByKey_)
         if (registration.name.toLower() == name.toLower()) return;
@@ -93,9 +109,14 @@ void BLEHIDPPDevices::dropBLESessionIfUnused(const QString& name) {
 std::optional<BLEHIDPPDevices::Session> BLEHIDPPDevices::sessionFor(const QString& deviceKey) {
     const auto name = deviceName(deviceKey);
     if (!name || name->isEmpty()) return std::nullopt;
+    {
+        std::lock_guard guard(mutex_);
+        if (nameSharedLocked(deviceKey)) return std::nullopt;
+    }
     const auto handle = channel_.readyHandle(*name);
     if (!handle) return std::nullopt;
     std::lock_guard guard(mutex_);
+    if (nameSharedLocked(deviceKey)) return std::nullopt;
     Session& cached = sessionByName_[name->toLower()];
     if (cached.io && cached.handle == *handle) return cached;
     auto io = channel_.session(*handle);
@@ -133,7 +154,11 @@ bool BLEHIDPPDevices::setCidReporting(const BLEHIDPPTransportHandle& handle, std
 BLEHIDPPDevices::PollPreparation
 BLEHIDPPDevices::prepareBLEDivertedPoll(const QString& deviceKey, const std::set<std::uint16_t>& cids) {
     auto session = sessionFor(deviceKey);
-    if (!session) return {deviceName(deviceKey) ? PollPrep::warmingUp : PollPrep::failed, std::nullopt};
+    if (!session) {
+        std::lock_guard guard(mutex_);
+        const bool waiting = nameByKey_.count(deviceKey) > 0 && !nameSharedLocked(deviceKey);
+        return {waiting ? PollPrep::warmingUp : PollPrep::failed, std::nullopt};
+    }
     const QString nameKey = session->nameKey;
     auto store = [&](const std::function<void(Session&)>& change) {
         std::lock_guard guard(mutex_);
@@ -193,7 +218,7 @@ void BLEHIDPPDevices::restoreBLEDiversion(const QString& deviceKey, const std::s
 std::set<std::uint16_t> BLEHIDPPDevices::divertedControls(const QString& deviceKey) const {
     std::lock_guard guard(mutex_);
     const auto name = nameByKey_.find(deviceKey);
-    if (name == nameByKey_.end()) return {};
+    if (name == nameByKey_.end() || nameSharedLocked(deviceKey)) return {};
     const auto session = sessionByName_.find(name->second.toLower());
     return session == sessionByName_.end() ? std::set<std::uint16_t>{}
                                            : session->second.divertedConfiguredCIDs;

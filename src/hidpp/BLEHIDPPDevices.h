@@ -17,7 +17,8 @@ namespace velmora {
 
 // The Bluetooth LE mice the device manager announced, beside the USB backend: per device key a
 // registration (name and the channel lease that keeps its link wanted) and, once the link is ready, at
-// most one session per name with its controls state for diverted-button polling. Registration and
+// most one session per name with its controls state for diverted-button polling (none while two
+// registered mice share the name). Registration and
 // release on the channel's thread; sessions and poll preparation from any thread.
 class BLEHIDPPDevices {
 public:
@@ -69,6 +70,9 @@ private:
     };
 
     void dropBLESessionIfUnused(const QString& name); // under mutex_
+    // Two registered mice of one name cannot be told apart on the name-keyed link: HID++ to either
+    // could reach the other, so both are refused until one goes. Under mutex_.
+    bool nameSharedLocked(const QString& deviceKey) const;
     std::optional<Session> sessionFor(const QString& deviceKey);
     bool setCidReporting(const BLEHIDPPTransportHandle& handle, std::uint8_t featureIndex, std::uint16_t cid,
                          bool divert);

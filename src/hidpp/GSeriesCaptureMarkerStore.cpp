@@ -16,20 +16,40 @@ namespace velmora {
 
 GSeriesCaptureMarkerStore::GSeriesCaptureMarkerStore(QString filePath) : filePath_(std::move(filePath)) {}
 
-void GSeriesCaptureMarkerStore::mark(const QString& ownershipID, const LogitechUSBEndpoint& endpoint) {
+namespace {
+auto markerNames(const QString& ownershipID, const LogitechUSBEndpoint& endpoint) {
+    return [&](const GSeriesCaptureMarkerStore::Entry& entry) {
+        return entry.ownershipID == ownershipID && entry.endpoint == endpoint;
+    };
+}
+} // namespace
+
+void GSeriesCaptureMarkerStore::mark(const QString& ownershipID, const LogitechUSBEndpoint& endpoint,
+                                     const DeviceIdentity& identity) {
     std::lock_guard guard(mutex_);
     auto all = load();
-    const Entry entry{ownershipID, endpoint};
-    if (std::find(all.begin(), all.end(), entry) != all.end()) return;
-    all.push_back(entry);
+    const auto found = std::find_if(all.begin(), all.end(), markerNames(ownershipID, endpoint));
+    if (found != all.end() && found->identity == identity) return;
+    if (found != all.end()) {
+        found->identity = identity;
+    } else {
+        all.push_back(Entry{ownershipID, endpoint, identity});
+    }
     save(all);
+}
+
+bool GSeriesCaptureMarkerStore::contains(const QString& ownershipID,
+                                         const LogitechUSBEndpoint& endpoint) const {
+    std::lock_guard guard(mutex_);
+    const auto all = load();
+    return std::any_of(all.begin(), all.end(), markerNames(ownershipID, endpoint));
 }
 
 void GSeriesCaptureMarkerStore::clear(const QString& ownershipID, const LogitechUSBEndpoint& endpoint) {
     std::lock_guard guard(mutex_);
     auto all = load();
     const auto before = all.size();
-    all.erase(std::remove(all.begin(), all.end(), Entry{ownershipID, endpoint}), all.end());
+    all.erase(std::remove_if(all.begin(), all.end(), markerNames(ownershipID, endpoint)), all.end());
     if (all.size() != before) save(all);
 }
 
@@ -61,7 +81,10 @@ std::vector<GSeriesCaptureMarkerStore::Entry> GSeriesCaptureMarkerStore::load() 
         const auto registryID =
             object.value(QStringLiteral("transportRegistryID")).toString().toULongLong(&ok);
         if (!ok || path.isEmpty() || owner.isEmpty() || index < 0 || index > 0xFF) continue;
-        out.push_back(Entry{owner, LogitechUSBEndpoint{registryID, path, static_cast<std::uint8_t>(index)}});
+        const DeviceIdentity identity{object.value(QStringLiteral("productID")).toInt(0),
+                                      object.value(QStringLiteral("unitID")).toString()};
+        out.push_back(
+            Entry{owner, LogitechUSBEndpoint{registryID, path, static_cast<std::uint8_t>(index)}, identity});
     }
     return out;
 }
@@ -73,12 +96,15 @@ void GSeriesCaptureMarkerStore::save(const std::vector<Entry>& entries) const {
     }
     QJsonArray array;
     for (const Entry& entry : entries) {
-        array.append(QJsonObject{
+        QJsonObject object{
             {QStringLiteral("ownershipID"), entry.ownershipID},
             {QStringLiteral("path"), entry.endpoint.path},
             {QStringLiteral("receiverIndex"), entry.endpoint.receiverIndex},
             {QStringLiteral("transportRegistryID"), QString::number(entry.endpoint.transportRegistryID)},
-        });
+            {QStringLiteral("productID"), entry.identity.productID},
+        };
+        if (!entry.identity.unitID.isEmpty()) object.insert(QStringLiteral("unitID"), entry.identity.unitID);
+        array.append(object);
     }
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QSaveFile file(filePath_);

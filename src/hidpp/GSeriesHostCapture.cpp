@@ -192,7 +192,8 @@ GSeriesCaptureResult GSeriesHostCapture::run(HIDPPSession& session, const Reques
         std::lock_guard guard(ownership_.lock);
         ownership_.record(request.ownershipID, endpoint);
     }
-    if (markers_) markers_->mark(request.ownershipID, endpoint);
+    if (markers_ && !markers_->contains(request.ownershipID, endpoint))
+        markers_->mark(request.ownershipID, endpoint, identify(session, endpoint));
     if (mode != hostMode && !write(session, slot, *modeIndex, gSeriesSetMode, {hostMode}))
         return restoreTail(session, request, *modeIndex, captured,
                            QStringLiteral("gseries 切 host 失败，恢复 onboard path="));
@@ -216,19 +217,60 @@ GSeriesCaptureResult GSeriesHostCapture::run(HIDPPSession& session, const Reques
     return R::active;
 }
 
-bool GSeriesHostCapture::restoreOnboard(const LogitechUSBEndpoint& endpoint, const QString& ownershipID) {
-    bool ok = false;
-    if (const auto opened = backend_.acquireSession(endpoint.path)) {
-        bool notPresent = false;
-        if (const auto modeIndex =
-                featureIndex(*opened->ioSession, endpoint, onboardProfilesFeature, true, notPresent)) {
-            ok = write(*opened->ioSession, endpoint.receiverIndex, *modeIndex, gSeriesSetMode, {onboardMode});
-            if (ok) release(ownershipID, endpoint);
-        }
-    }
+GSeriesCaptureMarkerStore::DeviceIdentity GSeriesHostCapture::identify(HIDPPSession& session,
+                                                                       const LogitechUSBEndpoint& endpoint) {
+    GSeriesCaptureMarkerStore::DeviceIdentity identity;
+    if (const auto node = backend_.nodeInfo(endpoint.path)) identity.productID = node->productID;
+    bool notPresent = false;
+    const auto index = featureIndex(session, endpoint, deviceInformationFeature, true, notPresent);
+    const auto info = index ? query(session, endpoint.receiverIndex, *index, 0x00) : std::nullopt;
+    // Bytes 1-4 of the device information are its unit id; all zero means the device has none.
+    if (info && std::any_of(info->begin() + 1, info->begin() + 5, [](std::uint8_t b) { return b != 0; }))
+        identity.unitID =
+            QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(info->data() + 1), 4).toHex());
+    return identity;
+}
+
+bool GSeriesHostCapture::writeOnboard(HIDPPSession& session, const LogitechUSBEndpoint& endpoint,
+                                      const QString& ownershipID) {
+    bool notPresent = false;
+    const auto modeIndex = featureIndex(session, endpoint, onboardProfilesFeature, true, notPresent);
+    const bool ok =
+        modeIndex && write(session, endpoint.receiverIndex, *modeIndex, gSeriesSetMode, {onboardMode});
+    if (ok) release(ownershipID, endpoint);
     logInfo(QStringLiteral("🎮 [GSeries] 恢复 onboard path=") + gSeriesWhere(endpoint) +
             QStringLiteral(" ok=") + gSeriesBool(ok));
     return ok;
+}
+
+bool GSeriesHostCapture::restoreOnboard(const LogitechUSBEndpoint& endpoint, const QString& ownershipID) {
+    if (const auto opened = backend_.acquireSession(endpoint.path))
+        return writeOnboard(*opened->ioSession, endpoint, ownershipID);
+    logInfo(QStringLiteral("🎮 [GSeries] 恢复 onboard path=") + gSeriesWhere(endpoint) +
+            QStringLiteral(" ok=false"));
+    return false;
+}
+
+bool GSeriesHostCapture::restoreMarked(const GSeriesCaptureMarkerStore::Entry& entry) {
+    const auto drop = [&](const QString& why) {
+        logWarning(QStringLiteral("🎮 [GSeries] crash marker dropped, nothing written (") + why +
+                   QStringLiteral(") path=") + gSeriesWhere(entry.endpoint) + QStringLiteral(" device=") +
+                   entry.ownershipID);
+        if (markers_) markers_->clear(entry.ownershipID, entry.endpoint);
+        return false;
+    };
+    if (entry.identity.productID == 0) return drop(QStringLiteral("marker names no device"));
+    const auto opened = backend_.acquireSession(entry.endpoint.path);
+    if (!opened) {
+        logInfo(QStringLiteral("🎮 [GSeries] 恢复 onboard path=") + gSeriesWhere(entry.endpoint) +
+                QStringLiteral(" ok=false"));
+        return false;
+    }
+    const auto found = identify(*opened->ioSession, entry.endpoint);
+    if (found.productID != entry.identity.productID ||
+        (!entry.identity.unitID.isEmpty() && found.unitID != entry.identity.unitID))
+        return drop(QStringLiteral("another device on the path"));
+    return writeOnboard(*opened->ioSession, entry.endpoint, entry.ownershipID);
 }
 
 void GSeriesHostCapture::restoreEntries(const std::vector<GSeriesCaptureOwnershipRegistry::Entry>& entries,
@@ -265,11 +307,8 @@ void GSeriesHostCapture::disableGSeriesCapture(const QString& path) {
 int GSeriesHostCapture::restoreAfterCrash() {
     if (!markers_) return 0;
     int restored = 0;
-    for (const auto& entry : markers_->entries()) {
-        if (!restoreOnboard(entry.endpoint, entry.ownershipID)) continue;
-        markers_->clear(entry.ownershipID, entry.endpoint);
-        ++restored;
-    }
+    for (const auto& entry : markers_->entries())
+        if (restoreMarked(entry)) ++restored; // a restore clears its own marker
     return restored;
 }
 

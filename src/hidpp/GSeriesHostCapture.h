@@ -29,6 +29,7 @@ public:
     static constexpr std::int32_t requestTimeoutMs = 240;
     static constexpr std::uint16_t onboardProfilesFeature = 0x8100;
     static constexpr std::uint16_t buttonSpyFeature = 0x8110;
+    static constexpr std::uint16_t deviceInformationFeature = 0x0003;
     static constexpr std::uint8_t onboardMode = 0x01;
     static constexpr std::uint8_t hostMode = 0x02;
 
@@ -40,6 +41,9 @@ public:
 
     GSeriesCaptureResult ensureCapture(const Request& request);
     bool restoreOnboard(const LogitechUSBEndpoint& endpoint, const QString& ownershipID);
+    // A marker of an earlier run: written only when the device on its path is still the one it
+    // names; a marker naming nothing or another device is dropped with a log line.
+    bool restoreMarked(const GSeriesCaptureMarkerStore::Entry& entry);
     // Restores every recorded capture (of one path); stops starting restores once `budgetSeconds` of
     // monotonic time have passed, so the exit never hangs on dead mice (the markers stay for next start).
     void disableAllGSeriesCapture(double budgetSeconds = 2.0);
@@ -64,6 +68,9 @@ private:
     GSeriesCaptureResult restoreTail(HIDPPSession& session, const Request& request, std::uint8_t modeIndex,
                                      bool captured, const QString& text);
     void release(const QString& ownershipID, const LogitechUSBEndpoint& endpoint);
+    GSeriesCaptureMarkerStore::DeviceIdentity identify(HIDPPSession& session,
+                                                       const LogitechUSBEndpoint& endpoint);
+    bool writeOnboard(HIDPPSession& session, const LogitechUSBEndpoint& endpoint, const QString& ownershipID);
     void restoreEntries(const std::vector<GSeriesCaptureOwnershipRegistry::Entry>& entries,
                         std::optional<double> deadline);
 

@@ -269,4 +269,11 @@ std::optional<std::vector<QString>> LogitechHIDPPBackend::enumeratePaths(int ven
     return paths;
 }
 
+std::optional<HIDPPNodeInfo> LogitechHIDPPBackend::nodeInfo(const QString& path) const {
+    if (!environment_.directory) return std::nullopt;
+    for (HIDPPNodeInfo& info : environment_.directory->nodes(0, 0))
+        if (info.path == path) return std::move(info);
+    return std::nullopt;
+}
+
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "hidpp/HIDPPSession.h"
 #include "hidpp/HIDPPUSBTypes.h"
 #include "hidpp/LogitechHIDPPRecords.h"
+#include "platform/HIDPPNodeDirectory.h"
 
 #include <QSet>
 #include <QString>
@@ -146,6 +147,8 @@ public:
     std::optional<std::vector<LogitechHIDPPPathCandidate>>
     enumeratePathCandidates(int vendorID, int productID, bool refresh);
     std::optional<std::vector<QString>> enumeratePaths(int vendorID, int productID, bool refresh);
+    // The interface now on `path`, asked afresh (a path may have changed hands since it was seen).
+    std::optional<HIDPPNodeInfo> nodeInfo(const QString& path) const;
 
     // Command validation installed around one command.
     template <typename Body> auto withCommandValidation(Validation validation, Body body) {

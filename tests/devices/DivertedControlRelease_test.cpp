@@ -9,12 +9,16 @@ namespace {
 
 const LogitechUSBEndpoint releaseEndpoint{77, QStringLiteral("DevSrvsID:4101"), 1};
 
-ModeRefreshTarget releaseTarget(std::optional<std::uint16_t> thumb, std::optional<std::uint16_t> sm) {
+const LogitechUSBEndpoint otherSlot{77, QStringLiteral("DevSrvsID:4101"), 2};
+const LogitechUSBEndpoint otherReceiver{78, QStringLiteral("DevSrvsID:4102"), 1};
+
+ModeRefreshTarget releaseTarget(std::optional<std::uint16_t> thumb, std::optional<std::uint16_t> sm,
+                                const LogitechUSBEndpoint& endpoint = releaseEndpoint) {
     ModeRefreshTarget target;
     target.deviceID = QStringLiteral("dev");
     target.thumbCID = thumb;
     target.smCID = sm;
-    target.endpoint = releaseEndpoint;
+    target.endpoint = endpoint;
     return target;
 }
 
@@ -60,6 +64,14 @@ TEST(DivertedControlRelease, OnlyTheControlsTheNewTargetDropsAreReleased) {
                   {0xC3, 0xC4}},
              Case{"thumb changed", releaseTarget(0x53, 0xC4), releaseTarget(0x56, 0xC4), {0x53}},
              Case{"gained only", releaseTarget(std::nullopt, std::nullopt), releaseTarget(0x53, 0xC4), {}},
+             Case{"same controls, other slot",
+                  releaseTarget(0xC3, 0xC4),
+                  releaseTarget(0xC3, 0xC4, otherSlot),
+                  {0xC3, 0xC4}},
+             Case{"same controls, other receiver",
+                  releaseTarget(0xC3, std::nullopt),
+                  releaseTarget(0xC3, std::nullopt, otherReceiver),
+                  {0xC3}},
          }) {
         ReleaseLog log;
         DivertedControlRelease release(log.release());
@@ -88,4 +100,15 @@ TEST(DivertedControlRelease, StaleDiversionIsClearedOncePerLoss) {
     EXPECT_EQ(log.sent.size(), 2u) << "without an endpoint nothing is released";
     EXPECT_TRUE(release.clearAttemptedDeviceIDs().count(QStringLiteral("dev")))
         << "but the device counts as tried";
+}
+
+// The reader's own controls go back, not the profile's guess at them: a mode switch at another id
+// than 0xC4 is released, and 0xC4 is left alone.
+TEST(DivertedControlRelease, ARunningReaderReleasesWhatItDivertedOnce) {
+    ReleaseLog log;
+    DivertedControlRelease release(log.release());
+    release.releaseReaderDiversions(releaseTarget(0x53, 0xD7));
+    release.releaseReaderDiversions(releaseTarget(0x53, 0xD7));
+    release.clearStaleReceiverModeDiversion(releaseDevice(0x53, true), releaseEndpoint);
+    EXPECT_EQ(log.sent, (std::vector<std::set<std::uint16_t>>{{0x53, 0xD7}}));
 }

@@ -607,7 +607,7 @@ TEST_F(LogitechRuntimeTest, ARecoveryReturningAfterWakeHasNoEffect) {
 }
 
 // Only configurable slots are diverted, a thumb without a control id is not; a mouse left with nothing
-// to divert gets its controls back once.
+// to divert gets back, once, what its reader diverted.
 TEST_F(LogitechPassthroughTest, ProfileSlotsDecideWhatIsDivertedAndNothingLeftIsReleasedOnce) {
     plug();
     receiver->clearWrittenReports();
@@ -632,8 +632,11 @@ TEST_F(LogitechPassthroughTest, ProfileSlotsDecideWhatIsDivertedAndNothingLeftIs
     runtime->refreshDivertReaders();
     settle();
     EXPECT_FALSE(runtime->hasDivertReader(deviceID));
-    EXPECT_EQ(cidReporting(), (QStringList{"release:196", "release:196"}))
-        << "nothing left: the mode switch once more, and no thumb without a control id";
+    EXPECT_EQ(cidReporting(), (QStringList{"release:196", "release:83"}))
+        << "nothing left: the thumb the reader diverted goes back, not the profile's guess";
+    runtime->refreshDivertReaders();
+    settle();
+    EXPECT_EQ(cidReporting().size(), 2) << "once";
 }
 
 namespace {

@@ -400,3 +400,44 @@ TEST_F(BleChannelFixture, SimilarNamesNeverGetEachOthersDiversion) {
     EXPECT_EQ(writesTo(QStringLiteral("x 3"), a, 0x30), 1);
     EXPECT_EQ(writesTo(QStringLiteral("x 3s"), b, 0x30), 0);
 }
+
+// Two mice of one model share the name the link is keyed by: neither gets HID++ while both are
+// there, so no divert meant for one lands on the other; once one goes, the other starts afresh.
+TEST_F(BleChannelFixture, TwoMiceOfOneNameNeverGetEachOthersWrites) {
+    const QString name = QStringLiteral("MX Master 3S");
+    const Mouse first = addMouse(name, 0xB034);
+    const Mouse second = addMouse(name, 0xB035);
+    const std::uint8_t a = first.device->addFeature(0x1B04);
+    const std::uint8_t b = second.device->addFeature(0x1B04);
+    auto divertsTo = [](const Mouse& mouse, std::uint8_t index) {
+        int count = 0;
+        for (const auto& report : mouse.node->writtenReports())
+            if (report.size() >= 4 && report[2] == index && (report[3] & 0xF0) == 0x30) ++count;
+        return count;
+    };
+    BLEHIDPPDevices devices(*channel);
+    devices.prepareBLEDevice(QStringLiteral("dev-1"), name);
+    devices.prepareBLEDevice(QStringLiteral("dev-2"), name.toLower());
+    using P = BLEHIDPPDevices::PollPrep;
+    for (const QString& key : {QStringLiteral("dev-1"), QStringLiteral("dev-2")}) {
+        EXPECT_EQ(devices.prepareBLEDivertedPoll(key, {0x00C3}).prep, P::failed);
+        devices.restoreBLEDiversion(key, {0x00C3});
+        EXPECT_FALSE(devices.bleSession(key));
+        EXPECT_TRUE(devices.divertedControls(key).empty());
+    }
+    EXPECT_EQ(divertsTo(first, a), 0);
+    EXPECT_EQ(divertsTo(second, b), 0);
+
+    // The second mouse goes away: the first one is diverted, on its own link only.
+    devices.releaseBLEDevice(QStringLiteral("dev-2"));
+    auto gone = second.info;
+    gone.connected = false;
+    bluetooth.upsert(gone);
+    nodes.detach(second.node->info().path);
+    channel->bluetoothChanged();
+    scheduler.advance(1);
+    ASSERT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("dev-1"), {0x00C3}).prep, P::ready);
+    EXPECT_EQ(divertsTo(first, a), 1);
+    EXPECT_EQ(divertsTo(second, b), 0);
+    EXPECT_EQ(devices.divertedControls(QStringLiteral("dev-1")), std::set<std::uint16_t>{0x00C3});
+}
