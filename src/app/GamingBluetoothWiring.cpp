@@ -88,7 +88,12 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime, App
     bluetooth.channel.waitClock = &HIDPPWaitClock::steady();
     bluetooth.channel.post = [](std::function<void()> task) { postToMain(std::move(task)); };
     bluetooth.displayAwake = !DisplaySleepState::shared().isAsleep();
+    bluetooth.logitechMouseConnected = [&runtime](const MouseDevice& device) {
+        runtime.bleMouseConnected(device);
+    };
     ble_ = std::make_unique<BLEMouseRuntime>(std::move(bluetooth));
+    runtime_ = &runtime;
+    runtime.setBLEDevices(ble_->devices());
     displaysSlept_ = ScopedObserver(NotificationCenter::shared(), Notifications::displaySleepStateDidSleep,
                                     [this](const Notification&) { ble_->setDisplayAwake(false); });
     displaysWoke_ = ScopedObserver(NotificationCenter::shared(), Notifications::displaySleepStateDidWake,
@@ -122,6 +127,7 @@ GamingBluetoothWiring::~GamingBluetoothWiring() {
     deviceHooks.forgetGSeriesDevice = previousHooks_.forgetGSeriesDevice;
     deviceHooks.retryGSeriesCaptureAfterOnline = previousHooks_.retryGSeriesCaptureAfterOnline;
     manager.setHooks(std::move(deviceHooks));
+    runtime_->setBLEDevices(nullptr);
     ble_.reset();
     buttons_.reset();
     gseries_.reset();

@@ -36,6 +36,7 @@ private:
     std::unique_ptr<GSeriesDeviceRuntime> gseries_;
     std::unique_ptr<GamingButtonRouting> buttons_; // the monitor's way to the runtime's adapter
     std::unique_ptr<BLEMouseRuntime> ble_;
+    LogitechDeviceRuntime* runtime_ = nullptr; // lends it the BLE links; outlives this object
     ScopedObserver displaysSlept_;
     ScopedObserver displaysWoke_;
 };

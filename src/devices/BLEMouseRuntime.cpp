@@ -52,8 +52,10 @@ void BLEMouseRuntime::unregisterStableID(const MouseDevice& device) {
 }
 
 void BLEMouseRuntime::deviceConnected(const MouseDevice& device) {
-    // The device id is the key of the mouse's link; BlueZ knows it by its advertised name.
-    if (devices_) devices_->prepareBLEDevice(device.id, device.deviceName);
+    // The device id keys the registration; the link is the mouse's Bluetooth address (its serial
+    // number), or its advertised name when the system gave no address.
+    if (devices_) devices_->prepareBLEDevice(device.id, device.deviceName, device.serialNumber);
+    if (env_.logitechMouseConnected) env_.logitechMouseConnected(device);
 }
 
 void BLEMouseRuntime::releaseDevice(const MouseDevice& device) {

@@ -5,6 +5,7 @@
 #include "hidpp/BLEHIDPPChannel.h"
 #include "hidpp/BLEHIDPPDevices.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
         CapabilityRegistry* capabilities = nullptr;
         BLEHIDPPChannel::Environment channel; // its `bluetooth` is filled from above
         bool displayAwake = true;
+        // After a Logitech mouse's link is registered (its stored DPI is asked for then).
+        std::function<void(const MouseDevice& device)> logitechMouseConnected;
     };
 
     explicit BLEMouseRuntime(Environment environment);

@@ -89,12 +89,17 @@ LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment)
 DPIReconciler::Dependencies LogitechDeviceRuntime::dpiDependencies() {
     DPIReconciler::Dependencies deps;
     deps.writeTarget = [this](const QString& deviceID) -> std::optional<DPIWriteTarget> {
+        if (auto ble = bleWriteTarget(deviceID)) return ble;
         const auto token = tokenFor(deviceID);
         if (!token) return std::nullopt;
         return DPIWriteTarget{DPIWriteTargetUSB{token->endpoint}};
     };
     deps.write = [this](const QString& deviceID, const DPIWriteTarget& target, int dpi,
                         std::function<void(std::optional<int>)> done) {
+        if (const auto* ble = std::get_if<DPIWriteTargetBLE>(&target)) {
+            writeBLEDPI(deviceID, *ble, dpi, std::move(done));
+            return;
+        }
         // The write goes to the slot's current session; a target that no longer is it writes nothing.
         const auto* usb = std::get_if<DPIWriteTargetUSB>(&target);
         const auto token = tokenFor(deviceID);
@@ -638,6 +643,7 @@ bool LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogical
         logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: device not found id=") + deviceOrLogicalID);
         return false;
     }
+    if (isBLEMouse(*target)) return toggleBLEWheelMode(*target);
     if (!tokenFor(target->id)) {
         logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: no endpoint id=") + target->id);
         return false;
@@ -859,6 +865,7 @@ void LogitechDeviceRuntime::refreshDivertReaders() {
         }
         startDivertReader(target);
     }
+    refreshBLEDivertReaders(kept, served);
     std::vector<QString> stale;
     for (const auto& [deviceID, reader] : divertReaders_) {
         if (!kept.count(deviceID)) stale.push_back(deviceID);
@@ -916,7 +923,12 @@ void LogitechDeviceRuntime::pollDivertReader(const QString& deviceID, const QUui
     LogitechHIDPPService* service = env_.service;
     ++pollsInFlight_[deviceID];
     inBackground<std::optional<DivertedCIDPollResult>>(
-        [service, endpoint = *target.endpoint, cids] { return service->pollDivertedCIDs(endpoint, cids); },
+        [service, ble = bleDevices_, work = target.endpoint ? nullptr : bleWorkStarted(), target,
+         cids]() -> std::optional<DivertedCIDPollResult> {
+            // A Bluetooth LE mouse's reader has no receiver endpoint: it polls the mouse's own link.
+            if (!target.endpoint) return ble ? ble->pollDivertedCIDs(target.deviceID, cids) : std::nullopt;
+            return service->pollDivertedCIDs(*target.endpoint, cids);
+        },
         [this, target, generation](std::optional<DivertedCIDPollResult> result) {
             divertPollReturned(target.deviceID);
             auto current = divertReaders_.find(target.deviceID);
@@ -1061,4 +1073,12 @@ void LogitechDeviceRuntime::wakeRecovery() {
     releases_.forgetAttempts();
 }
 
+} // namespace velmora
+
+// The Bluetooth LE steps (LogitechDeviceRuntimeBLE.cpp) run their HID++ work through the same helper.
+namespace velmora {
+template void LogitechDeviceRuntime::inBackground<bool>(std::function<bool()>, std::function<void(bool)>);
+template void
+    LogitechDeviceRuntime::inBackground<std::optional<int>>(std::function<std::optional<int>()>,
+                                                            std::function<void(std::optional<int>)>);
 } // namespace velmora

@@ -14,16 +14,19 @@
 #include <QString>
 #include <QUuid>
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 
 namespace velmora {
 
 class AppliedDPIStore;
+class BLEHIDPPDevices;
 class CapabilityRegistry;
 class Clock;
 class LogitechHIDPPService;
@@ -124,6 +127,13 @@ public:
     void suspendDeviceWork();
     void wakeRecovery();
 
+    // Bluetooth LE mice: their HID++ links for the divert readers and the DPI and wheel writes (null:
+    // none). Set before any such mouse connects, cleared before the devices go: clearing waits for the
+    // steps still running on them (each bounded by its HID++ time-outs).
+    void setBLEDevices(BLEHIDPPDevices* devices);
+    // A Logitech mouse on Bluetooth LE connected: its stored DPI is asked for.
+    void bleMouseConnected(const MouseDevice& device);
+
     const std::map<QString, ReceiverReadinessState>& readiness() const { return readiness_; }
     // Deadlines of the pending maintenance jobs, by job name ("identity:<id>", "monitor:<id>", "battery").
     std::map<QString, double> maintenanceDeadlines() const;
@@ -168,6 +178,14 @@ private:
     void releaseControls(const QString& deviceID, const LogitechUSBEndpoint& endpoint,
                          const std::set<std::uint16_t>& cids);
     void divertPollReturned(const QString& deviceID);
+    // Bluetooth LE mice (LogitechDeviceRuntimeBLE.cpp).
+    bool isBLEMouse(const MouseDevice& device) const;
+    void refreshBLEDivertReaders(std::set<QString>& kept, std::set<QString>& served);
+    void restoreBLEControls(const QString& deviceID, const std::set<std::uint16_t>& cids);
+    std::optional<DPIWriteTarget> bleWriteTarget(const QString& deviceID) const;
+    void writeBLEDPI(const QString& deviceID, const DPIWriteTargetBLE& target, int dpi,
+                     std::function<void(std::optional<int>)> done);
+    bool toggleBLEWheelMode(const MouseDevice& device);
     template <typename T> void inBackground(std::function<T()> work, std::function<void(T)> deliver);
 
     Environment env_;
@@ -189,6 +207,16 @@ private:
     DivertedControlRelease releases_;
     std::map<QString, int> pollsInFlight_; // device id -> polls started and not yet returned
     std::map<QString, std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>>> heldReleases_;
+    BLEHIDPPDevices* bleDevices_ = nullptr;
+    // The Bluetooth LE steps queued or running off the main thread.
+    struct BLEWorkCount {
+        std::mutex lock;
+        std::condition_variable idle;
+        int running = 0;
+    };
+    std::shared_ptr<BLEWorkCount> bleWork_ = std::make_shared<BLEWorkCount>();
+    // Held by a step's work until it ends.
+    std::shared_ptr<void> bleWorkStarted();
 };
 
 } // namespace velmora

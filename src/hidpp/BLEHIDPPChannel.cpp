@@ -53,15 +53,24 @@ QString BLEHIDPPChannel::deviceKey(const QString& name) {
     return name.trimmed().toLower();
 }
 
+QString BLEHIDPPChannel::addressLinkName(const QString& address) {
+    const QString normalized = address.trimmed().toLower().replace(QLatin1Char('-'), QLatin1Char(':'));
+    if (normalized.size() < 11 || !normalized.contains(QLatin1Char(':'))) return {};
+    return QLatin1Char('@') + normalized;
+}
+
 std::optional<QString> BLEHIDPPChannel::resolveKey(const QString& key, const std::vector<QString>& known) {
     if (key.isEmpty()) return std::nullopt;
     const auto exact = std::count(known.begin(), known.end(), key);
     if (exact == 1) return key;
     if (exact > 1) return std::nullopt; // two devices of one name: neither is safe to pick
+    if (isAddressKey(key)) return std::nullopt;
     std::optional<QString> only;
     int matches = 0;
     for (const QString& candidate : known) {
-        if (candidate.isEmpty() || !(candidate.contains(key) || key.contains(candidate))) continue;
+        if (candidate.isEmpty() || isAddressKey(candidate) ||
+            !(candidate.contains(key) || key.contains(candidate)))
+            continue;
         ++matches;
         only = candidate;
     }
@@ -75,14 +84,15 @@ std::optional<QString> BLEHIDPPChannel::resolveDeviceKey(const QString& deviceNa
 
 std::optional<BluetoothDeviceInfo>
 BLEHIDPPChannel::matchDevice(const QString& deviceName, const std::vector<BluetoothDeviceInfo>& devices) {
+    const QString wanted = deviceKey(deviceName);
     std::vector<QString> keys;
     std::vector<const BluetoothDeviceInfo*> connected;
     for (const auto& device : devices) {
         if (!device.connected) continue;
-        keys.push_back(deviceKey(device.name));
+        keys.push_back(isAddressKey(wanted) ? addressLinkName(device.address) : deviceKey(device.name));
         connected.push_back(&device);
     }
-    const auto resolved = resolveKey(deviceKey(deviceName), keys);
+    const auto resolved = resolveKey(wanted, keys);
     if (!resolved) return std::nullopt;
     for (std::size_t i = 0; i < keys.size(); ++i)
         if (keys[i] == *resolved) return *connected[i];
@@ -240,8 +250,13 @@ void BLEHIDPPChannel::discover(const QString& key) {
     auto devices = environment_.bluetooth->devices();
     const auto keys = machine_.deviceKeys();
     std::erase_if(devices, [&](const BluetoothDeviceInfo& device) {
-        const QString other = deviceKey(device.name);
-        return other != key && std::find(keys.begin(), keys.end(), other) != keys.end();
+        const auto wanted = [&](const QString& other) {
+            return !other.isEmpty() && other != key &&
+                   std::find(keys.begin(), keys.end(), other) != keys.end();
+        };
+        // An address stands for its mouse alone, whatever other links want by name.
+        return (!isAddressKey(key) && wanted(deviceKey(device.name))) ||
+               wanted(addressLinkName(device.address));
     });
     const auto match = matchDevice(key, devices);
     if (!match) {
@@ -336,9 +351,14 @@ void BLEHIDPPChannel::discoverServices(const QString& key, std::uint64_t g) {
                                      [&](const auto& d) { return d.objectPath == objects->objectPath; });
     std::vector<QString> paths;
     if (device != devices.end()) {
+        const QString address = addressLinkName(device->address);
         for (const HIDPPNodeInfo& node : environment_.nodes->nodes(logitechVendorID, device->productID)) {
-            // Bluetooth nodes have no USB device above them; only a node with HID++ reports will do.
-            if (node.transportRegistryID == 0 && node.declaresHIDPPReports) paths.push_back(node.path);
+            // Bluetooth nodes have no USB device above them; only a node with HID++ reports will do,
+            // and never one that names another device's address.
+            if (node.transportRegistryID != 0 || !node.declaresHIDPPReports) continue;
+            const QString nodeAddress = addressLinkName(node.uniqueID);
+            if (!nodeAddress.isEmpty() && nodeAddress != address) continue;
+            paths.push_back(node.path);
         }
     }
     // The node must be this mouse's and no other's: with two candidates nothing is picked.

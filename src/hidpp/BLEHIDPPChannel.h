@@ -61,11 +61,17 @@ public:
 
     // Trimmed and lower-cased.
     static QString deviceKey(const QString& name);
+    // The link name of the mouse with this Bluetooth address ("@" and the lower-cased address), empty
+    // for no valid address. Two mice of one name stay apart by it; it only ever matches exactly.
+    static QString addressLinkName(const QString& address);
+    static bool isAddressKey(const QString& key) { return key.startsWith(QLatin1Char('@')); }
     // The exact key first; a substring match (either way) only when it selects exactly one; an empty
-    // key never matches. So a write for "x 3" never reaches "x 3s" while "x 3" is there.
+    // key never matches, an address key only exactly. So a write for "x 3" never reaches "x 3s" while
+    // "x 3" is there.
     static std::optional<QString> resolveKey(const QString& key, const std::vector<QString>& known);
     std::optional<QString> resolveDeviceKey(const QString& deviceName) const;
-    // The connected Bluetooth device a name stands for, by the same rule.
+    // The connected Bluetooth device a link name stands for, by the same rule (by address for an
+    // address link name).
     static std::optional<BluetoothDeviceInfo> matchDevice(const QString& deviceName,
                                                           const std::vector<BluetoothDeviceInfo>& devices);
 

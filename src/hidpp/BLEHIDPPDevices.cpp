@@ -25,37 +25,41 @@ BLEHIDPPDevices::~BLEHIDPPDevices() {
         registrations.swap(registrationByKey_);
     }
     for (const auto& [key, registration] : registrations)
-        channel_.unregisterDevice(registration.name, registration.token);
+        channel_.unregisterDevice(registration.link, registration.token);
 }
 
-void BLEHIDPPDevices::prepareBLEDevice(const QString& deviceKey, const QString& name) {
+void BLEHIDPPDevices::prepareBLEDevice(const QString& deviceKey, const QString& name,
+                                       const QString& address) {
     if (name.isEmpty()) {
         logWarning(QStringLiteral("[HID++] BLE 设备名为空,跳过 GATT 注册 key=") + deviceKey);
         return;
     }
+    const QString byAddress = BLEHIDPPChannel::addressLinkName(address);
+    const QString link = byAddress.isEmpty() ? name : byAddress;
     std::optional<Registration> released;
     {
         std::lock_guard guard(mutex_);
         if (auto it = registrationByKey_.find(deviceKey); it != registrationByKey_.end()) {
-            if (it->second.name.compare(name, Qt::CaseInsensitive) == 0) {
+            if (it->second.link.compare(link, Qt::CaseInsensitive) == 0) {
+                it->second.name = name;
                 nameByKey_[deviceKey] = name;
                 return;
             }
             released = it->second;
             registrationByKey_.erase(it);
-            dropBLESessionIfUnused(released->name);
+            dropBLESessionIfUnused(released->link);
         }
     }
-    if (released) channel_.unregisterDevice(released->name, released->token);
-    const QUuid token = channel_.registerDevice(name);
+    if (released) channel_.unregisterDevice(released->link, released->token);
+    const QUuid token = channel_.registerDevice(link);
     bool shared = false;
     {
         std::lock_guard guard(mutex_);
-        registrationByKey_[deviceKey] = Registration{name, token};
+        registrationByKey_[deviceKey] = Registration{name, link, token};
         nameByKey_[deviceKey] = name;
-        shared = nameSharedLocked(deviceKey);
+        shared = linkSharedLocked(deviceKey);
         // What the twin configured is not this mouse's: a later session starts from scratch.
-        if (shared) sessionByName_.erase(name.toLower());
+        if (shared) sessionByLink_.erase(link.toLower());
     }
     if (shared)
         logWarning(QStringLiteral("[HID++] BLE 设备同名,暂停 HID++ name='") + name +
@@ -72,10 +76,10 @@ void BLEHIDPPDevices::releaseBLEDevice(const QString& deviceKey) {
         if (auto it = registrationByKey_.find(deviceKey); it != registrationByKey_.end()) {
             released = it->second;
             registrationByKey_.erase(it);
-            dropBLESessionIfUnused(released->name);
+            dropBLESessionIfUnused(released->link);
         }
     }
-    if (released) channel_.unregisterDevice(released->name, released->token);
+    if (released) channel_.unregisterDevice(released->link, released->token);
     logInfo(QStringLiteral("[HID++] BLE 设备注销 key=") + deviceKey);
 }
 
@@ -91,41 +95,49 @@ std::optional<QString> BLEHIDPPDevices::deviceName(const QString& deviceKey) con
     return it->second;
 }
 
-bool BLEHIDPPDevices::nameSharedLocked(const QString& deviceKey) const {
+std::optional<QString> BLEHIDPPDevices::linkName(const QString& deviceKey) const {
+    std::lock_guard guard(mutex_);
+    const auto it = registrationByKey_.find(deviceKey);
+    if (it == registrationByKey_.end()) return std::nullopt;
+    return it->second.link;
+}
+
+bool BLEHIDPPDevices::linkSharedLocked(const QString& deviceKey) const {
     const auto own = registrationByKey_.find(deviceKey);
     if (own == registrationByKey_.end()) return false;
     for (const auto& [key, registration] : registrationByKey_)
-        if (key != deviceKey && registration.name.compare(own->second.name, Qt::CaseInsensitive) == 0)
+        if (key != deviceKey && registration.link.compare(own->second.link, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
 
-void BLEHIDPPDevices::dropBLESessionIfUnused(const QString& name) {
+void BLEHIDPPDevices::dropBLESessionIfUnused(const QString& link) {
     for (const auto& [key, registration] : registrationByKey_)
-        if (registration.name.toLower() == name.toLower()) return;
-    sessionByName_.erase(name.toLower());
+        if (registration.link.toLower() == link.toLower()) return;
+    sessionByLink_.erase(link.toLower());
 }
 
 std::optional<BLEHIDPPDevices::Session> BLEHIDPPDevices::sessionFor(const QString& deviceKey) {
+    const auto link = linkName(deviceKey);
     const auto name = deviceName(deviceKey);
-    if (!name || name->isEmpty()) return std::nullopt;
+    if (!link || link->isEmpty() || !name) return std::nullopt;
     {
         std::lock_guard guard(mutex_);
-        if (nameSharedLocked(deviceKey)) return std::nullopt;
+        if (linkSharedLocked(deviceKey)) return std::nullopt;
     }
-    const auto handle = channel_.readyHandle(*name);
+    const auto handle = channel_.readyHandle(*link);
     if (!handle) return std::nullopt;
     std::lock_guard guard(mutex_);
-    if (nameSharedLocked(deviceKey)) return std::nullopt;
-    Session& cached = sessionByName_[name->toLower()];
+    if (linkSharedLocked(deviceKey)) return std::nullopt;
+    Session& cached = sessionByLink_[link->toLower()];
     if (cached.io && cached.handle == *handle) return cached;
     auto io = channel_.session(*handle);
     if (!io) {
-        sessionByName_.erase(name->toLower());
+        sessionByLink_.erase(link->toLower());
         return std::nullopt;
     }
     // A new link generation starts the controls preparation from scratch.
-    cached = Session{name->toLower(), *handle, std::move(io), std::nullopt, 0, {}};
+    cached = Session{link->toLower(), *handle, std::move(io), std::nullopt, 0, {}};
     traceHIDPP([&] {
         return QStringLiteral("BLE session created name='") + *name + QStringLiteral("' generation=") +
                QString::number(handle->generation) + QStringLiteral(" key=") + deviceKey +
@@ -156,14 +168,14 @@ BLEHIDPPDevices::prepareBLEDivertedPoll(const QString& deviceKey, const std::set
     auto session = sessionFor(deviceKey);
     if (!session) {
         std::lock_guard guard(mutex_);
-        const bool waiting = nameByKey_.count(deviceKey) > 0 && !nameSharedLocked(deviceKey);
+        const bool waiting = registrationByKey_.count(deviceKey) > 0 && !linkSharedLocked(deviceKey);
         return {waiting ? PollPrep::warmingUp : PollPrep::failed, std::nullopt};
     }
-    const QString nameKey = session->nameKey;
+    const QString linkKey = session->linkKey;
     auto store = [&](const std::function<void(Session&)>& change) {
         std::lock_guard guard(mutex_);
-        auto it = sessionByName_.find(nameKey);
-        if (it != sessionByName_.end() && it->second.handle == session->handle) change(it->second);
+        auto it = sessionByLink_.find(linkKey);
+        if (it != sessionByLink_.end() && it->second.handle == session->handle) change(it->second);
     };
     if (!session->controlsFeatureIndex) {
         const auto index = operations_.featureIndex(session->handle.deviceName, controlsFeature);
@@ -209,18 +221,60 @@ void BLEHIDPPDevices::restoreBLEDiversion(const QString& deviceKey, const std::s
     for (const std::uint16_t cid : cids) {
         if (!setCidReporting(session->handle, *session->controlsFeatureIndex, cid, false)) continue;
         std::lock_guard guard(mutex_);
-        auto it = sessionByName_.find(session->nameKey);
-        if (it != sessionByName_.end() && it->second.handle == session->handle)
+        auto it = sessionByLink_.find(session->linkKey);
+        if (it != sessionByLink_.end() && it->second.handle == session->handle)
             it->second.divertedConfiguredCIDs.erase(cid);
     }
 }
 
+std::optional<DivertedCIDPollResult> BLEHIDPPDevices::pollDivertedCIDs(const QString& deviceKey,
+                                                                       const std::set<std::uint16_t>& cids,
+                                                                       std::int32_t waitMs) {
+    const auto prepared = prepareBLEDivertedPoll(deviceKey, cids);
+    if (prepared.prep == PollPrep::warmingUp) return DivertedCIDPollResult::warmingUp();
+    if (prepared.prep == PollPrep::failed || !prepared.context) return std::nullopt;
+    const PollContext& context = *prepared.context;
+    const auto report = context.session->frameRouter().takeQueuedEvent(waitMs, hidpp::directDeviceIndex,
+                                                                       context.controlsFeatureIndex);
+    if (!report) return DivertedCIDPollResult::idle();
+    const auto controls = parseDivertedButtonsEvent(report->view(), hidpp::directDeviceIndex,
+                                                    context.controlsFeatureIndex, true);
+    if (!controls) return DivertedCIDPollResult::idle();
+    traceHIDPP([&] {
+        return QStringLiteral("BLE divertedButtonsEvent cids=") + formatControlIDs(*controls) +
+               QStringLiteral(" key=") + deviceKey;
+    });
+    return DivertedCIDPollResult::event({controls->begin(), controls->end()});
+}
+
+std::optional<QString> BLEHIDPPDevices::ownLink(const QString& deviceKey) const {
+    std::lock_guard guard(mutex_);
+    const auto it = registrationByKey_.find(deviceKey);
+    if (it == registrationByKey_.end() || linkSharedLocked(deviceKey)) return std::nullopt;
+    return it->second.link;
+}
+
+std::optional<int> BLEHIDPPDevices::writeDPI(const QString& deviceKey, int dpi) {
+    const auto link = ownLink(deviceKey);
+    return link ? operations_.writeDPI(*link, dpi) : std::nullopt;
+}
+
+std::optional<int> BLEHIDPPDevices::toggleWheelMode(const QString& deviceKey) {
+    const auto link = ownLink(deviceKey);
+    if (!link) return std::nullopt;
+    const auto mode = operations_.readWheelMode(*link);
+    if (!mode) return std::nullopt;
+    const int next = *mode == 1 ? 2 : 1;
+    if (!operations_.setWheelMode(*link, next)) return std::nullopt;
+    return next;
+}
+
 std::set<std::uint16_t> BLEHIDPPDevices::divertedControls(const QString& deviceKey) const {
     std::lock_guard guard(mutex_);
-    const auto name = nameByKey_.find(deviceKey);
-    if (name == nameByKey_.end() || nameSharedLocked(deviceKey)) return {};
-    const auto session = sessionByName_.find(name->second.toLower());
-    return session == sessionByName_.end() ? std::set<std::uint16_t>{}
+    const auto registration = registrationByKey_.find(deviceKey);
+    if (registration == registrationByKey_.end() || linkSharedLocked(deviceKey)) return {};
+    const auto session = sessionByLink_.find(registration->second.link.toLower());
+    return session == sessionByLink_.end() ? std::set<std::uint16_t>{}
                                            : session->second.divertedConfiguredCIDs;
 }
 

@@ -2,6 +2,7 @@
 
 #include "hidpp/BLEHIDPPChannel.h"
 #include "hidpp/BLEHIDPPOperations.h"
+#include "hidpp/LogitechHIDPPRecords.h"
 
 #include <QString>
 #include <QUuid>
@@ -16,14 +17,16 @@
 namespace velmora {
 
 // The Bluetooth LE mice the device manager announced, beside the USB backend: per device key a
-// registration (name and the channel lease that keeps its link wanted) and, once the link is ready, at
-// most one session per name with its controls state for diverted-button polling (none while two
-// registered mice share the name). Registration and
-// release on the channel's thread; sessions and poll preparation from any thread.
+// registration (name, link and the channel lease that keeps the link wanted) and, once the link is
+// ready, at most one session per link with its controls state for diverted-button polling. A mouse
+// with a Bluetooth address has a link of its own; mice known by name alone share the name's link,
+// and while two registered mice share one, neither gets a session. Registration and release on the
+// channel's thread; sessions, poll preparation and writes from any thread.
 class BLEHIDPPDevices {
 public:
     static constexpr std::uint16_t controlsFeature = 0x1B04;
     static constexpr int controlsFailuresBeforeBackOff = 6;
+    static constexpr std::int32_t divertEventWaitMs = 300;
 
     // What a diverted-button poll may do now.
     enum class PollPrep { ready, warmingUp, failed };
@@ -42,15 +45,27 @@ public:
     BLEHIDPPDevices(const BLEHIDPPDevices&) = delete;
     BLEHIDPPDevices& operator=(const BLEHIDPPDevices&) = delete;
 
-    void prepareBLEDevice(const QString& deviceKey, const QString& name);
+    // `address` (the mouse's Bluetooth address, any case, ':' or '-') keys the link when valid.
+    void prepareBLEDevice(const QString& deviceKey, const QString& name, const QString& address = {});
     void releaseBLEDevice(const QString& deviceKey);
     bool isRegistered(const QString& deviceKey) const;
     std::optional<QString> deviceName(const QString& deviceKey) const;
+    // The channel's name of the device's link (its address link name, or else its name).
+    std::optional<QString> linkName(const QString& deviceKey) const;
 
     // The session of a registered device whose link is ready (a new link generation gets a new one).
     std::optional<PollContext> bleSession(const QString& deviceKey);
     PollPreparation prepareBLEDivertedPoll(const QString& deviceKey, const std::set<std::uint16_t>& cids);
     void restoreBLEDiversion(const QString& deviceKey, const std::set<std::uint16_t>& cids);
+    // One diverted-button poll: warming up while the link or the controls are not there yet, none
+    // when the device cannot be polled, else the event that came within `waitMs` (or idle).
+    std::optional<DivertedCIDPollResult> pollDivertedCIDs(const QString& deviceKey,
+                                                          const std::set<std::uint16_t>& cids,
+                                                          std::int32_t waitMs = divertEventWaitMs);
+    // Writes on the device's own link (nothing while its link is shared); see BLEHIDPPOperations.
+    std::optional<int> writeDPI(const QString& deviceKey, int dpi);
+    // Switches ratchet and free spin; the mode the device confirms, or none.
+    std::optional<int> toggleWheelMode(const QString& deviceKey);
     std::set<std::uint16_t> divertedControls(const QString& deviceKey) const;
 
     BLEHIDPPOperations& operations() { return operations_; }
@@ -58,10 +73,11 @@ public:
 private:
     struct Registration {
         QString name;
+        QString link; // the channel's name of the link
         QUuid token;
     };
     struct Session {
-        QString nameKey; // lower-cased device name
+        QString linkKey; // lower-cased link name
         BLEHIDPPTransportHandle handle;
         std::shared_ptr<HIDPPSession> io;
         std::optional<std::uint8_t> controlsFeatureIndex;
@@ -69,11 +85,13 @@ private:
         std::set<std::uint16_t> divertedConfiguredCIDs;
     };
 
-    void dropBLESessionIfUnused(const QString& name); // under mutex_
-    // Two registered mice of one name cannot be told apart on the name-keyed link: HID++ to either
+    void dropBLESessionIfUnused(const QString& link); // under mutex_
+    // Two registered mice on one link (one name, no address) cannot be told apart: HID++ to either
     // could reach the other, so both are refused until one goes. Under mutex_.
-    bool nameSharedLocked(const QString& deviceKey) const;
+    bool linkSharedLocked(const QString& deviceKey) const;
     std::optional<Session> sessionFor(const QString& deviceKey);
+    // The device's link when it has one of its own.
+    std::optional<QString> ownLink(const QString& deviceKey) const;
     bool setCidReporting(const BLEHIDPPTransportHandle& handle, std::uint8_t featureIndex, std::uint16_t cid,
                          bool divert);
 
@@ -82,7 +100,7 @@ private:
     mutable std::mutex mutex_;
     std::map<QString, QString> nameByKey_;
     std::map<QString, Registration> registrationByKey_;
-    std::map<QString, Session> sessionByName_; // lower-cased name
+    std::map<QString, Session> sessionByLink_; // lower-cased link name
 };
 
 } // namespace velmora

@@ -21,7 +21,10 @@ std::optional<std::uint8_t> BLEHIDPPOperations::featureIndex(const QString& devi
     const auto handle = channel_.readyHandle(deviceName);
     if (!handle) return std::nullopt;
     const auto key = std::tuple{BLEHIDPPChannel::deviceKey(deviceName), handle->generation, featureID};
-    if (auto cached = indexCache_.find(key); cached != indexCache_.end()) return cached->second;
+    {
+        std::lock_guard guard(cacheLock_);
+        if (auto cached = indexCache_.find(key); cached != indexCache_.end()) return cached->second;
+    }
     const auto reply = channel_.request(
         *handle, 0x00, 0x00,
         {static_cast<std::uint8_t>(featureID >> 8), static_cast<std::uint8_t>(featureID & 0xFF)});
@@ -29,6 +32,7 @@ std::optional<std::uint8_t> BLEHIDPPOperations::featureIndex(const QString& devi
     const auto decoded = decodeFeatureIndexReply(reply->view(), hidpp::directDeviceIndex);
     const auto* found = std::get_if<FeatureIndexFound>(&decoded);
     if (!found) return std::nullopt;
+    std::lock_guard guard(cacheLock_);
     indexCache_[key] = found->index;
     return found->index;
 }
@@ -69,6 +73,15 @@ bool BLEHIDPPOperations::setWheelMode(const QString& deviceName, int mode) {
     if ((*reply)[4] == mode) return true;
     const auto current = channel_.request(*handle, *index, bleGetWheelMode, {});
     return bleIsAnswer(current, 5) && (*current)[4] == mode;
+}
+
+std::optional<int> BLEHIDPPOperations::readWheelMode(const QString& deviceName) {
+    const auto index = featureIndex(deviceName, smartShiftFeature);
+    const auto handle = channel_.readyHandle(deviceName);
+    if (!index || !handle) return std::nullopt;
+    const auto reply = channel_.request(*handle, *index, bleGetWheelMode, {});
+    if (!bleIsAnswer(reply, 5) || ((*reply)[4] != 1 && (*reply)[4] != 2)) return std::nullopt;
+    return (*reply)[4];
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace velmora {
@@ -25,11 +26,14 @@ public:
     std::optional<int> writeDPI(const QString& deviceName, int dpi);
     // Ratchet (1) or free spin (2); true only when the device confirms the mode.
     bool setWheelMode(const QString& deviceName, int mode);
+    std::optional<int> readWheelMode(const QString& deviceName);
 
 private:
     std::optional<int> readDPI(const BLEHIDPPTransportHandle& handle, std::uint8_t index);
 
     BLEHIDPPChannel& channel_;
+    // Polls and writes of several threads share the cache.
+    std::mutex cacheLock_;
     std::map<std::tuple<QString, std::uint64_t, std::uint16_t>, std::uint8_t> indexCache_;
 };
 

@@ -29,6 +29,8 @@ struct HIDPPNodeInfo {
     std::optional<std::uint32_t> primaryUsage;
     // The descriptor declares the HID++ short (0x10) or long (0x11) report.
     bool declaresHIDPPReports = false;
+    // The HID device's unique id; for a Bluetooth node its address, empty when the system gives none.
+    QString uniqueID;
     bool operator==(const HIDPPNodeInfo&) const = default;
 };
 

@@ -78,6 +78,7 @@ std::optional<HIDPPNodeInfo> hidppNodeInfo(const HidrawNodeRecord& record) {
     info.path = QStringLiteral("DevSrvsID:") + QString::number(stableDeviceID(record.hid->devpath));
     info.transportRegistryID = record.usbDevice ? stableDeviceID(record.usbDevice->devpath) : 0;
     info.devnode = record.hidraw.property(QStringLiteral("DEVNAME"));
+    info.uniqueID = record.hid->property(QStringLiteral("HID_UNIQ"));
     info.usagePairs = descriptor->usagePairs();
     if (!descriptor->topLevelCollections.empty()) {
         info.primaryUsagePage = descriptor->topLevelCollections.front().usagePage;

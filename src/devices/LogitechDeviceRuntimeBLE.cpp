@@ -1,0 +1,124 @@
+// The runtime's steps for Logitech mice on Bluetooth LE: their HID++ link is the mouse's own (no
+// receiver slot), so their divert readers, DPI writes and wheel toggles go through BLEHIDPPDevices.
+#include "devices/LogitechDeviceRuntime.h"
+
+#include "core/AppLog.h"
+#include "devices/MouseTransportType.h"
+#include "hidpp/BLEHIDPPDevices.h"
+
+namespace velmora {
+
+namespace {
+constexpr std::int64_t runtimeBLELogitechVendorID = 0x046D;
+} // namespace
+
+void LogitechDeviceRuntime::setBLEDevices(BLEHIDPPDevices* devices) {
+    if (!devices) {
+        std::unique_lock lock(bleWork_->lock);
+        bleWork_->idle.wait(lock, [this] { return bleWork_->running == 0; });
+    }
+    bleDevices_ = devices;
+}
+
+std::shared_ptr<void> LogitechDeviceRuntime::bleWorkStarted() {
+    {
+        std::lock_guard guard(bleWork_->lock);
+        ++bleWork_->running;
+    }
+    return std::shared_ptr<void>(nullptr, [count = bleWork_](void*) {
+        std::lock_guard guard(count->lock);
+        if (--count->running == 0) count->idle.notify_all();
+    });
+}
+
+bool LogitechDeviceRuntime::isBLEMouse(const MouseDevice& device) const {
+    return bleDevices_ && device.vendorID == runtimeBLELogitechVendorID &&
+           device.transportTypeRaw == QStringLiteral("ble") && bleDevices_->isRegistered(device.id);
+}
+
+void LogitechDeviceRuntime::bleMouseConnected(const MouseDevice& device) {
+    if (isBLEMouse(device)) resumeStoredDPI(device.id);
+}
+
+void LogitechDeviceRuntime::refreshBLEDivertReaders(std::set<QString>& kept, std::set<QString>& served) {
+    for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
+        if (!isBLEMouse(candidate)) continue;
+        ModeRefreshTarget target = divertTarget(candidate, LogitechUSBEndpoint{});
+        target.endpoint.reset();
+        const auto running = divertReaders_.find(candidate.id);
+        if (!target.thumbCID && !target.smCID) {
+            // Nothing left to read: what the reader diverted goes back to the mouse.
+            if (running != divertReaders_.end())
+                restoreBLEControls(candidate.id, bleDevices_->divertedControls(candidate.id));
+            continue;
+        }
+        if (!served.insert(candidate.logicalDeviceID).second) continue;
+        kept.insert(candidate.id);
+        if (running != divertReaders_.end() && running->second.target == target) continue;
+        if (running != divertReaders_.end()) {
+            std::set<std::uint16_t> dropped = bleDevices_->divertedControls(candidate.id);
+            if (target.thumbCID) dropped.erase(*target.thumbCID);
+            if (target.smCID) dropped.erase(*target.smCID);
+            if (!dropped.empty()) restoreBLEControls(candidate.id, dropped);
+            stopDivertReader(candidate.id);
+        }
+        startDivertReader(target);
+    }
+}
+
+void LogitechDeviceRuntime::restoreBLEControls(const QString& deviceID, const std::set<std::uint16_t>& cids) {
+    if (cids.empty()) return;
+    BLEHIDPPDevices* devices = bleDevices_;
+    inBackground<bool>(
+        [devices, work = bleWorkStarted(), deviceID, cids] {
+            devices->restoreBLEDiversion(deviceID, cids);
+            return true;
+        },
+        [](bool) {});
+}
+
+std::optional<DPIWriteTarget> LogitechDeviceRuntime::bleWriteTarget(const QString& deviceID) const {
+    const auto found = device(deviceID);
+    if (!found || !isBLEMouse(*found)) return std::nullopt;
+    return DPIWriteTarget{
+        DPIWriteTargetBLE{static_cast<int>(found->vendorID), static_cast<int>(found->productID), deviceID}};
+}
+
+void LogitechDeviceRuntime::writeBLEDPI(const QString& deviceID, const DPIWriteTargetBLE& target, int dpi,
+                                        std::function<void(std::optional<int>)> done) {
+    // Only the confirmed value counts (the reply or a read-back): an answer alone is no success.
+    BLEHIDPPDevices* devices = bleDevices_;
+    if (!devices || target.deviceKey != deviceID) {
+        done(std::nullopt);
+        return;
+    }
+    inBackground<std::optional<int>>([devices, work = bleWorkStarted(), key = target.deviceKey,
+                                      dpi] { return devices->writeDPI(key, dpi); },
+                                     [this, deviceID, done = std::move(done)](std::optional<int> applied) {
+                                         // A mouse that went meanwhile took nothing.
+                                         const auto found = device(deviceID);
+                                         done(found && isBLEMouse(*found) ? applied : std::nullopt);
+                                     });
+}
+
+bool LogitechDeviceRuntime::toggleBLEWheelMode(const MouseDevice& device) {
+    BLEHIDPPDevices* devices = bleDevices_;
+    if (!devices->linkName(device.id)) {
+        logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: no endpoint id=") + device.id);
+        return false;
+    }
+    const QString deviceID = device.id;
+    inBackground<std::optional<int>>(
+        [devices, work = bleWorkStarted(), deviceID] { return devices->toggleWheelMode(deviceID); },
+        [deviceID](std::optional<int> mode) {
+            if (!mode) {
+                logWarning(QStringLiteral("🎚️ [Wheel] toggle failed deviceID=") + deviceID);
+                return;
+            }
+            logInfo(QStringLiteral("🎚️ [Wheel] toggled mode=") + QString::number(*mode) +
+                    QStringLiteral(" deviceID=") + deviceID);
+        });
+    return true;
+}
+
+} // namespace velmora
