@@ -99,10 +99,28 @@ TEST(BleKeyResolution, ExactFirstUniqueSubstringNeverEmpty) {
         {"xyz", {QStringLiteral("ab")}, std::nullopt},
         {"ab", {QStringLiteral("ab"), QStringLiteral("ab")}, std::nullopt}, // two devices of one name
         {"ab", {QString(), QStringLiteral("c")}, std::nullopt},             // empty known keys never match
+        // An address key matches only itself, and a name never loosely matches an address key.
+        {"@f0:00:00:00:00:01",
+         {QStringLiteral("@f0:00:00:00:00:01"), QStringLiteral("x 3")},
+         QStringLiteral("@f0:00:00:00:00:01")},
+        {"@f0:00:00:00:00:0", {QStringLiteral("@f0:00:00:00:00:01")}, std::nullopt},
+        {"@f0:00:00:00:00:01 x", {QStringLiteral("@f0:00:00:00:00:01")}, std::nullopt},
+        {"f0", {QStringLiteral("@f0:00:00:00:00:01")}, std::nullopt},
+        {"x", {QStringLiteral("@f0:00:00:00:00:01"), QStringLiteral("x 3")}, QStringLiteral("x 3")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BLEHIDPPChannel::resolveKey(QString::fromUtf8(c.key), c.known), c.expected) << c.key;
     EXPECT_EQ(BLEHIDPPChannel::deviceKey(QStringLiteral("  MX Master 3S\n")), QStringLiteral("mx master 3s"));
+    const std::pair<const char*, const char*> addresses[] = {
+        {"F0-1A-00-00-00-01", "@f0:1a:00:00:00:01"},
+        {" f0:1a:00:00:00:01 ", "@f0:1a:00:00:00:01"},
+        {"", ""},
+        {"MX Master 3S", ""},
+        {"f0:1a", ""},
+    };
+    for (const auto& [address, link] : addresses)
+        EXPECT_EQ(BLEHIDPPChannel::addressLinkName(QString::fromUtf8(address)), QString::fromUtf8(link))
+            << address;
 }
 
 TEST_F(BleChannelFixture, ALeasedMouseComesUpAndAnswersAFeatureLookup) {
@@ -440,4 +458,107 @@ TEST_F(BleChannelFixture, TwoMiceOfOneNameNeverGetEachOthersWrites) {
     EXPECT_EQ(divertsTo(first, a), 1);
     EXPECT_EQ(divertsTo(second, b), 0);
     EXPECT_EQ(devices.divertedControls(QStringLiteral("dev-1")), std::set<std::uint16_t>{0x00C3});
+}
+
+namespace {
+// Two mice of one model as the system shows them: one name, one product id, two addresses, each
+// hidraw node carrying its mouse's address.
+struct BleTwinMice {
+    BleChannelFixture::Mouse first;
+    BleChannelFixture::Mouse second;
+};
+
+BleChannelFixture::Mouse bleTwin(BleChannelFixture& fixture, const QString& address, int number) {
+    BleChannelFixture::Mouse mouse;
+    mouse.device = std::make_shared<SimHIDPPDevice>(QStringLiteral("MX Master 3S"));
+    mouse.device->addFeature(0x2201);
+    mouse.device->addFeature(0x2110);
+    mouse.device->addFeature(0x1B04);
+    HIDPPNodeInfo info;
+    info.path = QStringLiteral("DevSrvsID:bt-twin-") + QString::number(number);
+    info.devnode = QStringLiteral("/dev/hidraw-twin") + QString::number(number);
+    info.vendorID = 0x046D;
+    info.productID = 0xB034;
+    info.declaresHIDPPReports = true;
+    info.uniqueID = address.toLower();
+    mouse.node = SimHIDPPNode::makeWiredDevice(info, mouse.device);
+    fixture.nodes.attach(mouse.node);
+    mouse.info = {QStringLiteral("/org/bluez/hci0/dev_twin_") + QString::number(number),
+                  QStringLiteral("MX Master 3S"),
+                  address,
+                  0x046D,
+                  0xB034,
+                  true,
+                  50};
+    fixture.bluetooth.upsert(mouse.info);
+    return mouse;
+}
+
+int bleTwinWrites(const BleChannelFixture::Mouse& mouse, std::uint8_t featureIndex, std::uint8_t function) {
+    int count = 0;
+    for (const auto& report : mouse.node->writtenReports())
+        if (report.size() >= 4 && report[2] == featureIndex && (report[3] & 0xF0) == function) ++count;
+    return count;
+}
+} // namespace
+
+// Two mice of one name known by their addresses: each has a link, a session and a node of its own, and
+// every write lands on the mouse it was meant for.
+TEST_F(BleChannelFixture, TwinsByAddressEachGetTheirOwnLinkAndWrites) {
+    const BleTwinMice twins{bleTwin(*this, QStringLiteral("F0:00:00:00:B0:01"), 1),
+                            bleTwin(*this, QStringLiteral("F0:00:00:00:B0:02"), 2)};
+    BLEHIDPPDevices devices(*channel);
+    const QString name = QStringLiteral("MX Master 3S");
+    devices.prepareBLEDevice(QStringLiteral("dev-1"), name, QStringLiteral("F0-00-00-00-B0-01"));
+    devices.prepareBLEDevice(QStringLiteral("dev-2"), name, QStringLiteral("f0:00:00:00:b0:02"));
+    const QString link1 = BLEHIDPPChannel::addressLinkName(QStringLiteral("F0:00:00:00:B0:01"));
+    const QString link2 = BLEHIDPPChannel::addressLinkName(QStringLiteral("F0:00:00:00:B0:02"));
+    EXPECT_EQ(devices.linkName(QStringLiteral("dev-1")), link1);
+    ASSERT_TRUE(channel->isReady(link1));
+    ASSERT_TRUE(channel->isReady(link2));
+    EXPECT_EQ(channel->nodePath(link1), twins.first.node->info().path);
+    EXPECT_EQ(channel->nodePath(link2), twins.second.node->info().path);
+    EXPECT_FALSE(channel->isReady(name)) << "the name stands for neither";
+
+    using P = BLEHIDPPDevices::PollPrep;
+    ASSERT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("dev-2"), {0x00C3}).prep, P::ready);
+    EXPECT_EQ(bleTwinWrites(twins.second, 3, 0x30), 1);
+    EXPECT_EQ(bleTwinWrites(twins.first, 3, 0x30), 0);
+    ASSERT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("dev-1"), {0x00C4}).prep, P::ready);
+    EXPECT_EQ(devices.divertedControls(QStringLiteral("dev-1")), std::set<std::uint16_t>{0x00C4});
+    EXPECT_EQ(devices.divertedControls(QStringLiteral("dev-2")), std::set<std::uint16_t>{0x00C3});
+
+    EXPECT_EQ(devices.writeDPI(QStringLiteral("dev-1"), 1200), 1200);
+    EXPECT_EQ(bleTwinWrites(twins.first, 1, 0x30), 1);
+    EXPECT_EQ(bleTwinWrites(twins.second, 1, 0x30), 0);
+    twins.second.device->setFunctionReply(0x2110, 0x00, {0x01});
+    twins.second.device->setFunctionReply(0x2110, 0x10, {0x02});
+    EXPECT_EQ(devices.toggleWheelMode(QStringLiteral("dev-2")), 2);
+    EXPECT_EQ(bleTwinWrites(twins.second, 2, 0x10), 1);
+    EXPECT_EQ(bleTwinWrites(twins.first, 2, 0x10), 0);
+
+    // One twin leaves: the other keeps its link, its session and its diversion.
+    auto gone = twins.first.info;
+    gone.connected = false;
+    bluetooth.upsert(gone);
+    devices.releaseBLEDevice(QStringLiteral("dev-1"));
+    EXPECT_FALSE(channel->isReady(link1));
+    EXPECT_FALSE(devices.writeDPI(QStringLiteral("dev-1"), 800));
+    EXPECT_EQ(devices.prepareBLEDivertedPoll(QStringLiteral("dev-2"), {0x00C3}).prep, P::ready);
+    EXPECT_EQ(bleTwinWrites(twins.second, 3, 0x30), 1) << "nothing diverted twice";
+    EXPECT_EQ(bleTwinWrites(twins.first, 1, 0x30), 1);
+}
+
+// A hidraw node that carries another mouse's address is never taken for this one, even as the only
+// node of the product.
+TEST_F(BleChannelFixture, ANodeOfAnotherAddressIsNeverTaken) {
+    BleChannelFixture::Mouse mouse = bleTwin(*this, QStringLiteral("F0:00:00:00:B0:01"), 1);
+    auto elsewhere = mouse.info;
+    elsewhere.address = QStringLiteral("F0:00:00:00:B0:09");
+    bluetooth.upsert(elsewhere);
+    const QString link = BLEHIDPPChannel::addressLinkName(elsewhere.address);
+    channel->registerDevice(link);
+    EXPECT_FALSE(channel->isReady(link));
+    EXPECT_FALSE(channel->nodePath(link));
+    EXPECT_TRUE(mouse.node->writtenReports().empty());
 }

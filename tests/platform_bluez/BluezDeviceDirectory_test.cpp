@@ -300,7 +300,9 @@ TEST_F(BluezManagerFixture, ABlueZMouseReachesTheManagerWithItsLinkAndBattery) {
     const MouseDevice mouse = manager->connectedDevices().front();
     EXPECT_EQ(mouse.transportTypeRaw, QStringLiteral("ble"));
     ASSERT_TRUE(ble.devices()->isRegistered(mouse.id));
-    ASSERT_TRUE(ble.channel()->isReady(QStringLiteral("MX Anywhere 3")));
+    // Its link is keyed by the address the HID layer gave, not by the name.
+    EXPECT_EQ(ble.devices()->linkName(mouse.id), QStringLiteral("@f0:11:22:33:44:55"));
+    ASSERT_TRUE(ble.channel()->isReady(QStringLiteral("@f0:11:22:33:44:55")));
     EXPECT_EQ(record(mouse.id)->batteryLevel, 70) << "never the 20 of the similar name";
     EXPECT_TRUE(capabilities.capabilities(mouse.logicalDeviceID).count(DeviceCapability::batteryReadable));
     // Its link carries HID++ to the mouse: the controls preparation of diverted buttons reaches it.
