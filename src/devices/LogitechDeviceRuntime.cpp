@@ -224,6 +224,7 @@ void LogitechDeviceRuntime::refreshReceiverReadiness() {
         armDormantIdentityWatch({});
         return;
     }
+    startMissingBLEDivertReaders();
     const double now = env_.clock->uptime();
     DeviceMaintenanceScheduler::Deadlines next;
     std::map<QString, std::uint64_t> watches;

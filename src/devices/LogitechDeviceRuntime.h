@@ -181,6 +181,8 @@ private:
     // Bluetooth LE mice (LogitechDeviceRuntimeBLE.cpp).
     bool isBLEMouse(const MouseDevice& device) const;
     void refreshBLEDivertReaders(std::set<QString>& kept, std::set<QString>& served);
+    // A mouse announced while the runtime was suspended (at start) has no reader yet.
+    void startMissingBLEDivertReaders();
     void restoreBLEControls(const QString& deviceID, const std::set<std::uint16_t>& cids);
     std::optional<DPIWriteTarget> bleWriteTarget(const QString& deviceID) const;
     void writeBLEDPI(const QString& deviceID, const DPIWriteTargetBLE& target, int dpi,

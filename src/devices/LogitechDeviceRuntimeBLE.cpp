@@ -66,6 +66,16 @@ void LogitechDeviceRuntime::refreshBLEDivertReaders(std::set<QString>& kept, std
     }
 }
 
+void LogitechDeviceRuntime::startMissingBLEDivertReaders() {
+    for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
+        if (!isBLEMouse(candidate) || divertReaders_.count(candidate.id)) continue;
+        const ModeRefreshTarget target = divertTarget(candidate, LogitechUSBEndpoint{});
+        if (!target.thumbCID && !target.smCID) continue;
+        refreshDivertReaders();
+        return;
+    }
+}
+
 void LogitechDeviceRuntime::restoreBLEControls(const QString& deviceID, const std::set<std::uint16_t>& cids) {
     if (cids.empty()) return;
     BLEHIDPPDevices* devices = bleDevices_;
@@ -78,8 +88,9 @@ void LogitechDeviceRuntime::restoreBLEControls(const QString& deviceID, const st
 }
 
 std::optional<DPIWriteTarget> LogitechDeviceRuntime::bleWriteTarget(const QString& deviceID) const {
+    // Nothing is written while the HID runtime is suspended; its resume kicks the reconciler.
     const auto found = device(deviceID);
-    if (!found || !isBLEMouse(*found)) return std::nullopt;
+    if (!found || !isBLEMouse(*found) || env_.manager->hidRuntimeSuspended()) return std::nullopt;
     return DPIWriteTarget{
         DPIWriteTargetBLE{static_cast<int>(found->vendorID), static_cast<int>(found->productID), deviceID}};
 }

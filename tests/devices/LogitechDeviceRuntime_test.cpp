@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
 #include "devices/AppliedDPIStore.h"
+#include "devices/BLEMouseRuntime.h"
 #include "devices/CapabilityRegistry.h"
 #include "devices/LogitechDeviceRuntime.h"
 #include "hidpp/HIDPPWaitClock.h"
@@ -21,6 +22,7 @@
 #include "mouse_input/MouseEventMonitor.h"
 #include "mouse_input/VirtualButtonInputRuntime.h"
 #include "platform/Platform.h"
+#include "platform/sim/SimBluetoothDeviceDirectory.h"
 #include "platform/sim/SimHIDPPNode.h"
 #include "platform/sim/SimMediaKeyPoster.h"
 #include "platform/sim/SimMouseEventTaps.h"
@@ -100,6 +102,8 @@ protected:
         env.capabilities = &capabilities;
         env.appliedDPIs = &appliedDPIs;
         env.storedUserDPI = [this](const QString& logical) -> std::optional<int> {
+            if (const auto other = storedDPIByLogicalID.find(logical); other != storedDPIByLogicalID.end())
+                return other->second;
             return logical == logicalID ? storedUserDPI : std::nullopt;
         };
         env.persistUserDPI = [this](const QString& logical, int dpi) {
@@ -212,6 +216,7 @@ protected:
     UserDefaults defaults{dir.path() + "/defaults.json"};
     AppliedDPIStore appliedDPIs{defaults};
     std::optional<int> storedUserDPI;
+    std::map<QString, int> storedDPIByLogicalID; // other mice's stored DPI
     std::unique_ptr<LogitechDeviceRuntime> runtime;
     QStringList effects;
     bool smBound = false;
@@ -937,4 +942,223 @@ TEST_F(LogitechRuntimeTest, TheOnlineRecoveryForgetsTheGamingCaptureAndRetriesIt
     const QStringList stale = effectsSince("stale", from);
     EXPECT_EQ(stale.filter("forgetGSeries:"), QStringList{"forgetGSeries:" + deviceID});
     EXPECT_TRUE(stale.filter("retryGSeries:").isEmpty()) << stale.join('\n').toStdString();
+}
+
+// --- Bluetooth LE mice ---
+
+namespace {
+
+// The receiver fixture with an MX Master 3 on Bluetooth LE beside it: BlueZ shows it connected, its
+// hidraw node carries its address, and the runtime polls and writes it over its own link.
+class LogitechBLERuntimeTest : public LogitechRuntimeTest {
+protected:
+    LogitechBLERuntimeTest() {
+        HIDPPNodeInfo info;
+        info.path = QStringLiteral("DevSrvsID:bt-31");
+        info.devnode = QStringLiteral("/dev/hidraw-bt31");
+        info.vendorID = 0x046D;
+        info.productID = 45081;
+        info.declaresHIDPPReports = true;
+        info.uniqueID = QStringLiteral("f0:00:00:00:00:31");
+        bleNode = SimHIDPPNode::makeWiredDevice(info, bleMouse);
+        nodes.attach(bleNode);
+        bluetooth.upsert({QStringLiteral("/org/bluez/hci0/dev_F0_00_00_00_00_31"),
+                          QStringLiteral("MX Master 3"), QStringLiteral("F0:00:00:00:00:31"), 0x046D, 45081,
+                          true, 60});
+        BLEMouseRuntime::Environment env;
+        env.manager = manager.get();
+        env.bluetooth = &bluetooth;
+        env.capabilities = &capabilities;
+        env.channel = {nullptr, &nodes, &scheduler, &waitClock, {}};
+        env.logitechMouseConnected = [this](const MouseDevice& device) {
+            runtime->bleMouseConnected(device);
+        };
+        ble = std::make_unique<BLEMouseRuntime>(std::move(env));
+        runtime->setBLEDevices(ble->devices());
+        MouseDeviceManager::Hooks hooks = runtime->hooks();
+        ble->addHooks(hooks);
+        manager->setHooks(std::move(hooks));
+    }
+    ~LogitechBLERuntimeTest() override {
+        runtime->setBLEDevices(nullptr);
+        manager->setHooks(runtime->hooks());
+        ble.reset();
+    }
+
+    // The mouse as the HID layer announces it; returns its record.
+    MouseDevice connectBLE() {
+        hid.attach(bleHID);
+        manager->inputMonitoringEnabled = true;
+        manager->refreshHIDRuntime();
+        settle();
+        for (const MouseDevice& device : manager->connectedDevices())
+            if (device.transportTypeRaw == QStringLiteral("ble")) return device;
+        ADD_FAILURE() << "no Bluetooth LE record";
+        return {};
+    }
+    Bytes bleDivertedEvent(std::vector<std::uint16_t> pressed) const {
+        Bytes event(20, 0);
+        event[0] = 0x11;
+        event[1] = 0xFF;
+        event[2] = *bleMouse->featureIndex(0x1B04);
+        for (std::size_t i = 0; i < pressed.size(); ++i) {
+            event[4 + 2 * i] = static_cast<std::uint8_t>(pressed[i] >> 8);
+            event[5 + 2 * i] = static_cast<std::uint8_t>(pressed[i] & 0xFF);
+        }
+        return event;
+    }
+    // Requests written to a node for one feature's function (any software id).
+    static int writesTo(const SimHIDPPNode& node, std::uint8_t featureIndex, std::uint8_t function) {
+        int count = 0;
+        for (const auto& report : node.writtenReports())
+            if (report.size() >= 4 && report[2] == featureIndex && (report[3] & 0xF0) == function) ++count;
+        return count;
+    }
+    void press(const Bytes& event) {
+        bleNode->inject(event);
+        scheduler.advance(0.05);
+        settle();
+    }
+    std::optional<MouseDevice> record(const QString& id) const {
+        for (const MouseDevice& device : manager->connectedDevices())
+            if (device.id == id) return device;
+        return std::nullopt;
+    }
+
+    SimBluetoothDeviceDirectory bluetooth;
+    std::shared_ptr<SimHIDPPDevice> bleMouse = runtimeMouse("MX Master 3");
+    std::shared_ptr<SimHIDPPNode> bleNode;
+    std::unique_ptr<BLEMouseRuntime> ble;
+    std::shared_ptr<SimHIDDevice> bleHID =
+        velmora::devicetest::mouse(1133, 45081, "MX Master 3", 31, "F0-00-00-00-00-31", "Bluetooth");
+};
+
+} // namespace
+
+// A diverted control of a Bluetooth LE mouse reaches the gesture engines as a virtual button, as a
+// receiver mouse's does: the reader diverts the profile's controls on the mouse's own link, and the
+// mode shift without a gesture of its own switches the wheel over that link.
+TEST_F(LogitechBLERuntimeTest, DivertedControlsOfABluetoothMouseBecomeVirtualButtons) {
+    markLog("connect");
+    const MouseDevice mouse = connectBLE();
+    ASSERT_TRUE(runtime->hasDivertReader(mouse.id)) << messagesSince("connect").join('\n').toStdString();
+    EXPECT_FALSE(runtime->divertReaderTarget(mouse.id)->endpoint);
+    const std::uint8_t controls = *bleMouse->featureIndex(0x1B04);
+    EXPECT_EQ(writesTo(*bleNode, controls, 0x30), 2) << "thumb and mode shift diverted once";
+    EXPECT_EQ(ble->devices()->divertedControls(mouse.id), (std::set<std::uint16_t>{83, 196}));
+
+    markLog("press");
+    const int from = static_cast<int>(effects.size());
+    press(bleDivertedEvent({83}));
+    press(bleDivertedEvent({}));
+    press(bleDivertedEvent({196}));
+    press(bleDivertedEvent({}));
+    const QString logical = mouse.logicalDeviceID;
+    const QStringList seen = effectsSince("press", from);
+    EXPECT_EQ(seen.filter("virtual:"),
+              (QStringList{"virtual:" + logical + ":3:down", "virtual:" + logical + ":3:up",
+                           "virtual:" + logical + ":5:down", "virtual:" + logical + ":5:up"}))
+        << seen.join('\n').toStdString();
+    EXPECT_EQ(seen.filter("🎚️ [Wheel]"),
+              QStringList{"🎚️ [Wheel] toggled mode=1 deviceID=" + mouse.id});
+    EXPECT_EQ(writesTo(*bleNode, *bleMouse->featureIndex(0x2110), 0x10), 1);
+    EXPECT_TRUE(receiver->writtenReports().empty() || writesTo(*receiver, controls, 0x30) == 0);
+
+    // The profile's thumb passes through for the frontmost application: only it goes back, on the
+    // mouse's own link; the reader keeps the mode shift.
+    frontmost = QStringLiteral("com.example.editor");
+    passthrough[logical + "|com.example.editor"] = {3};
+    runtime->refreshDivertReaders();
+    settle();
+    EXPECT_EQ(ble->devices()->divertedControls(mouse.id), std::set<std::uint16_t>{196});
+    EXPECT_EQ(runtime->divertReaderTarget(mouse.id)->smCID, std::optional<std::uint16_t>(196));
+
+    // Unplugged: the reader stops and the mouse's buttons are released.
+    markLog("gone");
+    hid.detach(bleHID);
+    settle();
+    EXPECT_FALSE(runtime->hasDivertReader(mouse.id));
+    EXPECT_TRUE(effectsSince("gone", 0).contains("release:" + logical));
+}
+
+// DPI over Bluetooth LE through the reconciler: the stored DPI at connect, a change, and writes the
+// device does not confirm, which are never taken as success.
+TEST_F(LogitechBLERuntimeTest, DPIWritesCountOnlyWhatTheMouseConfirms) {
+    // The logical id is known once the mouse was announced: the DPI is stored for the next connection.
+    MouseDevice mouse = connectBLE();
+    hid.detach(bleHID);
+    settle();
+    storedDPIByLogicalID[mouse.logicalDeviceID] = 1600;
+    const std::uint8_t dpiIndex = *bleMouse->featureIndex(0x2201);
+    const int before = writesTo(*bleNode, dpiIndex, 0x30);
+    markLog("connect");
+    mouse = connectBLE();
+    EXPECT_EQ(writesTo(*bleNode, dpiIndex, 0x30), before + 1);
+    EXPECT_EQ(record(mouse.id)->currentDPI, 1600);
+    EXPECT_TRUE(effectsSince("connect", 0).contains("userDPI:" + mouse.logicalDeviceID + ":1600"));
+    EXPECT_EQ(runtime->appliedDPI(mouse.id), 1600);
+
+    // A change goes to this mouse alone.
+    runtime->writeDPI(mouse.id, 800);
+    settle();
+    EXPECT_EQ(record(mouse.id)->currentDPI, 800);
+    EXPECT_EQ(writesTo(*bleNode, dpiIndex, 0x30), before + 2);
+    EXPECT_EQ(writesTo(*receiver, *mouse1->featureIndex(0x2201), 0x30), 0);
+
+    // The reply shows another value and so does the read-back: the device's value is what it has,
+    // never the value asked for.
+    bleMouse->setFunctionReply(0x2201, 0x30, {0x00, 0x03, 0xE8});
+    bleMouse->setFunctionReply(0x2201, 0x20, {0x00, 0x03, 0xE8});
+    runtime->writeDPI(mouse.id, 3200);
+    settle();
+    EXPECT_EQ(record(mouse.id)->currentDPI, 1000);
+    EXPECT_FALSE(runtime->dpiReconciler().intent(mouse.id)) << "the device's limit: no more retries";
+
+    // The reply disagrees and the read-back fails, or the write is refused: a failure, retried later.
+    const struct {
+        const char* what;
+        std::function<void()> script;
+    } failures[] = {
+        {"unconfirmed", [&] { bleMouse->setFunctionError(0x2201, 0x20, 0x05); }},
+        {"refused", [&] { bleMouse->setFunctionError(0x2201, 0x30, 0x02); }},
+    };
+    for (const auto& failure : failures) {
+        failure.script();
+        markLog(failure.what);
+        runtime->writeDPI(mouse.id, 2400);
+        settle(3);
+        EXPECT_EQ(record(mouse.id)->currentDPI, 1000) << failure.what;
+        EXPECT_TRUE(runtime->dpiReconciler().intent(mouse.id)) << failure.what;
+        EXPECT_TRUE(runtime->dpiReconciler().hasRetry(mouse.id)) << failure.what;
+        const QStringList seen = effectsSince(failure.what, 0);
+        EXPECT_TRUE(seen.filter("userDPI:").isEmpty()) << failure.what;
+        EXPECT_FALSE(recentLogMessages(80).filter("tick write failed deviceID=" + mouse.id).isEmpty())
+            << failure.what;
+    }
+}
+
+// The wheel-mode toggle of a Bluetooth LE mouse: confirmed by the reply or a read-back, else it fails
+// with its warning, never a "toggled" line.
+TEST_F(LogitechBLERuntimeTest, TheWheelToggleOfABluetoothMouseNeedsTheMousesConfirmation) {
+    const MouseDevice mouse = connectBLE();
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> current; // function 0x00
+        std::vector<std::uint8_t> reply;   // function 0x10
+        QString expected;
+    } cases[] = {
+        {"free spin to ratchet", {0x02, 0x0A, 0x00}, {0x01}, "toggled mode=1"},
+        {"ratchet to free spin", {0x01, 0x0A, 0x00}, {0x02}, "toggled mode=2"},
+        {"answer without the mode", {0x01, 0x0A, 0x00}, {0x00}, "toggle failed"},
+    };
+    for (const auto& c : cases) {
+        bleMouse->setFunctionReply(0x2110, 0x00, c.current);
+        bleMouse->setFunctionReply(0x2110, 0x10, c.reply);
+        markLog(c.what);
+        EXPECT_TRUE(runtime->toggleScrollWheelMode(mouse.logicalDeviceID)) << c.what;
+        settle(3);
+        const QStringList wheel = messagesSince(c.what).filter("🎚️ [Wheel]");
+        ASSERT_EQ(wheel.size(), 1) << c.what << wheel.join('\n').toStdString();
+        EXPECT_TRUE(wheel.front().contains(c.expected)) << c.what << wheel.front().toStdString();
+    }
 }
