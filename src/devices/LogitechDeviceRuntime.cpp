@@ -888,6 +888,7 @@ void LogitechDeviceRuntime::divertPollReturned(const QString& deviceID) {
     auto count = pollsInFlight_.find(deviceID);
     if (count == pollsInFlight_.end() || --count->second > 0) return;
     pollsInFlight_.erase(count);
+    restoreHeldBLEControls(deviceID);
     auto held = heldReleases_.find(deviceID);
     if (held == heldReleases_.end()) return;
     const auto releases = std::move(held->second);

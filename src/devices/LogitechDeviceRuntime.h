@@ -183,7 +183,9 @@ private:
     void refreshBLEDivertReaders(std::set<QString>& kept, std::set<QString>& served);
     // A mouse announced while the runtime was suspended (at start) has no reader yet.
     void startMissingBLEDivertReaders();
+    // Queued after the device's polls in flight, which could otherwise divert the controls again.
     void restoreBLEControls(const QString& deviceID, const std::set<std::uint16_t>& cids);
+    void restoreHeldBLEControls(const QString& deviceID);
     std::optional<DPIWriteTarget> bleWriteTarget(const QString& deviceID) const;
     void writeBLEDPI(const QString& deviceID, const DPIWriteTargetBLE& target, int dpi,
                      std::function<void(std::optional<int>)> done);
@@ -210,6 +212,7 @@ private:
     std::map<QString, int> pollsInFlight_; // device id -> polls started and not yet returned
     std::map<QString, std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>>> heldReleases_;
     BLEHIDPPDevices* bleDevices_ = nullptr;
+    std::map<QString, std::set<std::uint16_t>> heldBLERestores_; // behind the device's polls in flight
     // The Bluetooth LE steps queued or running off the main thread.
     struct BLEWorkCount {
         std::mutex lock;

@@ -78,6 +78,11 @@ void LogitechDeviceRuntime::startMissingBLEDivertReaders() {
 
 void LogitechDeviceRuntime::restoreBLEControls(const QString& deviceID, const std::set<std::uint16_t>& cids) {
     if (cids.empty()) return;
+    if (const auto polls = pollsInFlight_.find(deviceID);
+        polls != pollsInFlight_.end() && polls->second > 0) {
+        heldBLERestores_[deviceID].insert(cids.begin(), cids.end());
+        return;
+    }
     BLEHIDPPDevices* devices = bleDevices_;
     inBackground<bool>(
         [devices, work = bleWorkStarted(), deviceID, cids] {
@@ -85,6 +90,14 @@ void LogitechDeviceRuntime::restoreBLEControls(const QString& deviceID, const st
             return true;
         },
         [](bool) {});
+}
+
+void LogitechDeviceRuntime::restoreHeldBLEControls(const QString& deviceID) {
+    const auto held = heldBLERestores_.find(deviceID);
+    if (held == heldBLERestores_.end()) return;
+    const std::set<std::uint16_t> cids = std::move(held->second);
+    heldBLERestores_.erase(held);
+    if (bleDevices_) restoreBLEControls(deviceID, cids);
 }
 
 std::optional<DPIWriteTarget> LogitechDeviceRuntime::bleWriteTarget(const QString& deviceID) const {

@@ -7,6 +7,7 @@
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/DiagnosticStores.h"
+#include "core/MainThread.h"
 #include "core/MasterSwitch.h"
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
@@ -969,7 +970,10 @@ protected:
         env.manager = manager.get();
         env.bluetooth = &bluetooth;
         env.capabilities = &capabilities;
-        env.channel = {nullptr, &nodes, &scheduler, &waitClock, {}};
+        // Outcomes of requests made on pool threads reach the link's state on the main thread, as in
+        // the program.
+        env.channel = {nullptr, &nodes, &scheduler, &waitClock,
+                       [](std::function<void()> task) { postToMain(std::move(task)); }};
         env.logitechMouseConnected = [this](const MouseDevice& device) {
             runtime->bleMouseConnected(device);
         };
@@ -1065,11 +1069,28 @@ TEST_F(LogitechBLERuntimeTest, DivertedControlsOfABluetoothMouseBecomeVirtualBut
     EXPECT_TRUE(receiver->writtenReports().empty() || writesTo(*receiver, controls, 0x30) == 0);
 
     // The profile's thumb passes through for the frontmost application: only it goes back, on the
-    // mouse's own link; the reader keeps the mode shift.
+    // mouse's own link, once the poll still out has returned; the reader keeps the mode shift.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    bleNode->clearWrittenReports();
+    holdBackground = true;
+    scheduler.advance(0.05); // the reader's next poll starts and is held before it reaches the mouse
+    ASSERT_EQ(heldWork.size(), 1u);
     frontmost = QStringLiteral("com.example.editor");
     passthrough[logical + "|com.example.editor"] = {3};
     runtime->refreshDivertReaders();
+    settle(1);
+    EXPECT_TRUE(bleNode->writtenReports().empty()) << "nothing sent while the old poll is out";
+    holdBackground = false;
+    for (auto& work : heldWork)
+        QThreadPool::globalInstance()->start(std::move(work));
+    heldWork.clear();
     settle();
+    QStringList reporting;
+    for (const auto& report : bleNode->writtenReports())
+        if (report.size() >= 7 && report[2] == controls && (report[3] & 0xF0) == 0x30)
+            reporting << QStringLiteral("%1:%2").arg((report[4] << 8) | report[5]).arg(report[6]);
+    EXPECT_EQ(reporting, QStringList{"83:2"}) << "given back after the poll, never diverted again";
     EXPECT_EQ(ble->devices()->divertedControls(mouse.id), std::set<std::uint16_t>{196});
     EXPECT_EQ(runtime->divertReaderTarget(mouse.id)->smCID, std::optional<std::uint16_t>(196));
 

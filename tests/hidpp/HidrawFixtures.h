@@ -128,6 +128,7 @@ E: SUBSYSTEM=hid
 E: DRIVER=logitech-hidpp-device
 E: HID_ID=0005:0000046D:0000B023
 E: HID_NAME=MX Master 3 Mouse
+E: HID_UNIQ=f0:1a:2b:3c:4d:5e
 )";
 
 } // namespace velmora::fixtures

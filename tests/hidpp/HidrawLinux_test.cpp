@@ -87,6 +87,8 @@ TEST(HidrawNodeRecords, RecordedNodesBecomeHIDPPNodeInfos) {
 
     const HIDPPNodeInfo bluetooth = nodeFrom(bluetoothMouseNode, receiverHIDPPDescriptor);
     EXPECT_EQ(bluetooth.transportRegistryID, 0u) << "no USB device above a Bluetooth node";
+    EXPECT_EQ(bluetooth.uniqueID, QStringLiteral("f0:1a:2b:3c:4d:5e")) << "the mouse's address";
+    EXPECT_TRUE(receiver.uniqueID.isEmpty());
 }
 
 TEST(HidrawNodeRecords, BadRecordsAreSkipped) {
