@@ -1082,9 +1082,11 @@ TEST_F(LogitechBLERuntimeTest, DivertedControlsOfABluetoothMouseBecomeVirtualBut
     settle(1);
     EXPECT_TRUE(bleNode->writtenReports().empty()) << "nothing sent while the old poll is out";
     holdBackground = false;
-    for (auto& work : heldWork)
-        QThreadPool::globalInstance()->start(std::move(work));
+    // The old poll reaches the mouse last, after everything queued behind it.
+    const auto held = std::move(heldWork);
     heldWork.clear();
+    for (auto work = held.rbegin(); work != held.rend(); ++work)
+        (*work)();
     settle();
     QStringList reporting;
     for (const auto& report : bleNode->writtenReports())
