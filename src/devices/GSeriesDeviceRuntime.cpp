@@ -129,12 +129,12 @@ void GSeriesDeviceRuntime::retryAfterOnline(const MouseDevice& device) {
 }
 
 void GSeriesDeviceRuntime::giveUp() {
-    std::shared_ptr<GSeriesCaptureCommands> commands = env_.commands;
-    env_.runInBackground([commands] { commands->disableAllGSeriesCapture(); });
     adapter_->stopAll();
     for (const MouseDevice& device : env_.manager->connectedDevices())
         adapter_->unregisterLayout(device.logicalDeviceID, device.id);
-    orchestrator_->reset();
+    // The orchestrator fences the restore: it waits for captures still running and holds new ones.
+    std::shared_ptr<GSeriesCaptureCommands> commands = env_.commands;
+    orchestrator_->giveUp([commands] { commands->disableAllGSeriesCapture(); });
 }
 
 void GSeriesDeviceRuntime::wakeRecovery() {

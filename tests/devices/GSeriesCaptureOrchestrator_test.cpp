@@ -176,6 +176,14 @@ struct OrchestratorRig {
         for (auto& job : jobs)
             job();
     }
+    // Runs the held work, and the work it queues, newest first: a pool may run it in any order.
+    void runHeldNewestFirst() {
+        while (!held.empty()) {
+            auto job = std::move(held.back());
+            held.pop_back();
+            job();
+        }
+    }
     bool owned(const QString& id) {
         std::lock_guard guard(commands.ownership().lock);
         return commands.ownership().hasEntry(id);
@@ -417,6 +425,45 @@ TEST(GSeriesCaptureOrchestrator, TheExitRestoreAndTheCrashRestoreLeaveTheMouseOn
     rig.commands.disableAllGSeriesCapture();
     EXPECT_EQ(mouse.mode(), orchOnboard);
     EXPECT_FALSE(rig.owned(mouseA));
+}
+
+// Giving up while other runs are under way: the give-up restore waits for a capture still running (so
+// it gives that one back too) and a pass asked for meanwhile runs after it (so it is never undone).
+TEST(GSeriesCaptureOrchestrator, GivingUpNeitherMissesARunningCaptureNorUndoesALaterOne) {
+    struct Case {
+        const char* name;
+        bool captureRunning;    // a capture has started and not ended at the give-up
+        bool passDuringRestore; // the runtime resumes while the give-up restore runs
+        std::uint8_t mode;
+    };
+    const Case cases[] = {
+        {"capture running at the give-up", true, false, orchOnboard},
+        {"pass asked during the restore", false, true, orchHost},
+        {"both", true, true, orchHost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrchestratorRig rig;
+        SimGSeriesMouse& mouse = rig.addReceiverMouse(mouseA, QStringLiteral("rcv-1"));
+        if (!c.captureRunning) {
+            rig.orchestrator->reevaluate(Reason::device(mouseA));
+            ASSERT_EQ(mouse.mode(), orchHost);
+        }
+        rig.hold = true;
+        if (c.captureRunning) rig.orchestrator->reevaluate(Reason::device(mouseA));
+        rig.orchestrator->giveUp([&rig] { rig.commands.disableAllGSeriesCapture(); });
+        EXPECT_TRUE(rig.orchestrator->isGivingUp());
+        if (c.passDuringRestore) rig.orchestrator->reevaluate(Reason::all());
+        EXPECT_EQ(rig.held.size(), 1u) << "one run at a time while giving up";
+        rig.runHeldNewestFirst();
+
+        const bool captured = c.mode == orchHost;
+        EXPECT_EQ(mouse.mode(), c.mode);
+        EXPECT_FALSE(rig.orchestrator->isGivingUp());
+        EXPECT_EQ(rig.orchestrator->isActive(mouseA), captured);
+        EXPECT_EQ(rig.owned(mouseA), captured);
+        EXPECT_EQ(rig.adapter.hasLayout(QStringLiteral("logical-dev-a")), captured);
+    }
 }
 
 // --- Wired binding ---
