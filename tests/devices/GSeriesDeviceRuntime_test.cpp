@@ -8,39 +8,17 @@
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/sim/SimGSeriesMouse.h"
 #include "platform/sim/SimHIDPPNode.h"
+#include "support/SimGamingMice.h"
 
 using namespace velmora;
 
 namespace {
-
-MouseProfile runtimeTiltProfile() {
-    MouseProfile profile;
-    profile.model = QStringLiteral("G502");
-    const std::pair<int, const char*> buttonSlots[] = {{0, "L"}, {1, "R"}, {2, "M"}, {3, "WL"}, {4, "WR"}};
-    for (const auto& [id, slot] : buttonSlots) {
-        MouseProfile::MouseButton button;
-        button.id = id;
-        button.slot = QString::fromLatin1(slot);
-        profile.buttons.push_back(button);
-    }
-    return profile;
-}
 
 // The device manager with the gaming-mouse runtime in its hooks, over a simulated wired gaming mouse
 // behind real path workers, on virtual time with the background work run at once.
 class GSeriesDeviceRuntimeTest : public devicetest::MouseDeviceManagerTest {
 protected:
     GSeriesDeviceRuntimeTest() {
-        HIDPPNodeInfo info;
-        info.transportRegistryID = 42;
-        info.path = QStringLiteral("wired-g502");
-        info.devnode = QStringLiteral("/dev/hidraw-sim");
-        info.vendorID = 0x046D;
-        info.productID = 0xC08B;
-        info.primaryUsage = 2;
-        info.declaresHIDPPReports = true;
-        node = SimHIDPPNode::makeWiredDevice(info, simDevice);
-        nodes.attach(node);
         GSeriesDeviceRuntime::Environment env;
         env.manager = manager.get();
         env.commands = commands;
@@ -50,7 +28,13 @@ protected:
             return std::vector<LogitechHIDPPPathCandidate>{{42, QStringLiteral("wired-g502"), 2}};
         };
         env.retireWorker = [this](const QString& path) { retired << path; };
-        env.runInBackground = [](std::function<void()> work) { work(); };
+        env.runInBackground = [this](std::function<void()> work) {
+            if (hold) {
+                held.push_back(std::move(work));
+            } else {
+                work();
+            }
+        };
         env.postToMain = [](std::function<void()> work) { work(); };
         runtime = std::make_unique<GSeriesDeviceRuntime>(env);
         MouseDeviceManager::Hooks hooks = manager->hooks();
@@ -66,7 +50,8 @@ protected:
         hid->usbHost = 42;
         manager->deviceConnected(hid);
         const QString id = manager->connectedDevices().back().id;
-        manager->updateConnectedDevice(id, [](MouseDevice& d) { d.profile = runtimeTiltProfile(); });
+        manager->updateConnectedDevice(
+            id, [](MouseDevice& d) { d.profile = velmora::testing::simGamingProfile(); });
         const MouseDevice device = manager->connectedDevices().back();
         manager->hooks().refreshWiredGSeriesBinding(device, hid);
         scheduler.runDue();
@@ -75,19 +60,12 @@ protected:
 
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    ManualHIDPPWaitClock waitClock{clock};
-    SimHIDPPNodeDirectory nodes;
-    std::shared_ptr<SimHIDPPDevice> simDevice = std::make_shared<SimHIDPPDevice>(QStringLiteral("G502"));
-    SimGSeriesMouse simMouse{simDevice};
-    std::shared_ptr<SimHIDPPNode> node;
-    std::shared_ptr<HIDPPUSBWorkerRegistry> workers =
-        std::make_shared<HIDPPUSBWorkerRegistry>([this](std::uint64_t generation) {
-            return std::make_unique<LogitechHIDPPBackend>(
-                LogitechHIDPPBackend::Environment{&nodes, &clock, &waitClock}, generation,
-                std::make_shared<HIDPPUSBSessionDrain>());
-        });
+    velmora::testing::SimGamingMice sim{clock};
+    SimGSeriesMouse& simMouse = sim.plugWired(QStringLiteral("wired-g502"), 42);
     std::shared_ptr<GSeriesCaptureCommands> commands =
-        std::make_shared<GSeriesCaptureCommands>(*workers, clock, nullptr);
+        std::make_shared<GSeriesCaptureCommands>(*sim.workers, clock, nullptr);
+    bool hold = false; // background work waits in `held`
+    std::vector<std::function<void()>> held;
     QStringList retired;
     std::shared_ptr<SimHIDDevice> hid;
     std::unique_ptr<GSeriesDeviceRuntime> runtime;
@@ -123,6 +101,27 @@ TEST_F(GSeriesDeviceRuntimeTest, GivingUpRestoresOnboardAndAResumeCapturesAgain)
     manager->setHIDRuntimeSuspended(false);
     manager->hooks().reevaluateGSeriesCapture();
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+}
+
+// The HID runtime stops and comes back before the give-up restore has run: the capture the resume asks
+// for waits for the restore, even when the pool would run it first, so the mouse ends in host mode.
+TEST_F(GSeriesDeviceRuntimeTest, AResumeDuringTheGiveUpRestoreIsNotUndoneByIt) {
+    const MouseDevice device = connectMouse();
+    ASSERT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+    hold = true;
+    manager->hooks().giveUpGSeriesCapture();
+    manager->setHIDRuntimeSuspended(false);
+    manager->hooks().reevaluateGSeriesCapture();
+    ASSERT_EQ(held.size(), 1u) << "the capture waits for the restore";
+    while (!held.empty()) {
+        auto work = std::move(held.back());
+        held.pop_back();
+        work();
+    }
+    EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+    EXPECT_EQ(simMouse.modeWrites(), 3); // host, onboard, host
+    EXPECT_TRUE(runtime->orchestrator().isActive(device.id));
+    EXPECT_TRUE(runtime->adapter().hasLayout(device.logicalDeviceID));
 }
 
 TEST_F(GSeriesDeviceRuntimeTest, AWakeRebindsAndRetriesFast) {
