@@ -127,16 +127,16 @@ ProgramRuntime::ProgramRuntime(velmora::HIDRawMonitor& rawMonitor, LogitechDevic
 ProgramRuntime::~ProgramRuntime() = default;
 
 AppRuntime ProgramRuntime::runtime() {
-    return {*mouseMonitor_,
-            *rawHIDMonitor_,
-            *deviceManager_,
-            *hidpp_,
-            smoothScrolling_.smoothScroll,
-            smoothScrolling_.scrollOverrides,
-            services_,
-            *inputSources_,
-            services_,
-            services_};
+    return {.mouseMonitor = *mouseMonitor_,
+            .rawHIDMonitor = *rawHIDMonitor_,
+            .deviceManager = *deviceManager_,
+            .hidpp = *hidpp_,
+            .smoothScroll = smoothScrolling_.smoothScroll,
+            .scrollOverrides = smoothScrolling_.scrollOverrides,
+            .specialKeys = services_,
+            .inputSources = *inputSources_,
+            .modifiers = services_,
+            .workspace = services_};
 }
 
 } // namespace velmora
