@@ -1,6 +1,5 @@
 #include "app/GamingBluetoothWiring.h"
 
-#include "app/AppRuntimeHooks.h"
 #include "app/DisplaySleepState.h"
 #include "app/GamingButtonRouting.h"
 #include "core/AppLog.h"
@@ -36,7 +35,7 @@ QString gamingWiringMarkerPath() {
 }
 } // namespace
 
-GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime, AppRuntimeHooks& hooks) {
+GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime) {
     auto& platform = Platform::current();
     auto& service = LogitechHIDPPService::shared();
     auto& manager = MouseDeviceManager::shared();
@@ -99,12 +98,6 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime, App
     gseries_->addHooks(deviceHooks);
     ble_->addHooks(deviceHooks);
     manager.setHooks(std::move(deviceHooks));
-
-    auto recover = std::move(hooks.deviceManager.recoverAfterWake);
-    hooks.deviceManager.recoverAfterWake = [this, recover] {
-        if (recover) recover();
-        gseries_->wakeRecovery();
-    };
 }
 
 GamingBluetoothWiring::~GamingBluetoothWiring() {
@@ -137,6 +130,14 @@ void GamingBluetoothWiring::restoreOnboardModes(std::function<void()> done) {
 
 void GamingBluetoothWiring::resetGamingMouseAdapter() {
     gseries_->adapter().stopAll();
+}
+
+void GamingBluetoothWiring::wakeRecovery() {
+    gseries_->wakeRecovery();
+}
+
+void GamingBluetoothWiring::handleApplicationLaunchOrQuitForGHub() {
+    gseries_->orchestrator().handleApplicationLaunchOrQuitForGHub();
 }
 
 } // namespace velmora

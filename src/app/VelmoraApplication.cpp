@@ -3,20 +3,19 @@
 #include "actions/ActionDispatcher.h"
 #include "actions/ActionError.h"
 #include "actions/AppGestureOverrideStore.h"
-#include "actions/InputSourceHooks.h"
-#include "actions/MouseDeviceHooks.h"
+#include "actions/InputSourceCatalog.h"
 #include "actions/SystemSettingPerformer.h"
 #include "actions/TrackpadZoomTransport.h"
+#include "actions/WheelModeSwitch.h"
 #include "app/AppBootstrapper.h"
 #include "app/AppCoordinator.h"
 #include "app/AppDelegate.h"
-#include "app/AppRuntimeHooks.h"
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
 #include "app/GamingBluetoothWiring.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
-#include "app/PointerSpeedApplier.h"
+#include "app/ProgramRuntime.h"
 #include "app/SettingsServicesAdapter.h"
 #include "app/SingleInstance.h"
 #include "app/SmoothScrollWiring.h"
@@ -43,7 +42,6 @@
 #include "input_sources/BrowserContextService.h"
 #include "input_sources/InputMappingRepository.h"
 #include "input_sources/InputSourceService.h"
-#include "input_sources/KnownBrowsers.h"
 #include "mouse_input/HIDRawMonitor.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
@@ -65,17 +63,6 @@
 namespace velmora {
 
 namespace {
-
-AppRuntimeHooks::MouseMonitor mouseMonitorHooks() {
-    auto& monitor = MouseEventMonitor::shared();
-    AppRuntimeHooks::MouseMonitor hooks;
-    hooks.start = [&monitor] { monitor.start(); };
-    hooks.stop = [&monitor] { monitor.stop(); };
-    hooks.ensureStarted = [&monitor] { monitor.ensureStarted(); };
-    hooks.resetSessions = [&monitor] { monitor.resetSessions(); };
-    hooks.replayRetainedComposedPresses = [&monitor] { monitor.replayRetainedComposedPresses(); };
-    return hooks;
-}
 
 // The coordinator's frontmost application, as the monitor asks for it.
 class CoordinatorFrontmost final : public FrontmostApplication {
@@ -173,10 +160,21 @@ void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
     MouseDeviceManager::shared().setSystemHooks(std::move(system));
 }
 
+// The wheel-mode action reaches the device through the HID++ runtime.
+class RuntimeWheelModeSwitch final : public WheelModeSwitch {
+public:
+    explicit RuntimeWheelModeSwitch(LogitechDeviceRuntime& runtime) : runtime_(runtime) {}
+    bool toggleScrollWheelMode(const QString& deviceID) override {
+        return runtime_.toggleScrollWheelMode(deviceID);
+    }
+
+private:
+    LogitechDeviceRuntime& runtime_;
+};
+
 // The HID++ side of Logitech mice: its steps fill the device manager's hooks, diverted buttons
 // become virtual buttons, and the wheel-mode action reaches the device.
-std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& rawMonitor,
-                                                              AppRuntimeHooks& hooks) {
+std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& rawMonitor) {
     static ReceiverIdentityStore receiverIdentities(UserDefaults::standard());
     LogitechDeviceRuntime::Environment env;
     env.service = &LogitechHIDPPService::shared();
@@ -224,63 +222,28 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
     LogitechDeviceRuntime* handle = runtime.get();
     MouseDeviceManager::shared().setHooks(runtime->hooks());
-    MouseDeviceHooks deviceHooks;
-    deviceHooks.toggleScrollWheelMode = [handle](const QString& deviceID) {
-        return handle->toggleScrollWheelMode(deviceID);
-    };
-    MouseDeviceHooks::install(std::move(deviceHooks));
-    hooks.hidpp.invalidateUSBSessionsOnWake = [] {
-        LogitechHIDPPService::shared().invalidateUSBSessionsOnWake();
-    };
-    hooks.deviceManager.recoverAfterWake = [handle] { handle->wakeRecovery(); };
-    hooks.deviceManager.refreshDivertReaders = [handle] { handle->refreshDivertReaders(); };
+    static std::optional<RuntimeWheelModeSwitch> wheelSwitch; // unwired before the runtime goes
+    wheelSwitch.emplace(*handle);
+    WheelModeSwitch::installShared(&*wheelSwitch);
     static std::optional<RuntimeDiversion> diversion; // unwired before the runtime goes
     diversion.emplace(*handle);
     MouseEventMonitor::shared().setButtonDiversion(&*diversion);
     return runtime;
 }
 
-AppRuntimeHooks::DeviceManager deviceManagerHooks() {
-    auto& devices = MouseDeviceManager::shared();
-    AppRuntimeHooks::DeviceManager hooks;
-    hooks.setInputMonitoringEnabled = [&devices](bool enabled) { devices.inputMonitoringEnabled = enabled; };
-    hooks.setSystemSleeping = [&devices](bool sleeping) { devices.isSystemSleeping = sleeping; };
-    hooks.refreshHIDRuntime = [&devices] { devices.refreshHIDRuntime(); };
-    hooks.systemDidWake = [&devices](bool inputMonitoring) { devices.systemDidWake(inputMonitoring); };
-    hooks.applyPointerSpeed = [&devices] {
-        HIDPointerServices* services = Platform::current().hidPointerServices.get();
-        if (!services) return;
-        PointerSpeedApplier applier(
-            *services, [&devices] { return devices.connectedDevices(); },
-            [](const QString& logicalID) -> std::optional<double> {
-                const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
-                if (!record) return std::nullopt;
-                return record->pointerSpeed;
-            });
-        applier.apply();
-    };
-    return hooks;
-}
-
-AppRuntimeHooks::InputSources inputSourceHooks() {
-    AppRuntimeHooks::InputSources hooks;
-    hooks.suggestedDefaultSourceID = [] { return InputSourceService::shared().suggestedDefaultSourceID(); };
-    hooks.applyAutomaticSwitch = [](const QString& bundleID, const QString& defaultSourceID,
-                                    bool accessibility, const QVariant& context) {
-        InputSourceService::shared().applyAutomaticSwitch(bundleID, defaultSourceID, accessibility,
-                                                          context.canConvert<BrowserContext>()
-                                                              ? std::optional(context.value<BrowserContext>())
-                                                              : std::nullopt);
-    };
-    hooks.isSupportedBrowser = [](const QString& bundleID) {
-        return KnownBrowsers::familyOf(bundleID).has_value();
-    };
-    hooks.attachBrowser = [](const QString& bundleID, std::int64_t pid) {
-        BrowserContextService::shared().attach(bundleID, pid);
-    };
-    hooks.detachBrowser = [] { BrowserContextService::shared().detach(); };
-    return hooks;
-}
+// The input-source action lists and selects through the service.
+class ServiceInputSourceCatalog final : public InputSourceCatalog {
+public:
+    std::vector<InstalledInputSource> installedSources() const override {
+        std::vector<InstalledInputSource> sources;
+        for (const auto& source : InputSourceService::shared().installedSources())
+            sources.push_back({source.id, source.name});
+        return sources;
+    }
+    bool switchToSource(const QString& id) override {
+        return InputSourceService::shared().switchToSource(id);
+    }
+};
 
 // The rules are merged before anything reads them; the actions select through the service.
 void startInputSources() {
@@ -298,15 +261,8 @@ void startInputSources() {
                              {phase, state.bundleID, state.pid,
                               state.context ? QVariant::fromValue(*state.context) : QVariant()});
                      });
-    InputSourceHooks hooks;
-    hooks.installedSources = [] {
-        std::vector<InstalledInputSource> sources;
-        for (const auto& source : InputSourceService::shared().installedSources())
-            sources.push_back({source.id, source.name});
-        return sources;
-    };
-    hooks.switchToSource = [](const QString& id) { return InputSourceService::shared().switchToSource(id); };
-    InputSourceHooks::install(std::move(hooks));
+    static ServiceInputSourceCatalog catalog;
+    InputSourceCatalog::installShared(&catalog);
     // Nothing to cycle through (no input-source backend) fails the action rather than report success.
     SystemSettingPerformer::shared().setInputSourceCycler([] {
         if (!InputSourceService::shared().selectNextSource()) throw ActionError::inputSourceNotFound();
@@ -332,6 +288,7 @@ VelmoraApplication::~VelmoraApplication() {
     MouseDeviceManager::shared().stop();
     MouseDeviceManager::shared().setSystemHooks({});
     MouseEventMonitor::shared().setButtonDiversion(nullptr);
+    WheelModeSwitch::installShared(nullptr);
     HIDRawEventSource::installShared(nullptr);
     HIDRawMonitor::installShared(nullptr);
 }
@@ -356,22 +313,18 @@ int VelmoraApplication::run() {
 
 void VelmoraApplication::assemble() {
     auto& platform = Platform::current();
-    AppRuntimeHooks hooks = AppRuntimeHooks::withAvailableServices();
-    hooks.mouseMonitor = mouseMonitorHooks();
+    static ProgramDispatcherHost dispatcherHost;
+    ActionDispatcher::installSharedHost(dispatcherHost);
     rawMonitor_ = makeRawHIDMonitor();
     HIDRawMonitor::installShared(rawMonitor_.get());
     HIDRawEventSource::installShared(rawMonitor_.get());
-    hooks.rawHIDMonitor.invalidateRoutingCache = [monitor = rawMonitor_.get()] {
-        monitor->invalidateRoutingCache();
-    };
-    hooks.deviceManager = deviceManagerHooks();
-    hooks.inputSources = inputSourceHooks();
     startInputSources();
     connectDevicesToRuntime(*rawMonitor_);
-    logitechRuntime_ = connectLogitechRuntime(*rawMonitor_, hooks);
-    gamingBluetooth_ = std::make_unique<GamingBluetoothWiring>(*logitechRuntime_, hooks);
-    connectSmoothScrolling(hooks);
-    AppCoordinator::installSharedHooks(hooks);
+    logitechRuntime_ = connectLogitechRuntime(*rawMonitor_);
+    gamingBluetooth_ = std::make_unique<GamingBluetoothWiring>(*logitechRuntime_);
+    runtime_ = std::make_unique<ProgramRuntime>(*rawMonitor_, *logitechRuntime_, *gamingBluetooth_,
+                                                connectSmoothScrolling());
+    AppCoordinator::installSharedRuntime(runtime_->runtime());
     connectMonitorToShell();
     followFrontmostApplication();
 
@@ -381,7 +334,7 @@ void VelmoraApplication::assemble() {
     AppBootstrapper::StartHooks startHooks;
     startHooks.createDisplaySleepTracker = [] { DisplaySleepState::shared(); };
     bootstrapper_ = std::make_unique<AppBootstrapper>(
-        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), hooks, SettingsStore::shared(), services),
+        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), SettingsStore::shared(), services),
         startHooks, *platform.systemSleep, NotificationCenter::shared(), Scheduler::main());
 
     ViewModel::Hooks viewModelHooks;
