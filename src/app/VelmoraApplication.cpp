@@ -349,9 +349,15 @@ void VelmoraApplication::assemble() {
     platform.alerts = std::make_unique<WidgetAlertPresenter>();
     settingsServices_ = std::make_unique<SettingsServicesAdapter>();
     std::function<void(const QString&, int)> dpiWriter;
-    if (LogitechDeviceRuntime* runtime = logitechRuntime_.get())
+    MousePageServicesAdapter::ControlsListenerSetter divertedControls;
+    if (LogitechDeviceRuntime* runtime = logitechRuntime_.get()) {
         dpiWriter = [runtime](const QString& deviceID, int dpi) { runtime->writeDPI(deviceID, dpi); };
-    mousePageServices_ = std::make_unique<MousePageServicesAdapter>(std::move(dpiWriter));
+        divertedControls = [runtime](auto listener) {
+            runtime->setPressedControlsListener(std::move(listener));
+        };
+    }
+    mousePageServices_ =
+        std::make_unique<MousePageServicesAdapter>(std::move(dpiWriter), std::move(divertedControls));
     SettingsShellView::registerPage(SettingsPage::mouse,
                                     [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
                                         return new MouseView(*mousePageServices_, drafts);

@@ -941,6 +941,10 @@ void LogitechDeviceRuntime::divertPollResult(const std::optional<DivertedCIDPoll
         !(reader->second.target == target))
         return;
     if (!result || result->kind != DivertedCIDPollResult::Kind::event) return;
+    if (pressedControlsListener_ && !result->pressedCIDs.empty()) {
+        const auto listener = pressedControlsListener_; // it may remove itself
+        listener(target.logicalDeviceID, result->pressedCIDs);
+    }
     if (target.smCID) modeSwitchButtonChanged(target.deviceID, result->pressedCIDs.count(*target.smCID) > 0);
     if (target.thumbCID) {
         const bool isDown = result->pressedCIDs.count(*target.thumbCID) > 0;

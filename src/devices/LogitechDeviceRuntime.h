@@ -112,6 +112,13 @@ public:
     const DivertedControlRelease& controlRelease() const { return releases_; }
     void divertPollResult(const std::optional<DivertedCIDPollResult>& result, const ModeRefreshTarget& target,
                           const QUuid& generation);
+    // Hears the pressed diverted controls of every poll event that has any, with the mouse's logical
+    // id. Null: no button identification is running.
+    using PressedControlsListener =
+        std::function<void(const QString& logicalDeviceID, const std::set<std::uint16_t>& controlIDs)>;
+    void setPressedControlsListener(PressedControlsListener listener) {
+        pressedControlsListener_ = std::move(listener);
+    }
     // The pause after a poll: 50 ms idle, 2 s after more than 200 warm-ups, min(2n, 15) s after the
     // n-th failure in a row, none after an event. Updates the counters.
     static double divertReaderDelay(const std::optional<DivertedCIDPollResult>& result, int& warmingPolls,
@@ -189,6 +196,7 @@ private:
     DivertedControlRelease releases_;
     std::map<QString, int> pollsInFlight_; // device id -> polls started and not yet returned
     std::map<QString, std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>>> heldReleases_;
+    PressedControlsListener pressedControlsListener_;
 };
 
 } // namespace velmora

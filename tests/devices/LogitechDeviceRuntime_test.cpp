@@ -938,3 +938,34 @@ TEST_F(LogitechRuntimeTest, TheOnlineRecoveryForgetsTheGamingCaptureAndRetriesIt
     EXPECT_EQ(stale.filter("forgetGSeries:"), QStringList{"forgetGSeries:" + deviceID});
     EXPECT_TRUE(stale.filter("retryGSeries:").isEmpty()) << stale.join('\n').toStdString();
 }
+
+// Button identification hears the diverted controls a poll finds pressed, under the mouse's logical id,
+// only while its listener is set; a poll with every control released and a stale reader's result tell
+// it nothing.
+TEST_F(LogitechRuntimeTest, IdentificationHearsThePressedDivertedControlsWhileItListens) {
+    plug();
+    std::vector<std::pair<QString, std::set<std::uint16_t>>> heard;
+    runtime->setPressedControlsListener([&](const QString& logical, const std::set<std::uint16_t>& controls) {
+        heard.emplace_back(logical, controls);
+    });
+    const auto poll = [this](std::vector<std::uint16_t> pressed) {
+        receiver->inject(divertedEvent(std::move(pressed)));
+        scheduler.advance(0.05);
+        settle();
+    };
+    poll({0x00C4, 0x0053});
+    poll({});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, logicalID);
+    EXPECT_EQ(heard[0].second, (std::set<std::uint16_t>{0x0053, 0x00C4}));
+
+    LogitechDeviceRuntime::ModeRefreshTarget stale = *runtime->divertReaderTarget(deviceID);
+    runtime->divertPollResult(DivertedCIDPollResult::event({0x00C4}), stale, QUuid::createUuid());
+    EXPECT_EQ(heard.size(), 1u) << "another reader generation";
+
+    runtime->setPressedControlsListener(nullptr);
+    poll({0x00C4});
+    poll({});
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(runtime->hasDivertReader(deviceID)) << "the reader goes on without a listener";
+}
