@@ -45,11 +45,45 @@ void firstRunRevealArchive(const QString& path) {
     if (QDBusConnection::sessionBus().send(message)) return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
+
+// Onboarding over the permission monitor, the settings store and the settings services.
+class FirstRunOnboardingHost final : public OnboardingHost {
+public:
+    FirstRunOnboardingHost(SettingsServices& settingsServices, const InputMonitoringLaunchSnapshot& snapshot)
+        : settingsServices_(settingsServices), snapshot_(snapshot) {}
+
+    bool accessibilityEnabled() override { return permissions().accessibilityEnabled(); }
+    bool inputMonitoringEnabled() override { return permissions().inputMonitoringEnabled(); }
+    bool hookProbe() override { return snapshot_.isEffective(); }
+    bool onboardingCompleted() override { return SettingsStore::shared().onboardingCompleted(); }
+    void setOnboardingCompleted(bool completed) override {
+        SettingsStore::shared().setOnboardingCompleted(completed);
+    }
+    // No system page on Linux: the settings services explain how to grant access, then poll.
+    void requestAccessibility() override { settingsServices_.openAccessibilitySettings(); }
+    void requestInputMonitoring() override {
+        if (Platform::current().permissions->inputMonitoring().granted) {
+            permissions().refreshInputMonitoring();
+            permissions().startTemporaryPolling(firstRunGrantedPollingSeconds);
+            return;
+        }
+        settingsServices_.openInputMonitoringSettings();
+    }
+    void restartApp() override { settingsServices_.relaunch(); }
+    void closePopover() override {}
+
+private:
+    static PermissionManager& permissions() { return PermissionManager::shared(); }
+
+    SettingsServices& settingsServices_;
+    const InputMonitoringLaunchSnapshot& snapshot_;
+};
 } // namespace
 
 FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,
                                          std::function<void()> showSettings,
-                                         std::function<void()> closeSettings) {
+                                         std::function<void()> closeSettings)
+    : showSettings_(std::move(showSettings)), closeSettings_(std::move(closeSettings)) {
     hud_ = std::make_unique<ActionFeedbackHUD>(desktopFeedbackEnvironment(
         Scheduler::main(), [] { return SettingsStore::shared().showActionFeedback(); }));
     actionObserver_ =
@@ -58,31 +92,14 @@ FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,
 
     launchSnapshot_ = std::make_unique<InputMonitoringLaunchSnapshot>(
         [] { return Platform::current().permissions->inputMonitoring().granted; });
-    OnboardingCoordinator::Probes probes;
-    auto& permissions = PermissionManager::shared();
-    probes.accessibilityEnabled = [&permissions] { return permissions.accessibilityEnabled(); };
-    probes.inputMonitoringEnabled = [&permissions] { return permissions.inputMonitoringEnabled(); };
-    probes.hookProbe = [snapshot = launchSnapshot_.get()] { return snapshot->isEffective(); };
-    probes.completedGetter = [] { return SettingsStore::shared().onboardingCompleted(); };
-    probes.completedSetter = [](bool done) { SettingsStore::shared().setOnboardingCompleted(done); };
-    // No system page on Linux: the settings services explain how to grant access, then poll.
-    probes.requestAccessibility = [&settingsServices] { settingsServices.openAccessibilitySettings(); };
-    probes.requestInputMonitoring = [&settingsServices, &permissions] {
-        if (Platform::current().permissions->inputMonitoring().granted) {
-            permissions.refreshInputMonitoring();
-            permissions.startTemporaryPolling(firstRunGrantedPollingSeconds);
-            return;
-        }
-        settingsServices.openInputMonitoringSettings();
-    };
-    probes.restartApp = [&settingsServices] { settingsServices.relaunch(); };
-    probes.closePopover = [] {};
-    onboarding_ = std::make_unique<OnboardingCoordinator>(std::move(probes), Scheduler::main());
-    onboardingWindow_ =
-        std::make_unique<OnboardingWindowCoordinator>(OnboardingWindowCoordinator::Dependencies{
-            *onboarding_,
-            [this] { return std::make_unique<OnboardingWindow>(*onboarding_, Scheduler::main()); },
-            std::move(showSettings), std::move(closeSettings), [] {}});
+    onboardingHost_ = std::make_unique<FirstRunOnboardingHost>(settingsServices, *launchSnapshot_);
+    onboarding_ = std::make_unique<OnboardingCoordinator>(*onboardingHost_, Scheduler::main());
+    onboardingWindow_ = std::make_unique<OnboardingWindowCoordinator>(
+        *onboarding_, static_cast<OnboardingWindowHost&>(*this));
+}
+
+std::unique_ptr<SettingsWindowSurface> FirstRunAndFeedback::makeOnboardingWindow() {
+    return std::make_unique<OnboardingWindow>(*onboarding_, Scheduler::main());
 }
 
 FirstRunAndFeedback::~FirstRunAndFeedback() = default;

@@ -21,6 +21,20 @@ using namespace velmora;
 
 namespace {
 
+// The grants the screens are taken under; the steps' buttons are not pressed.
+struct ScreenshotOnboardingHost final : OnboardingHost {
+    bool ax = false, im = false, hook = false, done = false;
+    bool accessibilityEnabled() override { return ax; }
+    bool inputMonitoringEnabled() override { return im; }
+    bool hookProbe() override { return hook; }
+    bool onboardingCompleted() override { return done; }
+    void setOnboardingCompleted(bool) override {}
+    void requestAccessibility() override {}
+    void requestInputMonitoring() override {}
+    void restartApp() override {}
+    void closePopover() override {}
+};
+
 // The overlay, each onboarding step and the Diagnostics Center, light and dark, for scripts/screenshots.
 class ScreenshotsFirstRun : public ::testing::Test {
 protected:
@@ -80,13 +94,8 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
         saveImage(overlay, "feedback-overlay-" + suffix);
 
         // Every onboarding step.
-        bool ax = false, im = false, hook = false, done = false;
-        OnboardingCoordinator::Probes probes;
-        probes.accessibilityEnabled = [&] { return ax; };
-        probes.inputMonitoringEnabled = [&] { return im; };
-        probes.hookProbe = [&] { return hook; };
-        probes.completedGetter = [&] { return done; };
-        OnboardingCoordinator flow(probes, scheduler);
+        ScreenshotOnboardingHost grants;
+        OnboardingCoordinator flow(grants, scheduler);
         flow.evaluate();
         OnboardingWindow window(flow, scheduler);
         window.show();
@@ -95,8 +104,8 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
             {{true, false, false}, "input-monitoring"},
             {{true, true, false}, "restart"},
             {{true, true, true}, "welcome-back"}};
-        for (const auto& [grants, name] : steps) {
-            std::tie(ax, im, hook) = std::tuple(grants[0], grants[1], grants[2]);
+        for (const auto& [granted, name] : steps) {
+            std::tie(grants.ax, grants.im, grants.hook) = std::tuple(granted[0], granted[1], granted[2]);
             flow.evaluate();
             save(window, "onboarding-" + name + "-" + suffix);
         }
