@@ -84,8 +84,9 @@ FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,
                                          std::function<void()> showSettings,
                                          std::function<void()> closeSettings)
     : showSettings_(std::move(showSettings)), closeSettings_(std::move(closeSettings)) {
-    hud_ = std::make_unique<ActionFeedbackHUD>(desktopFeedbackEnvironment(
-        Scheduler::main(), [] { return SettingsStore::shared().showActionFeedback(); }));
+    feedbackHost_ =
+        std::make_unique<DesktopFeedbackHost>([] { return SettingsStore::shared().showActionFeedback(); });
+    hud_ = std::make_unique<ActionFeedbackHUD>(*feedbackHost_, Scheduler::main());
     actionObserver_ =
         ScopedObserver(NotificationCenter::shared(), QString::fromLatin1(Notifications::actionDidExecute),
                        [hud = hud_.get()](const Notification& n) { hud->handleActionDidExecute(n); });

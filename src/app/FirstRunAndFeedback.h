@@ -35,6 +35,7 @@ private:
 
     std::function<void()> showSettings_;
     std::function<void()> closeSettings_;
+    std::unique_ptr<ActionFeedbackHost> feedbackHost_;
     std::unique_ptr<ActionFeedbackHUD> hud_;
     ScopedObserver actionObserver_;
     std::unique_ptr<InputMonitoringLaunchSnapshot> launchSnapshot_;
