@@ -124,24 +124,24 @@ void FirstRunAndFeedback::closeOnboardingIfPresented() {
     onboardingWindow_->closeIfPresented();
 }
 
-QWidget* makeProgramDiagnosticsCenter(SettingsServices& settingsServices, std::function<void()> onClose) {
-    static DiagnosticsExportRunner runner(DiagnosticsExportRunner::Environment{
-        Platform::current().hidppNodes.get(), nullptr, firstRunPostToMain});
-    DiagnosticsCenterView::Services services;
-    services.rawEvents = &HIDRawEventSource::shared();
-    services.specialKeys = &KeyboardSpecialKeyCenter::shared();
-    services.devices = [] { return MouseDeviceManager::shared().connectedDevices(); };
-    services.runner = &runner;
-    services.revealArchive = firstRunRevealArchive;
-    services.postToMain = firstRunPostToMain;
+namespace {
+// The Diagnostics Center over the program's mice, its facts for the export and the file manager.
+class ProgramDiagnosticsCenterHost final : public DiagnosticsCenterHost {
+public:
+    explicit ProgramDiagnosticsCenterHost(SettingsServices& settingsServices)
+        : settingsServices_(settingsServices) {}
+
+    std::vector<MouseDevice> connectedDevices() override {
+        return MouseDeviceManager::shared().connectedDevices();
+    }
     // The facts only the main thread may read are taken here; the export thread gets copies.
-    services.makeExportRequest = [&settingsServices] {
+    DiagnosticsExportRunner::Request makeExportRequest() override {
         DiagnosticsExportRunner::Request request;
         request.devices = MouseDeviceManager::shared().connectedDevices();
         DiagnosticsExportService::AppInfo info;
-        info.appVersion = settingsServices.appVersion().value_or(QStringLiteral("Unknown"));
-        info.buildNumber = settingsServices.buildNumber().value_or(QStringLiteral("Unknown"));
-        info.macOSVersion = settingsServices.osVersion();
+        info.appVersion = settingsServices_.appVersion().value_or(QStringLiteral("Unknown"));
+        info.buildNumber = settingsServices_.buildNumber().value_or(QStringLiteral("Unknown"));
+        info.macOSVersion = settingsServices_.osVersion();
         info.accessibilityEnabled = PermissionManager::shared().accessibilityEnabled();
         info.inputMonitoringEnabled = PermissionManager::shared().inputMonitoringEnabled();
         info.featuresEnabled = MasterSwitch::shared().isOn();
@@ -160,8 +160,24 @@ QWidget* makeProgramDiagnosticsCenter(SettingsServices& settingsServices, std::f
             return it->second;
         };
         return request;
-    };
-    auto* view = new DiagnosticsCenterView(std::move(services), std::move(onClose));
+    }
+    void revealArchive(const QString& archivePath) override { firstRunRevealArchive(archivePath); }
+    void postToMain(std::function<void()> work) override { firstRunPostToMain(std::move(work)); }
+
+private:
+    SettingsServices& settingsServices_;
+};
+} // namespace
+
+QWidget* makeProgramDiagnosticsCenter(SettingsServices& settingsServices, std::function<void()> onClose) {
+    static DiagnosticsExportRunner runner(DiagnosticsExportRunner::Environment{
+        Platform::current().hidppNodes.get(), nullptr, firstRunPostToMain});
+    DiagnosticsCenterView::Services services;
+    services.rawEvents = &HIDRawEventSource::shared();
+    services.specialKeys = &KeyboardSpecialKeyCenter::shared();
+    services.runner = &runner;
+    auto* view = new DiagnosticsCenterView(std::make_unique<ProgramDiagnosticsCenterHost>(settingsServices),
+                                           services, std::move(onClose));
     QObject::connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged, view,
                      [view] { view->refreshDevices(); });
     return view;

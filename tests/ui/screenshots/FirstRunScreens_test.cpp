@@ -35,6 +35,19 @@ struct ScreenshotOnboardingHost final : OnboardingHost {
     void closePopover() override {}
 };
 
+// Two mice; the export is not run.
+class ScreenshotCenterHost final : public DiagnosticsCenterHost {
+public:
+    explicit ScreenshotCenterHost(std::vector<MouseDevice> devices) : devices_(std::move(devices)) {}
+    std::vector<MouseDevice> connectedDevices() override { return devices_; }
+    DiagnosticsExportRunner::Request makeExportRequest() override { return {}; }
+    void revealArchive(const QString&) override {}
+    void postToMain(std::function<void()> work) override { work(); }
+
+private:
+    std::vector<MouseDevice> devices_;
+};
+
 // The overlay, each onboarding step and the Diagnostics Center, light and dark, for scripts/screenshots.
 class ScreenshotsFirstRun : public ::testing::Test {
 protected:
@@ -111,7 +124,6 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
         }
 
         // The Diagnostics Center as the support inspector shows it, with devices and live lines.
-        DiagnosticsCenterView::Services services;
         std::vector<MouseDevice> devices(2);
         devices[0].id = "r";
         devices[0].vendorID = 0x046D;
@@ -124,12 +136,11 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
         devices[1].profileSource = "hidpp";
         devices[1].profile = MouseProfile{};
         devices[1].profile->model = "G502 HERO";
-        services.devices = [devices] { return devices; };
         // In the inspector column's background, as the General page shows it.
         FilledArea column(PaletteColor::pageBackground);
         auto* columnLayout = new QVBoxLayout(&column);
         columnLayout->setContentsMargins(0, 0, 0, 0);
-        auto* center = new DiagnosticsCenterView(std::move(services), [] {});
+        auto* center = new DiagnosticsCenterView(std::make_unique<ScreenshotCenterHost>(devices), {}, [] {});
         columnLayout->addWidget(center);
         const QDateTime t(QDate(2024, 5, 1), QTime(9, 41, 7, 120));
         center->handleRawEvent({t, "MX", 9, 4, 1});
