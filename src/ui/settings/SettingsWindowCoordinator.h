@@ -21,7 +21,7 @@ public:
     // Shows the window, raises it and gives it the keyboard.
     virtual void makeKeyAndOrderFront() = 0;
     virtual void close() = 0;
-    // Called by the window whenever it closes, by the user or by close().
+    // Called by the window whenever it closes, by the user or by close(); empty: nobody is told.
     virtual void setOnWillClose(std::function<void()> onWillClose) = 0;
 };
 
