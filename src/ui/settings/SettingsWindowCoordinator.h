@@ -25,6 +25,15 @@ public:
     virtual void setOnWillClose(std::function<void()> onWillClose) = 0;
 };
 
+// What the settings window's coordinator asks of the program around it.
+class SettingsWindowHost {
+public:
+    virtual ~SettingsWindowHost() = default;
+    virtual std::unique_ptr<SettingsWindowSurface> makeSettingsWindow() = 0;
+    // Brings the program to the front before its window shows.
+    virtual void activateApplication() = 0;
+};
+
 // Owns the one settings window: builds it on the first show, brings it to front on later ones, and
 // drops it with its whole widget tree once it stayed hidden for the release delay, or at once on
 // memory pressure while hidden. Main thread only.
@@ -32,8 +41,7 @@ class SettingsWindowCoordinator : public QObject {
     Q_OBJECT
 public:
     struct Dependencies {
-        std::function<std::unique_ptr<SettingsWindowSurface>()> makeWindow;
-        std::function<void()> activateApplication;
+        SettingsWindowHost& host; // outlives the coordinator
         Scheduler& scheduler;
         SettingsDraftCoordinator& drafts;
         MemoryPressure* memoryPressure = nullptr; // none: no release on pressure
