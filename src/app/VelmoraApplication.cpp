@@ -363,11 +363,8 @@ void VelmoraApplication::assemble() {
                                         return new MouseView(*mousePageServices_, drafts);
                                     });
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
-        [this] {
-            return std::make_unique<SettingsWindow>(*settingsServices_, SettingsDraftCoordinator::shared(),
-                                                    UserDefaults::standard());
-        },
-        [] {}, Scheduler::main(), SettingsDraftCoordinator::shared(), platform.memoryPressure.get()});
+        *settingsServices_, Scheduler::main(), SettingsDraftCoordinator::shared(),
+        platform.memoryPressure.get()});
     delegateHooks.showSettingsWindow = [this] { settingsWindow_->show(); };
     delegateHooks.closeSettingsWindow = [this] { settingsWindow_->close(); };
     firstRun_ = std::make_unique<FirstRunAndFeedback>(
