@@ -150,30 +150,39 @@ std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
 }
 
 // What the device manager calls in the rest of the program when mice come and go.
-void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
-    MouseDeviceManager::SystemHooks system;
-    system.loadMappings = [](const MouseDevice& device) { ActionDispatcher::shared().loadMappings(device); };
-    system.unregisterDeviceMappings = [](const QString& id) {
+class ProgramDeviceHost final : public MouseDeviceManagerHost {
+public:
+    explicit ProgramDeviceHost(HIDRawMonitor& rawMonitor) : rawMonitor_(rawMonitor) {}
+    void loadMappings(const MouseDevice& device) override { ActionDispatcher::shared().loadMappings(device); }
+    void unregisterDeviceMappings(const QString& id) override {
         ActionDispatcher::shared().unregisterDeviceMappings(id);
-    };
-    system.cancelComposedSessions = [](const QString& id) {
+    }
+    void cancelComposedSessions(const QString& id) override {
         MouseEventMonitor::shared().cancelComposedSessions(id);
-    };
-    system.resetSessions = [] { MouseEventMonitor::shared().resetSessions(); };
-    system.forceReleaseModifierHolds = [](const QString& reason) {
+    }
+    void resetSessions() override { MouseEventMonitor::shared().resetSessions(); }
+    void forceReleaseModifierHolds(const QString& reason) override {
         ModifierHoldController::shared().forceReleaseAll(reason);
-    };
-    system.releaseVirtualButtons = [](const QString& id) {
+    }
+    void releaseVirtualButtons(const QString& id) override {
         VirtualButtonInputRuntime::shared().releaseAll(id);
-    };
-    system.releaseAllVirtualButtons = [] { VirtualButtonInputRuntime::shared().releaseAll(); };
-    system.acquireRawHIDMonitor = [&rawMonitor] { rawMonitor.acquire(); };
-    system.releaseRawHIDMonitor = [&rawMonitor] { rawMonitor.release(); };
-    system.clearRoutingCache = [&rawMonitor] { rawMonitor.removeAllRoutingSnapshots(); };
-    MouseDeviceManager::shared().setSystemHooks(std::move(system));
+    }
+    void releaseAllVirtualButtons() override { VirtualButtonInputRuntime::shared().releaseAll(); }
+    void acquireRawHIDMonitor() override { rawMonitor_.acquire(); }
+    void releaseRawHIDMonitor() override { rawMonitor_.release(); }
+    void clearRoutingCache() override { rawMonitor_.removeAllRoutingSnapshots(); }
+
+private:
+    HIDRawMonitor& rawMonitor_;
+};
+
+void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
+    static std::optional<ProgramDeviceHost> host; // unwired before the raw monitor goes
+    host.emplace(rawMonitor);
+    MouseDeviceManager::shared().setHost(&*host);
 }
 
-// The HID++ side of Logitech mice: its steps fill the device manager's hooks, diverted buttons
+// The HID++ side of Logitech mice: it does the device manager's HID++ work, diverted buttons
 // become virtual buttons, and the wheel-mode action reaches the device.
 std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& rawMonitor,
                                                               AppRuntimeHooks& hooks) {
@@ -223,7 +232,7 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     };
     auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
     LogitechDeviceRuntime* handle = runtime.get();
-    MouseDeviceManager::shared().setHooks(runtime->hooks());
+    MouseDeviceManager::shared().setHIDPPDeviceWork(handle);
     MouseDeviceHooks deviceHooks;
     deviceHooks.toggleScrollWheelMode = [handle](const QString& deviceID) {
         return handle->toggleScrollWheelMode(deviceID);
@@ -328,9 +337,11 @@ VelmoraApplication::VelmoraApplication(QApplication& app) : QObject(&app), app_(
 
 VelmoraApplication::~VelmoraApplication() {
     if (!rawMonitor_) return;
-    // The device manager outlives this object: it must not reach the raw monitor after it goes.
+    // The device manager outlives this object: it must not reach the raw monitor or the HID++ runtime
+    // after they go.
     MouseDeviceManager::shared().stop();
-    MouseDeviceManager::shared().setSystemHooks({});
+    MouseDeviceManager::shared().setHost(nullptr);
+    MouseDeviceManager::shared().setHIDPPDeviceWork(nullptr);
     MouseEventMonitor::shared().setButtonDiversion(nullptr);
     HIDRawEventSource::installShared(nullptr);
     HIDRawMonitor::installShared(nullptr);

@@ -150,23 +150,6 @@ void LogitechDeviceRuntime::inBackground(std::function<T()> work, std::function<
     });
 }
 
-MouseDeviceManager::Hooks LogitechDeviceRuntime::hooks() {
-    MouseDeviceManager::Hooks hooks;
-    hooks.resetReceiverReadiness = [this](const QString& id) { resetReceiverReadiness(id); };
-    hooks.refreshReceiverReadiness = [this] { refreshReceiverReadiness(); };
-    hooks.refreshDivertReaders = [this] { refreshDivertReaders(); };
-    hooks.seedReceiverReadiness = [this](const QString& id) { seedReceiverReadiness(id); };
-    hooks.invalidateUSBSessionsOnDeviceChange = [this] {
-        env_.service->invalidateUSBSessionsOnDeviceChange();
-    };
-    hooks.cancelDeviceWork = [this](const QString& id) { cancelDeviceWork(id); };
-    hooks.forgetReceiverState = [this](const MouseDevice& device) { forgetReceiverState(device); };
-    hooks.refreshReceiverBatteries = [this] { refreshReceiverBatteries(); };
-    hooks.suspendDeviceWork = [this] { suspendDeviceWork(); };
-    hooks.resumeDPI = [this](const QString& reason) { dpi_->kick(reason); };
-    return hooks;
-}
-
 std::optional<MouseDevice> LogitechDeviceRuntime::device(const QString& deviceID) const {
     for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
         if (candidate.id == deviceID) return candidate;
@@ -699,8 +682,8 @@ void LogitechDeviceRuntime::receiverOnlineEvent(const ReceiverOnlineEvent& event
     logInfo(QStringLiteral("[HID++] receiver online event deviceID=") + deviceID + QStringLiteral(" epoch=") +
             QString::number(event.onlineEpoch));
     // The link dropped: a captured gaming mouse is back in onboard mode until the recovery captures it.
-    if (const auto& forget = env_.manager->hooks().forgetGSeriesDevice)
-        if (const auto found = device(deviceID)) forget(*found);
+    if (GamingDeviceWork* gaming = env_.manager->gamingDeviceWork())
+        if (const auto found = device(deviceID)) gaming->forgetAfterLinkDrop(*found);
     if (!running) startOnlineRecovery(deviceID, {event.endpoint, event.sessionGeneration}, event.onlineEpoch);
 }
 
@@ -733,8 +716,8 @@ void LogitechDeviceRuntime::startOnlineRecovery(const QString& deviceID, HIDPPUS
                     if (outcome.battery->percentage > 0) record.batteryLevel = outcome.battery->percentage;
                 });
             }
-            if (const auto& retry = env_.manager->hooks().retryGSeriesCaptureAfterOnline; current && retry)
-                if (const auto found = device(deviceID)) retry(*found);
+            if (GamingDeviceWork* gaming = env_.manager->gamingDeviceWork(); current && gaming)
+                if (const auto found = device(deviceID)) gaming->retryAfterOnline(*found);
             finishOnlineRecovery(deviceID, token, epoch, current);
         });
 }
@@ -1045,6 +1028,18 @@ void LogitechDeviceRuntime::suspendDeviceWork() {
     probes_.cancelAll();
     stopAllDivertReaders();
     refreshReceiverReadiness();
+}
+
+void LogitechDeviceRuntime::invalidateUSBSessionsOnDeviceChange() {
+    env_.service->invalidateUSBSessionsOnDeviceChange();
+}
+
+void LogitechDeviceRuntime::updateCapabilities(const MouseDevice& device) {
+    refreshCapabilities(device.id);
+}
+
+void LogitechDeviceRuntime::resumeDPI(const QString& reason) {
+    dpi_->kick(reason);
 }
 
 void LogitechDeviceRuntime::wakeRecovery() {

@@ -35,7 +35,7 @@ class Scheduler;
 // slot, keeps the receiver's online monitor armed, reads battery, DPI and wheel support, recovers a
 // device that came back online, and runs the divert readers that turn diverted buttons into virtual
 // buttons. Main thread only; every HID++ step runs off it and its result is dropped when stale.
-class LogitechDeviceRuntime {
+class LogitechDeviceRuntime final : public HIDPPDeviceWork {
 public:
     using ReceiverReadinessState = velmora::ReceiverReadinessState;
     using ModeRefreshTarget = velmora::ModeRefreshTarget;
@@ -71,17 +71,14 @@ public:
     };
 
     explicit LogitechDeviceRuntime(Environment environment);
-    ~LogitechDeviceRuntime();
+    ~LogitechDeviceRuntime() override;
     LogitechDeviceRuntime(const LogitechDeviceRuntime&) = delete;
     LogitechDeviceRuntime& operator=(const LogitechDeviceRuntime&) = delete;
 
-    // The device manager's hooks, filled with this runtime's steps.
-    MouseDeviceManager::Hooks hooks();
-
     // Receiver readiness and its maintenance jobs.
-    void seedReceiverReadiness(const QString& deviceID);
-    void resetReceiverReadiness(const QString& deviceID);
-    void refreshReceiverReadiness();
+    void seedReceiverReadiness(const QString& deviceID) override;
+    void resetReceiverReadiness(const QString& deviceID) override;
+    void refreshReceiverReadiness() override;
     void startReceiverIdentityProbe(const MouseDevice& device);
     void handleReceiverIdentityResult(const QString& deviceID, std::uint64_t registryID,
                                       const std::optional<LogitechReceiverIdentity>& identity);
@@ -90,7 +87,7 @@ public:
     void onlineMonitorSetupFinished(const QString& deviceID, const LogitechUSBEndpoint& endpoint,
                                     std::optional<std::uint64_t> generation);
     void onlineMonitorInvalidated(const QString& path, std::uint64_t generation);
-    void refreshReceiverBatteries();
+    void refreshReceiverBatteries() override;
 
     // Online recovery.
     void receiverOnlineEvent(const ReceiverOnlineEvent& event);
@@ -104,7 +101,7 @@ public:
     bool toggleScrollWheelMode(const QString& deviceOrLogicalID);
 
     // Divert readers.
-    void refreshDivertReaders();
+    void refreshDivertReaders() override;
     void stopDivertReader(const QString& deviceID);
     void stopAllDivertReaders();
     bool hasDivertReader(const QString& deviceID) const { return divertReaders_.count(deviceID) > 0; }
@@ -119,9 +116,12 @@ public:
     static std::optional<std::int16_t> buttonNumber(const QString& slot, const MouseDevice& device);
 
     // Lifecycle.
-    void cancelDeviceWork(const QString& deviceID);
-    void forgetReceiverState(const MouseDevice& device);
-    void suspendDeviceWork();
+    void cancelDeviceWork(const QString& deviceID) override;
+    void forgetReceiverState(const MouseDevice& device) override;
+    void suspendDeviceWork() override;
+    void invalidateUSBSessionsOnDeviceChange() override;
+    void updateCapabilities(const MouseDevice& device) override;
+    void resumeDPI(const QString& reason) override;
     void wakeRecovery();
 
     const std::map<QString, ReceiverReadinessState>& readiness() const { return readiness_; }

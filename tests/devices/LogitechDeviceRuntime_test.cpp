@@ -137,10 +137,15 @@ protected:
             }
         };
         runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
-        manager->setHooks(runtime->hooks());
+        // The runtime alone does the device work: no gaming or Bluetooth LE runtime.
+        manager->setHIDPPDeviceWork(runtime.get());
+        manager->setGamingDeviceWork(nullptr);
+        manager->setBluetoothDeviceWork(nullptr);
         usbMouse->usbHost = 77;
     }
     ~LogitechRuntimeTest() override {
+        manager->setHIDPPDeviceWork(nullptr);
+        manager->setGamingDeviceWork(nullptr);
         runtime.reset();
         settle();
     }
@@ -240,6 +245,16 @@ int effectIndex(const QStringList& list, const QString& prefix) {
 }
 
 } // namespace
+
+// The connection itself records what the mouse's record shows: a Bluetooth LE mouse, which no receiver
+// step ever reaches, has its snapshot from the moment it connects.
+TEST_F(LogitechRuntimeTest, AConnectedMouseHasItsCapabilitiesFromTheConnection) {
+    manager->deviceConnected(mouse(0x046D, 0xB025, "MX Anywhere 3", 11, "F0-11-22-33-44-55", "Bluetooth"));
+    ASSERT_EQ(manager->connectedDevices().size(), 1u);
+    const MouseDevice& ble = manager->connectedDevices().front();
+    ASSERT_EQ(ble.transportTypeRaw, "ble");
+    EXPECT_TRUE(capabilities.capabilities(ble.logicalDeviceID).count(DeviceCapability::bleBattery));
+}
 
 TEST_F(LogitechRuntimeTest, FromPlugToUnplug) {
     // Plug: identity, bind, online monitor, then the reader, battery and DPI.
@@ -665,7 +680,9 @@ private:
 // The program's input chain behind the runtime: the raw HID monitor over the same simulated HID manager,
 // the virtual-button runtime, the mouse event monitor and the action dispatcher over the fixture's
 // store, all wired as the application wires them, on the fixture's virtual time.
-class LogitechInputChainTest : public LogitechRuntimeTest, private HIDRawMonitorOutputs {
+class LogitechInputChainTest : public LogitechRuntimeTest,
+                               private HIDRawMonitorOutputs,
+                               private MouseDeviceManagerHost {
 protected:
     LogitechInputChainTest() {
         SettingsStore::shared().setSessionDiagnosticsEnabled(true); // the dispatcher's traces
@@ -673,20 +690,7 @@ protected:
         AppLog::shared().trace(QStringLiteral("Test"), traceMarker);
         monitor.setAppOverrideLookup(&overrides);
 
-        MouseDeviceManager::SystemHooks system;
-        system.loadMappings = [this](const MouseDevice& device) { dispatcher.loadMappings(device); };
-        system.unregisterDeviceMappings = [this](const QString& id) {
-            dispatcher.unregisterDeviceMappings(id);
-        };
-        system.cancelComposedSessions = [this](const QString& id) { monitor.cancelComposedSessions(id); };
-        system.resetSessions = [this] { monitor.resetSessions(); };
-        system.forceReleaseModifierHolds = [this](const QString& reason) { holds.forceReleaseAll(reason); };
-        system.releaseVirtualButtons = [this](const QString& id) { virtualButtons.releaseAll(id); };
-        system.releaseAllVirtualButtons = [this] { virtualButtons.releaseAll(); };
-        system.acquireRawHIDMonitor = [this] { rawMonitor.acquire(); };
-        system.releaseRawHIDMonitor = [this] { rawMonitor.release(); };
-        system.clearRoutingCache = [this] { rawMonitor.removeAllRoutingSnapshots(); };
-        manager->setSystemHooks(std::move(system));
+        manager->setHost(this);
 
         inputChain.publishVirtualButton = [this](const QString& logical, std::int16_t button, bool isDown) {
             virtualButtons.start();
@@ -716,7 +720,7 @@ protected:
         // Nothing below may reach the chain once it goes.
         runtime.reset();
         manager->stop();
-        manager->setSystemHooks({});
+        manager->setHost(nullptr);
         inputChain = {};
         settle();
         SettingsStore::shared().setSessionDiagnosticsEnabled(false);
@@ -764,6 +768,18 @@ protected:
     void scrollHint(const QString&, std::optional<bool>) override {}
     void publishVirtualButton(const RawInputEvent& event) override { virtualButtons.bus().publish(event); }
     void startVirtualButtons() override { virtualButtons.start(); }
+
+    // MouseDeviceManagerHost, as the program answers it.
+    void loadMappings(const MouseDevice& device) override { dispatcher.loadMappings(device); }
+    void unregisterDeviceMappings(const QString& id) override { dispatcher.unregisterDeviceMappings(id); }
+    void cancelComposedSessions(const QString& id) override { monitor.cancelComposedSessions(id); }
+    void resetSessions() override { monitor.resetSessions(); }
+    void forceReleaseModifierHolds(const QString& reason) override { holds.forceReleaseAll(reason); }
+    void releaseVirtualButtons(const QString& id) override { virtualButtons.releaseAll(id); }
+    void releaseAllVirtualButtons() override { virtualButtons.releaseAll(); }
+    void acquireRawHIDMonitor() override { rawMonitor.acquire(); }
+    void releaseRawHIDMonitor() override { rawMonitor.release(); }
+    void clearRoutingCache() override { rawMonitor.removeAllRoutingSnapshots(); }
 
     QString traceMarker;
     StoreContext& context = persistence.viewContext();
@@ -900,14 +916,29 @@ TEST_F(LogitechInputChainTest, ADivertedButtonRunsItsStoredMappingOnce) {
     EXPECT_EQ(dispatcherTraces().filter(id).filter(QRegularExpression("^execute_")).size(), 2);
 }
 
+// The gaming-mouse steps the online recovery takes, as effects; the manager's other gaming steps are
+// not watched here.
+class LogitechRuntimeGamingSteps final : public GamingDeviceWork {
+public:
+    explicit LogitechRuntimeGamingSteps(std::function<void(const QString&)> effect)
+        : effect_(std::move(effect)) {}
+    void forgetAfterLinkDrop(const MouseDevice& d) override { effect_("forgetGSeries:" + d.id); }
+    void retryAfterOnline(const MouseDevice& d) override { effect_("retryGSeries:" + d.id); }
+    void refreshWiredBinding(const MouseDevice&, const HIDDevicePtr&) override {}
+    void reevaluateCapture() override {}
+    void deviceReleased(const MouseDevice&) override {}
+    void giveUp() override {}
+
+private:
+    std::function<void(const QString&)> effect_;
+};
+
 // The gaming-mouse steps of the online recovery: the capture state is forgotten at the event, and the
 // capture retry comes only after the recovery's steps went through, before it is done; a recovery that
 // turns stale retries nothing.
 TEST_F(LogitechRuntimeTest, TheOnlineRecoveryForgetsTheGamingCaptureAndRetriesItAfterItsSteps) {
-    MouseDeviceManager::Hooks hooks = runtime->hooks();
-    hooks.forgetGSeriesDevice = [this](const MouseDevice& d) { effect("forgetGSeries:" + d.id); };
-    hooks.retryGSeriesCaptureAfterOnline = [this](const MouseDevice& d) { effect("retryGSeries:" + d.id); };
-    manager->setHooks(hooks);
+    LogitechRuntimeGamingSteps gaming([this](const QString& text) { effect(text); });
+    manager->setGamingDeviceWork(&gaming);
     plug();
 
     int from = static_cast<int>(effects.size());
