@@ -182,6 +182,50 @@ void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
     MouseDeviceManager::shared().setHost(&*host);
 }
 
+// What the HID++ runtime asks of the program: the stored DPI, the input chain, the passthrough
+// buttons and the receiver's raw input.
+class ProgramLogitechHost final : public LogitechDeviceRuntimeHost {
+public:
+    explicit ProgramLogitechHost(HIDRawMonitor& rawMonitor) : rawMonitor_(rawMonitor) {}
+    std::optional<int> storedUserDPI(const QString& logicalID) const override {
+        const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
+        if (!record || !record->userDPI) return std::nullopt;
+        return static_cast<int>(*record->userDPI);
+    }
+    void persistUserDPI(const QString& logicalID, int dpi) override {
+        MouseDeviceRepository::shared().setUserDPI(dpi, logicalID);
+    }
+    void publishVirtualButton(const QString& logicalID, std::int16_t button, bool isDown) override {
+        VirtualButtonInputRuntime::shared().start();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        VirtualButtonInputRuntime::shared().bus().publish(
+            isDown ? RawInputEvent::buttonDown(logicalID, button, InputSourceKind::hidppStream, now)
+                   : RawInputEvent::buttonUp(logicalID, button, InputSourceKind::hidppStream, now));
+    }
+    void thumbButtonChanged(const MouseDevice& device, bool isDown) override {
+        publishDivertedThumbButton(device, isDown);
+    }
+    bool hasHandler(std::int16_t button, const QString& logicalID) const override {
+        return MouseEventMonitor::shared().hasHandler(button, logicalID);
+    }
+    void releaseVirtualButtons(const QString& logicalID) override {
+        VirtualButtonInputRuntime::shared().releaseAll(logicalID);
+    }
+    void watchActivity(std::uint64_t registryID, std::function<void()> handler) override {
+        rawMonitor_.watchActivity(registryID, std::move(handler));
+        rawMonitor_.installDormantActivityElements(registryID);
+    }
+    void endActivityWatch(std::uint64_t registryID) override { rawMonitor_.endActivityWatch(registryID); }
+    std::optional<QString> frontmostBundleID() const override { return AppCoordinator::frontmostBundleID(); }
+    std::set<std::int16_t> passthroughButtons(const QString& logicalID,
+                                              const QString& bundleID) const override {
+        return AppGestureOverrideStore::shared().passthroughButtons(logicalID, bundleID);
+    }
+
+private:
+    HIDRawMonitor& rawMonitor_;
+};
+
 // The HID++ side of Logitech mice: it does the device manager's HID++ work, diverted buttons
 // become virtual buttons, and the wheel-mode action reaches the device.
 std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& rawMonitor,
@@ -195,42 +239,11 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     env.capabilities = &CapabilityRegistry::shared();
     static AppliedDPIStore appliedDPIs(UserDefaults::standard());
     env.appliedDPIs = &appliedDPIs;
-    env.storedUserDPI = [](const QString& logicalID) -> std::optional<int> {
-        const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
-        if (!record || !record->userDPI) return std::nullopt;
-        return static_cast<int>(*record->userDPI);
-    };
-    env.persistUserDPI = [](const QString& logicalID, int dpi) {
-        MouseDeviceRepository::shared().setUserDPI(dpi, logicalID);
-    };
     env.clock = &Clock::system();
     env.scheduler = &Scheduler::main();
-    env.publishVirtualButton = [](const QString& logicalID, std::int16_t button, bool isDown) {
-        VirtualButtonInputRuntime::shared().start();
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        VirtualButtonInputRuntime::shared().bus().publish(
-            isDown ? RawInputEvent::buttonDown(logicalID, button, InputSourceKind::hidppStream, now)
-                   : RawInputEvent::buttonUp(logicalID, button, InputSourceKind::hidppStream, now));
-    };
-    env.thumbButtonChanged = publishDivertedThumbButton;
-    env.hasHandler = [](std::int16_t button, const QString& logicalID) {
-        return MouseEventMonitor::shared().hasHandler(button, logicalID);
-    };
-    env.releaseVirtualButtons = [](const QString& logicalID) {
-        VirtualButtonInputRuntime::shared().releaseAll(logicalID);
-    };
-    env.watchActivity = [&rawMonitor](std::uint64_t registryID, std::function<void()> handler) {
-        rawMonitor.watchActivity(registryID, std::move(handler));
-        rawMonitor.installDormantActivityElements(registryID);
-    };
-    env.endActivityWatch = [&rawMonitor](std::uint64_t registryID) {
-        rawMonitor.endActivityWatch(registryID);
-    };
-    env.frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
-    env.passthroughButtons = [](const QString& logicalID, const QString& bundleID) {
-        return AppGestureOverrideStore::shared().passthroughButtons(logicalID, bundleID);
-    };
-    auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
+    static std::optional<ProgramLogitechHost> host; // outlives the runtime
+    host.emplace(rawMonitor);
+    auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env), *host);
     LogitechDeviceRuntime* handle = runtime.get();
     MouseDeviceManager::shared().setHIDPPDeviceWork(handle);
     MouseDeviceHooks deviceHooks;

@@ -4,6 +4,7 @@
 #include "devices/DeviceMaintenanceScheduler.h"
 #include "devices/DivertedControlRelease.h"
 #include "devices/LogitechDeviceProbeService.h"
+#include "devices/LogitechDeviceRuntimeHost.h"
 #include "devices/MouseDevice.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/ProbeSessionCoordinator.h"
@@ -46,31 +47,15 @@ public:
         MouseDeviceDatabase* database = nullptr;
         ReceiverIdentityStore* identities = nullptr;
         CapabilityRegistry* capabilities = nullptr; // refreshed on every change of a device's record
-        // The user's DPI on the device record (by logical id) and the value the device applied for it.
-        std::function<std::optional<int>(const QString& logicalDeviceID)> storedUserDPI;
-        std::function<void(const QString& logicalDeviceID, int dpi)> persistUserDPI;
+        // The value the device applied for the user's DPI.
         AppliedDPIStore* appliedDPIs = nullptr;
         Clock* clock = nullptr;         // monotonic uptime for every deadline
         Scheduler* scheduler = nullptr; // maintenance jobs and reader pauses
         // Runs a blocking HID++ step off the main thread (the global thread pool by default).
         std::function<void(std::function<void()>)> runInBackground;
-        // Diverted buttons reach the gesture engines as virtual buttons of the raw HID stream.
-        std::function<void(const QString& logicalDeviceID, std::int16_t button, bool isDown)>
-            publishVirtualButton;
-        std::function<bool(std::int16_t button, const QString& logicalDeviceID)> hasHandler;
-        std::function<void(const QString& logicalDeviceID)> releaseVirtualButtons;
-        std::function<void(const MouseDevice& device, bool isDown)> thumbButtonChanged;
-        // Per-application passthrough: the frontmost application keeps these buttons native, so
-        // their controls are not diverted while it is in front.
-        std::function<std::optional<QString>()> frontmostBundleID;
-        std::function<std::set<std::int16_t>(const QString& logicalDeviceID, const QString& bundleID)>
-            passthroughButtons;
-        // The dormant-identity watch on the receiver's raw input.
-        std::function<void(std::uint64_t registryID, std::function<void()> handler)> watchActivity;
-        std::function<void(std::uint64_t registryID)> endActivityWatch;
     };
 
-    explicit LogitechDeviceRuntime(Environment environment);
+    LogitechDeviceRuntime(Environment environment, LogitechDeviceRuntimeHost& host);
     ~LogitechDeviceRuntime() override;
     LogitechDeviceRuntime(const LogitechDeviceRuntime&) = delete;
     LogitechDeviceRuntime& operator=(const LogitechDeviceRuntime&) = delete;
@@ -171,6 +156,7 @@ private:
     template <typename T> void inBackground(std::function<T()> work, std::function<void(T)> deliver);
 
     Environment env_;
+    LogitechDeviceRuntimeHost& host_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ProbeSessionCoordinator probes_;
     // Shared with the probes running off the main thread.

@@ -99,36 +99,8 @@ protected:
         env.identities = &receivers;
         env.capabilities = &capabilities;
         env.appliedDPIs = &appliedDPIs;
-        env.storedUserDPI = [this](const QString& logical) -> std::optional<int> {
-            return logical == logicalID ? storedUserDPI : std::nullopt;
-        };
-        env.persistUserDPI = [this](const QString& logical, int dpi) {
-            effect(QStringLiteral("userDPI:%1:%2").arg(logical).arg(dpi));
-        };
         env.clock = &clock;
         env.scheduler = &scheduler;
-        env.publishVirtualButton = [this](const QString& logicalID, std::int16_t button, bool isDown) {
-            effect(QStringLiteral("virtual:%1:%2:%3").arg(logicalID).arg(button).arg(isDown ? "down" : "up"));
-            if (inputChain.publishVirtualButton) inputChain.publishVirtualButton(logicalID, button, isDown);
-        };
-        env.hasHandler = [this](std::int16_t button, const QString& logicalID) {
-            return inputChain.hasHandler ? inputChain.hasHandler(button, logicalID) : smBound;
-        };
-        env.releaseVirtualButtons = [this](const QString& logicalID) {
-            effect("release:" + logicalID);
-            if (inputChain.releaseVirtualButtons) inputChain.releaseVirtualButtons(logicalID);
-        };
-        env.watchActivity = [this](std::uint64_t registryID, std::function<void()> handler) {
-            if (inputChain.watchActivity) inputChain.watchActivity(registryID, std::move(handler));
-        };
-        env.endActivityWatch = [this](std::uint64_t registryID) {
-            if (inputChain.endActivityWatch) inputChain.endActivityWatch(registryID);
-        };
-        env.frontmostBundleID = [this] { return frontmost; };
-        env.passthroughButtons = [this](const QString& logical, const QString& bundleID) {
-            auto found = passthrough.find(logical + "|" + bundleID);
-            return found == passthrough.end() ? std::set<std::int16_t>{} : found->second;
-        };
         env.runInBackground = [this](std::function<void()> work) {
             if (holdBackground) {
                 heldWork.push_back(std::move(work));
@@ -136,7 +108,7 @@ protected:
                 QThreadPool::globalInstance()->start(std::move(work));
             }
         };
-        runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
+        runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env), host);
         // The runtime alone does the device work: no gaming or Bluetooth LE runtime.
         manager->setHIDPPDeviceWork(runtime.get());
         manager->setGamingDeviceWork(nullptr);
@@ -201,6 +173,52 @@ protected:
         }
         return out;
     }
+    // The program around the runtime: each call is an effect, and goes on to the input chain when a
+    // test builds one.
+    class ProgramHost final : public LogitechDeviceRuntimeHost {
+    public:
+        explicit ProgramHost(LogitechRuntimeTest& test) : test_(test) {}
+        std::optional<int> storedUserDPI(const QString& logical) const override {
+            return logical == test_.logicalID ? test_.storedUserDPI : std::nullopt;
+        }
+        void persistUserDPI(const QString& logical, int dpi) override {
+            test_.effect(QStringLiteral("userDPI:%1:%2").arg(logical).arg(dpi));
+        }
+        void publishVirtualButton(const QString& logical, std::int16_t button, bool isDown) override {
+            test_.effect(
+                QStringLiteral("virtual:%1:%2:%3").arg(logical).arg(button).arg(isDown ? "down" : "up"));
+            if (test_.inputChain.publishVirtualButton)
+                test_.inputChain.publishVirtualButton(logical, button, isDown);
+        }
+        bool hasHandler(std::int16_t button, const QString& logical) const override {
+            return test_.inputChain.hasHandler ? test_.inputChain.hasHandler(button, logical) : test_.smBound;
+        }
+        void releaseVirtualButtons(const QString& logical) override {
+            test_.effect("release:" + logical);
+            if (test_.inputChain.releaseVirtualButtons) test_.inputChain.releaseVirtualButtons(logical);
+        }
+        void thumbButtonChanged(const MouseDevice& device, bool isDown) override {
+            test_.effect(
+                QStringLiteral("thumb:%1:%2").arg(device.logicalDeviceID).arg(isDown ? "down" : "up"));
+        }
+        std::optional<QString> frontmostBundleID() const override { return test_.frontmost; }
+        std::set<std::int16_t> passthroughButtons(const QString& logical,
+                                                  const QString& bundleID) const override {
+            auto found = test_.passthrough.find(logical + "|" + bundleID);
+            return found == test_.passthrough.end() ? std::set<std::int16_t>{} : found->second;
+        }
+        void watchActivity(std::uint64_t registryID, std::function<void()> handler) override {
+            if (test_.inputChain.watchActivity)
+                test_.inputChain.watchActivity(registryID, std::move(handler));
+        }
+        void endActivityWatch(std::uint64_t registryID) override {
+            if (test_.inputChain.endActivityWatch) test_.inputChain.endActivityWatch(registryID);
+        }
+
+    private:
+        LogitechRuntimeTest& test_;
+    };
+
     const QString deviceID = "1133:50475:";
     const QString logicalID = "receiver:1133:50475:mx master 3";
 
@@ -217,6 +235,7 @@ protected:
     UserDefaults defaults{dir.path() + "/defaults.json"};
     AppliedDPIStore appliedDPIs{defaults};
     std::optional<int> storedUserDPI;
+    ProgramHost host{*this};
     std::unique_ptr<LogitechDeviceRuntime> runtime;
     QStringList effects;
     bool smBound = false;
