@@ -35,6 +35,7 @@ public:
         MouseDeviceDatabase* database = nullptr;
         MouseDeviceRepository* repository = nullptr;
         NotificationCenter* notifications = nullptr;
+        // The program around the manager and the subsystems' device work; null as said at the setters.
         MouseDeviceManagerHost* host = nullptr;
         HIDPPDeviceWork* hidpp = nullptr;
         GamingDeviceWork* gaming = nullptr;
