@@ -93,28 +93,15 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime) {
     displaysWoke_ = ScopedObserver(NotificationCenter::shared(), Notifications::displaySleepStateDidWake,
                                    [this](const Notification&) { ble_->setDisplayAwake(true); });
 
-    previousHooks_ = manager.hooks();
-    MouseDeviceManager::Hooks deviceHooks = previousHooks_;
-    gseries_->addHooks(deviceHooks);
-    ble_->addHooks(deviceHooks);
-    manager.setHooks(std::move(deviceHooks));
+    manager.setGamingDeviceWork(gseries_.get());
+    manager.setBluetoothDeviceWork(ble_.get());
 }
 
 GamingBluetoothWiring::~GamingBluetoothWiring() {
-    // The manager outlives this object: its hooks must not reach the runtimes after they go.
+    // The manager outlives this object: it must not reach the runtimes after they go.
     auto& manager = MouseDeviceManager::shared();
-    MouseDeviceManager::Hooks deviceHooks = manager.hooks();
-    deviceHooks.refreshWiredGSeriesBinding = previousHooks_.refreshWiredGSeriesBinding;
-    deviceHooks.reevaluateGSeriesCapture = previousHooks_.reevaluateGSeriesCapture;
-    deviceHooks.giveUpGSeriesCapture = previousHooks_.giveUpGSeriesCapture;
-    deviceHooks.releaseDeviceResources = previousHooks_.releaseDeviceResources;
-    deviceHooks.registerBLEStableID = previousHooks_.registerBLEStableID;
-    deviceHooks.unregisterBLEStableID = previousHooks_.unregisterBLEStableID;
-    deviceHooks.refreshBluetoothBatteries = previousHooks_.refreshBluetoothBatteries;
-    deviceHooks.logitechBLEDeviceConnected = previousHooks_.logitechBLEDeviceConnected;
-    deviceHooks.forgetGSeriesDevice = previousHooks_.forgetGSeriesDevice;
-    deviceHooks.retryGSeriesCaptureAfterOnline = previousHooks_.retryGSeriesCaptureAfterOnline;
-    manager.setHooks(std::move(deviceHooks));
+    manager.setGamingDeviceWork(nullptr);
+    manager.setBluetoothDeviceWork(nullptr);
     ble_.reset();
     buttons_.reset();
     gseries_.reset();

@@ -33,7 +33,6 @@ public:
     void handleApplicationLaunchOrQuitForGHub();
 
 private:
-    MouseDeviceManager::Hooks previousHooks_; // given back when this goes
     std::shared_ptr<GSeriesCaptureCommands> commands_;
     std::unique_ptr<GSeriesDeviceRuntime> gseries_;
     std::unique_ptr<GamingButtonRouting> buttons_; // the monitor's way to the runtime's adapter

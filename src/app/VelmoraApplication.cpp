@@ -137,27 +137,36 @@ std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
 }
 
 // What the device manager calls in the rest of the program when mice come and go.
-void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
-    MouseDeviceManager::SystemHooks system;
-    system.loadMappings = [](const MouseDevice& device) { ActionDispatcher::shared().loadMappings(device); };
-    system.unregisterDeviceMappings = [](const QString& id) {
+class ProgramDeviceHost final : public MouseDeviceManagerHost {
+public:
+    explicit ProgramDeviceHost(HIDRawMonitor& rawMonitor) : rawMonitor_(rawMonitor) {}
+    void loadMappings(const MouseDevice& device) override { ActionDispatcher::shared().loadMappings(device); }
+    void unregisterDeviceMappings(const QString& id) override {
         ActionDispatcher::shared().unregisterDeviceMappings(id);
-    };
-    system.cancelComposedSessions = [](const QString& id) {
+    }
+    void cancelComposedSessions(const QString& id) override {
         MouseEventMonitor::shared().cancelComposedSessions(id);
-    };
-    system.resetSessions = [] { MouseEventMonitor::shared().resetSessions(); };
-    system.forceReleaseModifierHolds = [](const QString& reason) {
+    }
+    void resetSessions() override { MouseEventMonitor::shared().resetSessions(); }
+    void forceReleaseModifierHolds(const QString& reason) override {
         ModifierHoldController::shared().forceReleaseAll(reason);
-    };
-    system.releaseVirtualButtons = [](const QString& id) {
+    }
+    void releaseVirtualButtons(const QString& id) override {
         VirtualButtonInputRuntime::shared().releaseAll(id);
-    };
-    system.releaseAllVirtualButtons = [] { VirtualButtonInputRuntime::shared().releaseAll(); };
-    system.acquireRawHIDMonitor = [&rawMonitor] { rawMonitor.acquire(); };
-    system.releaseRawHIDMonitor = [&rawMonitor] { rawMonitor.release(); };
-    system.clearRoutingCache = [&rawMonitor] { rawMonitor.removeAllRoutingSnapshots(); };
-    MouseDeviceManager::shared().setSystemHooks(std::move(system));
+    }
+    void releaseAllVirtualButtons() override { VirtualButtonInputRuntime::shared().releaseAll(); }
+    void acquireRawHIDMonitor() override { rawMonitor_.acquire(); }
+    void releaseRawHIDMonitor() override { rawMonitor_.release(); }
+    void clearRoutingCache() override { rawMonitor_.removeAllRoutingSnapshots(); }
+
+private:
+    HIDRawMonitor& rawMonitor_;
+};
+
+void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
+    static std::optional<ProgramDeviceHost> host; // unwired before the raw monitor goes
+    host.emplace(rawMonitor);
+    MouseDeviceManager::shared().setHost(&*host);
 }
 
 // The wheel-mode action reaches the device through the HID++ runtime.
@@ -172,7 +181,51 @@ private:
     LogitechDeviceRuntime& runtime_;
 };
 
-// The HID++ side of Logitech mice: its steps fill the device manager's hooks, diverted buttons
+// What the HID++ runtime asks of the program: the stored DPI, the input chain, the passthrough
+// buttons and the receiver's raw input.
+class ProgramLogitechHost final : public LogitechDeviceRuntimeHost {
+public:
+    explicit ProgramLogitechHost(HIDRawMonitor& rawMonitor) : rawMonitor_(rawMonitor) {}
+    std::optional<int> storedUserDPI(const QString& logicalID) const override {
+        const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
+        if (!record || !record->userDPI) return std::nullopt;
+        return static_cast<int>(*record->userDPI);
+    }
+    void persistUserDPI(const QString& logicalID, int dpi) override {
+        MouseDeviceRepository::shared().setUserDPI(dpi, logicalID);
+    }
+    void publishVirtualButton(const QString& logicalID, std::int16_t button, bool isDown) override {
+        VirtualButtonInputRuntime::shared().start();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        VirtualButtonInputRuntime::shared().bus().publish(
+            isDown ? RawInputEvent::buttonDown(logicalID, button, InputSourceKind::hidppStream, now)
+                   : RawInputEvent::buttonUp(logicalID, button, InputSourceKind::hidppStream, now));
+    }
+    void thumbButtonChanged(const MouseDevice& device, bool isDown) override {
+        publishDivertedThumbButton(device, isDown);
+    }
+    bool hasHandler(std::int16_t button, const QString& logicalID) const override {
+        return MouseEventMonitor::shared().hasHandler(button, logicalID);
+    }
+    void releaseVirtualButtons(const QString& logicalID) override {
+        VirtualButtonInputRuntime::shared().releaseAll(logicalID);
+    }
+    void watchActivity(std::uint64_t registryID, std::function<void()> handler) override {
+        rawMonitor_.watchActivity(registryID, std::move(handler));
+        rawMonitor_.installDormantActivityElements(registryID);
+    }
+    void endActivityWatch(std::uint64_t registryID) override { rawMonitor_.endActivityWatch(registryID); }
+    std::optional<QString> frontmostBundleID() const override { return AppCoordinator::frontmostBundleID(); }
+    std::set<std::int16_t> passthroughButtons(const QString& logicalID,
+                                              const QString& bundleID) const override {
+        return AppGestureOverrideStore::shared().passthroughButtons(logicalID, bundleID);
+    }
+
+private:
+    HIDRawMonitor& rawMonitor_;
+};
+
+// The HID++ side of Logitech mice: it does the device manager's HID++ work, diverted buttons
 // become virtual buttons, and the wheel-mode action reaches the device.
 std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& rawMonitor) {
     static ReceiverIdentityStore receiverIdentities(UserDefaults::standard());
@@ -184,44 +237,13 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     env.capabilities = &CapabilityRegistry::shared();
     static AppliedDPIStore appliedDPIs(UserDefaults::standard());
     env.appliedDPIs = &appliedDPIs;
-    env.storedUserDPI = [](const QString& logicalID) -> std::optional<int> {
-        const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
-        if (!record || !record->userDPI) return std::nullopt;
-        return static_cast<int>(*record->userDPI);
-    };
-    env.persistUserDPI = [](const QString& logicalID, int dpi) {
-        MouseDeviceRepository::shared().setUserDPI(dpi, logicalID);
-    };
     env.clock = &Clock::system();
     env.scheduler = &Scheduler::main();
-    env.publishVirtualButton = [](const QString& logicalID, std::int16_t button, bool isDown) {
-        VirtualButtonInputRuntime::shared().start();
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        VirtualButtonInputRuntime::shared().bus().publish(
-            isDown ? RawInputEvent::buttonDown(logicalID, button, InputSourceKind::hidppStream, now)
-                   : RawInputEvent::buttonUp(logicalID, button, InputSourceKind::hidppStream, now));
-    };
-    env.thumbButtonChanged = publishDivertedThumbButton;
-    env.hasHandler = [](std::int16_t button, const QString& logicalID) {
-        return MouseEventMonitor::shared().hasHandler(button, logicalID);
-    };
-    env.releaseVirtualButtons = [](const QString& logicalID) {
-        VirtualButtonInputRuntime::shared().releaseAll(logicalID);
-    };
-    env.watchActivity = [&rawMonitor](std::uint64_t registryID, std::function<void()> handler) {
-        rawMonitor.watchActivity(registryID, std::move(handler));
-        rawMonitor.installDormantActivityElements(registryID);
-    };
-    env.endActivityWatch = [&rawMonitor](std::uint64_t registryID) {
-        rawMonitor.endActivityWatch(registryID);
-    };
-    env.frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
-    env.passthroughButtons = [](const QString& logicalID, const QString& bundleID) {
-        return AppGestureOverrideStore::shared().passthroughButtons(logicalID, bundleID);
-    };
-    auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
+    static std::optional<ProgramLogitechHost> host; // outlives the runtime
+    host.emplace(rawMonitor);
+    auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env), *host);
     LogitechDeviceRuntime* handle = runtime.get();
-    MouseDeviceManager::shared().setHooks(runtime->hooks());
+    MouseDeviceManager::shared().setHIDPPDeviceWork(handle);
     static std::optional<RuntimeWheelModeSwitch> wheelSwitch; // unwired before the runtime goes
     wheelSwitch.emplace(*handle);
     WheelModeSwitch::installShared(&*wheelSwitch);
@@ -284,9 +306,11 @@ VelmoraApplication::VelmoraApplication(QApplication& app) : QObject(&app), app_(
 
 VelmoraApplication::~VelmoraApplication() {
     if (!rawMonitor_) return;
-    // The device manager outlives this object: it must not reach the raw monitor after it goes.
+    // The device manager outlives this object: it must not reach the raw monitor or the HID++ runtime
+    // after they go.
     MouseDeviceManager::shared().stop();
-    MouseDeviceManager::shared().setSystemHooks({});
+    MouseDeviceManager::shared().setHost(nullptr);
+    MouseDeviceManager::shared().setHIDPPDeviceWork(nullptr);
     MouseEventMonitor::shared().setButtonDiversion(nullptr);
     WheelModeSwitch::installShared(nullptr);
     HIDRawEventSource::installShared(nullptr);

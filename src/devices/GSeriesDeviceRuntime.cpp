@@ -65,21 +65,12 @@ GSeriesDeviceRuntime::~GSeriesDeviceRuntime() {
     adapter_.reset();
 }
 
-void GSeriesDeviceRuntime::addHooks(MouseDeviceManager::Hooks& hooks) {
-    hooks.refreshWiredGSeriesBinding = [this](const MouseDevice& device, const HIDDevicePtr& hidDevice) {
-        binder_->schedule(device, hidDevice ? hidDevice->usbHostRegistryID().value_or(0) : 0);
-    };
-    hooks.reevaluateGSeriesCapture = [this] {
-        orchestrator_->reevaluate(GSeriesCaptureOrchestrator::Reason::all());
-    };
-    hooks.giveUpGSeriesCapture = [this] { giveUp(); };
-    hooks.forgetGSeriesDevice = [this](const MouseDevice& device) { forgetAfterLinkDrop(device); };
-    hooks.retryGSeriesCaptureAfterOnline = [this](const MouseDevice& device) { retryAfterOnline(device); };
-    auto previous = std::move(hooks.releaseDeviceResources);
-    hooks.releaseDeviceResources = [this, previous](const MouseDevice& device, bool shared) {
-        if (previous) previous(device, shared);
-        deviceReleased(device);
-    };
+void GSeriesDeviceRuntime::refreshWiredBinding(const MouseDevice& device, const HIDDevicePtr& hidDevice) {
+    binder_->schedule(device, hidDevice ? hidDevice->usbHostRegistryID().value_or(0) : 0);
+}
+
+void GSeriesDeviceRuntime::reevaluateCapture() {
+    orchestrator_->reevaluate(GSeriesCaptureOrchestrator::Reason::all());
 }
 
 void GSeriesDeviceRuntime::receiverEndpointsMayHaveChanged() {

@@ -4,6 +4,7 @@
 #include "devices/DeviceMaintenanceScheduler.h"
 #include "devices/DivertedControlRelease.h"
 #include "devices/LogitechDeviceProbeService.h"
+#include "devices/LogitechDeviceRuntimeHost.h"
 #include "devices/MouseDevice.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/ProbeSessionCoordinator.h"
@@ -35,7 +36,7 @@ class Scheduler;
 // slot, keeps the receiver's online monitor armed, reads battery, DPI and wheel support, recovers a
 // device that came back online, and runs the divert readers that turn diverted buttons into virtual
 // buttons. Main thread only; every HID++ step runs off it and its result is dropped when stale.
-class LogitechDeviceRuntime {
+class LogitechDeviceRuntime final : public HIDPPDeviceWork {
 public:
     using ReceiverReadinessState = velmora::ReceiverReadinessState;
     using ModeRefreshTarget = velmora::ModeRefreshTarget;
@@ -46,42 +47,23 @@ public:
         MouseDeviceDatabase* database = nullptr;
         ReceiverIdentityStore* identities = nullptr;
         CapabilityRegistry* capabilities = nullptr; // refreshed on every change of a device's record
-        // The user's DPI on the device record (by logical id) and the value the device applied for it.
-        std::function<std::optional<int>(const QString& logicalDeviceID)> storedUserDPI;
-        std::function<void(const QString& logicalDeviceID, int dpi)> persistUserDPI;
+        // The value the device applied for the user's DPI.
         AppliedDPIStore* appliedDPIs = nullptr;
         Clock* clock = nullptr;         // monotonic uptime for every deadline
         Scheduler* scheduler = nullptr; // maintenance jobs and reader pauses
         // Runs a blocking HID++ step off the main thread (the global thread pool by default).
         std::function<void(std::function<void()>)> runInBackground;
-        // Diverted buttons reach the gesture engines as virtual buttons of the raw HID stream.
-        std::function<void(const QString& logicalDeviceID, std::int16_t button, bool isDown)>
-            publishVirtualButton;
-        std::function<bool(std::int16_t button, const QString& logicalDeviceID)> hasHandler;
-        std::function<void(const QString& logicalDeviceID)> releaseVirtualButtons;
-        std::function<void(const MouseDevice& device, bool isDown)> thumbButtonChanged;
-        // Per-application passthrough: the frontmost application keeps these buttons native, so
-        // their controls are not diverted while it is in front.
-        std::function<std::optional<QString>()> frontmostBundleID;
-        std::function<std::set<std::int16_t>(const QString& logicalDeviceID, const QString& bundleID)>
-            passthroughButtons;
-        // The dormant-identity watch on the receiver's raw input.
-        std::function<void(std::uint64_t registryID, std::function<void()> handler)> watchActivity;
-        std::function<void(std::uint64_t registryID)> endActivityWatch;
     };
 
-    explicit LogitechDeviceRuntime(Environment environment);
-    ~LogitechDeviceRuntime();
+    LogitechDeviceRuntime(Environment environment, LogitechDeviceRuntimeHost& host);
+    ~LogitechDeviceRuntime() override;
     LogitechDeviceRuntime(const LogitechDeviceRuntime&) = delete;
     LogitechDeviceRuntime& operator=(const LogitechDeviceRuntime&) = delete;
 
-    // The device manager's hooks, filled with this runtime's steps.
-    MouseDeviceManager::Hooks hooks();
-
     // Receiver readiness and its maintenance jobs.
-    void seedReceiverReadiness(const QString& deviceID);
-    void resetReceiverReadiness(const QString& deviceID);
-    void refreshReceiverReadiness();
+    void seedReceiverReadiness(const QString& deviceID) override;
+    void resetReceiverReadiness(const QString& deviceID) override;
+    void refreshReceiverReadiness() override;
     void startReceiverIdentityProbe(const MouseDevice& device);
     void handleReceiverIdentityResult(const QString& deviceID, std::uint64_t registryID,
                                       const std::optional<LogitechReceiverIdentity>& identity);
@@ -90,7 +72,7 @@ public:
     void onlineMonitorSetupFinished(const QString& deviceID, const LogitechUSBEndpoint& endpoint,
                                     std::optional<std::uint64_t> generation);
     void onlineMonitorInvalidated(const QString& path, std::uint64_t generation);
-    void refreshReceiverBatteries();
+    void refreshReceiverBatteries() override;
 
     // Online recovery.
     void receiverOnlineEvent(const ReceiverOnlineEvent& event);
@@ -104,7 +86,7 @@ public:
     bool toggleScrollWheelMode(const QString& deviceOrLogicalID);
 
     // Divert readers.
-    void refreshDivertReaders();
+    void refreshDivertReaders() override;
     void stopDivertReader(const QString& deviceID);
     void stopAllDivertReaders();
     bool hasDivertReader(const QString& deviceID) const { return divertReaders_.count(deviceID) > 0; }
@@ -126,9 +108,12 @@ public:
     static std::optional<std::int16_t> buttonNumber(const QString& slot, const MouseDevice& device);
 
     // Lifecycle.
-    void cancelDeviceWork(const QString& deviceID);
-    void forgetReceiverState(const MouseDevice& device);
-    void suspendDeviceWork();
+    void cancelDeviceWork(const QString& deviceID) override;
+    void forgetReceiverState(const MouseDevice& device) override;
+    void suspendDeviceWork() override;
+    void invalidateUSBSessionsOnDeviceChange() override;
+    void updateCapabilities(const MouseDevice& device) override;
+    void resumeDPI(const QString& reason) override;
     void wakeRecovery();
 
     const std::map<QString, ReceiverReadinessState>& readiness() const { return readiness_; }
@@ -178,6 +163,7 @@ private:
     template <typename T> void inBackground(std::function<T()> work, std::function<void(T)> deliver);
 
     Environment env_;
+    LogitechDeviceRuntimeHost& host_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ProbeSessionCoordinator probes_;
     // Shared with the probes running off the main thread.

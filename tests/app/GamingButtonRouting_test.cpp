@@ -42,13 +42,11 @@ protected:
         };
         runtime = std::make_unique<GSeriesDeviceRuntime>(env);
         routing = std::make_unique<GamingButtonRouting>(runtime->adapter(), *rig.monitor);
-        MouseDeviceManager::Hooks hooks = manager->hooks();
-        runtime->addHooks(hooks);
-        manager->setHooks(hooks);
+        manager->setGamingDeviceWork(runtime.get());
         manager->setHIDRuntimeSuspended(false);
     }
     ~GamingButtonRoutingTest() override {
-        manager->setHooks({});
+        manager->setGamingDeviceWork(nullptr);
         routing.reset();
         runtime.reset();
     }
@@ -61,7 +59,7 @@ protected:
         manager->updateConnectedDevice(
             id, [](MouseDevice& d) { d.profile = velmora::testing::simGamingProfile(true); });
         const MouseDevice device = manager->connectedDevices().back();
-        manager->hooks().refreshWiredGSeriesBinding(device, hid);
+        manager->gamingDeviceWork()->refreshWiredBinding(device, hid);
         rig.settle();
         return device;
     }

@@ -14,7 +14,7 @@ using namespace velmora;
 
 namespace {
 
-// The device manager with the gaming-mouse runtime in its hooks, over a simulated wired gaming mouse
+// The device manager with the gaming-mouse runtime doing its gaming work, over a simulated wired gaming mouse
 // behind real path workers, on virtual time with the background work run at once.
 class GSeriesDeviceRuntimeTest : public devicetest::MouseDeviceManagerTest {
 protected:
@@ -37,12 +37,10 @@ protected:
         };
         env.postToMain = [](std::function<void()> work) { work(); };
         runtime = std::make_unique<GSeriesDeviceRuntime>(env);
-        MouseDeviceManager::Hooks hooks = manager->hooks();
-        runtime->addHooks(hooks);
-        manager->setHooks(hooks);
+        manager->setGamingDeviceWork(runtime.get());
         manager->setHIDRuntimeSuspended(false);
     }
-    ~GSeriesDeviceRuntimeTest() override { manager->setHooks({}); }
+    ~GSeriesDeviceRuntimeTest() override { manager->setGamingDeviceWork(nullptr); }
 
     // A wired G502 on USB device 42 whose profile gives a host layout.
     MouseDevice connectMouse() {
@@ -53,7 +51,7 @@ protected:
         manager->updateConnectedDevice(
             id, [](MouseDevice& d) { d.profile = velmora::testing::simGamingProfile(); });
         const MouseDevice device = manager->connectedDevices().back();
-        manager->hooks().refreshWiredGSeriesBinding(device, hid);
+        manager->gamingDeviceWork()->refreshWiredBinding(device, hid);
         scheduler.runDue();
         return device;
     }
@@ -93,13 +91,13 @@ TEST_F(GSeriesDeviceRuntimeTest, AConnectedWiredMouseIsBoundCapturedAndReleasedO
 TEST_F(GSeriesDeviceRuntimeTest, GivingUpRestoresOnboardAndAResumeCapturesAgain) {
     const MouseDevice device = connectMouse();
     ASSERT_EQ(simMouse.mode(), SimGSeriesMouse::host);
-    manager->hooks().giveUpGSeriesCapture();
+    manager->gamingDeviceWork()->giveUp();
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::onboard);
     EXPECT_FALSE(runtime->orchestrator().isActive(device.id));
     EXPECT_FALSE(runtime->adapter().hasLayout(device.logicalDeviceID));
     // Resume: the binding survived, so the pass captures at once.
     manager->setHIDRuntimeSuspended(false);
-    manager->hooks().reevaluateGSeriesCapture();
+    manager->gamingDeviceWork()->reevaluateCapture();
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
 }
 
@@ -109,9 +107,9 @@ TEST_F(GSeriesDeviceRuntimeTest, AResumeDuringTheGiveUpRestoreIsNotUndoneByIt) {
     const MouseDevice device = connectMouse();
     ASSERT_EQ(simMouse.mode(), SimGSeriesMouse::host);
     hold = true;
-    manager->hooks().giveUpGSeriesCapture();
+    manager->gamingDeviceWork()->giveUp();
     manager->setHIDRuntimeSuspended(false);
-    manager->hooks().reevaluateGSeriesCapture();
+    manager->gamingDeviceWork()->reevaluateCapture();
     ASSERT_EQ(held.size(), 1u) << "the capture waits for the restore";
     while (!held.empty()) {
         auto work = std::move(held.back());
@@ -131,7 +129,7 @@ TEST_F(GSeriesDeviceRuntimeTest, AWakeRebindsAndRetriesFast) {
     EXPECT_FALSE(runtime->binder().endpoint(device.id));
     EXPECT_TRUE(retired.isEmpty());
     // The device connects again after the wake: bound and captured anew.
-    manager->hooks().refreshWiredGSeriesBinding(manager->connectedDevices().back(), hid);
+    manager->gamingDeviceWork()->refreshWiredBinding(manager->connectedDevices().back(), hid);
     scheduler.runDue();
     EXPECT_TRUE(runtime->orchestrator().isActive(device.id));
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
@@ -144,12 +142,12 @@ TEST_F(GSeriesDeviceRuntimeTest, TheOnlineRecoveryForgetsTheCaptureAndRetriesItO
     ASSERT_EQ(simMouse.mode(), SimGSeriesMouse::host);
     simMouse.setMode(SimGSeriesMouse::onboard); // what the mouse does when its link drops
 
-    manager->hooks().forgetGSeriesDevice(device);
+    manager->gamingDeviceWork()->forgetAfterLinkDrop(device);
     EXPECT_FALSE(runtime->orchestrator().isActive(device.id));
     EXPECT_FALSE(runtime->adapter().hasLayout(device.logicalDeviceID));
     EXPECT_TRUE(runtime->orchestrator().isHostCandidate(device.id));
 
-    manager->hooks().retryGSeriesCaptureAfterOnline(manager->connectedDevices().back());
+    manager->gamingDeviceWork()->retryAfterOnline(manager->connectedDevices().back());
     ASSERT_TRUE(runtime->orchestrator().hasRetryTask(device.id));
     scheduler.advance(GSeriesCaptureOrchestrator::regularRetryDelays[0] - 0.01);
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::onboard);
@@ -162,6 +160,6 @@ TEST_F(GSeriesDeviceRuntimeTest, TheOnlineRecoveryForgetsTheCaptureAndRetriesItO
 
     // A mouse whose profile gives no host layout gets no retry (nor its log line).
     manager->updateConnectedDevice(device.id, [](MouseDevice& d) { d.profile.reset(); });
-    manager->hooks().retryGSeriesCaptureAfterOnline(manager->connectedDevices().back());
+    manager->gamingDeviceWork()->retryAfterOnline(manager->connectedDevices().back());
     EXPECT_FALSE(runtime->orchestrator().hasRetryTask(device.id));
 }

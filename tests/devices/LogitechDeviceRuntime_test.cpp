@@ -99,36 +99,8 @@ protected:
         env.identities = &receivers;
         env.capabilities = &capabilities;
         env.appliedDPIs = &appliedDPIs;
-        env.storedUserDPI = [this](const QString& logical) -> std::optional<int> {
-            return logical == logicalID ? storedUserDPI : std::nullopt;
-        };
-        env.persistUserDPI = [this](const QString& logical, int dpi) {
-            effect(QStringLiteral("userDPI:%1:%2").arg(logical).arg(dpi));
-        };
         env.clock = &clock;
         env.scheduler = &scheduler;
-        env.publishVirtualButton = [this](const QString& logicalID, std::int16_t button, bool isDown) {
-            effect(QStringLiteral("virtual:%1:%2:%3").arg(logicalID).arg(button).arg(isDown ? "down" : "up"));
-            if (inputChain.publishVirtualButton) inputChain.publishVirtualButton(logicalID, button, isDown);
-        };
-        env.hasHandler = [this](std::int16_t button, const QString& logicalID) {
-            return inputChain.hasHandler ? inputChain.hasHandler(button, logicalID) : smBound;
-        };
-        env.releaseVirtualButtons = [this](const QString& logicalID) {
-            effect("release:" + logicalID);
-            if (inputChain.releaseVirtualButtons) inputChain.releaseVirtualButtons(logicalID);
-        };
-        env.watchActivity = [this](std::uint64_t registryID, std::function<void()> handler) {
-            if (inputChain.watchActivity) inputChain.watchActivity(registryID, std::move(handler));
-        };
-        env.endActivityWatch = [this](std::uint64_t registryID) {
-            if (inputChain.endActivityWatch) inputChain.endActivityWatch(registryID);
-        };
-        env.frontmostBundleID = [this] { return frontmost; };
-        env.passthroughButtons = [this](const QString& logical, const QString& bundleID) {
-            auto found = passthrough.find(logical + "|" + bundleID);
-            return found == passthrough.end() ? std::set<std::int16_t>{} : found->second;
-        };
         env.runInBackground = [this](std::function<void()> work) {
             if (holdBackground) {
                 heldWork.push_back(std::move(work));
@@ -136,11 +108,16 @@ protected:
                 QThreadPool::globalInstance()->start(std::move(work));
             }
         };
-        runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
-        manager->setHooks(runtime->hooks());
+        runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env), host);
+        // The runtime alone does the device work: no gaming or Bluetooth LE runtime.
+        manager->setHIDPPDeviceWork(runtime.get());
+        manager->setGamingDeviceWork(nullptr);
+        manager->setBluetoothDeviceWork(nullptr);
         usbMouse->usbHost = 77;
     }
     ~LogitechRuntimeTest() override {
+        manager->setHIDPPDeviceWork(nullptr);
+        manager->setGamingDeviceWork(nullptr);
         runtime.reset();
         settle();
     }
@@ -196,6 +173,52 @@ protected:
         }
         return out;
     }
+    // The program around the runtime: each call is an effect, and goes on to the input chain when a
+    // test builds one.
+    class ProgramHost final : public LogitechDeviceRuntimeHost {
+    public:
+        explicit ProgramHost(LogitechRuntimeTest& test) : test_(test) {}
+        std::optional<int> storedUserDPI(const QString& logical) const override {
+            return logical == test_.logicalID ? test_.storedUserDPI : std::nullopt;
+        }
+        void persistUserDPI(const QString& logical, int dpi) override {
+            test_.effect(QStringLiteral("userDPI:%1:%2").arg(logical).arg(dpi));
+        }
+        void publishVirtualButton(const QString& logical, std::int16_t button, bool isDown) override {
+            test_.effect(
+                QStringLiteral("virtual:%1:%2:%3").arg(logical).arg(button).arg(isDown ? "down" : "up"));
+            if (test_.inputChain.publishVirtualButton)
+                test_.inputChain.publishVirtualButton(logical, button, isDown);
+        }
+        bool hasHandler(std::int16_t button, const QString& logical) const override {
+            return test_.inputChain.hasHandler ? test_.inputChain.hasHandler(button, logical) : test_.smBound;
+        }
+        void releaseVirtualButtons(const QString& logical) override {
+            test_.effect("release:" + logical);
+            if (test_.inputChain.releaseVirtualButtons) test_.inputChain.releaseVirtualButtons(logical);
+        }
+        void thumbButtonChanged(const MouseDevice& device, bool isDown) override {
+            test_.effect(
+                QStringLiteral("thumb:%1:%2").arg(device.logicalDeviceID).arg(isDown ? "down" : "up"));
+        }
+        std::optional<QString> frontmostBundleID() const override { return test_.frontmost; }
+        std::set<std::int16_t> passthroughButtons(const QString& logical,
+                                                  const QString& bundleID) const override {
+            auto found = test_.passthrough.find(logical + "|" + bundleID);
+            return found == test_.passthrough.end() ? std::set<std::int16_t>{} : found->second;
+        }
+        void watchActivity(std::uint64_t registryID, std::function<void()> handler) override {
+            if (test_.inputChain.watchActivity)
+                test_.inputChain.watchActivity(registryID, std::move(handler));
+        }
+        void endActivityWatch(std::uint64_t registryID) override {
+            if (test_.inputChain.endActivityWatch) test_.inputChain.endActivityWatch(registryID);
+        }
+
+    private:
+        LogitechRuntimeTest& test_;
+    };
+
     const QString deviceID = "1133:50475:";
     const QString logicalID = "receiver:1133:50475:mx master 3";
 
@@ -212,6 +235,7 @@ protected:
     UserDefaults defaults{dir.path() + "/defaults.json"};
     AppliedDPIStore appliedDPIs{defaults};
     std::optional<int> storedUserDPI;
+    ProgramHost host{*this};
     std::unique_ptr<LogitechDeviceRuntime> runtime;
     QStringList effects;
     bool smBound = false;
@@ -240,6 +264,16 @@ int effectIndex(const QStringList& list, const QString& prefix) {
 }
 
 } // namespace
+
+// The connection itself records what the mouse's record shows: a Bluetooth LE mouse, which no receiver
+// step ever reaches, has its snapshot from the moment it connects.
+TEST_F(LogitechRuntimeTest, AConnectedMouseHasItsCapabilitiesFromTheConnection) {
+    manager->deviceConnected(mouse(0x046D, 0xB025, "MX Anywhere 3", 11, "F0-11-22-33-44-55", "Bluetooth"));
+    ASSERT_EQ(manager->connectedDevices().size(), 1u);
+    const MouseDevice& ble = manager->connectedDevices().front();
+    ASSERT_EQ(ble.transportTypeRaw, "ble");
+    EXPECT_TRUE(capabilities.capabilities(ble.logicalDeviceID).count(DeviceCapability::bleBattery));
+}
 
 TEST_F(LogitechRuntimeTest, FromPlugToUnplug) {
     // Plug: identity, bind, online monitor, then the reader, battery and DPI.
@@ -665,7 +699,9 @@ private:
 // The program's input chain behind the runtime: the raw HID monitor over the same simulated HID manager,
 // the virtual-button runtime, the mouse event monitor and the action dispatcher over the fixture's
 // store, all wired as the application wires them, on the fixture's virtual time.
-class LogitechInputChainTest : public LogitechRuntimeTest, private HIDRawMonitorOutputs {
+class LogitechInputChainTest : public LogitechRuntimeTest,
+                               private HIDRawMonitorOutputs,
+                               private MouseDeviceManagerHost {
 protected:
     LogitechInputChainTest() {
         SettingsStore::shared().setSessionDiagnosticsEnabled(true); // the dispatcher's traces
@@ -673,20 +709,7 @@ protected:
         AppLog::shared().trace(QStringLiteral("Test"), traceMarker);
         monitor.setAppOverrideLookup(&overrides);
 
-        MouseDeviceManager::SystemHooks system;
-        system.loadMappings = [this](const MouseDevice& device) { dispatcher.loadMappings(device); };
-        system.unregisterDeviceMappings = [this](const QString& id) {
-            dispatcher.unregisterDeviceMappings(id);
-        };
-        system.cancelComposedSessions = [this](const QString& id) { monitor.cancelComposedSessions(id); };
-        system.resetSessions = [this] { monitor.resetSessions(); };
-        system.forceReleaseModifierHolds = [this](const QString& reason) { holds.forceReleaseAll(reason); };
-        system.releaseVirtualButtons = [this](const QString& id) { virtualButtons.releaseAll(id); };
-        system.releaseAllVirtualButtons = [this] { virtualButtons.releaseAll(); };
-        system.acquireRawHIDMonitor = [this] { rawMonitor.acquire(); };
-        system.releaseRawHIDMonitor = [this] { rawMonitor.release(); };
-        system.clearRoutingCache = [this] { rawMonitor.removeAllRoutingSnapshots(); };
-        manager->setSystemHooks(std::move(system));
+        manager->setHost(this);
 
         inputChain.publishVirtualButton = [this](const QString& logical, std::int16_t button, bool isDown) {
             virtualButtons.start();
@@ -716,7 +739,7 @@ protected:
         // Nothing below may reach the chain once it goes.
         runtime.reset();
         manager->stop();
-        manager->setSystemHooks({});
+        manager->setHost(nullptr);
         inputChain = {};
         settle();
         SettingsStore::shared().setSessionDiagnosticsEnabled(false);
@@ -764,6 +787,18 @@ protected:
     void scrollHint(const QString&, std::optional<bool>) override {}
     void publishVirtualButton(const RawInputEvent& event) override { virtualButtons.bus().publish(event); }
     void startVirtualButtons() override { virtualButtons.start(); }
+
+    // MouseDeviceManagerHost, as the program answers it.
+    void loadMappings(const MouseDevice& device) override { dispatcher.loadMappings(device); }
+    void unregisterDeviceMappings(const QString& id) override { dispatcher.unregisterDeviceMappings(id); }
+    void cancelComposedSessions(const QString& id) override { monitor.cancelComposedSessions(id); }
+    void resetSessions() override { monitor.resetSessions(); }
+    void forceReleaseModifierHolds(const QString& reason) override { holds.forceReleaseAll(reason); }
+    void releaseVirtualButtons(const QString& id) override { virtualButtons.releaseAll(id); }
+    void releaseAllVirtualButtons() override { virtualButtons.releaseAll(); }
+    void acquireRawHIDMonitor() override { rawMonitor.acquire(); }
+    void releaseRawHIDMonitor() override { rawMonitor.release(); }
+    void clearRoutingCache() override { rawMonitor.removeAllRoutingSnapshots(); }
 
     QString traceMarker;
     StoreContext& context = persistence.viewContext();
@@ -900,14 +935,29 @@ TEST_F(LogitechInputChainTest, ADivertedButtonRunsItsStoredMappingOnce) {
     EXPECT_EQ(dispatcherTraces().filter(id).filter(QRegularExpression("^execute_")).size(), 2);
 }
 
+// The gaming-mouse steps the online recovery takes, as effects; the manager's other gaming steps are
+// not watched here.
+class LogitechRuntimeGamingSteps final : public GamingDeviceWork {
+public:
+    explicit LogitechRuntimeGamingSteps(std::function<void(const QString&)> effect)
+        : effect_(std::move(effect)) {}
+    void forgetAfterLinkDrop(const MouseDevice& d) override { effect_("forgetGSeries:" + d.id); }
+    void retryAfterOnline(const MouseDevice& d) override { effect_("retryGSeries:" + d.id); }
+    void refreshWiredBinding(const MouseDevice&, const HIDDevicePtr&) override {}
+    void reevaluateCapture() override {}
+    void deviceReleased(const MouseDevice&) override {}
+    void giveUp() override {}
+
+private:
+    std::function<void(const QString&)> effect_;
+};
+
 // The gaming-mouse steps of the online recovery: the capture state is forgotten at the event, and the
 // capture retry comes only after the recovery's steps went through, before it is done; a recovery that
 // turns stale retries nothing.
 TEST_F(LogitechRuntimeTest, TheOnlineRecoveryForgetsTheGamingCaptureAndRetriesItAfterItsSteps) {
-    MouseDeviceManager::Hooks hooks = runtime->hooks();
-    hooks.forgetGSeriesDevice = [this](const MouseDevice& d) { effect("forgetGSeries:" + d.id); };
-    hooks.retryGSeriesCaptureAfterOnline = [this](const MouseDevice& d) { effect("retryGSeries:" + d.id); };
-    manager->setHooks(hooks);
+    LogitechRuntimeGamingSteps gaming([this](const QString& text) { effect(text); });
+    manager->setGamingDeviceWork(&gaming);
     plug();
 
     int from = static_cast<int>(effects.size());

@@ -383,9 +383,10 @@ TEST_F(BluezManagerFixture, ABlueZMouseReachesTheManagerWithItsLinkAndBattery) {
     env.capabilities = &capabilities;
     env.channel = {nullptr, &nodes, &scheduler, &waitClock, {}};
     BLEMouseRuntime ble(env);
-    MouseDeviceManager::Hooks hooks;
-    ble.addHooks(hooks);
-    manager->setHooks(hooks);
+    // The Bluetooth LE runtime alone does the device work.
+    manager->setHIDPPDeviceWork(nullptr);
+    manager->setGamingDeviceWork(nullptr);
+    manager->setBluetoothDeviceWork(&ble);
 
     // The HID layer announces the mouse BlueZ connected.
     manager->deviceConnected(
@@ -411,7 +412,7 @@ TEST_F(BluezManagerFixture, ABlueZMouseReachesTheManagerWithItsLinkAndBattery) {
     // The mouse goes: its link registration and keys go with it.
     manager->deviceDisconnected(mouse.id);
     EXPECT_FALSE(ble.devices()->isRegistered(mouse.id));
-    manager->setHooks({});
+    manager->setBluetoothDeviceWork(nullptr);
 }
 
 #include "BluezDeviceDirectory_test.moc"
