@@ -4,18 +4,14 @@
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/HorizontalScrollTriggerTable.h"
 #include "actions/ModifierHoldAction.h"
-#include "actions/MouseDeviceHooks.h"
 #include "actions/SystemSettingAction.h"
 #include "core/AppLog.h"
 #include "core/MainThread.h"
 #include "core/MasterSwitch.h"
 #include "core/NotificationCenter.h"
 #include "core/PersistenceController.h"
-#include "devices/MouseDeviceManager.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
-#include "platform/Platform.h"
-#include "platform/Workspace.h"
 
 #include <tuple>
 
@@ -23,21 +19,13 @@ namespace velmora {
 
 namespace {
 
-// The program's: the platform's workspace, the shared device manager and the installed wheel switch.
-class ProgramDispatcherHost final : public ActionDispatcherHost {
-public:
-    std::optional<QString> frontmostBundleID() const override {
-        Workspace* workspace = Platform::current().workspace.get();
-        return workspace ? workspace->frontmostBundleID() : std::nullopt;
-    }
-    std::vector<MouseDevice> connectedDevices() const override {
-        return MouseDeviceManager::shared().connectedDevices();
-    }
-    bool toggleScrollWheelMode(const QString& deviceID) override {
-        const auto& toggle = MouseDeviceHooks::shared().toggleScrollWheelMode;
-        return toggle && toggle(deviceID);
-    }
-};
+ActionDispatcherHost* sharedDispatcherHost = nullptr;
+
+ActionDispatcherHost& installedDispatcherHost() {
+    if (!sharedDispatcherHost)
+        qFatal("ActionDispatcher::shared() used before the program installed its host");
+    return *sharedDispatcherHost;
+}
 
 class StandaloneDispatcherHost final : public ActionDispatcherHost {
 public:
@@ -78,9 +66,12 @@ ActionDispatcher::~ActionDispatcher() {
 }
 
 ActionDispatcher& ActionDispatcher::shared() {
-    static ProgramDispatcherHost programHost;
-    static ActionDispatcher dispatcher(dispatcherProgramEnvironment(), programHost);
+    static ActionDispatcher dispatcher(dispatcherProgramEnvironment(), installedDispatcherHost());
     return dispatcher;
+}
+
+void ActionDispatcher::installSharedHost(ActionDispatcherHost& host) {
+    sharedDispatcherHost = &host;
 }
 
 ActionDispatcherHost& ActionDispatcherHost::standalone() {

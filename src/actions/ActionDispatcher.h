@@ -70,8 +70,11 @@ public:
     ActionDispatcher(const ActionDispatcher&) = delete;
     ActionDispatcher& operator=(const ActionDispatcher&) = delete;
 
-    // Over the shared store, overrides, monitor, holds, master switch and the platform's workspace.
+    // The program's, built on first use over the shared store, overrides, monitor, holds and master
+    // switch, and the host installed before; using it before the program installed its host is a
+    // fatal error.
     static ActionDispatcher& shared();
+    static void installSharedHost(ActionDispatcherHost& host);
 
     // --- Loading.
     // Rebuilds everything: connected mice, keyboard mappings, stubs; starts following override changes.

@@ -2,7 +2,7 @@
 
 #include "actions/ActionError.h"
 #include "actions/ActionJson.h"
-#include "actions/MouseDeviceHooks.h"
+#include "actions/WheelModeSwitch.h"
 #include "core/AppLog.h"
 
 #include <QCoreApplication>
@@ -27,14 +27,12 @@ QString ScrollWheelModeAction::displayName() const {
 QCoro::Task<void> ScrollWheelModeAction::execute() const {
     // Run directly (not through the dispatcher, which knows the mapping's device), only an explicit
     // target can be switched; without one nothing can take effect: the run fails and the log says why.
-    const auto& toggle = MouseDeviceHooks::shared().toggleScrollWheelMode;
-    if (!targetDeviceID || !toggle) {
-        logWarning(
-            QStringLiteral("Scroll wheel mode not switched: ") +
-            (targetDeviceID ? QStringLiteral("no device manager") : QStringLiteral("no target device")));
+    if (!targetDeviceID) {
+        logWarning(QStringLiteral("Scroll wheel mode not switched: no target device"));
         return refuse(ActionError::invalidAction());
     }
-    if (!toggle(*targetDeviceID)) return refuse(ActionError::invalidAction());
+    if (!WheelModeSwitch::shared().toggleScrollWheelMode(*targetDeviceID))
+        return refuse(ActionError::invalidAction());
     return nothing();
 }
 

@@ -7,8 +7,9 @@
 
 namespace velmora {
 
-// Toggles a mouse's wheel mode through MouseDeviceHooks: the dispatcher passes the mapping's device,
-// execute() alone its explicit target. JSON: {"targetDeviceID": "..."} or "{}" (the mapping's own device).
+// Toggles a mouse's wheel mode through the shared WheelModeSwitch: the dispatcher passes the mapping's
+// device, execute() alone its explicit target. JSON: {"targetDeviceID": "..."} or "{}" (the mapping's own
+// device).
 class ScrollWheelModeAction final : public ActionExecutable {
 public:
     explicit ScrollWheelModeAction(std::optional<QString> targetDeviceID = std::nullopt)

@@ -2,7 +2,7 @@
 
 #include "actions/ActionError.h"
 #include "actions/ActionJson.h"
-#include "actions/InputSourceHooks.h"
+#include "actions/InputSourceCatalog.h"
 
 #include <QCoreApplication>
 
@@ -12,24 +12,24 @@ namespace velmora {
 
 namespace {
 QCoro::Task<void> run(QString sourceID) {
-    SwitchInputSourceAction::switchTo(sourceID, InputSourceHooks::shared());
+    SwitchInputSourceAction::switchTo(sourceID, InputSourceCatalog::shared());
     co_return;
 }
 } // namespace
 
-QString SwitchInputSourceAction::sourceName(const QString& sourceID, const InputSourceHooks& hooks) {
-    for (const auto& source : hooks.installedSources())
+QString SwitchInputSourceAction::sourceName(const QString& sourceID, const InputSourceCatalog& catalog) {
+    for (const auto& source : catalog.installedSources())
         if (source.id == sourceID) return source.name;
     return QCoreApplication::translate("SwitchInputSourceAction", "Unknown input source");
 }
 
-void SwitchInputSourceAction::switchTo(const QString& sourceID, const InputSourceHooks& hooks) {
-    if (!hooks.switchToSource(sourceID)) throw ActionError::inputSourceNotFound();
+void SwitchInputSourceAction::switchTo(const QString& sourceID, InputSourceCatalog& catalog) {
+    if (!catalog.switchToSource(sourceID)) throw ActionError::inputSourceNotFound();
 }
 
 QString SwitchInputSourceAction::displayName() const {
     return QCoreApplication::translate("SwitchInputSourceAction", "Switch to %1")
-        .arg(sourceName(sourceID, InputSourceHooks::shared()));
+        .arg(sourceName(sourceID, InputSourceCatalog::shared()));
 }
 
 QCoro::Task<void> SwitchInputSourceAction::execute() const {
@@ -37,7 +37,7 @@ QCoro::Task<void> SwitchInputSourceAction::execute() const {
 }
 
 bool SwitchInputSourceAction::isValid() const {
-    const auto sources = InputSourceHooks::shared().installedSources();
+    const auto sources = InputSourceCatalog::shared().installedSources();
     return std::any_of(sources.begin(), sources.end(),
                        [&](const auto& source) { return source.id == sourceID; });
 }

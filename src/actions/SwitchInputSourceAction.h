@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-struct InputSourceHooks;
+class InputSourceCatalog;
 
-// Selects a keyboard input source through the input-source service. JSON: {"sourceID": "..."}.
+// Selects a keyboard input source through the shared input-source catalog. JSON: {"sourceID": "..."}.
 class SwitchInputSourceAction final : public ActionExecutable {
 public:
     explicit SwitchInputSourceAction(QString sourceID) : sourceID(std::move(sourceID)) {}
@@ -27,8 +27,8 @@ public:
     static std::shared_ptr<SwitchInputSourceAction> fromJSONString(const QString& json);
 
     // Name of the first installed source with the id, else the localized "Unknown input source".
-    static QString sourceName(const QString& sourceID, const InputSourceHooks& hooks);
-    static void switchTo(const QString& sourceID, const InputSourceHooks& hooks);
+    static QString sourceName(const QString& sourceID, const InputSourceCatalog& catalog);
+    static void switchTo(const QString& sourceID, InputSourceCatalog& catalog);
 };
 
 } // namespace velmora

@@ -1,8 +1,9 @@
 #include "app/AppBootstrapper.h"
 
 #include "app/AppCoordinator.h"
-#include "app/AppRuntimeHooks.h"
+#include "app/AppRuntime.h"
 #include "core/AppLog.h"
+#include "core/HookCall.h"
 #include "core/MainThread.h"
 #include "core/MasterSwitch.h"
 #include "core/Notifications.h"
@@ -23,16 +24,15 @@ AppBootstrapper::~AppBootstrapper() {
     stop();
 }
 
-AppBootstrapper::Steps AppBootstrapper::makeDefaultSteps(AppCoordinator& coordinator,
-                                                         const AppRuntimeHooks& hooks,
-                                                         SettingsStore& settings, DefaultServices services) {
+AppBootstrapper::Steps AppBootstrapper::makeDefaultSteps(AppCoordinator& coordinator, SettingsStore& settings,
+                                                         DefaultServices services) {
     Steps steps;
     steps.startPermissions = std::move(services.startPermissions);
     steps.startMasterSwitch = [&coordinator] { coordinator.masterSwitch().refresh(); };
     steps.startOnboardingCoordinator = std::move(services.startOnboardingCoordinator);
-    steps.initializeSettings = [&settings, suggest = hooks.inputSources.suggestedDefaultSourceID] {
-        if (!settings.defaultSourceID().isEmpty() || !suggest) return;
-        settings.setDefaultSourceID(suggest());
+    steps.initializeSettings = [&settings, &inputSources = coordinator.runtime().inputSources] {
+        if (!settings.defaultSourceID().isEmpty()) return;
+        settings.setDefaultSourceID(inputSources.suggestedDefaultSourceID());
     };
     steps.startRuntime = [&coordinator] { coordinator.start(); };
     steps.stopRuntime = [&coordinator] { coordinator.stop(); };

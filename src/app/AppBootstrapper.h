@@ -14,7 +14,6 @@ class AppCoordinator;
 class Scheduler;
 class SettingsStore;
 class SystemSleep;
-struct AppRuntimeHooks;
 
 // Brings the program's services up once per process in a fixed order and installs the observers
 // that feed system sleep, wake and device hot-plug into the runtime. The order is data: each step
@@ -43,7 +42,7 @@ public:
         std::function<void()> startSelectionMonitor;
     };
 
-    // Services the default steps need besides the coordinator and its hooks.
+    // Services the default steps need besides the coordinator and its runtime.
     struct DefaultServices {
         std::function<void()> startPermissions;
         std::function<void()> startOnboardingCoordinator;
@@ -54,9 +53,9 @@ public:
                     NotificationCenter& appCenter, Scheduler& scheduler, QObject* parent = nullptr);
     ~AppBootstrapper() override;
 
-    // The steps over the coordinator, its hooks and the settings.
-    static Steps makeDefaultSteps(AppCoordinator& coordinator, const AppRuntimeHooks& hooks,
-                                  SettingsStore& settings, DefaultServices services);
+    // The steps over the coordinator, its runtime and the settings.
+    static Steps makeDefaultSteps(AppCoordinator& coordinator, SettingsStore& settings,
+                                  DefaultServices services);
 
     // Runs the start sequence once; later calls return at once.
     void start();

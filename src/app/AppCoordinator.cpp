@@ -16,17 +16,17 @@ std::mutex AppCoordinator::frontmostLock_;
 std::optional<QString> AppCoordinator::frontmostBundleID_;
 
 namespace {
-AppRuntimeHooks& sharedCoordinatorHooks() {
-    static AppRuntimeHooks hooks;
-    return hooks;
+std::optional<AppRuntime>& sharedCoordinatorRuntime() {
+    static std::optional<AppRuntime> runtime;
+    return runtime;
 }
 } // namespace
 
 AppCoordinator::AppCoordinator(PermissionManager& permissions, SettingsStore& settings,
-                               MasterSwitch& masterSwitch, AppRuntimeHooks hooks, const Clock& clock,
+                               MasterSwitch& masterSwitch, AppRuntime runtime, const Clock& clock,
                                Scheduler& scheduler, QString ownBundleID, QObject* parent)
     : QObject(parent), permissions_(permissions), settings_(settings), masterSwitch_(masterSwitch),
-      hooks_(std::move(hooks)), clock_(clock), scheduler_(scheduler), ownBundleID_(std::move(ownBundleID)),
+      runtime_(runtime), clock_(clock), scheduler_(scheduler), ownBundleID_(std::move(ownBundleID)),
       lifecycleSupervisor_(clock, maxLifecycleEvents) {}
 
 AppCoordinator::~AppCoordinator() {
@@ -35,14 +35,17 @@ AppCoordinator::~AppCoordinator() {
 }
 
 AppCoordinator& AppCoordinator::shared() {
-    static AppCoordinator* coordinator =
-        new AppCoordinator(PermissionManager::shared(), SettingsStore::shared(), MasterSwitch::shared(),
-                           sharedCoordinatorHooks(), Clock::system(), Scheduler::main());
+    static AppCoordinator* coordinator = [] {
+        const auto& runtime = sharedCoordinatorRuntime();
+        if (!runtime) qFatal("AppCoordinator::shared() used before the program installed its runtime");
+        return new AppCoordinator(PermissionManager::shared(), SettingsStore::shared(),
+                                  MasterSwitch::shared(), *runtime, Clock::system(), Scheduler::main());
+    }();
     return *coordinator;
 }
 
-void AppCoordinator::installSharedHooks(AppRuntimeHooks hooks) {
-    sharedCoordinatorHooks() = std::move(hooks);
+void AppCoordinator::installSharedRuntime(AppRuntime runtime) {
+    sharedCoordinatorRuntime().emplace(runtime);
 }
 
 // MARK: start and stop
@@ -58,21 +61,20 @@ void AppCoordinator::start() {
         if (self) self->recoverAfterWake(QStringLiteral("system_did_wake"), false);
     };
     setupSubscriptions();
-    const auto frontmost =
-        askHook<std::optional<RunningApplication>>(hooks_.workspace.frontmostApplication, std::nullopt);
+    const auto frontmost = runtime_.workspace.frontmostApplication();
     setFrontmost(frontmost ? frontmost->bundleID : std::nullopt);
-    callHook(hooks_.scrollOverrides.start);
+    runtime_.scrollOverrides.start();
     applyRuntimeState(true);
 }
 
 void AppCoordinator::stop() {
     if (!hasStarted_) return;
     hasStarted_ = false;
-    callHook(hooks_.inputSources.detachBrowser);
-    callHook(hooks_.smoothScroll.stop);
+    runtime_.inputSources.detachBrowser();
+    runtime_.smoothScroll.stop();
     stopSpecialKeysIfRunning();
-    callHook(hooks_.scrollOverrides.stopObserving);
-    callHook(hooks_.mouseMonitor.stop);
+    runtime_.scrollOverrides.stopObserving();
+    runtime_.mouseMonitor.stop();
     for (auto& connection : connections_)
         disconnect(connection);
     connections_.clear();
@@ -105,8 +107,8 @@ void AppCoordinator::onInputMonitoringChanged(bool granted) {
     if (!hasStarted_ || granted == lastInputMonitoring_) return;
     lastInputMonitoring_ = granted;
     if (!granted) {
-        callHook(hooks_.mouseMonitor.resetSessions);
-        callHook(hooks_.modifiers.forceReleaseAll, QStringLiteral("input_monitoring_disabled"));
+        runtime_.mouseMonitor.resetSessions();
+        runtime_.modifiers.forceReleaseAll(QStringLiteral("input_monitoring_disabled"));
     }
     applyRuntimeState(true);
 }
@@ -115,9 +117,9 @@ void AppCoordinator::onMasterSwitchChanged(bool on) {
     if (!hasStarted_ || on == lastMasterSwitch_) return;
     lastMasterSwitch_ = on;
     if (!on) {
-        callHook(hooks_.mouseMonitor.resetSessions);
-        callHook(hooks_.mouseMonitor.replayRetainedComposedPresses);
-        callHook(hooks_.modifiers.forceReleaseAll, QStringLiteral("feature_disabled"));
+        runtime_.mouseMonitor.resetSessions();
+        runtime_.mouseMonitor.replayRetainedComposedPresses();
+        runtime_.modifiers.forceReleaseAll(QStringLiteral("feature_disabled"));
     }
     applyRuntimeState(true);
 }
@@ -130,23 +132,26 @@ void AppCoordinator::applyRuntimeState(bool refreshDevices) {
     reevaluateSmoothScroll();
     if (shouldApplyPointerSpeed()) applyPointerSpeed();
     applyInputSourceRules();
-    callHook(accessibility ? hooks_.mouseMonitor.start : hooks_.mouseMonitor.stop);
+    if (accessibility)
+        runtime_.mouseMonitor.start();
+    else
+        runtime_.mouseMonitor.stop();
     if (refreshDevices) {
-        callHook(hooks_.deviceManager.setInputMonitoringEnabled, inputMonitoring);
-        callHook(hooks_.deviceManager.refreshHIDRuntime);
+        runtime_.deviceManager.setInputMonitoringEnabled(inputMonitoring);
+        runtime_.deviceManager.refreshHIDRuntime();
     }
-    const bool specialKeysStarted = askHook<bool>(hooks_.specialKeys.isStarted, false);
-    if (inputMonitoring && !specialKeysStarted) callHook(hooks_.specialKeys.start);
-    if (!inputMonitoring && specialKeysStarted) callHook(hooks_.specialKeys.stop);
+    const bool specialKeysStarted = runtime_.specialKeys.isStarted();
+    if (inputMonitoring && !specialKeysStarted) runtime_.specialKeys.start();
+    if (!inputMonitoring && specialKeysStarted) runtime_.specialKeys.stop();
 }
 
 bool AppCoordinator::shouldRunSmoothScroll() const {
     if (!masterSwitchOn() || !accessibilityGranted()) return false;
     if (settings_.smoothScroll()) return true;
     if (settings_.reverseScrollVertical() || settings_.reverseScrollHorizontal()) return true;
-    if (askHook<bool>(hooks_.scrollOverrides.hasEnabledOverride, false)) return true;
-    if (askHook<bool>(hooks_.smoothScroll.hasHorizontalScrollHandlers, false)) return true;
-    return askHook<bool>(hooks_.mouseMonitor.containsWheelPrimaryMappings, false);
+    if (runtime_.scrollOverrides.hasEnabledOverride()) return true;
+    if (runtime_.smoothScroll.hasHorizontalScrollHandlers()) return true;
+    return runtime_.mouseMonitor.containsWheelPrimaryMappings();
 }
 
 bool AppCoordinator::shouldApplyPointerSpeed() const {
@@ -154,33 +159,32 @@ bool AppCoordinator::shouldApplyPointerSpeed() const {
 }
 
 void AppCoordinator::applyPointerSpeed() {
-    callHook(hooks_.deviceManager.applyPointerSpeed);
+    runtime_.deviceManager.applyPointerSpeed();
 }
 
 void AppCoordinator::applyInputSourceRules() {
     if (!masterSwitchOn() || !settings_.automaticInputSourceSwitching()) {
-        callHook(hooks_.inputSources.detachBrowser);
+        runtime_.inputSources.detachBrowser();
         return;
     }
-    switchInputSourceFor(
-        askHook<std::optional<RunningApplication>>(hooks_.workspace.frontmostApplication, std::nullopt));
+    switchInputSourceFor(runtime_.workspace.frontmostApplication());
 }
 
 // The shared tail of the rules: a known browser waits for its context, anything else switches now.
 void AppCoordinator::switchInputSourceFor(const std::optional<RunningApplication>& application) {
     if (!application || !application->bundleID) {
-        callHook(hooks_.inputSources.detachBrowser);
+        runtime_.inputSources.detachBrowser();
         return;
     }
     const QString bundleID = *application->bundleID;
     const bool accessibility = accessibilityGranted();
-    if (accessibility && askHook<bool>(hooks_.inputSources.isSupportedBrowser, false, bundleID)) {
-        callHook(hooks_.inputSources.attachBrowser, bundleID, application->pid);
+    if (accessibility && runtime_.inputSources.isSupportedBrowser(bundleID)) {
+        runtime_.inputSources.attachBrowser(bundleID, application->pid);
         return;
     }
-    callHook(hooks_.inputSources.detachBrowser);
-    callHook(hooks_.inputSources.applyAutomaticSwitch, bundleID, settings_.defaultSourceID(), accessibility,
-             QVariant());
+    runtime_.inputSources.detachBrowser();
+    runtime_.inputSources.applyAutomaticSwitch(bundleID, settings_.defaultSourceID(), accessibility,
+                                               QVariant());
 }
 
 void AppCoordinator::scheduleSmoothScrollReevaluation() {
@@ -191,11 +195,14 @@ void AppCoordinator::scheduleSmoothScrollReevaluation() {
 }
 
 void AppCoordinator::reevaluateSmoothScroll() {
-    callHook(shouldRunSmoothScroll() ? hooks_.smoothScroll.start : hooks_.smoothScroll.stop);
+    if (shouldRunSmoothScroll())
+        runtime_.smoothScroll.start();
+    else
+        runtime_.smoothScroll.stop();
 }
 
 void AppCoordinator::stopSpecialKeysIfRunning() {
-    if (askHook<bool>(hooks_.specialKeys.isStarted, false)) callHook(hooks_.specialKeys.stop);
+    if (runtime_.specialKeys.isStarted()) runtime_.specialKeys.stop();
 }
 
 // MARK: workspace notices
@@ -205,9 +212,8 @@ void AppCoordinator::applicationDidActivate(const std::optional<RunningApplicati
     const std::optional<QString> bundleID = application ? application->bundleID : std::nullopt;
     setFrontmost(bundleID);
     reevaluateSmoothScroll();
-    const bool smoothingHere =
-        askHook<bool>(hooks_.scrollOverrides.isSmoothScrollEnabled, false, bundleID.value_or(QString()));
-    if (!smoothingHere || !masterSwitchOn()) callHook(hooks_.smoothScroll.stopDisplayLink);
+    const bool smoothingHere = runtime_.scrollOverrides.isSmoothScrollEnabled(bundleID.value_or(QString()));
+    if (!smoothingHere || !masterSwitchOn()) runtime_.smoothScroll.stopDisplayLink();
 
     // Only the last of several quick activations reaches the divert readers and input sources.
     scheduler_.cancel(activationTimer_);
@@ -219,9 +225,9 @@ void AppCoordinator::applicationDidActivate(const std::optional<RunningApplicati
 
 void AppCoordinator::afterActivationDebounce(const std::optional<RunningApplication>& application) {
     activationTimer_ = 0;
-    callHook(hooks_.deviceManager.refreshDivertReaders);
+    runtime_.deviceManager.refreshDivertReaders();
     if (!masterSwitchOn() || !settings_.automaticInputSourceSwitching()) {
-        callHook(hooks_.inputSources.detachBrowser);
+        runtime_.inputSources.detachBrowser();
         return;
     }
     switchInputSourceFor(application);
@@ -229,7 +235,7 @@ void AppCoordinator::afterActivationDebounce(const std::optional<RunningApplicat
 
 void AppCoordinator::applicationDidLaunchOrTerminate(const QString& bundleID) {
     if (!hasStarted_ || !isGHubBundleID(bundleID)) return;
-    callHook(hooks_.deviceManager.handleApplicationLaunchOrQuitForGHub);
+    runtime_.deviceManager.handleApplicationLaunchOrQuitForGHub();
 }
 
 void AppCoordinator::browserContextChanged(const BrowserContextUpdate& update) {
@@ -237,8 +243,8 @@ void AppCoordinator::browserContextChanged(const BrowserContextUpdate& update) {
     lastBrowserContext_ = update;
     if (update.phase != BrowserContextUpdate::Phase::Ready) return;
     if (!masterSwitchOn() || !settings_.automaticInputSourceSwitching()) return;
-    callHook(hooks_.inputSources.applyAutomaticSwitch, update.bundleID, settings_.defaultSourceID(),
-             accessibilityGranted(), update.context);
+    runtime_.inputSources.applyAutomaticSwitch(update.bundleID, settings_.defaultSourceID(),
+                                               accessibilityGranted(), update.context);
 }
 
 bool AppCoordinator::isGHubBundleID(const QString& bundleID) {
@@ -251,12 +257,12 @@ bool AppCoordinator::isGHubBundleID(const QString& bundleID) {
 
 void AppCoordinator::prepareForSleep() {
     const double start = clock_.uptime();
-    callHook(hooks_.inputSources.detachBrowser);
-    callHook(hooks_.smoothScroll.stop);
+    runtime_.inputSources.detachBrowser();
+    runtime_.smoothScroll.stop();
     stopSpecialKeysIfRunning();
-    callHook(hooks_.mouseMonitor.stop);
-    callHook(hooks_.deviceManager.setSystemSleeping, true);
-    callHook(hooks_.deviceManager.refreshHIDRuntime);
+    runtime_.mouseMonitor.stop();
+    runtime_.deviceManager.setSystemSleeping(true);
+    runtime_.deviceManager.refreshHIDRuntime();
     logInfo(
         QStringLiteral("lifecycle event=willSleep reason=system_will_sleep debounced=false duration_ms=%1")
             .arg(elapsedMilliseconds(start)));
@@ -264,13 +270,13 @@ void AppCoordinator::prepareForSleep() {
 
 void AppCoordinator::recoverAfterWake(const QString& reason, bool debounced) {
     const double start = clock_.uptime();
-    callHook(hooks_.hidpp.invalidateUSBSessionsOnWake);
-    callHook(hooks_.deviceManager.recoverAfterWake);
-    callHook(hooks_.rawHIDMonitor.invalidateRoutingCache);
-    callHook(hooks_.mouseMonitor.ensureStarted);
-    if (askHook<bool>(hooks_.smoothScroll.hasEventTap, false)) callHook(hooks_.smoothScroll.stop);
+    runtime_.hidpp.invalidateUSBSessionsOnWake();
+    runtime_.deviceManager.recoverAfterWake();
+    runtime_.rawHIDMonitor.invalidateRoutingCache();
+    runtime_.mouseMonitor.ensureStarted();
+    if (runtime_.smoothScroll.hasEventTap()) runtime_.smoothScroll.stop();
     scheduleSmoothScrollReevaluation();
-    callHook(hooks_.deviceManager.systemDidWake, inputMonitoringGranted());
+    runtime_.deviceManager.systemDidWake(inputMonitoringGranted());
     applyRuntimeState(false);
     logInfo(QStringLiteral("lifecycle event=didWake reason=%1 debounced=%2 duration_ms=%3")
                 .arg(reason, debounced ? QStringLiteral("true") : QStringLiteral("false"))
@@ -283,9 +289,9 @@ void AppCoordinator::recoverAfterWake(const QString& reason, bool debounced) {
 
 // Repeats the restarts for components that were not ready at the first pass.
 void AppCoordinator::runDelayedWakePass(const QString& reason, bool debounced) {
-    callHook(hooks_.rawHIDMonitor.invalidateRoutingCache);
-    callHook(hooks_.mouseMonitor.ensureStarted);
-    if (askHook<bool>(hooks_.smoothScroll.hasEventTap, false)) callHook(hooks_.smoothScroll.stop);
+    runtime_.rawHIDMonitor.invalidateRoutingCache();
+    runtime_.mouseMonitor.ensureStarted();
+    if (runtime_.smoothScroll.hasEventTap()) runtime_.smoothScroll.stop();
     scheduleSmoothScrollReevaluation();
     applyRuntimeState(true);
     logInfo(QStringLiteral("lifecycle event=didWake reason=%1_delayed debounced=%2 duration_ms=0")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppRuntimeHooks.h"
+#include "app/AppRuntime.h"
 #include "app/LifecycleSupervisor.h"
 #include "core/Scheduler.h"
 
@@ -29,12 +29,13 @@ public:
     static constexpr int maxLifecycleEvents = 50;
 
     AppCoordinator(PermissionManager& permissions, SettingsStore& settings, MasterSwitch& masterSwitch,
-                   AppRuntimeHooks hooks, const Clock& clock, Scheduler& scheduler,
+                   AppRuntime runtime, const Clock& clock, Scheduler& scheduler,
                    QString ownBundleID = QStringLiteral("com.harbex.Velmora"), QObject* parent = nullptr);
     ~AppCoordinator() override;
-    // Built on first use from the shared services and the hooks installed before.
+    // Built on first use from the shared services and the runtime installed before; using it before
+    // the program installed its runtime is a fatal error.
     static AppCoordinator& shared();
-    static void installSharedHooks(AppRuntimeHooks hooks);
+    static void installSharedRuntime(AppRuntime runtime);
 
     void start();
     void stop();
@@ -57,7 +58,7 @@ public:
     void browserContextChanged(const BrowserContextUpdate& update);
 
     LifecycleSupervisor& lifecycleSupervisor() { return lifecycleSupervisor_; }
-    const AppRuntimeHooks& hooks() const { return hooks_; }
+    const AppRuntime& runtime() const { return runtime_; }
 
     // Bundle identifier of the frontmost application; none for no application, an empty
     // identifier or this program. Readable from any thread.
@@ -87,7 +88,7 @@ private:
     PermissionManager& permissions_;
     SettingsStore& settings_;
     MasterSwitch& masterSwitch_;
-    AppRuntimeHooks hooks_;
+    AppRuntime runtime_;
     const Clock& clock_;
     Scheduler& scheduler_;
     QString ownBundleID_;

@@ -2,6 +2,7 @@
 
 #include "app/AppBootstrapper.h"
 #include "core/AppLog.h"
+#include "core/HookCall.h"
 #include "core/MainThread.h"
 #include "core/Notifications.h"
 #include "core/SettingsStore.h"

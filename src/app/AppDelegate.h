@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/AppRuntimeHooks.h"
 #include "app/StatusItem.h"
 #include "app/Updater.h"
 #include "core/NotificationCenter.h"

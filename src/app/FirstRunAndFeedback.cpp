@@ -45,44 +45,62 @@ void firstRunRevealArchive(const QString& path) {
     if (QDBusConnection::sessionBus().send(message)) return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
+
+// Onboarding over the permission monitor, the settings store and the settings services.
+class FirstRunOnboardingHost final : public OnboardingHost {
+public:
+    FirstRunOnboardingHost(SettingsServices& settingsServices, const InputMonitoringLaunchSnapshot& snapshot)
+        : settingsServices_(settingsServices), snapshot_(snapshot) {}
+
+    bool accessibilityEnabled() override { return permissions().accessibilityEnabled(); }
+    bool inputMonitoringEnabled() override { return permissions().inputMonitoringEnabled(); }
+    bool hookProbe() override { return snapshot_.isEffective(); }
+    bool onboardingCompleted() override { return SettingsStore::shared().onboardingCompleted(); }
+    void setOnboardingCompleted(bool completed) override {
+        SettingsStore::shared().setOnboardingCompleted(completed);
+    }
+    // No system page on Linux: the settings services explain how to grant access, then poll.
+    void requestAccessibility() override { settingsServices_.openAccessibilitySettings(); }
+    void requestInputMonitoring() override {
+        if (Platform::current().permissions->inputMonitoring().granted) {
+            permissions().refreshInputMonitoring();
+            permissions().startTemporaryPolling(firstRunGrantedPollingSeconds);
+            return;
+        }
+        settingsServices_.openInputMonitoringSettings();
+    }
+    void restartApp() override { settingsServices_.relaunch(); }
+    void closePopover() override {}
+
+private:
+    static PermissionManager& permissions() { return PermissionManager::shared(); }
+
+    SettingsServices& settingsServices_;
+    const InputMonitoringLaunchSnapshot& snapshot_;
+};
 } // namespace
 
 FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,
                                          std::function<void()> showSettings,
-                                         std::function<void()> closeSettings) {
-    hud_ = std::make_unique<ActionFeedbackHUD>(desktopFeedbackEnvironment(
-        Scheduler::main(), [] { return SettingsStore::shared().showActionFeedback(); }));
+                                         std::function<void()> closeSettings)
+    : showSettings_(std::move(showSettings)), closeSettings_(std::move(closeSettings)) {
+    feedbackHost_ =
+        std::make_unique<DesktopFeedbackHost>([] { return SettingsStore::shared().showActionFeedback(); });
+    hud_ = std::make_unique<ActionFeedbackHUD>(*feedbackHost_, Scheduler::main());
     actionObserver_ =
         ScopedObserver(NotificationCenter::shared(), QString::fromLatin1(Notifications::actionDidExecute),
                        [hud = hud_.get()](const Notification& n) { hud->handleActionDidExecute(n); });
 
     launchSnapshot_ = std::make_unique<InputMonitoringLaunchSnapshot>(
         [] { return Platform::current().permissions->inputMonitoring().granted; });
-    OnboardingCoordinator::Probes probes;
-    auto& permissions = PermissionManager::shared();
-    probes.accessibilityEnabled = [&permissions] { return permissions.accessibilityEnabled(); };
-    probes.inputMonitoringEnabled = [&permissions] { return permissions.inputMonitoringEnabled(); };
-    probes.hookProbe = [snapshot = launchSnapshot_.get()] { return snapshot->isEffective(); };
-    probes.completedGetter = [] { return SettingsStore::shared().onboardingCompleted(); };
-    probes.completedSetter = [](bool done) { SettingsStore::shared().setOnboardingCompleted(done); };
-    // No system page on Linux: the settings services explain how to grant access, then poll.
-    probes.requestAccessibility = [&settingsServices] { settingsServices.openAccessibilitySettings(); };
-    probes.requestInputMonitoring = [&settingsServices, &permissions] {
-        if (Platform::current().permissions->inputMonitoring().granted) {
-            permissions.refreshInputMonitoring();
-            permissions.startTemporaryPolling(firstRunGrantedPollingSeconds);
-            return;
-        }
-        settingsServices.openInputMonitoringSettings();
-    };
-    probes.restartApp = [&settingsServices] { settingsServices.relaunch(); };
-    probes.closePopover = [] {};
-    onboarding_ = std::make_unique<OnboardingCoordinator>(std::move(probes), Scheduler::main());
-    onboardingWindow_ =
-        std::make_unique<OnboardingWindowCoordinator>(OnboardingWindowCoordinator::Dependencies{
-            *onboarding_,
-            [this] { return std::make_unique<OnboardingWindow>(*onboarding_, Scheduler::main()); },
-            std::move(showSettings), std::move(closeSettings), [] {}});
+    onboardingHost_ = std::make_unique<FirstRunOnboardingHost>(settingsServices, *launchSnapshot_);
+    onboarding_ = std::make_unique<OnboardingCoordinator>(*onboardingHost_, Scheduler::main());
+    onboardingWindow_ = std::make_unique<OnboardingWindowCoordinator>(
+        *onboarding_, static_cast<OnboardingWindowHost&>(*this));
+}
+
+std::unique_ptr<SettingsWindowSurface> FirstRunAndFeedback::makeOnboardingWindow() {
+    return std::make_unique<OnboardingWindow>(*onboarding_, Scheduler::main());
 }
 
 FirstRunAndFeedback::~FirstRunAndFeedback() = default;
@@ -106,24 +124,24 @@ void FirstRunAndFeedback::closeOnboardingIfPresented() {
     onboardingWindow_->closeIfPresented();
 }
 
-QWidget* makeProgramDiagnosticsCenter(SettingsServices& settingsServices, std::function<void()> onClose) {
-    static DiagnosticsExportRunner runner(DiagnosticsExportRunner::Environment{
-        Platform::current().hidppNodes.get(), nullptr, firstRunPostToMain});
-    DiagnosticsCenterView::Services services;
-    services.rawEvents = &HIDRawEventSource::shared();
-    services.specialKeys = &KeyboardSpecialKeyCenter::shared();
-    services.devices = [] { return MouseDeviceManager::shared().connectedDevices(); };
-    services.runner = &runner;
-    services.revealArchive = firstRunRevealArchive;
-    services.postToMain = firstRunPostToMain;
+namespace {
+// The Diagnostics Center over the program's mice, its facts for the export and the file manager.
+class ProgramDiagnosticsCenterHost final : public DiagnosticsCenterHost {
+public:
+    explicit ProgramDiagnosticsCenterHost(SettingsServices& settingsServices)
+        : settingsServices_(settingsServices) {}
+
+    std::vector<MouseDevice> connectedDevices() override {
+        return MouseDeviceManager::shared().connectedDevices();
+    }
     // The facts only the main thread may read are taken here; the export thread gets copies.
-    services.makeExportRequest = [&settingsServices] {
+    DiagnosticsExportRunner::Request makeExportRequest() override {
         DiagnosticsExportRunner::Request request;
         request.devices = MouseDeviceManager::shared().connectedDevices();
         DiagnosticsExportService::AppInfo info;
-        info.appVersion = settingsServices.appVersion().value_or(QStringLiteral("Unknown"));
-        info.buildNumber = settingsServices.buildNumber().value_or(QStringLiteral("Unknown"));
-        info.macOSVersion = settingsServices.osVersion();
+        info.appVersion = settingsServices_.appVersion().value_or(QStringLiteral("Unknown"));
+        info.buildNumber = settingsServices_.buildNumber().value_or(QStringLiteral("Unknown"));
+        info.macOSVersion = settingsServices_.osVersion();
         info.accessibilityEnabled = PermissionManager::shared().accessibilityEnabled();
         info.inputMonitoringEnabled = PermissionManager::shared().inputMonitoringEnabled();
         info.featuresEnabled = MasterSwitch::shared().isOn();
@@ -142,8 +160,24 @@ QWidget* makeProgramDiagnosticsCenter(SettingsServices& settingsServices, std::f
             return it->second;
         };
         return request;
-    };
-    auto* view = new DiagnosticsCenterView(std::move(services), std::move(onClose));
+    }
+    void revealArchive(const QString& archivePath) override { firstRunRevealArchive(archivePath); }
+    void postToMain(std::function<void()> work) override { firstRunPostToMain(std::move(work)); }
+
+private:
+    SettingsServices& settingsServices_;
+};
+} // namespace
+
+QWidget* makeProgramDiagnosticsCenter(SettingsServices& settingsServices, std::function<void()> onClose) {
+    static DiagnosticsExportRunner runner(DiagnosticsExportRunner::Environment{
+        Platform::current().hidppNodes.get(), nullptr, firstRunPostToMain});
+    DiagnosticsCenterView::Services services;
+    services.rawEvents = &HIDRawEventSource::shared();
+    services.specialKeys = &KeyboardSpecialKeyCenter::shared();
+    services.runner = &runner;
+    auto* view = new DiagnosticsCenterView(std::make_unique<ProgramDiagnosticsCenterHost>(settingsServices),
+                                           services, std::move(onClose));
     QObject::connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged, view,
                      [view] { view->refreshDevices(); });
     return view;

@@ -16,11 +16,11 @@ class SettingsServices;
 
 // The program's action feedback overlay and its first-run onboarding, wired to the settings store,
 // the permission monitor, the settings window and the relaunch. Main thread.
-class FirstRunAndFeedback {
+class FirstRunAndFeedback : private OnboardingWindowHost {
 public:
     FirstRunAndFeedback(SettingsServices& settingsServices, std::function<void()> showSettings,
                         std::function<void()> closeSettings);
-    ~FirstRunAndFeedback();
+    ~FirstRunAndFeedback() override;
 
     // Early in the start: the launch-time snapshot, one evaluation, the permission observation.
     void startOnboarding();
@@ -28,9 +28,18 @@ public:
     void closeOnboardingIfPresented();
 
 private:
+    std::unique_ptr<SettingsWindowSurface> makeOnboardingWindow() override;
+    void showSettings() override { showSettings_(); }
+    void closeSettings() override { closeSettings_(); }
+    void activateApplication() override {}
+
+    std::function<void()> showSettings_;
+    std::function<void()> closeSettings_;
+    std::unique_ptr<ActionFeedbackHost> feedbackHost_;
     std::unique_ptr<ActionFeedbackHUD> hud_;
     ScopedObserver actionObserver_;
     std::unique_ptr<InputMonitoringLaunchSnapshot> launchSnapshot_;
+    std::unique_ptr<OnboardingHost> onboardingHost_;
     std::unique_ptr<OnboardingCoordinator> onboarding_;
     std::unique_ptr<OnboardingWindowCoordinator> onboardingWindow_;
 };

@@ -1,6 +1,5 @@
 #include "app/GamingBluetoothWiring.h"
 
-#include "app/AppRuntimeHooks.h"
 #include "app/DisplaySleepState.h"
 #include "app/GamingButtonRouting.h"
 #include "core/AppLog.h"
@@ -36,7 +35,7 @@ QString gamingWiringMarkerPath() {
 }
 } // namespace
 
-GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime, AppRuntimeHooks& hooks) {
+GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime) {
     auto& platform = Platform::current();
     auto& service = LogitechHIDPPService::shared();
     auto& manager = MouseDeviceManager::shared();
@@ -99,34 +98,15 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime, App
     displaysWoke_ = ScopedObserver(NotificationCenter::shared(), Notifications::displaySleepStateDidWake,
                                    [this](const Notification&) { ble_->setDisplayAwake(true); });
 
-    previousHooks_ = manager.hooks();
-    MouseDeviceManager::Hooks deviceHooks = previousHooks_;
-    gseries_->addHooks(deviceHooks);
-    ble_->addHooks(deviceHooks);
-    manager.setHooks(std::move(deviceHooks));
-
-    auto recover = std::move(hooks.deviceManager.recoverAfterWake);
-    hooks.deviceManager.recoverAfterWake = [this, recover] {
-        if (recover) recover();
-        gseries_->wakeRecovery();
-    };
+    manager.setGamingDeviceWork(gseries_.get());
+    manager.setBluetoothDeviceWork(ble_.get());
 }
 
 GamingBluetoothWiring::~GamingBluetoothWiring() {
-    // The manager outlives this object: its hooks must not reach the runtimes after they go.
+    // The manager outlives this object: it must not reach the runtimes after they go.
     auto& manager = MouseDeviceManager::shared();
-    MouseDeviceManager::Hooks deviceHooks = manager.hooks();
-    deviceHooks.refreshWiredGSeriesBinding = previousHooks_.refreshWiredGSeriesBinding;
-    deviceHooks.reevaluateGSeriesCapture = previousHooks_.reevaluateGSeriesCapture;
-    deviceHooks.giveUpGSeriesCapture = previousHooks_.giveUpGSeriesCapture;
-    deviceHooks.releaseDeviceResources = previousHooks_.releaseDeviceResources;
-    deviceHooks.registerBLEStableID = previousHooks_.registerBLEStableID;
-    deviceHooks.unregisterBLEStableID = previousHooks_.unregisterBLEStableID;
-    deviceHooks.refreshBluetoothBatteries = previousHooks_.refreshBluetoothBatteries;
-    deviceHooks.logitechBLEDeviceConnected = previousHooks_.logitechBLEDeviceConnected;
-    deviceHooks.forgetGSeriesDevice = previousHooks_.forgetGSeriesDevice;
-    deviceHooks.retryGSeriesCaptureAfterOnline = previousHooks_.retryGSeriesCaptureAfterOnline;
-    manager.setHooks(std::move(deviceHooks));
+    manager.setGamingDeviceWork(nullptr);
+    manager.setBluetoothDeviceWork(nullptr);
     runtime_->setBLEDevices(nullptr);
     ble_.reset();
     buttons_.reset();
@@ -143,6 +123,14 @@ void GamingBluetoothWiring::restoreOnboardModes(std::function<void()> done) {
 
 void GamingBluetoothWiring::resetGamingMouseAdapter() {
     gseries_->adapter().stopAll();
+}
+
+void GamingBluetoothWiring::wakeRecovery() {
+    gseries_->wakeRecovery();
+}
+
+void GamingBluetoothWiring::handleApplicationLaunchOrQuitForGHub() {
+    gseries_->orchestrator().handleApplicationLaunchOrQuitForGHub();
 }
 
 } // namespace velmora

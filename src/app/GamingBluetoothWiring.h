@@ -13,14 +13,13 @@ class GamingButtonRouting;
 class GSeriesCaptureCommands;
 class GSeriesDeviceRuntime;
 class LogitechDeviceRuntime;
-struct AppRuntimeHooks;
 
 // Gaming-mouse capture and Bluetooth LE mice, connected to the device manager and the HID++ runtime:
 // a capture a crashed run left behind is undone first thing, and the quit gives every captured mouse
 // back before the program ends.
 class GamingBluetoothWiring {
 public:
-    GamingBluetoothWiring(LogitechDeviceRuntime& runtime, AppRuntimeHooks& hooks);
+    explicit GamingBluetoothWiring(LogitechDeviceRuntime& runtime);
     ~GamingBluetoothWiring();
     GamingBluetoothWiring(const GamingBluetoothWiring&) = delete;
     GamingBluetoothWiring& operator=(const GamingBluetoothWiring&) = delete;
@@ -29,9 +28,11 @@ public:
     // finished.
     void restoreOnboardModes(std::function<void()> done);
     void resetGamingMouseAdapter();
+    // The gaming side of the wake recovery, after the HID++ runtime's.
+    void wakeRecovery();
+    void handleApplicationLaunchOrQuitForGHub();
 
 private:
-    MouseDeviceManager::Hooks previousHooks_; // given back when this goes
     std::shared_ptr<GSeriesCaptureCommands> commands_;
     std::unique_ptr<GSeriesDeviceRuntime> gseries_;
     std::unique_ptr<GamingButtonRouting> buttons_; // the monitor's way to the runtime's adapter

@@ -37,8 +37,10 @@ QString adapterDownloads() {
 } // namespace
 
 MousePageServicesAdapter::MousePageServicesAdapter(std::function<void(const QString&, int)> dpiWriter,
+                                                   ControlsListenerSetter listenToDivertedControls,
                                                    QObject* parent)
-    : MousePageServices(parent), dpiWriter_(std::move(dpiWriter)) {
+    : MousePageServices(parent), dpiWriter_(std::move(dpiWriter)),
+      listenToDivertedControls_(std::move(listenToDivertedControls)) {
     connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged, this,
             &MousePageServices::devicesChanged);
 }
@@ -211,8 +213,15 @@ void MousePageServicesAdapter::setIdentificationHooks(IdentificationHooks hooks)
             [onMain, hook = hooks.button](std::int16_t button, const QString& deviceID, bool isDown) {
                 onMain([hook, button, deviceID, isDown] { hook(button, deviceID, isDown); });
             };
-    // No part of this build reports pressed diverted HID++ controls to identification: the raw
-    // buttons and wheel tilts are what it hears.
+    if (listenToDivertedControls_) {
+        decltype(IdentificationHooks::controls) listener;
+        if (hooks.controls)
+            listener = [onMain, hook = hooks.controls](const QString& deviceID,
+                                                       const std::set<std::uint16_t>& controlIDs) {
+                onMain([hook, deviceID, controlIDs] { hook(deviceID, controlIDs); });
+            };
+        listenToDivertedControls_(std::move(listener));
+    }
     if (SmoothScrollService* scrolling = SmoothScrollService::shared()) {
         scrolling->identificationScrollSink = nullptr;
         if (hooks.scroll)

@@ -11,8 +11,13 @@ namespace velmora {
 class MousePageServicesAdapter final : public MousePageServices {
     Q_OBJECT
 public:
+    // Installs (or, given null, removes) identification's listener on the HID++ divert readers.
+    using ControlsListenerSetter = std::function<void(decltype(IdentificationHooks::controls))>;
+
     // dpiWriter sends a chosen DPI to the mouse (through its HID++ link); null where nothing can.
+    // listenToDivertedControls: null where no HID++ divert reader runs in this process.
     explicit MousePageServicesAdapter(std::function<void(const QString& deviceID, int dpi)> dpiWriter = {},
+                                      ControlsListenerSetter listenToDivertedControls = {},
                                       QObject* parent = nullptr);
 
     std::vector<MouseDevice> connectedDevices() const override;
@@ -47,6 +52,7 @@ public:
 
 private:
     std::function<void(const QString&, int)> dpiWriter_;
+    ControlsListenerSetter listenToDivertedControls_;
 };
 
 } // namespace velmora

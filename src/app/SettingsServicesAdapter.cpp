@@ -20,6 +20,8 @@
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
 #include "ui/kit/KitText.h"
+#include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsWindow.h"
 #include "ui/settings/general/LanguageManager.h"
 
 #include <QCoreApplication>
@@ -196,6 +198,11 @@ void SettingsServicesAdapter::copyToClipboard(const QString& text) {
 void SettingsServicesAdapter::relaunch() {
     QCoreApplication::instance()->setProperty(relaunchProperty, true);
     QCoreApplication::quit();
+}
+
+std::unique_ptr<SettingsWindowSurface> SettingsServicesAdapter::makeSettingsWindow() {
+    return std::make_unique<SettingsWindow>(*this, SettingsDraftCoordinator::shared(),
+                                            UserDefaults::standard());
 }
 
 QWidget* SettingsServicesAdapter::makeDiagnosticsCenter(std::function<void()> onClose) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/settings/SettingsServices.h"
+#include "ui/settings/SettingsWindowCoordinator.h"
 
 #include <memory>
 
@@ -9,8 +10,9 @@ namespace velmora {
 class LanguageManager;
 class ViewModel;
 
-// The settings views' view of the running program, over the shared services.
-class SettingsServicesAdapter final : public SettingsServices {
+// The settings views' view of the running program, over the shared services; also what builds the
+// settings window over them.
+class SettingsServicesAdapter final : public SettingsServices, public SettingsWindowHost {
     Q_OBJECT
 public:
     // Set on the application object by relaunch(); the program starts again after its event loop ends.
@@ -47,6 +49,10 @@ public:
     void copyToClipboard(const QString& text) override;
     void relaunch() override;
     QWidget* makeDiagnosticsCenter(std::function<void()> onClose) override;
+
+    std::unique_ptr<SettingsWindowSurface> makeSettingsWindow() override;
+    // Nothing: the desktop raises the program with its window.
+    void activateApplication() override {}
 
 private:
     void explainNoSystemPage(const QString& permission);

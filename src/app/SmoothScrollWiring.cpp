@@ -5,7 +5,6 @@
 #include "actions/HorizontalScrollTriggerTable.h"
 #include "actions/SystemSettingPerformer.h"
 #include "app/AppCoordinator.h"
-#include "app/AppRuntimeHooks.h"
 #include "core/AppLog.h"
 #include "core/MainThread.h"
 #include "core/SettingsStore.h"
@@ -105,35 +104,49 @@ private:
     SmoothScrollService& service_;
 };
 
+// The service as the coordinator switches it.
+class SmoothScrollServiceRuntime final : public AppRuntime::SmoothScroll {
+public:
+    explicit SmoothScrollServiceRuntime(SmoothScrollService& service) : service_(service) {}
+    void start() override { service_.start(); }
+    void stop() override { service_.stop(); }
+    void stopDisplayLink() override { service_.stopDisplayLink(); }
+    bool hasEventTap() const override { return service_.hasEventTap(); }
+    bool hasHorizontalScrollHandlers() const override {
+        return !HorizontalScrollTriggerTable::shared().empty();
+    }
+
+private:
+    SmoothScrollService& service_;
+};
+
+class SmoothScrollOverridesRuntime final : public AppRuntime::ScrollOverrides {
+public:
+    explicit SmoothScrollOverridesRuntime(AppScrollOverrideStore& overrides) : overrides_(overrides) {}
+    void start() override { overrides_.start(); }
+    void stopObserving() override { overrides_.stopObserving(); }
+    bool hasEnabledOverride() const override { return overrides_.hasEnabledOverride(); }
+    bool isSmoothScrollEnabled(const QString& bundleID) const override {
+        return overrides_.isSmoothScrollEnabled(bundleID);
+    }
+
+private:
+    AppScrollOverrideStore& overrides_;
+};
+
 } // namespace
 
-void connectSmoothScrolling(AppRuntimeHooks& hooks) {
+SmoothScrollRuntime connectSmoothScrolling() {
     static ProgramSmoothScrollHost host;
     auto* service = new SmoothScrollService(smoothScrollEnvironment(), host); // lives as long as the process
     SmoothScrollService::installShared(service);
     if (!service->isAvailable())
         logWarning(QStringLiteral("Smooth scrolling is unavailable: ") + service->unavailableReason());
-    hooks.smoothScroll.start = [service] { service->start(); };
-    hooks.smoothScroll.stop = [service] { service->stop(); };
-    hooks.smoothScroll.stopDisplayLink = [service] { service->stopDisplayLink(); };
-    hooks.smoothScroll.hasEventTap = [service] { return service->hasEventTap(); };
-    hooks.smoothScroll.hasHorizontalScrollHandlers = [] {
-        return !HorizontalScrollTriggerTable::shared().empty();
-    };
-    if (!hooks.mouseMonitor.containsWheelPrimaryMappings)
-        hooks.mouseMonitor.containsWheelPrimaryMappings = [] {
-            return MouseEventMonitor::shared().composedSessions().index().containsWheelPrimaryMappings();
-        };
+    static SmoothScrollServiceRuntime serviceRuntime(*service);
 
-    auto& overrides = AppScrollOverrideStore::shared();
+    static SmoothScrollOverridesRuntime overridesRuntime(AppScrollOverrideStore::shared());
     AppScrollOverrideStore::setSharedChangeHandler(
         [service] { postToMain([service] { applySmoothScrollDecision(*service); }); });
-    hooks.scrollOverrides.start = [&overrides] { overrides.start(); };
-    hooks.scrollOverrides.stopObserving = [&overrides] { overrides.stopObserving(); };
-    hooks.scrollOverrides.hasEnabledOverride = [&overrides] { return overrides.hasEnabledOverride(); };
-    hooks.scrollOverrides.isSmoothScrollEnabled = [&overrides](const QString& bundleID) {
-        return overrides.isSmoothScrollEnabled(bundleID);
-    };
 
     MouseEventMonitor::shared().setSmoothScrollActivation(new ServiceActivation(*service)); // as the service
 
@@ -145,6 +158,7 @@ void connectSmoothScrolling(AppRuntimeHooks& hooks) {
             throw ActionError::invalidAction();
         }
     });
+    return {serviceRuntime, overridesRuntime};
 }
 
 } // namespace velmora

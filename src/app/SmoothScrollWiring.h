@@ -1,12 +1,19 @@
 #pragma once
 
+#include "app/AppRuntime.h"
+
 namespace velmora {
 
-struct AppRuntimeHooks;
+// What the coordinator drives of smooth scrolling, as connectSmoothScrolling() built it.
+struct SmoothScrollRuntime {
+    AppRuntime::SmoothScroll& smoothScroll;
+    AppRuntime::ScrollOverrides& scrollOverrides;
+};
 
 // Builds the program's smooth-scroll service over the installed platform and connects it: the
-// coordinator's hooks, the per-application switches, the monitor's re-evaluation, the horizontal
-// handler table of the actions and the "Scroll Left"/"Scroll Right" stepper.
-void connectSmoothScrolling(AppRuntimeHooks& hooks);
+// per-application switches, the monitor's re-evaluation, the horizontal handler table of the actions
+// and the "Scroll Left"/"Scroll Right" stepper. Returns the parts the coordinator drives; they live
+// as long as the process.
+SmoothScrollRuntime connectSmoothScrolling();
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "app/StatusItem.h"
 
-#include "app/AppRuntimeHooks.h"
 #include "core/AppLog.h"
+#include "core/HookCall.h"
 #include "core/SettingsStore.h"
 
 #include <QAction>

@@ -3,20 +3,19 @@
 #include "actions/ActionDispatcher.h"
 #include "actions/ActionError.h"
 #include "actions/AppGestureOverrideStore.h"
-#include "actions/InputSourceHooks.h"
-#include "actions/MouseDeviceHooks.h"
+#include "actions/InputSourceCatalog.h"
 #include "actions/SystemSettingPerformer.h"
 #include "actions/TrackpadZoomTransport.h"
+#include "actions/WheelModeSwitch.h"
 #include "app/AppBootstrapper.h"
 #include "app/AppCoordinator.h"
 #include "app/AppDelegate.h"
-#include "app/AppRuntimeHooks.h"
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
 #include "app/GamingBluetoothWiring.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
-#include "app/PointerSpeedApplier.h"
+#include "app/ProgramRuntime.h"
 #include "app/SettingsServicesAdapter.h"
 #include "app/SingleInstance.h"
 #include "app/SmoothScrollWiring.h"
@@ -43,7 +42,6 @@
 #include "input_sources/BrowserContextService.h"
 #include "input_sources/InputMappingRepository.h"
 #include "input_sources/InputSourceService.h"
-#include "input_sources/KnownBrowsers.h"
 #include "mouse_input/HIDRawMonitor.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
@@ -65,17 +63,6 @@
 namespace velmora {
 
 namespace {
-
-AppRuntimeHooks::MouseMonitor mouseMonitorHooks() {
-    auto& monitor = MouseEventMonitor::shared();
-    AppRuntimeHooks::MouseMonitor hooks;
-    hooks.start = [&monitor] { monitor.start(); };
-    hooks.stop = [&monitor] { monitor.stop(); };
-    hooks.ensureStarted = [&monitor] { monitor.ensureStarted(); };
-    hooks.resetSessions = [&monitor] { monitor.resetSessions(); };
-    hooks.replayRetainedComposedPresses = [&monitor] { monitor.replayRetainedComposedPresses(); };
-    return hooks;
-}
 
 // The coordinator's frontmost application, as the monitor asks for it.
 class CoordinatorFrontmost final : public FrontmostApplication {
@@ -150,33 +137,97 @@ std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
 }
 
 // What the device manager calls in the rest of the program when mice come and go.
-void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
-    MouseDeviceManager::SystemHooks system;
-    system.loadMappings = [](const MouseDevice& device) { ActionDispatcher::shared().loadMappings(device); };
-    system.unregisterDeviceMappings = [](const QString& id) {
+class ProgramDeviceHost final : public MouseDeviceManagerHost {
+public:
+    explicit ProgramDeviceHost(HIDRawMonitor& rawMonitor) : rawMonitor_(rawMonitor) {}
+    void loadMappings(const MouseDevice& device) override { ActionDispatcher::shared().loadMappings(device); }
+    void unregisterDeviceMappings(const QString& id) override {
         ActionDispatcher::shared().unregisterDeviceMappings(id);
-    };
-    system.cancelComposedSessions = [](const QString& id) {
+    }
+    void cancelComposedSessions(const QString& id) override {
         MouseEventMonitor::shared().cancelComposedSessions(id);
-    };
-    system.resetSessions = [] { MouseEventMonitor::shared().resetSessions(); };
-    system.forceReleaseModifierHolds = [](const QString& reason) {
+    }
+    void resetSessions() override { MouseEventMonitor::shared().resetSessions(); }
+    void forceReleaseModifierHolds(const QString& reason) override {
         ModifierHoldController::shared().forceReleaseAll(reason);
-    };
-    system.releaseVirtualButtons = [](const QString& id) {
+    }
+    void releaseVirtualButtons(const QString& id) override {
         VirtualButtonInputRuntime::shared().releaseAll(id);
-    };
-    system.releaseAllVirtualButtons = [] { VirtualButtonInputRuntime::shared().releaseAll(); };
-    system.acquireRawHIDMonitor = [&rawMonitor] { rawMonitor.acquire(); };
-    system.releaseRawHIDMonitor = [&rawMonitor] { rawMonitor.release(); };
-    system.clearRoutingCache = [&rawMonitor] { rawMonitor.removeAllRoutingSnapshots(); };
-    MouseDeviceManager::shared().setSystemHooks(std::move(system));
+    }
+    void releaseAllVirtualButtons() override { VirtualButtonInputRuntime::shared().releaseAll(); }
+    void acquireRawHIDMonitor() override { rawMonitor_.acquire(); }
+    void releaseRawHIDMonitor() override { rawMonitor_.release(); }
+    void clearRoutingCache() override { rawMonitor_.removeAllRoutingSnapshots(); }
+
+private:
+    HIDRawMonitor& rawMonitor_;
+};
+
+void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
+    static std::optional<ProgramDeviceHost> host; // unwired before the raw monitor goes
+    host.emplace(rawMonitor);
+    MouseDeviceManager::shared().setHost(&*host);
 }
 
-// The HID++ side of Logitech mice: its steps fill the device manager's hooks, diverted buttons
+// The wheel-mode action reaches the device through the HID++ runtime.
+class RuntimeWheelModeSwitch final : public WheelModeSwitch {
+public:
+    explicit RuntimeWheelModeSwitch(LogitechDeviceRuntime& runtime) : runtime_(runtime) {}
+    bool toggleScrollWheelMode(const QString& deviceID) override {
+        return runtime_.toggleScrollWheelMode(deviceID);
+    }
+
+private:
+    LogitechDeviceRuntime& runtime_;
+};
+
+// What the HID++ runtime asks of the program: the stored DPI, the input chain, the passthrough
+// buttons and the receiver's raw input.
+class ProgramLogitechHost final : public LogitechDeviceRuntimeHost {
+public:
+    explicit ProgramLogitechHost(HIDRawMonitor& rawMonitor) : rawMonitor_(rawMonitor) {}
+    std::optional<int> storedUserDPI(const QString& logicalID) const override {
+        const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
+        if (!record || !record->userDPI) return std::nullopt;
+        return static_cast<int>(*record->userDPI);
+    }
+    void persistUserDPI(const QString& logicalID, int dpi) override {
+        MouseDeviceRepository::shared().setUserDPI(dpi, logicalID);
+    }
+    void publishVirtualButton(const QString& logicalID, std::int16_t button, bool isDown) override {
+        VirtualButtonInputRuntime::shared().start();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        VirtualButtonInputRuntime::shared().bus().publish(
+            isDown ? RawInputEvent::buttonDown(logicalID, button, InputSourceKind::hidppStream, now)
+                   : RawInputEvent::buttonUp(logicalID, button, InputSourceKind::hidppStream, now));
+    }
+    void thumbButtonChanged(const MouseDevice& device, bool isDown) override {
+        publishDivertedThumbButton(device, isDown);
+    }
+    bool hasHandler(std::int16_t button, const QString& logicalID) const override {
+        return MouseEventMonitor::shared().hasHandler(button, logicalID);
+    }
+    void releaseVirtualButtons(const QString& logicalID) override {
+        VirtualButtonInputRuntime::shared().releaseAll(logicalID);
+    }
+    void watchActivity(std::uint64_t registryID, std::function<void()> handler) override {
+        rawMonitor_.watchActivity(registryID, std::move(handler));
+        rawMonitor_.installDormantActivityElements(registryID);
+    }
+    void endActivityWatch(std::uint64_t registryID) override { rawMonitor_.endActivityWatch(registryID); }
+    std::optional<QString> frontmostBundleID() const override { return AppCoordinator::frontmostBundleID(); }
+    std::set<std::int16_t> passthroughButtons(const QString& logicalID,
+                                              const QString& bundleID) const override {
+        return AppGestureOverrideStore::shared().passthroughButtons(logicalID, bundleID);
+    }
+
+private:
+    HIDRawMonitor& rawMonitor_;
+};
+
+// The HID++ side of Logitech mice: it does the device manager's HID++ work, diverted buttons
 // become virtual buttons, and the wheel-mode action reaches the device.
-std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& rawMonitor,
-                                                              AppRuntimeHooks& hooks) {
+std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& rawMonitor) {
     static ReceiverIdentityStore receiverIdentities(UserDefaults::standard());
     LogitechDeviceRuntime::Environment env;
     env.service = &LogitechHIDPPService::shared();
@@ -186,101 +237,35 @@ std::unique_ptr<LogitechDeviceRuntime> connectLogitechRuntime(HIDRawMonitor& raw
     env.capabilities = &CapabilityRegistry::shared();
     static AppliedDPIStore appliedDPIs(UserDefaults::standard());
     env.appliedDPIs = &appliedDPIs;
-    env.storedUserDPI = [](const QString& logicalID) -> std::optional<int> {
-        const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
-        if (!record || !record->userDPI) return std::nullopt;
-        return static_cast<int>(*record->userDPI);
-    };
-    env.persistUserDPI = [](const QString& logicalID, int dpi) {
-        MouseDeviceRepository::shared().setUserDPI(dpi, logicalID);
-    };
     env.clock = &Clock::system();
     env.scheduler = &Scheduler::main();
-    env.publishVirtualButton = [](const QString& logicalID, std::int16_t button, bool isDown) {
-        VirtualButtonInputRuntime::shared().start();
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        VirtualButtonInputRuntime::shared().bus().publish(
-            isDown ? RawInputEvent::buttonDown(logicalID, button, InputSourceKind::hidppStream, now)
-                   : RawInputEvent::buttonUp(logicalID, button, InputSourceKind::hidppStream, now));
-    };
-    env.thumbButtonChanged = publishDivertedThumbButton;
-    env.hasHandler = [](std::int16_t button, const QString& logicalID) {
-        return MouseEventMonitor::shared().hasHandler(button, logicalID);
-    };
-    env.releaseVirtualButtons = [](const QString& logicalID) {
-        VirtualButtonInputRuntime::shared().releaseAll(logicalID);
-    };
-    env.watchActivity = [&rawMonitor](std::uint64_t registryID, std::function<void()> handler) {
-        rawMonitor.watchActivity(registryID, std::move(handler));
-        rawMonitor.installDormantActivityElements(registryID);
-    };
-    env.endActivityWatch = [&rawMonitor](std::uint64_t registryID) {
-        rawMonitor.endActivityWatch(registryID);
-    };
-    env.frontmostBundleID = [] { return AppCoordinator::frontmostBundleID(); };
-    env.passthroughButtons = [](const QString& logicalID, const QString& bundleID) {
-        return AppGestureOverrideStore::shared().passthroughButtons(logicalID, bundleID);
-    };
-    auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
+    static std::optional<ProgramLogitechHost> host; // outlives the runtime
+    host.emplace(rawMonitor);
+    auto runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env), *host);
     LogitechDeviceRuntime* handle = runtime.get();
-    MouseDeviceManager::shared().setHooks(runtime->hooks());
-    MouseDeviceHooks deviceHooks;
-    deviceHooks.toggleScrollWheelMode = [handle](const QString& deviceID) {
-        return handle->toggleScrollWheelMode(deviceID);
-    };
-    MouseDeviceHooks::install(std::move(deviceHooks));
-    hooks.hidpp.invalidateUSBSessionsOnWake = [] {
-        LogitechHIDPPService::shared().invalidateUSBSessionsOnWake();
-    };
-    hooks.deviceManager.recoverAfterWake = [handle] { handle->wakeRecovery(); };
-    hooks.deviceManager.refreshDivertReaders = [handle] { handle->refreshDivertReaders(); };
+    MouseDeviceManager::shared().setHIDPPDeviceWork(handle);
+    static std::optional<RuntimeWheelModeSwitch> wheelSwitch; // unwired before the runtime goes
+    wheelSwitch.emplace(*handle);
+    WheelModeSwitch::installShared(&*wheelSwitch);
     static std::optional<RuntimeDiversion> diversion; // unwired before the runtime goes
     diversion.emplace(*handle);
     MouseEventMonitor::shared().setButtonDiversion(&*diversion);
     return runtime;
 }
 
-AppRuntimeHooks::DeviceManager deviceManagerHooks() {
-    auto& devices = MouseDeviceManager::shared();
-    AppRuntimeHooks::DeviceManager hooks;
-    hooks.setInputMonitoringEnabled = [&devices](bool enabled) { devices.inputMonitoringEnabled = enabled; };
-    hooks.setSystemSleeping = [&devices](bool sleeping) { devices.isSystemSleeping = sleeping; };
-    hooks.refreshHIDRuntime = [&devices] { devices.refreshHIDRuntime(); };
-    hooks.systemDidWake = [&devices](bool inputMonitoring) { devices.systemDidWake(inputMonitoring); };
-    hooks.applyPointerSpeed = [&devices] {
-        HIDPointerServices* services = Platform::current().hidPointerServices.get();
-        if (!services) return;
-        PointerSpeedApplier applier(
-            *services, [&devices] { return devices.connectedDevices(); },
-            [](const QString& logicalID) -> std::optional<double> {
-                const auto record = MouseDeviceRepository::shared().fetchDevice(logicalID);
-                if (!record) return std::nullopt;
-                return record->pointerSpeed;
-            });
-        applier.apply();
-    };
-    return hooks;
-}
-
-AppRuntimeHooks::InputSources inputSourceHooks() {
-    AppRuntimeHooks::InputSources hooks;
-    hooks.suggestedDefaultSourceID = [] { return InputSourceService::shared().suggestedDefaultSourceID(); };
-    hooks.applyAutomaticSwitch = [](const QString& bundleID, const QString& defaultSourceID,
-                                    bool accessibility, const QVariant& context) {
-        InputSourceService::shared().applyAutomaticSwitch(bundleID, defaultSourceID, accessibility,
-                                                          context.canConvert<BrowserContext>()
-                                                              ? std::optional(context.value<BrowserContext>())
-                                                              : std::nullopt);
-    };
-    hooks.isSupportedBrowser = [](const QString& bundleID) {
-        return KnownBrowsers::familyOf(bundleID).has_value();
-    };
-    hooks.attachBrowser = [](const QString& bundleID, std::int64_t pid) {
-        BrowserContextService::shared().attach(bundleID, pid);
-    };
-    hooks.detachBrowser = [] { BrowserContextService::shared().detach(); };
-    return hooks;
-}
+// The input-source action lists and selects through the service.
+class ServiceInputSourceCatalog final : public InputSourceCatalog {
+public:
+    std::vector<InstalledInputSource> installedSources() const override {
+        std::vector<InstalledInputSource> sources;
+        for (const auto& source : InputSourceService::shared().installedSources())
+            sources.push_back({source.id, source.name});
+        return sources;
+    }
+    bool switchToSource(const QString& id) override {
+        return InputSourceService::shared().switchToSource(id);
+    }
+};
 
 // The rules are merged before anything reads them; the actions select through the service.
 void startInputSources() {
@@ -298,15 +283,8 @@ void startInputSources() {
                              {phase, state.bundleID, state.pid,
                               state.context ? QVariant::fromValue(*state.context) : QVariant()});
                      });
-    InputSourceHooks hooks;
-    hooks.installedSources = [] {
-        std::vector<InstalledInputSource> sources;
-        for (const auto& source : InputSourceService::shared().installedSources())
-            sources.push_back({source.id, source.name});
-        return sources;
-    };
-    hooks.switchToSource = [](const QString& id) { return InputSourceService::shared().switchToSource(id); };
-    InputSourceHooks::install(std::move(hooks));
+    static ServiceInputSourceCatalog catalog;
+    InputSourceCatalog::installShared(&catalog);
     // Nothing to cycle through (no input-source backend) fails the action rather than report success.
     SystemSettingPerformer::shared().setInputSourceCycler([] {
         if (!InputSourceService::shared().selectNextSource()) throw ActionError::inputSourceNotFound();
@@ -328,10 +306,13 @@ VelmoraApplication::VelmoraApplication(QApplication& app) : QObject(&app), app_(
 
 VelmoraApplication::~VelmoraApplication() {
     if (!rawMonitor_) return;
-    // The device manager outlives this object: it must not reach the raw monitor after it goes.
+    // The device manager outlives this object: it must not reach the raw monitor or the HID++ runtime
+    // after they go.
     MouseDeviceManager::shared().stop();
-    MouseDeviceManager::shared().setSystemHooks({});
+    MouseDeviceManager::shared().setHost(nullptr);
+    MouseDeviceManager::shared().setHIDPPDeviceWork(nullptr);
     MouseEventMonitor::shared().setButtonDiversion(nullptr);
+    WheelModeSwitch::installShared(nullptr);
     HIDRawEventSource::installShared(nullptr);
     HIDRawMonitor::installShared(nullptr);
 }
@@ -356,22 +337,18 @@ int VelmoraApplication::run() {
 
 void VelmoraApplication::assemble() {
     auto& platform = Platform::current();
-    AppRuntimeHooks hooks = AppRuntimeHooks::withAvailableServices();
-    hooks.mouseMonitor = mouseMonitorHooks();
+    static ProgramDispatcherHost dispatcherHost;
+    ActionDispatcher::installSharedHost(dispatcherHost);
     rawMonitor_ = makeRawHIDMonitor();
     HIDRawMonitor::installShared(rawMonitor_.get());
     HIDRawEventSource::installShared(rawMonitor_.get());
-    hooks.rawHIDMonitor.invalidateRoutingCache = [monitor = rawMonitor_.get()] {
-        monitor->invalidateRoutingCache();
-    };
-    hooks.deviceManager = deviceManagerHooks();
-    hooks.inputSources = inputSourceHooks();
     startInputSources();
     connectDevicesToRuntime(*rawMonitor_);
-    logitechRuntime_ = connectLogitechRuntime(*rawMonitor_, hooks);
-    gamingBluetooth_ = std::make_unique<GamingBluetoothWiring>(*logitechRuntime_, hooks);
-    connectSmoothScrolling(hooks);
-    AppCoordinator::installSharedHooks(hooks);
+    logitechRuntime_ = connectLogitechRuntime(*rawMonitor_);
+    gamingBluetooth_ = std::make_unique<GamingBluetoothWiring>(*logitechRuntime_);
+    runtime_ = std::make_unique<ProgramRuntime>(*rawMonitor_, *logitechRuntime_, *gamingBluetooth_,
+                                                connectSmoothScrolling());
+    AppCoordinator::installSharedRuntime(runtime_->runtime());
     connectMonitorToShell();
     followFrontmostApplication();
 
@@ -381,7 +358,7 @@ void VelmoraApplication::assemble() {
     AppBootstrapper::StartHooks startHooks;
     startHooks.createDisplaySleepTracker = [] { DisplaySleepState::shared(); };
     bootstrapper_ = std::make_unique<AppBootstrapper>(
-        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), hooks, SettingsStore::shared(), services),
+        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), SettingsStore::shared(), services),
         startHooks, *platform.systemSleep, NotificationCenter::shared(), Scheduler::main());
 
     ViewModel::Hooks viewModelHooks;
@@ -396,19 +373,22 @@ void VelmoraApplication::assemble() {
     platform.alerts = std::make_unique<WidgetAlertPresenter>();
     settingsServices_ = std::make_unique<SettingsServicesAdapter>();
     std::function<void(const QString&, int)> dpiWriter;
-    if (LogitechDeviceRuntime* runtime = logitechRuntime_.get())
+    MousePageServicesAdapter::ControlsListenerSetter divertedControls;
+    if (LogitechDeviceRuntime* runtime = logitechRuntime_.get()) {
         dpiWriter = [runtime](const QString& deviceID, int dpi) { runtime->writeDPI(deviceID, dpi); };
-    mousePageServices_ = std::make_unique<MousePageServicesAdapter>(std::move(dpiWriter));
+        divertedControls = [runtime](auto listener) {
+            runtime->setPressedControlsListener(std::move(listener));
+        };
+    }
+    mousePageServices_ =
+        std::make_unique<MousePageServicesAdapter>(std::move(dpiWriter), std::move(divertedControls));
     SettingsShellView::registerPage(SettingsPage::mouse,
                                     [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
                                         return new MouseView(*mousePageServices_, drafts);
                                     });
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
-        [this] {
-            return std::make_unique<SettingsWindow>(*settingsServices_, SettingsDraftCoordinator::shared(),
-                                                    UserDefaults::standard());
-        },
-        [] {}, Scheduler::main(), SettingsDraftCoordinator::shared(), platform.memoryPressure.get()});
+        *settingsServices_, Scheduler::main(), SettingsDraftCoordinator::shared(),
+        platform.memoryPressure.get()});
     delegateHooks.showSettingsWindow = [this] { settingsWindow_->show(); };
     delegateHooks.closeSettingsWindow = [this] { settingsWindow_->close(); };
     firstRun_ = std::make_unique<FirstRunAndFeedback>(

@@ -19,8 +19,8 @@ struct BrowserFlagReset {
 } // namespace
 
 QyroBrowserSelectionService::QyroBrowserSelectionService(BrowserScripting& scripting, UserDefaults& defaults,
-                                                         Environment environment, QObject* parent)
-    : QObject(parent), scripting_(scripting), defaults_(defaults), environment_(std::move(environment)),
+                                                         QyroBrowserWorkspace& workspace, QObject* parent)
+    : QObject(parent), scripting_(scripting), defaults_(defaults), workspace_(workspace),
       makeReader_([&scripting] { return QyroBrowserSelectionReader::production(scripting); }) {}
 
 QyroBrowserSelectionService::~QyroBrowserSelectionService() = default;
@@ -37,9 +37,7 @@ QCoro::Task<QyroSelectionCaptureResult>
 QyroBrowserSelectionService::capture(QyroSelectionApplication application, QyroCancellation cancellation) {
     if (!isEnabled(defaults_)) co_return QyroSelectionFailure::browserUnsupported;
     const auto target = QyroBrowserSelectionTargets::from(application.bundleID);
-    const auto running = environment_.applicationForProcess
-                             ? environment_.applicationForProcess(application.processID)
-                             : std::nullopt;
+    const auto running = workspace_.applicationForProcess(application.processID);
     if (!target || !running || running->application != application || !running->bundlePath ||
         frontmost() != application)
         co_return QyroSelectionFailure::browserUnsupported;
@@ -127,16 +125,16 @@ QCoro::Task<void> QyroBrowserSelectionService::requestAccess(QyroBrowserSelectio
 }
 
 std::optional<QyroSelectionApplication> QyroBrowserSelectionService::frontmost() const {
-    return environment_.frontmost ? environment_.frontmost() : std::nullopt;
+    return workspace_.frontmost();
 }
 
 void QyroBrowserSelectionService::launchBrowser(QyroBrowserSelectionTarget target) {
     const auto path = applicationURL(target);
-    if (path && environment_.openApplication) environment_.openApplication(*path);
+    if (path) workspace_.openApplication(*path);
 }
 
 bool QyroBrowserSelectionService::openAutomationSettings() {
-    return environment_.openURL && environment_.openURL(automationSettingsURL());
+    return workspace_.openURL(automationSettingsURL());
 }
 
 std::vector<QyroBrowserSelectionTarget> QyroBrowserSelectionService::installedTargets() const {
@@ -147,14 +145,12 @@ std::vector<QyroBrowserSelectionTarget> QyroBrowserSelectionService::installedTa
 }
 
 std::optional<QString> QyroBrowserSelectionService::applicationURL(QyroBrowserSelectionTarget target) const {
-    if (!environment_.applicationPath) return std::nullopt;
-    return environment_.applicationPath(QyroBrowserSelectionTargets::bundleID(target));
+    return workspace_.applicationPath(QyroBrowserSelectionTargets::bundleID(target));
 }
 
 std::optional<QyroBrowserApplication>
 QyroBrowserSelectionService::runningApplication(QyroBrowserSelectionTarget target) const {
-    if (!environment_.runningApplication) return std::nullopt;
-    return environment_.runningApplication(QyroBrowserSelectionTargets::bundleID(target));
+    return workspace_.runningApplication(QyroBrowserSelectionTargets::bundleID(target));
 }
 
 void QyroBrowserSelectionService::setAccess(QyroBrowserSelectionTarget target, Access value) {

@@ -34,6 +34,21 @@ struct QyroBrowserApplication {
     std::optional<QString> bundlePath;
 };
 
+// The workspace's answers about browsers, as the service asks them.
+class QyroBrowserWorkspace {
+public:
+    virtual ~QyroBrowserWorkspace() = default;
+    // Where the application with that bundle identifier is installed; none when it is not.
+    virtual std::optional<QString> applicationPath(const QString& bundleID) = 0;
+    // The first running, not terminated application with that bundle identifier.
+    virtual std::optional<QyroBrowserApplication> runningApplication(const QString& bundleID) = 0;
+    virtual std::optional<QyroBrowserApplication> applicationForProcess(qint32 processID) = 0;
+    virtual std::optional<QyroSelectionApplication> frontmost() = 0;
+    virtual bool openApplication(const QString& path) = 0;
+    // False where nothing on the desktop opens the URL.
+    virtual bool openURL(const QUrl& url) = 0;
+};
+
 // The browser side of selection capture: runs the page-script reader for a frontmost supported
 // browser on its own queue, and keeps per browser the state of the permission this needs. Where
 // browsers can't be scripted (Linux), every capture answers browserUnsupported and every check
@@ -43,19 +58,9 @@ class QyroBrowserSelectionService final : public QObject, public QyroBrowserSele
 public:
     enum class Access { notRunning, notGranted, denied, granted, javaScriptDisabled, unsupported };
 
-    // The workspace's answers, injected.
-    struct Environment {
-        std::function<std::optional<QString>(const QString& bundleID)> applicationPath;
-        // The first running, not terminated application with that bundle identifier.
-        std::function<std::optional<QyroBrowserApplication>(const QString& bundleID)> runningApplication;
-        std::function<std::optional<QyroBrowserApplication>(qint32 processID)> applicationForProcess;
-        std::function<std::optional<QyroSelectionApplication>()> frontmost;
-        std::function<bool(const QString& path)> openApplication;
-        std::function<bool(const QUrl& url)> openURL;
-    };
-
-    QyroBrowserSelectionService(BrowserScripting& scripting, UserDefaults& defaults, Environment environment,
-                                QObject* parent = nullptr);
+    // `workspace` outlives the service.
+    QyroBrowserSelectionService(BrowserScripting& scripting, UserDefaults& defaults,
+                                QyroBrowserWorkspace& workspace, QObject* parent = nullptr);
     ~QyroBrowserSelectionService() override;
 
     // Only a stored false turns the browser path off.
@@ -83,7 +88,7 @@ public:
     bool isCaptureInFlight() const { return captureInFlight_; }
     bool isRefreshing() const { return refreshing_; }
 
-    // Replaces the reader the captures use (tests).
+    // Replaces the reader the captures use (tests); the scripting reader until then.
     void setReaderFactory(std::function<QyroBrowserSelectionReader()> factory) {
         makeReader_ = std::move(factory);
     }
@@ -99,7 +104,7 @@ private:
 
     BrowserScripting& scripting_;
     UserDefaults& defaults_;
-    Environment environment_;
+    QyroBrowserWorkspace& workspace_;
     std::function<QyroBrowserSelectionReader()> makeReader_;
     std::map<QyroBrowserSelectionTarget, Access> access_;
     bool isRequesting_ = false;

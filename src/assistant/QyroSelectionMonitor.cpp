@@ -43,7 +43,7 @@ void QyroSelectionMonitor::start() {
     defaultsObserver_ = connect(
         &deps_.defaults, &UserDefaults::valueChanged, this, [this] { refreshMonitoring(); },
         Qt::QueuedConnection);
-    permissionSeen_ = deps_.isTrusted();
+    permissionSeen_ = deps_.workspace.isTrusted();
     refreshMonitoring();
 }
 
@@ -68,7 +68,7 @@ void QyroSelectionMonitor::applicationActivated() {
 }
 
 void QyroSelectionMonitor::refreshMonitoring() {
-    if (started_ && iconEnabled() && deps_.isTrusted()) {
+    if (started_ && iconEnabled() && deps_.workspace.isTrusted()) {
         if (hooksInstalled_) return;
         hooksInstalled_ = true;
         eventMonitor_ = deps_.input.addMonitor([this] { trigger(); });
@@ -107,7 +107,7 @@ void QyroSelectionMonitor::scheduleEvaluation(QPointF anchorPoint) {
     if (pointerInPanel()) return;
     if (!deps_.panel.isIdle()) return;
     cancelEvaluation();
-    const auto application = deps_.frontmost();
+    const auto application = deps_.workspace.frontmost();
     if (application && isEligible(*application)) {
         evaluation_ = QyroCancellation();
         // The task runs on by itself; the monitor keeps only the means to cancel it.
@@ -139,9 +139,9 @@ bool QyroSelectionMonitor::isExcluded(const QyroSelectionApplication& applicatio
 }
 
 bool QyroSelectionMonitor::isEligible(const QyroSelectionApplication& application) const {
-    if (!started_ || !iconEnabled() || !deps_.isTrusted()) return false;
+    if (!started_ || !iconEnabled() || !deps_.workspace.isTrusted()) return false;
     if (application.processID == deps_.ownProcessID) return false;
-    if (deps_.frontmost() != application) return false;
+    if (deps_.workspace.frontmost() != application) return false;
     return !isExcluded(application);
 }
 

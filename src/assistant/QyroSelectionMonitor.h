@@ -37,6 +37,14 @@ public:
     virtual std::optional<QRectF> visibleFrame() const = 0;
 };
 
+// What the selection monitor asks of the desktop: the application in front and the accessibility grant.
+class QyroSelectionWorkspace {
+public:
+    virtual ~QyroSelectionWorkspace() = default;
+    virtual std::optional<QyroSelectionApplication> frontmost() = 0;
+    virtual bool isTrusted() = 0;
+};
+
 // Watches system-wide for the moments at which the user may have selected text elsewhere (a button
 // or key released, another application activated), waits a little, asks the capture service, retries
 // while nothing is found, falls back to a supported browser's scripting or else to a freshly changed
@@ -54,8 +62,7 @@ public:
         UserDefaults& defaults;
         GlobalInputMonitor& input;
         Scheduler& scheduler;
-        std::function<std::optional<QyroSelectionApplication>()> frontmost;
-        std::function<bool()> isTrusted;
+        QyroSelectionWorkspace& workspace;
         qint32 ownProcessID = 0;
         // Nanoseconds to wait before each capture attempt.
         std::vector<std::uint64_t> delays{80'000'000, 120'000'000, 200'000'000};

@@ -31,18 +31,6 @@ BLEMouseRuntime::~BLEMouseRuntime() {
     channel_.reset();
 }
 
-void BLEMouseRuntime::addHooks(MouseDeviceManager::Hooks& hooks) {
-    hooks.registerBLEStableID = [this](const MouseDevice& device) { registerStableID(device); };
-    hooks.unregisterBLEStableID = [this](const MouseDevice& device) { unregisterStableID(device); };
-    hooks.refreshBluetoothBatteries = [this] { refreshBatteries(); };
-    hooks.logitechBLEDeviceConnected = [this](const MouseDevice& device) { deviceConnected(device); };
-    auto previous = std::move(hooks.releaseDeviceResources);
-    hooks.releaseDeviceResources = [this, previous](const MouseDevice& device, bool shared) {
-        if (previous) previous(device, shared);
-        releaseDevice(device);
-    };
-}
-
 void BLEMouseRuntime::registerStableID(const MouseDevice& device) {
     registry_.registerDevice(device);
 }
@@ -63,6 +51,9 @@ void BLEMouseRuntime::releaseDevice(const MouseDevice& device) {
         return;
     if (devices_) devices_->releaseBLEDevice(device.id);
 }
+
+// The wheel mode of a Bluetooth LE mouse is not read over its HID++ link yet: nothing to check again.
+void BLEMouseRuntime::recheckWheelSupportAfterWake(const MouseDevice&) {}
 
 void BLEMouseRuntime::refreshBatteries() {
     if (!env_.bluetooth) return;

@@ -18,7 +18,7 @@ struct BluetoothBatterySample;
 // The device manager's Bluetooth LE mice: their name and address keys, their battery levels from
 // BlueZ, and the HID++ link of Logitech ones (registered with the channel while connected). Main
 // thread only.
-class BLEMouseRuntime {
+class BLEMouseRuntime final : public BluetoothDeviceWork {
 public:
     struct Environment {
         MouseDeviceManager* manager = nullptr;
@@ -31,19 +31,18 @@ public:
     };
 
     explicit BLEMouseRuntime(Environment environment);
-    ~BLEMouseRuntime();
+    ~BLEMouseRuntime() override;
     BLEMouseRuntime(const BLEMouseRuntime&) = delete;
     BLEMouseRuntime& operator=(const BLEMouseRuntime&) = delete;
 
-    // Fills the manager's Bluetooth LE hooks; a release hook already there still runs.
-    void addHooks(MouseDeviceManager::Hooks& hooks);
-
-    void registerStableID(const MouseDevice& device);
-    void unregisterStableID(const MouseDevice& device);
-    void deviceConnected(const MouseDevice& device); // a Logitech mouse on Bluetooth LE
-    void releaseDevice(const MouseDevice& device);
+    // The device manager's Bluetooth LE steps.
+    void registerStableID(const MouseDevice& device) override;
+    void unregisterStableID(const MouseDevice& device) override;
+    void deviceConnected(const MouseDevice& device) override; // a Logitech mouse on Bluetooth LE
+    void releaseDevice(const MouseDevice& device) override;
     // Reads the levels BlueZ has and puts them on the connected devices.
-    void refreshBatteries();
+    void refreshBatteries() override;
+    void recheckWheelSupportAfterWake(const MouseDevice& device) override;
     void batteryUpdated(const std::vector<BluetoothBatterySample>& samples);
     void setDisplayAwake(bool awake);
 

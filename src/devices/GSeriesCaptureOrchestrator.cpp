@@ -6,6 +6,8 @@
 #include "devices/GSeriesButtonSemanticAdapter.h"
 #include "devices/MouseDevice.h"
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -40,10 +42,13 @@ template <typename T>
 void GSeriesCaptureOrchestrator::inBackground(std::function<T()> work, std::function<void(T)> deliver) {
     std::weak_ptr<bool> alive = alive_;
     auto post = deps_.postToMain;
-    auto job = [alive, post, work = std::move(work), deliver = std::move(deliver)] {
+    ++runsInFlight_;
+    auto job = [this, alive, post, work = std::move(work), deliver = std::move(deliver)] {
         T value = work();
-        auto back = [alive, value = std::move(value), deliver] {
-            if (auto still = alive.lock(); still && *still) deliver(value);
+        auto back = [this, alive, value = std::move(value), deliver] {
+            if (auto still = alive.lock(); !still || !*still) return;
+            deliver(value);
+            backgroundRunEnded();
         };
         if (post) {
             post(std::move(back));
@@ -56,6 +61,37 @@ void GSeriesCaptureOrchestrator::inBackground(std::function<T()> work, std::func
     } else {
         job();
     }
+}
+
+void GSeriesCaptureOrchestrator::backgroundRunEnded() {
+    --runsInFlight_;
+    if (giveUp_ == GiveUpStage::waitingForRuns && runsInFlight_ == 0) startGiveUpRestore();
+}
+
+void GSeriesCaptureOrchestrator::giveUp(std::function<void()> restoreAll) {
+    reset();
+    if (giveUp_ != GiveUpStage::none) return; // the restore to come gives back everything captured
+    giveUp_ = GiveUpStage::waitingForRuns;
+    giveUpRestore_ = std::move(restoreAll);
+    if (runsInFlight_ == 0) startGiveUpRestore();
+}
+
+void GSeriesCaptureOrchestrator::startGiveUpRestore() {
+    giveUp_ = GiveUpStage::restoring;
+    auto restore = std::move(giveUpRestore_);
+    giveUpRestore_ = nullptr;
+    inBackground<bool>(
+        [restore] {
+            if (restore) restore();
+            return true;
+        },
+        [this](bool) { giveUpRestoreEnded(); });
+}
+
+void GSeriesCaptureOrchestrator::giveUpRestoreEnded() {
+    giveUp_ = GiveUpStage::none;
+    if (!std::exchange(passAskedDuringGiveUp_, false)) return;
+    reevaluate(Reason::all());
 }
 
 std::optional<GSeriesRetryState> GSeriesCaptureOrchestrator::retryState(const QString& id) const {
@@ -100,6 +136,10 @@ void GSeriesCaptureOrchestrator::unregisterLayout(const QString& deviceID) {
 
 void GSeriesCaptureOrchestrator::reevaluate(const Reason& reason) {
     if (deps_.hidRuntimeSuspended && deps_.hidRuntimeSuspended()) return;
+    if (isGivingUp()) {
+        passAskedDuringGiveUp_ = true;
+        return;
+    }
     const bool gHub =
         reason.kind == ReasonKind::gHubRunningChanged
             ? reason.gHubRunning
@@ -234,15 +274,8 @@ void GSeriesCaptureOrchestrator::handleYieldResult(const QString& deviceID, cons
     if (stored == requestIDs_.end() || stored->second != requestID) return;
     requestIDs_.erase(stored);
     if (gHubIsRunning_ != true) return;
-    if (!ok) {
-        scheduleRetry(deviceID,
-                      wasActive ? GSeriesCaptureResult::activeNeedsRetry
-                                : GSeriesCaptureResult::transientFailure,
-                      GSeriesCaptureTarget::onboard, false);
-    } else {
-        wakeFastRetryDeadlines_.erase(deviceID);
-        dropRetry(deviceID);
-    }
+    settleOnboardRestore(deviceID, ok, wasActive);
+    if (ok) wakeFastRetryDeadlines_.erase(deviceID);
     refreshDivertReaders();
 }
 
@@ -267,18 +300,23 @@ void GSeriesCaptureOrchestrator::restoreOnboardForInvalidLayout(const MouseDevic
 void GSeriesCaptureOrchestrator::finishInvalidLayoutRestore(const QString& deviceID, const QUuid& requestID,
                                                             bool ok, bool wasActive) {
     if (!invalidLayoutRestores_.finishRequest(deviceID, requestID)) return;
-    if (!ok) {
-        scheduleRetry(deviceID,
-                      wasActive ? GSeriesCaptureResult::activeNeedsRetry
-                                : GSeriesCaptureResult::transientFailure,
-                      GSeriesCaptureTarget::onboard, false);
-    } else {
+    settleOnboardRestore(deviceID, ok, wasActive);
+    if (ok) {
         active_.erase(deviceID);
         hostCandidates_.erase(deviceID);
-        dropRetry(deviceID);
         unregisterLayout(deviceID);
     }
     refreshDivertReaders();
+}
+
+void GSeriesCaptureOrchestrator::settleOnboardRestore(const QString& deviceID, bool ok, bool wasActive) {
+    if (ok) {
+        dropRetry(deviceID);
+        return;
+    }
+    scheduleRetry(deviceID,
+                  wasActive ? GSeriesCaptureResult::activeNeedsRetry : GSeriesCaptureResult::transientFailure,
+                  GSeriesCaptureTarget::onboard, false);
 }
 
 void GSeriesCaptureOrchestrator::scheduleRetry(const QString& deviceID, GSeriesCaptureResult result,

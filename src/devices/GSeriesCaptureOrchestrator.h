@@ -87,6 +87,12 @@ public:
     void forgetDevice(const QString& deviceID, bool disconnected = false);
     // Forgets everything (the device manager's G-series reset).
     void reset();
+    // Forgets everything and gives every capture back with `restoreAll` (run in the background). The
+    // restore starts once the captures and restores already running have ended, and no capture starts
+    // until it has finished: a pass asked for meanwhile runs after it. So the restore neither misses a
+    // capture that was running nor undoes a later one.
+    void giveUp(std::function<void()> restoreAll);
+    bool isGivingUp() const { return giveUp_ != GiveUpStage::none; }
 
     bool isHostCandidate(const QString& id) const { return hostCandidates_.count(id) > 0; }
     bool isActive(const QString& id) const { return active_.count(id) > 0; }
@@ -115,6 +121,11 @@ private:
     void refreshDivertReaders();
     // Runs `work` in the background and `deliver` with its value back on the main thread.
     template <typename T> void inBackground(std::function<T()> work, std::function<void(T)> deliver);
+    void backgroundRunEnded();
+    void startGiveUpRestore();
+    void giveUpRestoreEnded();
+    // A failed yield or invalid-layout restore retries toward onboard; a success ends the retries.
+    void settleOnboardRestore(const QString& deviceID, bool ok, bool wasActive);
 
     Dependencies deps_;
     Clock& clock_;
@@ -130,6 +141,11 @@ private:
     std::map<QString, GSeriesRetryState> retryStates_;
     std::map<QString, double> wakeFastRetryDeadlines_;
     GSeriesInvalidLayoutRestoreRegistry invalidLayoutRestores_;
+    enum class GiveUpStage { none, waitingForRuns, restoring };
+    GiveUpStage giveUp_ = GiveUpStage::none;
+    std::function<void()> giveUpRestore_;
+    bool passAskedDuringGiveUp_ = false;
+    int runsInFlight_ = 0; // background runs whose result has not come back yet
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -65,21 +65,12 @@ GSeriesDeviceRuntime::~GSeriesDeviceRuntime() {
     adapter_.reset();
 }
 
-void GSeriesDeviceRuntime::addHooks(MouseDeviceManager::Hooks& hooks) {
-    hooks.refreshWiredGSeriesBinding = [this](const MouseDevice& device, const HIDDevicePtr& hidDevice) {
-        binder_->schedule(device, hidDevice ? hidDevice->usbHostRegistryID().value_or(0) : 0);
-    };
-    hooks.reevaluateGSeriesCapture = [this] {
-        orchestrator_->reevaluate(GSeriesCaptureOrchestrator::Reason::all());
-    };
-    hooks.giveUpGSeriesCapture = [this] { giveUp(); };
-    hooks.forgetGSeriesDevice = [this](const MouseDevice& device) { forgetAfterLinkDrop(device); };
-    hooks.retryGSeriesCaptureAfterOnline = [this](const MouseDevice& device) { retryAfterOnline(device); };
-    auto previous = std::move(hooks.releaseDeviceResources);
-    hooks.releaseDeviceResources = [this, previous](const MouseDevice& device, bool shared) {
-        if (previous) previous(device, shared);
-        deviceReleased(device);
-    };
+void GSeriesDeviceRuntime::refreshWiredBinding(const MouseDevice& device, const HIDDevicePtr& hidDevice) {
+    binder_->schedule(device, hidDevice ? hidDevice->usbHostRegistryID().value_or(0) : 0);
+}
+
+void GSeriesDeviceRuntime::reevaluateCapture() {
+    orchestrator_->reevaluate(GSeriesCaptureOrchestrator::Reason::all());
 }
 
 void GSeriesDeviceRuntime::receiverEndpointsMayHaveChanged() {
@@ -129,12 +120,12 @@ void GSeriesDeviceRuntime::retryAfterOnline(const MouseDevice& device) {
 }
 
 void GSeriesDeviceRuntime::giveUp() {
-    std::shared_ptr<GSeriesCaptureCommands> commands = env_.commands;
-    env_.runInBackground([commands] { commands->disableAllGSeriesCapture(); });
     adapter_->stopAll();
     for (const MouseDevice& device : env_.manager->connectedDevices())
         adapter_->unregisterLayout(device.logicalDeviceID, device.id);
-    orchestrator_->reset();
+    // The orchestrator fences the restore: it waits for captures still running and holds new ones.
+    std::shared_ptr<GSeriesCaptureCommands> commands = env_.commands;
+    orchestrator_->giveUp([commands] { commands->disableAllGSeriesCapture(); });
 }
 
 void GSeriesDeviceRuntime::wakeRecovery() {

@@ -20,7 +20,7 @@ class Scheduler;
 
 // The device manager's gaming mice: capture orchestration, wired binding and the tilt-button
 // adapter, connected to the manager's connection, disconnection, resume and wake. Main thread only.
-class GSeriesDeviceRuntime {
+class GSeriesDeviceRuntime final : public GamingDeviceWork {
 public:
     struct Environment {
         MouseDeviceManager* manager = nullptr;
@@ -43,20 +43,20 @@ public:
     static constexpr double wakeFastRetryWindow = 1.0;
 
     explicit GSeriesDeviceRuntime(Environment environment);
-    ~GSeriesDeviceRuntime();
+    ~GSeriesDeviceRuntime() override;
     GSeriesDeviceRuntime(const GSeriesDeviceRuntime&) = delete;
     GSeriesDeviceRuntime& operator=(const GSeriesDeviceRuntime&) = delete;
 
-    // Fills the manager's gaming-mouse hooks; a release hook already there still runs.
-    void addHooks(MouseDeviceManager::Hooks& hooks);
-
-    void deviceReleased(const MouseDevice& device);
+    // The device manager's gaming-mouse steps.
+    void refreshWiredBinding(const MouseDevice& device, const HIDDevicePtr& hidDevice) override;
+    void reevaluateCapture() override;
+    void deviceReleased(const MouseDevice& device) override;
     // A receiver mouse's link came back: its capture state goes at the event, and once the online
     // recovery's steps went through a forced host capture is retried (when its profile has a layout).
-    void forgetAfterLinkDrop(const MouseDevice& device);
-    void retryAfterOnline(const MouseDevice& device);
+    void forgetAfterLinkDrop(const MouseDevice& device) override;
+    void retryAfterOnline(const MouseDevice& device) override;
     // The HID runtime stops: every capture is given back (off the main thread) and the state reset.
-    void giveUp();
+    void giveUp() override;
     // After a wake: fast retries for a second, and every wired binding is made again.
     void wakeRecovery();
     // A device's receiver endpoint became known (its identity was probed).

@@ -54,8 +54,8 @@ void runtimeApplyDPI(MouseDevice& device, const LogitechDPIInfo& info) {
 }
 } // namespace
 
-LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment)
-    : env_(std::move(environment)),
+LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment, LogitechDeviceRuntimeHost& host)
+    : env_(std::move(environment)), host_(host),
       releases_([this](const QString& deviceID, const LogitechUSBEndpoint& endpoint,
                        const std::set<std::uint16_t>& cids) { releaseControls(deviceID, endpoint, cids); }) {
     Q_ASSERT(env_.service && env_.manager && env_.clock && env_.scheduler);
@@ -124,9 +124,7 @@ DPIReconciler::Dependencies LogitechDeviceRuntime::dpiDependencies() {
         if (!found) return std::nullopt;
         return found->logicalDeviceID;
     };
-    deps.persistUserDPI = [this](const QString& logicalID, int dpi) {
-        if (env_.persistUserDPI) env_.persistUserDPI(logicalID, dpi);
-    };
+    deps.persistUserDPI = [this](const QString& logicalID, int dpi) { host_.persistUserDPI(logicalID, dpi); };
     deps.persistAppliedDPI = [this](const QString& logicalID, int requested, int applied) {
         if (env_.appliedDPIs) env_.appliedDPIs->set(logicalID, requested, applied);
     };
@@ -153,23 +151,6 @@ void LogitechDeviceRuntime::inBackground(std::function<T()> work, std::function<
             if (still && *still) deliver(value);
         });
     });
-}
-
-MouseDeviceManager::Hooks LogitechDeviceRuntime::hooks() {
-    MouseDeviceManager::Hooks hooks;
-    hooks.resetReceiverReadiness = [this](const QString& id) { resetReceiverReadiness(id); };
-    hooks.refreshReceiverReadiness = [this] { refreshReceiverReadiness(); };
-    hooks.refreshDivertReaders = [this] { refreshDivertReaders(); };
-    hooks.seedReceiverReadiness = [this](const QString& id) { seedReceiverReadiness(id); };
-    hooks.invalidateUSBSessionsOnDeviceChange = [this] {
-        env_.service->invalidateUSBSessionsOnDeviceChange();
-    };
-    hooks.cancelDeviceWork = [this](const QString& id) { cancelDeviceWork(id); };
-    hooks.forgetReceiverState = [this](const MouseDevice& device) { forgetReceiverState(device); };
-    hooks.refreshReceiverBatteries = [this] { refreshReceiverBatteries(); };
-    hooks.suspendDeviceWork = [this] { suspendDeviceWork(); };
-    hooks.resumeDPI = [this](const QString& reason) { dpi_->kick(reason); };
-    return hooks;
 }
 
 std::optional<MouseDevice> LogitechDeviceRuntime::device(const QString& deviceID) const {
@@ -293,20 +274,18 @@ void LogitechDeviceRuntime::armDormantIdentityWatch(const std::map<QString, std:
             ++it;
             continue;
         }
-        if (env_.endActivityWatch) env_.endActivityWatch(it->second);
+        host_.endActivityWatch(it->second);
         it = activityWatchByDeviceID_.erase(it);
     }
     for (const auto& [deviceID, registryID] : watches) {
         if (activityWatchByDeviceID_.count(deviceID)) continue;
         activityWatchByDeviceID_[deviceID] = registryID;
-        if (env_.watchActivity) {
-            std::weak_ptr<bool> alive = alive_;
-            env_.watchActivity(registryID, [this, alive, deviceID, registryID] {
-                postToMain([this, alive, deviceID, registryID] {
-                    if (auto still = alive.lock(); still && *still) receiverActivity(deviceID, registryID);
-                });
+        std::weak_ptr<bool> alive = alive_;
+        host_.watchActivity(registryID, [this, alive, deviceID, registryID] {
+            postToMain([this, alive, deviceID, registryID] {
+                if (auto still = alive.lock(); still && *still) receiverActivity(deviceID, registryID);
             });
-        }
+        });
         logInfo(QStringLiteral("[HID++] receiver identity dormant; waiting for input deviceID=") + deviceID);
     }
 }
@@ -616,10 +595,10 @@ void LogitechDeviceRuntime::writeDPI(const QString& deviceID, int dpi) {
 // Once the device's DPI is known: a stored user DPI is asked for as the value the device applied for
 // it last time (a clamped request is not asked for again).
 void LogitechDeviceRuntime::resumeStoredDPI(const QString& deviceID) {
-    if (dpi_->intent(deviceID) || !env_.storedUserDPI) return;
+    if (dpi_->intent(deviceID)) return;
     const auto found = device(deviceID);
     if (!found) return;
-    const auto stored = env_.storedUserDPI(found->logicalDeviceID);
+    const auto stored = host_.storedUserDPI(found->logicalDeviceID);
     if (!stored || *stored < 1) return;
     const int reachable =
         env_.appliedDPIs ? env_.appliedDPIs->reachableDPI(found->logicalDeviceID, *stored) : *stored;
@@ -706,8 +685,8 @@ void LogitechDeviceRuntime::receiverOnlineEvent(const ReceiverOnlineEvent& event
     logInfo(QStringLiteral("[HID++] receiver online event deviceID=") + deviceID + QStringLiteral(" epoch=") +
             QString::number(event.onlineEpoch));
     // The link dropped: a captured gaming mouse is back in onboard mode until the recovery captures it.
-    if (const auto& forget = env_.manager->hooks().forgetGSeriesDevice)
-        if (const auto found = device(deviceID)) forget(*found);
+    if (GamingDeviceWork* gaming = env_.manager->gamingDeviceWork())
+        if (const auto found = device(deviceID)) gaming->forgetAfterLinkDrop(*found);
     if (!running) startOnlineRecovery(deviceID, {event.endpoint, event.sessionGeneration}, event.onlineEpoch);
 }
 
@@ -740,8 +719,8 @@ void LogitechDeviceRuntime::startOnlineRecovery(const QString& deviceID, HIDPPUS
                     if (outcome.battery->percentage > 0) record.batteryLevel = outcome.battery->percentage;
                 });
             }
-            if (const auto& retry = env_.manager->hooks().retryGSeriesCaptureAfterOnline; current && retry)
-                if (const auto found = device(deviceID)) retry(*found);
+            if (GamingDeviceWork* gaming = env_.manager->gamingDeviceWork(); current && gaming)
+                if (const auto found = device(deviceID)) gaming->retryAfterOnline(*found);
             finishOnlineRecovery(deviceID, token, epoch, current);
         });
 }
@@ -820,9 +799,9 @@ LogitechDeviceRuntime::divertTarget(const MouseDevice& candidate, const Logitech
     target.smCID = runtimeSlotCID(candidate, QStringLiteral("SM"));
     target.endpoint = endpoint;
     if (!target.thumbCID && !target.smCID) return target;
-    const auto bundleID = env_.frontmostBundleID ? env_.frontmostBundleID() : std::nullopt;
-    if (!bundleID || bundleID->isEmpty() || !env_.passthroughButtons) return target;
-    const std::set<std::int16_t> passthrough = env_.passthroughButtons(candidate.logicalDeviceID, *bundleID);
+    const auto bundleID = host_.frontmostBundleID();
+    if (!bundleID || bundleID->isEmpty()) return target;
+    const std::set<std::int16_t> passthrough = host_.passthroughButtons(candidate.logicalDeviceID, *bundleID);
     if (passthrough.empty()) return target;
     const auto passes = [&](const QString& slot, std::optional<std::uint16_t>& cid) {
         const auto button = buttonNumber(slot, candidate);
@@ -955,6 +934,10 @@ void LogitechDeviceRuntime::divertPollResult(const std::optional<DivertedCIDPoll
         !(reader->second.target == target))
         return;
     if (!result || result->kind != DivertedCIDPollResult::Kind::event) return;
+    if (pressedControlsListener_ && !result->pressedCIDs.empty()) {
+        const auto listener = pressedControlsListener_; // it may remove itself
+        listener(target.logicalDeviceID, result->pressedCIDs);
+    }
     if (target.smCID) modeSwitchButtonChanged(target.deviceID, result->pressedCIDs.count(*target.smCID) > 0);
     if (target.thumbCID) {
         const bool isDown = result->pressedCIDs.count(*target.thumbCID) > 0;
@@ -962,12 +945,7 @@ void LogitechDeviceRuntime::divertPollResult(const std::optional<DivertedCIDPoll
         bool& previous = thumbPressedByDeviceID_[target.deviceID];
         if (found && previous != isDown) {
             previous = isDown;
-            if (env_.thumbButtonChanged) {
-                env_.thumbButtonChanged(*found, isDown);
-            } else if (const auto button = buttonNumber(QStringLiteral("T"), *found);
-                       button && env_.publishVirtualButton) {
-                env_.publishVirtualButton(found->logicalDeviceID, *button, isDown);
-            }
+            host_.thumbButtonChanged(*found, isDown);
         }
     }
 }
@@ -987,8 +965,8 @@ void LogitechDeviceRuntime::modeSwitchButtonChanged(const QString& deviceID, boo
         logInfo(QStringLiteral("[HID++][DBG] mode switch emit skip: no SM button for ") + model);
         return;
     }
-    const bool bound = env_.hasHandler && env_.hasHandler(*button, found->logicalDeviceID);
-    if (env_.publishVirtualButton) env_.publishVirtualButton(found->logicalDeviceID, *button, isDown);
+    const bool bound = host_.hasHandler(*button, found->logicalDeviceID);
+    host_.publishVirtualButton(found->logicalDeviceID, *button, isDown);
     // Diverted, the button no longer switches the wheel itself: without a gesture of its own it does.
     if (isDown && !bound) toggleScrollWheelMode(found->logicalDeviceID);
     logInfo(QStringLiteral("🎚️ [HID++] mode switch ") +
@@ -1005,7 +983,7 @@ void LogitechDeviceRuntime::stopDivertReader(const QString& deviceID) {
     divertReaders_.erase(reader);
     modePressedByDeviceID_.erase(deviceID);
     thumbPressedByDeviceID_.erase(deviceID);
-    if (env_.releaseVirtualButtons) env_.releaseVirtualButtons(logicalID);
+    host_.releaseVirtualButtons(logicalID);
     logInfo(QStringLiteral("[HID++] divert reader stopped for ") + deviceID);
 }
 
@@ -1018,10 +996,8 @@ void LogitechDeviceRuntime::stopAllDivertReaders() {
     divertReaders_.clear();
     modePressedByDeviceID_.clear();
     thumbPressedByDeviceID_.clear();
-    if (env_.releaseVirtualButtons) {
-        for (const QString& logicalID : logicalIDs)
-            env_.releaseVirtualButtons(logicalID);
-    }
+    for (const QString& logicalID : logicalIDs)
+        host_.releaseVirtualButtons(logicalID);
 }
 
 // --- Lifecycle ---
@@ -1048,7 +1024,7 @@ void LogitechDeviceRuntime::forgetReceiverState(const MouseDevice& device) {
     appliedDPIByDeviceID_.erase(device.id);
     dpi_->forget(device.id);
     if (auto watch = activityWatchByDeviceID_.find(device.id); watch != activityWatchByDeviceID_.end()) {
-        if (env_.endActivityWatch) env_.endActivityWatch(watch->second);
+        host_.endActivityWatch(watch->second);
         activityWatchByDeviceID_.erase(watch);
     }
     stopDivertReader(device.id);
@@ -1059,6 +1035,18 @@ void LogitechDeviceRuntime::suspendDeviceWork() {
     probes_.cancelAll();
     stopAllDivertReaders();
     refreshReceiverReadiness();
+}
+
+void LogitechDeviceRuntime::invalidateUSBSessionsOnDeviceChange() {
+    env_.service->invalidateUSBSessionsOnDeviceChange();
+}
+
+void LogitechDeviceRuntime::updateCapabilities(const MouseDevice& device) {
+    refreshCapabilities(device.id);
+}
+
+void LogitechDeviceRuntime::resumeDPI(const QString& reason) {
+    dpi_->kick(reason);
 }
 
 void LogitechDeviceRuntime::wakeRecovery() {

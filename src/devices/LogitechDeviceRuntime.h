@@ -4,6 +4,7 @@
 #include "devices/DeviceMaintenanceScheduler.h"
 #include "devices/DivertedControlRelease.h"
 #include "devices/LogitechDeviceProbeService.h"
+#include "devices/LogitechDeviceRuntimeHost.h"
 #include "devices/MouseDevice.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/ProbeSessionCoordinator.h"
@@ -38,7 +39,7 @@ class Scheduler;
 // slot, keeps the receiver's online monitor armed, reads battery, DPI and wheel support, recovers a
 // device that came back online, and runs the divert readers that turn diverted buttons into virtual
 // buttons. Main thread only; every HID++ step runs off it and its result is dropped when stale.
-class LogitechDeviceRuntime {
+class LogitechDeviceRuntime final : public HIDPPDeviceWork {
 public:
     using ReceiverReadinessState = velmora::ReceiverReadinessState;
     using ModeRefreshTarget = velmora::ModeRefreshTarget;
@@ -49,42 +50,23 @@ public:
         MouseDeviceDatabase* database = nullptr;
         ReceiverIdentityStore* identities = nullptr;
         CapabilityRegistry* capabilities = nullptr; // refreshed on every change of a device's record
-        // The user's DPI on the device record (by logical id) and the value the device applied for it.
-        std::function<std::optional<int>(const QString& logicalDeviceID)> storedUserDPI;
-        std::function<void(const QString& logicalDeviceID, int dpi)> persistUserDPI;
+        // The value the device applied for the user's DPI.
         AppliedDPIStore* appliedDPIs = nullptr;
         Clock* clock = nullptr;         // monotonic uptime for every deadline
         Scheduler* scheduler = nullptr; // maintenance jobs and reader pauses
         // Runs a blocking HID++ step off the main thread (the global thread pool by default).
         std::function<void(std::function<void()>)> runInBackground;
-        // Diverted buttons reach the gesture engines as virtual buttons of the raw HID stream.
-        std::function<void(const QString& logicalDeviceID, std::int16_t button, bool isDown)>
-            publishVirtualButton;
-        std::function<bool(std::int16_t button, const QString& logicalDeviceID)> hasHandler;
-        std::function<void(const QString& logicalDeviceID)> releaseVirtualButtons;
-        std::function<void(const MouseDevice& device, bool isDown)> thumbButtonChanged;
-        // Per-application passthrough: the frontmost application keeps these buttons native, so
-        // their controls are not diverted while it is in front.
-        std::function<std::optional<QString>()> frontmostBundleID;
-        std::function<std::set<std::int16_t>(const QString& logicalDeviceID, const QString& bundleID)>
-            passthroughButtons;
-        // The dormant-identity watch on the receiver's raw input.
-        std::function<void(std::uint64_t registryID, std::function<void()> handler)> watchActivity;
-        std::function<void(std::uint64_t registryID)> endActivityWatch;
     };
 
-    explicit LogitechDeviceRuntime(Environment environment);
-    ~LogitechDeviceRuntime();
+    LogitechDeviceRuntime(Environment environment, LogitechDeviceRuntimeHost& host);
+    ~LogitechDeviceRuntime() override;
     LogitechDeviceRuntime(const LogitechDeviceRuntime&) = delete;
     LogitechDeviceRuntime& operator=(const LogitechDeviceRuntime&) = delete;
 
-    // The device manager's hooks, filled with this runtime's steps.
-    MouseDeviceManager::Hooks hooks();
-
     // Receiver readiness and its maintenance jobs.
-    void seedReceiverReadiness(const QString& deviceID);
-    void resetReceiverReadiness(const QString& deviceID);
-    void refreshReceiverReadiness();
+    void seedReceiverReadiness(const QString& deviceID) override;
+    void resetReceiverReadiness(const QString& deviceID) override;
+    void refreshReceiverReadiness() override;
     void startReceiverIdentityProbe(const MouseDevice& device);
     void handleReceiverIdentityResult(const QString& deviceID, std::uint64_t registryID,
                                       const std::optional<LogitechReceiverIdentity>& identity);
@@ -93,7 +75,7 @@ public:
     void onlineMonitorSetupFinished(const QString& deviceID, const LogitechUSBEndpoint& endpoint,
                                     std::optional<std::uint64_t> generation);
     void onlineMonitorInvalidated(const QString& path, std::uint64_t generation);
-    void refreshReceiverBatteries();
+    void refreshReceiverBatteries() override;
 
     // Online recovery.
     void receiverOnlineEvent(const ReceiverOnlineEvent& event);
@@ -107,7 +89,7 @@ public:
     bool toggleScrollWheelMode(const QString& deviceOrLogicalID);
 
     // Divert readers.
-    void refreshDivertReaders();
+    void refreshDivertReaders() override;
     void stopDivertReader(const QString& deviceID);
     void stopAllDivertReaders();
     bool hasDivertReader(const QString& deviceID) const { return divertReaders_.count(deviceID) > 0; }
@@ -115,6 +97,13 @@ public:
     const DivertedControlRelease& controlRelease() const { return releases_; }
     void divertPollResult(const std::optional<DivertedCIDPollResult>& result, const ModeRefreshTarget& target,
                           const QUuid& generation);
+    // Hears the pressed diverted controls of every poll event that has any, with the mouse's logical
+    // id. Null: no button identification is running.
+    using PressedControlsListener =
+        std::function<void(const QString& logicalDeviceID, const std::set<std::uint16_t>& controlIDs)>;
+    void setPressedControlsListener(PressedControlsListener listener) {
+        pressedControlsListener_ = std::move(listener);
+    }
     // The pause after a poll: 50 ms idle, 2 s after more than 200 warm-ups, min(2n, 15) s after the
     // n-th failure in a row, none after an event. Updates the counters.
     static double divertReaderDelay(const std::optional<DivertedCIDPollResult>& result, int& warmingPolls,
@@ -122,9 +111,12 @@ public:
     static std::optional<std::int16_t> buttonNumber(const QString& slot, const MouseDevice& device);
 
     // Lifecycle.
-    void cancelDeviceWork(const QString& deviceID);
-    void forgetReceiverState(const MouseDevice& device);
-    void suspendDeviceWork();
+    void cancelDeviceWork(const QString& deviceID) override;
+    void forgetReceiverState(const MouseDevice& device) override;
+    void suspendDeviceWork() override;
+    void invalidateUSBSessionsOnDeviceChange() override;
+    void updateCapabilities(const MouseDevice& device) override;
+    void resumeDPI(const QString& reason) override;
     void wakeRecovery();
 
     // Bluetooth LE mice: their HID++ links for the divert readers and the DPI and wheel writes (null:
@@ -193,6 +185,7 @@ private:
     template <typename T> void inBackground(std::function<T()> work, std::function<void(T)> deliver);
 
     Environment env_;
+    LogitechDeviceRuntimeHost& host_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ProbeSessionCoordinator probes_;
     // Shared with the probes running off the main thread.
@@ -211,6 +204,7 @@ private:
     DivertedControlRelease releases_;
     std::map<QString, int> pollsInFlight_; // device id -> polls started and not yet returned
     std::map<QString, std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>>> heldReleases_;
+    PressedControlsListener pressedControlsListener_;
     BLEHIDPPDevices* bleDevices_ = nullptr;
     std::map<QString, std::set<std::uint16_t>> heldBLERestores_; // behind the device's polls in flight
     // The Bluetooth LE steps queued or running off the main thread.

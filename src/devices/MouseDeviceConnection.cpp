@@ -1,6 +1,5 @@
 // The connection sequence of MouseDeviceManager: admit, record runtime ids, publish once, store and bind.
 #include "core/AppLog.h"
-#include "core/HookCall.h"
 #include "devices/HexText.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseDeviceRepository.h"
@@ -40,14 +39,14 @@ void MouseDeviceManager::deviceConnected(const HIDDevicePtr& hidDevice) {
     if (logicalDeviceID(device->id)) {
         // A re-announcement: only receiver bookkeeping and the wired gaming-mouse binding are refreshed.
         if (bookkeeping.registryChanged) {
-            if (bookkeeping.transportChanged) callHook(env_.hooks.resetReceiverReadiness, device->id);
-            callHook(env_.hooks.refreshReceiverReadiness);
+            if (bookkeeping.transportChanged && env_.hidpp) env_.hidpp->resetReceiverReadiness(device->id);
+            if (env_.hidpp) env_.hidpp->refreshReceiverReadiness();
         }
     } else {
         publish(*device, hidDevice);
     }
     if (device->vendorID == kLogitechVendorID && device->transportTypeRaw == kUSBWired)
-        callHook(env_.hooks.refreshWiredGSeriesBinding, *device, hidDevice);
+        if (env_.gaming) env_.gaming->refreshWiredBinding(*device, hidDevice);
 }
 
 // Two receivers of one model without a serial number would share one id; while the first is still
@@ -92,23 +91,23 @@ MouseDeviceManager::ReceiverBookkeeping MouseDeviceManager::recordRuntimeIDs(con
 void MouseDeviceManager::publish(const MouseDevice& device, const HIDDevicePtr& hidDevice) {
     connectedDevices_.push_back(device);
     emit connectedDevicesChanged();
-    callHook(env_.system.clearRoutingCache);
-    callHook(env_.hooks.updateCapabilities, device);
+    if (env_.host) env_.host->clearRoutingCache();
+    if (env_.hidpp) env_.hidpp->updateCapabilities(device);
     logConnection(device, *hidDevice);
-    callHook(env_.hooks.refreshBluetoothBatteries);
+    if (env_.bluetooth) env_.bluetooth->refreshBatteries();
     if (device.transportTypeRaw == kBLE) {
-        callHook(env_.hooks.registerBLEStableID, device);
-        if (device.vendorID == kLogitechVendorID) callHook(env_.hooks.logitechBLEDeviceConnected, device);
+        if (env_.bluetooth) env_.bluetooth->registerStableID(device);
+        if (device.vendorID == kLogitechVendorID && env_.bluetooth) env_.bluetooth->deviceConnected(device);
     }
     storeAndBind(device);
     if (device.vendorID == kLogitechVendorID) {
-        callHook(env_.hooks.refreshDivertReaders);
+        if (env_.hidpp) env_.hidpp->refreshDivertReaders();
         if (device.transportTypeRaw == kUSBReceiver) {
-            callHook(env_.hooks.seedReceiverReadiness, device.id);
-            callHook(env_.hooks.refreshDivertReaders);
+            if (env_.hidpp) env_.hidpp->seedReceiverReadiness(device.id);
+            if (env_.hidpp) env_.hidpp->refreshDivertReaders();
         }
     }
-    callHook(env_.hooks.refreshReceiverReadiness);
+    if (env_.hidpp) env_.hidpp->refreshReceiverReadiness();
     postTopologyChanged();
 }
 
@@ -118,7 +117,7 @@ void MouseDeviceManager::storeAndBind(const MouseDevice& device) {
         env_.repository->ensureDevice(device.logicalDeviceID, legacyIDs, device.vendorID, device.productID,
                                       device.serialNumber, device.deviceName);
     }
-    callHook(env_.system.loadMappings, device);
+    if (env_.host) env_.host->loadMappings(device);
 }
 
 void MouseDeviceManager::logConnection(const MouseDevice& device, const HIDDevice& hidDevice) const {

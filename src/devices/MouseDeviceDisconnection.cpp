@@ -1,7 +1,6 @@
 // The removal and disconnection sequence of MouseDeviceManager. Stored records, mappings and the
 // logical id outlive it; state keyed by the logical id goes only with its last connected entry.
 #include "core/AppLog.h"
-#include "core/HookCall.h"
 #include "devices/MouseDeviceManager.h"
 
 #include <algorithm>
@@ -24,35 +23,36 @@ void MouseDeviceManager::deviceDisconnected(const QString& deviceID) {
                                  [&](const MouseDevice& device) { return device.id == deviceID; });
     if (it == connectedDevices_.end()) return;
     runtimeConnections_.removeEntries(deviceID);
-    callHook(env_.hooks.invalidateUSBSessionsOnDeviceChange);
+    if (env_.hidpp) env_.hidpp->invalidateUSBSessionsOnDeviceChange();
     const MouseDevice device = *it;
-    callHook(env_.hooks.cancelDeviceWork, deviceID);
+    if (env_.hidpp) env_.hidpp->cancelDeviceWork(deviceID);
     connectedDevices_.erase(it);
     emit connectedDevicesChanged();
     const bool shared =
         std::any_of(connectedDevices_.begin(), connectedDevices_.end(), [&](const MouseDevice& other) {
             return other.logicalDeviceID == device.logicalDeviceID;
         });
-    callHook(env_.system.clearRoutingCache);
+    if (env_.host) env_.host->clearRoutingCache();
     removeDevice(device, shared);
 }
 
 void MouseDeviceManager::removeDevice(const MouseDevice& device, bool logicalIDShared) {
     receiverRegistryIDs_.erase(device.id);
     receiverTransportRegistryIDs_.erase(device.id);
-    callHook(env_.hooks.forgetReceiverState, device);
-    callHook(env_.system.releaseVirtualButtons, device.logicalDeviceID);
-    callHook(env_.hooks.releaseDeviceResources, device, logicalIDShared);
-    callHook(env_.hooks.unregisterBLEStableID, device);
+    if (env_.hidpp) env_.hidpp->forgetReceiverState(device);
+    if (env_.host) env_.host->releaseVirtualButtons(device.logicalDeviceID);
+    if (env_.gaming) env_.gaming->deviceReleased(device);
+    if (env_.bluetooth) env_.bluetooth->releaseDevice(device);
+    if (env_.bluetooth) env_.bluetooth->unregisterStableID(device);
     logInfo(QStringLiteral("Mouse disconnected: ") +
             (device.profile ? device.profile->model : device.deviceName));
-    callHook(env_.system.cancelComposedSessions, device.logicalDeviceID);
-    callHook(env_.system.resetSessions);
-    callHook(env_.system.forceReleaseModifierHolds, QStringLiteral("device_disconnected"));
-    if (!logicalIDShared) callHook(env_.system.unregisterDeviceMappings, device.logicalDeviceID);
+    if (env_.host) env_.host->cancelComposedSessions(device.logicalDeviceID);
+    if (env_.host) env_.host->resetSessions();
+    if (env_.host) env_.host->forceReleaseModifierHolds(QStringLiteral("device_disconnected"));
+    if (!logicalIDShared && env_.host) env_.host->unregisterDeviceMappings(device.logicalDeviceID);
     postTopologyChanged();
-    callHook(env_.hooks.refreshReceiverBatteries);
-    callHook(env_.hooks.refreshReceiverReadiness);
+    if (env_.hidpp) env_.hidpp->refreshReceiverBatteries();
+    if (env_.hidpp) env_.hidpp->refreshReceiverReadiness();
 }
 
 } // namespace velmora

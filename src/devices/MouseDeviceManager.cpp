@@ -1,7 +1,6 @@
 #include "devices/MouseDeviceManager.h"
 
 #include "core/AppLog.h"
-#include "core/HookCall.h"
 #include "core/MainThread.h"
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
@@ -23,7 +22,7 @@ MouseDeviceManager::MouseDeviceManager(Environment environment, QObject* parent)
 
 MouseDeviceManager::~MouseDeviceManager() {
     session_.reset(); // no callback runs after this
-    if (sessionOwnership_.close()) callHook(env_.system.releaseRawHIDMonitor);
+    if (sessionOwnership_.close() && env_.host) env_.host->releaseRawHIDMonitor();
 }
 
 MouseDeviceManager& MouseDeviceManager::shared() {
@@ -80,7 +79,7 @@ bool MouseDeviceManager::start() {
     session_ = std::move(session);
     if (!sessionOwnership_.sessionID) {
         sessionOwnership_.open(static_cast<std::uintptr_t>(sessionID));
-        callHook(env_.system.acquireRawHIDMonitor);
+        if (env_.host) env_.host->acquireRawHIDMonitor();
     }
     logInfo(QStringLiteral("Mouse device manager initialized"));
     enumerateDevices(true);
@@ -92,7 +91,7 @@ void MouseDeviceManager::stop() {
     if (!session_) return;
     const bool owned = sessionOwnership_.close();
     session_.reset();
-    if (owned) callHook(env_.system.releaseRawHIDMonitor);
+    if (owned && env_.host) env_.host->releaseRawHIDMonitor();
 }
 
 void MouseDeviceManager::onMatched(std::uint64_t session, const HIDDevicePtr& device) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "devices/MouseDevice.h"
+#include "devices/MouseDeviceManagerHost.h"
+#include "devices/MouseDeviceWork.h"
 #include "devices/MouseRuntimeConnectionRegistry.h"
 #include "devices/SessionGenerationRegistry.h"
 #include "platform/HIDManager.h"
@@ -27,61 +29,17 @@ class NotificationCenter;
 class MouseDeviceManager : public QObject {
     Q_OBJECT
 public:
-    // What the rest of the program does for the manager; an empty hook does nothing.
-    struct SystemHooks {
-        std::function<void(const MouseDevice&)> loadMappings;                   // the dispatcher
-        std::function<void(const QString& logicalID)> unregisterDeviceMappings; // the dispatcher
-        std::function<void(const QString& logicalID)> cancelComposedSessions;   // the monitor
-        std::function<void()> resetSessions;                                    // the monitor
-        std::function<void(const QString& reason)> forceReleaseModifierHolds;   // modifier holds
-        std::function<void(const QString& logicalID)> releaseVirtualButtons;    // one device's
-        std::function<void()> releaseAllVirtualButtons;                         // every device's
-        std::function<void()> acquireRawHIDMonitor; // one use while the HID session is open
-        std::function<void()> releaseRawHIDMonitor; // gives that use back
-        std::function<void()> clearRoutingCache;    // the raw monitor's routing snapshots
-    };
-
-    // Device work of subsystems built later (HID++ link, receivers, Bluetooth LE, gaming mice, DPI,
-    // wheel mode, divert readers, capabilities, maintenance), called at their place in the sequences.
-    struct Hooks {
-        // Connection.
-        std::function<void(const QString& deviceID)> resetReceiverReadiness;
-        std::function<void()> refreshReceiverReadiness;
-        std::function<void(const MouseDevice&)> updateCapabilities;
-        std::function<void()> refreshBluetoothBatteries;
-        std::function<void(const MouseDevice&)> registerBLEStableID;
-        std::function<void(const MouseDevice&)> logitechBLEDeviceConnected; // GATT, divert, DPI, wheel
-        std::function<void()> refreshDivertReaders;
-        std::function<void(const QString& deviceID)> seedReceiverReadiness;
-        std::function<void(const MouseDevice&, const HIDDevicePtr&)> refreshWiredGSeriesBinding;
-        // Disconnection.
-        std::function<void()> invalidateUSBSessionsOnDeviceChange;
-        std::function<void(const QString& deviceID)> cancelDeviceWork; // online recovery, probes
-        std::function<void(const MouseDevice&)> forgetReceiverState;   // readiness, watch, DPI/wheel, divert
-        std::function<void(const MouseDevice&, bool logicalIDShared)>
-            releaseDeviceResources; // G-series, BLE, DPI
-        std::function<void(const MouseDevice&)> unregisterBLEStableID;
-        std::function<void()> refreshReceiverBatteries;
-        // Runtime.
-        std::function<void()> suspendDeviceWork; // everything suspension cancels, before the button release
-        std::function<void()> reevaluateGSeriesCapture;
-        std::function<void(const QString& reason)> resumeDPI;
-        std::function<void()> giveUpGSeriesCapture; // disable capture and reset its state
-        std::function<void(const MouseDevice&)> recheckBLEWheelSupportAfterWake;
-        // Receiver online recovery: the mouse's capture state is dropped on the event, and a forced host
-        // capture is retried once the recovery's steps went through.
-        std::function<void(const MouseDevice&)> forgetGSeriesDevice;
-        std::function<void(const MouseDevice&)> retryGSeriesCaptureAfterOnline;
-    };
-
     struct Environment {
         HIDManager* hidManager = nullptr; // null: no device discovery, start() fails
         DeviceIdentityService* identities = nullptr;
         MouseDeviceDatabase* database = nullptr;
         MouseDeviceRepository* repository = nullptr;
         NotificationCenter* notifications = nullptr;
-        SystemHooks system;
-        Hooks hooks;
+        // The program around the manager and the subsystems' device work; null as said at the setters.
+        MouseDeviceManagerHost* host = nullptr;
+        HIDPPDeviceWork* hidpp = nullptr;
+        GamingDeviceWork* gaming = nullptr;
+        BluetoothDeviceWork* bluetooth = nullptr;
     };
 
     explicit MouseDeviceManager(Environment environment, QObject* parent = nullptr);
@@ -89,9 +47,18 @@ public:
     // The platform's HID manager and the shared identity, database, repository and notifications.
     static MouseDeviceManager& shared();
 
-    void setSystemHooks(SystemHooks hooks) { env_.system = std::move(hooks); }
-    void setHooks(Hooks hooks) { env_.hooks = std::move(hooks); }
-    const Hooks& hooks() const { return env_.hooks; }
+    // The shared manager is built before the program around it and the subsystems, which wire
+    // themselves in at start-up and out before they go.
+    // null: nothing of the program is around the manager (before start-up, after shut-down): mice
+    // come and go without reaching the dispatcher, the mouse monitor or the raw HID monitor.
+    void setHost(MouseDeviceManagerHost* host) { env_.host = host; }
+    // null: no HID++ runtime in this process: receiver, DPI and divert work is skipped.
+    void setHIDPPDeviceWork(HIDPPDeviceWork* work) { env_.hidpp = work; }
+    // null: gaming mice are not part of this process: no capture, no wired binding.
+    void setGamingDeviceWork(GamingDeviceWork* work) { env_.gaming = work; }
+    GamingDeviceWork* gamingDeviceWork() const { return env_.gaming; }
+    // null: Bluetooth LE mice are not part of this process: no stable ids, batteries or HID++ link.
+    void setBluetoothDeviceWork(BluetoothDeviceWork* work) { env_.bluetooth = work; }
 
     const std::vector<MouseDevice>& connectedDevices() const { return connectedDevices_; }
     // Changes one connected device's record in place (what HID++ learnt of it) and announces it.

@@ -1,6 +1,5 @@
 // The HID runtime switch of MouseDeviceManager: Input Monitoring and system sleep decide whether the
 // HID session runs, is suspended with the session open (sleep), or is stopped (no permission).
-#include "core/HookCall.h"
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseTransportType.h"
 
@@ -12,7 +11,7 @@ void MouseDeviceManager::refreshHIDRuntime() {
         setHIDRuntimeSuspended(true);
         // While the system sleeps the session stays open; a lost permission closes it.
         if (session_ && !inputMonitoringEnabled && !isSystemSleeping) {
-            callHook(env_.hooks.giveUpGSeriesCapture);
+            if (env_.gaming) env_.gaming->giveUp();
             stop();
         }
         return;
@@ -34,14 +33,14 @@ void MouseDeviceManager::setHIDRuntimeSuspended(bool suspended) {
         runResumeSteps();
         return;
     }
-    callHook(env_.hooks.suspendDeviceWork);
-    callHook(env_.system.releaseAllVirtualButtons);
+    if (env_.hidpp) env_.hidpp->suspendDeviceWork();
+    if (env_.host) env_.host->releaseAllVirtualButtons();
 }
 
 void MouseDeviceManager::runResumeSteps() {
-    callHook(env_.hooks.refreshReceiverReadiness);
-    callHook(env_.hooks.reevaluateGSeriesCapture);
-    callHook(env_.hooks.resumeDPI, QStringLiteral("hid_runtime_resumed"));
+    if (env_.hidpp) env_.hidpp->refreshReceiverReadiness();
+    if (env_.gaming) env_.gaming->reevaluateCapture();
+    if (env_.hidpp) env_.hidpp->resumeDPI(QStringLiteral("hid_runtime_resumed"));
 }
 
 void MouseDeviceManager::systemDidWake(bool inputMonitoring) {
@@ -53,7 +52,7 @@ void MouseDeviceManager::systemDidWake(bool inputMonitoring) {
     const std::vector<MouseDevice> devices = connectedDevices_;
     for (const auto& device : devices) {
         if (device.vendorID == kLogitechVendorID && device.transportTypeRaw == QStringLiteral("ble"))
-            callHook(env_.hooks.recheckBLEWheelSupportAfterWake, device);
+            if (env_.bluetooth) env_.bluetooth->recheckWheelSupportAfterWake(device);
     }
 }
 

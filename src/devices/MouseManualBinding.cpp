@@ -33,11 +33,13 @@ void MouseDeviceManager::rebindProfile(const QString& deviceID, const std::optio
         entry.profileSource = resolution.source;
     });
     // The routing snapshots name the old profile's buttons.
-    if (env_.system.clearRoutingCache) env_.system.clearRoutingCache();
-    for (const auto& entry : connectedDevices_)
-        if (entry.id == deviceID && env_.hooks.updateCapabilities) env_.hooks.updateCapabilities(entry);
-    // No host button layout differs between profiles in this build: the divert readers follow.
-    if (env_.hooks.refreshDivertReaders) env_.hooks.refreshDivertReaders();
+    if (env_.host) env_.host->clearRoutingCache();
+    if (env_.hidpp) {
+        for (const auto& entry : connectedDevices_)
+            if (entry.id == deviceID) env_.hidpp->updateCapabilities(entry);
+        // No host button layout differs between profiles in this build: the divert readers follow.
+        env_.hidpp->refreshDivertReaders();
+    }
 
     const QString profileName =
         resolution.profile ? resolution.profile->brand + " " + resolution.profile->model : QString();

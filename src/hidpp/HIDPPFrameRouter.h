@@ -22,6 +22,7 @@ public:
     using Matcher = FunctionRef<bool(ReportBytes)>;
     using Send = FunctionRef<std::int32_t()>;
 
+    // `observer` sees every input report first; empty: nobody outside the router does.
     explicit HIDPPFrameRouter(HIDPPWaitClock& clock, ReportObserver observer = {});
 
     // On the delivering thread, for every input report.

@@ -85,11 +85,13 @@ public:
     };
 
     using Validation = std::function<bool()>;
-    // Told when a path's session closes, with the closed session's generation.
+    // Told when a path's session closes, with the closed session's generation; empty: nobody is told.
     using SessionClosedHandler = std::function<void(const QString& path, std::uint64_t generation)>;
-    // Whether this backend may open a session on a path (one session per path across backends).
+    // Whether this backend may open a session on a path (one session per path across backends);
+    // empty: a backend on its own, which may open any path.
     using PathGuard = std::function<bool(const QString& path)>;
-    // Told, on the delivering thread, of every input report of a session.
+    // Told, on the delivering thread, of every input report of a session; empty: reports only reach
+    // the session's transactions and queue.
     using ReportHandler = std::function<void(const QString& path, std::uint64_t generation, ReportBytes)>;
 
     LogitechHIDPPBackend(Environment environment, std::optional<std::uint64_t> fixedSessionGeneration,
@@ -102,7 +104,7 @@ public:
     void setPathGuard(PathGuard guard) { pathGuard_ = std::move(guard); }
     void setReportHandler(ReportHandler handler) { reportHandler_ = std::move(handler); }
 
-    // Sessions.
+    // Sessions. A `completion` runs once the sessions are really closed; empty: nobody waits for that.
     std::optional<HIDDeviceSession> acquireSession(const QString& path);
     bool closeSession(const QString& path, std::function<void()> completion = {});
     void invalidateSession(const QString& path);
@@ -112,7 +114,8 @@ public:
     bool hasSession(const QString& path) const { return deviceSessionByPath_.count(path) > 0; }
     std::vector<QString> sessionPaths() const;
 
-    // Request primitives.
+    // Request primitives. `onExplicitError` and `onUnsupported` tell a caller that wants to know why
+    // nothing came back; empty: the caller only sees the nothing.
     std::optional<HIDPPReport> sendFeatureRequest(HIDPPSession& session, std::uint8_t deviceIndex,
                                                   std::uint8_t featureIndex, std::uint8_t function,
                                                   std::array<std::uint8_t, 3> params = {});

@@ -142,6 +142,8 @@ public:
     void invalidateUSBSessionsOnWake();
     void invalidateUSBSessionsOnDeviceChange();
 
+    // The device runtime's listeners while it runs; empty: receiver link changes and dropped online
+    // monitoring are not reported.
     void setReceiverOnlineEventHandler(ReceiverOnlineEventHandler handler);
     void setReceiverOnlineMonitorInvalidationHandler(MonitorInvalidationHandler handler);
     // On the path worker's queue, for every receiver connection notification of its session.

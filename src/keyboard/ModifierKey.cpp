@@ -56,6 +56,22 @@ QString displayName(ModifierKey key) {
     return {};
 }
 
+QString keyLabel(ModifierKey key) {
+    switch (key) {
+    case ModifierKey::command:
+        return QCoreApplication::translate("ModifierKey", "Super", "Key label of the Command modifier");
+    case ModifierKey::option:
+        return QCoreApplication::translate("ModifierKey", "Alt", "Key label of the Option modifier");
+    case ModifierKey::control:
+        return QCoreApplication::translate("ModifierKey", "Ctrl", "Key label of the Control modifier");
+    case ModifierKey::shift:
+        return QCoreApplication::translate("ModifierKey", "Shift", "Key label of the Shift modifier");
+    case ModifierKey::function:
+        return QCoreApplication::translate("ModifierKey", "Fn", "Key label of the Function modifier");
+    }
+    return {};
+}
+
 QString symbol(ModifierKey key) {
     switch (key) {
     case ModifierKey::command:

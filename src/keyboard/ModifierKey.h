@@ -23,6 +23,8 @@ std::optional<ModifierKey> modifierKeyFromString(const QString& raw);
 
 QString displayName(ModifierKey key); // localized "Command", "Option", "Control", "Shift", "Fn"
 QString symbol(ModifierKey key);      // ⌘ ⌥ ⌃ ⇧ 🌐︎
+// The key as this desktop's keyboards and settings name it: "Super", "Alt", "Ctrl", "Shift", "Fn".
+QString keyLabel(ModifierKey key);
 
 // Event-flag bits (macOS values, also what stored data and posted events carry).
 std::uint64_t readMask(ModifierKey key);     // device-independent bit, e.g. command 0x100000

@@ -1,10 +1,10 @@
 #include "ActionTestSupport.h"
 
-#include "actions/InputSourceHooks.h"
-#include "actions/MouseDeviceHooks.h"
+#include "actions/InputSourceCatalog.h"
 #include "actions/OpenApplicationAction.h"
 #include "actions/ScrollWheelModeAction.h"
 #include "actions/SwitchInputSourceAction.h"
+#include "actions/WheelModeSwitch.h"
 #include "core/DiagnosticStores.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxClipboard.h"
@@ -42,7 +42,7 @@ TEST(OpenApplicationConfigState, ValidityBuildAndReset) {
 
 struct InputSourceFixture : ::testing::Test {
     SimInputSourceSelector selector;
-    InputSourceHooks hooks = InputSourceHooks::over(selector);
+    SelectorInputSourceCatalog catalog{selector};
 
     void SetUp() override {
         selector.sources = {
@@ -57,18 +57,18 @@ struct InputSourceFixture : ::testing::Test {
 };
 
 TEST_F(InputSourceFixture, InstalledSourcesAreEnabledKeyboardSourcesSortedByName) {
-    const auto sources = hooks.installedSources();
+    const auto sources = catalog.installedSources();
     ASSERT_EQ(sources.size(), 3u);
     EXPECT_EQ(sources[0].name, "A second U.S.");
     EXPECT_EQ(sources[1].name, "Hiragana");
     EXPECT_EQ(sources[2].name, "U.S.");
-    EXPECT_EQ(SwitchInputSourceAction::sourceName("com.apple.keylayout.US", hooks), "A second U.S.");
-    EXPECT_EQ(SwitchInputSourceAction::sourceName("com.apple.keylayout.German", hooks),
+    EXPECT_EQ(SwitchInputSourceAction::sourceName("com.apple.keylayout.US", catalog), "A second U.S.");
+    EXPECT_EQ(SwitchInputSourceAction::sourceName("com.apple.keylayout.German", catalog),
               "Unknown input source");
 }
 
 TEST_F(InputSourceFixture, SelectionFailuresThrowInputSourceNotFound) {
-    EXPECT_NO_THROW(SwitchInputSourceAction::switchTo("com.apple.keylayout.US", hooks));
+    EXPECT_NO_THROW(SwitchInputSourceAction::switchTo("com.apple.keylayout.US", catalog));
     EXPECT_EQ(selector.selected, "com.apple.keylayout.US");
     struct Case {
         const char* id;
@@ -78,7 +78,7 @@ TEST_F(InputSourceFixture, SelectionFailuresThrowInputSourceNotFound) {
          {Case{"com.apple.keylayout.German", 0}, Case{"missing", 0}, Case{"com.apple.keylayout.US", -50}}) {
         selector.selectStatus = c.status;
         try {
-            SwitchInputSourceAction::switchTo(c.id, hooks);
+            SwitchInputSourceAction::switchTo(c.id, catalog);
             ADD_FAILURE() << c.id;
         } catch (const ActionError& error) {
             EXPECT_EQ(error.code(), ActionError::Code::inputSourceNotFound) << c.id;
@@ -88,9 +88,8 @@ TEST_F(InputSourceFixture, SelectionFailuresThrowInputSourceNotFound) {
         DiagnosticLogStore::shared().lines(1).value(0).endsWith("Failed to switch input source: -50"));
 }
 
-TEST_F(InputSourceFixture, ActionUsesTheInstalledHooks) {
-    const InputSourceHooks saved = InputSourceHooks::shared();
-    InputSourceHooks::install(hooks);
+TEST_F(InputSourceFixture, ActionUsesTheInstalledCatalog) {
+    InputSourceCatalog::installShared(&catalog);
     const SwitchInputSourceAction action("com.apple.inputmethod.Kotoeri.Japanese");
     EXPECT_TRUE(action.isValid());
     EXPECT_EQ(action.displayName(), "Switch to Hiragana");
@@ -98,20 +97,27 @@ TEST_F(InputSourceFixture, ActionUsesTheInstalledHooks) {
     EXPECT_FALSE(SwitchInputSourceAction("com.apple.keylayout.German").isValid());
     EXPECT_EQ(runNow(SwitchInputSourceAction("com.apple.keylayout.German").execute()).actionErrorCode(),
               ActionError::Code::inputSourceNotFound);
-    InputSourceHooks::install(saved);
+    InputSourceCatalog::installShared(nullptr);
+    EXPECT_EQ(&InputSourceCatalog::shared(), &InputSourceCatalog::platformSelector());
 }
 
-TEST(MouseDeviceHooks, DefaultSkipsAndInstalledFunctionIsCalled) {
-    MouseDeviceHooks::shared().toggleScrollWheelMode("dev-1");
-    EXPECT_TRUE(
-        DiagnosticLogStore::shared().lines(1).value(0).endsWith("toggle skip: device not found id=dev-1"));
-    const MouseDeviceHooks saved = MouseDeviceHooks::shared();
+// Answers for the devices it was told are connected, and lists what it was asked to switch.
+struct RecordingWheelModeSwitch final : WheelModeSwitch {
     QStringList toggled;
-    MouseDeviceHooks::install({[&](const QString& id) {
+    bool toggleScrollWheelMode(const QString& id) override {
         toggled << id;
         return id != "gone";
-    }});
-    MouseDeviceHooks::shared().toggleScrollWheelMode("dev-2");
+    }
+};
+
+TEST(WheelModeSwitch, DefaultSkipsAndInstalledSwitchIsCalled) {
+    EXPECT_FALSE(WheelModeSwitch::shared().toggleScrollWheelMode("dev-1"));
+    EXPECT_TRUE(
+        DiagnosticLogStore::shared().lines(1).value(0).endsWith("toggle skip: device not found id=dev-1"));
+    RecordingWheelModeSwitch wheelSwitch;
+    QStringList& toggled = wheelSwitch.toggled;
+    WheelModeSwitch::installShared(&wheelSwitch);
+    WheelModeSwitch::shared().toggleScrollWheelMode("dev-2");
     EXPECT_EQ(toggled, QStringList{"dev-2"});
     // Run on its own, the action switches its explicit target and fails without one.
     EXPECT_FALSE(runNow(ScrollWheelModeAction(QStringLiteral("dev-3")).execute()).error);
@@ -121,7 +127,8 @@ TEST(MouseDeviceHooks, DefaultSkipsAndInstalledFunctionIsCalled) {
     // A target that is not connected fails instead of counting as done.
     EXPECT_EQ(runNow(ScrollWheelModeAction(QStringLiteral("gone")).execute()).actionErrorCode(),
               ActionError::Code::invalidAction);
-    MouseDeviceHooks::install(saved);
+    WheelModeSwitch::installShared(nullptr);
+    EXPECT_EQ(&WheelModeSwitch::shared(), &WheelModeSwitch::withoutDevices());
 }
 
 TEST(LinuxClipboard, SnapshotAndRestoreKeepEveryFormat) {

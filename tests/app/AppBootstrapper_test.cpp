@@ -84,10 +84,9 @@ TEST_F(BootstrapperFixture, NoticesRunTheirHandlersOnALaterTurnOnlyWhileObserved
 TEST(BootstrapperDefaults, SeedTheDefaultSourceOnlyWhileItIsEmpty) {
     RuntimeEnvironment env;
     RuntimeRecorder rec;
-    AppRuntimeHooks hooks = rec.hooks();
-    AppCoordinator coordinator(env.permissions, env.settings, env.masterSwitch, hooks, env.clock,
+    AppCoordinator coordinator(env.permissions, env.settings, env.masterSwitch, rec.runtime(), env.clock,
                                env.scheduler);
-    auto steps = AppBootstrapper::makeDefaultSteps(coordinator, hooks, env.settings, {});
+    auto steps = AppBootstrapper::makeDefaultSteps(coordinator, env.settings, {});
     steps.initializeSettings();
     EXPECT_EQ(env.settings.defaultSourceID(), rec.suggestedSource);
 
@@ -99,13 +98,12 @@ TEST(BootstrapperDefaults, SeedTheDefaultSourceOnlyWhileItIsEmpty) {
 TEST(BootstrapperDefaults, ARepeatedWillSleepOnlyLogsThatTheSystemAlreadySleeps) {
     RuntimeEnvironment env;
     RuntimeRecorder rec;
-    AppRuntimeHooks hooks = rec.hooks();
-    AppCoordinator coordinator(env.permissions, env.settings, env.masterSwitch, hooks, env.clock,
+    AppCoordinator coordinator(env.permissions, env.settings, env.masterSwitch, rec.runtime(), env.clock,
                                env.scheduler);
     SimSystemSleep sleep;
     NotificationCenter center;
-    AppBootstrapper bootstrapper(AppBootstrapper::makeDefaultSteps(coordinator, hooks, env.settings, {}), {},
-                                 sleep, center, env.scheduler);
+    AppBootstrapper bootstrapper(AppBootstrapper::makeDefaultSteps(coordinator, env.settings, {}), {}, sleep,
+                                 center, env.scheduler);
     bootstrapper.start();
     EXPECT_TRUE(coordinator.hasStarted());
     rec.take();

@@ -2,6 +2,9 @@
 #include "support/LogWatch.h"
 
 #include "app/AppCoordinator.h"
+#include "app/ProgramRuntime.h"
+#include "platform/Platform.h"
+#include "platform/sim/SimWorkspace.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +25,7 @@ struct CoordinatorFixture : ::testing::Test {
     CoordinatorFixture() { rec.frontmost = RunningApplication{editor, 42}; }
     void make() {
         coordinator = std::make_unique<AppCoordinator>(env.permissions, env.settings, env.masterSwitch,
-                                                       rec.hooks(), env.clock, env.scheduler);
+                                                       rec.runtime(), env.clock, env.scheduler);
     }
     void startWith(bool accessibility, bool inputMonitoring, bool master = true) {
         env.setPermissions(accessibility, inputMonitoring);
@@ -61,7 +64,7 @@ TEST_F(CoordinatorFixture, RuntimeStateFollowsEveryCombinationOfPermissionsAndMa
             for (const bool master : {false, true}) {
                 SCOPED_TRACE(
                     QStringLiteral("ax=%1 im=%2 master=%3").arg(ax).arg(im).arg(master).toStdString());
-                rec = RuntimeRecorder();
+                rec.reset();
                 rec.frontmost = RunningApplication{editor, 42};
                 startWith(ax, im, master);
                 const QStringList expected =
@@ -83,6 +86,20 @@ TEST_F(CoordinatorFixture, StartsOnceAndRecordsTheFrontmostApplication) {
     rec.take();
     coordinator->start();
     EXPECT_TRUE(rec.calls.isEmpty());
+}
+
+// The dispatcher picks per-application overrides for the application the monitor routes presses for:
+// the coordinator's, where this program's own window counts as none, not the desktop's own answer.
+TEST_F(CoordinatorFixture, TheProgramDispatcherHostAsksTheCoordinatorForTheFrontmostApplication) {
+    auto& workspace = dynamic_cast<SimWorkspace&>(*Platform::current().workspace);
+    const auto saved = workspace.frontmost;
+    startWith(true, false);
+    ProgramDispatcherHost host;
+    EXPECT_EQ(host.frontmostBundleID(), editor);
+    workspace.frontmost = QStringLiteral("com.harbex.Velmora");
+    coordinator->applicationDidActivate(RunningApplication{workspace.frontmost, 1});
+    EXPECT_EQ(host.frontmostBundleID(), std::nullopt);
+    workspace.frontmost = saved;
 }
 
 TEST_F(CoordinatorFixture, OnlyPermissionChangesAfterStartReapplyTheRuntime) {
@@ -143,7 +160,7 @@ TEST_F(CoordinatorFixture, SmoothScrollingRunsWhenAnyScrollFeatureWantsIt) {
     env.setPermissions(true, false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        rec = RuntimeRecorder();
+        rec.reset();
         env.masterSwitch.setOn(true);
         env.settings.setSmoothScroll(false);
         env.settings.setReverseScrollVertical(false);
@@ -273,11 +290,29 @@ TEST_F(CoordinatorFixture, SleepTearsTheRuntimeDownAndWakeRebuildsItInTwoPasses)
 
 TEST_F(CoordinatorFixture, LifecycleDurationsAreWholeMillisecondsOfTheWork) {
     // Stopping the monitor takes 12.7 ms, the device refresh 3.9 ms.
-    AppRuntimeHooks hooks = rec.hooks();
-    hooks.mouseMonitor.stop = [this] { env.clock.advance(0.0127); };
-    hooks.deviceManager.refreshHIDRuntime = [this] { env.clock.advance(0.0039); };
+    struct SlowMonitor final : RuntimeRecorder::MouseMonitor {
+        ManualClock& clock;
+        SlowMonitor(RuntimeRecorder& recorder, ManualClock& c) : MouseMonitor(recorder), clock(c) {}
+        void stop() override { clock.advance(0.0127); }
+    } monitor(rec, env.clock);
+    struct SlowDevices final : RuntimeRecorder::DeviceManager {
+        ManualClock& clock;
+        SlowDevices(RuntimeRecorder& recorder, ManualClock& c) : DeviceManager(recorder), clock(c) {}
+        void refreshHIDRuntime() override { clock.advance(0.0039); }
+    } devices(rec, env.clock);
+    AppRuntime runtime = rec.runtime();
+    AppRuntime slow{monitor,
+                    runtime.rawHIDMonitor,
+                    devices,
+                    runtime.hidpp,
+                    runtime.smoothScroll,
+                    runtime.scrollOverrides,
+                    runtime.specialKeys,
+                    runtime.inputSources,
+                    runtime.modifiers,
+                    runtime.workspace};
     env.setPermissions(true, true);
-    coordinator = std::make_unique<AppCoordinator>(env.permissions, env.settings, env.masterSwitch, hooks,
+    coordinator = std::make_unique<AppCoordinator>(env.permissions, env.settings, env.masterSwitch, slow,
                                                    env.clock, env.scheduler);
     coordinator->start();
     LogWatch log;

@@ -8,6 +8,7 @@
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/sim/SimGSeriesMouse.h"
 #include "platform/sim/SimHIDPPNode.h"
+#include "support/SimGamingMice.h"
 
 using namespace velmora;
 
@@ -16,35 +17,12 @@ namespace {
 constexpr std::int16_t gamingRoutingTiltLeft = 3;
 constexpr std::int16_t gamingRoutingThumb = 5;
 
-MouseProfile gamingRoutingProfile() {
-    MouseProfile profile;
-    profile.model = QStringLiteral("G502");
-    const std::pair<int, const char*> buttonSlots[] = {{0, "L"},  {1, "R"},  {2, "M"},
-                                                       {3, "WL"}, {4, "WR"}, {5, "T"}};
-    for (const auto& [id, slot] : buttonSlots) {
-        MouseProfile::MouseButton button;
-        button.id = id;
-        button.slot = QString::fromLatin1(slot);
-        profile.buttons.push_back(button);
-    }
-    return profile;
-}
-
 // A simulated wired gaming mouse captured by the real gaming-mouse runtime, whose button events go
 // through the real mouse monitor (over a grab-style simulated tap) with the routing between them; the
 // monitor's virtual time drives both.
 class GamingButtonRoutingTest : public devicetest::MouseDeviceManagerTest {
 protected:
     GamingButtonRoutingTest() {
-        HIDPPNodeInfo info;
-        info.transportRegistryID = 42;
-        info.path = QStringLiteral("wired-g502");
-        info.devnode = QStringLiteral("/dev/hidraw-sim");
-        info.vendorID = 0x046D;
-        info.productID = 0xC08B;
-        info.primaryUsage = 2;
-        info.declaresHIDPPReports = true;
-        nodes.attach(SimHIDPPNode::makeWiredDevice(info, simDevice));
         rig.taps.setGrabSemantics(true);
 
         GSeriesDeviceRuntime::Environment env;
@@ -64,13 +42,11 @@ protected:
         };
         runtime = std::make_unique<GSeriesDeviceRuntime>(env);
         routing = std::make_unique<GamingButtonRouting>(runtime->adapter(), *rig.monitor);
-        MouseDeviceManager::Hooks hooks = manager->hooks();
-        runtime->addHooks(hooks);
-        manager->setHooks(hooks);
+        manager->setGamingDeviceWork(runtime.get());
         manager->setHIDRuntimeSuspended(false);
     }
     ~GamingButtonRoutingTest() override {
-        manager->setHooks({});
+        manager->setGamingDeviceWork(nullptr);
         routing.reset();
         runtime.reset();
     }
@@ -80,9 +56,10 @@ protected:
         hid->usbHost = 42;
         manager->deviceConnected(hid);
         const QString id = manager->connectedDevices().back().id;
-        manager->updateConnectedDevice(id, [](MouseDevice& d) { d.profile = gamingRoutingProfile(); });
+        manager->updateConnectedDevice(
+            id, [](MouseDevice& d) { d.profile = velmora::testing::simGamingProfile(true); });
         const MouseDevice device = manager->connectedDevices().back();
-        manager->hooks().refreshWiredGSeriesBinding(device, hid);
+        manager->gamingDeviceWork()->refreshWiredBinding(device, hid);
         rig.settle();
         return device;
     }
@@ -96,18 +73,10 @@ protected:
     }
 
     velmora::testing::MonitorRig rig;
-    ManualHIDPPWaitClock waitClock{rig.clock};
-    SimHIDPPNodeDirectory nodes;
-    std::shared_ptr<SimHIDPPDevice> simDevice = std::make_shared<SimHIDPPDevice>(QStringLiteral("G502"));
-    SimGSeriesMouse simMouse{simDevice, 6};
-    std::shared_ptr<HIDPPUSBWorkerRegistry> workers =
-        std::make_shared<HIDPPUSBWorkerRegistry>([this](std::uint64_t generation) {
-            return std::make_unique<LogitechHIDPPBackend>(
-                LogitechHIDPPBackend::Environment{&nodes, &rig.clock, &waitClock}, generation,
-                std::make_shared<HIDPPUSBSessionDrain>());
-        });
+    velmora::testing::SimGamingMice sim{rig.clock};
+    SimGSeriesMouse& simMouse = sim.plugWired(QStringLiteral("wired-g502"), 42, {.buttonCount = 6});
     std::shared_ptr<GSeriesCaptureCommands> commands =
-        std::make_shared<GSeriesCaptureCommands>(*workers, rig.clock, nullptr);
+        std::make_shared<GSeriesCaptureCommands>(*sim.workers, rig.clock, nullptr);
     std::shared_ptr<SimHIDDevice> hid;
     std::vector<std::pair<QString, GSeriesPanDirection>> pans;
     std::unique_ptr<GSeriesDeviceRuntime> runtime;

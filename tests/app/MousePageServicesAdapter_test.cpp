@@ -37,3 +37,35 @@ TEST(MousePageServicesAdapterHooks, RawPressesReachTheHookOnTheMainThreadUntilRe
     adapter.setIdentificationHooks({});
     EXPECT_FALSE(MouseEventMonitor::shared().identificationButtonSink);
 }
+
+// Pressed diverted controls reach identification's hook on the main thread while it runs; removing the
+// hooks takes the listener off the divert readers again.
+TEST(MousePageServicesAdapterHooks, DivertedControlsReachTheHookOnTheMainThreadUntilRemoved) {
+    decltype(IdentificationHooks::controls) installed;
+    int installs = 0;
+    MousePageServicesAdapter adapter({}, [&](decltype(IdentificationHooks::controls) listener) {
+        installed = std::move(listener);
+        ++installs;
+    });
+    std::vector<std::pair<QString, std::set<std::uint16_t>>> heard;
+    std::vector<bool> onMainThread;
+    IdentificationHooks hooks;
+    hooks.controls = [&](const QString& deviceID, const std::set<std::uint16_t>& controlIDs) {
+        heard.emplace_back(deviceID, controlIDs);
+        onMainThread.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+    };
+    adapter.setIdentificationHooks(hooks);
+    ASSERT_TRUE(installed);
+    installed(QStringLiteral("mouse:1"), {0x00C3});
+    std::thread([&] { installed(QStringLiteral("mouse:1"), {0x0053, 0x00C4}); }).join();
+    EXPECT_EQ(heard.size(), 1u);
+    QCoreApplication::processEvents();
+    const std::vector<std::pair<QString, std::set<std::uint16_t>>> expected = {
+        {QStringLiteral("mouse:1"), {0x00C3}}, {QStringLiteral("mouse:1"), {0x0053, 0x00C4}}};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(onMainThread, (std::vector<bool>{true, true}));
+
+    adapter.setIdentificationHooks({});
+    EXPECT_EQ(installs, 2);
+    EXPECT_FALSE(installed);
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppRuntimeHooks.h"
+#include "app/AppRuntime.h"
 #include "app/PermissionManager.h"
 #include "core/Clock.h"
 #include "core/MasterSwitch.h"
@@ -12,15 +12,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 namespace velmora::testing {
 
-// Runtime hooks that write every call, in order, into one list ("monitor.start",
-// "modifiers.forceReleaseAll(feature_disabled)", ...) and answer queries from plain fields.
-struct RuntimeRecorder {
+// A runtime that writes every call, in order, into one list ("monitor.start",
+// "modifiers.forceReleaseAll(feature_disabled)", ...) and answers queries from plain fields.
+// `runtime()` hands out its parts; a test replaces one by giving its own in its place.
+struct RuntimeRecordings {
     QStringList calls;
     bool specialKeysStarted = false;
     bool scrollTapExists = false;
@@ -33,83 +33,140 @@ struct RuntimeRecorder {
     QString suggestedSource = QStringLiteral("com.apple.keylayout.ABC");
 
     void record(const QString& call) { calls << call; }
-    std::function<void()> recorder(const QString& call) {
-        return [this, call] { record(call); };
-    }
     QStringList take() {
         QStringList taken = calls;
         calls.clear();
         return taken;
     }
+};
 
-    AppRuntimeHooks hooks() {
-        AppRuntimeHooks h;
-        h.mouseMonitor.start = recorder(QStringLiteral("monitor.start"));
-        h.mouseMonitor.stop = recorder(QStringLiteral("monitor.stop"));
-        h.mouseMonitor.ensureStarted = recorder(QStringLiteral("monitor.ensureStarted"));
-        h.mouseMonitor.resetSessions = recorder(QStringLiteral("monitor.resetSessions"));
-        h.mouseMonitor.replayRetainedComposedPresses =
-            recorder(QStringLiteral("monitor.replayRetainedComposedPresses"));
-        h.mouseMonitor.containsWheelPrimaryMappings = [this] { return containsWheelPrimaryMappings; };
-        h.rawHIDMonitor.invalidateRoutingCache = recorder(QStringLiteral("rawHID.invalidateRoutingCache"));
-        h.deviceManager.setInputMonitoringEnabled = [this](bool on) {
-            record(QStringLiteral("devices.inputMonitoringEnabled=%1").arg(on));
-        };
-        h.deviceManager.setSystemSleeping = [this](bool on) {
-            record(QStringLiteral("devices.isSystemSleeping=%1").arg(on));
-        };
-        h.deviceManager.refreshHIDRuntime = recorder(QStringLiteral("devices.refreshHIDRuntime"));
-        h.deviceManager.recoverAfterWake = recorder(QStringLiteral("devices.recoverAfterWake"));
-        h.deviceManager.systemDidWake = [this](bool on) {
-            record(QStringLiteral("devices.systemDidWake(%1)").arg(on));
-        };
-        h.deviceManager.refreshDivertReaders = recorder(QStringLiteral("devices.refreshDivertReaders"));
-        h.deviceManager.handleApplicationLaunchOrQuitForGHub = recorder(QStringLiteral("devices.gHub"));
-        h.deviceManager.applyPointerSpeed = recorder(QStringLiteral("devices.applyPointerSpeed"));
-        h.hidpp.invalidateUSBSessionsOnWake = recorder(QStringLiteral("hidpp.invalidateUSBSessionsOnWake"));
-        h.smoothScroll.start = [this] {
-            scrollTapExists = true;
-            record(QStringLiteral("scroll.start"));
-        };
-        h.smoothScroll.stop = [this] {
-            scrollTapExists = false;
-            record(QStringLiteral("scroll.stop"));
-        };
-        h.smoothScroll.stopDisplayLink = recorder(QStringLiteral("scroll.stopDisplayLink"));
-        h.smoothScroll.hasEventTap = [this] { return scrollTapExists; };
-        h.smoothScroll.hasHorizontalScrollHandlers = [this] { return hasHorizontalScrollHandlers; };
-        h.scrollOverrides.start = recorder(QStringLiteral("overrides.start"));
-        h.scrollOverrides.stopObserving = recorder(QStringLiteral("overrides.stopObserving"));
-        h.scrollOverrides.hasEnabledOverride = [this] { return hasEnabledOverride; };
-        h.scrollOverrides.isSmoothScrollEnabled = [this](const QString& id) {
-            return smoothingApps.contains(id);
-        };
-        h.specialKeys.isStarted = [this] { return specialKeysStarted; };
-        h.specialKeys.start = [this] {
-            specialKeysStarted = true;
-            record(QStringLiteral("specialKeys.start"));
-        };
-        h.specialKeys.stop = [this] {
-            specialKeysStarted = false;
-            record(QStringLiteral("specialKeys.stop"));
-        };
-        h.inputSources.suggestedDefaultSourceID = [this] { return suggestedSource; };
-        h.inputSources.applyAutomaticSwitch = [this](const QString& id, const QString& source, bool ax,
-                                                     const QVariant& context) {
-            record(QStringLiteral("inputSources.switch(%1,%2,%3,%4)")
-                       .arg(id, source, ax ? QStringLiteral("ax") : QStringLiteral("noax"),
-                            context.isValid() ? context.toString() : QStringLiteral("-")));
-        };
-        h.inputSources.attachBrowser = [this](const QString& id, std::int64_t pid) {
-            record(QStringLiteral("inputSources.attach(%1,%2)").arg(id).arg(pid));
-        };
-        h.inputSources.detachBrowser = recorder(QStringLiteral("inputSources.detach"));
-        h.inputSources.isSupportedBrowser = [this](const QString& id) { return browsers.contains(id); };
-        h.modifiers.forceReleaseAll = [this](const QString& reason) {
-            record(QStringLiteral("modifiers.forceReleaseAll(%1)").arg(reason));
-        };
-        h.workspace.frontmostApplication = [this] { return frontmost; };
-        return h;
+struct RuntimeRecorder : RuntimeRecordings {
+    struct MouseMonitor : AppRuntime::MouseMonitor {
+        RuntimeRecorder& r;
+        explicit MouseMonitor(RuntimeRecorder& recorder) : r(recorder) {}
+        void start() override { r.record(QStringLiteral("monitor.start")); }
+        void stop() override { r.record(QStringLiteral("monitor.stop")); }
+        void ensureStarted() override { r.record(QStringLiteral("monitor.ensureStarted")); }
+        void resetSessions() override { r.record(QStringLiteral("monitor.resetSessions")); }
+        void replayRetainedComposedPresses() override {
+            r.record(QStringLiteral("monitor.replayRetainedComposedPresses"));
+        }
+        bool containsWheelPrimaryMappings() const override { return r.containsWheelPrimaryMappings; }
+    } mouseMonitor{*this};
+
+    struct RawHIDMonitor final : AppRuntime::RawHIDMonitor {
+        RuntimeRecorder& r;
+        explicit RawHIDMonitor(RuntimeRecorder& recorder) : r(recorder) {}
+        void invalidateRoutingCache() override { r.record(QStringLiteral("rawHID.invalidateRoutingCache")); }
+    } rawHIDMonitor{*this};
+
+    struct DeviceManager : AppRuntime::DeviceManager {
+        RuntimeRecorder& r;
+        explicit DeviceManager(RuntimeRecorder& recorder) : r(recorder) {}
+        void setInputMonitoringEnabled(bool on) override {
+            r.record(QStringLiteral("devices.inputMonitoringEnabled=%1").arg(on));
+        }
+        void setSystemSleeping(bool on) override {
+            r.record(QStringLiteral("devices.isSystemSleeping=%1").arg(on));
+        }
+        void refreshHIDRuntime() override { r.record(QStringLiteral("devices.refreshHIDRuntime")); }
+        void recoverAfterWake() override { r.record(QStringLiteral("devices.recoverAfterWake")); }
+        void systemDidWake(bool on) override {
+            r.record(QStringLiteral("devices.systemDidWake(%1)").arg(on));
+        }
+        void refreshDivertReaders() override { r.record(QStringLiteral("devices.refreshDivertReaders")); }
+        void handleApplicationLaunchOrQuitForGHub() override { r.record(QStringLiteral("devices.gHub")); }
+        void applyPointerSpeed() override { r.record(QStringLiteral("devices.applyPointerSpeed")); }
+    } deviceManager{*this};
+
+    struct HIDPP final : AppRuntime::HIDPP {
+        RuntimeRecorder& r;
+        explicit HIDPP(RuntimeRecorder& recorder) : r(recorder) {}
+        void invalidateUSBSessionsOnWake() override {
+            r.record(QStringLiteral("hidpp.invalidateUSBSessionsOnWake"));
+        }
+    } hidpp{*this};
+
+    struct SmoothScroll final : AppRuntime::SmoothScroll {
+        RuntimeRecorder& r;
+        explicit SmoothScroll(RuntimeRecorder& recorder) : r(recorder) {}
+        void start() override {
+            r.scrollTapExists = true;
+            r.record(QStringLiteral("scroll.start"));
+        }
+        void stop() override {
+            r.scrollTapExists = false;
+            r.record(QStringLiteral("scroll.stop"));
+        }
+        void stopDisplayLink() override { r.record(QStringLiteral("scroll.stopDisplayLink")); }
+        bool hasEventTap() const override { return r.scrollTapExists; }
+        bool hasHorizontalScrollHandlers() const override { return r.hasHorizontalScrollHandlers; }
+    } smoothScroll{*this};
+
+    struct ScrollOverrides final : AppRuntime::ScrollOverrides {
+        RuntimeRecorder& r;
+        explicit ScrollOverrides(RuntimeRecorder& recorder) : r(recorder) {}
+        void start() override { r.record(QStringLiteral("overrides.start")); }
+        void stopObserving() override { r.record(QStringLiteral("overrides.stopObserving")); }
+        bool hasEnabledOverride() const override { return r.hasEnabledOverride; }
+        bool isSmoothScrollEnabled(const QString& id) const override { return r.smoothingApps.contains(id); }
+    } scrollOverrides{*this};
+
+    struct SpecialKeys final : AppRuntime::SpecialKeys {
+        RuntimeRecorder& r;
+        explicit SpecialKeys(RuntimeRecorder& recorder) : r(recorder) {}
+        bool isStarted() const override { return r.specialKeysStarted; }
+        void start() override {
+            r.specialKeysStarted = true;
+            r.record(QStringLiteral("specialKeys.start"));
+        }
+        void stop() override {
+            r.specialKeysStarted = false;
+            r.record(QStringLiteral("specialKeys.stop"));
+        }
+    } specialKeys{*this};
+
+    struct InputSources final : AppRuntime::InputSources {
+        RuntimeRecorder& r;
+        explicit InputSources(RuntimeRecorder& recorder) : r(recorder) {}
+        QString suggestedDefaultSourceID() const override { return r.suggestedSource; }
+        void applyAutomaticSwitch(const QString& id, const QString& source, bool ax,
+                                  const QVariant& context) override {
+            r.record(QStringLiteral("inputSources.switch(%1,%2,%3,%4)")
+                         .arg(id, source, ax ? QStringLiteral("ax") : QStringLiteral("noax"),
+                              context.isValid() ? context.toString() : QStringLiteral("-")));
+        }
+        void attachBrowser(const QString& id, std::int64_t pid) override {
+            r.record(QStringLiteral("inputSources.attach(%1,%2)").arg(id).arg(pid));
+        }
+        void detachBrowser() override { r.record(QStringLiteral("inputSources.detach")); }
+        bool isSupportedBrowser(const QString& id) const override { return r.browsers.contains(id); }
+    } inputSources{*this};
+
+    struct Modifiers final : AppRuntime::Modifiers {
+        RuntimeRecorder& r;
+        explicit Modifiers(RuntimeRecorder& recorder) : r(recorder) {}
+        void forceReleaseAll(const QString& reason) override {
+            r.record(QStringLiteral("modifiers.forceReleaseAll(%1)").arg(reason));
+        }
+    } modifiers{*this};
+
+    struct Workspace final : AppRuntime::Workspace {
+        RuntimeRecorder& r;
+        explicit Workspace(RuntimeRecorder& recorder) : r(recorder) {}
+        std::optional<RunningApplication> frontmostApplication() const override { return r.frontmost; }
+    } workspace{*this};
+
+    RuntimeRecorder() = default;
+    // The parts point at their recorder: a copy would record into the original.
+    RuntimeRecorder(const RuntimeRecorder&) = delete;
+    RuntimeRecorder& operator=(const RuntimeRecorder&) = delete;
+    // Back to a fresh recorder's calls and answers.
+    void reset() { static_cast<RuntimeRecordings&>(*this) = RuntimeRecordings(); }
+
+    AppRuntime runtime() {
+        return {mouseMonitor,    rawHIDMonitor, deviceManager, hidpp,     smoothScroll,
+                scrollOverrides, specialKeys,   inputSources,  modifiers, workspace};
     }
 };
 

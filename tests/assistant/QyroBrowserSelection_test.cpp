@@ -358,7 +358,7 @@ TEST_F(PageReaderFixture, RepliesWithAnErrorOrWithoutAResult) {
 }
 
 // The service over simulated browsers and a workspace the test sets.
-struct BrowserServiceFixture : ::testing::Test {
+struct BrowserServiceFixture : ::testing::Test, QyroBrowserWorkspace {
     QTemporaryDir folder;
     UserDefaults defaults{folder.filePath(QStringLiteral("defaults.json"))};
     SimBrowserScripting scripting;
@@ -372,34 +372,31 @@ struct BrowserServiceFixture : ::testing::Test {
                                          {QStringLiteral("com.apple.Safari"), QStringLiteral("/opt/safari")}};
     std::vector<QyroSelectionApplication> running{chromeApp, safariApp};
     std::vector<QString> opened;
-    QyroBrowserSelectionService service{scripting, defaults, environment()};
+    QyroBrowserSelectionService service{scripting, defaults, *this};
 
-    QyroBrowserSelectionService::Environment environment() {
-        QyroBrowserSelectionService::Environment e;
-        e.applicationPath = [this](const QString& id) -> std::optional<QString> {
-            const auto it = installed.find(id);
-            return it == installed.end() ? std::nullopt : std::optional(it->second);
-        };
-        e.runningApplication = [this](const QString& id) -> std::optional<QyroBrowserApplication> {
-            for (const auto& app : running)
-                if (app.bundleID == id) return QyroBrowserApplication{app, installed[id]};
-            return std::nullopt;
-        };
-        e.applicationForProcess = [this](qint32 pid) -> std::optional<QyroBrowserApplication> {
-            for (const auto& app : running)
-                if (app.processID == pid) return QyroBrowserApplication{app, installed[*app.bundleID]};
-            return std::nullopt;
-        };
-        e.frontmost = [this] {
-            std::lock_guard lock(mutex);
-            return front;
-        };
-        e.openApplication = [this](const QString& path) {
-            opened.push_back(path);
-            return true;
-        };
-        return e;
+    std::optional<QString> applicationPath(const QString& id) override {
+        const auto it = installed.find(id);
+        return it == installed.end() ? std::nullopt : std::optional(it->second);
     }
+    std::optional<QyroBrowserApplication> runningApplication(const QString& id) override {
+        for (const auto& app : running)
+            if (app.bundleID == id) return QyroBrowserApplication{app, installed[id]};
+        return std::nullopt;
+    }
+    std::optional<QyroBrowserApplication> applicationForProcess(qint32 pid) override {
+        for (const auto& app : running)
+            if (app.processID == pid) return QyroBrowserApplication{app, installed[*app.bundleID]};
+        return std::nullopt;
+    }
+    std::optional<QyroSelectionApplication> frontmost() override {
+        std::lock_guard lock(mutex);
+        return front;
+    }
+    bool openApplication(const QString& path) override {
+        opened.push_back(path);
+        return true;
+    }
+    bool openURL(const QUrl&) override { return false; }
     void SetUp() override {
         scripting.setDefinition(QStringLiteral("/opt/chrome"), chromeDefinition());
         scripting.setDefinition(QStringLiteral("/opt/safari"), safariDefinition());
@@ -598,18 +595,24 @@ TEST(QyroBrowserSelectionOnLinux, EveryCaptureIsUnsupportedAndEveryCheckSaysSo) 
     UserDefaults defaults(folder.filePath(QStringLiteral("defaults.json")));
     UnsupportedBrowserScripting scripting;
     const QyroSelectionApplication chrome{4100, QStringLiteral("com.google.Chrome"), std::nullopt};
-    QyroBrowserSelectionService::Environment environment;
-    environment.applicationPath = [](const QString&) {
-        return std::optional<QString>(QStringLiteral("/usr/bin/x"));
-    };
-    environment.runningApplication = [&](const QString&) {
-        return std::optional(QyroBrowserApplication{chrome, "/x"});
-    };
-    environment.applicationForProcess = [&](qint32) {
-        return std::optional(QyroBrowserApplication{chrome, "/x"});
-    };
-    environment.frontmost = [&] { return std::optional(chrome); };
-    QyroBrowserSelectionService service(scripting, defaults, environment);
+    // Every browser installed, running and in front.
+    struct EveryBrowserWorkspace final : QyroBrowserWorkspace {
+        explicit EveryBrowserWorkspace(const QyroSelectionApplication& app) : chrome(app) {}
+        std::optional<QString> applicationPath(const QString&) override {
+            return QStringLiteral("/usr/bin/x");
+        }
+        std::optional<QyroBrowserApplication> runningApplication(const QString&) override {
+            return QyroBrowserApplication{chrome, "/x"};
+        }
+        std::optional<QyroBrowserApplication> applicationForProcess(qint32) override {
+            return QyroBrowserApplication{chrome, "/x"};
+        }
+        std::optional<QyroSelectionApplication> frontmost() override { return chrome; }
+        bool openApplication(const QString&) override { return false; }
+        bool openURL(const QUrl&) override { return false; }
+        const QyroSelectionApplication& chrome;
+    } workspace(chrome);
+    QyroBrowserSelectionService service(scripting, defaults, workspace);
     const auto result = *velmora::test::await(service.capture(chrome)).value;
     EXPECT_EQ(browserFailureOf(result), QyroSelectionFailure::browserUnsupported);
     velmora::test::await(service.refreshAccess());

@@ -80,7 +80,7 @@ public:
     std::optional<QRectF> visibleFrame() const override { return frame; }
 };
 
-struct MonitorFixture : ::testing::Test {
+struct MonitorFixture : ::testing::Test, QyroSelectionWorkspace {
     QTemporaryDir folder;
     UserDefaults defaults{folder.filePath(QStringLiteral("defaults.json"))};
     ManualClock clock;
@@ -97,10 +97,12 @@ struct MonitorFixture : ::testing::Test {
 
     std::unique_ptr<QyroSelectionMonitor> make(std::vector<std::uint64_t> delays,
                                                PrimarySelection* primarySelection = nullptr) {
-        return std::make_unique<QyroSelectionMonitor>(QyroSelectionMonitor::Dependencies{
-            selection, browser, panel, defaults, input, scheduler, [this] { return front; },
-            [this] { return trusted; }, monitorOwnPid, std::move(delays), primarySelection});
+        return std::make_unique<QyroSelectionMonitor>(
+            QyroSelectionMonitor::Dependencies{selection, browser, panel, defaults, input, scheduler, *this,
+                                               monitorOwnPid, std::move(delays), primarySelection});
     }
+    std::optional<QyroSelectionApplication> frontmost() override { return front; }
+    bool isTrusted() override { return trusted; }
     static void settle() {
         for (int i = 0; i < 8; ++i)
             QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "platform/sim/SimGSeriesMouse.h"
 #include "platform/sim/SimHIDPPNode.h"
 #include "support/LogWatch.h"
+#include "support/SimGamingMice.h"
 
 #include <QTemporaryDir>
 
@@ -24,49 +25,15 @@ using Reason = GSeriesCaptureOrchestrator::Reason;
 constexpr std::uint8_t orchOnboard = SimGSeriesMouse::onboard;
 constexpr std::uint8_t orchHost = SimGSeriesMouse::host;
 
-MouseProfile orchGamingProfile() {
-    MouseProfile profile;
-    profile.model = QStringLiteral("G502");
-    const std::pair<int, const char*> buttonSlots[] = {{0, "L"}, {1, "R"}, {2, "M"}, {3, "WL"}, {4, "WR"}};
-    for (const auto& [id, slot] : buttonSlots) {
-        MouseProfile::MouseButton button;
-        button.id = id;
-        button.slot = QString::fromLatin1(slot);
-        profile.buttons.push_back(button);
-    }
-    return profile;
-}
-
-HIDPPNodeInfo orchNodeInfo(const QString& path, std::uint64_t registryID) {
-    HIDPPNodeInfo info;
-    info.transportRegistryID = registryID;
-    info.path = path;
-    info.devnode = QStringLiteral("/dev/hidraw-sim");
-    info.vendorID = 0x046D;
-    info.productID = 0xC08B;
-    info.usagePairs = {{0xFF00, 0x0002}};
-    info.primaryUsagePage = 0xFF00;
-    info.primaryUsage = 0x0002;
-    info.declaresHIDPPReports = true;
-    return info;
-}
-
 // Gaming mice on simulated hidraw nodes behind real path workers, the capture commands, the
 // orchestrator and the wired binder on virtual time. Background runs and their results can be held.
 struct OrchestratorRig {
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    ManualHIDPPWaitClock waitClock{clock};
-    SimHIDPPNodeDirectory nodes;
+    velmora::testing::SimGamingMice sim{clock};
     QTemporaryDir dir;
-    std::shared_ptr<HIDPPUSBWorkerRegistry> workers =
-        std::make_shared<HIDPPUSBWorkerRegistry>([this](std::uint64_t generation) {
-            return std::make_unique<LogitechHIDPPBackend>(
-                LogitechHIDPPBackend::Environment{&nodes, &clock, &waitClock}, generation,
-                std::make_shared<HIDPPUSBSessionDrain>());
-        });
     GSeriesCaptureCommands commands{
-        *workers, clock,
+        *sim.workers, clock,
         std::make_unique<GSeriesCaptureMarkerStore>(dir.filePath(QStringLiteral("gseries-capture.json")))};
     GSeriesButtonSemanticAdapter adapter{scheduler, [](const QString&, GSeriesPanDirection) { return true; }};
     std::vector<MouseDevice> devices;
@@ -80,8 +47,6 @@ struct OrchestratorRig {
     int restoreRuns = 0;
     int divertRefreshes = 0;
     std::vector<QString> retiredPaths;
-    std::map<QString, std::shared_ptr<SimHIDPPNode>> nodeByPath;
-    std::vector<std::unique_ptr<SimGSeriesMouse>> mice;
     std::unique_ptr<GSeriesCaptureOrchestrator> orchestrator;
     std::unique_ptr<WiredGSeriesEndpointBinder> binder;
 
@@ -132,28 +97,19 @@ struct OrchestratorRig {
 
     // A receiver at `path` with a gaming mouse in slot 1, known to the manager as `id`.
     SimGSeriesMouse& addReceiverMouse(const QString& id, const QString& path, bool onboardProfiles = true) {
-        auto device = std::make_shared<SimHIDPPDevice>(QStringLiteral("G502"));
-        mice.push_back(std::make_unique<SimGSeriesMouse>(device, 5, onboardProfiles));
-        auto node = SimHIDPPNode::makeReceiver(orchNodeInfo(path, 700 + nodeByPath.size()));
-        node->pair(1, device);
-        nodes.attach(node);
-        nodeByPath[path] = node;
-        receiverEndpoints[id] = {node->info().transportRegistryID, path, 1};
+        const std::uint64_t registryID = 700 + sim.nodeByPath.size();
+        SimGSeriesMouse& mouse = sim.plugReceiver(path, registryID, 1, {.onboardProfiles = onboardProfiles});
+        receiverEndpoints[id] = {registryID, path, 1};
         devices.push_back(mouseDevice(id, QStringLiteral("usbReceiver")));
-        return *mices();
+        return mouse;
     }
     // A gaming mouse on its own cable at `path`, on USB device `usbID`.
     SimGSeriesMouse& addWiredMouse(const QString& id, const QString& path, std::uint64_t usbID) {
-        auto device = std::make_shared<SimHIDPPDevice>(QStringLiteral("G502"));
-        mice.push_back(std::make_unique<SimGSeriesMouse>(device, 5));
-        auto node = SimHIDPPNode::makeWiredDevice(orchNodeInfo(path, usbID), device);
-        nodes.attach(node);
-        nodeByPath[path] = node;
+        SimGSeriesMouse& mouse = sim.plugWired(path, usbID);
         candidates.push_back({usbID, path, 2});
         devices.push_back(mouseDevice(id, QStringLiteral("usbWired")));
-        return *mices();
+        return mouse;
     }
-    SimGSeriesMouse* mices() { return mice.back().get(); }
     static MouseDevice mouseDevice(const QString& id, const QString& transport) {
         MouseDevice device;
         device.id = id;
@@ -162,7 +118,7 @@ struct OrchestratorRig {
         device.productID = 0xC08B;
         device.deviceName = QStringLiteral("G502 HERO");
         device.transportTypeRaw = transport;
-        device.profile = orchGamingProfile();
+        device.profile = velmora::testing::simGamingProfile();
         return device;
     }
     MouseDevice& device(const QString& id) {
@@ -175,6 +131,14 @@ struct OrchestratorRig {
         held.clear();
         for (auto& job : jobs)
             job();
+    }
+    // Runs the held work, and the work it queues, newest first: a pool may run it in any order.
+    void runHeldNewestFirst() {
+        while (!held.empty()) {
+            auto job = std::move(held.back());
+            held.pop_back();
+            job();
+        }
     }
     bool owned(const QString& id) {
         std::lock_guard guard(commands.ownership().lock);
@@ -240,11 +204,11 @@ TEST(GSeriesCaptureOrchestrator, OnlyTheNewestOfTwoQuickRunsIsApplied) {
     auto second = std::move(rig.held[1]);
     rig.held.pop_back();
     // The first run fails (the receiver is gone for it) and its result is dropped.
-    rig.nodes.detach(QStringLiteral("rcv-1"));
+    rig.sim.nodes.detach(QStringLiteral("rcv-1"));
     rig.runHeld();
     EXPECT_FALSE(rig.orchestrator->hasRetryTask(mouseA));
     EXPECT_FALSE(rig.orchestrator->retryState(mouseA));
-    rig.nodes.attach(rig.nodeByPath[QStringLiteral("rcv-1")]);
+    rig.sim.nodes.attach(rig.sim.nodeByPath[QStringLiteral("rcv-1")]);
     second();
     EXPECT_TRUE(rig.orchestrator->isActive(mouseA));
     EXPECT_EQ(mouse.mode(), orchHost);
@@ -253,7 +217,7 @@ TEST(GSeriesCaptureOrchestrator, OnlyTheNewestOfTwoQuickRunsIsApplied) {
 TEST(GSeriesCaptureOrchestrator, TransientFailuresRetryAfter3And10And30SecondsThenGiveUp) {
     OrchestratorRig rig;
     SimGSeriesMouse& mouse = rig.addReceiverMouse(mouseA, QStringLiteral("rcv-1"));
-    rig.nodes.detach(QStringLiteral("rcv-1"));
+    rig.sim.nodes.detach(QStringLiteral("rcv-1"));
     LogWatch log;
     rig.orchestrator->reevaluate(Reason::device(mouseA));
     EXPECT_EQ(rig.captureRuns, 1);
@@ -274,7 +238,7 @@ TEST(GSeriesCaptureOrchestrator, TransientFailuresRetryAfter3And10And30SecondsTh
     EXPECT_EQ(rig.captureRuns, 4);
 
     // Another trigger starts afresh and the mouse is taken.
-    rig.nodes.attach(rig.nodeByPath[QStringLiteral("rcv-1")]);
+    rig.sim.nodes.attach(rig.sim.nodeByPath[QStringLiteral("rcv-1")]);
     rig.orchestrator->reevaluate(Reason::device(mouseA));
     EXPECT_EQ(mouse.mode(), orchHost);
     EXPECT_TRUE(rig.orchestrator->isActive(mouseA));
@@ -348,12 +312,12 @@ TEST(GSeriesCaptureOrchestrator, AFailedGiveBackWhileTheSuiteRunsIsRetriedToward
     SimGSeriesMouse& mouse = rig.addReceiverMouse(mouseA, QStringLiteral("rcv-1"));
     rig.orchestrator->reevaluate(Reason::all());
     ASSERT_EQ(mouse.mode(), orchHost);
-    rig.nodeByPath[QStringLiteral("rcv-1")]->setRefuseWrites(true);
+    rig.sim.nodeByPath[QStringLiteral("rcv-1")]->setRefuseWrites(true);
     rig.runningApps = {QStringLiteral("lghub")};
     rig.orchestrator->handleApplicationLaunchOrQuitForGHub();
     EXPECT_EQ(mouse.mode(), orchHost);
     EXPECT_EQ(rig.orchestrator->retryState(mouseA), (GSeriesRetryState{GSeriesCaptureTarget::onboard, 1}));
-    rig.nodeByPath[QStringLiteral("rcv-1")]->setRefuseWrites(false);
+    rig.sim.nodeByPath[QStringLiteral("rcv-1")]->setRefuseWrites(false);
     rig.scheduler.advance(3.0);
     EXPECT_EQ(mouse.mode(), orchOnboard);
     EXPECT_FALSE(rig.orchestrator->retryState(mouseA));
@@ -405,7 +369,7 @@ TEST(GSeriesCaptureOrchestrator, TheExitRestoreAndTheCrashRestoreLeaveTheMouseOn
     rig.orchestrator->reevaluate(Reason::device(mouseA));
     ASSERT_EQ(mouse.mode(), orchHost);
     // A crash: the marker is left; the next start's commands restore the mouse.
-    GSeriesCaptureCommands nextStart(*rig.workers, rig.clock,
+    GSeriesCaptureCommands nextStart(*rig.sim.workers, rig.clock,
                                      std::make_unique<GSeriesCaptureMarkerStore>(
                                          rig.dir.filePath(QStringLiteral("gseries-capture.json"))));
     EXPECT_EQ(nextStart.restoreAfterCrash(), 1);
@@ -417,6 +381,45 @@ TEST(GSeriesCaptureOrchestrator, TheExitRestoreAndTheCrashRestoreLeaveTheMouseOn
     rig.commands.disableAllGSeriesCapture();
     EXPECT_EQ(mouse.mode(), orchOnboard);
     EXPECT_FALSE(rig.owned(mouseA));
+}
+
+// Giving up while other runs are under way: the give-up restore waits for a capture still running (so
+// it gives that one back too) and a pass asked for meanwhile runs after it (so it is never undone).
+TEST(GSeriesCaptureOrchestrator, GivingUpNeitherMissesARunningCaptureNorUndoesALaterOne) {
+    struct Case {
+        const char* name;
+        bool captureRunning;    // a capture has started and not ended at the give-up
+        bool passDuringRestore; // the runtime resumes while the give-up restore runs
+        std::uint8_t mode;
+    };
+    const Case cases[] = {
+        {"capture running at the give-up", true, false, orchOnboard},
+        {"pass asked during the restore", false, true, orchHost},
+        {"both", true, true, orchHost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrchestratorRig rig;
+        SimGSeriesMouse& mouse = rig.addReceiverMouse(mouseA, QStringLiteral("rcv-1"));
+        if (!c.captureRunning) {
+            rig.orchestrator->reevaluate(Reason::device(mouseA));
+            ASSERT_EQ(mouse.mode(), orchHost);
+        }
+        rig.hold = true;
+        if (c.captureRunning) rig.orchestrator->reevaluate(Reason::device(mouseA));
+        rig.orchestrator->giveUp([&rig] { rig.commands.disableAllGSeriesCapture(); });
+        EXPECT_TRUE(rig.orchestrator->isGivingUp());
+        if (c.passDuringRestore) rig.orchestrator->reevaluate(Reason::all());
+        EXPECT_EQ(rig.held.size(), 1u) << "one run at a time while giving up";
+        rig.runHeldNewestFirst();
+
+        const bool captured = c.mode == orchHost;
+        EXPECT_EQ(mouse.mode(), c.mode);
+        EXPECT_FALSE(rig.orchestrator->isGivingUp());
+        EXPECT_EQ(rig.orchestrator->isActive(mouseA), captured);
+        EXPECT_EQ(rig.owned(mouseA), captured);
+        EXPECT_EQ(rig.adapter.hasLayout(QStringLiteral("logical-dev-a")), captured);
+    }
 }
 
 // --- Wired binding ---

@@ -8,39 +8,17 @@
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/sim/SimGSeriesMouse.h"
 #include "platform/sim/SimHIDPPNode.h"
+#include "support/SimGamingMice.h"
 
 using namespace velmora;
 
 namespace {
 
-MouseProfile runtimeTiltProfile() {
-    MouseProfile profile;
-    profile.model = QStringLiteral("G502");
-    const std::pair<int, const char*> buttonSlots[] = {{0, "L"}, {1, "R"}, {2, "M"}, {3, "WL"}, {4, "WR"}};
-    for (const auto& [id, slot] : buttonSlots) {
-        MouseProfile::MouseButton button;
-        button.id = id;
-        button.slot = QString::fromLatin1(slot);
-        profile.buttons.push_back(button);
-    }
-    return profile;
-}
-
-// The device manager with the gaming-mouse runtime in its hooks, over a simulated wired gaming mouse
+// The device manager with the gaming-mouse runtime doing its gaming work, over a simulated wired gaming mouse
 // behind real path workers, on virtual time with the background work run at once.
 class GSeriesDeviceRuntimeTest : public devicetest::MouseDeviceManagerTest {
 protected:
     GSeriesDeviceRuntimeTest() {
-        HIDPPNodeInfo info;
-        info.transportRegistryID = 42;
-        info.path = QStringLiteral("wired-g502");
-        info.devnode = QStringLiteral("/dev/hidraw-sim");
-        info.vendorID = 0x046D;
-        info.productID = 0xC08B;
-        info.primaryUsage = 2;
-        info.declaresHIDPPReports = true;
-        node = SimHIDPPNode::makeWiredDevice(info, simDevice);
-        nodes.attach(node);
         GSeriesDeviceRuntime::Environment env;
         env.manager = manager.get();
         env.commands = commands;
@@ -50,15 +28,19 @@ protected:
             return std::vector<LogitechHIDPPPathCandidate>{{42, QStringLiteral("wired-g502"), 2}};
         };
         env.retireWorker = [this](const QString& path) { retired << path; };
-        env.runInBackground = [](std::function<void()> work) { work(); };
+        env.runInBackground = [this](std::function<void()> work) {
+            if (hold) {
+                held.push_back(std::move(work));
+            } else {
+                work();
+            }
+        };
         env.postToMain = [](std::function<void()> work) { work(); };
         runtime = std::make_unique<GSeriesDeviceRuntime>(env);
-        MouseDeviceManager::Hooks hooks = manager->hooks();
-        runtime->addHooks(hooks);
-        manager->setHooks(hooks);
+        manager->setGamingDeviceWork(runtime.get());
         manager->setHIDRuntimeSuspended(false);
     }
-    ~GSeriesDeviceRuntimeTest() override { manager->setHooks({}); }
+    ~GSeriesDeviceRuntimeTest() override { manager->setGamingDeviceWork(nullptr); }
 
     // A wired G502 on USB device 42 whose profile gives a host layout.
     MouseDevice connectMouse() {
@@ -66,28 +48,22 @@ protected:
         hid->usbHost = 42;
         manager->deviceConnected(hid);
         const QString id = manager->connectedDevices().back().id;
-        manager->updateConnectedDevice(id, [](MouseDevice& d) { d.profile = runtimeTiltProfile(); });
+        manager->updateConnectedDevice(
+            id, [](MouseDevice& d) { d.profile = velmora::testing::simGamingProfile(); });
         const MouseDevice device = manager->connectedDevices().back();
-        manager->hooks().refreshWiredGSeriesBinding(device, hid);
+        manager->gamingDeviceWork()->refreshWiredBinding(device, hid);
         scheduler.runDue();
         return device;
     }
 
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    ManualHIDPPWaitClock waitClock{clock};
-    SimHIDPPNodeDirectory nodes;
-    std::shared_ptr<SimHIDPPDevice> simDevice = std::make_shared<SimHIDPPDevice>(QStringLiteral("G502"));
-    SimGSeriesMouse simMouse{simDevice};
-    std::shared_ptr<SimHIDPPNode> node;
-    std::shared_ptr<HIDPPUSBWorkerRegistry> workers =
-        std::make_shared<HIDPPUSBWorkerRegistry>([this](std::uint64_t generation) {
-            return std::make_unique<LogitechHIDPPBackend>(
-                LogitechHIDPPBackend::Environment{&nodes, &clock, &waitClock}, generation,
-                std::make_shared<HIDPPUSBSessionDrain>());
-        });
+    velmora::testing::SimGamingMice sim{clock};
+    SimGSeriesMouse& simMouse = sim.plugWired(QStringLiteral("wired-g502"), 42);
     std::shared_ptr<GSeriesCaptureCommands> commands =
-        std::make_shared<GSeriesCaptureCommands>(*workers, clock, nullptr);
+        std::make_shared<GSeriesCaptureCommands>(*sim.workers, clock, nullptr);
+    bool hold = false; // background work waits in `held`
+    std::vector<std::function<void()>> held;
     QStringList retired;
     std::shared_ptr<SimHIDDevice> hid;
     std::unique_ptr<GSeriesDeviceRuntime> runtime;
@@ -115,14 +91,35 @@ TEST_F(GSeriesDeviceRuntimeTest, AConnectedWiredMouseIsBoundCapturedAndReleasedO
 TEST_F(GSeriesDeviceRuntimeTest, GivingUpRestoresOnboardAndAResumeCapturesAgain) {
     const MouseDevice device = connectMouse();
     ASSERT_EQ(simMouse.mode(), SimGSeriesMouse::host);
-    manager->hooks().giveUpGSeriesCapture();
+    manager->gamingDeviceWork()->giveUp();
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::onboard);
     EXPECT_FALSE(runtime->orchestrator().isActive(device.id));
     EXPECT_FALSE(runtime->adapter().hasLayout(device.logicalDeviceID));
     // Resume: the binding survived, so the pass captures at once.
     manager->setHIDRuntimeSuspended(false);
-    manager->hooks().reevaluateGSeriesCapture();
+    manager->gamingDeviceWork()->reevaluateCapture();
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+}
+
+// The HID runtime stops and comes back before the give-up restore has run: the capture the resume asks
+// for waits for the restore, even when the pool would run it first, so the mouse ends in host mode.
+TEST_F(GSeriesDeviceRuntimeTest, AResumeDuringTheGiveUpRestoreIsNotUndoneByIt) {
+    const MouseDevice device = connectMouse();
+    ASSERT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+    hold = true;
+    manager->gamingDeviceWork()->giveUp();
+    manager->setHIDRuntimeSuspended(false);
+    manager->gamingDeviceWork()->reevaluateCapture();
+    ASSERT_EQ(held.size(), 1u) << "the capture waits for the restore";
+    while (!held.empty()) {
+        auto work = std::move(held.back());
+        held.pop_back();
+        work();
+    }
+    EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
+    EXPECT_EQ(simMouse.modeWrites(), 3); // host, onboard, host
+    EXPECT_TRUE(runtime->orchestrator().isActive(device.id));
+    EXPECT_TRUE(runtime->adapter().hasLayout(device.logicalDeviceID));
 }
 
 TEST_F(GSeriesDeviceRuntimeTest, AWakeRebindsAndRetriesFast) {
@@ -132,7 +129,7 @@ TEST_F(GSeriesDeviceRuntimeTest, AWakeRebindsAndRetriesFast) {
     EXPECT_FALSE(runtime->binder().endpoint(device.id));
     EXPECT_TRUE(retired.isEmpty());
     // The device connects again after the wake: bound and captured anew.
-    manager->hooks().refreshWiredGSeriesBinding(manager->connectedDevices().back(), hid);
+    manager->gamingDeviceWork()->refreshWiredBinding(manager->connectedDevices().back(), hid);
     scheduler.runDue();
     EXPECT_TRUE(runtime->orchestrator().isActive(device.id));
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::host);
@@ -145,12 +142,12 @@ TEST_F(GSeriesDeviceRuntimeTest, TheOnlineRecoveryForgetsTheCaptureAndRetriesItO
     ASSERT_EQ(simMouse.mode(), SimGSeriesMouse::host);
     simMouse.setMode(SimGSeriesMouse::onboard); // what the mouse does when its link drops
 
-    manager->hooks().forgetGSeriesDevice(device);
+    manager->gamingDeviceWork()->forgetAfterLinkDrop(device);
     EXPECT_FALSE(runtime->orchestrator().isActive(device.id));
     EXPECT_FALSE(runtime->adapter().hasLayout(device.logicalDeviceID));
     EXPECT_TRUE(runtime->orchestrator().isHostCandidate(device.id));
 
-    manager->hooks().retryGSeriesCaptureAfterOnline(manager->connectedDevices().back());
+    manager->gamingDeviceWork()->retryAfterOnline(manager->connectedDevices().back());
     ASSERT_TRUE(runtime->orchestrator().hasRetryTask(device.id));
     scheduler.advance(GSeriesCaptureOrchestrator::regularRetryDelays[0] - 0.01);
     EXPECT_EQ(simMouse.mode(), SimGSeriesMouse::onboard);
@@ -163,6 +160,6 @@ TEST_F(GSeriesDeviceRuntimeTest, TheOnlineRecoveryForgetsTheCaptureAndRetriesItO
 
     // A mouse whose profile gives no host layout gets no retry (nor its log line).
     manager->updateConnectedDevice(device.id, [](MouseDevice& d) { d.profile.reset(); });
-    manager->hooks().retryGSeriesCaptureAfterOnline(manager->connectedDevices().back());
+    manager->gamingDeviceWork()->retryAfterOnline(manager->connectedDevices().back());
     EXPECT_FALSE(runtime->orchestrator().hasRetryTask(device.id));
 }

@@ -102,38 +102,8 @@ protected:
         env.identities = &receivers;
         env.capabilities = &capabilities;
         env.appliedDPIs = &appliedDPIs;
-        env.storedUserDPI = [this](const QString& logical) -> std::optional<int> {
-            if (const auto other = storedDPIByLogicalID.find(logical); other != storedDPIByLogicalID.end())
-                return other->second;
-            return logical == logicalID ? storedUserDPI : std::nullopt;
-        };
-        env.persistUserDPI = [this](const QString& logical, int dpi) {
-            effect(QStringLiteral("userDPI:%1:%2").arg(logical).arg(dpi));
-        };
         env.clock = &clock;
         env.scheduler = &scheduler;
-        env.publishVirtualButton = [this](const QString& logicalID, std::int16_t button, bool isDown) {
-            effect(QStringLiteral("virtual:%1:%2:%3").arg(logicalID).arg(button).arg(isDown ? "down" : "up"));
-            if (inputChain.publishVirtualButton) inputChain.publishVirtualButton(logicalID, button, isDown);
-        };
-        env.hasHandler = [this](std::int16_t button, const QString& logicalID) {
-            return inputChain.hasHandler ? inputChain.hasHandler(button, logicalID) : smBound;
-        };
-        env.releaseVirtualButtons = [this](const QString& logicalID) {
-            effect("release:" + logicalID);
-            if (inputChain.releaseVirtualButtons) inputChain.releaseVirtualButtons(logicalID);
-        };
-        env.watchActivity = [this](std::uint64_t registryID, std::function<void()> handler) {
-            if (inputChain.watchActivity) inputChain.watchActivity(registryID, std::move(handler));
-        };
-        env.endActivityWatch = [this](std::uint64_t registryID) {
-            if (inputChain.endActivityWatch) inputChain.endActivityWatch(registryID);
-        };
-        env.frontmostBundleID = [this] { return frontmost; };
-        env.passthroughButtons = [this](const QString& logical, const QString& bundleID) {
-            auto found = passthrough.find(logical + "|" + bundleID);
-            return found == passthrough.end() ? std::set<std::int16_t>{} : found->second;
-        };
         env.runInBackground = [this](std::function<void()> work) {
             if (holdBackground) {
                 heldWork.push_back(std::move(work));
@@ -141,11 +111,16 @@ protected:
                 QThreadPool::globalInstance()->start(std::move(work));
             }
         };
-        runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env));
-        manager->setHooks(runtime->hooks());
+        runtime = std::make_unique<LogitechDeviceRuntime>(std::move(env), host);
+        // The runtime alone does the device work: no gaming or Bluetooth LE runtime.
+        manager->setHIDPPDeviceWork(runtime.get());
+        manager->setGamingDeviceWork(nullptr);
+        manager->setBluetoothDeviceWork(nullptr);
         usbMouse->usbHost = 77;
     }
     ~LogitechRuntimeTest() override {
+        manager->setHIDPPDeviceWork(nullptr);
+        manager->setGamingDeviceWork(nullptr);
         runtime.reset();
         settle();
     }
@@ -201,6 +176,55 @@ protected:
         }
         return out;
     }
+    // The program around the runtime: each call is an effect, and goes on to the input chain when a
+    // test builds one.
+    class ProgramHost final : public LogitechDeviceRuntimeHost {
+    public:
+        explicit ProgramHost(LogitechRuntimeTest& test) : test_(test) {}
+        std::optional<int> storedUserDPI(const QString& logical) const override {
+            if (const auto other = test_.storedDPIByLogicalID.find(logical);
+                other != test_.storedDPIByLogicalID.end())
+                return other->second;
+            return logical == test_.logicalID ? test_.storedUserDPI : std::nullopt;
+        }
+        void persistUserDPI(const QString& logical, int dpi) override {
+            test_.effect(QStringLiteral("userDPI:%1:%2").arg(logical).arg(dpi));
+        }
+        void publishVirtualButton(const QString& logical, std::int16_t button, bool isDown) override {
+            test_.effect(
+                QStringLiteral("virtual:%1:%2:%3").arg(logical).arg(button).arg(isDown ? "down" : "up"));
+            if (test_.inputChain.publishVirtualButton)
+                test_.inputChain.publishVirtualButton(logical, button, isDown);
+        }
+        bool hasHandler(std::int16_t button, const QString& logical) const override {
+            return test_.inputChain.hasHandler ? test_.inputChain.hasHandler(button, logical) : test_.smBound;
+        }
+        void releaseVirtualButtons(const QString& logical) override {
+            test_.effect("release:" + logical);
+            if (test_.inputChain.releaseVirtualButtons) test_.inputChain.releaseVirtualButtons(logical);
+        }
+        void thumbButtonChanged(const MouseDevice& device, bool isDown) override {
+            test_.effect(
+                QStringLiteral("thumb:%1:%2").arg(device.logicalDeviceID).arg(isDown ? "down" : "up"));
+        }
+        std::optional<QString> frontmostBundleID() const override { return test_.frontmost; }
+        std::set<std::int16_t> passthroughButtons(const QString& logical,
+                                                  const QString& bundleID) const override {
+            auto found = test_.passthrough.find(logical + "|" + bundleID);
+            return found == test_.passthrough.end() ? std::set<std::int16_t>{} : found->second;
+        }
+        void watchActivity(std::uint64_t registryID, std::function<void()> handler) override {
+            if (test_.inputChain.watchActivity)
+                test_.inputChain.watchActivity(registryID, std::move(handler));
+        }
+        void endActivityWatch(std::uint64_t registryID) override {
+            if (test_.inputChain.endActivityWatch) test_.inputChain.endActivityWatch(registryID);
+        }
+
+    private:
+        LogitechRuntimeTest& test_;
+    };
+
     const QString deviceID = "1133:50475:";
     const QString logicalID = "receiver:1133:50475:mx master 3";
 
@@ -218,6 +242,7 @@ protected:
     AppliedDPIStore appliedDPIs{defaults};
     std::optional<int> storedUserDPI;
     std::map<QString, int> storedDPIByLogicalID; // other mice's stored DPI
+    ProgramHost host{*this};
     std::unique_ptr<LogitechDeviceRuntime> runtime;
     QStringList effects;
     bool smBound = false;
@@ -246,6 +271,16 @@ int effectIndex(const QStringList& list, const QString& prefix) {
 }
 
 } // namespace
+
+// The connection itself records what the mouse's record shows: a Bluetooth LE mouse, which no receiver
+// step ever reaches, has its snapshot from the moment it connects.
+TEST_F(LogitechRuntimeTest, AConnectedMouseHasItsCapabilitiesFromTheConnection) {
+    manager->deviceConnected(mouse(0x046D, 0xB025, "MX Anywhere 3", 11, "F0-11-22-33-44-55", "Bluetooth"));
+    ASSERT_EQ(manager->connectedDevices().size(), 1u);
+    const MouseDevice& ble = manager->connectedDevices().front();
+    ASSERT_EQ(ble.transportTypeRaw, "ble");
+    EXPECT_TRUE(capabilities.capabilities(ble.logicalDeviceID).count(DeviceCapability::bleBattery));
+}
 
 TEST_F(LogitechRuntimeTest, FromPlugToUnplug) {
     // Plug: identity, bind, online monitor, then the reader, battery and DPI.
@@ -671,7 +706,9 @@ private:
 // The program's input chain behind the runtime: the raw HID monitor over the same simulated HID manager,
 // the virtual-button runtime, the mouse event monitor and the action dispatcher over the fixture's
 // store, all wired as the application wires them, on the fixture's virtual time.
-class LogitechInputChainTest : public LogitechRuntimeTest, private HIDRawMonitorOutputs {
+class LogitechInputChainTest : public LogitechRuntimeTest,
+                               private HIDRawMonitorOutputs,
+                               private MouseDeviceManagerHost {
 protected:
     LogitechInputChainTest() {
         SettingsStore::shared().setSessionDiagnosticsEnabled(true); // the dispatcher's traces
@@ -679,20 +716,7 @@ protected:
         AppLog::shared().trace(QStringLiteral("Test"), traceMarker);
         monitor.setAppOverrideLookup(&overrides);
 
-        MouseDeviceManager::SystemHooks system;
-        system.loadMappings = [this](const MouseDevice& device) { dispatcher.loadMappings(device); };
-        system.unregisterDeviceMappings = [this](const QString& id) {
-            dispatcher.unregisterDeviceMappings(id);
-        };
-        system.cancelComposedSessions = [this](const QString& id) { monitor.cancelComposedSessions(id); };
-        system.resetSessions = [this] { monitor.resetSessions(); };
-        system.forceReleaseModifierHolds = [this](const QString& reason) { holds.forceReleaseAll(reason); };
-        system.releaseVirtualButtons = [this](const QString& id) { virtualButtons.releaseAll(id); };
-        system.releaseAllVirtualButtons = [this] { virtualButtons.releaseAll(); };
-        system.acquireRawHIDMonitor = [this] { rawMonitor.acquire(); };
-        system.releaseRawHIDMonitor = [this] { rawMonitor.release(); };
-        system.clearRoutingCache = [this] { rawMonitor.removeAllRoutingSnapshots(); };
-        manager->setSystemHooks(std::move(system));
+        manager->setHost(this);
 
         inputChain.publishVirtualButton = [this](const QString& logical, std::int16_t button, bool isDown) {
             virtualButtons.start();
@@ -722,7 +746,7 @@ protected:
         // Nothing below may reach the chain once it goes.
         runtime.reset();
         manager->stop();
-        manager->setSystemHooks({});
+        manager->setHost(nullptr);
         inputChain = {};
         settle();
         SettingsStore::shared().setSessionDiagnosticsEnabled(false);
@@ -770,6 +794,18 @@ protected:
     void scrollHint(const QString&, std::optional<bool>) override {}
     void publishVirtualButton(const RawInputEvent& event) override { virtualButtons.bus().publish(event); }
     void startVirtualButtons() override { virtualButtons.start(); }
+
+    // MouseDeviceManagerHost, as the program answers it.
+    void loadMappings(const MouseDevice& device) override { dispatcher.loadMappings(device); }
+    void unregisterDeviceMappings(const QString& id) override { dispatcher.unregisterDeviceMappings(id); }
+    void cancelComposedSessions(const QString& id) override { monitor.cancelComposedSessions(id); }
+    void resetSessions() override { monitor.resetSessions(); }
+    void forceReleaseModifierHolds(const QString& reason) override { holds.forceReleaseAll(reason); }
+    void releaseVirtualButtons(const QString& id) override { virtualButtons.releaseAll(id); }
+    void releaseAllVirtualButtons() override { virtualButtons.releaseAll(); }
+    void acquireRawHIDMonitor() override { rawMonitor.acquire(); }
+    void releaseRawHIDMonitor() override { rawMonitor.release(); }
+    void clearRoutingCache() override { rawMonitor.removeAllRoutingSnapshots(); }
 
     QString traceMarker;
     StoreContext& context = persistence.viewContext();
@@ -906,14 +942,29 @@ TEST_F(LogitechInputChainTest, ADivertedButtonRunsItsStoredMappingOnce) {
     EXPECT_EQ(dispatcherTraces().filter(id).filter(QRegularExpression("^execute_")).size(), 2);
 }
 
+// The gaming-mouse steps the online recovery takes, as effects; the manager's other gaming steps are
+// not watched here.
+class LogitechRuntimeGamingSteps final : public GamingDeviceWork {
+public:
+    explicit LogitechRuntimeGamingSteps(std::function<void(const QString&)> effect)
+        : effect_(std::move(effect)) {}
+    void forgetAfterLinkDrop(const MouseDevice& d) override { effect_("forgetGSeries:" + d.id); }
+    void retryAfterOnline(const MouseDevice& d) override { effect_("retryGSeries:" + d.id); }
+    void refreshWiredBinding(const MouseDevice&, const HIDDevicePtr&) override {}
+    void reevaluateCapture() override {}
+    void deviceReleased(const MouseDevice&) override {}
+    void giveUp() override {}
+
+private:
+    std::function<void(const QString&)> effect_;
+};
+
 // The gaming-mouse steps of the online recovery: the capture state is forgotten at the event, and the
 // capture retry comes only after the recovery's steps went through, before it is done; a recovery that
 // turns stale retries nothing.
 TEST_F(LogitechRuntimeTest, TheOnlineRecoveryForgetsTheGamingCaptureAndRetriesItAfterItsSteps) {
-    MouseDeviceManager::Hooks hooks = runtime->hooks();
-    hooks.forgetGSeriesDevice = [this](const MouseDevice& d) { effect("forgetGSeries:" + d.id); };
-    hooks.retryGSeriesCaptureAfterOnline = [this](const MouseDevice& d) { effect("retryGSeries:" + d.id); };
-    manager->setHooks(hooks);
+    LogitechRuntimeGamingSteps gaming([this](const QString& text) { effect(text); });
+    manager->setGamingDeviceWork(&gaming);
     plug();
 
     int from = static_cast<int>(effects.size());
@@ -979,13 +1030,11 @@ protected:
         };
         ble = std::make_unique<BLEMouseRuntime>(std::move(env));
         runtime->setBLEDevices(ble->devices());
-        MouseDeviceManager::Hooks hooks = runtime->hooks();
-        ble->addHooks(hooks);
-        manager->setHooks(std::move(hooks));
+        manager->setBluetoothDeviceWork(ble.get());
     }
     ~LogitechBLERuntimeTest() override {
+        manager->setBluetoothDeviceWork(nullptr);
         runtime->setBLEDevices(nullptr);
-        manager->setHooks(runtime->hooks());
         ble.reset();
     }
 
@@ -1059,9 +1108,11 @@ TEST_F(LogitechBLERuntimeTest, DivertedControlsOfABluetoothMouseBecomeVirtualBut
     press(bleDivertedEvent({}));
     const QString logical = mouse.logicalDeviceID;
     const QStringList seen = effectsSince("press", from);
+    // The thumb goes to the program's thumb-button path, the mode shift becomes a virtual button.
+    EXPECT_EQ(seen.filter("thumb:"), (QStringList{"thumb:" + logical + ":down", "thumb:" + logical + ":up"}))
+        << seen.join('\n').toStdString();
     EXPECT_EQ(seen.filter("virtual:"),
-              (QStringList{"virtual:" + logical + ":3:down", "virtual:" + logical + ":3:up",
-                           "virtual:" + logical + ":5:down", "virtual:" + logical + ":5:up"}))
+              (QStringList{"virtual:" + logical + ":5:down", "virtual:" + logical + ":5:up"}))
         << seen.join('\n').toStdString();
     EXPECT_EQ(seen.filter("🎚️ [Wheel]"),
               QStringList{"🎚️ [Wheel] toggled mode=1 deviceID=" + mouse.id});
@@ -1184,4 +1235,35 @@ TEST_F(LogitechBLERuntimeTest, TheWheelToggleOfABluetoothMouseNeedsTheMousesConf
         ASSERT_EQ(wheel.size(), 1) << c.what << wheel.join('\n').toStdString();
         EXPECT_TRUE(wheel.front().contains(c.expected)) << c.what << wheel.front().toStdString();
     }
+}
+
+// Button identification hears the diverted controls a poll finds pressed, under the mouse's logical id,
+// only while its listener is set; a poll with every control released and a stale reader's result tell
+// it nothing.
+TEST_F(LogitechRuntimeTest, IdentificationHearsThePressedDivertedControlsWhileItListens) {
+    plug();
+    std::vector<std::pair<QString, std::set<std::uint16_t>>> heard;
+    runtime->setPressedControlsListener([&](const QString& logical, const std::set<std::uint16_t>& controls) {
+        heard.emplace_back(logical, controls);
+    });
+    const auto poll = [this](std::vector<std::uint16_t> pressed) {
+        receiver->inject(divertedEvent(std::move(pressed)));
+        scheduler.advance(0.05);
+        settle();
+    };
+    poll({0x00C4, 0x0053});
+    poll({});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, logicalID);
+    EXPECT_EQ(heard[0].second, (std::set<std::uint16_t>{0x0053, 0x00C4}));
+
+    LogitechDeviceRuntime::ModeRefreshTarget stale = *runtime->divertReaderTarget(deviceID);
+    runtime->divertPollResult(DivertedCIDPollResult::event({0x00C4}), stale, QUuid::createUuid());
+    EXPECT_EQ(heard.size(), 1u) << "another reader generation";
+
+    runtime->setPressedControlsListener(nullptr);
+    poll({0x00C4});
+    poll({});
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(runtime->hasDivertReader(deviceID)) << "the reader goes on without a listener";
 }

@@ -90,10 +90,7 @@ TEST_F(MouseDatabaseContentsTest, TheShippedFileDecodesWithOneProfilePerId) {
             EXPECT_TRUE(slot != "SM" || contentsHasWheelModeControl(profile.model)) << what;
             EXPECT_TRUE(slot != "T" || button.cid == 0x00C3 || button.cid == 0x00D0) << what;
             EXPECT_EQ(button.configurable, slot != "L" && slot != "R") << what;
-            ASSERT_TRUE(button.position) << what;
-            EXPECT_TRUE(button.position->x >= 0 && button.position->x <= 1 && button.position->y >= 0 &&
-                        button.position->y <= 1)
-                << what;
+            EXPECT_FALSE(button.position) << what << ": the family's drawing places the shipped buttons";
         }
         EXPECT_TRUE(profile.imageName != "mouse-gaming" || profile.buttons.empty()) << what;
     }

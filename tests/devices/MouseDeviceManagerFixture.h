@@ -20,8 +20,71 @@
 
 namespace velmora::devicetest {
 
-// A device manager over a simulated HID manager, private defaults and store, whose every hook
-// appends its name (and argument) to `calls`.
+// Every call the device manager makes into the program and the subsystems around it, appended to
+// `calls` by name (and argument); the raw monitor's uses are counted.
+class RecordingDeviceSurroundings final : public MouseDeviceManagerHost,
+                                          public HIDPPDeviceWork,
+                                          public GamingDeviceWork,
+                                          public BluetoothDeviceWork {
+public:
+    RecordingDeviceSurroundings(QStringList& calls, int& rawMonitorUses)
+        : calls_(calls), rawMonitorUses_(rawMonitorUses) {}
+
+    // The program.
+    void loadMappings(const MouseDevice& d) override { add("loadMappings", d); }
+    void unregisterDeviceMappings(const QString& id) override { add("unregisterDeviceMappings", id); }
+    void cancelComposedSessions(const QString& id) override { add("cancelComposedSessions", id); }
+    void resetSessions() override { add("resetSessions"); }
+    void forceReleaseModifierHolds(const QString& reason) override {
+        add("forceReleaseModifierHolds", reason);
+    }
+    void releaseVirtualButtons(const QString& id) override { add("releaseVirtualButtons", id); }
+    void releaseAllVirtualButtons() override { add("releaseAllVirtualButtons"); }
+    void acquireRawHIDMonitor() override { ++rawMonitorUses_; }
+    void releaseRawHIDMonitor() override { --rawMonitorUses_; }
+    void clearRoutingCache() override { add("clearRoutingCache"); }
+    // HID++.
+    void resetReceiverReadiness(const QString& id) override { add("resetReceiverReadiness", id); }
+    void refreshReceiverReadiness() override { add("refreshReceiverReadiness"); }
+    void updateCapabilities(const MouseDevice& d) override { add("updateCapabilities", d); }
+    void refreshDivertReaders() override { add("refreshDivertReaders"); }
+    void seedReceiverReadiness(const QString& id) override { add("seedReceiverReadiness", id); }
+    void invalidateUSBSessionsOnDeviceChange() override { add("invalidateUSBSessionsOnDeviceChange"); }
+    void cancelDeviceWork(const QString& id) override { add("cancelDeviceWork", id); }
+    void forgetReceiverState(const MouseDevice& d) override { add("forgetReceiverState", d); }
+    void refreshReceiverBatteries() override { add("refreshReceiverBatteries"); }
+    void suspendDeviceWork() override { add("suspendDeviceWork"); }
+    void resumeDPI(const QString& reason) override { add("resumeDPI", reason); }
+    // Gaming mice.
+    void refreshWiredBinding(const MouseDevice& d, const HIDDevicePtr&) override {
+        add("refreshWiredGSeriesBinding", d);
+    }
+    void reevaluateCapture() override { add("reevaluateGSeriesCapture"); }
+    void deviceReleased(const MouseDevice& d) override { add("releaseGamingDevice", d); }
+    void giveUp() override { add("giveUpGSeriesCapture"); }
+    void forgetAfterLinkDrop(const MouseDevice& d) override { add("forgetGSeriesDevice", d); }
+    void retryAfterOnline(const MouseDevice& d) override { add("retryGSeriesCaptureAfterOnline", d); }
+    // Bluetooth LE.
+    void registerStableID(const MouseDevice& d) override { add("registerBLEStableID", d); }
+    void unregisterStableID(const MouseDevice& d) override { add("unregisterBLEStableID", d); }
+    void refreshBatteries() override { add("refreshBluetoothBatteries"); }
+    void deviceConnected(const MouseDevice& d) override { add("logitechBLEDeviceConnected", d); }
+    void releaseDevice(const MouseDevice& d) override { add("releaseBluetoothDevice", d); }
+    void recheckWheelSupportAfterWake(const MouseDevice& d) override {
+        add("recheckBLEWheelSupportAfterWake", d);
+    }
+
+private:
+    void add(const QString& name) { calls_ << name; }
+    void add(const QString& name, const QString& argument) { calls_ << name + ":" + argument; }
+    void add(const QString& name, const MouseDevice& d) { add(name, d.id); }
+
+    QStringList& calls_;
+    int& rawMonitorUses_;
+};
+
+// A device manager over a simulated HID manager, private defaults and store, with every call it makes
+// around it recorded in `calls`.
 class MouseDeviceManagerTest : public ::testing::Test {
 protected:
     MouseDeviceManagerTest() {
@@ -40,53 +103,11 @@ protected:
         env.database = &database;
         env.repository = &repository;
         env.notifications = &notifications;
-        auto& s = env.system;
-        s.loadMappings = [this](const MouseDevice& d) { calls << "loadMappings:" + d.id; };
-        s.unregisterDeviceMappings = record("unregisterDeviceMappings");
-        s.cancelComposedSessions = record("cancelComposedSessions");
-        s.resetSessions = record0("resetSessions");
-        s.forceReleaseModifierHolds = record("forceReleaseModifierHolds");
-        s.releaseVirtualButtons = record("releaseVirtualButtons");
-        s.releaseAllVirtualButtons = record0("releaseAllVirtualButtons");
-        s.acquireRawHIDMonitor = [this] { ++rawMonitorUses; };
-        s.releaseRawHIDMonitor = [this] { --rawMonitorUses; };
-        s.clearRoutingCache = record0("clearRoutingCache");
-        auto& h = env.hooks;
-        h.resetReceiverReadiness = record("resetReceiverReadiness");
-        h.refreshReceiverReadiness = record0("refreshReceiverReadiness");
-        h.updateCapabilities = recordDevice("updateCapabilities");
-        h.refreshBluetoothBatteries = record0("refreshBluetoothBatteries");
-        h.registerBLEStableID = recordDevice("registerBLEStableID");
-        h.logitechBLEDeviceConnected = recordDevice("logitechBLEDeviceConnected");
-        h.refreshDivertReaders = record0("refreshDivertReaders");
-        h.seedReceiverReadiness = record("seedReceiverReadiness");
-        h.refreshWiredGSeriesBinding = [this](const MouseDevice& d, const HIDDevicePtr&) {
-            calls << "refreshWiredGSeriesBinding:" + d.id;
-        };
-        h.invalidateUSBSessionsOnDeviceChange = record0("invalidateUSBSessionsOnDeviceChange");
-        h.cancelDeviceWork = record("cancelDeviceWork");
-        h.forgetReceiverState = recordDevice("forgetReceiverState");
-        h.releaseDeviceResources = [this](const MouseDevice& d, bool shared) {
-            calls << "releaseDeviceResources:" + d.id + (shared ? ":shared" : "");
-        };
-        h.unregisterBLEStableID = recordDevice("unregisterBLEStableID");
-        h.refreshReceiverBatteries = record0("refreshReceiverBatteries");
-        h.suspendDeviceWork = record0("suspendDeviceWork");
-        h.reevaluateGSeriesCapture = record0("reevaluateGSeriesCapture");
-        h.resumeDPI = record("resumeDPI");
-        h.giveUpGSeriesCapture = record0("giveUpGSeriesCapture");
-        h.recheckBLEWheelSupportAfterWake = recordDevice("recheckBLEWheelSupportAfterWake");
+        env.host = &surroundings;
+        env.hidpp = &surroundings;
+        env.gaming = &surroundings;
+        env.bluetooth = &surroundings;
         return env;
-    }
-
-    std::function<void()> record0(const QString& name) {
-        return [this, name] { calls << name; };
-    }
-    std::function<void(const QString&)> record(const QString& name) {
-        return [this, name](const QString& argument) { calls << name + ":" + argument; };
-    }
-    std::function<void(const MouseDevice&)> recordDevice(const QString& name) {
-        return [this, name](const MouseDevice& d) { calls << name + ":" + d.id; };
     }
 
     QStringList connectedIDs() const {
@@ -112,10 +133,11 @@ protected:
     NotificationCenter notifications;
     ScopedObserver topology;
     SimHIDManager hid;
-    std::unique_ptr<MouseDeviceManager> manager;
     QStringList calls;
     int listChanges = 0;
     int rawMonitorUses = 0;
+    RecordingDeviceSurroundings surroundings{calls, rawMonitorUses};
+    std::unique_ptr<MouseDeviceManager> manager;
 };
 
 } // namespace velmora::devicetest

@@ -4,6 +4,7 @@
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/sim/SimGSeriesMouse.h"
 #include "platform/sim/SimHIDPPNode.h"
+#include "support/SimGamingMice.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,34 +21,13 @@ constexpr int commandsMouseProduct = 0xC08B;
 const QString commandsPath = QStringLiteral("DevSrvsID:7001");
 const QString commandsOwner = QStringLiteral("dev-g502");
 
-HIDPPNodeInfo commandsNodeInfo(int productID) {
-    HIDPPNodeInfo info;
-    info.transportRegistryID = 801;
-    info.path = commandsPath;
-    info.devnode = QStringLiteral("/dev/hidraw-sim");
-    info.vendorID = 0x046D;
-    info.productID = productID;
-    info.usagePairs = {{0xFF00, 0x0002}};
-    info.primaryUsagePage = 0xFF00;
-    info.primaryUsage = 0x0002;
-    info.declaresHIDPPReports = true;
-    return info;
-}
-
 // A wired gaming mouse on a simulated path behind real path workers and the capture commands, with
 // the markers in a file a "next start" reads again. Waits run on virtual time.
 struct CommandsRig {
     ManualClock clock;
-    ManualHIDPPWaitClock waitClock{clock};
-    SimHIDPPNodeDirectory nodes;
+    velmora::testing::SimGamingMice sim{clock};
     QTemporaryDir dir;
-    std::shared_ptr<HIDPPUSBWorkerRegistry> workers =
-        std::make_shared<HIDPPUSBWorkerRegistry>([this](std::uint64_t generation) {
-            return std::make_unique<LogitechHIDPPBackend>(
-                LogitechHIDPPBackend::Environment{&nodes, &clock, &waitClock}, generation,
-                std::make_shared<HIDPPUSBSessionDrain>());
-        });
-    std::unique_ptr<SimGSeriesMouse> mouse;
+    SimGSeriesMouse* mouse = nullptr;
     std::unique_ptr<GSeriesCaptureCommands> commands;
 
     CommandsRig() {
@@ -57,24 +37,15 @@ struct CommandsRig {
     QString markerPath() const { return dir.filePath(QStringLiteral("gseries-capture.json")); }
     // Whatever device now sits on the path: its product id and unit id (empty: no device information).
     void plug(int productID, std::vector<std::uint8_t> unitID) {
-        nodes.detach(commandsPath);
-        auto device = std::make_shared<SimHIDPPDevice>(QStringLiteral("G502"));
-        if (!unitID.empty()) {
-            device->addFeature(0x0003);
-            std::vector<std::uint8_t> info{1};
-            info.insert(info.end(), unitID.begin(), unitID.end());
-            device->setFunctionReply(0x0003, 0x00, info);
-        }
-        mouse = std::make_unique<SimGSeriesMouse>(device, 5);
-        nodes.attach(SimHIDPPNode::makeWiredDevice(commandsNodeInfo(productID), device));
+        mouse = &sim.plugWired(commandsPath, 801, {.productID = productID, .unitID = std::move(unitID)});
     }
     // A new run: fresh commands over the same marker file, its workers retired.
     void restart() {
         commands.reset();
-        for (const auto& retired : workers->retireAllWorkers())
+        for (const auto& retired : sim.workers->retireAllWorkers())
             retired->queue().waitUntilIdle(); // drained, so the next worker starts at once
         commands = std::make_unique<GSeriesCaptureCommands>(
-            *workers, clock, std::make_unique<GSeriesCaptureMarkerStore>(markerPath()), &waitClock);
+            *sim.workers, clock, std::make_unique<GSeriesCaptureMarkerStore>(markerPath()), &sim.waitClock);
     }
     LogitechUSBEndpoint endpoint() const { return {801, commandsPath, 0xFF}; }
     GSeriesHostCapture::Request request() const {
@@ -159,7 +130,7 @@ TEST(GSeriesCaptureCommands, TheExitRestoreDoesNotWaitPastItsBudgetBehindBusyWor
     std::mutex gateLock;
     std::condition_variable gateChanged;
     bool open = false;
-    auto worker = rig.workers->worker(commandsPath);
+    auto worker = rig.sim.workers->worker(commandsPath);
     ASSERT_TRUE(worker);
     worker->queue().async([&] {
         std::unique_lock guard(gateLock);

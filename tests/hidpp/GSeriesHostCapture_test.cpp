@@ -3,6 +3,7 @@
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/sim/SimGSeriesMouse.h"
 #include "platform/sim/SimHIDPPNode.h"
+#include "support/SimGamingMice.h"
 
 #include <QTemporaryDir>
 
@@ -15,20 +16,6 @@ namespace {
 using R = GSeriesCaptureResult;
 constexpr std::uint8_t gsOnboard = SimGSeriesMouse::onboard;
 constexpr std::uint8_t gsHost = SimGSeriesMouse::host;
-
-HIDPPNodeInfo gSeriesWiredInfo(const QString& path, std::uint64_t registryID) {
-    HIDPPNodeInfo info;
-    info.transportRegistryID = registryID;
-    info.path = path;
-    info.devnode = QStringLiteral("/dev/hidraw-sim");
-    info.vendorID = 0x046D;
-    info.productID = 0xC08B;
-    info.usagePairs = {{0xFF00, 0x0002}};
-    info.primaryUsagePage = 0xFF00;
-    info.primaryUsage = 0x0002;
-    info.declaresHIDPPReports = true;
-    return info;
-}
 
 std::map<int, std::uint8_t> gSeriesTargets(int count) {
     std::map<int, std::uint8_t> targets;
@@ -65,7 +52,8 @@ struct GSeriesRig {
         if (options.specialKeys) device->addFeature(0x1B04);
         mice.push_back(std::make_unique<SimGSeriesMouse>(device, options.buttonCount, options.onboardProfiles,
                                                          options.buttonSpy));
-        nodes.push_back(SimHIDPPNode::makeWiredDevice(gSeriesWiredInfo(path, registryID), device));
+        nodes.push_back(
+            SimHIDPPNode::makeWiredDevice(velmora::testing::simGamingNodeInfo(path, registryID), device));
         directory.attach(nodes.back());
         restart();
         return *mice.back();

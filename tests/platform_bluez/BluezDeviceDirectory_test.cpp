@@ -11,6 +11,8 @@
 #include "platform/linux/BluezDeviceDirectory.h"
 #include "platform/sim/SimHIDPPNode.h"
 
+#include <QCoreApplication>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QPointer>
@@ -23,30 +25,59 @@
 using namespace velmora;
 
 // Stands in for BlueZ: its object tree as GetManagedObjects answers it, changed by the test, which then
-// sends the signals BlueZ would send.
-class FakeBluez : public QObject {
+// sends the signals BlueZ would send. A read can also fail, or be held until the test answers it.
+class FakeBluez : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.DBus.ObjectManager")
 public:
+    enum class Answer { objects, failure, held };
+
     void setObjects(const BluezManagedObjects& objects) {
         std::lock_guard guard(mutex_);
         objects_ = objects;
     }
+    void setAnswer(Answer answer) {
+        std::lock_guard guard(mutex_);
+        answer_ = answer;
+    }
     int calls() const {
         std::lock_guard guard(mutex_);
         return calls_;
+    }
+    int heldCalls() const {
+        std::lock_guard guard(mutex_);
+        return static_cast<int>(held_.size());
+    }
+    // Answers the held reads with a failure.
+    void failHeld() {
+        std::vector<QDBusMessage> held;
+        {
+            std::lock_guard guard(mutex_);
+            held.swap(held_);
+        }
+        for (const QDBusMessage& call : held)
+            QDBusConnection(QStringLiteral("service-org.bluez"))
+                .send(call.createErrorReply(QDBusError::Failed, QStringLiteral("busy")));
     }
 
 public slots:
     BluezManagedObjects GetManagedObjects() {
         std::lock_guard guard(mutex_);
         ++calls_;
+        if (answer_ == Answer::failure) {
+            sendErrorReply(QDBusError::Failed, QStringLiteral("not ready"));
+        } else if (answer_ == Answer::held) {
+            setDelayedReply(true);
+            held_.push_back(message());
+        }
         return objects_;
     }
 
 private:
     mutable std::mutex mutex_;
     BluezManagedObjects objects_;
+    Answer answer_ = Answer::objects;
+    std::vector<QDBusMessage> held_;
     int calls_ = 0;
 };
 
@@ -120,6 +151,20 @@ struct BluezBus {
         signal << interface << changed << QStringList();
         QDBusConnection(QStringLiteral("service-org.bluez")).send(signal);
     }
+    // Once this returns, every signal sent before it has reached the client's slots: BlueZ's messages
+    // arrive in order, so its answer to a ping comes after them.
+    void deliverSent() {
+        client.call(QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"),
+                                                   QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                   QStringLiteral("Ping")));
+        QCoreApplication::processEvents();
+    }
+    // A burst of changes of a device the directory does not know (BlueZ restarting, say).
+    void burst(const QString& address) {
+        for (int i = 0; i < 5; ++i)
+            announce(address, {{QStringLiteral("RSSI"), QVariant::fromValue(qint16(-60 - i))}});
+        deliverSent();
+    }
 };
 
 struct BluezFixture : ::testing::Test, BluezBus {
@@ -189,6 +234,55 @@ TEST_F(BluezFixture, DevicesBatteryAndAdapterFromTheBus) {
     QTRY_COMPARE_WITH_TIMEOUT(directory.devices().size(), 2u, 5000);
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(bluez->calls(), 1);
+}
+
+// After a failed read, signals never each cost a read: none starts during the pause, one starts when
+// it ends, and none joins it while it runs; the pause grows after another failure, and a read that
+// gets an answer brings the devices (and news of them).
+TEST_F(BluezFixture, AfterAFailedReadOneReadRunsAtATimeAndOnlyAfterThePause) {
+    const QString address = QStringLiteral("F0:11:22:33:44:55");
+    put(QStringLiteral("MX Anywhere 3"), address, 0xB025, true, 70);
+    bluez->setAnswer(FakeBluez::Answer::failure);
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    BluezDeviceDirectory directory(client, &scheduler);
+    int changes = 0;
+    directory.setChangeHandler([&] { ++changes; });
+    EXPECT_TRUE(directory.devices().empty());
+    EXPECT_FALSE(directory.hasRead());
+    ASSERT_EQ(bluez->calls(), 1);
+
+    burst(address);
+    QTRY_VERIFY_WITH_TIMEOUT(directory.readWaitingForBackOff(), 5000);
+    EXPECT_TRUE(directory.devices().empty()) << "a question during the pause does not read either";
+    EXPECT_EQ(bluez->calls(), 1);
+    scheduler.advance(BluezDeviceDirectory::firstReadBackOff - 0.01);
+    EXPECT_FALSE(directory.readInFlight());
+
+    bluez->setAnswer(FakeBluez::Answer::held);
+    scheduler.advance(0.01);
+    EXPECT_TRUE(directory.readInFlight());
+    QTRY_COMPARE_WITH_TIMEOUT(bluez->heldCalls(), 1, 5000);
+    burst(address);
+    EXPECT_EQ(bluez->calls(), 2) << "signals while a read runs start no other";
+
+    bluez->setAnswer(FakeBluez::Answer::objects);
+    bluez->failHeld();
+    QTRY_VERIFY_WITH_TIMEOUT(!directory.readInFlight(), 5000);
+    EXPECT_FALSE(directory.hasRead()) << "a failed read is no read";
+    burst(address);
+    QTRY_VERIFY_WITH_TIMEOUT(directory.readWaitingForBackOff(), 5000);
+    scheduler.advance(2 * BluezDeviceDirectory::firstReadBackOff - 0.01);
+    EXPECT_FALSE(directory.readInFlight()) << "the second pause is twice the first";
+    EXPECT_EQ(bluez->calls(), 2);
+    EXPECT_EQ(changes, 0);
+
+    scheduler.advance(0.01);
+    QTRY_VERIFY_WITH_TIMEOUT(directory.hasRead(), 5000);
+    EXPECT_EQ(bluez->calls(), 3);
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(directory.devices().size(), 1u);
+    EXPECT_EQ(directory.devices().front().batteryPercentage, 70);
 }
 
 TEST(BluezWithoutService, NoBlueZMeansNoDevicesAndNoPower) {
@@ -289,9 +383,10 @@ TEST_F(BluezManagerFixture, ABlueZMouseReachesTheManagerWithItsLinkAndBattery) {
     env.capabilities = &capabilities;
     env.channel = {nullptr, &nodes, &scheduler, &waitClock, {}};
     BLEMouseRuntime ble(env);
-    MouseDeviceManager::Hooks hooks;
-    ble.addHooks(hooks);
-    manager->setHooks(hooks);
+    // The Bluetooth LE runtime alone does the device work.
+    manager->setHIDPPDeviceWork(nullptr);
+    manager->setGamingDeviceWork(nullptr);
+    manager->setBluetoothDeviceWork(&ble);
 
     // The HID layer announces the mouse BlueZ connected.
     manager->deviceConnected(
@@ -319,7 +414,7 @@ TEST_F(BluezManagerFixture, ABlueZMouseReachesTheManagerWithItsLinkAndBattery) {
     // The mouse goes: its link registration and keys go with it.
     manager->deviceDisconnected(mouse.id);
     EXPECT_FALSE(ble.devices()->isRegistered(mouse.id));
-    manager->setHooks({});
+    manager->setBluetoothDeviceWork(nullptr);
 }
 
 #include "BluezDeviceDirectory_test.moc"

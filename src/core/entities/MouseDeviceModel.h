@@ -28,7 +28,7 @@ struct MouseDeviceModel {
     std::optional<QDateTime> firstConnectedAt;
     std::optional<QDateTime> lastConnectedAt;
     qint32 connectionCount = 0;
-    double pointerSpeed = 0;
+    double pointerSpeed = 1.0;     // the system's normal speed until the user sets one
     std::optional<qint64> userDPI; // absent when the user made no choice
     std::optional<QString> dpiCapabilityJSON;
     std::optional<QDateTime> dpiCapabilityCachedAt;

@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -25,8 +28,8 @@ void BluezDeviceDirectory::registerTypes() {
     });
 }
 
-BluezDeviceDirectory::BluezDeviceDirectory(QDBusConnection bus, QObject* parent)
-    : QObject(parent), bus_(bus) {
+BluezDeviceDirectory::BluezDeviceDirectory(QDBusConnection bus, Scheduler* scheduler, QObject* parent)
+    : QObject(parent), bus_(bus), scheduler_(scheduler ? *scheduler : Scheduler::main()) {
     registerTypes();
     // Any change of a BlueZ object (connection, battery, adapter power, devices coming and going).
     bus_.connect(bluezService, QString(), QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -38,8 +41,17 @@ BluezDeviceDirectory::BluezDeviceDirectory(QDBusConnection bus, QObject* parent)
     // The first read waits for the first question: the platform is built before the log can write.
 }
 
+BluezDeviceDirectory::~BluezDeviceDirectory() {
+    if (backOffTimer_) scheduler_.cancel(backOffTimer_);
+}
+
 void BluezDeviceDirectory::readOnce() {
-    if (!read_ && QThread::currentThread() == thread()) refresh();
+    if (read_ || QThread::currentThread() != thread()) return;
+    if (!firstReadTried_) {
+        refresh();
+    } else {
+        requestRead();
+    }
 }
 
 std::pair<int, int> BluezDeviceDirectory::parseModalias(const QString& modalias) {
@@ -78,21 +90,63 @@ std::vector<BluetoothDeviceInfo> BluezDeviceDirectory::devicesFrom(const BluezMa
     return out;
 }
 
+QDBusMessage BluezDeviceDirectory::readCall() const {
+    return QDBusMessage::createMethodCall(bluezService, QStringLiteral("/"),
+                                          QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                          QStringLiteral("GetManagedObjects"));
+}
+
 bool BluezDeviceDirectory::refresh() {
-    const auto call = QDBusMessage::createMethodCall(bluezService, QStringLiteral("/"),
-                                                     QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-                                                     QStringLiteral("GetManagedObjects"));
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, 2000);
+    firstReadTried_ = true;
+    applyRead(bus_.call(readCall(), QDBus::Block, 2000));
+    return read_;
+}
+
+void BluezDeviceDirectory::requestRead() {
+    if (pendingRead_) return; // its answer already covers what prompted this
+    if (backOffTimer_) {
+        readWanted_ = true;
+        return;
+    }
+    startRead();
+}
+
+void BluezDeviceDirectory::startRead() {
+    firstReadTried_ = true;
+    pendingRead_ = new QDBusPendingCallWatcher(bus_.asyncCall(readCall(), 2000), this);
+    connect(pendingRead_, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* watcher) { readFinished(watcher); });
+}
+
+void BluezDeviceDirectory::readFinished(QDBusPendingCallWatcher* watcher) {
+    watcher->deleteLater();
+    if (watcher != pendingRead_) return;
+    pendingRead_ = nullptr;
+    if (applyRead(watcher->reply())) notify();
+}
+
+bool BluezDeviceDirectory::applyRead(const QDBusMessage& reply) {
     const bool answered = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
-    read_ = true;
+    read_ = answered;
     if (answered) {
         objects_ = qdbus_cast<BluezManagedObjects>(reply.arguments().constFirst());
+        backOffDelay_ = firstReadBackOff;
     } else {
         logWarning(QStringLiteral("🖱️ [BLE] BlueZ did not answer: ") + reply.errorMessage());
         objects_.clear();
+        backOff();
     }
-    updateView();
-    return answered;
+    return updateView();
+}
+
+void BluezDeviceDirectory::backOff() {
+    if (backOffTimer_) scheduler_.cancel(backOffTimer_);
+    const double delay = backOffDelay_;
+    backOffDelay_ = std::min(backOffDelay_ * 2, longestReadBackOff);
+    backOffTimer_ = scheduler_.schedule(delay, [this] {
+        backOffTimer_ = 0;
+        if (std::exchange(readWanted_, false)) startRead();
+    });
 }
 
 bool BluezDeviceDirectory::updateView() {
@@ -118,14 +172,14 @@ void BluezDeviceDirectory::propertiesChanged(const QDBusMessage& message) {
     const QList<QVariant> arguments = message.arguments();
     if (arguments.size() < 3) return;
     if (!read_) {
-        if (refresh()) notify();
+        requestRead();
         return;
     }
     const QDBusObjectPath path(message.path());
     auto object = objects_.find(path);
     // A change of an object never announced: read everything once rather than guess.
     if (object == objects_.end()) {
-        if (refresh()) notify();
+        requestRead();
         return;
     }
     const QString interface = arguments.at(0).toString();
@@ -142,7 +196,7 @@ void BluezDeviceDirectory::interfacesAdded(const QDBusMessage& message) {
     const QList<QVariant> arguments = message.arguments();
     if (arguments.size() < 2) return;
     if (!read_) {
-        if (refresh()) notify();
+        requestRead();
         return;
     }
     const auto path = qdbus_cast<QDBusObjectPath>(arguments.at(0));

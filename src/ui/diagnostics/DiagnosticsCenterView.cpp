@@ -63,9 +63,10 @@ public:
 };
 } // namespace
 
-DiagnosticsCenterView::DiagnosticsCenterView(Services services, std::function<void()> onClose,
-                                             QWidget* parent)
-    : QWidget(parent), services_(std::move(services)), self_(std::make_shared<DiagnosticsCenterView*>(this)) {
+DiagnosticsCenterView::DiagnosticsCenterView(std::unique_ptr<DiagnosticsCenterHost> host, Services services,
+                                             std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), host_(std::move(host)), services_(services),
+      self_(std::make_shared<DiagnosticsCenterView*>(this)) {
     auto* content = new QWidget();
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -199,10 +200,7 @@ void DiagnosticsCenterView::handleSpecialKeyEvent(const KeyboardSpecialKeyEvent&
     auto work = [weak, text, time] {
         if (auto self = weak.lock()) (*self)->appendRealtimeLine(text, time);
     };
-    if (services_.postToMain)
-        services_.postToMain(std::move(work));
-    else
-        work();
+    host_->postToMain(std::move(work));
 }
 
 void DiagnosticsCenterView::appendRealtimeLine(const QString& text, std::optional<QString> idSeed) {
@@ -233,7 +231,7 @@ void DiagnosticsCenterView::rebuildLines() {
 void DiagnosticsCenterView::refreshDevices() {
     centerClear(devicesLayout_);
     devicesLayout_->addWidget(centerLabel(localized("Devices"), 11, SystemColor::label, QFont::DemiBold));
-    const auto devices = services_.devices ? services_.devices() : std::vector<MouseDevice>{};
+    const auto devices = host_->connectedDevices();
     if (devices.empty()) {
         devicesLayout_->addWidget(
             centerLabel(localized("No connected devices"), 10, SystemColor::secondaryLabel));
@@ -268,13 +266,13 @@ void DiagnosticsCenterView::refreshDevices() {
 }
 
 void DiagnosticsCenterView::startExport() {
-    if (exporting_ || !services_.runner || !services_.makeExportRequest) return;
+    if (exporting_ || !services_.runner) return;
     exporting_ = true;
     statusText_.clear();
     updateExportBlock();
     std::weak_ptr<DiagnosticsCenterView*> weak = self_;
     const bool started = services_.runner->start(
-        services_.makeExportRequest(),
+        host_->makeExportRequest(),
         [weak](DiagnosticsExportRunner::Stage stage) {
             auto self = weak.lock();
             if (!self) return;
@@ -295,7 +293,7 @@ void DiagnosticsCenterView::startExport() {
 void DiagnosticsCenterView::applyExportResult(const DiagnosticsExportRunner::Outcome& outcome) {
     exporting_ = false;
     if (outcome.result) {
-        if (services_.revealArchive) services_.revealArchive(outcome.result->archivePath);
+        host_->revealArchive(outcome.result->archivePath);
         statusText_ = localized("Exported: %@")
                           .replace(QStringLiteral("%@"), QFileInfo(outcome.result->archivePath).fileName());
     } else {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,19 @@ struct DiagnosticsLine {
     bool operator==(const DiagnosticsLine&) const = default;
 };
 
+// What the Diagnostics Center asks of the program around it.
+class DiagnosticsCenterHost {
+public:
+    virtual ~DiagnosticsCenterHost() = default;
+    virtual std::vector<MouseDevice> connectedDevices() = 0;
+    // The export request with the main-thread facts filled in (devices, app info, ...).
+    virtual DiagnosticsExportRunner::Request makeExportRequest() = 0;
+    // Shows the archive in the file manager.
+    virtual void revealArchive(const QString& archivePath) = 0;
+    // Runs work on the main thread later (special keys may arrive on another thread).
+    virtual void postToMain(std::function<void()> work) = 0;
+};
+
 // The Diagnostics Center in the General page's inspector column: live raw input while it is shown,
 // the connected mice and whether a button layout matched them, and the export. Main thread.
 class DiagnosticsCenterView : public QWidget {
@@ -36,19 +50,14 @@ public:
     static constexpr int maxLiveLines = 20;
 
     struct Services {
-        HIDRawEventSource* rawEvents = nullptr;
-        KeyboardSpecialKeyCenter* specialKeys = nullptr;
-        std::function<std::vector<MouseDevice>()> devices;
-        // The export request with the main-thread facts filled in (devices, app info, ...).
-        std::function<DiagnosticsExportRunner::Request()> makeExportRequest;
-        DiagnosticsExportRunner* runner = nullptr;
-        // Shows the archive in the file manager.
-        std::function<void(const QString& archivePath)> revealArchive;
-        // Runs work on the main thread later (special keys may arrive on another thread).
-        std::function<void(std::function<void()>)> postToMain;
+        HIDRawEventSource* rawEvents = nullptr;          // null: no raw input in the live lines
+        KeyboardSpecialKeyCenter* specialKeys = nullptr; // null: no special keys in the live lines
+        DiagnosticsExportRunner* runner = nullptr;       // null: no export; the button does nothing
     };
 
-    DiagnosticsCenterView(Services services, std::function<void()> onClose, QWidget* parent = nullptr);
+    // The view owns `host`; `onClose` is the inspector's close button.
+    DiagnosticsCenterView(std::unique_ptr<DiagnosticsCenterHost> host, Services services,
+                          std::function<void()> onClose, QWidget* parent = nullptr);
     ~DiagnosticsCenterView() override;
 
     void startLiveCapture();
@@ -78,6 +87,7 @@ private:
     void rebuildLines();
     void updateExportBlock();
 
+    std::unique_ptr<DiagnosticsCenterHost> host_;
     Services services_;
     std::vector<DiagnosticsLine> lines_;
     quint64 sequence_ = 0;

@@ -4,12 +4,12 @@
 
 namespace velmora {
 
-ActionFeedbackHUD::ActionFeedbackHUD(Environment environment)
-    : env_(std::move(environment)), self_(std::make_shared<ActionFeedbackHUD*>(this)) {}
+ActionFeedbackHUD::ActionFeedbackHUD(ActionFeedbackHost& host, Scheduler& scheduler)
+    : host_(host), scheduler_(scheduler), self_(std::make_shared<ActionFeedbackHUD*>(this)) {}
 
 ActionFeedbackHUD::~ActionFeedbackHUD() {
-    if (hideTimer_) env_.scheduler->cancel(hideTimer_);
-    if (orderOutTimer_) env_.scheduler->cancel(orderOutTimer_);
+    if (hideTimer_) scheduler_.cancel(hideTimer_);
+    if (orderOutTimer_) scheduler_.cancel(orderOutTimer_);
 }
 
 std::optional<QRect> ActionFeedbackHUD::placement(const std::vector<FeedbackScreen>& screens,
@@ -50,35 +50,31 @@ void ActionFeedbackHUD::handleActionDidExecute(const Notification& notification)
         auto self = weak.lock();
         if (!self) return;
         ActionFeedbackHUD& hud = **self;
-        if (hud.env_.feedbackEnabled && !hud.env_.feedbackEnabled()) return;
+        if (!hud.host_.feedbackEnabled()) return;
         hud.show(icon, title);
     };
-    if (env_.postToMain)
-        env_.postToMain(std::move(work));
-    else
-        work();
+    host_.postToMain(std::move(work));
 }
 
 void ActionFeedbackHUD::show(const QString& icon, const QString& title) {
     if (!surface_) {
-        if (!env_.makeSurface) return;
-        surface_ = env_.makeSurface();
+        surface_ = host_.makeSurface();
         if (!surface_) return;
     }
     content_ = HUDContent{icon, title};
     surface_->setContent(*content_);
-    const auto screens = env_.screens ? env_.screens() : std::vector<FeedbackScreen>{};
-    const QPoint pointer = env_.pointer ? env_.pointer() : QPoint();
+    const auto screens = host_.screens();
+    const QPoint pointer = host_.pointer();
     if (auto frame = placement(screens, pointer)) surface_->setFrame(*frame);
-    if (hideTimer_) env_.scheduler->cancel(hideTimer_);
-    if (orderOutTimer_) env_.scheduler->cancel(orderOutTimer_);
+    if (hideTimer_) scheduler_.cancel(hideTimer_);
+    if (orderOutTimer_) scheduler_.cancel(orderOutTimer_);
     hideTimer_ = orderOutTimer_ = 0;
     surface_->orderFront();
     onScreen_ = true;
     visible_ = true;
     surface_->animateVisible(true, fadeInDuration);
     std::weak_ptr<ActionFeedbackHUD*> weak = self_;
-    hideTimer_ = env_.scheduler->schedule(holdDuration, [weak] {
+    hideTimer_ = scheduler_.schedule(holdDuration, [weak] {
         if (auto self = weak.lock()) (*self)->hide();
     });
 }
@@ -88,7 +84,7 @@ void ActionFeedbackHUD::hide() {
     visible_ = false;
     if (surface_) surface_->animateVisible(false, fadeOutDuration);
     std::weak_ptr<ActionFeedbackHUD*> weak = self_;
-    orderOutTimer_ = env_.scheduler->schedule(orderOutDelay, [weak] {
+    orderOutTimer_ = scheduler_.schedule(orderOutDelay, [weak] {
         if (auto self = weak.lock()) (*self)->orderOut();
     });
 }

@@ -40,6 +40,21 @@ struct FeedbackScreen {
     bool isPrimary = false;
 };
 
+// What the overlay asks of the desktop around it.
+class ActionFeedbackHost {
+public:
+    virtual ~ActionFeedbackHost() = default;
+    // Null: no panel can be made, and nothing shows.
+    virtual std::unique_ptr<ActionFeedbackSurface> makeSurface() = 0;
+    virtual QPoint pointer() = 0;
+    // In the desktop's order of screens.
+    virtual std::vector<FeedbackScreen> screens() = 0;
+    // The user's setting; asked on the main thread before each showing.
+    virtual bool feedbackEnabled() = 0;
+    // Runs work on the main thread later (the notification may come from any thread).
+    virtual void postToMain(std::function<void()> work) = 0;
+};
+
 // The small capsule that confirms an action near the bottom of the screen under the pointer: it fades
 // in, holds 0.95 s, fades out and leaves. A showing during the fade-out keeps it on screen. Main thread.
 class ActionFeedbackHUD {
@@ -54,18 +69,8 @@ public:
     static constexpr const char* defaultIcon = "checkmark.circle.fill";
     static constexpr const char* settingKey = "showActionFeedback";
 
-    struct Environment {
-        Scheduler* scheduler = nullptr;
-        std::function<std::unique_ptr<ActionFeedbackSurface>()> makeSurface;
-        std::function<QPoint()> pointer;
-        // In the desktop's order of screens.
-        std::function<std::vector<FeedbackScreen>()> screens;
-        std::function<bool()> feedbackEnabled;
-        // Runs work on the main thread later (the notification may come from any thread).
-        std::function<void(std::function<void()>)> postToMain;
-    };
-
-    explicit ActionFeedbackHUD(Environment environment);
+    // `host` outlives the overlay.
+    ActionFeedbackHUD(ActionFeedbackHost& host, Scheduler& scheduler);
     ~ActionFeedbackHUD();
     ActionFeedbackHUD(const ActionFeedbackHUD&) = delete;
     ActionFeedbackHUD& operator=(const ActionFeedbackHUD&) = delete;
@@ -88,7 +93,8 @@ private:
     void hide();
     void orderOut();
 
-    Environment env_;
+    ActionFeedbackHost& host_;
+    Scheduler& scheduler_;
     std::unique_ptr<ActionFeedbackSurface> surface_;
     std::optional<HUDContent> content_;
     bool visible_ = false;

@@ -137,24 +137,24 @@ void ActionFeedbackPanel::paintEvent(QPaintEvent*) {
 
 namespace velmora {
 
-ActionFeedbackHUD::Environment desktopFeedbackEnvironment(Scheduler& scheduler,
-                                                          std::function<bool()> enabled) {
-    ActionFeedbackHUD::Environment env;
-    env.scheduler = &scheduler;
-    env.makeSurface = [] { return std::make_unique<ActionFeedbackPanel>(); };
-    env.pointer = [] { return QCursor::pos(); };
-    env.screens = [] {
-        std::vector<FeedbackScreen> screens;
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        for (const QScreen* screen : QGuiApplication::screens())
-            screens.push_back({screen->geometry(), screen->availableGeometry(), screen == primary});
-        return screens;
-    };
-    env.feedbackEnabled = std::move(enabled);
-    env.postToMain = [](std::function<void()> work) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-    };
-    return env;
+std::unique_ptr<ActionFeedbackSurface> DesktopFeedbackHost::makeSurface() {
+    return std::make_unique<ActionFeedbackPanel>();
+}
+
+QPoint DesktopFeedbackHost::pointer() {
+    return QCursor::pos();
+}
+
+std::vector<FeedbackScreen> DesktopFeedbackHost::screens() {
+    std::vector<FeedbackScreen> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back({screen->geometry(), screen->availableGeometry(), screen == primary});
+    return screens;
+}
+
+void DesktopFeedbackHost::postToMain(std::function<void()> work) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }
 
 } // namespace velmora

@@ -41,9 +41,20 @@ private:
 
 namespace velmora {
 
-// The overlay's environment on the desktop: the panel widget, the pointer, the screens in the
-// desktop's order, and hand-over to the main thread through the event loop.
-ActionFeedbackHUD::Environment desktopFeedbackEnvironment(Scheduler& scheduler,
-                                                          std::function<bool()> enabled);
+// The overlay on the desktop: the panel widget, the pointer, the screens in the desktop's order, and
+// hand-over to the main thread through the event loop.
+class DesktopFeedbackHost final : public ActionFeedbackHost {
+public:
+    // `enabled` reads the user's setting.
+    explicit DesktopFeedbackHost(std::function<bool()> enabled) : enabled_(std::move(enabled)) {}
+    std::unique_ptr<ActionFeedbackSurface> makeSurface() override;
+    QPoint pointer() override;
+    std::vector<FeedbackScreen> screens() override;
+    bool feedbackEnabled() override { return enabled_(); }
+    void postToMain(std::function<void()> work) override;
+
+private:
+    std::function<bool()> enabled_;
+};
 
 } // namespace velmora

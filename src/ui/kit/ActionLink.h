@@ -10,7 +10,8 @@
 namespace velmora {
 
 // A clickable row: title, optional wrapping detail, and a trailing symbol saying whether the click
-// leaves the window (external) or goes deeper (disclosure).
+// leaves the window (external) or goes deeper (disclosure). An empty `action` leaves the click
+// without effect.
 class ActionLink : public QAbstractButton {
     Q_OBJECT
 public:

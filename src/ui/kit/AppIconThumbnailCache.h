@@ -23,6 +23,7 @@ public:
     static constexpr int costLimit = 4 * 1024 * 1024; // bytes of RGBA pixels
     static constexpr int negativeLimit = 128;
 
+    // `provider` reads a path's icon (desktopIconProvider in the program); empty: no path has one.
     explicit AppIconThumbnailCache(Provider provider);
     ~AppIconThumbnailCache();
     // Over the desktop's application icons; forgets everything on memory pressure.

@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// The inspector's close button: an `icon` small button with the "xmark" symbol.
+// The inspector's close button: an `icon` small button with the "xmark" symbol; an empty `action`
+// leaves the click without effect.
 class SettingsCloseButton : public SettingsSmallButton {
     Q_OBJECT
 public:
@@ -23,7 +24,8 @@ public:
 };
 
 // Frame of an editor in the inspector column: header with close button, scrolling content and,
-// when a footer is given, a divider and the action row. Escape closes it like the button does.
+// when a footer is given, a divider and the action row. Escape closes it like the button does; an
+// empty `onClose` leaves both without effect.
 class InspectorPanel : public QWidget {
     Q_OBJECT
 public:

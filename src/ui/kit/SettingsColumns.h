@@ -20,7 +20,8 @@ public:
     SettingsCategorySidebarHeader(const QString& title, const QString& detail, QWidget* parent = nullptr);
 };
 
-// One selectable category row: exactly 46 px high, clickable everywhere.
+// One selectable category row: exactly 46 px high, clickable everywhere (an empty `action`: the click
+// does nothing).
 class SettingsCategoryNavigationRow : public QAbstractButton {
     Q_OBJECT
 public:

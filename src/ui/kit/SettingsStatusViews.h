@@ -32,7 +32,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Title and optional detail, then a switch; flipping it calls `onChange` with the new value at once.
+// Title and optional detail, then a switch; flipping it calls `onChange` with the new value at once
+// (empty: the switch only moves).
 class SettingsToggleRow : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "ui/mouse/MouseEnhancementSection.h"
 
 #include "core/SettingsStore.h"
+#include "keyboard/ModifierKey.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/SettingsCards.h"
@@ -40,6 +41,14 @@ double MouseEnhancementSection::FeelSliderSpec::value(int position) const {
 QString MouseEnhancementSection::badgeText(bool isAppScope, bool hasOverride) {
     if (!isAppScope) return tr("GLOBAL");
     return hasOverride ? tr("APP OVERRIDE") : tr("INHERITED");
+}
+
+QString MouseEnhancementSection::bypassHint() {
+    QStringList keys;
+    for (const ModifierKey key :
+         {ModifierKey::command, ModifierKey::option, ModifierKey::control, ModifierKey::shift})
+        keys << keyLabel(key);
+    return tr("Hold any modifier key (%1) to scroll without smoothing").arg(keys.join(QStringLiteral(", ")));
 }
 
 MouseEnhancementSection::MouseEnhancementSection(SettingsStore& settings, Inputs inputs, QWidget* parent)
@@ -91,8 +100,8 @@ QWidget* MouseEnhancementSection::buildSmoothScrollCard() {
     });
     header->addWidget(enabledSwitch_);
     stack->addLayout(header);
-    auto* hint = new ThemedLabel(tr("Hold any modifier key (⌘ ⌥ ⌃ ⇧ Fn) to scroll without smoothing"),
-                                 FontRole::detail, SystemColor::secondaryLabel);
+    auto* hint = new ThemedLabel(bypassHint(), FontRole::detail, SystemColor::secondaryLabel);
+    hint->setObjectName(QStringLiteral("bypassHint"));
     hint->setWrapping();
     stack->addWidget(hint);
     card->addWidget(new SettingsCardRow(content));

@@ -39,6 +39,9 @@ public:
     static const FeelSliderSpec speedGainSpec;
     static const FeelSliderSpec durationSpec;
     static QString badgeText(bool isAppScope, bool hasOverride);
+    // Names the modifier keys by their labels on this desktop's keyboards. Fn is left out: the keyboard
+    // itself handles it and the program never sees it held.
+    static QString bypassHint();
 
     SettingsSwitch* enabledSwitch() const { return enabledSwitch_; }
     QWidget* resetButton() const { return resetButton_; }

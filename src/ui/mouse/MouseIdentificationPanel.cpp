@@ -8,6 +8,7 @@
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/kit/SettingsSymbol.h"
 #include "ui/mouse/IdentificationScreenFrameReporter.h"
+#include "ui/mouse/MousePageViews.h"
 #include "ui/settings/MouseButtonNames.h"
 
 #include <QAction>
@@ -33,79 +34,6 @@ QVBoxLayout* identificationColumn(QWidget* widget, int margin, int spacing) {
     return layout;
 }
 
-// The panel's symbols the kit does not draw, on a 24-unit grid; other names go to the kit.
-void paintIdentificationSymbol(QPainter& painter, const QString& name, const QRectF& rect,
-                               const QColor& color) {
-    if (isKnownSymbol(name)) {
-        paintSymbol(painter, name, rect, color);
-        return;
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double edge = std::min(rect.width(), rect.height());
-    painter.translate(rect.center().x() - edge / 2, rect.center().y() - edge / 2);
-    painter.scale(edge / 24.0, edge / 24.0);
-    QPen pen(color, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    if (name == QLatin1String("cursorarrow.rays")) {
-        QPainterPath arrow;
-        arrow.moveTo(9, 8);
-        arrow.lineTo(9, 21);
-        arrow.lineTo(12.2, 17.8);
-        arrow.lineTo(14.6, 22.5);
-        arrow.lineTo(16.8, 21.4);
-        arrow.lineTo(14.5, 16.8);
-        arrow.lineTo(19, 16.6);
-        arrow.closeSubpath();
-        painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(arrow);
-        painter.setPen(pen);
-        painter.drawLine(QPointF(9, 1.5), QPointF(9, 4));
-        painter.drawLine(QPointF(2.5, 8), QPointF(5, 8));
-        painter.drawLine(QPointF(4.2, 3.2), QPointF(5.9, 4.9));
-        painter.drawLine(QPointF(13.8, 3.2), QPointF(12.1, 4.9));
-    } else if (name == QLatin1String("dot.radiowaves.left.and.right")) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawEllipse(QPointF(12, 12), 2.2, 2.2);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        for (double r : {6.0, 10.0}) {
-            const QRectF arc(12 - r, 12 - r, 2 * r, 2 * r);
-            painter.drawArc(arc, 135 * 16, 90 * 16);
-            painter.drawArc(arc, -45 * 16, 90 * 16);
-        }
-    } else if (name == QLatin1String("xmark.circle") || name == QLatin1String("questionmark.circle")) {
-        painter.drawEllipse(QRectF(2.5, 2.5, 19, 19));
-        if (name.startsWith(QLatin1String("xmark"))) {
-            painter.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
-            painter.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
-        } else {
-            QPainterPath hook;
-            hook.moveTo(9.2, 9.6);
-            hook.cubicTo(9.2, 6.2, 14.8, 6.2, 14.8, 9.4);
-            hook.cubicTo(14.8, 11.6, 12, 11.8, 12, 14.2);
-            painter.drawPath(hook);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(color);
-            painter.drawEllipse(QPointF(12, 17.6), 1.3, 1.3);
-        }
-    } else if (name == QLatin1String("arrow.uturn.backward")) {
-        QPainterPath turn;
-        turn.moveTo(8, 13);
-        turn.lineTo(15, 13);
-        turn.cubicTo(19.5, 13, 19.5, 20, 15, 20);
-        turn.lineTo(11, 20);
-        painter.drawPath(turn);
-        painter.drawPolyline(QPolygonF({QPointF(11.5, 9.5), QPointF(8, 13), QPointF(11.5, 16.5)}));
-    } else if (name == QLatin1String("clock")) {
-        painter.drawEllipse(QRectF(2.5, 2.5, 19, 19));
-        painter.drawPolyline(QPolygonF({QPointF(12, 6.5), QPointF(12, 12), QPointF(15.5, 14)}));
-    }
-    painter.restore();
-}
-
 // A symbol of the panel in one colour.
 class IdentificationSymbolView final : public QWidget {
 public:
@@ -121,7 +49,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        paintIdentificationSymbol(p, name_, QRectF(rect()), color_.resolve());
+        paintMouseSymbol(p, name_, QRectF(rect()), color_.resolve());
     }
 
 private:
@@ -153,13 +81,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF tile(0, (height() - 24) / 2.0, 24, 24);
-        const QColor color = color_.resolve();
-        p.setPen(Qt::NoPen);
-        p.setBrush(SettingsPalette::withAlpha(color, 0.12));
-        p.drawRoundedRect(tile, 6, 6);
-        paintIdentificationSymbol(p, symbol_, tile.adjusted(5, 5, -5, -5), color);
+        paintSymbolTile(p, QRectF(0, (height() - 24) / 2.0, 24, 24), symbol_, color_.resolve(), 0.12);
     }
 
 private:
@@ -239,8 +161,8 @@ void IdentificationCaptureZone::paintEvent(QPaintEvent*) {
     dash.setMiterLimit(10);
     p.setPen(dash);
     p.drawRoundedRect(shape, 8, 8);
-    paintIdentificationSymbol(p, QStringLiteral("cursorarrow.rays"), QRectF(width() / 2.0 - 8, 18, 16, 16),
-                              pointerInside_ ? accent : secondary);
+    paintMouseSymbol(p, QStringLiteral("cursorarrow.rays"), QRectF(width() / 2.0 - 8, 18, 16, 16),
+                     pointerInside_ ? accent : secondary);
     p.setFont(SettingsFont::font(FontRole::detail));
     p.setPen(pointerInside_ ? SettingsPalette::system(SystemColor::label) : secondary);
     p.drawText(textRect(width()), Qt::AlignHCenter | Qt::TextWordWrap,
@@ -267,7 +189,7 @@ void PictureRoundButton::paintEvent(QPaintEvent*) {
     p.setBrush(SettingsPalette::withAlpha(tint, isDown() ? 0.24 : 0.12));
     p.drawEllipse(QRectF(rect()));
     const double edge = accentTint_ ? 15 : 14;
-    paintIdentificationSymbol(p, symbol_, QRectF(14 - edge / 2, 14 - edge / 2, edge, edge), tint);
+    paintMouseSymbol(p, symbol_, QRectF(14 - edge / 2, 14 - edge / 2, edge, edge), tint);
 }
 
 // --- Setup hint.

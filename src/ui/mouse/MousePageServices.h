@@ -35,7 +35,7 @@ struct ScopeApplication {
 };
 
 // What button identification listens to while it runs: raw button presses of the mouse monitor,
-// pressed diverted HID++ controls of the device manager and wheel tilts of the scroll tap. The
+// pressed diverted HID++ controls of the divert readers and wheel tilts of the scroll tap. The
 // program calls them on the main thread.
 struct IdentificationHooks {
     std::function<void(std::int16_t button, const QString& deviceID, bool isDown)> button;

@@ -10,16 +10,8 @@ namespace velmora {
 
 namespace {
 
-// The gesture symbols, drawn on a 24-unit grid; other names go to the kit's symbols.
-void paintGestureSymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double edge = std::min(rect.width(), rect.height());
-    painter.translate(rect.center().x() - edge / 2, rect.center().y() - edge / 2);
-    painter.scale(edge / 24.0, edge / 24.0);
-    QPen pen(color, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+// The gesture symbols, on the 24-unit grid; false for other names.
+bool paintGestureGlyph(QPainter& painter, const QString& name, const QColor& color) {
     auto pointer = [&] {
         painter.setBrush(color);
         painter.drawPolygon(
@@ -56,14 +48,102 @@ void paintGestureSymbol(QPainter& painter, const QString& name, const QRectF& re
         painter.drawEllipse(QPointF(12, 12), 4, 9.5);
         painter.drawLine(QPointF(2.5, 12), QPointF(21.5, 12));
     } else {
-        painter.restore();
-        paintSymbol(painter, name, rect, color);
-        return;
+        return false;
     }
-    painter.restore();
+    return true;
+}
+
+// The identification and status symbols the kit does not draw; false for other names.
+bool paintStatusGlyph(QPainter& painter, const QString& name, const QColor& color, const QPen& pen) {
+    if (name == QLatin1String("cursorarrow.rays")) {
+        QPainterPath arrow;
+        arrow.moveTo(9, 8);
+        arrow.lineTo(9, 21);
+        arrow.lineTo(12.2, 17.8);
+        arrow.lineTo(14.6, 22.5);
+        arrow.lineTo(16.8, 21.4);
+        arrow.lineTo(14.5, 16.8);
+        arrow.lineTo(19, 16.6);
+        arrow.closeSubpath();
+        painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(arrow);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(9, 1.5), QPointF(9, 4));
+        painter.drawLine(QPointF(2.5, 8), QPointF(5, 8));
+        painter.drawLine(QPointF(4.2, 3.2), QPointF(5.9, 4.9));
+        painter.drawLine(QPointF(13.8, 3.2), QPointF(12.1, 4.9));
+    } else if (name == QLatin1String("dot.radiowaves.left.and.right")) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QPointF(12, 12), 2.2, 2.2);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        for (double r : {6.0, 10.0}) {
+            const QRectF arc(12 - r, 12 - r, 2 * r, 2 * r);
+            painter.drawArc(arc, 135 * 16, 90 * 16);
+            painter.drawArc(arc, -45 * 16, 90 * 16);
+        }
+    } else if (name == QLatin1String("xmark.circle") || name == QLatin1String("questionmark.circle")) {
+        painter.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+        if (name.startsWith(QLatin1String("xmark"))) {
+            painter.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
+            painter.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
+        } else {
+            QPainterPath hook;
+            hook.moveTo(9.2, 9.6);
+            hook.cubicTo(9.2, 6.2, 14.8, 6.2, 14.8, 9.4);
+            hook.cubicTo(14.8, 11.6, 12, 11.8, 12, 14.2);
+            painter.drawPath(hook);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            painter.drawEllipse(QPointF(12, 17.6), 1.3, 1.3);
+        }
+    } else if (name == QLatin1String("arrow.uturn.backward")) {
+        QPainterPath turn;
+        turn.moveTo(8, 13);
+        turn.lineTo(15, 13);
+        turn.cubicTo(19.5, 13, 19.5, 20, 15, 20);
+        turn.lineTo(11, 20);
+        painter.drawPath(turn);
+        painter.drawPolyline(QPolygonF({QPointF(11.5, 9.5), QPointF(8, 13), QPointF(11.5, 16.5)}));
+    } else if (name == QLatin1String("clock")) {
+        painter.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+        painter.drawPolyline(QPolygonF({QPointF(12, 6.5), QPointF(12, 12), QPointF(15.5, 14)}));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
+
+void paintMouseSymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double edge = std::min(rect.width(), rect.height());
+    painter.translate(rect.center().x() - edge / 2, rect.center().y() - edge / 2);
+    painter.scale(edge / 24.0, edge / 24.0);
+    const QPen pen(color, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // The page's own gesture drawings come first; the kit's symbols before the status drawings.
+    const bool drawn = paintGestureGlyph(painter, name, color) ||
+                       (!isKnownSymbol(name) && paintStatusGlyph(painter, name, color, pen));
+    painter.restore();
+    if (!drawn) paintSymbol(painter, name, rect, color);
+}
+
+void paintSymbolTile(QPainter& painter, const QRectF& tile, const QString& symbol, const QColor& tint,
+                     double opacity) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SettingsPalette::withAlpha(tint, opacity));
+    painter.drawRoundedRect(tile, 6, 6);
+    painter.restore();
+    const double inset = (tile.width() - symbolTileGlyph) / 2;
+    paintMouseSymbol(painter, symbol, tile.adjusted(inset, inset, -inset, -inset), tint);
+}
 
 SlotButtonView::SlotButtonView(const QString& slot, bool isConfigured, bool isSelected, bool isConfigurable,
                                bool isOverridden, QWidget* parent)
@@ -118,14 +198,9 @@ void GestureRowButton::paintEvent(QPaintEvent*) {
     const QColor accent = SettingsPalette::color(PaletteColor::accent);
     if (selected_) p.fillRect(rect(), SettingsPalette::withAlpha(accent, 0.10));
     const bool tinted = hasAction_ || selected_;
-    const QRectF tile(15, (height() - 26) / 2.0, 26, 26);
-    QPainterPath tilePath;
-    tilePath.addRoundedRect(tile, 6, 6);
-    p.fillPath(tilePath, SettingsPalette::withAlpha(
-                             tinted ? accent : SettingsPalette::system(SystemColor::secondaryLabel),
-                             tinted ? 0.12 : 0.08));
-    paintGestureSymbol(p, symbol_, tile.adjusted(6, 6, -6, -6),
-                       tinted ? accent : SettingsPalette::system(SystemColor::secondaryLabel));
+    paintSymbolTile(p, QRectF(15, (height() - 26) / 2.0, 26, 26), symbol_,
+                    tinted ? accent : SettingsPalette::system(SystemColor::secondaryLabel),
+                    tinted ? 0.12 : 0.08);
     const int textX = 51;
     QFont titleFont = SettingsFont::font(FontRole::detail, QFont::Medium);
     titleFont.setPixelSize(11);

@@ -11,7 +11,18 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace velmora {
+
+// A symbol of the Mouse page in one colour, fitted into rect: the gesture and identification drawings
+// of the page, the kit's symbols for other names.
+void paintMouseSymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color);
+// The leading tile of a list row (gesture rows, identified buttons): the symbol in `tint`, 14 across,
+// on a tile rounded by 6 filled with the tint at `opacity`.
+inline constexpr double symbolTileGlyph = 14;
+void paintSymbolTile(QPainter& painter, const QRectF& tile, const QString& symbol, const QColor& tint,
+                     double opacity);
 
 // The marker of one button slot on the mouse picture: its code in a small rounded chip, filled when
 // configured, ringed when selected, orange when an application overrides it.

@@ -216,7 +216,10 @@ void MouseView::handleSelectedDeviceChange() {
         buttonConfigs_ = mappings_.loadButtonConfigs(*device);
         globalComposed_ = mappings_.loadGlobalComposed(*device);
         MouseDeviceRepository repository(services_.context());
-        if (const auto record = repository.fetchDevice(device->logicalDeviceID))
+        // Records made before they carried the normal speed hold 0, which no one chose: that shows
+        // as 1.0 and is stored only when the user sets a speed.
+        if (const auto record = repository.fetchDevice(device->logicalDeviceID);
+            record && std::isfinite(record->pointerSpeed) && record->pointerSpeed > 0)
             devicePointerSpeed_ = record->pointerSpeed;
     }
     loadAppOverrides();

@@ -9,8 +9,8 @@ bool InputMonitoringLaunchSnapshot::isEffective() const {
     return launchTimeGranted_ && checkAccess_();
 }
 
-OnboardingCoordinator::OnboardingCoordinator(Probes probes, Scheduler& scheduler, QObject* parent)
-    : QObject(parent), probes_(std::move(probes)), scheduler_(scheduler) {}
+OnboardingCoordinator::OnboardingCoordinator(OnboardingHost& host, Scheduler& scheduler, QObject* parent)
+    : QObject(parent), host_(host), scheduler_(scheduler) {}
 
 OnboardingCoordinator::~OnboardingCoordinator() {
     for (const auto& connection : connections_)
@@ -37,10 +37,10 @@ void OnboardingCoordinator::start(PermissionSource source) {
 
 void OnboardingCoordinator::evaluate() {
     // Every probe is asked every time, in this order.
-    const bool accessibility = probes_.accessibilityEnabled && probes_.accessibilityEnabled();
-    const bool inputMonitoring = probes_.inputMonitoringEnabled && probes_.inputMonitoringEnabled();
-    const bool hook = probes_.hookProbe && probes_.hookProbe();
-    const bool completed = probes_.completedGetter && probes_.completedGetter();
+    const bool accessibility = host_.accessibilityEnabled();
+    const bool inputMonitoring = host_.inputMonitoringEnabled();
+    const bool hook = host_.hookProbe();
+    const bool completed = host_.onboardingCompleted();
     const auto next = choose(accessibility, inputMonitoring, hook, completed);
     if (next == current_) return;
     current_ = next;
@@ -65,25 +65,25 @@ void OnboardingCoordinator::startObservingPermissions(PermissionSource source) {
 
 void OnboardingCoordinator::dismiss() {
     emit dismissalRequested();
-    if (probes_.closePopover) probes_.closePopover();
+    host_.closePopover();
 }
 
 void OnboardingCoordinator::requestAccessibility() {
-    if (probes_.requestAccessibility) probes_.requestAccessibility();
+    host_.requestAccessibility();
     evaluate();
 }
 
 void OnboardingCoordinator::requestInputMonitoring() {
-    if (probes_.requestInputMonitoring) probes_.requestInputMonitoring();
+    host_.requestInputMonitoring();
     evaluate();
 }
 
 void OnboardingCoordinator::restartApp() {
-    if (probes_.restartApp) probes_.restartApp();
+    host_.restartApp();
 }
 
 void OnboardingCoordinator::getStarted() {
-    if (probes_.completedSetter) probes_.completedSetter(true);
+    host_.setOnboardingCompleted(true);
     evaluate();
 }
 

@@ -32,27 +32,34 @@ private:
     bool launchTimeGranted_;
 };
 
-// Decides which first-run step, if any, the user must see, over four injected probes. The window
+// What onboarding asks of the program: the four probes it decides by and what the steps' buttons do.
+class OnboardingHost {
+public:
+    virtual ~OnboardingHost() = default;
+    virtual bool accessibilityEnabled() = 0;
+    virtual bool inputMonitoringEnabled() = 0;
+    // Input monitoring effective in this process.
+    virtual bool hookProbe() = 0;
+    virtual bool onboardingCompleted() = 0;
+    virtual void setOnboardingCompleted(bool completed) = 0;
+    virtual void requestAccessibility() = 0;
+    virtual void requestInputMonitoring() = 0;
+    virtual void restartApp() = 0;
+    virtual void closePopover() = 0;
+};
+
+// Decides which first-run step, if any, the user must see, over the host's four probes. The window
 // shows and hides itself from `currentPresentation`; the steps call the actions. Main thread.
 class OnboardingCoordinator : public QObject {
     Q_OBJECT
 public:
-    struct Probes {
-        std::function<bool()> accessibilityEnabled;
-        std::function<bool()> inputMonitoringEnabled;
-        std::function<bool()> hookProbe; // input monitoring effective in this process
-        std::function<bool()> completedGetter;
-        std::function<void(bool)> completedSetter;
-        std::function<void()> requestAccessibility;
-        std::function<void()> requestInputMonitoring;
-        std::function<void()> restartApp;
-        std::function<void()> closePopover;
-    };
-    // Connects a change handler to the permission values; returns the connections made.
+    // Connects a change handler to the permission values; returns the connections made. Empty: the
+    // values are not observed, only evaluated when asked.
     using PermissionSource =
         std::function<std::vector<QMetaObject::Connection>(std::function<void()> changed)>;
 
-    OnboardingCoordinator(Probes probes, Scheduler& scheduler, QObject* parent = nullptr);
+    // `host` outlives the coordinator.
+    OnboardingCoordinator(OnboardingHost& host, Scheduler& scheduler, QObject* parent = nullptr);
     ~OnboardingCoordinator() override;
 
     static OnboardingPresentation choose(bool accessibility, bool inputMonitoring, bool hookEffective,
@@ -82,7 +89,7 @@ signals:
 private:
     void scheduleEvaluation();
 
-    Probes probes_;
+    OnboardingHost& host_;
     Scheduler& scheduler_;
     OnboardingPresentation current_ = OnboardingPresentation::none;
     bool hasStarted_ = false;

@@ -2,26 +2,27 @@
 
 namespace velmora {
 
-OnboardingWindowCoordinator::OnboardingWindowCoordinator(Dependencies dependencies, QObject* parent)
-    : QObject(parent), deps_(std::move(dependencies)) {
+OnboardingWindowCoordinator::OnboardingWindowCoordinator(OnboardingCoordinator& onboarding,
+                                                         OnboardingWindowHost& host, QObject* parent)
+    : QObject(parent), onboarding_(onboarding), host_(host) {
     // Presentation values arrive on a later turn of the event loop; dismissals at once.
-    connect(&deps_.onboarding, &OnboardingCoordinator::presentationChanged, this,
+    connect(&onboarding_, &OnboardingCoordinator::presentationChanged, this,
             &OnboardingWindowCoordinator::handlePresentation, Qt::QueuedConnection);
-    connect(&deps_.onboarding, &OnboardingCoordinator::dismissalRequested, this,
+    connect(&onboarding_, &OnboardingCoordinator::dismissalRequested, this,
             &OnboardingWindowCoordinator::handleDismissal, Qt::DirectConnection);
 }
 
 bool OnboardingWindowCoordinator::presentIfNeeded() {
-    if (deps_.onboarding.currentPresentation() == OnboardingPresentation::none) return false;
+    if (onboarding_.currentPresentation() == OnboardingPresentation::none) return false;
     if (deferred_) return false;
     if (!window_) {
-        window_ = deps_.makeWindow();
+        window_ = host_.makeOnboardingWindow();
         if (!window_) return false;
         window_->setOnWillClose([] {});
     }
-    if (deps_.closeSettings) deps_.closeSettings();
+    host_.closeSettings();
     presented_ = true;
-    if (deps_.activate) deps_.activate();
+    host_.activateApplication();
     window_->makeKeyAndOrderFront();
     return true;
 }
@@ -34,10 +35,10 @@ void OnboardingWindowCoordinator::closeIfPresented() {
 
 void OnboardingWindowCoordinator::handlePresentation(OnboardingPresentation presentation) {
     if (presentation != OnboardingPresentation::none || !presented_) return;
-    if (deps_.onboarding.currentPresentation() != OnboardingPresentation::none) return;
+    if (onboarding_.currentPresentation() != OnboardingPresentation::none) return;
     presented_ = false;
     if (window_) window_->close();
-    if (deps_.showSettings) deps_.showSettings();
+    host_.showSettings();
 }
 
 void OnboardingWindowCoordinator::handleDismissal() {
@@ -45,7 +46,7 @@ void OnboardingWindowCoordinator::handleDismissal() {
     presented_ = false;
     deferred_ = true;
     if (window_) window_->close();
-    if (deps_.showSettings) deps_.showSettings();
+    host_.showSettings();
 }
 
 } // namespace velmora

@@ -5,10 +5,21 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 namespace velmora {
+
+// What the onboarding window's coordinator asks of the program around it.
+class OnboardingWindowHost {
+public:
+    virtual ~OnboardingWindowHost() = default;
+    // Null: no window could be made, and onboarding is not presented.
+    virtual std::unique_ptr<SettingsWindowSurface> makeOnboardingWindow() = 0;
+    virtual void showSettings() = 0;
+    virtual void closeSettings() = 0;
+    // Brings the program to the front before the window shows.
+    virtual void activateApplication() = 0;
+};
 
 // Shows the onboarding window instead of the settings window while onboarding has a step and the
 // user has not put it off; hands over to the settings window when onboarding ends or is dismissed.
@@ -16,16 +27,9 @@ namespace velmora {
 class OnboardingWindowCoordinator : public QObject {
     Q_OBJECT
 public:
-    struct Dependencies {
-        OnboardingCoordinator& onboarding;
-        std::function<std::unique_ptr<SettingsWindowSurface>()> makeWindow;
-        std::function<void()> showSettings;
-        std::function<void()> closeSettings;
-        // Brings the program to the front before the window shows.
-        std::function<void()> activate;
-    };
-
-    explicit OnboardingWindowCoordinator(Dependencies dependencies, QObject* parent = nullptr);
+    // Both outlive the coordinator.
+    OnboardingWindowCoordinator(OnboardingCoordinator& onboarding, OnboardingWindowHost& host,
+                                QObject* parent = nullptr);
 
     // True when the onboarding window was brought up (the settings window stays closed).
     bool presentIfNeeded();
@@ -40,7 +44,8 @@ private:
     void handlePresentation(OnboardingPresentation presentation);
     void handleDismissal();
 
-    Dependencies deps_;
+    OnboardingCoordinator& onboarding_;
+    OnboardingWindowHost& host_;
     std::unique_ptr<SettingsWindowSurface> window_;
     bool presented_ = false;
     bool deferred_ = false;

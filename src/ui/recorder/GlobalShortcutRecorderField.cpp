@@ -128,20 +128,7 @@ RecorderField::AlertAnswer RecorderField::askOutsideRecording(const AlertRequest
 
 void RecorderField::handleKeyDown(const RecorderKeyEvent& event) {
     const EventModifierFlags modifiers = event.modifiers & recorderFieldModifierMask;
-    if (modifiers == 0) {
-        if (event.qtKey == Qt::Key_Tab || event.qtKey == Qt::Key_Backtab) {
-            advanceKeyViewAfterCapture();
-            return;
-        }
-        if (event.qtKey == Qt::Key_Escape) {
-            clearFocus();
-            return;
-        }
-        if (event.qtKey == Qt::Key_Backspace || event.qtKey == Qt::Key_Delete) {
-            clearRecording();
-            return;
-        }
-    }
+    if (modifiers == 0 && handleEditingKey(event.qtKey)) return;
     const auto shortcut = Shortcut::fromKeyEvent(Shortcut::keyDownEventType, event.keyCode, modifiers);
     if (!shortcut ||
         ((modifiers & recorderFieldCommandMask) == 0 && !recorderFieldIsFunctionKey(event.keyCode))) {

@@ -139,6 +139,24 @@ void KeyboardRecorderControl::endRecording() {
     recordingDidEnd(id);
 }
 
+bool KeyboardRecorderControl::handleEditingKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        advanceKeyViewAfterCapture();
+        return true;
+    case Qt::Key_Escape:
+        clearFocus();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        clearRecording();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void KeyboardRecorderControl::advanceKeyViewAfterCapture() {
     // The next widget that takes Tab (the control's own clear button never does).
     focusNextChild();

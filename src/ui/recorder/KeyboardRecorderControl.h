@@ -53,6 +53,9 @@ protected:
     virtual void handleKeyDown(const RecorderKeyEvent&) {}
     virtual void handleFlagsChanged(std::uint64_t) {}
     virtual void clearRecording() {}
+    // The keys that edit instead of being recorded: Tab moves on, Escape cancels, the delete keys
+    // clear. A subclass asks only for keys pressed without modifiers; true when the key was handled.
+    bool handleEditingKey(int qtKey);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -19,20 +19,7 @@ void KeystrokeRecorderField::recordingDidBegin(std::uint64_t) {
 void KeystrokeRecorderField::handleKeyDown(const RecorderKeyEvent& event) {
     keySincePress_ = true;
     const ModifierKeys modifiers = modifierKeysIn(event.modifiers);
-    if (modifiers.isEmpty()) {
-        if (event.qtKey == Qt::Key_Tab || event.qtKey == Qt::Key_Backtab) {
-            advanceKeyViewAfterCapture();
-            return;
-        }
-        if (event.qtKey == Qt::Key_Escape) {
-            clearFocus();
-            return;
-        }
-        if (event.qtKey == Qt::Key_Backspace || event.qtKey == Qt::Key_Delete) {
-            clearRecording();
-            return;
-        }
-    }
+    if (modifiers.isEmpty() && handleEditingKey(event.qtKey)) return;
     store(KeystrokeSpec{std::int64_t(event.keyCode), modifiers});
     clearFocus();
 }

@@ -10,7 +10,8 @@ namespace velmora {
 
 // Runs a release action a fixed delay after a window was hidden, unless it is shown again first.
 // A run fires only if no later scheduleRelease() or cancel() superseded it, even when the scheduler
-// ignores cancellation or the run was already under way. Main thread only.
+// ignores cancellation or the run was already under way (an empty `onRelease`: the run does
+// nothing). Main thread only.
 class PopupContentReleaser {
 public:
     static constexpr double defaultDelay = 30.0;

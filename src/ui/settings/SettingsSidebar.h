@@ -27,7 +27,8 @@ private:
     bool selected_;
 };
 
-// The 56 px icon column: logo, one button per page, version footer.
+// The 56 px icon column: logo, one button per page, version footer. A click calls `onSelect` with the
+// page (empty: nothing happens).
 class SettingsSidebar : public QWidget {
     Q_OBJECT
 public:

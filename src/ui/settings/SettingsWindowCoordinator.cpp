@@ -54,14 +54,14 @@ PopupContentReleaser& SettingsWindowCoordinator::releaser() {
 void SettingsWindowCoordinator::show() {
     releaser().cancel();
     windowIsVisible_ = true;
-    if (deps_.activateApplication) deps_.activateApplication();
+    deps_.host.activateApplication();
     if (window_) {
         window_->makeKeyAndOrderFront();
         return;
     }
     QElapsedTimer rebuild;
     rebuild.start();
-    window_ = deps_.makeWindow();
+    window_ = deps_.host.makeSettingsWindow();
     ++buildCount_;
     QPointer<SettingsWindowCoordinator> self(this);
     window_->setOnWillClose([self] {

@@ -21,8 +21,17 @@ public:
     // Shows the window, raises it and gives it the keyboard.
     virtual void makeKeyAndOrderFront() = 0;
     virtual void close() = 0;
-    // Called by the window whenever it closes, by the user or by close().
+    // Called by the window whenever it closes, by the user or by close(); empty: nobody is told.
     virtual void setOnWillClose(std::function<void()> onWillClose) = 0;
+};
+
+// What the settings window's coordinator asks of the program around it.
+class SettingsWindowHost {
+public:
+    virtual ~SettingsWindowHost() = default;
+    virtual std::unique_ptr<SettingsWindowSurface> makeSettingsWindow() = 0;
+    // Brings the program to the front before its window shows.
+    virtual void activateApplication() = 0;
 };
 
 // Owns the one settings window: builds it on the first show, brings it to front on later ones, and
@@ -32,8 +41,7 @@ class SettingsWindowCoordinator : public QObject {
     Q_OBJECT
 public:
     struct Dependencies {
-        std::function<std::unique_ptr<SettingsWindowSurface>()> makeWindow;
-        std::function<void()> activateApplication;
+        SettingsWindowHost& host; // outlives the coordinator
         Scheduler& scheduler;
         SettingsDraftCoordinator& drafts;
         MemoryPressure* memoryPressure = nullptr; // none: no release on pressure

@@ -42,6 +42,7 @@ public:
     using Builder = std::function<QWidget*()>;
     using DetailBuilder = std::function<QWidget*(const QString& selection)>;
 
+    // An empty builder shows an empty view in its place.
     InspectorPresentation(Builder overview, DetailBuilder detail, QWidget* parent = nullptr);
     // `animate` false shows the new view at once (a rebuilt column restoring its state).
     void setSelection(std::optional<QString> selection, bool animate = true);

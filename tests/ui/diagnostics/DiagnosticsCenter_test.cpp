@@ -44,22 +44,44 @@ MouseDevice centerMouse(QString id, QString transport, std::optional<QString> so
     return mouse;
 }
 
-class CenterFixture : public ::testing::Test {
+// The program around the view: the fixture's mice, main-thread turns the test runs by hand, the
+// export's folder and the archive the view asked to show.
+struct CenterWorld {
+    std::vector<MouseDevice> devices;
+    std::vector<std::function<void()>> posted;
+    QString exportRoot;
+    QString revealed;
+};
+
+class CenterHost final : public DiagnosticsCenterHost {
+public:
+    explicit CenterHost(CenterWorld& world) : world_(world) {}
+    std::vector<MouseDevice> connectedDevices() override { return world_.devices; }
+    DiagnosticsExportRunner::Request makeExportRequest() override {
+        DiagnosticsExportRunner::Request request;
+        request.exportRoot = world_.exportRoot;
+        return request;
+    }
+    void revealArchive(const QString& archivePath) override { world_.revealed = archivePath; }
+    void postToMain(std::function<void()> work) override { world_.posted.push_back(std::move(work)); }
+
+private:
+    CenterWorld& world_;
+};
+
+class CenterFixture : public ::testing::Test, public CenterWorld {
 protected:
     std::unique_ptr<DiagnosticsCenterView> make() {
         DiagnosticsCenterView::Services services;
         services.rawEvents = &raw;
         services.specialKeys = &keys;
-        services.devices = [this] { return devices; };
-        services.postToMain = [this](std::function<void()> work) { posted.push_back(std::move(work)); };
-        return std::make_unique<DiagnosticsCenterView>(std::move(services), [this] { ++closes; });
+        return std::make_unique<DiagnosticsCenterView>(std::make_unique<CenterHost>(*this), services,
+                                                       [this] { ++closes; });
     }
 
     RealtimeEventStore realtime;
     CountingRawSource raw;
     KeyboardSpecialKeyCenter keys{realtime};
-    std::vector<MouseDevice> devices;
-    std::vector<std::function<void()>> posted;
     int closes = 0;
 };
 
@@ -142,16 +164,10 @@ TEST_F(CenterFixture, TheExportButtonIsDisabledWhileAnExportRunsAndShowsTheOutco
     std::vector<std::function<void()>> mainTurns;
     DiagnosticsExportRunner runner(
         {nullptr, nullptr, [&](std::function<void()> work) { mainTurns.push_back(std::move(work)); }});
+    exportRoot = root.path();
     DiagnosticsCenterView::Services services;
     services.runner = &runner;
-    QString revealed;
-    services.revealArchive = [&](const QString& path) { revealed = path; };
-    services.makeExportRequest = [&] {
-        DiagnosticsExportRunner::Request request;
-        request.exportRoot = root.path();
-        return request;
-    };
-    DiagnosticsCenterView view(std::move(services), [] {});
+    DiagnosticsCenterView view(std::make_unique<CenterHost>(*this), services, [] {});
     view.exportButton()->click();
     EXPECT_TRUE(view.isExporting());
     EXPECT_FALSE(view.exportButton()->isEnabled());

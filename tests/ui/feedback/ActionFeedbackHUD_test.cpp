@@ -30,21 +30,16 @@ private:
     std::vector<QString>& log_;
 };
 
-class HUDFixture : public ::testing::Test {
+class HUDFixture : public ::testing::Test, public ActionFeedbackHost {
 protected:
-    ActionFeedbackHUD::Environment environment() {
-        ActionFeedbackHUD::Environment env;
-        env.scheduler = &scheduler;
-        env.makeSurface = [this] {
-            ++panelsMade;
-            return std::make_unique<RecordingFeedbackSurface>(log);
-        };
-        env.pointer = [this] { return pointer; };
-        env.screens = [this] { return screens; };
-        env.feedbackEnabled = [this] { return enabled; };
-        env.postToMain = [this](std::function<void()> work) { posted.push_back(std::move(work)); };
-        return env;
+    std::unique_ptr<ActionFeedbackSurface> makeSurface() override {
+        ++panelsMade;
+        return std::make_unique<RecordingFeedbackSurface>(log);
     }
+    QPoint pointer() override { return pointerAt; }
+    std::vector<FeedbackScreen> screens() override { return desktopScreens; }
+    bool feedbackEnabled() override { return enabled; }
+    void postToMain(std::function<void()> work) override { posted.push_back(std::move(work)); }
     void runPosted() {
         auto work = std::move(posted);
         posted.clear();
@@ -58,14 +53,15 @@ protected:
     std::vector<std::function<void()>> posted;
     int panelsMade = 0;
     bool enabled = true;
-    QPoint pointer{100, 100};
+    QPoint pointerAt{100, 100};
     // A primary screen with a panel at the bottom, and a secondary screen to its right.
-    std::vector<FeedbackScreen> screens{{QRect(0, 0, 1440, 900), QRect(0, 0, 1440, 860), true},
-                                        {QRect(1440, 0, 1920, 1080), QRect(1440, 25, 1920, 1055), false}};
+    std::vector<FeedbackScreen> desktopScreens{
+        {QRect(0, 0, 1440, 900), QRect(0, 0, 1440, 860), true},
+        {QRect(1440, 0, 1920, 1080), QRect(1440, 25, 1920, 1055), false}};
 };
 
 TEST_F(HUDFixture, AShowingHoldsThenFadesThenLeaves) {
-    ActionFeedbackHUD hud(environment());
+    ActionFeedbackHUD hud(*this, scheduler);
     hud.show("play.fill", "Play");
     EXPECT_TRUE(hud.isVisible());
     EXPECT_TRUE(hud.isOnScreen());
@@ -85,7 +81,7 @@ TEST_F(HUDFixture, AShowingHoldsThenFadesThenLeaves) {
 }
 
 TEST_F(HUDFixture, ASecondActionRestartsTheHoldAndReusesThePanel) {
-    ActionFeedbackHUD hud(environment());
+    ActionFeedbackHUD hud(*this, scheduler);
     hud.show("a", "First");
     scheduler.advance(0.5);
     hud.show("b", "Second");
@@ -98,7 +94,7 @@ TEST_F(HUDFixture, ASecondActionRestartsTheHoldAndReusesThePanel) {
 }
 
 TEST_F(HUDFixture, AShowingDuringTheFadeOutKeepsThePanelOnScreen) {
-    ActionFeedbackHUD hud(environment());
+    ActionFeedbackHUD hud(*this, scheduler);
     hud.show("a", "First");
     scheduler.advance(0.95 + 0.1); // fading out, order-out pending
     ASSERT_FALSE(hud.isVisible());
@@ -127,9 +123,7 @@ private:
 
 TEST_F(HUDFixture, TheOrderOutGuardLeavesAPanelShownAgainOnScreen) {
     LateCancelScheduler late(scheduler);
-    auto env = environment();
-    env.scheduler = &late;
-    ActionFeedbackHUD hud(env);
+    ActionFeedbackHUD hud(*this, late);
     hud.show("a", "t");
     scheduler.advance(0.95 + 0.1);
     hud.show("b", "t"); // the first order-out still runs at 1.21 s
@@ -151,7 +145,7 @@ TEST_F(HUDFixture, PlacementFollowsTheScreenUnderThePointer) {
         {"between screens, falls back to the primary", {5000, 5000}, QRect(540, 694, 360, 60)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ActionFeedbackHUD::placement(screens, c.pointer), c.frame) << c.name;
+        EXPECT_EQ(ActionFeedbackHUD::placement(desktopScreens, c.pointer), c.frame) << c.name;
     EXPECT_EQ(ActionFeedbackHUD::placement({}, {0, 0}), std::nullopt);
     // Half points round away from zero.
     EXPECT_EQ(
@@ -160,8 +154,8 @@ TEST_F(HUDFixture, PlacementFollowsTheScreenUnderThePointer) {
 }
 
 TEST_F(HUDFixture, WithoutScreensThePanelKeepsItsFrame) {
-    screens.clear();
-    ActionFeedbackHUD hud(environment());
+    desktopScreens.clear();
+    ActionFeedbackHUD hud(*this, scheduler);
     hud.show("a", "t");
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const QString& l) { return l.startsWith("frame"); }),
               0);
@@ -169,7 +163,7 @@ TEST_F(HUDFixture, WithoutScreensThePanelKeepsItsFrame) {
 }
 
 TEST_F(HUDFixture, TheNotificationShowsOnTheMainThreadOnlyWhileTheSettingIsOn) {
-    ActionFeedbackHUD hud(environment());
+    ActionFeedbackHUD hud(*this, scheduler);
     enabled = false;
     hud.handleActionDidExecute({"com.harbex.Velmora.actionDidExecute", {{"title", "Copy"}, {"icon", "doc"}}});
     EXPECT_EQ(panelsMade, 0) << "nothing before the main thread's turn";
@@ -184,7 +178,7 @@ TEST_F(HUDFixture, TheNotificationShowsOnTheMainThreadOnlyWhileTheSettingIsOn) {
 }
 
 TEST_F(HUDFixture, AShowingAfterTheOverlayIsGoneDoesNothing) {
-    auto hud = std::make_unique<ActionFeedbackHUD>(environment());
+    auto hud = std::make_unique<ActionFeedbackHUD>(*this, scheduler);
     hud->handleActionDidExecute({"n", {{"title", "x"}}});
     hud->show("a", "t");
     hud.reset();

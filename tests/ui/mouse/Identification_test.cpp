@@ -44,6 +44,12 @@ protected:
         services.hooks.button(button, device, isDown);
         QCoreApplication::processEvents();
     }
+    // Diverted controls as the HID++ divert reader reports them.
+    void divert(const std::set<std::uint16_t>& controls, const QString& device = QStringLiteral("mouse:1")) {
+        ASSERT_TRUE(services.hooks.controls) << "no diverted-controls hook installed";
+        services.hooks.controls(device, controls);
+        QCoreApplication::processEvents();
+    }
     void tilt(bool right, std::optional<QString> device) {
         ASSERT_TRUE(services.hooks.scroll);
         services.hooks.scroll(right, device);
@@ -124,6 +130,31 @@ TEST_F(Identification, PressesOverTheZoneAreLearnedAndDoneStoresTheMousesLayout)
     EXPECT_FALSE(find<QAbstractButton>(QStringLiteral("setupHint"))) << "an identified mouse needs no hint";
     EXPECT_TRUE(find<QAbstractButton>(QStringLiteral("identifyButton")));
     EXPECT_TRUE(find<QAbstractButton>(QStringLiteral("slot-B20"))) << "the learned button has its chip";
+}
+
+// A diverted control is known by its control id: the first profile button with that id gives the slot.
+// Another mouse's controls, a control no profile knows and a press away from the zone add nothing.
+TEST_F(Identification, ADivertedControlPressedOverTheZoneIdentifiesItsSlot) {
+    MouseProfile profile = vendorProfile(QStringLiteral("MX Master 3"));
+    MouseProfile::MouseButton thumb;
+    thumb.id = 5;
+    thumb.cid = 0x00C3;
+    thumb.slot = QStringLiteral("T");
+    profile.buttons.push_back(thumb);
+    services.database.devices = {profile};
+    MouseIdentificationPanel& panel = startByIdentifyButton();
+    pointElsewhere();
+    divert({0x00C3});
+    pointAtZone();
+    divert({0x00C3}, QStringLiteral("mouse:2"));
+    divert({0x0999});
+    EXPECT_TRUE(rows().empty());
+    divert({0x00C3});
+    divert({0x00C3, 0x0999}); // held again with an unknown one: the same slot, no second row
+    const std::vector<std::pair<QString, QString>> expected = {
+        {mouseButtonDisplayName(QStringLiteral("T")), "Slot"}};
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(panel.shownStatus(), "Listening for button presses…");
 }
 
 TEST_F(Identification, ThirtySecondsWithoutACountedPressTimeOutAndKeepWhatWasLearned) {

@@ -165,6 +165,14 @@ TEST_F(EnhancementSection, TheScopeDecidesTheBadgeTheResetButtonAndWhatTheSwitch
     }
 }
 
+// The hint names the keys as a Linux keyboard labels them, in the order Super, Alt, Ctrl, Shift.
+TEST_F(EnhancementSection, TheBypassHintNamesTheModifierKeysOfThisDesktop) {
+    auto section = make(false, true, false);
+    auto* hint = section->findChild<QLabel*>(QStringLiteral("bypassHint"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(), "Hold any modifier key (Super, Alt, Ctrl, Shift) to scroll without smoothing");
+}
+
 TEST_F(EnhancementSection, SlidersShowStoredValuesAsTheyAreAndStoreValuesOfTheirGrid) {
     auto section = make(false, true, false);
     // The first-run defaults are off the grids; shown as stored, never written back by the showing.
@@ -241,6 +249,23 @@ TEST_F(PointerAndScrollPage, ResetDefaultsSetsTheDocumentedValuesTheSpeedAndTheD
     ASSERT_EQ(services.dpiIntents.size(), 1u);
     EXPECT_EQ(services.dpiIntents[0], (std::pair<QString, std::int64_t>{"runtime:1", 800}))
         << "the DPI goes to the mouse by its id, not its logical id";
+}
+
+// A new record carries the normal speed. One that never had a speed (records made before they carried
+// it hold 0) shows the normal speed too, and opening the page leaves the stored value alone.
+TEST_F(PointerAndScrollPage, AMouseWhoseSpeedWasNeverSetShowsTheNormalSpeedWithoutRewritingIt) {
+    services.devices = {dpiMouse(800)};
+    MouseDeviceRepository repository(context);
+    repository.ensureDevice("mouse:1", {"mouse:1"}, 1133, 49291, "", "Desk Mouse");
+    EXPECT_DOUBLE_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, 1.0) << "a new record";
+    repository.setPointerSpeed(0, "mouse:1");
+    openPage();
+    EXPECT_DOUBLE_EQ(page->devicePointerSpeed(), 1.0);
+    auto* slider = find<QSlider>(QStringLiteral("pointerSpeedSlider"));
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->value(), 10) << "the slider stands at 1.0";
+    EXPECT_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, 0.0) << "nothing written by showing it";
+    EXPECT_EQ(services.pointerSpeedApplied, 0);
 }
 
 TEST_F(PointerAndScrollPage, AMouseUpdateDuringADPIDragLeavesTheDragAloneAndOneAfterItShowsTheNewDPI) {

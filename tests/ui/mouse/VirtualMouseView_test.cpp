@@ -31,6 +31,17 @@ QImage drawingImage(const QString& name) {
     return image;
 }
 
+// A slot's anchor in a drawing, read straight from the file: the centre of "slot-<code>", as fractions.
+std::optional<QPointF> drawingAnchorOf(const QString& name, const QString& code) {
+    QFile file(QStringLiteral(":/mice/") + name + QStringLiteral(".svg"));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QSvgRenderer renderer(file.readAll());
+    const QString id = QStringLiteral("slot-") + code;
+    if (!renderer.elementExists(id)) return std::nullopt;
+    const QPointF centre = renderer.boundsOnElement(id).center();
+    return QPointF(centre.x() / 256.0, centre.y() / 379.0);
+}
+
 // Some of the drawing lies within a few units of the place: the chip sits on the mouse, not beside it.
 bool drawingCovers(const QImage& image, QPointF place) {
     const int cx = int(place.x() * image.width());
@@ -62,9 +73,26 @@ TEST_F(VirtualMouseViewTest, EveryProfileHasADrawingAndItsButtonsSitOnIt) {
         if (!images.count(*profile.imageName)) images[*profile.imageName] = drawingImage(*profile.imageName);
         const QImage& image = images[*profile.imageName];
         ASSERT_FALSE(image.isNull()) << profile.imageName->toStdString() << " does not render at 256 x 379";
-        for (const auto& button : profile.buttons)
-            EXPECT_TRUE(drawingCovers(image, {button.position->x, button.position->y}))
-                << what << " " << button.slot->toStdString() << " lies off the drawing";
+        // The drawing alone places the shipped buttons: each slot has its anchor, on the mouse, and the
+        // chip stands on it.
+        std::vector<VirtualMouseView::Slot> slotList;
+        for (const auto& button : profile.buttons) {
+            EXPECT_FALSE(button.position) << what << ": a place in the database besides the drawing's";
+            VirtualMouseView::Slot chip;
+            chip.code = *button.slot;
+            slotList.push_back(chip);
+        }
+        VirtualMouseView view(slotList, std::nullopt, [](const QString&) {});
+        view.setDrawing(profile.imageName);
+        for (const auto& button : profile.buttons) {
+            const std::string slot = button.slot->toStdString();
+            const auto anchor = drawingAnchorOf(*profile.imageName, *button.slot);
+            ASSERT_TRUE(anchor) << what << " " << slot << " has no anchor";
+            EXPECT_TRUE(drawingCovers(image, *anchor)) << what << " " << slot << " lies off the drawing";
+            if (view.chip(*button.slot)) {
+                EXPECT_EQ(view.chipPlace(*button.slot), anchor) << what << " " << slot;
+            }
+        }
     }
     EXPECT_EQ(families, (std::set<QString>{"mouse-full", "mouse-compact", "mouse-vertical", "mouse-trackball",
                                            "mouse-ambidextrous", "mouse-gaming"}));

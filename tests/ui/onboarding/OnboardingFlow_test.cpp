@@ -14,7 +14,7 @@ using P = OnboardingPresentation;
 namespace {
 
 // The four probes and the recorded actions of one coordinator.
-struct FlowProbes {
+struct FlowProbes : OnboardingHost {
     bool accessibility = false;
     bool inputMonitoring = false;
     bool hook = false;
@@ -22,16 +22,15 @@ struct FlowProbes {
     std::vector<QString> calls;
     int restarts = 0;
 
-    OnboardingCoordinator::Probes make() {
-        OnboardingCoordinator::Probes p;
-        p.accessibilityEnabled = [this] { return calls.push_back("ax"), accessibility; };
-        p.inputMonitoringEnabled = [this] { return calls.push_back("im"), inputMonitoring; };
-        p.hookProbe = [this] { return calls.push_back("hook"), hook; };
-        p.completedGetter = [this] { return calls.push_back("done"), completed; };
-        p.completedSetter = [this](bool value) { completed = value; };
-        p.restartApp = [this] { ++restarts; };
-        return p;
-    }
+    bool accessibilityEnabled() override { return calls.push_back("ax"), accessibility; }
+    bool inputMonitoringEnabled() override { return calls.push_back("im"), inputMonitoring; }
+    bool hookProbe() override { return calls.push_back("hook"), hook; }
+    bool onboardingCompleted() override { return calls.push_back("done"), completed; }
+    void setOnboardingCompleted(bool value) override { completed = value; }
+    void requestAccessibility() override {}
+    void requestInputMonitoring() override {}
+    void restartApp() override { ++restarts; }
+    void closePopover() override {}
 };
 
 TEST(OnboardingFlow, EvaluationTruthTable) {
@@ -51,7 +50,7 @@ TEST(OnboardingFlow, EveryProbeIsAskedOnceInOrderAndOnlyChangesArePublished) {
     ManualClock clock;
     ManualScheduler scheduler(clock);
     FlowProbes probes;
-    OnboardingCoordinator flow(probes.make(), scheduler);
+    OnboardingCoordinator flow(probes, scheduler);
     std::vector<P> published;
     QObject::connect(&flow, &OnboardingCoordinator::presentationChanged,
                      [&](P p) { published.push_back(p); });
@@ -75,12 +74,18 @@ TEST(OnboardingFlow, AGrantMadeWhileRunningNeedsARestart) {
     ManualScheduler scheduler(clock);
     bool granted = false;
     InputMonitoringLaunchSnapshot snapshot([&] { return granted; });
-    FlowProbes probes;
+    // Input monitoring follows the grant; its effect in this process follows the launch snapshot.
+    struct LaunchProbes final : FlowProbes {
+        LaunchProbes(const bool& grant, const InputMonitoringLaunchSnapshot& launch)
+            : granted(grant), snapshot(launch) {}
+        bool inputMonitoringEnabled() override { return granted; }
+        bool hookProbe() override { return snapshot.isEffective(); }
+        const bool& granted;
+        const InputMonitoringLaunchSnapshot& snapshot;
+    };
+    LaunchProbes probes(granted, snapshot);
     probes.accessibility = true;
-    auto p = probes.make();
-    p.inputMonitoringEnabled = [&] { return granted; };
-    p.hookProbe = [&] { return snapshot.isEffective(); };
-    OnboardingCoordinator flow(std::move(p), scheduler);
+    OnboardingCoordinator flow(probes, scheduler);
     flow.evaluate();
     EXPECT_EQ(flow.currentPresentation(), P::stepInputMonitoring);
     granted = true;
@@ -100,7 +105,7 @@ TEST(OnboardingFlow, StartEvaluatesOnceAndObservesPermissionsOnALaterTurn) {
     ManualClock clock;
     ManualScheduler scheduler(clock);
     FlowProbes probes;
-    OnboardingCoordinator flow(probes.make(), scheduler);
+    OnboardingCoordinator flow(probes, scheduler);
     QObject source;
     int sources = 0;
     auto subscribe = [&](std::function<void()> changed) {
@@ -128,7 +133,7 @@ TEST(OnboardingFlow, GetStartedCompletesAndDismissChangesNothing) {
     ManualScheduler scheduler(clock);
     FlowProbes probes;
     probes.accessibility = probes.inputMonitoring = probes.hook = true;
-    OnboardingCoordinator flow(probes.make(), scheduler);
+    OnboardingCoordinator flow(probes, scheduler);
     flow.evaluate();
     ASSERT_EQ(flow.currentPresentation(), P::welcomeBack);
     int dismissals = 0;
@@ -157,20 +162,27 @@ private:
 class WindowCoordinatorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        flow = std::make_unique<OnboardingCoordinator>(probes.make(), scheduler);
-        windows = std::make_unique<OnboardingWindowCoordinator>(OnboardingWindowCoordinator::Dependencies{
-            *flow,
-            [this] {
-                ++made;
-                return std::make_unique<RecordingOnboardingSurface>(log);
-            },
-            [this] { log.push_back("settings show"); }, [this] { log.push_back("settings close"); },
-            [this] { log.push_back("activate"); }});
+        flow = std::make_unique<OnboardingCoordinator>(probes, scheduler);
+        windows = std::make_unique<OnboardingWindowCoordinator>(*flow, host);
     }
+
+    // Records what the coordinator asked of the program.
+    struct RecordingWindowHost final : OnboardingWindowHost {
+        explicit RecordingWindowHost(WindowCoordinatorFixture& fixture) : f(fixture) {}
+        std::unique_ptr<SettingsWindowSurface> makeOnboardingWindow() override {
+            ++f.made;
+            return std::make_unique<RecordingOnboardingSurface>(f.log);
+        }
+        void showSettings() override { f.log.push_back("settings show"); }
+        void closeSettings() override { f.log.push_back("settings close"); }
+        void activateApplication() override { f.log.push_back("activate"); }
+        WindowCoordinatorFixture& f;
+    };
 
     ManualClock clock;
     ManualScheduler scheduler{clock};
     FlowProbes probes;
+    RecordingWindowHost host{*this};
     std::unique_ptr<OnboardingCoordinator> flow;
     std::unique_ptr<OnboardingWindowCoordinator> windows;
     std::vector<QString> log;

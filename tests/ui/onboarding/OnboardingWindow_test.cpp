@@ -18,19 +18,21 @@ using Mark = OnboardingProgressDots::Mark;
 
 namespace {
 
-class OnboardingWindowFixture : public ::testing::Test {
+class OnboardingWindowFixture : public ::testing::Test, public OnboardingHost {
 protected:
+    bool accessibilityEnabled() override { return ax; }
+    bool inputMonitoringEnabled() override { return im; }
+    bool hookProbe() override { return hook; }
+    bool onboardingCompleted() override { return done; }
+    void setOnboardingCompleted(bool value) override { done = value; }
+    void requestAccessibility() override { ++accessibilityRequests; }
+    void requestInputMonitoring() override {}
+    void restartApp() override { ++restarts; }
+    void closePopover() override {}
+
     void SetUp() override {
         SettingsTheme::shared().setForcedReduceMotion(true);
-        OnboardingCoordinator::Probes p;
-        p.accessibilityEnabled = [this] { return ax; };
-        p.inputMonitoringEnabled = [this] { return im; };
-        p.hookProbe = [this] { return hook; };
-        p.completedGetter = [this] { return done; };
-        p.completedSetter = [this](bool value) { done = value; };
-        p.requestAccessibility = [this] { ++accessibilityRequests; };
-        p.restartApp = [this] { ++restarts; };
-        flow = std::make_unique<OnboardingCoordinator>(std::move(p), scheduler);
+        flow = std::make_unique<OnboardingCoordinator>(*this, scheduler);
         flow->evaluate();
         window = std::make_unique<OnboardingWindow>(*flow, scheduler);
     }

@@ -21,6 +21,33 @@ using namespace velmora;
 
 namespace {
 
+// The grants the screens are taken under; the steps' buttons are not pressed.
+struct ScreenshotOnboardingHost final : OnboardingHost {
+    bool ax = false, im = false, hook = false, done = false;
+    bool accessibilityEnabled() override { return ax; }
+    bool inputMonitoringEnabled() override { return im; }
+    bool hookProbe() override { return hook; }
+    bool onboardingCompleted() override { return done; }
+    void setOnboardingCompleted(bool) override {}
+    void requestAccessibility() override {}
+    void requestInputMonitoring() override {}
+    void restartApp() override {}
+    void closePopover() override {}
+};
+
+// Two mice; the export is not run.
+class ScreenshotCenterHost final : public DiagnosticsCenterHost {
+public:
+    explicit ScreenshotCenterHost(std::vector<MouseDevice> devices) : devices_(std::move(devices)) {}
+    std::vector<MouseDevice> connectedDevices() override { return devices_; }
+    DiagnosticsExportRunner::Request makeExportRequest() override { return {}; }
+    void revealArchive(const QString&) override {}
+    void postToMain(std::function<void()> work) override { work(); }
+
+private:
+    std::vector<MouseDevice> devices_;
+};
+
 // The overlay, each onboarding step and the Diagnostics Center, light and dark, for scripts/screenshots.
 class ScreenshotsFirstRun : public ::testing::Test {
 protected:
@@ -80,13 +107,8 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
         saveImage(overlay, "feedback-overlay-" + suffix);
 
         // Every onboarding step.
-        bool ax = false, im = false, hook = false, done = false;
-        OnboardingCoordinator::Probes probes;
-        probes.accessibilityEnabled = [&] { return ax; };
-        probes.inputMonitoringEnabled = [&] { return im; };
-        probes.hookProbe = [&] { return hook; };
-        probes.completedGetter = [&] { return done; };
-        OnboardingCoordinator flow(probes, scheduler);
+        ScreenshotOnboardingHost grants;
+        OnboardingCoordinator flow(grants, scheduler);
         flow.evaluate();
         OnboardingWindow window(flow, scheduler);
         window.show();
@@ -95,14 +117,13 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
             {{true, false, false}, "input-monitoring"},
             {{true, true, false}, "restart"},
             {{true, true, true}, "welcome-back"}};
-        for (const auto& [grants, name] : steps) {
-            std::tie(ax, im, hook) = std::tuple(grants[0], grants[1], grants[2]);
+        for (const auto& [granted, name] : steps) {
+            std::tie(grants.ax, grants.im, grants.hook) = std::tuple(granted[0], granted[1], granted[2]);
             flow.evaluate();
             save(window, "onboarding-" + name + "-" + suffix);
         }
 
         // The Diagnostics Center as the support inspector shows it, with devices and live lines.
-        DiagnosticsCenterView::Services services;
         std::vector<MouseDevice> devices(2);
         devices[0].id = "r";
         devices[0].vendorID = 0x046D;
@@ -115,12 +136,11 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
         devices[1].profileSource = "hidpp";
         devices[1].profile = MouseProfile{};
         devices[1].profile->model = "G502 HERO";
-        services.devices = [devices] { return devices; };
         // In the inspector column's background, as the General page shows it.
         FilledArea column(PaletteColor::pageBackground);
         auto* columnLayout = new QVBoxLayout(&column);
         columnLayout->setContentsMargins(0, 0, 0, 0);
-        auto* center = new DiagnosticsCenterView(std::move(services), [] {});
+        auto* center = new DiagnosticsCenterView(std::make_unique<ScreenshotCenterHost>(devices), {}, [] {});
         columnLayout->addWidget(center);
         const QDateTime t(QDate(2024, 5, 1), QTime(9, 41, 7, 120));
         center->handleRawEvent({t, "MX", 9, 4, 1});

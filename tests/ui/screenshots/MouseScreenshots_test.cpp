@@ -156,8 +156,7 @@ TEST_F(MouseScreenshots, KnownMiceShowTheirFamilyDrawings) {
         const auto profile = shipped.profile(1133, productID);
         std::vector<VirtualMouseView::Slot> chips;
         for (const auto& button : profile ? profile->buttons : std::vector<MouseProfile::MouseButton>{})
-            chips.push_back(
-                {*button.slot, false, true, false, QPointF(button.position->x, button.position->y)});
+            chips.push_back({*button.slot, false, true, false, std::nullopt}); // the drawing places it
         if (!profile)
             for (const char* code : {"M", "S1", "S2", "SM", "T", "WL", "WR", "X1"})
                 chips.push_back({code, false, true, false, std::nullopt});

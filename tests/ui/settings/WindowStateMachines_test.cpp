@@ -129,7 +129,7 @@ struct FakeSurface final : SettingsWindowSurface {
     std::function<void()> onWillClose;
 };
 
-struct CoordinatorFixture : ::testing::Test {
+struct CoordinatorFixture : ::testing::Test, SettingsWindowHost {
     ManualClock clock;
     ManualScheduler scheduler{clock};
     SettingsDraftCoordinator drafts;
@@ -137,13 +137,15 @@ struct CoordinatorFixture : ::testing::Test {
     QStringList log;
     int built = 0;
     FakeSurface* current = nullptr;
-    SettingsWindowCoordinator coordinator{{[this] {
-                                               auto surface = std::make_unique<FakeSurface>(log, ++built);
-                                               current = surface.get();
-                                               log << QStringLiteral("build %1").arg(built);
-                                               return surface;
-                                           },
-                                           [this] { log << "activate"; }, scheduler, drafts, &pressure}};
+    SettingsWindowCoordinator coordinator{{*this, scheduler, drafts, &pressure}};
+
+    std::unique_ptr<SettingsWindowSurface> makeSettingsWindow() override {
+        auto surface = std::make_unique<FakeSurface>(log, ++built);
+        current = surface.get();
+        log << QStringLiteral("build %1").arg(built);
+        return surface;
+    }
+    void activateApplication() override { log << "activate"; }
 
     void firePressure() {
         pressure.fire(MemoryPressureLevel::Warning);

@@ -39,6 +39,7 @@ struct AppStatusCounts {
 };
 
 // The General category's inspector: what needs attention, this session's switches, what is configured.
+// The two actions are the attention cards' buttons (empty: the card's click does nothing).
 class AppStatusPanel : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +48,8 @@ public:
                    std::function<void()> openInputMonitoringSettings, QWidget* parent = nullptr);
 };
 
-// One permission with its state and a button that opens the system's page for it.
+// One permission with its state and a button that opens the system's page for it (an empty `action`:
+// the button does nothing).
 class PermissionSettingRow : public QWidget {
     Q_OBJECT
 public:
@@ -70,7 +72,8 @@ public:
                     QWidget* parent = nullptr);
 };
 
-// The Support category's overview: version, build, system and device, and a copy button.
+// The Support category's overview: version, build, system and device, and a copy button that hands
+// the text to `copy` (empty: nothing is copied).
 class SupportSummaryPanel : public QWidget {
     Q_OBJECT
 public:
@@ -82,7 +85,8 @@ private:
     bool copied_ = false;
 };
 
-// The WeChat support panel (the QR code image is not part of this build).
+// The WeChat support panel (the QR code image is not part of this build); `onClose` is its close
+// button.
 class WeChatSupportPanel : public QWidget {
     Q_OBJECT
 public:
