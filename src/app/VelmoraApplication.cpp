@@ -12,6 +12,7 @@
 #include "app/AppDelegate.h"
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
+#include "app/ProgramDelegateHost.h"
 #include "app/GamingBluetoothWiring.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
@@ -345,7 +346,6 @@ void VelmoraApplication::assemble() {
     viewModelHooks.startBootstrapper = [this] { bootstrapper_->start(); };
     ViewModel::installSharedHooks(viewModelHooks);
 
-    AppDelegateHooks delegateHooks;
     platform.alerts = std::make_unique<WidgetAlertPresenter>();
     settingsServices_ = std::make_unique<SettingsServicesAdapter>();
     std::function<void(const QString&, int)> dpiWriter;
@@ -365,22 +365,14 @@ void VelmoraApplication::assemble() {
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
         *settingsServices_, Scheduler::main(), SettingsDraftCoordinator::shared(),
         platform.memoryPressure.get()});
-    delegateHooks.showSettingsWindow = [this] { settingsWindow_->show(); };
-    delegateHooks.closeSettingsWindow = [this] { settingsWindow_->close(); };
     firstRun_ = std::make_unique<FirstRunAndFeedback>(
         *settingsServices_, [this] { settingsWindow_->show(); }, [this] { settingsWindow_->close(); });
     firstRun_->startOnboarding();
-    delegateHooks.presentOnboardingIfNeeded = [this] { return firstRun_->presentOnboardingIfNeeded(); };
-    delegateHooks.closeOnboardingIfPresented = [this] { firstRun_->closeOnboardingIfPresented(); };
-    delegateHooks.restoreOnboardModes = [this](std::function<void()> done) {
-        gamingBluetooth_->restoreOnboardModes(std::move(done));
-    };
-    delegateHooks.resetGamingMouseAdapter = [this] { gamingBluetooth_->resetGamingMouseAdapter(); };
-    delegateHooks.quitEventLoop = [] { QCoreApplication::quit(); };
+    delegateHost_ = std::make_unique<ProgramDelegateHost>(*settingsWindow_, *firstRun_, *gamingBluetooth_);
     delegate_ = std::make_unique<AppDelegate>(
         AppDelegate::Services{*bootstrapper_, SettingsStore::shared(), NotificationCenter::shared(),
                               *platform.userNotifications, *platform.unifiedLog, Scheduler::main()},
-        MasterSwitch::shared(), delegateHooks, std::make_unique<NullUpdater>());
+        MasterSwitch::shared(), *delegateHost_, std::make_unique<NullUpdater>());
 
     connect(singleInstance_.get(), &SingleInstance::settingsRequested, this,
             [this] { delegate_->applicationShouldHandleReopen(); });
