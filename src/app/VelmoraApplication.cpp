@@ -279,6 +279,14 @@ AccountBootstrap accountBootstrap() {
     return account;
 }
 
+// The start's services; the feedback overlay and the onboarding are made in assemble().
+class ProgramBootstrapServices final : public AppBootstrapper::Services {
+public:
+    void createDisplaySleepTracker() override { DisplaySleepState::shared(); }
+    void startPermissions() override { PermissionManager::shared().start(); }
+    void loadActions() override { ActionDispatcher::shared().reloadAllMappings(); }
+};
+
 } // namespace
 
 VelmoraApplication::VelmoraApplication(QApplication& app) : QObject(&app), app_(app) {}
@@ -329,14 +337,10 @@ void VelmoraApplication::assemble() {
     connectMonitorToShell();
     followFrontmostApplication();
 
-    AppBootstrapper::DefaultServices services;
-    services.startPermissions = [] { PermissionManager::shared().start(); };
-    services.loadActions = [] { ActionDispatcher::shared().reloadAllMappings(); };
-    AppBootstrapper::StartHooks startHooks;
-    startHooks.createDisplaySleepTracker = [] { DisplaySleepState::shared(); };
+    static ProgramBootstrapServices bootstrapServices;
     bootstrapper_ = std::make_unique<AppBootstrapper>(
-        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), SettingsStore::shared(), services),
-        startHooks, *platform.systemSleep, NotificationCenter::shared(), Scheduler::main());
+        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), SettingsStore::shared(), bootstrapServices),
+        *platform.systemSleep, NotificationCenter::shared(), Scheduler::main());
 
     ViewModel::Hooks viewModelHooks;
     viewModelHooks.account = accountBootstrap();

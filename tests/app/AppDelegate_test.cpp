@@ -60,9 +60,9 @@ struct DelegateFixture : ::testing::Test {
 
     DelegateFixture() {
         auto step = [this](const char* name) { return [this, name] { calls << QString::fromLatin1(name); }; };
-        AppBootstrapper::Steps steps{step("startPermissions"),
+        AppBootstrapper::Steps steps{{},
+                                     step("startPermissions"),
                                      step("startMasterSwitch"),
-                                     step("startOnboardingCoordinator"),
                                      step("initializeSettings"),
                                      step("startRuntime"),
                                      step("stopRuntime"),
@@ -70,7 +70,7 @@ struct DelegateFixture : ::testing::Test {
                                      {},
                                      {},
                                      {}};
-        bootstrapper = std::make_unique<AppBootstrapper>(steps, AppBootstrapper::StartHooks{}, sleep, center,
+        bootstrapper = std::make_unique<AppBootstrapper>(steps, sleep, center,
                                                          env.scheduler);
         auto nullUpdater = std::make_unique<NullUpdater>();
         updater = nullUpdater.get();
@@ -95,8 +95,7 @@ struct DelegateFixture : ::testing::Test {
 TEST_F(DelegateFixture, NormalLaunchOpensSettingsAfterAShortDelay) {
     delegate->applicationDidFinishLaunching(false);
     EXPECT_EQ(calls,
-              QStringList({"startPermissions", "startMasterSwitch", "startOnboardingCoordinator",
-                           "initializeSettings", "startRuntime", "loadActions"}));
+              QStringList({"startPermissions", "startMasterSwitch", "initializeSettings", "startRuntime", "loadActions"}));
     EXPECT_TRUE(delegate->statusItem().isShown());
     calls.clear();
     env.scheduler.advance(0.29);
