@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/MouseDevice.h"
+#include "ui/mouse/ActionEditors.h"
 #include "ui/mouse/ButtonConfigModel.h"
 
 #include <QStringList>
@@ -46,13 +47,9 @@ public:
         std::function<void()> onDraftChanged;
         bool isComposedEditor = false;
         AlertPresenter* alerts = nullptr;
-        // The application chooser; a desktop entry's path, nothing when cancelled.
-        std::function<std::optional<QString>()> chooseApplication;
-        // The user's Shortcuts; throws when they cannot be listed.
-        std::function<QCoro::Task<QStringList>()> listShortcuts;
     };
 
-    explicit ButtonConfigPanel(Inputs inputs, QWidget* parent = nullptr);
+    ButtonConfigPanel(Inputs inputs, ActionEditorChoices& choices, QWidget* parent = nullptr);
 
     ButtonConfigModel& model() { return model_; }
     void save();
@@ -83,6 +80,7 @@ private:
     void pick(const PickerTag& tag);
 
     Inputs inputs_;
+    ActionEditorChoices& choices_;
     ButtonConfigModel model_;
     SettingsMenuField* actionField_ = nullptr;
     SettingsMenuField* timingField_ = nullptr;

@@ -919,9 +919,7 @@ QWidget* MouseView::buildEditor() {
         if (drafts_.isEditing()) drafts_.setDirty(true);
     };
     inputs.alerts = &services_.alerts();
-    inputs.chooseApplication = [this] { return services_.chooseApplication(); };
-    inputs.listShortcuts = [this]() { return services_.listShortcuts(); };
-    auto* panel = new ButtonConfigPanel(inputs);
+    auto* panel = new ButtonConfigPanel(inputs, services_);
     editorPanel_ = panel;
     auto* content = new QWidget();
     mouseColumn(content, 15)->addWidget(panel);
