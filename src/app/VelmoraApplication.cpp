@@ -247,6 +247,14 @@ public:
 };
 
 // The rules are merged before anything reads them; the actions select through the service.
+// Nothing to cycle through (no input-source backend) fails the action rather than report success.
+class ServiceInputSourceCycler final : public InputSourceCycler {
+public:
+    void selectNextInputSource() override {
+        if (!InputSourceService::shared().selectNextSource()) throw ActionError::inputSourceNotFound();
+    }
+};
+
 void startInputSources() {
     InputMappingRepository::shared().mergeDuplicateAppMappings();
     InputMappingRepository::shared().mergeDuplicateWebMappings();
@@ -264,10 +272,8 @@ void startInputSources() {
                      });
     static ServiceInputSourceCatalog catalog;
     InputSourceCatalog::installShared(&catalog);
-    // Nothing to cycle through (no input-source backend) fails the action rather than report success.
-    SystemSettingPerformer::shared().setInputSourceCycler([] {
-        if (!InputSourceService::shared().selectNextSource()) throw ActionError::inputSourceNotFound();
-    });
+    static ServiceInputSourceCycler cycler;
+    SystemSettingPerformer::shared().setInputSourceCycler(&cycler);
 }
 
 AccountBootstrap accountBootstrap() {
