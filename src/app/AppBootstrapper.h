@@ -46,8 +46,8 @@ public:
         virtual void loadActions() = 0;
     };
 
-    AppBootstrapper(Steps steps, SystemSleep& systemSleep,
-                    NotificationCenter& appCenter, Scheduler& scheduler, QObject* parent = nullptr);
+    AppBootstrapper(Steps steps, SystemSleep& systemSleep, NotificationCenter& appCenter,
+                    Scheduler& scheduler, QObject* parent = nullptr);
     ~AppBootstrapper() override;
 
     // The steps over the coordinator, its runtime, the settings and the services (all outlive them).

@@ -155,7 +155,9 @@ namespace {
 // The program's mouse event monitor, as the live gesture test sees it.
 class MousePageGestureTestMonitor final : public GestureTestMonitor {
 public:
-    InputEventBus<MouseTestEvent>& testEventBus() override { return MouseEventMonitor::shared().testEventBus(); }
+    InputEventBus<MouseTestEvent>& testEventBus() override {
+        return MouseEventMonitor::shared().testEventBus();
+    }
     void addTestEventSubscriber(const QUuid& token) override {
         MouseEventMonitor::shared().addTestEventSubscriber(token);
     }

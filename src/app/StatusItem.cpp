@@ -25,7 +25,8 @@ QIcon statusIcon() {
 }
 } // namespace
 
-StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable, QObject* parent)
+StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable,
+                       QObject* parent)
     : QObject(parent), settings_(settings), actions_(actions),
       trayAvailable_(trayAvailable ? std::move(trayAvailable)
                                    : TrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)),

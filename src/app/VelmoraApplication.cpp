@@ -12,10 +12,10 @@
 #include "app/AppDelegate.h"
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
-#include "app/ProgramDelegateHost.h"
 #include "app/GamingBluetoothWiring.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
+#include "app/ProgramDelegateHost.h"
 #include "app/ProgramRuntime.h"
 #include "app/SettingsServicesAdapter.h"
 #include "app/SingleInstance.h"
@@ -345,7 +345,8 @@ void VelmoraApplication::assemble() {
 
     static ProgramBootstrapServices bootstrapServices;
     bootstrapper_ = std::make_unique<AppBootstrapper>(
-        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), SettingsStore::shared(), bootstrapServices),
+        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), SettingsStore::shared(),
+                                          bootstrapServices),
         *platform.systemSleep, NotificationCenter::shared(), Scheduler::main());
 
     ViewModel::Hooks viewModelHooks;

@@ -104,8 +104,8 @@ TEST(BootstrapperDefaults, ARepeatedWillSleepOnlyLogsThatTheSystemAlreadySleeps)
     SimSystemSleep sleep;
     NotificationCenter center;
     BootstrapIdleServices services;
-    AppBootstrapper bootstrapper(AppBootstrapper::makeDefaultSteps(coordinator, env.settings, services), sleep,
-                                 center, env.scheduler);
+    AppBootstrapper bootstrapper(AppBootstrapper::makeDefaultSteps(coordinator, env.settings, services),
+                                 sleep, center, env.scheduler);
     bootstrapper.start();
     EXPECT_TRUE(coordinator.hasStarted());
     rec.take();

@@ -70,8 +70,7 @@ struct DelegateFixture : ::testing::Test {
                                      {},
                                      {},
                                      {}};
-        bootstrapper = std::make_unique<AppBootstrapper>(steps, sleep, center,
-                                                         env.scheduler);
+        bootstrapper = std::make_unique<AppBootstrapper>(steps, sleep, center, env.scheduler);
         auto nullUpdater = std::make_unique<NullUpdater>();
         updater = nullUpdater.get();
         delegate = std::make_unique<AppDelegate>(
@@ -94,8 +93,8 @@ struct DelegateFixture : ::testing::Test {
 
 TEST_F(DelegateFixture, NormalLaunchOpensSettingsAfterAShortDelay) {
     delegate->applicationDidFinishLaunching(false);
-    EXPECT_EQ(calls,
-              QStringList({"startPermissions", "startMasterSwitch", "initializeSettings", "startRuntime", "loadActions"}));
+    EXPECT_EQ(calls, QStringList({"startPermissions", "startMasterSwitch", "initializeSettings",
+                                  "startRuntime", "loadActions"}));
     EXPECT_TRUE(delegate->statusItem().isShown());
     calls.clear();
     env.scheduler.advance(0.29);
@@ -185,8 +184,8 @@ TEST_F(DelegateFixture, QuitWaitsForTheDeviceRestoreThenStopsOnceAndLeaves) {
     EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes"}));
     env.scheduler.advance(0.5);
     restoreDone();
-    EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes", "stopRuntime",
-                                  "quitEventLoop"}));
+    EXPECT_EQ(calls, QStringList(
+                         {"resetGamingMouseAdapter", "restoreOnboardModes", "stopRuntime", "quitEventLoop"}));
     EXPECT_FALSE(bootstrapper->hasStarted());
 
     calls.clear();

@@ -37,12 +37,11 @@ DesktopApplication desktopApplication(const QString& path) {
     return app;
 }
 
-AppPickerInlineButton::AppPickerInlineButton(QString appPath, QString appName,
-                                             ActionEditorChoices& choices,
+AppPickerInlineButton::AppPickerInlineButton(QString appPath, QString appName, ActionEditorChoices& choices,
                                              std::function<void(const QString&, const QString&)> onSelect,
                                              QWidget* parent)
-    : QAbstractButton(parent), appPath_(std::move(appPath)), appName_(std::move(appName)),
-      choices_(choices), onSelect_(std::move(onSelect)) {
+    : QAbstractButton(parent), appPath_(std::move(appPath)), appName_(std::move(appName)), choices_(choices),
+      onSelect_(std::move(onSelect)) {
     setFont(SettingsFont::font(FontRole::detail));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(appPath_.isEmpty() ? tr("Select Application...") : appName_);

@@ -252,8 +252,7 @@ void ButtonConfigPanel::rebuildEditor() {
         editor_ = recorder_;
     } else if (const auto* app = std::get_if<MouseAction::OpenApplication>(&value)) {
         appPicker_ = new AppPickerInlineButton(
-            app->appPath, app->appName, choices_,
-            [this](const QString& path, const QString& name) {
+            app->appPath, app->appName, choices_, [this](const QString& path, const QString& name) {
                 model_.applyEditingAction({MouseAction::OpenApplication{path, name}});
                 editorKind_.reset(); // show the new choice
                 refresh();

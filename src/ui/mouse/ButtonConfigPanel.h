@@ -37,6 +37,8 @@ public:
         GestureType gesture = GestureType::click;
         bool isAppScope = false;
         bool isPassthrough = false;
+        // Whether the scope's application has its own action for a gesture; empty: none has (the
+        // global scope).
         std::function<bool(GestureType)> hasOverrideForGesture;
         MouseButtonConfig config;
         std::function<void(const MouseButtonConfig&)> onSave;

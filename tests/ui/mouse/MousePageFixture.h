@@ -147,8 +147,12 @@ public:
         FakeMousePageServices& owner;
         explicit TestMonitor(FakeMousePageServices& o) : owner(o) {}
         InputEventBus<MouseTestEvent>& testEventBus() override { return owner.monitorTestBus; }
-        void addTestEventSubscriber(const QUuid& token) override { owner.monitorTestSubscribers.insert(token); }
-        void removeTestEventSubscriber(const QUuid& token) override { owner.monitorTestSubscribers.erase(token); }
+        void addTestEventSubscriber(const QUuid& token) override {
+            owner.monitorTestSubscribers.insert(token);
+        }
+        void removeTestEventSubscriber(const QUuid& token) override {
+            owner.monitorTestSubscribers.erase(token);
+        }
         void start() override { ++owner.monitorStarts; }
     } testMonitor{*this};
     InputEventBus<MouseTestEvent> smoothScrollTestBus{QStringLiteral("test.smoothScroll")};
