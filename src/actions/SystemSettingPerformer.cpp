@@ -174,7 +174,7 @@ void SystemSettingPerformer::cycleInputSource() {
         logError(QStringLiteral("Input source service unavailable for cycleInputSource"));
         throw ActionError::invalidAction();
     }
-    cycleInputSource_();
+    cycleInputSource_->selectNextInputSource();
 }
 
 void SystemSettingPerformer::scrollStep(HorizontalStepDirection direction) {
@@ -182,7 +182,7 @@ void SystemSettingPerformer::scrollStep(HorizontalStepDirection direction) {
         logError(QStringLiteral("Smooth-scroll service unavailable for a horizontal scroll step"));
         throw ActionError::invalidAction();
     }
-    scrollStep_(direction);
+    scrollStep_->postHorizontalStep(direction);
 }
 
 void SystemSettingPerformer::trackpadZoomStep(TrackpadZoomDirection direction) {

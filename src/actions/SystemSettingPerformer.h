@@ -17,6 +17,20 @@ class ScriptExecutor;
 class ScrollEventPoster;
 class SpaceSwitcher;
 
+// The input-source service's side of "next input source"; throws ActionError when it cannot switch.
+class InputSourceCycler {
+public:
+    virtual ~InputSourceCycler() = default;
+    virtual void selectNextInputSource() = 0;
+};
+
+// Smooth scrolling's side of a sideways scroll step; throws ActionError when it cannot post one.
+class HorizontalScrollStepper {
+public:
+    virtual ~HorizontalScrollStepper() = default;
+    virtual void postHorizontalStep(HorizontalStepDirection direction) = 0;
+};
+
 // Carries out one system action, as it is meant on a Linux desktop, on the main thread. Every action
 // whose effect cannot happen throws ActionError: keys that cannot be posted (Fn among them), desktop
 // commands the session does not offer or that fail, scripts that fail, services not installed.
@@ -33,15 +47,15 @@ public:
         ScrollEventPoster& scroll;
         std::function<void(std::function<void()>)> postToMain;
     };
-    // Installed by the input-source and smooth-scroll services at start-up.
-    using InputSourceCycler = std::function<void()>;
-    using HorizontalScrollStepper = std::function<void(HorizontalStepDirection)>;
-
     explicit SystemSettingPerformer(Services services);
     static SystemSettingPerformer& shared();
 
-    void setInputSourceCycler(InputSourceCycler cycler) { cycleInputSource_ = std::move(cycler); }
-    void setHorizontalScrollStepper(HorizontalScrollStepper stepper) { scrollStep_ = std::move(stepper); }
+    // Installed by the input-source service at start-up. Null: no input-source service in this
+    // process; the action logs that and fails.
+    void setInputSourceCycler(InputSourceCycler* cycler) { cycleInputSource_ = cycler; }
+    // Installed by smooth scrolling at start-up. Null: no smooth scrolling in this process; the
+    // step logs that and fails.
+    void setHorizontalScrollStepper(HorizontalScrollStepper* stepper) { scrollStep_ = stepper; }
 
     QCoro::Task<void> perform(SystemSettingType type);
 
@@ -60,8 +74,8 @@ private:
     void scrollStep(HorizontalStepDirection direction);
 
     Services services_;
-    InputSourceCycler cycleInputSource_;
-    HorizontalScrollStepper scrollStep_;
+    InputSourceCycler* cycleInputSource_ = nullptr;
+    HorizontalScrollStepper* scrollStep_ = nullptr;
 };
 
 // Throws ActionError::notPerformed with the result's reason, logged, unless the command was done.

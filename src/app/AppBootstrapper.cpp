@@ -15,28 +15,28 @@
 
 namespace velmora {
 
-AppBootstrapper::AppBootstrapper(Steps steps, StartHooks startHooks, SystemSleep& systemSleep,
-                                 NotificationCenter& appCenter, Scheduler& scheduler, QObject* parent)
-    : QObject(parent), steps_(std::move(steps)), startHooks_(std::move(startHooks)),
-      systemSleep_(systemSleep), appCenter_(appCenter), scheduler_(scheduler) {}
+AppBootstrapper::AppBootstrapper(Steps steps, SystemSleep& systemSleep, NotificationCenter& appCenter,
+                                 Scheduler& scheduler, QObject* parent)
+    : QObject(parent), steps_(std::move(steps)), systemSleep_(systemSleep), appCenter_(appCenter),
+      scheduler_(scheduler) {}
 
 AppBootstrapper::~AppBootstrapper() {
     stop();
 }
 
 AppBootstrapper::Steps AppBootstrapper::makeDefaultSteps(AppCoordinator& coordinator, SettingsStore& settings,
-                                                         DefaultServices services) {
+                                                         Services& services) {
     Steps steps;
-    steps.startPermissions = std::move(services.startPermissions);
+    steps.createDisplaySleepTracker = [&services] { services.createDisplaySleepTracker(); };
+    steps.startPermissions = [&services] { services.startPermissions(); };
     steps.startMasterSwitch = [&coordinator] { coordinator.masterSwitch().refresh(); };
-    steps.startOnboardingCoordinator = std::move(services.startOnboardingCoordinator);
     steps.initializeSettings = [&settings, &inputSources = coordinator.runtime().inputSources] {
         if (!settings.defaultSourceID().isEmpty()) return;
         settings.setDefaultSourceID(inputSources.suggestedDefaultSourceID());
     };
     steps.startRuntime = [&coordinator] { coordinator.start(); };
     steps.stopRuntime = [&coordinator] { coordinator.stop(); };
-    steps.loadActions = std::move(services.loadActions);
+    steps.loadActions = [&services] { services.loadActions(); };
     steps.handleWillSleep = [&coordinator] {
         if (!coordinator.lifecycleSupervisor().willSleep())
             logInfo(QStringLiteral(
@@ -50,13 +50,10 @@ AppBootstrapper::Steps AppBootstrapper::makeDefaultSteps(AppCoordinator& coordin
 void AppBootstrapper::start() {
     if (hasStarted_) return;
     hasStarted_ = true;
-    callHook(startHooks_.createDisplaySleepTracker);
-    for (auto step : {&Steps::startPermissions, &Steps::startMasterSwitch, &Steps::startOnboardingCoordinator,
+    for (auto step : {&Steps::createDisplaySleepTracker, &Steps::startPermissions, &Steps::startMasterSwitch,
                       &Steps::initializeSettings, &Steps::startRuntime, &Steps::loadActions})
         callHook(steps_.*step);
     installObservers();
-    callHook(startHooks_.installActionFeedbackOverlay);
-    callHook(startHooks_.startSelectionMonitor);
 }
 
 void AppBootstrapper::stop() {

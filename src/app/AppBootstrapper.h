@@ -22,9 +22,9 @@ class AppBootstrapper : public QObject {
     Q_OBJECT
 public:
     struct Steps {
+        std::function<void()> createDisplaySleepTracker; // first, so it sees every transition
         std::function<void()> startPermissions;
         std::function<void()> startMasterSwitch;
-        std::function<void()> startOnboardingCoordinator;
         std::function<void()> initializeSettings;
         std::function<void()> startRuntime;
         std::function<void()> stopRuntime;
@@ -34,28 +34,24 @@ public:
         std::function<void()> handleDeviceTopologyChanged;
     };
 
-    // The fixed parts of the start that are not steps: the display-sleep tracker (made first so it
-    // sees every transition), the action feedback overlay and the selection monitor (made last).
-    struct StartHooks {
-        std::function<void()> createDisplaySleepTracker;
-        std::function<void()> installActionFeedbackOverlay;
-        std::function<void()> startSelectionMonitor;
+    // Services the default steps need besides the coordinator and its runtime; the program gives
+    // every one. The feedback overlay and the first-run onboarding are not among them: the program
+    // makes both while it assembles, before the start.
+    class Services {
+    public:
+        virtual ~Services() = default;
+        virtual void createDisplaySleepTracker() = 0;
+        virtual void startPermissions() = 0;
+        // Merges duplicate records, observes them, reloads the mappings.
+        virtual void loadActions() = 0;
     };
 
-    // Services the default steps need besides the coordinator and its runtime.
-    struct DefaultServices {
-        std::function<void()> startPermissions;
-        std::function<void()> startOnboardingCoordinator;
-        std::function<void()> loadActions; // merges duplicate records, observes them, reloads mappings
-    };
-
-    AppBootstrapper(Steps steps, StartHooks startHooks, SystemSleep& systemSleep,
-                    NotificationCenter& appCenter, Scheduler& scheduler, QObject* parent = nullptr);
+    AppBootstrapper(Steps steps, SystemSleep& systemSleep, NotificationCenter& appCenter,
+                    Scheduler& scheduler, QObject* parent = nullptr);
     ~AppBootstrapper() override;
 
-    // The steps over the coordinator, its runtime and the settings.
-    static Steps makeDefaultSteps(AppCoordinator& coordinator, SettingsStore& settings,
-                                  DefaultServices services);
+    // The steps over the coordinator, its runtime, the settings and the services (all outlive them).
+    static Steps makeDefaultSteps(AppCoordinator& coordinator, SettingsStore& settings, Services& services);
 
     // Runs the start sequence once; later calls return at once.
     void start();
@@ -71,7 +67,6 @@ private:
     void runLater(std::function<void()> Steps::*step);
 
     Steps steps_;
-    StartHooks startHooks_;
     SystemSleep& systemSleep_;
     NotificationCenter& appCenter_;
     Scheduler& scheduler_;

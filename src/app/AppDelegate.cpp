@@ -18,15 +18,11 @@ namespace {
 constexpr const char* delegateSubsystem = "com.harbex.Velmora";
 } // namespace
 
-AppDelegate::AppDelegate(Services services, MasterSwitch& masterSwitch, AppDelegateHooks hooks,
+AppDelegate::AppDelegate(Services services, MasterSwitch& masterSwitch, AppDelegateHost& host,
                          std::unique_ptr<Updater> updater, StatusItem::TrayAvailable trayAvailable,
                          QObject* parent)
-    : QObject(parent), services_(services), masterSwitch_(masterSwitch), hooks_(std::move(hooks)),
-      updater_(std::move(updater)),
-      statusItem_(services.settings,
-                  {[this] { showSettingsWindow(); }, [this] { toggleAppEnabled(); },
-                   [this] { quitApplication(); }, [this] { return masterSwitch_.isOn(); }},
-                  std::move(trayAvailable)) {}
+    : QObject(parent), services_(services), masterSwitch_(masterSwitch), host_(host),
+      updater_(std::move(updater)), statusItem_(services.settings, *this, std::move(trayAvailable)) {}
 
 AppDelegate::~AppDelegate() {
     services_.scheduler.cancel(restoreTimer_);
@@ -53,7 +49,6 @@ void AppDelegate::applicationDidFinishLaunching(bool launchedAsLoginItem) {
 
 void AppDelegate::startCoreServices() {
     services_.bootstrapper.start();
-    callHook(hooks_.ensureWindowCoordinators);
 }
 
 void AppDelegate::addNotificationObservers() {
@@ -95,14 +90,13 @@ void AppDelegate::updateCheckSettings() {
 
 void AppDelegate::showSettingsWindow() {
     if (quitting_) return;
-    callHook(hooks_.ensureWindowCoordinators);
-    if (askHook<bool>(hooks_.presentOnboardingIfNeeded, false)) return;
-    callHook(hooks_.showSettingsWindow);
+    if (host_.presentOnboardingIfNeeded()) return;
+    host_.showSettingsWindow();
 }
 
 void AppDelegate::closeSettingsWindow() {
-    callHook(hooks_.closeSettingsWindow);
-    callHook(hooks_.closeOnboardingIfPresented);
+    host_.closeSettingsWindow();
+    host_.closeOnboardingIfPresented();
 }
 
 bool AppDelegate::applicationShouldHandleReopen() {
@@ -116,6 +110,10 @@ bool AppDelegate::applicationShouldHandleReopen() {
 
 void AppDelegate::updateStatusItemVisibility() {
     statusItem_.updateVisibility();
+}
+
+bool AppDelegate::isMasterSwitchOn() const {
+    return masterSwitch_.isOn();
 }
 
 void AppDelegate::toggleAppEnabled() {
@@ -141,17 +139,13 @@ void AppDelegate::updaterDidAbortWithError(const QString& localizedDescription) 
 void AppDelegate::quitApplication() {
     if (quitting_) return;
     quitting_ = true;
-    callHook(hooks_.resetGamingMouseAdapter);
-    if (!hooks_.restoreOnboardModes) {
-        finishQuit(false);
-        return;
-    }
+    host_.resetGamingMouseAdapter();
     QPointer<AppDelegate> self(this);
     restoreTimer_ = services_.scheduler.schedule(deviceRestoreTimeout, [self] {
         if (self) self->finishQuit(true);
     });
     // The restore reports from its own queue; the main loop keeps running while it works.
-    hooks_.restoreOnboardModes([self] {
+    host_.restoreOnboardModes([self] {
         auto finish = [self] {
             if (self) self->finishQuit(false);
         };
@@ -171,7 +165,7 @@ void AppDelegate::finishQuit(bool timedOut) {
         logWarning(QStringLiteral("Quit: restoring the onboard modes took longer than %1 s; quitting anyway")
                        .arg(deviceRestoreTimeout));
     stopServices();
-    callHook(hooks_.quitEventLoop);
+    host_.quitEventLoop();
 }
 
 void AppDelegate::applicationWillTerminate() {
@@ -179,7 +173,7 @@ void AppDelegate::applicationWillTerminate() {
     quitting_ = true;
     quitFinished_ = true;
     services_.scheduler.cancel(restoreTimer_);
-    callHook(hooks_.resetGamingMouseAdapter);
+    host_.resetGamingMouseAdapter();
     stopServices();
 }
 
@@ -188,7 +182,6 @@ void AppDelegate::stopServices() {
     if (!bootstrapper.hasStarted()) return;
     bootstrapper.clearStarted();
     bootstrapper.stop();
-    callHook(hooks_.stopSelectionMonitor);
     callHook(bootstrapper.steps().stopRuntime);
 }
 

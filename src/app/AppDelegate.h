@@ -20,27 +20,27 @@ class UnifiedLog;
 class MasterSwitch;
 class UserNotifications;
 
-// The windows and devices the delegate reaches through the subsystems that own them.
-struct AppDelegateHooks {
-    // Creates the settings-window and onboarding-window coordinators when they are missing.
-    std::function<void()> ensureWindowCoordinators;
-    std::function<void()> showSettingsWindow;
-    std::function<void()> closeSettingsWindow;
+// The windows and devices the delegate reaches through the subsystems that own them; the program
+// implements every one (its window coordinators exist before the delegate does).
+class AppDelegateHost {
+public:
+    virtual ~AppDelegateHost() = default;
+    virtual void showSettingsWindow() = 0;
+    virtual void closeSettingsWindow() = 0;
     // True when onboarding took the request (its window is shown instead of settings).
-    std::function<bool()> presentOnboardingIfNeeded;
-    std::function<void()> closeOnboardingIfPresented;
+    virtual bool presentOnboardingIfNeeded() = 0;
+    virtual void closeOnboardingIfPresented() = 0;
     // Stops every gaming-mouse auto-repeat and forgets the registered button layouts.
-    std::function<void()> resetGamingMouseAdapter;
+    virtual void resetGamingMouseAdapter() = 0;
     // Puts captured gaming mice back into their onboard mode; calls `done` (any thread) when finished.
-    std::function<void(std::function<void()> done)> restoreOnboardModes;
-    std::function<void()> stopSelectionMonitor;
+    virtual void restoreOnboardModes(std::function<void()> done) = 0;
     // Leaves the event loop.
-    std::function<void()> quitEventLoop;
+    virtual void quitEventLoop() = 0;
 };
 
 // The program's entry object: the launch sequence, reopening, the status item, the updater and
 // the quit sequence. Main thread.
-class AppDelegate : public QObject, public UpdaterDelegate {
+class AppDelegate : public QObject, public UpdaterDelegate, private StatusItemActions {
     Q_OBJECT
 public:
     static constexpr double settingsWindowDelay = 0.3;  // seconds after a normal launch
@@ -56,7 +56,7 @@ public:
         Scheduler& scheduler;
     };
 
-    AppDelegate(Services services, MasterSwitch& masterSwitch, AppDelegateHooks hooks,
+    AppDelegate(Services services, MasterSwitch& masterSwitch, AppDelegateHost& host,
                 std::unique_ptr<Updater> updater, StatusItem::TrayAvailable trayAvailable = {},
                 QObject* parent = nullptr);
     ~AppDelegate() override;
@@ -73,7 +73,7 @@ public:
     void showSettingsWindow();
     void closeSettingsWindow();
     void updateStatusItemVisibility();
-    void toggleAppEnabled();
+    void toggleAppEnabled() override;
     // Quit: resets the gaming-mouse adapter, waits at most deviceRestoreTimeout for the device
     // restores, stops the runtime, then leaves the event loop.
     void quitApplication();
@@ -87,6 +87,9 @@ public:
     void updaterDidAbortWithError(const QString& localizedDescription) override;
 
 private:
+    void openSettings() override { showSettingsWindow(); }
+    void quit() override { quitApplication(); }
+    bool isMasterSwitchOn() const override;
     void startCoreServices();
     void addNotificationObservers();
     void setUpUpdater();
@@ -98,7 +101,7 @@ private:
 
     Services services_;
     MasterSwitch& masterSwitch_;
-    AppDelegateHooks hooks_;
+    AppDelegateHost& host_;
     std::unique_ptr<Updater> updater_;
     StatusItem statusItem_;
     std::vector<ScopedObserver> observers_;

@@ -151,15 +151,27 @@ void MousePageServicesAdapter::clearManualBinding(const QString& deviceID) {
     MouseDeviceManager::shared().clearManualBinding(deviceID);
 }
 
+namespace {
+// The program's mouse event monitor, as the live gesture test sees it.
+class MousePageGestureTestMonitor final : public GestureTestMonitor {
+public:
+    InputEventBus<MouseTestEvent>& testEventBus() override {
+        return MouseEventMonitor::shared().testEventBus();
+    }
+    void addTestEventSubscriber(const QUuid& token) override {
+        MouseEventMonitor::shared().addTestEventSubscriber(token);
+    }
+    void removeTestEventSubscriber(const QUuid& token) override {
+        MouseEventMonitor::shared().removeTestEventSubscriber(token);
+    }
+    void start() override { MouseEventMonitor::shared().start(); }
+};
+} // namespace
+
 GestureTestSources MousePageServicesAdapter::gestureTestSources() {
-    MouseEventMonitor& monitor = MouseEventMonitor::shared();
+    static MousePageGestureTestMonitor monitor;
     GestureTestSources sources;
-    sources.monitorBus = &monitor.testEventBus();
-    sources.addMonitorSubscriber = [&monitor](const QUuid& token) { monitor.addTestEventSubscriber(token); };
-    sources.removeMonitorSubscriber = [&monitor](const QUuid& token) {
-        monitor.removeTestEventSubscriber(token);
-    };
-    sources.startMonitor = [&monitor] { monitor.start(); };
+    sources.monitor = &monitor;
     if (SmoothScrollService* scrolling = SmoothScrollService::shared())
         sources.smoothScrollBus = &scrolling->testEventBus();
     return sources;

@@ -105,6 +105,23 @@ private:
 };
 
 // The service as the coordinator switches it.
+// A sideways step as an action asks for it; a desktop that cannot take it fails the action.
+class ServiceHorizontalScrollStepper final : public HorizontalScrollStepper {
+public:
+    explicit ServiceHorizontalScrollStepper(SmoothScrollService& service) : service_(service) {}
+    void postHorizontalStep(HorizontalStepDirection direction) override {
+        const auto sideways = direction == HorizontalStepDirection::left ? HorizontalScrollDirection::left
+                                                                         : HorizontalScrollDirection::right;
+        if (!service_.postHorizontalStep(sideways)) {
+            logError(QStringLiteral("A horizontal scroll step could not be posted on this desktop"));
+            throw ActionError::invalidAction();
+        }
+    }
+
+private:
+    SmoothScrollService& service_;
+};
+
 class SmoothScrollServiceRuntime final : public AppRuntime::SmoothScroll {
 public:
     explicit SmoothScrollServiceRuntime(SmoothScrollService& service) : service_(service) {}
@@ -150,14 +167,8 @@ SmoothScrollRuntime connectSmoothScrolling() {
 
     MouseEventMonitor::shared().setSmoothScrollActivation(new ServiceActivation(*service)); // as the service
 
-    SystemSettingPerformer::shared().setHorizontalScrollStepper([service](HorizontalStepDirection direction) {
-        const auto sideways = direction == HorizontalStepDirection::left ? HorizontalScrollDirection::left
-                                                                         : HorizontalScrollDirection::right;
-        if (!service->postHorizontalStep(sideways)) {
-            logError(QStringLiteral("A horizontal scroll step could not be posted on this desktop"));
-            throw ActionError::invalidAction();
-        }
-    });
+    static ServiceHorizontalScrollStepper stepper(*service);
+    SystemSettingPerformer::shared().setHorizontalScrollStepper(&stepper);
     return {serviceRuntime, overridesRuntime};
 }
 

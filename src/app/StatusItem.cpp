@@ -1,7 +1,6 @@
 #include "app/StatusItem.h"
 
 #include "core/AppLog.h"
-#include "core/HookCall.h"
 #include "core/SettingsStore.h"
 
 #include <QAction>
@@ -26,8 +25,9 @@ QIcon statusIcon() {
 }
 } // namespace
 
-StatusItem::StatusItem(SettingsStore& settings, Actions actions, TrayAvailable trayAvailable, QObject* parent)
-    : QObject(parent), settings_(settings), actions_(std::move(actions)),
+StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable,
+                       QObject* parent)
+    : QObject(parent), settings_(settings), actions_(actions),
       trayAvailable_(trayAvailable ? std::move(trayAvailable)
                                    : TrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)),
       menu_(std::make_unique<QMenu>()) {
@@ -43,11 +43,11 @@ QString StatusItem::pauseOrResumeTitle(bool masterSwitchOn) {
 
 void StatusItem::refreshMenu() {
     menu_->clear();
-    menu_->addAction(menuText("Open Velmora"), this, [this] { callHook(actions_.openSettings); });
-    const bool on = askHook<bool>(actions_.isMasterSwitchOn, true);
-    menu_->addAction(pauseOrResumeTitle(on), this, [this] { callHook(actions_.toggleAppEnabled); });
+    menu_->addAction(menuText("Open Velmora"), this, [this] { actions_.openSettings(); });
+    const bool on = actions_.isMasterSwitchOn();
+    menu_->addAction(pauseOrResumeTitle(on), this, [this] { actions_.toggleAppEnabled(); });
     menu_->addSeparator();
-    menu_->addAction(menuText("Quit Velmora"), this, [this] { callHook(actions_.quit); });
+    menu_->addAction(menuText("Quit Velmora"), this, [this] { actions_.quit(); });
 }
 
 void StatusItem::updateVisibility() {
@@ -76,7 +76,7 @@ void StatusItem::createTray() {
 
 void StatusItem::handleActivation(QSystemTrayIcon::ActivationReason reason) {
     // The context menu opens by itself on a right click; a plain click opens settings.
-    if (reason == QSystemTrayIcon::Trigger) callHook(actions_.openSettings);
+    if (reason == QSystemTrayIcon::Trigger) actions_.openSettings();
 }
 
 } // namespace velmora

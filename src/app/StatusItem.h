@@ -12,21 +12,27 @@ namespace velmora {
 
 class SettingsStore;
 
+// What the tray's menu and click do; the program's delegate implements every one.
+class StatusItemActions {
+public:
+    virtual ~StatusItemActions() = default;
+    virtual void openSettings() = 0;
+    virtual void toggleAppEnabled() = 0;
+    virtual void quit() = 0;
+    // Chooses between "Pause" and "Resume" each time the menu opens.
+    virtual bool isMasterSwitchOn() const = 0;
+};
+
 // The program's tray icon: a left click opens settings; the context menu offers Open, Pause or
 // Resume, and Quit. Shown unless "hideMenuBarIcon" is set. Without a system tray nothing is shown
 // and the log says how to reach the program instead. Main thread.
 class StatusItem : public QObject {
     Q_OBJECT
 public:
-    struct Actions {
-        std::function<void()> openSettings;
-        std::function<void()> toggleAppEnabled;
-        std::function<void()> quit;
-        std::function<bool()> isMasterSwitchOn;
-    };
+    // Empty: asks Qt whether the desktop has a system tray.
     using TrayAvailable = std::function<bool()>;
 
-    StatusItem(SettingsStore& settings, Actions actions, TrayAvailable trayAvailable = {},
+    StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable = {},
                QObject* parent = nullptr);
     ~StatusItem() override;
 
@@ -46,7 +52,7 @@ private:
     void createTray();
 
     SettingsStore& settings_;
-    Actions actions_;
+    StatusItemActions& actions_;
     TrayAvailable trayAvailable_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;

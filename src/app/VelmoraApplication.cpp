@@ -15,6 +15,7 @@
 #include "app/GamingBluetoothWiring.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
+#include "app/ProgramDelegateHost.h"
 #include "app/ProgramRuntime.h"
 #include "app/SettingsServicesAdapter.h"
 #include "app/SingleInstance.h"
@@ -268,6 +269,14 @@ public:
 };
 
 // The rules are merged before anything reads them; the actions select through the service.
+// Nothing to cycle through (no input-source backend) fails the action rather than report success.
+class ServiceInputSourceCycler final : public InputSourceCycler {
+public:
+    void selectNextInputSource() override {
+        if (!InputSourceService::shared().selectNextSource()) throw ActionError::inputSourceNotFound();
+    }
+};
+
 void startInputSources() {
     InputMappingRepository::shared().mergeDuplicateAppMappings();
     InputMappingRepository::shared().mergeDuplicateWebMappings();
@@ -285,10 +294,8 @@ void startInputSources() {
                      });
     static ServiceInputSourceCatalog catalog;
     InputSourceCatalog::installShared(&catalog);
-    // Nothing to cycle through (no input-source backend) fails the action rather than report success.
-    SystemSettingPerformer::shared().setInputSourceCycler([] {
-        if (!InputSourceService::shared().selectNextSource()) throw ActionError::inputSourceNotFound();
-    });
+    static ServiceInputSourceCycler cycler;
+    SystemSettingPerformer::shared().setInputSourceCycler(&cycler);
 }
 
 AccountBootstrap accountBootstrap() {
@@ -299,6 +306,14 @@ AccountBootstrap accountBootstrap() {
     account.registerDevice = []() -> QCoro::Task<void> { co_await APIService::shared().registerDevice(); };
     return account;
 }
+
+// The start's services; the feedback overlay and the onboarding are made in assemble().
+class ProgramBootstrapServices final : public AppBootstrapper::Services {
+public:
+    void createDisplaySleepTracker() override { DisplaySleepState::shared(); }
+    void startPermissions() override { PermissionManager::shared().start(); }
+    void loadActions() override { ActionDispatcher::shared().reloadAllMappings(); }
+};
 
 } // namespace
 
@@ -352,14 +367,11 @@ void VelmoraApplication::assemble() {
     connectMonitorToShell();
     followFrontmostApplication();
 
-    AppBootstrapper::DefaultServices services;
-    services.startPermissions = [] { PermissionManager::shared().start(); };
-    services.loadActions = [] { ActionDispatcher::shared().reloadAllMappings(); };
-    AppBootstrapper::StartHooks startHooks;
-    startHooks.createDisplaySleepTracker = [] { DisplaySleepState::shared(); };
+    static ProgramBootstrapServices bootstrapServices;
     bootstrapper_ = std::make_unique<AppBootstrapper>(
-        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), SettingsStore::shared(), services),
-        startHooks, *platform.systemSleep, NotificationCenter::shared(), Scheduler::main());
+        AppBootstrapper::makeDefaultSteps(AppCoordinator::shared(), SettingsStore::shared(),
+                                          bootstrapServices),
+        *platform.systemSleep, NotificationCenter::shared(), Scheduler::main());
 
     ViewModel::Hooks viewModelHooks;
     viewModelHooks.account = accountBootstrap();
@@ -369,7 +381,6 @@ void VelmoraApplication::assemble() {
     viewModelHooks.startBootstrapper = [this] { bootstrapper_->start(); };
     ViewModel::installSharedHooks(viewModelHooks);
 
-    AppDelegateHooks delegateHooks;
     platform.alerts = std::make_unique<WidgetAlertPresenter>();
     settingsServices_ = std::make_unique<SettingsServicesAdapter>();
     std::function<void(const QString&, int)> dpiWriter;
@@ -389,22 +400,14 @@ void VelmoraApplication::assemble() {
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
         *settingsServices_, Scheduler::main(), SettingsDraftCoordinator::shared(),
         platform.memoryPressure.get()});
-    delegateHooks.showSettingsWindow = [this] { settingsWindow_->show(); };
-    delegateHooks.closeSettingsWindow = [this] { settingsWindow_->close(); };
     firstRun_ = std::make_unique<FirstRunAndFeedback>(
         *settingsServices_, [this] { settingsWindow_->show(); }, [this] { settingsWindow_->close(); });
     firstRun_->startOnboarding();
-    delegateHooks.presentOnboardingIfNeeded = [this] { return firstRun_->presentOnboardingIfNeeded(); };
-    delegateHooks.closeOnboardingIfPresented = [this] { firstRun_->closeOnboardingIfPresented(); };
-    delegateHooks.restoreOnboardModes = [this](std::function<void()> done) {
-        gamingBluetooth_->restoreOnboardModes(std::move(done));
-    };
-    delegateHooks.resetGamingMouseAdapter = [this] { gamingBluetooth_->resetGamingMouseAdapter(); };
-    delegateHooks.quitEventLoop = [] { QCoreApplication::quit(); };
+    delegateHost_ = std::make_unique<ProgramDelegateHost>(*settingsWindow_, *firstRun_, *gamingBluetooth_);
     delegate_ = std::make_unique<AppDelegate>(
         AppDelegate::Services{*bootstrapper_, SettingsStore::shared(), NotificationCenter::shared(),
                               *platform.userNotifications, *platform.unifiedLog, Scheduler::main()},
-        MasterSwitch::shared(), delegateHooks, std::make_unique<NullUpdater>());
+        MasterSwitch::shared(), *delegateHost_, std::make_unique<NullUpdater>());
 
     connect(singleInstance_.get(), &SingleInstance::settingsRequested, this,
             [this] { delegate_->applicationShouldHandleReopen(); });

@@ -16,6 +16,7 @@ class HIDRawMonitor;
 class LogitechDeviceRuntime;
 class SingleInstance;
 class MousePageServicesAdapter;
+class ProgramDelegateHost;
 class ProgramRuntime;
 class SettingsServicesAdapter;
 class SettingsWindowCoordinator;
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<LogitechDeviceRuntime> logitechRuntime_;
     std::unique_ptr<GamingBluetoothWiring> gamingBluetooth_; // uses the runtime: goes before it
     std::unique_ptr<ProgramRuntime> runtime_;                // uses both: goes before them
+    std::unique_ptr<ProgramDelegateHost> delegateHost_;      // the delegate uses it: goes after it
     std::unique_ptr<AppDelegate> delegate_;
     std::unique_ptr<SettingsServicesAdapter> settingsServices_;
     std::unique_ptr<MousePageServicesAdapter> mousePageServices_;

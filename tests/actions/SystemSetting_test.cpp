@@ -149,9 +149,17 @@ protected:
         {keys, holds, gate, alerts, spaces, executor, desktop, scroll,
          [this](std::function<void()> work) { mainQueue.push_back(std::move(work)); }}};
 
+    // The two services, counting what they are asked.
+    struct RecordingServices final : InputSourceCycler, HorizontalScrollStepper {
+        SystemSettingDispatch& owner;
+        explicit RecordingServices(SystemSettingDispatch& o) : owner(o) {}
+        void selectNextInputSource() override { ++owner.inputSourceCycles; }
+        void postHorizontalStep(HorizontalStepDirection d) override { owner.scrollSteps.push_back(d); }
+    } recordingServices{*this};
+
     void installHooks() {
-        performer.setInputSourceCycler([this] { ++inputSourceCycles; });
-        performer.setHorizontalScrollStepper([this](HorizontalStepDirection d) { scrollSteps.push_back(d); });
+        performer.setInputSourceCycler(&recordingServices);
+        performer.setHorizontalScrollStepper(&recordingServices);
     }
 };
 

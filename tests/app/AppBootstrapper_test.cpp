@@ -19,9 +19,9 @@ const QString topology = QString::fromLatin1(Notifications::mouseDeviceTopologyC
 
 AppBootstrapper::Steps recordingSteps(QStringList& calls) {
     auto step = [&calls](const char* name) { return [&calls, name] { calls << QString::fromLatin1(name); }; };
-    return {step("startPermissions"),
+    return {step("createDisplaySleepTracker"),
+            step("startPermissions"),
             step("startMasterSwitch"),
-            step("startOnboardingCoordinator"),
             step("initializeSettings"),
             step("startRuntime"),
             step("stopRuntime"),
@@ -31,11 +31,12 @@ AppBootstrapper::Steps recordingSteps(QStringList& calls) {
             step("handleDeviceTopologyChanged")};
 }
 
-AppBootstrapper::StartHooks recordingStartHooks(QStringList& calls) {
-    auto hook = [&calls](const char* name) { return [&calls, name] { calls << QString::fromLatin1(name); }; };
-    return {hook("createDisplaySleepTracker"), hook("installActionFeedbackOverlay"),
-            hook("startSelectionMonitor")};
-}
+// The services a test of the default steps does not look at.
+struct BootstrapIdleServices final : AppBootstrapper::Services {
+    void createDisplaySleepTracker() override {}
+    void startPermissions() override {}
+    void loadActions() override {}
+};
 
 struct BootstrapperFixture : ::testing::Test {
     QStringList calls;
@@ -43,7 +44,7 @@ struct BootstrapperFixture : ::testing::Test {
     NotificationCenter center;
     ManualClock clock;
     ManualScheduler scheduler{clock};
-    AppBootstrapper bootstrapper{recordingSteps(calls), recordingStartHooks(calls), sleep, center, scheduler};
+    AppBootstrapper bootstrapper{recordingSteps(calls), sleep, center, scheduler};
 };
 
 TEST_F(BootstrapperFixture, StartsOnceInTheFixedOrder) {
@@ -52,8 +53,7 @@ TEST_F(BootstrapperFixture, StartsOnceInTheFixedOrder) {
     bootstrapper.start();
     bootstrapper.start();
     EXPECT_EQ(calls, QStringList({"createDisplaySleepTracker", "startPermissions", "startMasterSwitch",
-                                  "startOnboardingCoordinator", "initializeSettings", "startRuntime",
-                                  "loadActions", "installActionFeedbackOverlay", "startSelectionMonitor"}));
+                                  "initializeSettings", "startRuntime", "loadActions"}));
 }
 
 TEST_F(BootstrapperFixture, NoticesRunTheirHandlersOnALaterTurnOnlyWhileObserved) {
@@ -86,7 +86,8 @@ TEST(BootstrapperDefaults, SeedTheDefaultSourceOnlyWhileItIsEmpty) {
     RuntimeRecorder rec;
     AppCoordinator coordinator(env.permissions, env.settings, env.masterSwitch, rec.runtime(), env.clock,
                                env.scheduler);
-    auto steps = AppBootstrapper::makeDefaultSteps(coordinator, env.settings, {});
+    BootstrapIdleServices services;
+    auto steps = AppBootstrapper::makeDefaultSteps(coordinator, env.settings, services);
     steps.initializeSettings();
     EXPECT_EQ(env.settings.defaultSourceID(), rec.suggestedSource);
 
@@ -102,8 +103,9 @@ TEST(BootstrapperDefaults, ARepeatedWillSleepOnlyLogsThatTheSystemAlreadySleeps)
                                env.scheduler);
     SimSystemSleep sleep;
     NotificationCenter center;
-    AppBootstrapper bootstrapper(AppBootstrapper::makeDefaultSteps(coordinator, env.settings, {}), {}, sleep,
-                                 center, env.scheduler);
+    BootstrapIdleServices services;
+    AppBootstrapper bootstrapper(AppBootstrapper::makeDefaultSteps(coordinator, env.settings, services),
+                                 sleep, center, env.scheduler);
     bootstrapper.start();
     EXPECT_TRUE(coordinator.hasStarted());
     rec.take();

@@ -20,6 +20,28 @@ using velmora::testing::RuntimeRecorder;
 
 namespace {
 
+// Records each window and device request in the fixture's call list.
+struct DelegateRecordingHost final : AppDelegateHost {
+    QStringList& calls;
+    bool& onboardingPending;
+    std::function<void()>& restoreDone;
+    DelegateRecordingHost(QStringList& c, bool& pending, std::function<void()>& done)
+        : calls(c), onboardingPending(pending), restoreDone(done) {}
+    void showSettingsWindow() override { calls << "showSettings"; }
+    void closeSettingsWindow() override { calls << "closeSettings"; }
+    bool presentOnboardingIfNeeded() override {
+        if (onboardingPending) calls << "showOnboarding";
+        return onboardingPending;
+    }
+    void closeOnboardingIfPresented() override { calls << "closeOnboarding"; }
+    void resetGamingMouseAdapter() override { calls << "resetGamingMouseAdapter"; }
+    void restoreOnboardModes(std::function<void()> done) override {
+        calls << "restoreOnboardModes";
+        restoreDone = std::move(done);
+    }
+    void quitEventLoop() override { calls << "quitEventLoop"; }
+};
+
 struct DelegateFixture : ::testing::Test {
     RuntimeEnvironment env;
     RuntimeRecorder rec;
@@ -31,15 +53,16 @@ struct DelegateFixture : ::testing::Test {
     bool onboardingPending = false;
     bool trayAvailable = true;
     std::function<void()> restoreDone; // the pending device restore's completion
+    DelegateRecordingHost host{calls, onboardingPending, restoreDone};
     std::unique_ptr<AppBootstrapper> bootstrapper;
     std::unique_ptr<AppDelegate> delegate;
     NullUpdater* updater = nullptr;
 
     DelegateFixture() {
         auto step = [this](const char* name) { return [this, name] { calls << QString::fromLatin1(name); }; };
-        AppBootstrapper::Steps steps{step("startPermissions"),
+        AppBootstrapper::Steps steps{{},
+                                     step("startPermissions"),
                                      step("startMasterSwitch"),
-                                     step("startOnboardingCoordinator"),
                                      step("initializeSettings"),
                                      step("startRuntime"),
                                      step("stopRuntime"),
@@ -47,30 +70,13 @@ struct DelegateFixture : ::testing::Test {
                                      {},
                                      {},
                                      {}};
-        bootstrapper = std::make_unique<AppBootstrapper>(steps, AppBootstrapper::StartHooks{}, sleep, center,
-                                                         env.scheduler);
-        AppDelegateHooks hooks;
-        hooks.ensureWindowCoordinators = step("ensureWindowCoordinators");
-        hooks.showSettingsWindow = step("showSettings");
-        hooks.closeSettingsWindow = step("closeSettings");
-        hooks.presentOnboardingIfNeeded = [this] {
-            if (onboardingPending) calls << "showOnboarding";
-            return onboardingPending;
-        };
-        hooks.closeOnboardingIfPresented = step("closeOnboarding");
-        hooks.resetGamingMouseAdapter = step("resetGamingMouseAdapter");
-        hooks.restoreOnboardModes = [this](std::function<void()> done) {
-            calls << "restoreOnboardModes";
-            restoreDone = std::move(done);
-        };
-        hooks.stopSelectionMonitor = step("stopSelectionMonitor");
-        hooks.quitEventLoop = step("quitEventLoop");
+        bootstrapper = std::make_unique<AppBootstrapper>(steps, sleep, center, env.scheduler);
         auto nullUpdater = std::make_unique<NullUpdater>();
         updater = nullUpdater.get();
         delegate = std::make_unique<AppDelegate>(
             AppDelegate::Services{*bootstrapper, env.settings, center, userNotifications, unifiedLog,
                                   env.scheduler},
-            env.masterSwitch, hooks, std::move(nullUpdater), [this] { return trayAvailable; });
+            env.masterSwitch, host, std::move(nullUpdater), [this] { return trayAvailable; });
     }
     QStringList menuTitles() {
         delegate->statusItem().refreshMenu();
@@ -87,15 +93,14 @@ struct DelegateFixture : ::testing::Test {
 
 TEST_F(DelegateFixture, NormalLaunchOpensSettingsAfterAShortDelay) {
     delegate->applicationDidFinishLaunching(false);
-    EXPECT_EQ(calls,
-              QStringList({"startPermissions", "startMasterSwitch", "startOnboardingCoordinator",
-                           "initializeSettings", "startRuntime", "loadActions", "ensureWindowCoordinators"}));
+    EXPECT_EQ(calls, QStringList({"startPermissions", "startMasterSwitch", "initializeSettings",
+                                  "startRuntime", "loadActions"}));
     EXPECT_TRUE(delegate->statusItem().isShown());
     calls.clear();
     env.scheduler.advance(0.29);
     EXPECT_TRUE(calls.isEmpty());
     env.scheduler.advance(0.01);
-    EXPECT_EQ(calls, QStringList({"ensureWindowCoordinators", "showSettings"}));
+    EXPECT_EQ(calls, QStringList({"showSettings"}));
 }
 
 TEST_F(DelegateFixture, LoginItemLaunchStartsEverythingButOpensNoWindow) {
@@ -114,7 +119,7 @@ TEST_F(DelegateFixture, PendingOnboardingTakesTheSettingsRequest) {
     delegate->applicationDidFinishLaunching(false);
     calls.clear();
     env.scheduler.advance(0.3);
-    EXPECT_EQ(calls, QStringList({"ensureWindowCoordinators", "showOnboarding"}));
+    EXPECT_EQ(calls, QStringList({"showOnboarding"}));
 }
 
 TEST_F(DelegateFixture, UpdaterFollowsTheCheckUpdateSetting) {
@@ -147,7 +152,7 @@ TEST_F(DelegateFixture, StatusMenuTitlesFollowTheMasterSwitchAndPauseTogglesIt) 
 
     calls.clear();
     menuAction(0)->trigger();
-    EXPECT_EQ(calls, QStringList({"ensureWindowCoordinators", "showSettings"}));
+    EXPECT_EQ(calls, QStringList({"showSettings"}));
 }
 
 TEST_F(DelegateFixture, TheIconHidesAndReturnsWithItsSettingAndOnReopen) {
@@ -160,7 +165,7 @@ TEST_F(DelegateFixture, TheIconHidesAndReturnsWithItsSettingAndOnReopen) {
     EXPECT_TRUE(delegate->applicationShouldHandleReopen());
     EXPECT_FALSE(env.settings.hideMenuBarIcon());
     EXPECT_TRUE(delegate->statusItem().isShown());
-    EXPECT_EQ(calls, QStringList({"ensureWindowCoordinators", "showSettings"}));
+    EXPECT_EQ(calls, QStringList({"showSettings"}));
 }
 
 TEST_F(DelegateFixture, WithoutASystemTrayTheLogSaysHowToReachTheProgram) {
@@ -179,8 +184,8 @@ TEST_F(DelegateFixture, QuitWaitsForTheDeviceRestoreThenStopsOnceAndLeaves) {
     EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes"}));
     env.scheduler.advance(0.5);
     restoreDone();
-    EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes", "stopSelectionMonitor",
-                                  "stopRuntime", "quitEventLoop"}));
+    EXPECT_EQ(calls, QStringList(
+                         {"resetGamingMouseAdapter", "restoreOnboardModes", "stopRuntime", "quitEventLoop"}));
     EXPECT_FALSE(bootstrapper->hasStarted());
 
     calls.clear();
@@ -198,7 +203,7 @@ TEST_F(DelegateFixture, QuitGivesUpOnASlowDeviceRestoreAfterTwoSeconds) {
     env.scheduler.advance(1.99);
     EXPECT_EQ(calls, QStringList({"resetGamingMouseAdapter", "restoreOnboardModes"}));
     env.scheduler.advance(0.01);
-    EXPECT_EQ(calls.mid(2), QStringList({"stopSelectionMonitor", "stopRuntime", "quitEventLoop"}));
+    EXPECT_EQ(calls.mid(2), QStringList({"stopRuntime", "quitEventLoop"}));
     EXPECT_EQ(log.matching(QStringLiteral("quitting anyway")).size(), 1);
 
     calls.clear();

@@ -37,12 +37,11 @@ DesktopApplication desktopApplication(const QString& path) {
     return app;
 }
 
-AppPickerInlineButton::AppPickerInlineButton(QString appPath, QString appName,
-                                             std::function<std::optional<QString>()> choose,
+AppPickerInlineButton::AppPickerInlineButton(QString appPath, QString appName, ActionEditorChoices& choices,
                                              std::function<void(const QString&, const QString&)> onSelect,
                                              QWidget* parent)
-    : QAbstractButton(parent), appPath_(std::move(appPath)), appName_(std::move(appName)),
-      choose_(std::move(choose)), onSelect_(std::move(onSelect)) {
+    : QAbstractButton(parent), appPath_(std::move(appPath)), appName_(std::move(appName)), choices_(choices),
+      onSelect_(std::move(onSelect)) {
     setFont(SettingsFont::font(FontRole::detail));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(appPath_.isEmpty() ? tr("Select Application...") : appName_);
@@ -55,10 +54,10 @@ AppPickerInlineButton::AppPickerInlineButton(QString appPath, QString appName,
 }
 
 void AppPickerInlineButton::open() {
-    if (panelOpen_ || !choose_) return;
+    if (panelOpen_) return;
     panelOpen_ = true;
     QPointer<AppPickerInlineButton> self(this);
-    const auto chosen = choose_();
+    const auto chosen = choices_.chooseApplication();
     if (!self) return;
     panelOpen_ = false;
     if (chosen && !chosen->isEmpty()) {
@@ -90,9 +89,9 @@ void AppPickerInlineButton::paintEvent(QPaintEvent*) {
 }
 
 ShortcutsPickerView::ShortcutsPickerView(QString shortcutName, std::function<void(const QString&)> onSelect,
-                                         std::function<QCoro::Task<QStringList>()> list, QWidget* parent)
+                                         ActionEditorChoices& choices, QWidget* parent)
     : SettingsMenuField(QString(), QStringLiteral("Shortcut"), false, new QMenu(), parent),
-      shortcutName_(std::move(shortcutName)), onSelect_(std::move(onSelect)), list_(std::move(list)) {
+      shortcutName_(std::move(shortcutName)), onSelect_(std::move(onSelect)), choices_(choices) {
     rebuild();
 }
 
@@ -110,7 +109,7 @@ void ShortcutsPickerView::showEvent(QShowEvent* event) {
 }
 
 void ShortcutsPickerView::loadShortcutsIfNeeded() {
-    if (loaded_ || loading_ || !list_) return;
+    if (loaded_ || loading_) return;
     loading_ = true;
     rebuild();
     load();
@@ -121,7 +120,7 @@ QCoro::Task<void> ShortcutsPickerView::load() {
     QStringList names;
     bool failed = false;
     try {
-        names = co_await list_();
+        names = co_await choices_.listShortcuts();
     } catch (const Error& error) {
         failed = true;
         logError(QStringLiteral("shortcuts list 失败：") + error.localizedDescription());

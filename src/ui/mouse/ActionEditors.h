@@ -19,12 +19,22 @@ struct DesktopApplication {
 // Reads the entry's Name= (the file name without extension when it has none).
 DesktopApplication desktopApplication(const QString& path);
 
+// What the action editors ask of the desktop; the Mouse page's services answer both.
+class ActionEditorChoices {
+public:
+    virtual ~ActionEditorChoices() = default;
+    // The application chooser; a desktop entry's path, nothing when cancelled.
+    virtual std::optional<QString> chooseApplication() = 0;
+    // The user's Shortcuts; throws when they cannot be listed.
+    virtual QCoro::Task<QStringList> listShortcuts() = 0;
+};
+
 // One bordered button showing the chosen application with its icon, or a placeholder; pressing it
 // opens the chooser, once at a time.
 class AppPickerInlineButton final : public QAbstractButton {
     Q_OBJECT
 public:
-    AppPickerInlineButton(QString appPath, QString appName, std::function<std::optional<QString>()> choose,
+    AppPickerInlineButton(QString appPath, QString appName, ActionEditorChoices& choices,
                           std::function<void(const QString& path, const QString& name)> onSelect,
                           QWidget* parent = nullptr);
     bool isPanelOpen() const { return panelOpen_; }
@@ -38,7 +48,7 @@ private:
 
     QString appPath_;
     QString appName_;
-    std::function<std::optional<QString>()> choose_;
+    ActionEditorChoices& choices_;
     std::function<void(const QString&, const QString&)> onSelect_;
     bool panelOpen_ = false;
 };
@@ -48,7 +58,7 @@ class ShortcutsPickerView final : public SettingsMenuField {
     Q_OBJECT
 public:
     ShortcutsPickerView(QString shortcutName, std::function<void(const QString&)> onSelect,
-                        std::function<QCoro::Task<QStringList>()> list, QWidget* parent = nullptr);
+                        ActionEditorChoices& choices, QWidget* parent = nullptr);
     void loadShortcutsIfNeeded();
     // What the owner holds now; the field and the check mark follow it.
     void setShortcutName(const QString& name);
@@ -66,7 +76,7 @@ private:
 
     QString shortcutName_;
     std::function<void(const QString&)> onSelect_;
-    std::function<QCoro::Task<QStringList>()> list_;
+    ActionEditorChoices& choices_;
     bool loading_ = false;
     bool loaded_ = false;
     QStringList shortcuts_;

@@ -88,8 +88,8 @@ QString ButtonConfigPanel::pickerTitle(const PickerTag& tag) {
     return {};
 }
 
-ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs)),
+ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, ActionEditorChoices& choices, QWidget* parent)
+    : QWidget(parent), inputs_(std::move(inputs)), choices_(choices),
       model_(inputs_.slotName, inputs_.config, inputs_.gesture, inputs_.isComposedEditor) {
     model_.onDraftChanged = inputs_.onDraftChanged;
     model_.normalizeSelectedGesture();
@@ -252,8 +252,7 @@ void ButtonConfigPanel::rebuildEditor() {
         editor_ = recorder_;
     } else if (const auto* app = std::get_if<MouseAction::OpenApplication>(&value)) {
         appPicker_ = new AppPickerInlineButton(
-            app->appPath, app->appName, inputs_.chooseApplication,
-            [this](const QString& path, const QString& name) {
+            app->appPath, app->appName, choices_, [this](const QString& path, const QString& name) {
                 model_.applyEditingAction({MouseAction::OpenApplication{path, name}});
                 editorKind_.reset(); // show the new choice
                 refresh();
@@ -267,7 +266,7 @@ void ButtonConfigPanel::rebuildEditor() {
                 if (shortcutsPicker_) shortcutsPicker_->setShortcutName(name);
                 refresh();
             },
-            inputs_.listShortcuts);
+            choices_);
         editor_ = shortcutsPicker_;
     } else if (const auto* script = std::get_if<MouseAction::CustomScript>(&value)) {
         auto* box = new QWidget();

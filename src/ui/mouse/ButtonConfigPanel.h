@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/MouseDevice.h"
+#include "ui/mouse/ActionEditors.h"
 #include "ui/mouse/ButtonConfigModel.h"
 
 #include <QStringList>
@@ -36,6 +37,8 @@ public:
         GestureType gesture = GestureType::click;
         bool isAppScope = false;
         bool isPassthrough = false;
+        // Whether the scope's application has its own action for a gesture; empty: none has (the
+        // global scope).
         std::function<bool(GestureType)> hasOverrideForGesture;
         MouseButtonConfig config;
         std::function<void(const MouseButtonConfig&)> onSave;
@@ -46,13 +49,9 @@ public:
         std::function<void()> onDraftChanged;
         bool isComposedEditor = false;
         AlertPresenter* alerts = nullptr;
-        // The application chooser; a desktop entry's path, nothing when cancelled.
-        std::function<std::optional<QString>()> chooseApplication;
-        // The user's Shortcuts; throws when they cannot be listed.
-        std::function<QCoro::Task<QStringList>()> listShortcuts;
     };
 
-    explicit ButtonConfigPanel(Inputs inputs, QWidget* parent = nullptr);
+    ButtonConfigPanel(Inputs inputs, ActionEditorChoices& choices, QWidget* parent = nullptr);
 
     ButtonConfigModel& model() { return model_; }
     void save();
@@ -83,6 +82,7 @@ private:
     void pick(const PickerTag& tag);
 
     Inputs inputs_;
+    ActionEditorChoices& choices_;
     ButtonConfigModel model_;
     SettingsMenuField* actionField_ = nullptr;
     SettingsMenuField* timingField_ = nullptr;

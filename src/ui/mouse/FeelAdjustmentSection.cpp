@@ -57,8 +57,8 @@ double FeelAdjustmentSection::snapDPI(double proposed, std::pair<std::int64_t, s
     return std::clamp(candidate, double(range.first), double(std::max(range.first, range.second)));
 }
 
-FeelAdjustmentSection::FeelAdjustmentSection(Inputs inputs, QWidget* parent)
-    : QWidget(parent), inputs_(std::move(inputs)) {
+FeelAdjustmentSection::FeelAdjustmentSection(Inputs inputs, FeelAdjustmentWriter& writer, QWidget* parent)
+    : QWidget(parent), inputs_(std::move(inputs)), writer_(writer) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -75,7 +75,7 @@ FeelAdjustmentSection::FeelAdjustmentSection(Inputs inputs, QWidget* parent)
     connect(speedSlider_, &QSlider::valueChanged, this, [this](int value) {
         const double speed = value * feelSpeedStep;
         speedLabel_->setText(QString::asprintf("%.1f", speed));
-        if (inputs_.setPointerSpeed) inputs_.setPointerSpeed(speed);
+        writer_.setPointerSpeed(speed);
     });
     column->addWidget(feelRow(tr("Pointer Speed"), speedLabel_, speedSlider_));
 
@@ -94,9 +94,7 @@ FeelAdjustmentSection::FeelAdjustmentSection(Inputs inputs, QWidget* parent)
         dpiSlider_->setValue(int(std::trunc(*inputs_.dpi)));
     }
     dpiLabel_ = feelText(feelDPIText(*inputs_.dpi), FontRole::detail, true);
-    connect(dpiSlider_, &QSlider::sliderPressed, this, [this] {
-        if (inputs_.onDPIEditingChanged) inputs_.onDPIEditingChanged(true);
-    });
+    connect(dpiSlider_, &QSlider::sliderPressed, this, [this] { writer_.setDPIEditing(true); });
     connect(dpiSlider_, &QSlider::valueChanged, this, &FeelAdjustmentSection::proposeDPI);
     connect(dpiSlider_, &QSlider::sliderReleased, this, &FeelAdjustmentSection::endDPIDrag);
     column->addWidget(feelRow(tr("DPI"), dpiLabel_, dpiSlider_));
@@ -118,18 +116,17 @@ void FeelAdjustmentSection::proposeDPI(int value) {
         dpiSlider_->setValue(int(snapped));
     }
     dpiLabel_->setText(feelDPIText(snapped));
-    if (inputs_.setDPI) inputs_.setDPI(snapped);
+    writer_.setDPI(snapped);
     // A change from the keyboard or a click on the track has no drag around it: it is a whole edit.
     if (!dpiSlider_->isSliderDown()) {
-        if (inputs_.onDPIEditingChanged) inputs_.onDPIEditingChanged(true);
+        writer_.setDPIEditing(true);
         endDPIDrag();
     }
 }
 
 void FeelAdjustmentSection::endDPIDrag() {
-    if (inputs_.onDPIEditingChanged) inputs_.onDPIEditingChanged(false);
-    if (inputs_.onDPICommit && inputs_.dpi)
-        inputs_.onDPICommit(static_cast<std::int64_t>(std::trunc(*inputs_.dpi)));
+    writer_.setDPIEditing(false);
+    if (inputs_.dpi) writer_.commitDPI(static_cast<std::int64_t>(std::trunc(*inputs_.dpi)));
 }
 
 } // namespace velmora

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,23 +11,32 @@ class QLabel;
 
 namespace velmora {
 
+// Where the section's edits go; the Mouse page implements it. The DPI calls come only from a DPI slider.
+class FeelAdjustmentWriter {
+public:
+    virtual ~FeelAdjustmentWriter() = default;
+    virtual void setPointerSpeed(double speed) = 0;
+    // Each snapped value while the slider moves; nothing reaches the device before commitDPI.
+    virtual void setDPI(double dpi) = 0;
+    // A drag begins (true) or ends (false).
+    virtual void setDPIEditing(bool editing) = 0;
+    // The DPI when a drag (or a single step from the keyboard) ends.
+    virtual void commitDPI(std::int64_t dpi) = 0;
+};
+
 // The pointer-speed slider and, for a mouse whose resolution can be set, a DPI slider that snaps to
-// the values the device accepts. Keeps no state: the page hands in the values and the writers.
+// the values the device accepts. Keeps no state: the page hands in the values and the writer.
 class FeelAdjustmentSection final : public QWidget {
     Q_OBJECT
 public:
     struct Inputs {
         double pointerSpeed = 1.0;
-        std::function<void(double)> setPointerSpeed;
         std::optional<double> dpi;
-        std::function<void(double)> setDPI;
         std::optional<std::pair<std::int64_t, std::int64_t>> dpiRange; // lowest, highest
         std::optional<std::int64_t> dpiStep;
         std::optional<std::vector<std::int64_t>> dpiDiscrete;
-        std::function<void(bool)> onDPIEditingChanged; // a drag begins (true) / ends (false)
-        std::function<void(std::int64_t)> onDPICommit; // the DPI when a drag ends
     };
-    explicit FeelAdjustmentSection(Inputs inputs, QWidget* parent = nullptr);
+    FeelAdjustmentSection(Inputs inputs, FeelAdjustmentWriter& writer, QWidget* parent = nullptr);
 
     // The value the DPI slider stores for a proposed one: the nearest accepted value (ties to the
     // smaller) or the nearest step multiple, clamped to the range. `sortedDiscrete` is ascending.
@@ -45,6 +53,7 @@ private:
     void endDPIDrag();
 
     Inputs inputs_;
+    FeelAdjustmentWriter& writer_;
     std::vector<double> sortedDiscrete_;
     QSlider* speedSlider_ = nullptr;
     QLabel* speedLabel_ = nullptr;

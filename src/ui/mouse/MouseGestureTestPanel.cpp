@@ -214,10 +214,10 @@ void MouseGestureTestPanel::startListening() {
     if (subtitleLabel_) subtitleLabel_->setText(subtitle());
     // Rows land in this panel only while it holds the tokens; the destructor gives them back.
     auto handler = [this](const MouseTestEvent& event) { appendEvent(event); };
-    if (sources_.monitorBus) {
-        const QUuid token = sources_.monitorBus->subscribe(handler);
-        if (sources_.addMonitorSubscriber) sources_.addMonitorSubscriber(token);
-        if (sources_.startMonitor) sources_.startMonitor();
+    if (GestureTestMonitor* monitor = sources_.monitor) {
+        const QUuid token = monitor->testEventBus().subscribe(handler);
+        monitor->addTestEventSubscriber(token);
+        monitor->start();
         mouseMonitorToken_ = token;
     }
     if (sources_.smoothScrollBus) smoothScrollToken_ = sources_.smoothScrollBus->subscribe(handler);
@@ -227,8 +227,9 @@ void MouseGestureTestPanel::stopListening() {
     isListening_ = false;
     if (subtitleLabel_) subtitleLabel_->setText(subtitle());
     if (mouseMonitorToken_) {
-        if (sources_.monitorBus) sources_.monitorBus->unsubscribe(*mouseMonitorToken_);
-        if (sources_.removeMonitorSubscriber) sources_.removeMonitorSubscriber(*mouseMonitorToken_);
+        // A token is only held with a monitor.
+        sources_.monitor->testEventBus().unsubscribe(*mouseMonitorToken_);
+        sources_.monitor->removeTestEventSubscriber(*mouseMonitorToken_);
         mouseMonitorToken_.reset();
     }
     if (smoothScrollToken_) {

@@ -19,14 +19,23 @@ namespace velmora {
 
 class SettingsSmallButton;
 
-// Where the live gesture test listens: the mouse event monitor's test bus (with the calls that make
-// the monitor publish to it) and, when the smooth-scroll service offers one, that service's bus.
+// The mouse event monitor's side of the live gesture test: its test bus and the calls that make it
+// publish there.
+class GestureTestMonitor {
+public:
+    virtual ~GestureTestMonitor() = default;
+    virtual InputEventBus<MouseTestEvent>& testEventBus() = 0;
+    // The monitor publishes test events only while a subscriber is registered.
+    virtual void addTestEventSubscriber(const QUuid& token) = 0;
+    virtual void removeTestEventSubscriber(const QUuid& token) = 0;
+    // Starts the monitor if it is not running yet.
+    virtual void start() = 0;
+};
+
+// Where the live gesture test listens.
 struct GestureTestSources {
-    InputEventBus<MouseTestEvent>* monitorBus = nullptr;
-    std::function<void(const QUuid&)> addMonitorSubscriber;
-    std::function<void(const QUuid&)> removeMonitorSubscriber;
-    std::function<void()> startMonitor;
-    InputEventBus<MouseTestEvent>* smoothScrollBus = nullptr;
+    GestureTestMonitor* monitor = nullptr;                    // null: no mouse monitor to hear
+    InputEventBus<MouseTestEvent>* smoothScrollBus = nullptr; // null: no smooth-scroll service
 };
 
 // The inspector card that logs, newest first, what the input side makes of the mouse while it is on

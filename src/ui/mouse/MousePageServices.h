@@ -2,6 +2,7 @@
 
 #include "devices/MouseDevice.h"
 #include "devices/MouseProfile.h"
+#include "ui/mouse/ActionEditors.h"
 #include "ui/mouse/MouseGestureTestPanel.h"
 
 #include <QByteArray>
@@ -45,7 +46,7 @@ struct IdentificationHooks {
 
 // What the Mouse page needs of the running program. The application layer implements it; tests pass
 // a fake over their own store. Main thread only.
-class MousePageServices : public QObject {
+class MousePageServices : public QObject, public ActionEditorChoices {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -61,11 +62,10 @@ public:
     // Applications a scope can be chosen for: the frontmost one and those that have overrides.
     virtual std::vector<ScopeApplication> scopeApplications() = 0;
 
-    // Choosers; nothing when the user cancels.
-    virtual std::optional<QString> chooseApplication() = 0;
+    // Choosers; nothing when the user cancels (the application chooser and the Shortcuts list are
+    // the action editors').
     virtual std::optional<QString> chooseExportFile(const QString& suggestedName) = 0;
     virtual std::optional<QString> chooseImportFile() = 0;
-    virtual QCoro::Task<QStringList> listShortcuts() = 0;
 
     // After a pointer speed or an import changed what the running program applies.
     virtual void applyPointerSpeed() = 0;

@@ -819,18 +819,14 @@ QWidget* MouseView::buildOverview() {
 
     FeelAdjustmentSection::Inputs feel;
     feel.pointerSpeed = devicePointerSpeed_;
-    feel.setPointerSpeed = [this](double speed) { setPointerSpeed(speed); };
     if (device && device->currentDPI && device->dpiRange) {
         feel.dpi = deviceDPI_;
         feel.dpiRange = std::pair{device->dpiRange->low, device->dpiRange->high};
         feel.dpiStep = device->dpiStep;
         feel.dpiDiscrete = device->dpiDiscrete;
-        feel.setDPI = [this](double dpi) { deviceDPI_ = dpi; };
-        feel.onDPIEditingChanged = [this](bool editing) { isDPIEditing_ = editing; };
-        feel.onDPICommit = [this](std::int64_t dpi) { commitDPI(dpi); };
     }
     auto* deviceCard = new SettingsCardSection(tr("DEVICE"), name.toUpper());
-    deviceCard->addWidget(new SettingsCardRow(new FeelAdjustmentSection(std::move(feel))));
+    deviceCard->addWidget(new SettingsCardRow(new FeelAdjustmentSection(std::move(feel), *this)));
     stack->addWidget(deviceCard);
 
     MouseEnhancementSection::Inputs scroll;
@@ -923,9 +919,7 @@ QWidget* MouseView::buildEditor() {
         if (drafts_.isEditing()) drafts_.setDirty(true);
     };
     inputs.alerts = &services_.alerts();
-    inputs.chooseApplication = [this] { return services_.chooseApplication(); };
-    inputs.listShortcuts = [this]() { return services_.listShortcuts(); };
-    auto* panel = new ButtonConfigPanel(inputs);
+    auto* panel = new ButtonConfigPanel(inputs, services_);
     editorPanel_ = panel;
     auto* content = new QWidget();
     mouseColumn(content, 15)->addWidget(panel);

@@ -5,6 +5,7 @@
 #include "mouse_config/MouseConfigImporter.h"
 #include "ui/mouse/ButtonConfigModel.h"
 #include "ui/mouse/ButtonConfigPanel.h"
+#include "ui/mouse/FeelAdjustmentSection.h"
 #include "ui/mouse/MouseIdentificationPanel.h"
 #include "ui/mouse/MouseImportPreviewView.h"
 #include "ui/mouse/MouseMappingStore.h"
@@ -37,7 +38,7 @@ QString title(ComposedKind kind);
 
 // The Mouse page: pick a mouse and one of its buttons, open a gesture and bind an action to it, for
 // every application or for one. Owns all editing state; the three columns are rebuilt from it.
-class MouseView : public QWidget {
+class MouseView : public QWidget, private FeelAdjustmentWriter {
     Q_OBJECT
 public:
     MouseView(MousePageServices& services, SettingsDraftCoordinator& drafts, QWidget* parent = nullptr);
@@ -105,8 +106,8 @@ public:
     // Whether the selected mouse has stored button-slot rows (identified before).
     bool hasStoredButtonMappings() const;
     void setPassthrough(bool passthrough);
-    void setPointerSpeed(double speed);
-    void commitDPI(std::int64_t dpi);
+    void setPointerSpeed(double speed) override;
+    void commitDPI(std::int64_t dpi) override;
     // The scope's smooth-scroll switch: the global setting, or the application's own switch.
     void setAppSmoothScroll(bool on);
     void resetAppSmoothScroll();
@@ -128,6 +129,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void setDPI(double dpi) override { deviceDPI_ = dpi; }
+    void setDPIEditing(bool editing) override { isDPIEditing_ = editing; }
     void handleDevicesChange();
     void ensureSelectedDevice();
     void handleSelectedDeviceChange();

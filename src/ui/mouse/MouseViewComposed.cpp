@@ -340,9 +340,7 @@ QWidget* MouseView::buildComposedEditor() {
     };
     inputs.isComposedEditor = true;
     inputs.alerts = &services_.alerts();
-    inputs.chooseApplication = [this] { return services_.chooseApplication(); };
-    inputs.listShortcuts = [this]() { return services_.listShortcuts(); };
-    auto* panel = new ButtonConfigPanel(inputs);
+    auto* panel = new ButtonConfigPanel(inputs, services_);
     editorPanel_ = panel;
     column->addWidget(panel, 1);
     return panelFrame;

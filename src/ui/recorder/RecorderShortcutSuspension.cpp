@@ -4,25 +4,31 @@
 
 namespace velmora {
 
-RecorderShortcutSuspensionPool::RecorderShortcutSuspensionPool(std::function<bool()> readEnabled,
-                                                               std::function<void(bool)> writeEnabled)
-    : readEnabled_(std::move(readEnabled)), writeEnabled_(std::move(writeEnabled)),
-      self_(std::make_shared<RecorderShortcutSuspensionPool*>(this)) {}
+namespace {
+class RecorderGlobalHotKeys final : public RecorderHotKeySwitch {
+public:
+    bool isEnabled() const override { return GlobalShortcuts::isEnabled(); }
+    void setEnabled(bool enabled) override { GlobalShortcuts::setEnabled(enabled); }
+};
+} // namespace
+
+RecorderShortcutSuspensionPool::RecorderShortcutSuspensionPool(RecorderHotKeySwitch& hotKeys)
+    : hotKeys_(hotKeys), self_(std::make_shared<RecorderShortcutSuspensionPool*>(this)) {}
 
 RecorderShortcutSuspensionPool::~RecorderShortcutSuspensionPool() {
     *self_ = nullptr; // leases that outlive the pool release nothing
 }
 
 RecorderShortcutSuspensionPool& RecorderShortcutSuspensionPool::shared() {
-    static RecorderShortcutSuspensionPool pool([] { return GlobalShortcuts::isEnabled(); },
-                                               [](bool enabled) { GlobalShortcuts::setEnabled(enabled); });
+    static RecorderGlobalHotKeys hotKeys;
+    static RecorderShortcutSuspensionPool pool(hotKeys);
     return pool;
 }
 
 std::unique_ptr<RecorderShortcutSuspensionLease> RecorderShortcutSuspensionPool::acquireLease() {
     if (leaseCount_ == 0) {
-        enabledBeforeSuspension_ = readEnabled_();
-        if (enabledBeforeSuspension_) writeEnabled_(false);
+        enabledBeforeSuspension_ = hotKeys_.isEnabled();
+        if (enabledBeforeSuspension_) hotKeys_.setEnabled(false);
     }
     ++leaseCount_;
     std::weak_ptr<RecorderShortcutSuspensionPool*> weak = self_;
@@ -33,8 +39,8 @@ std::unique_ptr<RecorderShortcutSuspensionLease> RecorderShortcutSuspensionPool:
 
 void RecorderShortcutSuspensionPool::releaseLease() {
     if (leaseCount_ < 1) return;
-    if (--leaseCount_ == 0 && readEnabled_() != enabledBeforeSuspension_)
-        writeEnabled_(enabledBeforeSuspension_);
+    if (--leaseCount_ == 0 && hotKeys_.isEnabled() != enabledBeforeSuspension_)
+        hotKeys_.setEnabled(enabledBeforeSuspension_);
 }
 
 } // namespace velmora

@@ -28,11 +28,19 @@ public:
     virtual std::unique_ptr<RecorderShortcutSuspensionLease> acquireLease() = 0;
 };
 
+// The switch the pool turns off and back on: the program's global hot keys.
+class RecorderHotKeySwitch {
+public:
+    virtual ~RecorderHotKeySwitch() = default;
+    virtual bool isEnabled() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+};
+
 // Reference-counted suspension: the first lease switches hot keys off, the last one restores the state
 // read when the first was taken (written only when it differs from the state now).
 class RecorderShortcutSuspensionPool final : public RecorderShortcutSuspending {
 public:
-    RecorderShortcutSuspensionPool(std::function<bool()> readEnabled, std::function<void(bool)> writeEnabled);
+    explicit RecorderShortcutSuspensionPool(RecorderHotKeySwitch& hotKeys);
     ~RecorderShortcutSuspensionPool() override;
     static RecorderShortcutSuspensionPool& shared(); // over the global hot keys
 
@@ -42,8 +50,7 @@ public:
 private:
     void releaseLease();
 
-    std::function<bool()> readEnabled_;
-    std::function<void(bool)> writeEnabled_;
+    RecorderHotKeySwitch& hotKeys_;
     int leaseCount_ = 0;
     bool enabledBeforeSuspension_ = false;
     std::shared_ptr<RecorderShortcutSuspensionPool*> self_;

@@ -53,14 +53,11 @@ TEST(GestureTestPanel, EachEventBecomesItsRow) {
 }
 
 // A panel on its own, over buses of the test.
-class GestureTestPanelAlone : public ::testing::Test {
+class GestureTestPanelAlone : public ::testing::Test, protected GestureTestMonitor {
 protected:
     std::unique_ptr<MouseGestureTestPanel> makePanel(std::function<void()> onClose = {}) {
         GestureTestSources sources;
-        sources.monitorBus = &monitorBus;
-        sources.addMonitorSubscriber = [this](const QUuid& token) { subscribers.insert(token); };
-        sources.removeMonitorSubscriber = [this](const QUuid& token) { subscribers.erase(token); };
-        sources.startMonitor = [this] { ++starts; };
+        sources.monitor = this;
         sources.smoothScrollBus = &scrollBus;
         return std::make_unique<MouseGestureTestPanel>(sources, std::move(onClose));
     }
@@ -69,6 +66,11 @@ protected:
     InputEventBus<MouseTestEvent> scrollBus{QStringLiteral("test.scroll")};
     std::set<QUuid> subscribers;
     int starts = 0;
+
+    InputEventBus<MouseTestEvent>& testEventBus() override { return monitorBus; }
+    void addTestEventSubscriber(const QUuid& token) override { subscribers.insert(token); }
+    void removeTestEventSubscriber(const QUuid& token) override { subscribers.erase(token); }
+    void start() override { ++starts; }
 };
 
 TEST_F(GestureTestPanelAlone, TheLogKeepsTheFiftyNewestEventsNewestFirst) {

@@ -83,10 +83,7 @@ public:
     }
     GestureTestSources gestureTestSources() override {
         GestureTestSources sources;
-        sources.monitorBus = &monitorTestBus;
-        sources.addMonitorSubscriber = [this](const QUuid& token) { monitorTestSubscribers.insert(token); };
-        sources.removeMonitorSubscriber = [this](const QUuid& token) { monitorTestSubscribers.erase(token); };
-        sources.startMonitor = [this] { ++monitorStarts; };
+        sources.monitor = &testMonitor;
         sources.smoothScrollBus = &smoothScrollTestBus;
         return sources;
     }
@@ -145,6 +142,19 @@ public:
     bool refuseScrollWrites = false;
     std::vector<std::pair<QString, std::int64_t>> dpiIntents;
     InputEventBus<MouseTestEvent> monitorTestBus{QStringLiteral("test.monitor")};
+    // The monitor's side of the gesture test: its bus, its subscribers, its starts.
+    struct TestMonitor final : GestureTestMonitor {
+        FakeMousePageServices& owner;
+        explicit TestMonitor(FakeMousePageServices& o) : owner(o) {}
+        InputEventBus<MouseTestEvent>& testEventBus() override { return owner.monitorTestBus; }
+        void addTestEventSubscriber(const QUuid& token) override {
+            owner.monitorTestSubscribers.insert(token);
+        }
+        void removeTestEventSubscriber(const QUuid& token) override {
+            owner.monitorTestSubscribers.erase(token);
+        }
+        void start() override { ++owner.monitorStarts; }
+    } testMonitor{*this};
     InputEventBus<MouseTestEvent> smoothScrollTestBus{QStringLiteral("test.smoothScroll")};
     std::set<QUuid> monitorTestSubscribers;
     int monitorStarts = 0;

@@ -41,7 +41,7 @@ TEST(FeelAdjustmentSection, TheDPISnapsToAcceptedValuesAndStaysInTheRange) {
 }
 
 // The section over a mouse with a DPI it can set, recording what it is told.
-struct FeelRecorder {
+struct FeelRecorder final : FeelAdjustmentWriter {
     double speed = 1.0;
     double dpi = 1600;
     QStringList calls;
@@ -49,21 +49,21 @@ struct FeelRecorder {
     FeelAdjustmentSection::Inputs inputs(std::optional<std::vector<std::int64_t>> discrete = std::nullopt) {
         FeelAdjustmentSection::Inputs in;
         in.pointerSpeed = speed;
-        in.setPointerSpeed = [this](double v) { speed = v; };
         in.dpi = dpi;
-        in.setDPI = [this](double v) { dpi = v; };
         in.dpiRange = std::pair<std::int64_t, std::int64_t>{400, 4000};
         in.dpiStep = 100;
         in.dpiDiscrete = std::move(discrete);
-        in.onDPIEditingChanged = [this](bool on) { calls << (on ? "begin" : "end"); };
-        in.onDPICommit = [this](std::int64_t v) { calls << QString::number(v); };
         return in;
     }
+    void setPointerSpeed(double v) override { speed = v; }
+    void setDPI(double v) override { dpi = v; }
+    void setDPIEditing(bool on) override { calls << (on ? "begin" : "end"); }
+    void commitDPI(std::int64_t v) override { calls << QString::number(v); }
 };
 
 TEST(FeelAdjustmentSection, ADragWritesSnappedValuesAndCommitsTheLastOneWhenItEnds) {
     FeelRecorder recorder;
-    FeelAdjustmentSection section(recorder.inputs(std::vector<std::int64_t>{3200, 800, 1600}));
+    FeelAdjustmentSection section(recorder.inputs(std::vector<std::int64_t>{3200, 800, 1600}), recorder);
     ASSERT_TRUE(section.dpiSlider());
     EXPECT_EQ(section.dpiText(), "1600");
 
@@ -94,7 +94,7 @@ TEST(FeelAdjustmentSection, WithoutADPIOrItsRangeOnlyThePointerSpeedIsShown) {
             inputs.dpi.reset();
         else
             inputs.dpiRange.reset();
-        FeelAdjustmentSection section(inputs);
+        FeelAdjustmentSection section(inputs, recorder);
         EXPECT_FALSE(section.dpiSlider()) << "missing " << (missing == 0 ? "dpi" : "range");
         EXPECT_EQ(section.speedText(), "1.0");
         section.speedSlider()->setValue(section.speedSlider()->maximum() + 10);

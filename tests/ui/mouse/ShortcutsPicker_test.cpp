@@ -17,17 +17,16 @@ public:
     QString localizedDescription() const override { return QStringLiteral("no shortcuts tool"); }
 };
 
-struct ShortcutsPickerHarness {
+struct ShortcutsPickerHarness final : ActionEditorChoices {
     QStringList names;
     bool fail = false;
     int reads = 0;
     std::vector<QString> selected;
-    std::function<QCoro::Task<QStringList>()> list() {
-        return [this]() -> QCoro::Task<QStringList> {
-            ++reads;
-            if (fail) throw ShortcutsListFailure();
-            co_return names;
-        };
+    std::optional<QString> chooseApplication() override { return std::nullopt; }
+    QCoro::Task<QStringList> listShortcuts() override {
+        ++reads;
+        if (fail) throw ShortcutsListFailure();
+        co_return names;
     }
     QStringList menuTexts(ShortcutsPickerView& picker) {
         QStringList texts;
@@ -41,7 +40,7 @@ TEST(ShortcutsPicker, AnEmptyChoiceTakesTheFirstListedNameOnce) {
     ShortcutsPickerHarness h;
     h.names = {"Alpha", "Beta"};
     ShortcutsPickerView picker(
-        {}, [&](const QString& name) { h.selected.push_back(name); }, h.list());
+        {}, [&](const QString& name) { h.selected.push_back(name); }, h);
     picker.loadShortcutsIfNeeded();
     QCoreApplication::processEvents();
     EXPECT_EQ(h.selected, std::vector<QString>{"Alpha"});
@@ -58,7 +57,7 @@ TEST(ShortcutsPicker, AFailedListingIsLoggedShowsNothingFoundAndIsReadAgain) {
     h.fail = true;
     velmora::testing::LogWatch watch;
     ShortcutsPickerView picker(
-        QStringLiteral("Gone"), [&](const QString& name) { h.selected.push_back(name); }, h.list());
+        QStringLiteral("Gone"), [&](const QString& name) { h.selected.push_back(name); }, h);
     picker.loadShortcutsIfNeeded();
     QCoreApplication::processEvents();
     EXPECT_FALSE(picker.hasLoaded());

@@ -41,6 +41,13 @@ public:
     std::function<void()> whileShown;
 };
 
+// Hot keys as a flag.
+struct RecorderFieldHotKeys final : RecorderHotKeySwitch {
+    bool enabled = true;
+    bool isEnabled() const override { return enabled; }
+    void setEnabled(bool on) override { enabled = on; }
+};
+
 class ShortcutField : public ::testing::Test {
 protected:
     ShortcutField() {
@@ -83,9 +90,8 @@ protected:
     SimHotKeyRegistrar registrar;
     HotKeyTable table{registrar};
     NamedShortcuts named{table, defaults, notifications};
-    bool hotKeysEnabled = true;
-    RecorderShortcutSuspensionPool pool{[this] { return hotKeysEnabled; },
-                                        [this](bool on) { hotKeysEnabled = on; }};
+    RecorderFieldHotKeys hotKeys;
+    RecorderShortcutSuspensionPool pool{hotKeys};
     RecorderFieldScriptedAlerts alerts;
     std::vector<Shortcut> system;
     QMenu fileMenu{QStringLiteral("File")};
@@ -216,7 +222,7 @@ TEST_F(ShortcutField, AFieldDeletedWhileItsAlertIsUpIsNotTouchedAfterwards) {
         EXPECT_FALSE(named.storedShortcut(name)) << "nothing is stored for a field that is gone";
         EXPECT_TRUE(changes.empty());
         EXPECT_FALSE(named.isPaused());
-        EXPECT_TRUE(hotKeysEnabled);
+        EXPECT_TRUE(hotKeys.enabled);
     }
     EXPECT_EQ(alerts.shown.size(), cases.size());
 }
@@ -228,10 +234,10 @@ TEST_F(ShortcutField, EscapeCancelsDeleteClearsAndTabMovesOn) {
         notifications, QLatin1String(GlobalShortcuts::recorderActiveStatusDidChange),
         [&](const Notification& n) { active.push_back(n.userInfo.value("isActive").toBool()); });
     startRecording();
-    EXPECT_FALSE(hotKeysEnabled);
+    EXPECT_FALSE(hotKeys.enabled);
     type(Qt::Key_Escape);
     EXPECT_FALSE(field->isRecording());
-    EXPECT_TRUE(hotKeysEnabled);
+    EXPECT_TRUE(hotKeys.enabled);
     EXPECT_EQ(named.storedShortcut(name), Shortcut(fieldCodeA, fieldControl));
     EXPECT_EQ(active, (std::vector<bool>{true, false}));
 

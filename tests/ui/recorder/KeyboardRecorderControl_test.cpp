@@ -12,14 +12,15 @@ using namespace velmora;
 namespace {
 
 // Hot keys as a flag the pool reads and writes.
-struct RecorderHotKeys {
+struct RecorderHotKeys final : RecorderHotKeySwitch {
     bool enabled = true;
     int writes = 0;
-    RecorderShortcutSuspensionPool pool{[this] { return enabled; },
-                                        [this](bool value) {
-                                            enabled = value;
-                                            ++writes;
-                                        }};
+    RecorderShortcutSuspensionPool pool{*this};
+    bool isEnabled() const override { return enabled; }
+    void setEnabled(bool value) override {
+        enabled = value;
+        ++writes;
+    }
 };
 
 TEST(RecorderSuspension, LeasesKeepHotKeysOffUntilTheLastIsReleased) {
