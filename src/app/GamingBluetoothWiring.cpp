@@ -90,6 +90,9 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime) {
     bluetooth.logitechMouseConnected = [&runtime](const MouseDevice& device) {
         runtime.bleMouseConnected(device);
     };
+    bluetooth.logitechWheelSupportRecheck = [&runtime](const MouseDevice& device) {
+        runtime.recheckBLEWheelSupport(device);
+    };
     ble_ = std::make_unique<BLEMouseRuntime>(std::move(bluetooth));
     runtime_ = &runtime;
     runtime.setBLEDevices(ble_->devices());

@@ -52,8 +52,9 @@ void BLEMouseRuntime::releaseDevice(const MouseDevice& device) {
     if (devices_) devices_->releaseBLEDevice(device.id);
 }
 
-// The wheel mode of a Bluetooth LE mouse is not read over its HID++ link yet: nothing to check again.
-void BLEMouseRuntime::recheckWheelSupportAfterWake(const MouseDevice&) {}
+void BLEMouseRuntime::recheckWheelSupportAfterWake(const MouseDevice& device) {
+    if (env_.logitechWheelSupportRecheck) env_.logitechWheelSupportRecheck(device);
+}
 
 void BLEMouseRuntime::refreshBatteries() {
     if (!env_.bluetooth) return;

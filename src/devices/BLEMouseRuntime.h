@@ -28,6 +28,9 @@ public:
         bool displayAwake = true;
         // After a Logitech mouse's link is registered (its stored DPI is asked for then).
         std::function<void(const MouseDevice& device)> logitechMouseConnected;
+        // After a system wake, for each connected Logitech mouse on Bluetooth LE: its wheel-mode
+        // support is read again.
+        std::function<void(const MouseDevice& device)> logitechWheelSupportRecheck;
     };
 
     explicit BLEMouseRuntime(Environment environment);

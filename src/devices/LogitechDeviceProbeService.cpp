@@ -1,5 +1,6 @@
 #include "devices/LogitechDeviceProbeService.h"
 
+#include "hidpp/BLEHIDPPDevices.h"
 #include "hidpp/LogitechHIDPPService.h"
 
 #include <QThread>
@@ -10,18 +11,54 @@
 
 namespace velmora {
 
+void LiveLogitechDeviceProbeHardware::setBLEDevices(BLEHIDPPDevices* devices) {
+    std::unique_lock lock(bleLock_);
+    bleDevices_ = devices;
+    if (!devices) bleIdle_.wait(lock, [this] { return bleReadsRunning_ == 0; });
+}
+
+template <typename T, typename Read>
+T LiveLogitechDeviceProbeHardware::withBLEDevices(T fallback, Read read) {
+    BLEHIDPPDevices* devices = nullptr;
+    {
+        std::lock_guard guard(bleLock_);
+        if (!bleDevices_) return fallback;
+        devices = bleDevices_;
+        ++bleReadsRunning_;
+    }
+    T result = read(*devices);
+    std::lock_guard guard(bleLock_);
+    if (--bleReadsRunning_ == 0) bleIdle_.notify_all();
+    return result;
+}
+
 DPICapabilityReadResult LiveLogitechDeviceProbeHardware::readDPI(const DeviceProbeTarget& target) {
+    if (target.bleDeviceKey) {
+        return withBLEDevices<DPICapabilityReadResult>(
+            DPICapabilityUnavailable{},
+            [&](BLEHIDPPDevices& devices) { return devices.readDPICapability(*target.bleDeviceKey); });
+    }
     if (!target.endpoint) return DPICapabilityUnavailable{};
     return QCoro::waitFor(service_.readDPI(*target.endpoint));
 }
 
 std::optional<LogitechWheelStatus>
 LiveLogitechDeviceProbeHardware::readWheelStatus(const DeviceProbeTarget& target) {
+    if (target.bleDeviceKey) {
+        return withBLEDevices<std::optional<LogitechWheelStatus>>(
+            std::nullopt,
+            [&](BLEHIDPPDevices& devices) { return devices.readWheelStatus(*target.bleDeviceKey); });
+    }
     if (!target.endpoint) return std::nullopt;
     return QCoro::waitFor(service_.readWheel(*target.endpoint));
 }
 
 WheelModeSupport LiveLogitechDeviceProbeHardware::wheelSupport(const DeviceProbeTarget& target) {
+    if (target.bleDeviceKey) {
+        return withBLEDevices(WheelModeSupport::unavailable, [&](BLEHIDPPDevices& devices) {
+            return devices.wheelSupport(*target.bleDeviceKey);
+        });
+    }
     if (!target.endpoint) return WheelModeSupport::unavailable;
     return QCoro::waitFor(service_.supportsWheelMode(*target.endpoint));
 }

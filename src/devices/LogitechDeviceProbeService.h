@@ -7,15 +7,18 @@
 #include <QSet>
 #include <QString>
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
 
 namespace velmora {
 
+class BLEHIDPPDevices;
 class LogitechHIDPPService;
 
 // What a DPI or wheel probe is aimed at.
@@ -61,12 +64,15 @@ public:
                     std::optional<int> receiverIndexHint) = 0;
 };
 
-// Reads through the HID++ service: a target with a slot session goes to that session's path worker.
-// Bluetooth LE keys and vendor-wide enumeration are served by other parts of the program; such a
-// target answers `unavailable` here.
+// Reads through the HID++ service: a target with a slot session goes to that session's path worker,
+// a target with a Bluetooth LE device key to that mouse's own link (while BLE devices are set).
+// Vendor-wide enumeration is served by other parts of the program; such a target answers
+// `unavailable` here.
 class LiveLogitechDeviceProbeHardware final : public LogitechDeviceProbeHardware {
 public:
     explicit LiveLogitechDeviceProbeHardware(LogitechHIDPPService& service) : service_(service) {}
+    // Main thread. Unsetting waits for the Bluetooth LE reads running on probe threads.
+    void setBLEDevices(BLEHIDPPDevices* devices);
     DPICapabilityReadResult readDPI(const DeviceProbeTarget& target) override;
     std::optional<LogitechWheelStatus> readWheelStatus(const DeviceProbeTarget& target) override;
     WheelModeSupport wheelSupport(const DeviceProbeTarget& target) override;
@@ -78,7 +84,14 @@ public:
                     std::optional<int> receiverIndexHint) override;
 
 private:
+    // Runs `read` on the BLE devices, counted so that unsetting them waits for it; `fallback` without.
+    template <typename T, typename Read> T withBLEDevices(T fallback, Read read);
+
     LogitechHIDPPService& service_;
+    std::mutex bleLock_;
+    std::condition_variable bleIdle_;
+    BLEHIDPPDevices* bleDevices_ = nullptr;
+    int bleReadsRunning_ = 0;
 };
 
 // Asks a Logitech device who it is, what DPI it offers and whether it has SmartShift: a bounded number

@@ -77,9 +77,9 @@ LogitechDeviceRuntime::LogitechDeviceRuntime(Environment environment, LogitechDe
                 if (auto still = alive.lock(); still && *still) onlineMonitorInvalidated(path, generation);
             });
         });
+    probeHardware_ = std::make_shared<LiveLogitechDeviceProbeHardware>(*env_.service);
     probeService_ = std::make_shared<LogitechDeviceProbeService>(
-        std::make_shared<LiveLogitechDeviceProbeHardware>(*env_.service),
-        &LogitechDeviceProbeService::cancellableSleep);
+        probeHardware_, &LogitechDeviceProbeService::cancellableSleep);
     dpi_ = std::make_unique<DPIReconciler>(dpiDependencies(), *env_.scheduler);
     maintenance_ = std::make_unique<DeviceMaintenanceScheduler>(
         *env_.clock, *env_.scheduler,
@@ -559,29 +559,50 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
     target.receiverIndex = token->endpoint.receiverIndex;
     target.endpoint = *token;
     target.attempts = 1; // a receiver slot is asked once; its next bind asks again
+    probeDPICapability(deviceID, target, true);
+    probeWheelCapability(deviceID, target);
+}
+
+void LogitechDeviceRuntime::probeDPICapability(const QString& deviceID, const DeviceProbeTarget& target,
+                                               bool resumeStored) {
     probes_.start<LogitechDPIInfo>(
         deviceID, ProbeKind::dpiCapability,
         [probeService = probeService_,
          target](const CancellationToken& cancellation) -> std::optional<LogitechDPIInfo> {
             const auto result = probeService->readDPICapability(target, cancellation);
             if (const auto* ok = result ? std::get_if<DPICapabilityOK>(&*result) : nullptr) return ok->info;
+            if (result && target.bleDeviceKey)
+                logWarning(QStringLiteral("🎯 [DPI] BLE capability read failed deviceID=") +
+                           *target.bleDeviceKey);
             return std::nullopt;
         },
-        [this, deviceID](LogitechDPIInfo info) {
-            updateDevice(deviceID, [&](MouseDevice& record) { runtimeApplyDPI(record, info); });
+        [this, deviceID, resumeStored](LogitechDPIInfo info) {
+            updateDevice(deviceID, [&](MouseDevice& record) {
+                runtimeApplyDPI(record, info);
+                // A write the device confirmed meanwhile is newer than the value read.
+                if (const auto written = appliedDPI(deviceID)) record.currentDPI = *written;
+            });
             logInfo(QStringLiteral("🎯 [DPI] device DPI current=") + QString::number(info.current) +
                     QStringLiteral(" deviceID=") + deviceID);
             // After the read, so the value read never overwrites the one written.
-            resumeStoredDPI(deviceID);
+            if (resumeStored) resumeStoredDPI(deviceID);
         });
+}
+
+void LogitechDeviceRuntime::probeWheelCapability(const QString& deviceID, const DeviceProbeTarget& target) {
     probes_.start<WheelCapabilityProbeResult>(
         deviceID, ProbeKind::wheelCapability,
         [probeService = probeService_, target](const CancellationToken& cancellation) {
             return probeService->readWheelCapability(target, cancellation);
         },
-        [this, deviceID](WheelCapabilityProbeResult result) {
+        [this, deviceID, bleProbe = target.bleDeviceKey.has_value()](WheelCapabilityProbeResult result) {
             using Kind = WheelCapabilityProbeResult::Kind;
-            if (result.kind == Kind::unavailable) return;
+            if (result.kind == Kind::unavailable) {
+                if (bleProbe)
+                    logWarning(QStringLiteral("🎚️ [Wheel] BLE capability read failed deviceID=") +
+                               deviceID);
+                return;
+            }
             updateDevice(deviceID, [&](MouseDevice& record) {
                 record.supportsScrollWheelMode = result.kind != Kind::unsupported;
             });

@@ -123,8 +123,14 @@ public:
     // none). Set before any such mouse connects, cleared before the devices go: clearing waits for the
     // steps still running on them (each bounded by its HID++ time-outs).
     void setBLEDevices(BLEHIDPPDevices* devices);
-    // A Logitech mouse on Bluetooth LE connected: its stored DPI is asked for.
+    // A Logitech mouse on Bluetooth LE connected: its stored DPI is asked for, and its DPI and wheel
+    // capabilities are read once its link is ready.
     void bleMouseConnected(const MouseDevice& device);
+    // After a system wake: the wheel-mode support of a connected Bluetooth LE mouse is read again.
+    void recheckBLEWheelSupport(const MouseDevice& device);
+    // How long a Bluetooth LE mouse's link is waited for before its capabilities are read.
+    static constexpr double bleProbeReadyCheckSeconds = 1.0;
+    static constexpr int bleProbeReadyChecks = 30;
 
     const std::map<QString, ReceiverReadinessState>& readiness() const { return readiness_; }
     // Deadlines of the pending maintenance jobs, by job name ("identity:<id>", "monitor:<id>", "battery").
@@ -154,6 +160,12 @@ private:
     void runDueMaintenanceJobs(const std::vector<DeviceMaintenanceJob>& due);
     void bindEndpoint(const MouseDevice& device, const LogitechUSBEndpoint& endpoint);
     void readDeviceState(const QString& deviceID);
+    // `resumeStored`: the stored DPI is asked for after the read (a Bluetooth LE mouse asked at connect).
+    void probeDPICapability(const QString& deviceID, const DeviceProbeTarget& target, bool resumeStored);
+    void probeWheelCapability(const QString& deviceID, const DeviceProbeTarget& target);
+    // Bluetooth LE: the probes wait for the mouse's link (checked on the scheduler, bounded).
+    enum class BLEProbe { capabilities, wheel };
+    void probeBLEWhenReady(const QString& deviceID, BLEProbe probe, int checksLeft);
     void startOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token, std::uint64_t epoch);
     void finishOnlineRecovery(const QString& deviceID, HIDPPUSBSessionToken token, std::uint64_t epoch,
                               bool ok);
@@ -190,6 +202,7 @@ private:
     ProbeSessionCoordinator probes_;
     // Shared with the probes running off the main thread.
     std::shared_ptr<const LogitechDeviceProbeService> probeService_;
+    std::shared_ptr<LiveLogitechDeviceProbeHardware> probeHardware_; // for its Bluetooth LE devices
     std::unique_ptr<DPIReconciler> dpi_;
     std::map<QString, ReceiverReadinessState> readiness_;
     std::unique_ptr<DeviceMaintenanceScheduler> maintenance_;

@@ -18,6 +18,7 @@ void LogitechDeviceRuntime::setBLEDevices(BLEHIDPPDevices* devices) {
         bleWork_->idle.wait(lock, [this] { return bleWork_->running == 0; });
     }
     bleDevices_ = devices;
+    probeHardware_->setBLEDevices(devices);
 }
 
 std::shared_ptr<void> LogitechDeviceRuntime::bleWorkStarted() {
@@ -37,7 +38,38 @@ bool LogitechDeviceRuntime::isBLEMouse(const MouseDevice& device) const {
 }
 
 void LogitechDeviceRuntime::bleMouseConnected(const MouseDevice& device) {
-    if (isBLEMouse(device)) resumeStoredDPI(device.id);
+    if (!isBLEMouse(device)) return;
+    resumeStoredDPI(device.id);
+    probeBLEWhenReady(device.id, BLEProbe::capabilities, bleProbeReadyChecks);
+}
+
+void LogitechDeviceRuntime::recheckBLEWheelSupport(const MouseDevice& device) {
+    if (isBLEMouse(device)) probeBLEWhenReady(device.id, BLEProbe::wheel, bleProbeReadyChecks);
+}
+
+void LogitechDeviceRuntime::probeBLEWhenReady(const QString& deviceID, BLEProbe probe, int checksLeft) {
+    const auto found = device(deviceID);
+    if (!found || !found->isConnected || !isBLEMouse(*found)) return;
+    if (!bleDevices_->isLinkReady(deviceID)) {
+        if (checksLeft <= 1) {
+            logWarning(QStringLiteral("[HID++] BLE link not ready, capabilities not read deviceID=") +
+                       deviceID);
+            return;
+        }
+        std::weak_ptr<bool> alive = alive_;
+        env_.scheduler->schedule(bleProbeReadyCheckSeconds, [this, alive, deviceID, probe, checksLeft] {
+            if (auto still = alive.lock(); still && *still)
+                probeBLEWhenReady(deviceID, probe, checksLeft - 1);
+        });
+        return;
+    }
+    DeviceProbeTarget target;
+    target.vendorID = static_cast<int>(found->vendorID);
+    target.productID = static_cast<int>(found->productID);
+    target.bleDeviceKey = deviceID; // the registration's key is the manager's device id
+    target.attempts = 1;            // asked once per connection (or wake)
+    if (probe == BLEProbe::capabilities) probeDPICapability(deviceID, target, false);
+    probeWheelCapability(deviceID, target);
 }
 
 void LogitechDeviceRuntime::refreshBLEDivertReaders(std::set<QString>& kept, std::set<QString>& served) {

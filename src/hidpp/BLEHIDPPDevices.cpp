@@ -269,6 +269,26 @@ std::optional<int> BLEHIDPPDevices::toggleWheelMode(const QString& deviceKey) {
     return next;
 }
 
+bool BLEHIDPPDevices::isLinkReady(const QString& deviceKey) const {
+    const auto link = ownLink(deviceKey);
+    return link && channel_.isReady(*link);
+}
+
+DPICapabilityReadResult BLEHIDPPDevices::readDPICapability(const QString& deviceKey) {
+    const auto link = ownLink(deviceKey);
+    return link ? operations_.readDPICapability(*link) : DPICapabilityReadResult{DPICapabilityUnavailable{}};
+}
+
+std::optional<LogitechWheelStatus> BLEHIDPPDevices::readWheelStatus(const QString& deviceKey) {
+    const auto link = ownLink(deviceKey);
+    return link ? operations_.readWheelStatus(*link) : std::nullopt;
+}
+
+WheelModeSupport BLEHIDPPDevices::wheelSupport(const QString& deviceKey) {
+    const auto link = ownLink(deviceKey);
+    return link ? operations_.wheelSupport(*link) : WheelModeSupport::unavailable;
+}
+
 std::set<std::uint16_t> BLEHIDPPDevices::divertedControls(const QString& deviceKey) const {
     std::lock_guard guard(mutex_);
     const auto registration = registrationByKey_.find(deviceKey);

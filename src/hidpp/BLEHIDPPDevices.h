@@ -67,6 +67,12 @@ public:
     // Switches ratchet and free spin; the mode the device confirms, or none.
     std::optional<int> toggleWheelMode(const QString& deviceKey);
     std::set<std::uint16_t> divertedControls(const QString& deviceKey) const;
+    // Whether the device's own link is ready now (the capability reads need it).
+    bool isLinkReady(const QString& deviceKey) const;
+    // Capability reads on the device's own link; see BLEHIDPPOperations.
+    DPICapabilityReadResult readDPICapability(const QString& deviceKey);
+    std::optional<LogitechWheelStatus> readWheelStatus(const QString& deviceKey);
+    WheelModeSupport wheelSupport(const QString& deviceKey);
 
     BLEHIDPPOperations& operations() { return operations_; }
 

@@ -2,10 +2,12 @@
 
 #include "core/AppLog.h"
 #include "hidpp/HIDPPMessage.h"
+#include "hidpp/LogitechHIDPPBackend.h"
 
 namespace velmora {
 
 namespace {
+constexpr std::uint8_t bleGetSensorDpiList = 0x10;
 constexpr std::uint8_t bleGetSensorDpi = 0x20;
 constexpr std::uint8_t bleSetSensorDpi = 0x30;
 constexpr std::uint8_t bleGetWheelMode = 0x00;
@@ -82,6 +84,36 @@ std::optional<int> BLEHIDPPOperations::readWheelMode(const QString& deviceName) 
     const auto reply = channel_.request(*handle, *index, bleGetWheelMode, {});
     if (!bleIsAnswer(reply, 5) || ((*reply)[4] != 1 && (*reply)[4] != 2)) return std::nullopt;
     return (*reply)[4];
+}
+
+DPICapabilityReadResult BLEHIDPPOperations::readDPICapability(const QString& deviceName) {
+    const auto index = featureIndex(deviceName, adjustableDPIFeature);
+    const auto handle = channel_.readyHandle(deviceName);
+    if (!index || !handle) return DPICapabilityUnavailable{};
+    const auto current = channel_.request(*handle, *index, bleGetSensorDpi, {0x00});
+    const auto sensor =
+        bleIsAnswer(current, 9) ? LogitechHIDPPBackend::decodeSensorDpi(current->view()) : std::nullopt;
+    if (!sensor) return DPICapabilityUnavailable{};
+    const auto listReply = channel_.request(*handle, *index, bleGetSensorDpiList, {0x00});
+    const auto list = bleIsAnswer(listReply, 7) ? LogitechHIDPPBackend::decodeSensorDpiList(listReply->view())
+                                                : std::nullopt;
+    return DPICapabilityOK{LogitechHIDPPBackend::dpiInfo(*sensor, list)};
+}
+
+std::optional<LogitechWheelStatus> BLEHIDPPOperations::readWheelStatus(const QString& deviceName) {
+    const auto index = featureIndex(deviceName, smartShiftFeature);
+    const auto handle = channel_.readyHandle(deviceName);
+    if (!index || !handle) return std::nullopt;
+    const auto reply = channel_.request(*handle, *index, bleGetWheelMode, {});
+    if (!bleIsAnswer(reply, 7) || ((*reply)[4] != 1 && (*reply)[4] != 2)) return std::nullopt;
+    return LogitechWheelStatus{(*reply)[4], (*reply)[5], (*reply)[6]};
+}
+
+WheelModeSupport BLEHIDPPOperations::wheelSupport(const QString& deviceName) {
+    // Without a ready link nothing is known; a feature the device does not list is no answer either,
+    // as for receiver mice.
+    return featureIndex(deviceName, smartShiftFeature) ? WheelModeSupport::supported
+                                                       : WheelModeSupport::unavailable;
 }
 
 } // namespace velmora

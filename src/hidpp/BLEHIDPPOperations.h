@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hidpp/BLEHIDPPChannel.h"
+#include "hidpp/LogitechHIDPPRecords.h"
 
 #include <QString>
 
@@ -27,6 +28,11 @@ public:
     // Ratchet (1) or free spin (2); true only when the device confirms the mode.
     bool setWheelMode(const QString& deviceName, int mode);
     std::optional<int> readWheelMode(const QString& deviceName);
+
+    // Capability reads for the device probes; `unavailable`/none when the link or a reply fails.
+    DPICapabilityReadResult readDPICapability(const QString& deviceName);
+    std::optional<LogitechWheelStatus> readWheelStatus(const QString& deviceName);
+    WheelModeSupport wheelSupport(const QString& deviceName);
 
 private:
     std::optional<int> readDPI(const BLEHIDPPTransportHandle& handle, std::uint8_t index);

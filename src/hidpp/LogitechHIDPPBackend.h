@@ -210,6 +210,8 @@ public:
     };
     static std::optional<SensorDPI> decodeSensorDpi(ReportBytes reply);
     static std::optional<SensorDPIList> decodeSensorDpiList(ReportBytes reply);
+    // The capability from the sensor's answers; a list that could not be read gives the usual range.
+    static LogitechDPIInfo dpiInfo(const SensorDPI& sensor, const std::optional<SensorDPIList>& list);
     DPICapabilityReadResult readDPIPath(const QString& path, std::uint8_t receiverIndex);
     DPICapabilityReadResult readDPI(int vendorID, int productID, std::uint8_t receiverIndex);
     std::optional<int> writeDPIPath(const QString& path, std::uint8_t receiverIndex, int dpi);

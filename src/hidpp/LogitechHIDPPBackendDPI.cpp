@@ -105,6 +105,11 @@ LogitechHIDPPBackend::decodeSensorDpiList(ReportBytes reply) {
     return SensorDPIList{values.front(), values.back(), std::max(values[1] - values[0], 1), values};
 }
 
+LogitechDPIInfo LogitechHIDPPBackend::dpiInfo(const SensorDPI& sensor,
+                                              const std::optional<SensorDPIList>& list) {
+    return dpiInfoWith(sensor, list ? *list : dpiFallbackCapability);
+}
+
 DPICapabilityReadResult LogitechHIDPPBackend::readDPIPath(const QString& path, std::uint8_t receiverIndex) {
     const auto opened = acquireSession(path);
     if (!opened) return DPICapabilityUnavailable{};

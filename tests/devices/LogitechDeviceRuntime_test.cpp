@@ -1028,6 +1028,9 @@ protected:
         env.logitechMouseConnected = [this](const MouseDevice& device) {
             runtime->bleMouseConnected(device);
         };
+        env.logitechWheelSupportRecheck = [this](const MouseDevice& device) {
+            runtime->recheckBLEWheelSupport(device);
+        };
         ble = std::make_unique<BLEMouseRuntime>(std::move(env));
         runtime->setBLEDevices(ble->devices());
         manager->setBluetoothDeviceWork(ble.get());
@@ -1235,6 +1238,84 @@ TEST_F(LogitechBLERuntimeTest, TheWheelToggleOfABluetoothMouseNeedsTheMousesConf
         ASSERT_EQ(wheel.size(), 1) << c.what << wheel.join('\n').toStdString();
         EXPECT_TRUE(wheel.front().contains(c.expected)) << c.what << wheel.front().toStdString();
     }
+}
+
+// A Bluetooth LE mouse's DPI range, steps and wheel-mode support are read over its own link once it
+// is ready, as a receiver mouse's are over its slot.
+TEST_F(LogitechBLERuntimeTest, ABluetoothMouseGetsItsCapabilitiesReadOverItsOwnLink) {
+    const MouseDevice mouse = connectBLE();
+    scheduler.advance(LogitechDeviceRuntime::bleProbeReadyCheckSeconds);
+    settle();
+    const auto read = record(mouse.id);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->currentDPI, 1600);
+    EXPECT_EQ(read->defaultDPI, 1000);
+    EXPECT_EQ(read->dpiRange, (MouseDevice::DPIRange{200, 8000}));
+    EXPECT_EQ(read->dpiStep, 50);
+    EXPECT_EQ(read->supportsScrollWheelMode, true);
+    EXPECT_EQ(writesTo(*bleNode, *bleMouse->featureIndex(0x2201), 0x10), 1)
+        << "the list, on the mouse's link";
+    EXPECT_EQ(writesTo(*bleNode, *bleMouse->featureIndex(0x2110), 0x00), 1);
+}
+
+// A capability the mouse does not answer stays unknown, with a warning; the other one is still read.
+namespace {
+struct BLECapabilityFailure {
+    const char* what;
+    std::function<void(SimHIDPPDevice&)> script;
+    bool dpiKnown;
+    bool wheelKnown;
+    const char* warning;
+};
+const BLECapabilityFailure bleCapabilityFailures[] = {
+    {"sensor DPI refused", [](SimHIDPPDevice& d) { d.setFunctionError(0x2201, 0x20, 0x05); }, false, true,
+     "🎯 [DPI] BLE capability read failed"},
+    {"DPI feature lookup refused", [](SimHIDPPDevice& d) { d.setGetFeatureError(0x2201, 0x05); }, false, true,
+     "🎯 [DPI] BLE capability read failed"},
+    {"wheel feature lookup refused", [](SimHIDPPDevice& d) { d.setGetFeatureError(0x2110, 0x05); }, true,
+     false, "🎚️ [Wheel] BLE capability read failed"},
+};
+class LogitechBLECapabilityFailureTest : public LogitechBLERuntimeTest,
+                                         public ::testing::WithParamInterface<std::size_t> {};
+} // namespace
+
+TEST_P(LogitechBLECapabilityFailureTest, ACapabilityReadThatFailsLeavesItUnknown) {
+    const BLECapabilityFailure& c = bleCapabilityFailures[GetParam()];
+    c.script(*bleMouse);
+    markLog(c.what);
+    const MouseDevice mouse = connectBLE();
+    scheduler.advance(LogitechDeviceRuntime::bleProbeReadyCheckSeconds);
+    settle();
+    const auto read = record(mouse.id);
+    ASSERT_TRUE(read) << c.what;
+    EXPECT_EQ(read->dpiRange.has_value(), c.dpiKnown) << c.what;
+    EXPECT_EQ(read->dpiStep.has_value(), c.dpiKnown) << c.what;
+    EXPECT_EQ(read->currentDPI.has_value(), c.dpiKnown) << c.what;
+    EXPECT_EQ(read->supportsScrollWheelMode.has_value(), c.wheelKnown) << c.what;
+    const QStringList seen = messagesSince(c.what);
+    EXPECT_EQ(seen.filter(QString::fromUtf8(c.warning)).size(), 1) << c.what << seen.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LogitechBLECapabilityFailureTest,
+                         ::testing::Range<std::size_t>(0, std::size(bleCapabilityFailures)));
+
+// After a system wake the wheel-mode support of a connected Bluetooth LE mouse is read again.
+TEST_F(LogitechBLERuntimeTest, TheWakeReadsTheWheelSupportOfABluetoothMouseAgain) {
+    const MouseDevice mouse = connectBLE();
+    scheduler.advance(LogitechDeviceRuntime::bleProbeReadyCheckSeconds);
+    settle();
+    const std::uint8_t wheel = *bleMouse->featureIndex(0x2110);
+    const int before = writesTo(*bleNode, wheel, 0x00);
+    manager->updateConnectedDevice(mouse.id,
+                                   [](MouseDevice& record) { record.supportsScrollWheelMode.reset(); });
+    manager->isSystemSleeping = true;
+    manager->refreshHIDRuntime();
+    settle();
+    manager->systemDidWake(true);
+    scheduler.advance(LogitechDeviceRuntime::bleProbeReadyCheckSeconds);
+    settle();
+    EXPECT_EQ(writesTo(*bleNode, wheel, 0x00), before + 1);
+    EXPECT_EQ(record(mouse.id)->supportsScrollWheelMode, true);
 }
 
 // Button identification hears the diverted controls a poll finds pressed, under the mouse's logical id,
