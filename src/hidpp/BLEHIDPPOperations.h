@@ -25,7 +25,7 @@ public:
     std::optional<std::uint8_t> featureIndex(const QString& deviceName, std::uint16_t featureID);
     // The DPI the device confirms after the write, or none.
     std::optional<int> writeDPI(const QString& deviceName, int dpi);
-    // Ratchet (1) or free spin (2); true only when the device confirms the mode.
+    // Free spin (1) or ratchet (2); true only when the device confirms the mode.
     bool setWheelMode(const QString& deviceName, int mode);
     std::optional<int> readWheelMode(const QString& deviceName);
 
