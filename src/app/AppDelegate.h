@@ -4,6 +4,7 @@
 #include "app/Updater.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
+#include "platform/LoginItem.h"
 
 #include <QObject>
 #include <QStringList>
@@ -45,7 +46,7 @@ class AppDelegate : public QObject, public UpdaterDelegate, private StatusItemAc
 public:
     static constexpr double settingsWindowDelay = 0.3;  // seconds after a normal launch
     static constexpr double deviceRestoreTimeout = 2.0; // seconds quit waits for onboard modes
-    static constexpr const char* loginItemArgument = "--login-item";
+    static constexpr const char* loginItemArgument = LoginItem::launchArgument;
 
     struct Services {
         AppBootstrapper& bootstrapper;

@@ -16,6 +16,9 @@ private:
 // Starting the program when the user logs in.
 class LoginItem {
 public:
+    // The argument a login start carries, so the program starts without opening its window.
+    static constexpr const char* launchArgument = "--login-item";
+
     virtual ~LoginItem() = default;
     // Read from the system each time.
     virtual bool isEnabled() = 0;

@@ -88,12 +88,37 @@ TEST(XdgAutostartLoginItem, WritesAndRemovesTheEntryInTheConfigFolder) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.startsWith("[Desktop Entry]\nType=Application\nName=Velmora\n"));
-    EXPECT_TRUE(text.contains("\nExec=\"/opt/Velmora 1.0/velmora\"\n"));
+    EXPECT_TRUE(text.contains("\nExec=\"/opt/Velmora 1.0/velmora\" --login-item\n"));
 
     item.disable();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(item.isEnabled());
     item.disable(); // nothing to remove is no error
+}
+
+// Older entries started the program without the login argument, so its window opened at every login.
+TEST(XdgAutostartLoginItem, AnEntryWithoutTheLoginArgumentIsRewrittenOnce) {
+    QTemporaryDir config;
+    XdgAutostartLoginItem item(config.path(), "/usr/bin/velmora");
+    ASSERT_TRUE(QDir().mkpath(config.path()));
+    QFile old(item.entryPath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("[Desktop Entry]\nType=Application\nName=Velmora\nExec=\"/usr/bin/velmora\"\nTerminal=false\n");
+    old.close();
+
+    EXPECT_TRUE(item.isEnabled());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray rewritten = old.readAll();
+    old.close();
+    EXPECT_TRUE(rewritten.contains("\nExec=\"/usr/bin/velmora\" --login-item\n")) << rewritten.constData();
+
+    // A line of the user's survives the next read: the entry is not written again.
+    ASSERT_TRUE(old.open(QIODevice::Append));
+    old.write("X-User-Line=kept\n");
+    old.close();
+    EXPECT_TRUE(item.isEnabled());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().contains("X-User-Line=kept"));
 }
 
 TEST(XdgAutostartLoginItem, AnEntryTheUserHidIsOff) {

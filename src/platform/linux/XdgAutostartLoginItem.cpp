@@ -48,9 +48,19 @@ bool XdgAutostartLoginItem::isEnabled() {
     // Only a regular file of sane size counts: a FIFO or a device at that path must not stall the caller.
     const StartupFile file = StartupFile::read(entryPath(), 64 * 1024);
     if (file.status != StartupFile::Status::read) return false;
+    bool startsQuietly = false;
     for (const QByteArray& raw : file.bytes.split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line == "Hidden=true" || line == "X-GNOME-Autostart-enabled=false") return false;
+        if (line.startsWith("Exec=") && line.endsWith(QByteArray(" ") + launchArgument)) startsQuietly = true;
+    }
+    // An entry written without the login argument opened the settings window at every login.
+    if (!startsQuietly) {
+        try {
+            enable();
+        } catch (const LoginItemError& error) {
+            qWarning("Cannot rewrite the autostart entry: %s", qPrintable(error.localizedDescription()));
+        }
     }
     return true;
 }
@@ -68,7 +78,7 @@ void XdgAutostartLoginItem::enable() {
     out << "[Desktop Entry]\n"
         << "Type=Application\n"
         << "Name=Velmora\n"
-        << "Exec=" << execLine(program) << "\n"
+        << "Exec=" << execLine(program) << ' ' << launchArgument << "\n"
         << "Terminal=false\n"
         << "X-GNOME-Autostart-enabled=true\n";
     out.flush();
