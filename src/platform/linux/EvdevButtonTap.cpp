@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -435,7 +436,9 @@ void EvdevButtonTap::scaleMotion(input_event& event, double speed, double& carry
     const double nearest = std::round(exact);
     const double whole = std::abs(exact - nearest) < 1e-9 ? nearest : std::trunc(exact);
     carry = exact - whole;
-    event.value = int(whole);
+    // A count no mouse reports (a broken device) must not overflow on the way out.
+    event.value = int(std::clamp(whole, double(std::numeric_limits<std::int32_t>::min()),
+                                 double(std::numeric_limits<std::int32_t>::max())));
     if (!event.value) event.type = EV_MAX; // removed before the frame goes out
 }
 

@@ -3,9 +3,10 @@
 #include "core/Clock.h"
 #include "core/MainThread.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
+#include <limits>
 
 namespace velmora {
 
@@ -14,6 +15,14 @@ namespace {
 bool evdevScrollIsWheel(const input_event& event) {
     return event.type == EV_REL && (event.code == REL_WHEEL || event.code == REL_HWHEEL ||
                                     event.code == REL_WHEEL_HI_RES || event.code == REL_HWHEEL_HI_RES);
+}
+
+// What was held back goes out at once (within what one record can carry), and is gone from the sum.
+std::int32_t evdevHeldBack(std::int64_t& fine) {
+    const auto value = std::int32_t(std::clamp<std::int64_t>(fine, std::numeric_limits<std::int32_t>::min(),
+                                                             std::numeric_limits<std::int32_t>::max()));
+    fine = 0;
+    return value;
 }
 
 } // namespace
@@ -65,8 +74,8 @@ void EvdevScrollWheelTap::filterFrame(const std::string& devnode, input_event* e
         state.continuous = true;
         for (std::size_t i = 0; i < count; ++i) {
             if (events[i].type != EV_REL) continue;
-            if (events[i].code == REL_WHEEL_HI_RES) events[i].value = std::exchange(state.fineY, 0);
-            if (events[i].code == REL_HWHEEL_HI_RES) events[i].value = std::exchange(state.fineX, 0);
+            if (events[i].code == REL_WHEEL_HI_RES) events[i].value = evdevHeldBack(state.fineY);
+            if (events[i].code == REL_HWHEEL_HI_RES) events[i].value = evdevHeldBack(state.fineX);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/linux/EvdevWheelHook.h"
 #include "platform/linux/UinputScrollDevice.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -40,7 +41,7 @@ private:
     // Reader thread, per devnode: high-resolution movement since the last notch, and whether the wheel
     // turned out continuous.
     struct WheelState {
-        int fineY = 0, fineX = 0;
+        std::int64_t fineY = 0, fineX = 0; // wide: a broken device cannot overflow them
         bool continuous = false;
     };
     static constexpr int kContinuousAfter = 240;
