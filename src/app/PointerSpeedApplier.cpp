@@ -44,11 +44,14 @@ struct SpeedTables {
     }
 };
 
+// `valueOf` nothing: the mouse takes no part.
 SpeedTables buildTables(const std::vector<MouseDevice>& mice,
-                        const PointerSpeedApplier::StoredSpeed& stored) {
+                        const std::function<std::optional<double>(const MouseDevice&)>& valueOf) {
     SpeedTables tables;
     for (const auto& mouse : mice) {
-        const double speed = stored ? stored(mouse.logicalDeviceID).value_or(1.0) : 1.0;
+        const auto value = valueOf(mouse);
+        if (!value) continue;
+        const double speed = *value;
         tables.byVendorProduct.insert(vendorProductKey(mouse.vendorID, mouse.productID), speed);
         const QString name = mouse.deviceName.toLower();
         if (name.isEmpty()) continue;
@@ -99,8 +102,11 @@ int PointerSpeedApplier::apply() {
         logInfo(QStringLiteral("[PointerSpeed] Per-device pointer speed is not supported on this system"));
         return 0;
     }
-    const SpeedTables tables =
-        buildTables(connectedMice_ ? connectedMice_() : std::vector<MouseDevice>{}, storedSpeed_);
+    const SpeedTables tables = buildTables(connectedMice_ ? connectedMice_() : std::vector<MouseDevice>{},
+                                           [this](const MouseDevice& mouse) -> std::optional<double> {
+                                               if (!storedSpeed_) return 1.0;
+                                               return storedSpeed_(mouse.logicalDeviceID).value_or(1.0);
+                                           });
     auto client = services_.createClient();
     if (!client) {
         logError(QStringLiteral("[PointerSpeed] IOHIDEventSystemClientCreate failed"));
@@ -132,6 +138,33 @@ int PointerSpeedApplier::apply() {
     else
         logWarning(QStringLiteral("[PointerSpeed] No mouse services found in %1 total services")
                        .arg(services->size()));
+    return applied;
+}
+
+int PointerSpeedApplier::applyResolutions() {
+    assertMainThread();
+    if (!services_.isSupported()) return 0;
+    const SpeedTables tables = buildTables(connectedMice_ ? connectedMice_() : std::vector<MouseDevice>{},
+                                           [](const MouseDevice& mouse) -> std::optional<double> {
+                                               if (!mouse.currentDPI || *mouse.currentDPI <= 0 ||
+                                                   *mouse.currentDPI > std::numeric_limits<int>::max())
+                                                   return std::nullopt;
+                                               return double(*mouse.currentDPI);
+                                           });
+    if (tables.byVendorProduct.isEmpty()) return 0;
+    auto client = services_.createClient();
+    const auto services = client ? client->services() : std::nullopt;
+    if (!services) {
+        logError(QStringLiteral("[PointerSpeed] Mouse resolutions not applied: no pointer services"));
+        return 0;
+    }
+    int applied = 0;
+    for (std::size_t index = 0; index < services->size(); ++index) {
+        if (const auto dpi = speedForService((*services)[index], tables)) {
+            client->setCountsPerInch(index, int(*dpi));
+            ++applied;
+        }
+    }
     return applied;
 }
 

@@ -27,6 +27,10 @@ public:
 
     // Returns the number of services written.
     int apply();
+    // Tells each connected mouse's services the resolution the mouse reports (its current DPI), so
+    // gesture distances mean the same hand movement at every resolution. Mice that report none are
+    // left to what the system knows of them. Runs whatever the master switch; returns the writes.
+    int applyResolutions();
 
     // Speed as 16.16 fixed point, truncated; nothing for a speed that is not finite or whose
     // product does not fit a signed 64-bit integer.

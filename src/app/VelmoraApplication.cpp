@@ -3,9 +3,9 @@
 #include "actions/ActionDispatcher.h"
 #include "actions/ActionError.h"
 #include "actions/AppGestureOverrideStore.h"
+#include "actions/ControlWheelZoomTransport.h"
 #include "actions/InputSourceCatalog.h"
 #include "actions/SystemSettingPerformer.h"
-#include "actions/TrackpadZoomTransport.h"
 #include "actions/WheelModeSwitch.h"
 #include "app/AppBootstrapper.h"
 #include "app/AppCoordinator.h"
@@ -15,6 +15,7 @@
 #include "app/GamingBluetoothWiring.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
+#include "app/PointerSpeedApplier.h"
 #include "app/ProgramDelegateHost.h"
 #include "app/ProgramRuntime.h"
 #include "app/SettingsServicesAdapter.h"
@@ -47,6 +48,7 @@
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
 #include "mouse_input/VirtualButtonInputRuntime.h"
+#include "platform/HIDPointerServices.h"
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
@@ -86,7 +88,21 @@ void connectMonitorToShell() {
     static const CoordinatorFrontmost frontmost;
     monitor.setFrontmostApplication(&frontmost);
     monitor.setAppOverrideLookup(&AppGestureOverrideStore::shared());
-    monitor.setZoomTransport(&TrackpadZoomTransport::shared());
+    // No desktop here takes a synthesized pinch: applications zoom on Control and the wheel.
+    monitor.setZoomTransport(&ControlWheelZoomTransport::shared());
+}
+
+// Each mouse's reported resolution reaches the input road whenever the connected mice change (a
+// mouse comes, its DPI is read or set), so gesture distances follow the mouse's real resolution.
+void followMouseResolutions() {
+    QObject::connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged,
+                     &MouseDeviceManager::shared(), [] {
+                         HIDPointerServices* services = Platform::current().hidPointerServices.get();
+                         if (!services) return;
+                         PointerSpeedApplier applier(
+                             *services, [] { return MouseDeviceManager::shared().connectedDevices(); }, {});
+                         applier.applyResolutions();
+                     });
 }
 
 // The desktop's activation notices reach the coordinator: per-application rules, input sources.
@@ -365,6 +381,7 @@ void VelmoraApplication::assemble() {
                                                 connectSmoothScrolling());
     AppCoordinator::installSharedRuntime(runtime_->runtime());
     connectMonitorToShell();
+    followMouseResolutions();
     followFrontmostApplication();
 
     static ProgramBootstrapServices bootstrapServices;

@@ -26,6 +26,9 @@ public:
     virtual std::optional<std::vector<HIDPointerServiceInfo>> services() = 0;
     // Writes the service's mouse acceleration (speed in 16.16 fixed point); the result is not reported.
     virtual void setMouseAcceleration(std::size_t serviceIndex, std::int64_t value) = 0;
+    // The mouse's resolution as the device told it, where the system counts gesture distances in the
+    // service's own motion counts; ignored where they are screen distances already.
+    virtual void setCountsPerInch(std::size_t serviceIndex, int countsPerInch) = 0;
 };
 
 // Per-service pointer speed of the HID event system.

@@ -1,6 +1,7 @@
 #include "actions/AccessibilityGate.h"
 #include "actions/ActionError.h"
 #include "actions/CaughtActionError.h"
+#include "actions/ControlWheelZoomTransport.h"
 #include "actions/DispatcherFixture.h"
 #include "actions/PastePresetTextAction.h"
 #include "actions/ScriptExecutor.h"
@@ -9,11 +10,13 @@
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "mouse_input/ModifierHoldController.h"
+#include "mouse_input/MouseEventMonitorFixture.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxClipboard.h"
 #include "platform/linux/X11OwnEventLedger.h"
 #include "platform/linux/XTestKeyEventPoster.h"
 #include "platform/linux/XTestKeyInjector.h"
+#include "platform/linux/XTestScrollEventPoster.h"
 #include "platform/sim/SimAlertPresenter.h"
 #include "platform/sim/SimDesktopCommands.h"
 #include "platform/sim/SimGestureEventPoster.h"
@@ -27,6 +30,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "support/X11TestClient.h"
 #include <X11/keysym.h>
@@ -255,3 +260,52 @@ TEST(PasteTextOnX11Child, PastesIntoItsField) {
 }
 
 } // namespace
+
+// A hold-and-wheel zoom through the X11 road's posters: the application under the pointer sees the
+// wheel turn with Control down, and Control let go when the held button comes up.
+TEST(ComposedZoomOnX11, HoldAndWheelArrivesAsControlWheel) {
+    PrivateXServer xvfb;
+    ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    X11TestClient client;
+    ASSERT_TRUE(client.ok());
+    client.focus();
+    XWarpPointer(client.display(), None, client.window(), 0, 0, 0, 0, 10, 10);
+    XSync(client.display(), False);
+    const X11ModifierMasks masks = readModifierMasks(client.display());
+    X11OwnEventLedger ledger{Clock::system()};
+    XTestKeyEventPoster keys(std::make_shared<XTestKeyInjector>(ledger));
+    XTestScrollEventPoster scroll;
+    ASSERT_TRUE(scroll.isAvailable());
+    ControlWheelZoomTransport transport(keys, scroll);
+
+    MonitorRig rig;
+    rig.monitor->setZoomTransport(&transport);
+    rig.addComposed("zoom", 3, ComposedPrimaryEvent::wheelUp(), TrackpadZoomDirection::increase);
+    rig.addComposed("zoomOut", 3, ComposedPrimaryEvent::wheelDown(), TrackpadZoomDirection::decrease);
+    rig.monitor->start();
+    rig.hint(3, QStringLiteral("A"));
+    rig.taps.down(3);
+    EXPECT_EQ(rig.monitor->handleWheelStep({1, 0, 0}), WheelStepDisposition::swallow);
+    EXPECT_EQ(rig.monitor->handleWheelStep({-1, 0, 0}), WheelStepDisposition::swallow);
+    rig.taps.up(3);
+
+    const auto wheel = [&](unsigned button) {
+        return client.waitFor(
+            [&](const XEvent& e) { return e.type == ButtonPress && e.xbutton.button == button; });
+    };
+    const XEvent in = wheel(4);
+    ASSERT_EQ(in.type, ButtonPress);
+    EXPECT_TRUE(in.xbutton.state & masks.control);
+    const XEvent out = wheel(5);
+    ASSERT_EQ(out.type, ButtonPress);
+    EXPECT_TRUE(out.xbutton.state & masks.control);
+    client.drain();
+    const auto& events = client.received();
+    const auto released = std::find_if(events.begin(), events.end(), [&](const XEvent& e) {
+        return isKeyEvent(e, KeyRelease, XK_Control_L, client);
+    });
+    ASSERT_NE(released, events.end()) << "Control was never let go";
+    EXPECT_TRUE(std::none_of(released, events.end(), [](const XEvent& e) { return e.type == ButtonPress; }))
+        << "a wheel step came after Control was let go";
+    EXPECT_EQ(keys.currentModifierFlags(), 0u) << "Control stayed down";
+}

@@ -179,3 +179,30 @@ TEST(PointerSpeedApplier, FailuresOfTheEventSystemAreLoggedAndNothingIsWritten) 
 }
 
 } // namespace
+
+TEST(PointerSpeedApplier, ResolutionsGoToTheServicesOfMiceThatReportOne) {
+    MouseDevice fast = mouse("fast", 1133, 45108, "MX Master 3");
+    fast.currentDPI = 4000;
+    MouseDevice plain = mouse("plain", 1133, 1, "Plain Mouse"); // no DPI known: left alone
+    MouseDevice broken = mouse("broken", 1133, 2, "Broken Mouse");
+    broken.currentDPI = -5;
+    SimHIDPointerServices services;
+    services.serviceList = {pointer("Plain Mouse", 1133, 1), pointer("MX Master 3", 1133, 45108),
+                            pointer("Broken Mouse", 1133, 2)};
+    PointerSpeedApplier applier(
+        services,
+        [&] {
+            return std::vector<MouseDevice>{fast, plain, broken};
+        },
+        [](const QString&) { return std::optional<double>(); });
+    EXPECT_EQ(applier.applyResolutions(), 1);
+    EXPECT_EQ(services.resolutionWrites, (std::vector<Write>{{1, 4000}}));
+    EXPECT_TRUE(services.writes.empty()) << "a resolution pass wrote a speed";
+
+    // Where the system offers no pointer services nothing is asked.
+    SimHIDPointerServices none;
+    none.supported = false;
+    PointerSpeedApplier nowhere(none, [&] { return std::vector<MouseDevice>{fast}; }, {});
+    EXPECT_EQ(nowhere.applyResolutions(), 0);
+    EXPECT_EQ(none.clientsCreated, 0);
+}

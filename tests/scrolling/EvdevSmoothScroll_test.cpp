@@ -156,12 +156,44 @@ TEST_F(EvdevSmoothScroll, ASidewaysNotchGlidesSidewaysWithTheKernelsSign) {
     EXPECT_EQ(emitted().hiResX, -pixelsX * SmoothScrollService::kHiResPerPixel);
 }
 
-TEST_F(EvdevSmoothScroll, FractionalWheelsPassOnTheCloneAndOwnDevicesAreNeverGrabbed) {
+// The kernel's high-resolution mode on many Logitech mice: four parts of 30 per notch, the notch with
+// the fourth. It glides like a plain notch, and nothing of it reaches the mouse's clone.
+TEST_F(EvdevSmoothScroll, AHighResolutionRatchetWheelGlidesLikeAPlainNotch) {
     ManualClock clock;
     SimDisplayLinkProvider links;
     startService(links, clock);
-    kernel.sendFrame(kScrollMouse, {evdevScrollRecord(EV_REL, REL_WHEEL_HI_RES, 30)});
-    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return cloneHasWheel(); })) << "a continuous wheel passes";
+    for (int part = 1; part <= 4; ++part) {
+        std::vector<input_event> frame{evdevScrollRecord(EV_REL, REL_WHEEL_HI_RES, 30)};
+        if (part == 4) frame.insert(frame.begin(), evdevScrollRecord(EV_REL, REL_WHEEL, 1));
+        kernel.sendFrame(kScrollMouse, frame);
+    }
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return links.lastLink && links.lastLink->isRunning(); }));
+    const auto [fineY, fineX] = glideByHand(clock, *links.lastLink);
+    const WheelSums fine = emitted();
+    EXPECT_EQ(fineX, 0);
+    ASSERT_GT(fineY, 80);
+    EXPECT_EQ(fine.hiResY, fineY * SmoothScrollService::kHiResPerPixel);
+    EXPECT_FALSE(cloneHasWheel()) << "parts of a notch passed raw";
+
+    EXPECT_EQ(fine.notchY, fine.hiResY / 120) << "one notch per accumulated 120";
+    EXPECT_GT(fine.frames, 10u) << "the notch went out in one piece, not as a glide";
+}
+
+TEST_F(EvdevSmoothScroll, ContinuousWheelsPassOnTheCloneWithNothingLostAndOwnDevicesAreNeverGrabbed) {
+    ManualClock clock;
+    SimDisplayLinkProvider links;
+    startService(links, clock);
+    // Fine movement that never makes a notch: held back up to two notches' worth, then passed, all of it.
+    for (int i = 0; i < 12; ++i)
+        kernel.sendFrame(kScrollMouse, {evdevScrollRecord(EV_REL, REL_WHEEL_HI_RES, 25)});
+    const auto cloneSum = [&] {
+        int sum = 0;
+        for (const auto& frame : kernel.framesOf(kScrollCloneName))
+            for (const auto& e : frame)
+                if (e.type == EV_REL && e.code == REL_WHEEL_HI_RES) sum += e.value;
+        return sum;
+    };
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return cloneSum() == 300; })) << "a continuous wheel passes";
     EXPECT_FALSE(links.lastLink->isRunning());
 
     kernel.plugMouse(evdevScrollTestMouse("/dev/input/event9", QString::fromStdString(kScrollDeviceName)));

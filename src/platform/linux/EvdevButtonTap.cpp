@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -71,11 +73,11 @@ UinputDevice::Setup evdevCloneSetup(DeviceFiles& files, int fd, const EvdevMouse
 
 EvdevButtonTap::EvdevButtonTap(Callback callback, DeviceFiles& files, EvdevMouseDirectory& directory,
                                std::shared_ptr<EvdevPointer> pointer, std::chrono::milliseconds answerBound,
-                               EvdevButtonRelay& relay)
+                               EvdevButtonRelay& relay, EvdevMotionSettings& motion)
     : callback_(std::make_shared<Callback>(std::move(callback))),
       wheelHandler_(std::make_shared<WheelHandler>()), alive_(std::make_shared<std::atomic<bool>>(true)),
       files_(files), directory_(directory), pointer_(std::move(pointer)), answerBound_(answerBound),
-      relay_(relay) {}
+      relay_(relay), motion_(motion) {}
 
 EvdevButtonTap::~EvdevButtonTap() {
     *alive_ = false;
@@ -289,14 +291,22 @@ void EvdevButtonTap::resyncButtons(Mouse& mouse) {
 }
 
 void EvdevButtonTap::handleFrame(Mouse& mouse) {
+    refreshMotion(mouse);
     std::size_t count = 0;
     int dx = 0, dy = 0;
     for (std::size_t i = 0; i + 1 < mouse.frameSize; ++i) { // the frame's SYN_REPORT is last
         const input_event& event = mouse.frame[i];
         if (event.type == EV_KEY && !keepButton(mouse, event)) continue;
-        if (event.type == EV_REL && event.code == REL_X) dx += event.value;
-        if (event.type == EV_REL && event.code == REL_Y) dy += event.value;
-        out_[count++] = event;
+        out_[count] = event;
+        if (event.type == EV_REL && event.code == REL_X) {
+            dx += event.value;
+            scaleMotion(out_[count], mouse.speed, mouse.carryX);
+        }
+        if (event.type == EV_REL && event.code == REL_Y) {
+            dy += event.value;
+            scaleMotion(out_[count], mouse.speed, mouse.carryY);
+        }
+        ++count;
     }
     applyWheel(mouse, count);
     EvdevWheelHook::shared().filterFrame(mouse.node.devnode, out_.data(), count,
@@ -406,9 +416,35 @@ void EvdevButtonTap::emitFrame(Mouse& mouse, std::size_t count) {
             QStringLiteral("evdev_reemit_failed node=%1").arg(QString::fromStdString(mouse.node.devnode)));
 }
 
+void EvdevButtonTap::refreshMotion(Mouse& mouse) {
+    const std::uint64_t generation = motion_.generation();
+    if (generation == mouse.motionGeneration) return;
+    mouse.motionGeneration = generation;
+    const EvdevMotionSettings::Values values = motion_.values(mouse.node.devnode);
+    if (values.speed != mouse.speed) mouse.carryX = mouse.carryY = 0;
+    mouse.speed = values.speed;
+    // The resolution the mouse reports over HID++ beats the hwdb's, which is the model's default.
+    const int countsPerInch =
+        values.countsPerInch.value_or(mouse.node.countsPerInch.value_or(kEvdevNormalCountsPerInch));
+    mouse.unitsPerCount = double(kEvdevNormalCountsPerInch) / double(countsPerInch);
+}
+
+void EvdevButtonTap::scaleMotion(input_event& event, double speed, double& carry) {
+    if (speed == 1.0) return;
+    const double exact = double(event.value) * speed + carry;
+    // Sums of fractions land a hair below a whole count (0.3 * 10): that count is due now, not later.
+    const double nearest = std::round(exact);
+    const double whole = std::abs(exact - nearest) < 1e-9 ? nearest : std::trunc(exact);
+    carry = exact - whole;
+    // A count no mouse reports (a broken device) must not overflow on the way out.
+    event.value = int(std::clamp(whole, double(std::numeric_limits<std::int32_t>::min()),
+                                 double(std::numeric_limits<std::int32_t>::max())));
+    if (!event.value) event.type = EV_MAX; // removed before the frame goes out
+}
+
 void EvdevButtonTap::noteMotion(Mouse& mouse, int dx, int dy) {
-    pointer_->x = pointer_->x + dx;
-    pointer_->y = pointer_->y + dy;
+    pointer_->x = pointer_->x + dx * mouse.unitsPerCount;
+    pointer_->y = pointer_->y + dy * mouse.unitsPerCount;
     if (pointer_->movementEnabled && !pointer_->movePosted.exchange(true)) {
         postToMain([pointer = pointer_] {
             pointer->movePosted = false;

@@ -3,6 +3,7 @@
 #include "platform/DeviceFiles.h"
 #include "platform/MouseEventTap.h"
 #include "platform/linux/EvdevButtonRelay.h"
+#include "platform/linux/EvdevMotionSettings.h"
 #include "platform/linux/EvdevMouseDirectory.h"
 #include "platform/linux/EvdevPointer.h"
 #include "platform/linux/UinputDevice.h"
@@ -24,7 +25,9 @@ namespace velmora {
 // wheel steps while they are held wait for the main thread's answer, at most `answerBound`: past it
 // the event passes, the tap disables itself and reports tapDisabledByTimeout. Motion and every other
 // event are re-emitted at once; drags reach the monitor coalesced, after the motion was re-emitted.
-// A mouse that goes away leaves no button down on its clone.
+// A mouse that goes away leaves no button down on its clone. Motion goes out scaled by the mouse's
+// pointer speed (fractions of a count carried to the next report); the pointer position and drags
+// count it in 1000 counts-per-inch units of the unscaled motion (see EvdevMotionSettings).
 class EvdevButtonTap final : public MouseEventTap {
 public:
     using Callback = std::function<TapDisposition(const MouseEvent&)>;
@@ -33,7 +36,8 @@ public:
 
     EvdevButtonTap(Callback callback, DeviceFiles& files, EvdevMouseDirectory& directory,
                    std::shared_ptr<EvdevPointer> pointer, std::chrono::milliseconds answerBound,
-                   EvdevButtonRelay& relay = EvdevButtonRelay::shared());
+                   EvdevButtonRelay& relay = EvdevButtonRelay::shared(),
+                   EvdevMotionSettings& motion = EvdevMotionSettings::shared());
     ~EvdevButtonTap() override;
 
     bool attach() override;
@@ -70,6 +74,11 @@ private:
         std::map<std::uint16_t, HeldPress> held;
         WheelStepDisposition lastWheel = WheelStepDisposition::pass;
         bool gone = false;
+        // Motion, as last read from the settings.
+        std::uint64_t motionGeneration = 0;
+        double speed = 1.0;
+        double unitsPerCount = 1.0; // pointer units per count of this mouse
+        double carryX = 0, carryY = 0;
     };
 
     void run();
@@ -83,6 +92,9 @@ private:
     bool keepButton(Mouse& mouse, const input_event& event);
     void applyWheel(Mouse& mouse, std::size_t count);
     void emitFrame(Mouse& mouse, std::size_t count);
+    void refreshMotion(Mouse& mouse);
+    // The motion record as it goes out at the mouse's speed; EV_MAX (dropped) when it rounds to nothing.
+    static void scaleMotion(input_event& event, double speed, double& carry);
     void noteMotion(Mouse& mouse, int dx, int dy);
     std::optional<TapDisposition> ask(const MouseEvent& event);
     std::optional<WheelStepDisposition> askWheel(const WheelStep& step);
@@ -100,6 +112,7 @@ private:
     std::shared_ptr<EvdevPointer> pointer_;
     std::chrono::milliseconds answerBound_;
     EvdevButtonRelay& relay_;
+    EvdevMotionSettings& motion_;
 
     std::atomic<bool> enabled_{true};
     std::atomic<bool> stop_{false};

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/linux/EvdevHIDManager.h"
 #include "platform/linux/EvdevMouseEventTaps.h"
+#include "platform/linux/EvdevPointerServices.h"
 #include "platform/linux/EvdevScrollWheelTaps.h"
 #include "platform/linux/InputRoadPermissions.h"
 #include "platform/linux/LinuxDeviceFiles.h"
@@ -17,6 +18,7 @@
 #include "platform/linux/UinputKeyboard.h"
 #include "platform/linux/UinputMediaKeyPoster.h"
 #include "platform/linux/UnsupportedDesktopCommands.h"
+#include "platform/linux/UnsupportedHIDPointerServices.h"
 #include "platform/linux/UnsupportedKeyEventPoster.h"
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
 
@@ -61,6 +63,7 @@ void installEvdevRoad(Platform& platform, DeviceFiles& files, EvdevMouseDirector
     auto scrollDevice = std::make_shared<UinputScrollDevice>(files); // glides, passed steps, synthetic steps
     platform.scrollEventPoster = std::make_unique<UinputScrollEventPoster>(scrollDevice);
     platform.scrollWheelTaps = std::make_unique<EvdevScrollWheelTaps>(scrollDevice);
+    platform.hidPointerServices = std::make_unique<EvdevPointerServices>(directory);
 }
 
 void removeInputRoad(Platform& platform) {
@@ -70,6 +73,7 @@ void removeInputRoad(Platform& platform) {
     platform.hidManager = nullptr;
     platform.scrollEventPoster = std::make_unique<UnsupportedScrollEventPoster>();
     platform.scrollWheelTaps = nullptr;
+    platform.hidPointerServices = std::make_unique<UnsupportedHIDPointerServices>();
 }
 
 } // namespace

@@ -34,15 +34,16 @@ private:
 };
 
 EvdevMouseEventTaps::EvdevMouseEventTaps(DeviceFiles& files, EvdevMouseDirectory& directory,
-                                         std::chrono::milliseconds answerBound, EvdevButtonRelay& relay)
-    : files_(files), directory_(directory), answerBound_(answerBound), relay_(relay) {}
+                                         std::chrono::milliseconds answerBound, EvdevButtonRelay& relay,
+                                         EvdevMotionSettings& motion)
+    : files_(files), directory_(directory), answerBound_(answerBound), relay_(relay), motion_(motion) {}
 
 std::unique_ptr<MouseEventTap> EvdevMouseEventTaps::createTap(const EventTapOptions& options,
                                                               Callback callback) {
     if (options.listenOnly && !(options.eventMask & ~kMovementTapEventMask))
         return std::make_unique<EvdevMovementTap>(std::move(callback), pointer_);
     auto tap = std::make_unique<EvdevButtonTap>(std::move(callback), files_, directory_, pointer_,
-                                                answerBound_, relay_);
+                                                answerBound_, relay_, motion_);
     return std::make_unique<EvdevButtonTapHandle>(std::move(tap), tapMutex_, activeTap_);
 }
 

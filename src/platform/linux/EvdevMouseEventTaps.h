@@ -3,6 +3,7 @@
 #include "platform/DeviceFiles.h"
 #include "platform/MouseEventTap.h"
 #include "platform/linux/EvdevButtonRelay.h"
+#include "platform/linux/EvdevMotionSettings.h"
 #include "platform/linux/EvdevMouseDirectory.h"
 #include "platform/linux/EvdevPointer.h"
 
@@ -21,11 +22,13 @@ class EvdevMouseEventTaps final : public MouseEventTaps {
 public:
     EvdevMouseEventTaps(DeviceFiles& files, EvdevMouseDirectory& directory,
                         std::chrono::milliseconds answerBound = std::chrono::milliseconds(400),
-                        EvdevButtonRelay& relay = EvdevButtonRelay::shared());
+                        EvdevButtonRelay& relay = EvdevButtonRelay::shared(),
+                        EvdevMotionSettings& motion = EvdevMotionSettings::shared());
 
     std::unique_ptr<MouseEventTap> createTap(const EventTapOptions& options, Callback callback) override;
     void postReplayedEvent(const MouseEvent& event) override;
-    // The sum of the grabbed mice's motion: under Wayland nothing tells the pointer's screen position.
+    // The sum of the grabbed mice's motion in 1000 counts-per-inch units: under Wayland nothing tells
+    // the pointer's screen position.
     QPointF pointerLocation() const override;
 
 private:
@@ -33,6 +36,7 @@ private:
     EvdevMouseDirectory& directory_;
     std::chrono::milliseconds answerBound_;
     EvdevButtonRelay& relay_;
+    EvdevMotionSettings& motion_;
     std::shared_ptr<EvdevPointer> pointer_ = std::make_shared<EvdevPointer>();
     std::shared_ptr<std::mutex> tapMutex_ = std::make_shared<std::mutex>();
     std::shared_ptr<EvdevButtonTap*> activeTap_ = std::make_shared<EvdevButtonTap*>(nullptr);

@@ -3,7 +3,10 @@
 #include "core/Clock.h"
 #include "core/MainThread.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace velmora {
 
@@ -12,6 +15,14 @@ namespace {
 bool evdevScrollIsWheel(const input_event& event) {
     return event.type == EV_REL && (event.code == REL_WHEEL || event.code == REL_HWHEEL ||
                                     event.code == REL_WHEEL_HI_RES || event.code == REL_HWHEEL_HI_RES);
+}
+
+// What was held back goes out at once (within what one record can carry), and is gone from the sum.
+std::int32_t evdevHeldBack(std::int64_t& fine) {
+    const auto value = std::int32_t(std::clamp<std::int64_t>(fine, std::numeric_limits<std::int32_t>::min(),
+                                                             std::numeric_limits<std::int32_t>::max()));
+    fine = 0;
+    return value;
 }
 
 } // namespace
@@ -40,21 +51,37 @@ void EvdevScrollWheelTap::filterFrame(const std::string& devnode, input_event* e
                                       bool composedAsked) {
     if (!enabled_) return;
     int notchY = 0, notchX = 0;
-    bool wheel = false;
-    bool& continuous = continuous_[devnode];
+    bool wheel = false, notched = false;
+    WheelState& state = wheels_[devnode];
     for (std::size_t i = 0; i < count; ++i) {
         const input_event& event = events[i];
         if (!evdevScrollIsWheel(event)) continue;
         wheel = true;
-        if ((event.code == REL_WHEEL_HI_RES || event.code == REL_HWHEEL_HI_RES) && event.value % 120 != 0)
-            continuous = true;
+        if (event.code == REL_WHEEL_HI_RES) state.fineY += event.value;
+        if (event.code == REL_HWHEEL_HI_RES) state.fineX += event.value;
         if (event.code == REL_WHEEL) notchY += event.value;
         if (event.code == REL_HWHEEL) notchX += event.value;
     }
-    if (!wheel || continuous) return;
+    if (!wheel || state.continuous) return;
+    // A ratchet wheel's high-resolution parts (four of 30 on many mice) add up to its notch, which the
+    // kernel reports with the part that completes it: the notch is the step, the parts go with it.
+    if (notchY) state.fineY = 0;
+    if (notchX) state.fineX = 0;
+    notched = notchY || notchX;
+    if (!notched && (std::abs(state.fineY) > kContinuousAfter || std::abs(state.fineX) > kContinuousAfter)) {
+        // Two notches' worth of movement and no notch: no ratchet turns like that. From now on it passes,
+        // starting with what was held back of it.
+        state.continuous = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (events[i].type != EV_REL) continue;
+            if (events[i].code == REL_WHEEL_HI_RES) events[i].value = evdevHeldBack(state.fineY);
+            if (events[i].code == REL_HWHEEL_HI_RES) events[i].value = evdevHeldBack(state.fineX);
+        }
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i)
         if (evdevScrollIsWheel(events[i])) events[i].type = EV_MAX;
-    if (!notchY && !notchX) return;
+    if (!notched) return;
     ScrollWheelEvent step;
     step.lineY = notchY;
     step.lineX = -notchX; // the service's horizontal is positive to the left

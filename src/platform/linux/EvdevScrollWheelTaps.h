@@ -4,6 +4,7 @@
 #include "platform/linux/EvdevWheelHook.h"
 #include "platform/linux/UinputScrollDevice.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -11,9 +12,11 @@ namespace velmora {
 
 // The scroll tap of the evdev road. The button tap's readers hand it every frame of a grabbed mouse:
 // the wheel records of a notched wheel are taken out of the frame, the step goes to the main thread's
-// callback, and what the callback passes on is emitted on the program's scroll device. A wheel that
-// reports fractions of a notch (touchpads, free-spinning high-resolution wheels) counts as continuous
-// and passes untouched on the mouse's clone. Nothing is held back while the tap is disabled.
+// callback, and what the callback passes on is emitted on the program's scroll device. A
+// high-resolution ratchet wheel reports fractions of a notch between its notches; they are held back
+// and the notch is the step. A wheel that turns more than two notches' worth without a notch
+// (a continuous source) passes untouched on the mouse's clone from then on, what was held back of it
+// included. Nothing is held back while the tap is disabled.
 class EvdevScrollWheelTap final : public ScrollWheelTap, private EvdevWheelFilter {
 public:
     EvdevScrollWheelTap(ScrollWheelTaps::Callback callback, std::shared_ptr<UinputScrollDevice> output,
@@ -35,7 +38,14 @@ private:
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
     std::atomic<bool> enabled_{true};
     bool attached_ = false;
-    std::map<std::string, bool> continuous_; // reader thread: devnode -> fractions of a notch seen
+    // Reader thread, per devnode: high-resolution movement since the last notch, and whether the wheel
+    // turned out continuous.
+    struct WheelState {
+        std::int64_t fineY = 0, fineX = 0; // wide: a broken device cannot overflow them
+        bool continuous = false;
+    };
+    static constexpr int kContinuousAfter = 240;
+    std::map<std::string, WheelState> wheels_;
 };
 
 class EvdevScrollWheelTaps final : public ScrollWheelTaps {

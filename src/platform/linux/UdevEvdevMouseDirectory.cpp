@@ -1,6 +1,7 @@
 #include "platform/linux/UdevEvdevMouseDirectory.h"
 
 #include "core/AppLog.h"
+#include "platform/linux/EvdevMotionSettings.h"
 #include "platform/linux/EvdevNodeInfo.h"
 
 #include <QFile>
@@ -43,6 +44,12 @@ std::optional<EvdevMouseNode> udevMouseNodeOf(udev_device* device, const QString
     node.serialNumber = info.serialNumber;
     node.transport = info.transport;
     node.usbHostId = info.usbHostId;
+    if (const char* dpi = udev_device_get_property_value(device, "MOUSE_DPI")) {
+        node.countsPerInch = parseMouseDpiProperty(dpi);
+        if (!node.countsPerInch)
+            logWarning(QStringLiteral("evdev_mouse_dpi_unreadable node=%1 value=\"%2\"")
+                           .arg(QString::fromUtf8(devnode), QString::fromUtf8(dpi)));
+    }
     return node;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/linux/X11KeyboardLayout.h"
 #include "platform/linux/X11MouseEventTaps.h"
 #include "platform/linux/X11OwnEventLedger.h"
+#include "platform/linux/X11PointerServices.h"
 #include "platform/linux/X11SpaceSwitcher.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XTestKeyEventPoster.h"
@@ -60,6 +61,8 @@ void installX11InputServices(Platform& platform) {
     mouseTaps->setHeldInputLedger(heldLedger);
     platform.mouseEventTaps = std::move(mouseTaps);
     platform.hidManager = std::make_unique<X11HIDManager>(); // mice as the X server's pointers
+    if (auto speeds = std::make_unique<X11PointerServices>(); speeds->isSupported())
+        platform.hidPointerServices = std::move(speeds); // the evdev road replaces it where it runs
     if (auto scroll = std::make_unique<XTestScrollEventPoster>(); scroll->isAvailable())
         platform.scrollEventPoster = std::move(scroll); // the evdev road replaces it where it runs
 }

@@ -34,7 +34,9 @@ bool XTestScrollEventPoster::postWheel(int vertical120, int horizontal120) {
     bool ok = true;
     if (notchesY) ok = click(notchesY > 0 ? 4 : 5, std::abs(notchesY)) && ok;
     if (notchesX) ok = click(notchesX > 0 ? 7 : 6, std::abs(notchesX)) && ok;
-    XFlush(display_.get());
+    // Taken by the server before this returns: a key posted next on another connection (Control let go
+    // after a zoom step) must not overtake the wheel.
+    XSync(display_.get(), False);
     return ok;
 }
 

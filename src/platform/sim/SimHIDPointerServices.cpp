@@ -15,6 +15,9 @@ public:
     void setMouseAcceleration(std::size_t serviceIndex, std::int64_t value) override {
         owner_.writes.push_back({serviceIndex, value});
     }
+    void setCountsPerInch(std::size_t serviceIndex, int countsPerInch) override {
+        owner_.resolutionWrites.push_back({serviceIndex, countsPerInch});
+    }
 
 private:
     SimHIDPointerServices& owner_;

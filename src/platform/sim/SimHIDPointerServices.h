@@ -23,6 +23,7 @@ public:
     bool failServices = false;
     std::vector<HIDPointerServiceInfo> serviceList;
     std::vector<Write> writes;
+    std::vector<Write> resolutionWrites; // counts per inch
     int clientsCreated = 0;
     int clientsAlive = 0;
 };

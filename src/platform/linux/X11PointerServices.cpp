@@ -1,0 +1,163 @@
+#include "platform/linux/X11PointerServices.h"
+
+#include "core/AppLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* accelSpeedProperty = "libinput Accel Speed";
+constexpr const char* productIdProperty = "Device Product ID";
+
+struct X11PointerDevice {
+    int id = 0;
+    QString name;
+    std::optional<int> vendorID, productID;
+};
+
+bool x11HasXInput2(Display* display) {
+    int opcode = 0, event = 0, error = 0;
+    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return false;
+    int major = 2, minor = 0;
+    return XIQueryVersion(display, &major, &minor) == Success;
+}
+
+// The property's 32-bit items of the given type (XInput2 hands them packed, not as longs); nothing when
+// absent or of another kind.
+std::optional<std::vector<std::uint32_t>> x11DeviceItems(Display* display, int device, Atom property,
+                                                         Atom type) {
+    if (property == None) return std::nullopt;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    X11ErrorTrap trap(display); // the device may be gone already
+    const Status status = XIGetProperty(display, device, property, 0, 16, False, type, &actualType, &format,
+                                        &count, &after, &data);
+    std::optional<std::vector<std::uint32_t>> items;
+    if (trap.sync().empty() && status == Success && data && actualType == type && format == 32) {
+        items.emplace(count);
+        std::memcpy(items->data(), data, count * sizeof(std::uint32_t));
+    }
+    if (data) XFree(data);
+    return items;
+}
+
+std::optional<float> x11AccelSpeed(Display* display, int device) {
+    const auto items = x11DeviceItems(display, device, XInternAtom(display, accelSpeedProperty, True),
+                                      XInternAtom(display, "FLOAT", False));
+    if (!items || items->empty()) return std::nullopt;
+    float value = 0;
+    static_assert(sizeof value == sizeof(std::uint32_t));
+    std::memcpy(&value, items->data(), sizeof value);
+    return value;
+}
+
+std::vector<X11PointerDevice> x11AccelDevices(Display* display) {
+    std::vector<X11PointerDevice> out;
+    if (XInternAtom(display, accelSpeedProperty, True) == None) return out; // no device has it
+    const Atom productAtom = XInternAtom(display, productIdProperty, True);
+    int count = 0;
+    XIDeviceInfo* info = XIQueryDevice(display, XIAllDevices, &count);
+    for (int i = 0; info && i < count; ++i) {
+        if (info[i].use != XISlavePointer || !x11AccelSpeed(display, info[i].deviceid)) continue;
+        X11PointerDevice device{info[i].deviceid, QString::fromUtf8(info[i].name), {}, {}};
+        if (productAtom != None)
+            if (const auto ids = x11DeviceItems(display, device.id, productAtom, XA_INTEGER);
+                ids && ids->size() >= 2) {
+                device.vendorID = std::int32_t((*ids)[0]);
+                device.productID = std::int32_t((*ids)[1]);
+            }
+        out.push_back(std::move(device));
+    }
+    if (info) XIFreeDeviceInfo(info);
+    return out;
+}
+
+// One run over the pointers the server had when it was made.
+class X11PointerClient final : public HIDEventSystemClient {
+public:
+    X11PointerClient(X11DisplayPtr display, std::shared_ptr<X11PointerServices::Originals> originals)
+        : display_(std::move(display)), originals_(std::move(originals)),
+          devices_(x11AccelDevices(display_.get())) {}
+
+    std::optional<std::vector<HIDPointerServiceInfo>> services() override {
+        std::vector<HIDPointerServiceInfo> out;
+        for (const auto& device : devices_)
+            out.push_back({1, 2, device.name, device.vendorID, device.productID});
+        return out;
+    }
+
+    void setMouseAcceleration(std::size_t serviceIndex, std::int64_t value) override {
+        if (serviceIndex >= devices_.size()) return;
+        const auto& device = devices_[serviceIndex];
+        Display* display = display_.get();
+        const auto current = x11AccelSpeed(display, device.id);
+        if (!current) return; // gone since the list was read
+        const double speed = double(value) / 65536.0;
+        const std::pair key{device.id, device.name};
+        float target = 0;
+        {
+            std::lock_guard lock(originals_->mutex);
+            const auto original = originals_->values.find(key);
+            if (speed == 1.0) {
+                if (original == originals_->values.end()) return; // never changed: the desktop's own
+                target = original->second;
+            } else {
+                if (original == originals_->values.end()) originals_->values.emplace(key, *current);
+                target = X11PointerServices::accelSpeedFor(speed);
+            }
+        }
+        if (target == *current) return;
+        unsigned char item[4];
+        std::memcpy(item, &target, sizeof item);
+        X11ErrorTrap trap(display);
+        XIChangeProperty(display, device.id, XInternAtom(display, accelSpeedProperty, False),
+                         XInternAtom(display, "FLOAT", False), 32, XIPropModeReplace, item, 1);
+        if (const auto errors = trap.sync(); !errors.empty())
+            logError(QStringLiteral("[PointerSpeed] The X server refused the speed of \"%1\" (error %2)")
+                         .arg(device.name)
+                         .arg(errors.front()));
+    }
+
+    // X11 gestures are measured in screen pixels: a mouse's resolution changes nothing there.
+    void setCountsPerInch(std::size_t, int) override {}
+
+private:
+    X11DisplayPtr display_;
+    std::shared_ptr<X11PointerServices::Originals> originals_;
+    std::vector<X11PointerDevice> devices_;
+};
+
+} // namespace
+
+X11PointerServices::X11PointerServices(const QByteArray& displayName) : displayName_(displayName) {
+    if (const auto display = openX11Display(displayName_)) xinput2_ = x11HasXInput2(display.get());
+}
+
+bool X11PointerServices::isSupported() const {
+    return xinput2_;
+}
+
+std::unique_ptr<HIDEventSystemClient> X11PointerServices::createClient() {
+    auto display = openX11Display(displayName_);
+    if (!display || !x11HasXInput2(display.get())) return nullptr;
+    return std::make_unique<X11PointerClient>(std::move(display), originals_);
+}
+
+float X11PointerServices::accelSpeedFor(double speed) {
+    if (!std::isfinite(speed)) return 0;
+    const double accel = speed < 1.0 ? (speed - 1.0) / 0.9 : (speed - 1.0) / 4.0;
+    return float(std::clamp(accel, -1.0, 1.0));
+}
+
+} // namespace velmora

@@ -1,0 +1,101 @@
+#include "platform/linux/X11PointerServices.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "support/X11DeviceProperties.h"
+#include "support/X11TestClient.h"
+#include <X11/Xatom.h>
+#include <X11/extensions/XInput2.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+void setFloatProperty(Display* display, int device, const char* name, float value) {
+    std::uint32_t raw = 0;
+    std::memcpy(&raw, &value, sizeof raw);
+    long item = long(raw);
+    XIChangeProperty(display, device, XInternAtom(display, name, False), XInternAtom(display, "FLOAT", False),
+                     32, PropModeReplace, reinterpret_cast<unsigned char*>(&item), 1);
+    XSync(display, False);
+}
+
+std::optional<float> floatProperty(Display* display, int device, const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XIGetProperty(display, device, XInternAtom(display, name, False), 0, 1, False, AnyPropertyType, &type,
+                      &format, &count, &after, &data) != Success)
+        return std::nullopt;
+    std::optional<float> value;
+    if (data && format == 32 && count == 1) {
+        float f = 0;
+        std::memcpy(&f, data, sizeof f);
+        value = f;
+    }
+    if (data) XFree(data);
+    return value;
+}
+
+} // namespace
+
+TEST(X11PointerSpeed, StoredSpeedMapsOntoLibinputsRange) {
+    const std::pair<double, float> cases[] = {{0.1, -1.0f}, {0.55, -0.5f}, {1.0, 0.0f},  {3.0, 0.5f},
+                                              {5.0, 1.0f},  {9.0, 1.0f},   {0.01, -1.0f}};
+    for (const auto& [speed, accel] : cases)
+        EXPECT_NEAR(X11PointerServices::accelSpeedFor(speed), accel, 1e-6) << speed;
+    EXPECT_EQ(X11PointerServices::accelSpeedFor(std::nan("")), 0.0f);
+}
+
+// Xvfb has no libinput devices: its XTest pointer is dressed as one (the server takes new device
+// properties from any client), and the speed goes through the same requests a real mouse gets.
+TEST(X11PointerSpeed, WritesTheMousesLibinputSpeedAndGivesTheDesktopsValueBackAtNormal) {
+    PrivateXServer xvfb;
+    ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    const int device = deviceIdNamed(display, "Virtual core XTEST pointer");
+    ASSERT_NE(device, 0);
+
+    X11PointerServices services;
+    ASSERT_TRUE(services.isSupported());
+    {
+        auto client = services.createClient();
+        ASSERT_TRUE(client);
+        EXPECT_EQ(client->services()->size(), 0u) << "a pointer without libinput's speed was listed";
+    }
+
+    setFloatProperty(display, device, "libinput Accel Speed", 0.2f); // the desktop's choice
+    setIntegerProperty(display, device, "Device Product ID", 32, {0x046d, 0xb023});
+    auto client = services.createClient();
+    ASSERT_TRUE(client);
+    const auto list = client->services();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0].product, QStringLiteral("Virtual core XTEST pointer"));
+    EXPECT_EQ((*list)[0].vendorID, 0x046d);
+    EXPECT_EQ((*list)[0].productID, 0xb023);
+    EXPECT_EQ((*list)[0].primaryUsagePage, 1);
+    EXPECT_EQ((*list)[0].primaryUsage, 2);
+
+    client->setMouseAcceleration(0, 3 * 65536);
+    EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), 0.5f);
+    client->setMouseAcceleration(0, 6554); // 0.1
+    EXPECT_NEAR(*floatProperty(display, device, "libinput Accel Speed"), -1.0f, 1e-4);
+    client->setMouseAcceleration(0, 65536); // normal: the desktop's own value again
+    EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), 0.2f);
+
+    // A mouse never set keeps the desktop's value at normal speed.
+    setFloatProperty(display, device, "libinput Accel Speed", -0.3f);
+    X11PointerServices fresh;
+    fresh.createClient()->setMouseAcceleration(0, 65536);
+    EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), -0.3f);
+    XCloseDisplay(display);
+}
