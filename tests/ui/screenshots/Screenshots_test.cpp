@@ -1,3 +1,4 @@
+#include "ClippedText.h"
 #include "KitGallery.h"
 #include "ui/settings/FakeSettingsServices.h"
 
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -30,7 +30,7 @@ protected:
         const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
         outputDir = target.isEmpty() ? temp.path() : target;
         QDir().mkpath(outputDir);
-        pinFont();
+        velmora::testing::useScreenshotFont();
         SettingsTheme::shared().setForcedReduceMotion(true);
         services.autoSwitches = 12;
         services.appRules = 3;
@@ -42,14 +42,6 @@ protected:
     void TearDown() override {
         SettingsTheme::shared().setForcedScheme(std::nullopt);
         SettingsTheme::shared().setForcedReduceMotion(std::nullopt);
-    }
-
-    static void pinFont() {
-        const QStringList families = QFontDatabase::families();
-        QFont font(families.contains("Inter") ? QStringLiteral("Inter") : QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(11);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QApplication::setFont(font);
     }
 
     void save(QWidget& widget, const QString& name) {
@@ -64,6 +56,8 @@ protected:
             for (int x = 0; x < image.width(); x += 7)
                 colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 8) << name.toStdString();
+        const QStringList clipped = velmora::testing::clippedTexts(widget);
+        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
     }
 
     QTemporaryDir temp;
