@@ -8,8 +8,11 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
 
 namespace velmora {
 
@@ -126,8 +129,31 @@ SettingsEmptyState::SettingsEmptyState(std::optional<QString> icon, const QStrin
     }
 }
 
+namespace {
+
+// Scroll indicators drawn over the content's edge while scrolling, as thin bars that take no width
+// from it: a column sized for its content is never cut by its own scroll bar.
+class OverlayScrollBarStyle final : public QProxyStyle {
+public:
+    OverlayScrollBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ScrollBar_Transient) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* overlayScrollBarStyle() {
+    static QPointer<QStyle> style;
+    if (!style) style = new OverlayScrollBarStyle();
+    return style;
+}
+
+} // namespace
+
 QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators) {
     auto* scroll = new QScrollArea();
+    if (showIndicators) scroll->verticalScrollBar()->setStyle(overlayScrollBarStyle());
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

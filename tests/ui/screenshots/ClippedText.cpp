@@ -30,15 +30,17 @@ QString describe(const QWidget& widget) {
     return path;
 }
 
-// The part of the widget its ancestors let show, in its own coordinates. Scroll viewports clip only
-// sideways: their content scrolls up and down.
+// The part of the widget its ancestors let show, in its own coordinates. From a scroll viewport up,
+// only the sides clip: the content scrolls up and down.
 QRect shownRect(const QWidget& widget, const QWidget& root) {
     QRect shown = widget.rect();
+    bool scrolls = false;
     for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
         QRect clip(widget.mapFrom(up, QPoint(0, 0)), up->size());
         const auto* area =
             up->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(up->parentWidget()) : nullptr;
-        if (area && area->viewport() == up) {
+        scrolls = scrolls || (area && area->viewport() == up);
+        if (scrolls) {
             clip.setTop(shown.top());
             clip.setBottom(shown.bottom());
         }
@@ -150,8 +152,9 @@ QStringList clippedTexts(const QWidget& root) {
         if (!n) continue;
         if (widget->toolTip() == text) continue; // elided on purpose, whole in the tooltip
         const QRect shown = n->available & shownRect(*widget, root);
+        // A pixel of a line's leading is not a cut; a third of a line is.
         const bool tooWide = n->needed.width() > shown.width();
-        const bool tooTall = n->needed.height() > shown.height();
+        const bool tooTall = n->needed.height() - shown.height() > widget->fontMetrics().height() / 3;
         if (tooWide || tooTall)
             found << QStringLiteral("%1 \"%2\": needs %3x%4 px, shows %5x%6")
                          .arg(describe(*widget), text)
