@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,8 +102,27 @@ TEST_F(Screenshots, EveryPageInLightAndDarkAndTheKitGallery) {
         std::unique_ptr<QWidget> gallery(velmora::testing::makeKitGallery());
         gallery->show();
         save(*gallery, "kit-gallery-" + suffix);
+
+        // The toolkit's own surfaces in the kit's colours: a pop-up menu and a message box.
+        QMenu menu;
+        for (const char* entry : {"System Default", "English", "Deutsch"})
+            menu.addAction(QString::fromLatin1(entry))->setCheckable(true);
+        menu.actions().constFirst()->setChecked(true);
+        menu.popup(QPoint(0, 0));
+        save(menu, "menu-" + suffix);
+        menu.hide();
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Velmora"),
+                        QStringLiteral("Hide Menu Bar Icon?"), QMessageBox::Cancel | QMessageBox::Ok);
+        box.setInformativeText(
+            QStringLiteral("Velmora will continue running. Start Velmora again (from the "
+                           "application menu or a terminal) to open this window and restore "
+                           "the icon."));
+        box.show();
+        save(box, "alert-" + suffix);
+        box.hide();
     }
-    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 1)); // placeholders, General categories, WeChat, gallery
+    // placeholders, General categories, WeChat, gallery, menu, message box
+    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 1 + 2));
 }
 
 } // namespace
