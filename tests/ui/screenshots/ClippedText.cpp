@@ -2,6 +2,7 @@
 
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsSmallButton.h"
+#include "ui/recorder/KeyboardRecorderControl.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -117,7 +118,12 @@ std::optional<Need> need(const QWidget& widget, QString& text) {
     const bool measured =
         qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) ||
         qobject_cast<const QPushButton*>(&widget) || qobject_cast<const QToolButton*>(&widget) ||
-        qobject_cast<const SettingsSmallButton*>(&widget);
+        qobject_cast<const SettingsSmallButton*>(&widget) ||
+        qobject_cast<const KeyboardRecorderControl*>(&widget);
+    if (const auto* recorder = qobject_cast<const KeyboardRecorderControl*>(&widget)) {
+        text = recorder->height() >= 40 ? recorder->hintText() : recorder->toolTip();
+        return Need{QSize(recorder->sizeHint().width(), 0), recorder->rect()};
+    }
     if (button && measured && !button->text().isEmpty()) {
         text = button->text();
         return Need{QSize(button->sizeHint().width(), 0), button->rect()};

@@ -69,6 +69,8 @@ TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
         ASSERT_TRUE(
             trigger(panel()->actionMenuField()->menu(), displayName(SystemSettingType::missionControl)));
         save(*page, "mouse-drag-inspector-" + suffix);
+        ASSERT_TRUE(trigger(panel()->actionMenuField()->menu(), QStringLiteral("Keyboard Shortcut")));
+        save(*page, "mouse-shortcut-editor-" + suffix);
         click(panel()->cancelButton());
 
         click(find<QAbstractButton>(QStringLiteral("addComposed")));
