@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QTimer>
 #include <QToolTip>
 
 namespace velmora {
@@ -270,7 +271,25 @@ bool SettingsTheme::eventFilter(QObject* watched, QEvent* event) {
         desktopPalette() = QGuiApplication::palette(); // the desktop (or a test) changed it
         reevaluate();
     }
+    // The desktop's theme changed under the kit's palette, which hides the change: look again, once.
+    if (event->type() == QEvent::ThemeChange && !themeCheckPending_) {
+        themeCheckPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            themeCheckPending_ = false;
+            rereadDesktopPalette();
+        });
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void SettingsTheme::rereadDesktopPalette() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    applyingPalette_ = true;
+    QApplication::setPalette(QPalette()); // back to the desktop's own, to read it
+    desktopPalette() = QGuiApplication::palette();
+    applyingPalette_ = false;
+    paletteApplied_ = false;
+    reevaluate();
 }
 
 void SettingsTheme::reevaluate() {

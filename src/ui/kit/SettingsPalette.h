@@ -97,6 +97,7 @@ private:
     SettingsTheme();
     void reevaluate();
     void applyApplicationPalette();
+    void rereadDesktopPalette();
 
     ColorScheme scheme_ = ColorScheme::light;
     std::optional<ColorScheme> forced_;
@@ -104,6 +105,7 @@ private:
     bool increasedContrast_ = false;
     bool applyingPalette_ = false;
     bool paletteApplied_ = false;
+    bool themeCheckPending_ = false;
 };
 
 } // namespace velmora

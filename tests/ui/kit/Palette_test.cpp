@@ -105,6 +105,23 @@ TEST(SettingsTheme, FollowsTheDesktopPaletteLive) {
     EXPECT_EQ(theme.scheme(), ColorScheme::light);
 }
 
+// A theme change of the desktop is seen through the kit's own palette: the desktop's is read afresh.
+TEST(SettingsTheme, ADesktopThemeChangeIsReadUnderTheKitsPalette) {
+    SettingsTheme& theme = SettingsTheme::shared();
+    theme.setForcedScheme(std::nullopt);
+    QPalette dark = QGuiApplication::palette();
+    dark.setColor(QPalette::Window, QColor(36, 36, 36));
+    QApplication::setPalette(dark); // as if the desktop had been dark
+    ASSERT_EQ(theme.scheme(), ColorScheme::dark);
+    QWidget window;
+    QEvent change(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QCoreApplication::processEvents();             // the check runs once, on the next turn
+    EXPECT_EQ(theme.scheme(), ColorScheme::light); // the offscreen platform's theme is light
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window),
+              SettingsPalette::color(PaletteColor::windowBackground, ColorScheme::light));
+}
+
 // The toolkit's own surfaces (menus, message boxes, scroll bars, pop-up lists, tooltips) take the
 // kit's colours in either scheme, and the desktop's own palette still decides the scheme.
 TEST(SettingsTheme, TheToolkitsOwnSurfacesFollowTheScheme) {

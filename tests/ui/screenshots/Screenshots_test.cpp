@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 #include "ui/kit/SettingsPalette.h"
+#include "ui/kit/SettingsSmallButton.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsShellView.h"
 #include "ui/settings/SettingsWindow.h"
@@ -102,6 +103,12 @@ TEST_F(Screenshots, EveryPageInLightAndDarkAndTheKitGallery) {
         std::unique_ptr<QWidget> gallery(velmora::testing::makeKitGallery());
         gallery->show();
         save(*gallery, "kit-gallery-" + suffix);
+        // The focus ring of a control reached with Tab.
+        QApplication::setActiveWindow(gallery.get());
+        auto* focused = gallery->findChild<SettingsSmallButton*>();
+        ASSERT_TRUE(focused);
+        focused->setFocus(Qt::TabFocusReason);
+        save(*gallery, "kit-gallery-focus-" + suffix);
 
         // The toolkit's own surfaces in the kit's colours: a pop-up menu and a message box.
         QMenu menu;
@@ -121,8 +128,8 @@ TEST_F(Screenshots, EveryPageInLightAndDarkAndTheKitGallery) {
         save(box, "alert-" + suffix);
         box.hide();
     }
-    // placeholders, General categories, WeChat, gallery, menu, message box
-    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 1 + 2));
+    // placeholders, General categories, WeChat, gallery with and without focus, menu, message box
+    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 2 + 2));
 }
 
 } // namespace
