@@ -18,6 +18,7 @@
 #include "scrolling/AppScrollOverrideStore.h"
 #include "scrolling/SmoothScrollService.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
@@ -91,7 +92,7 @@ std::vector<ScopeApplication> MousePageServicesAdapter::scopeApplications() {
 
 std::optional<QString> MousePageServicesAdapter::chooseApplication() {
     const QString path = QFileDialog::getOpenFileName(
-        nullptr, QCoreApplication::translate("MousePage", "Choose Application"),
+        QApplication::activeWindow(), QCoreApplication::translate("MousePage", "Choose Application"),
         QStringLiteral("/usr/share/applications"), QStringLiteral("Applications (*.desktop)"));
     if (path.isEmpty()) return std::nullopt;
     return path;
@@ -99,16 +100,16 @@ std::optional<QString> MousePageServicesAdapter::chooseApplication() {
 
 std::optional<QString> MousePageServicesAdapter::chooseExportFile(const QString& suggestedName) {
     const QString path = QFileDialog::getSaveFileName(
-        nullptr, QCoreApplication::translate("MousePage", "Export"),
+        QApplication::activeWindow(), QCoreApplication::translate("MousePage", "Export"),
         adapterDownloads() + QStringLiteral("/") + suggestedName, QStringLiteral("JSON (*.json)"));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> MousePageServicesAdapter::chooseImportFile() {
-    const QString path =
-        QFileDialog::getOpenFileName(nullptr, QCoreApplication::translate("MousePage", "Import"),
-                                     adapterDownloads(), QStringLiteral("JSON (*.json)"));
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                                      QCoreApplication::translate("MousePage", "Import"),
+                                                      adapterDownloads(), QStringLiteral("JSON (*.json)"));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -79,8 +81,11 @@ void ActionFeedbackPanel::animateVisible(bool visible, double duration) {
 }
 
 QRect ActionFeedbackPanel::capsuleRect() const {
+    // Fractional advances rounded up: a title the capsule can hold is never cut by a rounding.
     const int textWidth =
-        content_.title.isEmpty() ? 0 : QFontMetrics(feedbackTitleFont()).horizontalAdvance(content_.title);
+        content_.title.isEmpty()
+            ? 0
+            : int(std::ceil(QFontMetricsF(feedbackTitleFont()).horizontalAdvance(content_.title)));
     const int maxText = width() - 2 * feedbackPadX - feedbackIconEdge - feedbackSpacing - 16;
     const int shownText = std::min(textWidth, std::max(0, maxText));
     const int inner = feedbackIconEdge + (content_.title.isEmpty() ? 0 : feedbackSpacing + shownText);
@@ -123,9 +128,15 @@ void ActionFeedbackPanel::paintEvent(QPaintEvent*) {
     const QRectF textRect(iconRect.right() + feedbackSpacing, capsule.top(),
                           capsule.right() - feedbackPadX - iconRect.right() - feedbackSpacing,
                           capsule.height());
-    const QString shown = QFontMetrics(painter.font())
-                              .elidedText(content_.title, Qt::ElideRight, static_cast<int>(textRect.width()));
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip,
+                     shownTitle());
+}
+
+QString ActionFeedbackPanel::shownTitle() const {
+    const QRect capsule = capsuleRect();
+    const double room = capsule.width() - 2 * feedbackPadX - feedbackIconEdge - feedbackSpacing;
+    if (QFontMetricsF(feedbackTitleFont()).horizontalAdvance(content_.title) <= room) return content_.title;
+    return QFontMetrics(feedbackTitleFont()).elidedText(content_.title, Qt::ElideRight, int(room));
 }
 
 } // namespace velmora

@@ -27,6 +27,8 @@ public:
     double capsuleOpacity() const { return opacity_; }
     // The capsule's rectangle inside the panel.
     QRect capsuleRect() const;
+    // The title as drawn: whole, or elided at the end only when the 360 px panel cannot hold it.
+    QString shownTitle() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

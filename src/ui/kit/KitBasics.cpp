@@ -2,6 +2,9 @@
 
 #include <QBoxLayout>
 #include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -31,6 +34,21 @@ void FilledArea::setFill(ColorRef fill) {
 
 void FilledArea::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), fill_.resolve());
+}
+
+void centreOnParentWindow(QWidget* dialog) {
+    const QWidget* anchor = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!anchor || !anchor->isVisible()) return;
+    QRect frame = dialog->frameGeometry();
+    frame.moveCenter(anchor->frameGeometry().center());
+    if (const QScreen* screen = anchor->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(
+            std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - frame.width())));
+        frame.moveTop(
+            std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
+    }
+    dialog->move(frame.topLeft());
 }
 
 QBoxLayout* vbox(QWidget* owner, int spacing) {

@@ -32,6 +32,10 @@ private:
     ColorRef fill_;
 };
 
+// Puts a dialog window in the middle of the window its parent belongs to (kept on that window's
+// screen); without a parent it stays where the desktop put it.
+void centreOnParentWindow(QWidget* dialog);
+
 // Layout helpers: a box with the given spacing and no margins of its own.
 QBoxLayout* vbox(QWidget* owner, int spacing);
 QBoxLayout* hbox(QWidget* owner, int spacing);

@@ -72,13 +72,34 @@ QSize ThemedLabel::minimumSizeHint() const {
     return {0, fontMetrics().height()};
 }
 
+bool ThemedLabel::textFits() const {
+    return QFontMetricsF(font()).horizontalAdvance(text()) <= contentsRect().width();
+}
+
+void ThemedLabel::updateElisionTip() {
+    if (!elided_) return;
+    // Only the tooltip this label set itself is replaced; one given by its owner stays.
+    if (!toolTip().isEmpty() && !tipIsElidedText_) return;
+    const bool fits = textFits();
+    tipIsElidedText_ = !fits;
+    if (toolTip() != (fits ? QString() : text())) setToolTip(fits ? QString() : text());
+}
+
+void ThemedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    updateElisionTip();
+}
+
 void ThemedLabel::paintEvent(QPaintEvent* event) {
     if (!elided_) return QLabel::paintEvent(event);
+    updateElisionTip(); // the text may have changed since the last resize
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(color_.resolve());
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+    const QString shown =
+        textFits() ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine | Qt::TextDontClip,
+                     shown);
 }
 
 void ThemedLabel::applyColor() {

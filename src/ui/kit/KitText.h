@@ -37,18 +37,23 @@ public:
     void setCaptionStyle(double tracking);
     // Wraps onto as many lines as it needs; never cut in height.
     void setWrapping();
-    // One line; a text too long is elided at the end (the label may shrink below its text).
+    // One line; a text too long is elided at the end (the label may shrink below its text) and is
+    // then whole in the tooltip.
     void setElidedSingleLine();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     QSize minimumSizeHint() const override;
 
 private:
     void applyColor();
+    bool textFits() const;
+    void updateElisionTip();
 
     ColorRef color_;
     bool elided_ = false;
+    bool tipIsElidedText_ = false;
 };
 
 } // namespace velmora

@@ -1,12 +1,18 @@
 #include "ui/kit/SettingsColumns.h"
 
+#include "ui/kit/KeyboardFocusRing.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsSymbol.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
 
 namespace velmora {
 
@@ -123,8 +129,31 @@ SettingsEmptyState::SettingsEmptyState(std::optional<QString> icon, const QStrin
     }
 }
 
+namespace {
+
+// Scroll indicators drawn over the content's edge while scrolling, as thin bars that take no width
+// from it: a column sized for its content is never cut by its own scroll bar.
+class OverlayScrollBarStyle final : public QProxyStyle {
+public:
+    OverlayScrollBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ScrollBar_Transient) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* overlayScrollBarStyle() {
+    static QPointer<QStyle> style;
+    if (!style) style = new OverlayScrollBarStyle();
+    return style;
+}
+
+} // namespace
+
 QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators) {
     auto* scroll = new QScrollArea();
+    if (showIndicators) scroll->verticalScrollBar()->setStyle(overlayScrollBarStyle());
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -135,6 +164,52 @@ QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators) {
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     return scroll;
+}
+
+namespace {
+
+// Brings a scroll bar to an offset as soon as its range allows, then goes; the user scrolling first
+// cancels it.
+void scrollWhenLaidOut(QScrollBar* bar, int offset) {
+    if (offset <= bar->maximum()) {
+        bar->setValue(offset);
+        return;
+    }
+    auto* pending = new QObject(bar);
+    QObject::connect(bar, &QScrollBar::rangeChanged, pending, [bar, offset, pending](int, int maximum) {
+        bar->setValue(std::min(offset, maximum));
+        if (maximum >= offset) pending->deleteLater();
+    });
+    QObject::connect(bar, &QScrollBar::actionTriggered, pending, [pending] { pending->deleteLater(); });
+}
+
+} // namespace
+
+ViewPlace ViewPlace::of(const QWidget* view) {
+    ViewPlace place;
+    if (!view) return place;
+    for (const QScrollArea* area : view->findChildren<QScrollArea*>())
+        place.offsets_.push_back(area->verticalScrollBar()->value());
+    if (const QWidget* focused = QApplication::focusWidget();
+        focused && view->isAncestorOf(focused) && !focused->objectName().isEmpty()) {
+        place.focusedName_ = focused->objectName();
+        // A control reached with the keyboard keeps its focus ring in the new view.
+        place.focusReason_ = focused->property(KeyboardFocusRing::keyboardFocusProperty).toBool()
+                                 ? Qt::TabFocusReason
+                                 : Qt::OtherFocusReason;
+    }
+    return place;
+}
+
+void ViewPlace::restoreIn(QWidget* view) const {
+    if (!view) return;
+    const QList<QScrollArea*> areas = view->findChildren<QScrollArea*>();
+    for (std::size_t i = 0; i < offsets_.size() && i < std::size_t(areas.size()); ++i)
+        if (offsets_[i] > 0) scrollWhenLaidOut(areas[qsizetype(i)]->verticalScrollBar(), offsets_[i]);
+    if (focusedName_.isEmpty()) return;
+    if (auto* control = view->findChild<QWidget*>(focusedName_);
+        control && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus(focusReason_);
 }
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QBoxLayout;
 class QScrollArea;
@@ -68,5 +69,19 @@ public:
 
 // A vertical scroll area around content, transparent. The settings window shows no scroll indicators.
 QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators = false);
+
+// Where a view was scrolled to and which of its controls (by object name) had the focus, taken before
+// the view is rebuilt and given to its replacement, so a reload keeps the reader's place.
+class ViewPlace {
+public:
+    static ViewPlace of(const QWidget* view);
+    // Scroll areas take their offsets once their content is laid out; the user scrolling first wins.
+    void restoreIn(QWidget* view) const;
+
+private:
+    std::vector<int> offsets_; // by scroll area, in creation order
+    QString focusedName_;
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
+};
 
 } // namespace velmora

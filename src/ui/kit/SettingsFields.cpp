@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace velmora {
 
 SettingsFlatField::SettingsFlatField(const QString& title, QWidget* trailing, QWidget* content,
@@ -41,8 +43,43 @@ SettingsMenuField::SettingsMenuField(const QString& selection, const QString& ac
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
 }
 
+namespace {
+constexpr int fieldInset = 7;
+constexpr int chevronEdge = 10;
+constexpr int chevronGap = 8;
+} // namespace
+
+QRect SettingsMenuField::textRect() const {
+    const QRect inner = rect().adjusted(fieldInset, fieldInset, -fieldInset, -fieldInset);
+    return {inner.left(), inner.top(), inner.width() - chevronEdge - chevronGap, inner.height()};
+}
+
+QSize SettingsMenuField::minimumSizeHint() const {
+    const int textWidth = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
+    return {textWidth + 2 * fieldInset + chevronEdge + chevronGap, fontMetrics().height() + 2 * fieldInset};
+}
+
 QSize SettingsMenuField::sizeHint() const {
-    return {160, fontMetrics().height() + 14};
+    return minimumSizeHint().expandedTo({160, 0});
+}
+
+void SettingsMenuField::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    updateElisionTip();
+}
+
+void SettingsMenuField::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        updateElisionTip();
+    }
+}
+
+// A field held narrower than its selection shows it elided, and whole as its tooltip.
+void SettingsMenuField::updateElisionTip() {
+    const bool fits = QFontMetricsF(font()).horizontalAdvance(text()) <= textRect().width();
+    setToolTip(fits ? QString() : text());
 }
 
 void SettingsMenuField::paintEvent(QPaintEvent*) {
@@ -53,15 +90,16 @@ void SettingsMenuField::paintEvent(QPaintEvent*) {
     p.fillPath(shape, SettingsPalette::system(SystemColor::textBackground));
     p.setPen(QPen(SettingsPalette::system(SystemColor::separator), 1.0));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5.5, 5.5);
-    const QRect inner = rect().adjusted(7, 7, -7, -7);
-    const int chevron = 10;
-    const int textWidth = inner.width() - chevron - 8;
+    const QRect inner = rect().adjusted(fieldInset, fieldInset, -fieldInset, -fieldInset);
+    const QRect textBox = textRect();
     p.setPen(SettingsPalette::system(SystemColor::label));
     p.setFont(font());
-    p.drawText(QRect(inner.left(), inner.top(), textWidth, inner.height()), Qt::AlignVCenter | Qt::AlignLeft,
-               fontMetrics().elidedText(text(), Qt::ElideRight, textWidth));
+    const bool fits = QFontMetricsF(font()).horizontalAdvance(text()) <= textBox.width();
+    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip,
+               fits ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
     paintSymbol(p, QStringLiteral("chevron.down"),
-                QRectF(inner.right() - chevron + 1, inner.center().y() - chevron / 2.0 + 1, chevron, chevron),
+                QRectF(inner.right() - chevronEdge + 1, inner.center().y() - chevronEdge / 2.0 + 1,
+                       chevronEdge, chevronEdge),
                 SettingsPalette::system(SystemColor::secondaryLabel));
 }
 

@@ -22,12 +22,20 @@ public:
     SettingsMenuField(const QString& selection, const QString& accessibilityLabel, bool isDisabled,
                       QMenu* menu, QWidget* parent = nullptr);
     QMenu* menu() const { return menu_; }
+    // Where the selection's text is drawn, left of the chevron.
+    QRect textRect() const;
     QSize sizeHint() const override;
+    // The whole selection and the chevron: the field never gets narrower than its text.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void updateElisionTip();
+
     QMenu* menu_;
 };
 

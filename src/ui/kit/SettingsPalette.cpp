@@ -1,10 +1,13 @@
 #include "ui/kit/SettingsPalette.h"
 
 #include "core/UserDefaults.h"
+#include "ui/kit/KeyboardFocusRing.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QTimer>
+#include <QToolTip>
 
 namespace velmora {
 
@@ -74,6 +77,20 @@ QColor lightPalette(PaletteColor entry) {
     return {};
 }
 
+// The palette the desktop gave before the kit put its own over it.
+std::optional<QPalette>& desktopPalette() {
+    static std::optional<QPalette> palette;
+    return palette;
+}
+
+// A translucent text colour laid over its background, as the toolkit's roles want opaque colours.
+QColor over(const QColor& top, const QColor& below) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(static_cast<float>(top.redF() * a + below.redF() * (1 - a)),
+                            static_cast<float>(top.greenF() * a + below.greenF() * (1 - a)),
+                            static_cast<float>(top.blueF() * a + below.blueF() * (1 - a)));
+}
+
 std::optional<ColorScheme> schemeFromSetting(const std::optional<QString>& text) {
     if (text == QStringLiteral("light")) return ColorScheme::light;
     if (text == QStringLiteral("dark")) return ColorScheme::dark;
@@ -127,6 +144,39 @@ QColor SettingsPalette::system(SystemColor entry) {
 QColor SettingsPalette::withAlpha(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
     return color;
+}
+
+QPalette SettingsPalette::applicationPalette(ColorScheme scheme) {
+    const auto kit = [scheme](PaletteColor c) { return color(c, scheme); };
+    const auto sys = [scheme](SystemColor c) { return system(c, scheme); };
+    const QColor window = kit(PaletteColor::windowBackground);
+    const QColor base = sys(SystemColor::textBackground);
+    const QColor button = scheme == ColorScheme::dark ? over(kit(PaletteColor::controlHoverFill), window)
+                                                      : kit(PaletteColor::surface);
+    QPalette palette(button, window); // derives the bevel shades from these two
+    const QColor label = over(sys(SystemColor::label), window);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        const QColor text =
+            disabled ? over(sys(SystemColor::tertiaryLabel), window) : over(sys(SystemColor::label), base);
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::WindowText, disabled ? text : label);
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::AlternateBase, kit(PaletteColor::pageBackground));
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::PlaceholderText, over(sys(SystemColor::tertiaryLabel), base));
+        palette.setColor(group, QPalette::Button, button);
+        palette.setColor(group, QPalette::ButtonText, disabled ? text : label);
+        palette.setColor(group, QPalette::ToolTipBase, kit(PaletteColor::surface));
+        palette.setColor(group, QPalette::ToolTipText,
+                         over(sys(SystemColor::label), kit(PaletteColor::surface)));
+        palette.setColor(group, QPalette::Highlight,
+                         disabled ? over(sys(SystemColor::separator), window) : kit(PaletteColor::accent));
+        palette.setColor(group, QPalette::HighlightedText, kit(PaletteColor::onAccent));
+        palette.setColor(group, QPalette::Link, sys(SystemColor::platformAccent));
+        palette.setColor(group, QPalette::BrightText, sys(SystemColor::red));
+    }
+    return palette;
 }
 
 int SettingsFont::pixelSize(FontRole role) {
@@ -185,6 +235,7 @@ SettingsTheme& SettingsTheme::shared() {
             if (key == schemeKey) t->setForcedScheme(schemeFromSetting(defaults.stringValue(schemeKey)));
         });
         t->reevaluate();
+        KeyboardFocusRing::install();
         return t;
     }();
     return *theme;
@@ -211,20 +262,54 @@ void SettingsTheme::setIncreasedContrast(bool increased) {
 }
 
 ColorScheme SettingsTheme::desktopScheme() {
-    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    const QColor window = desktopPalette().value_or(QGuiApplication::palette()).color(QPalette::Window);
     return window.lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
 }
 
 bool SettingsTheme::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) reevaluate();
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !applyingPalette_) {
+        desktopPalette() = QGuiApplication::palette(); // the desktop (or a test) changed it
+        reevaluate();
+    }
+    // The desktop's theme changed under the kit's palette, which hides the change: look again, once.
+    if (event->type() == QEvent::ThemeChange && !themeCheckPending_) {
+        themeCheckPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            themeCheckPending_ = false;
+            rereadDesktopPalette();
+        });
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void SettingsTheme::rereadDesktopPalette() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    applyingPalette_ = true;
+    QApplication::setPalette(QPalette()); // back to the desktop's own, to read it
+    desktopPalette() = QGuiApplication::palette();
+    applyingPalette_ = false;
+    paletteApplied_ = false;
+    reevaluate();
 }
 
 void SettingsTheme::reevaluate() {
     const ColorScheme next = forced_.value_or(desktopScheme());
-    if (next == scheme_) return;
+    if (next == scheme_ && paletteApplied_) return;
+    const bool changed = next != scheme_;
     scheme_ = next;
-    emit schemeChanged(scheme_);
+    applyApplicationPalette();
+    if (changed) emit schemeChanged(scheme_);
+}
+
+void SettingsTheme::applyApplicationPalette() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (!desktopPalette()) desktopPalette() = QGuiApplication::palette();
+    const QPalette palette = SettingsPalette::applicationPalette(scheme_);
+    applyingPalette_ = true;
+    QApplication::setPalette(palette);
+    QToolTip::setPalette(palette);
+    applyingPalette_ = false;
+    paletteApplied_ = true;
 }
 
 } // namespace velmora

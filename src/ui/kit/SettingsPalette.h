@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QPalette>
 
 #include <optional>
 
@@ -49,6 +50,9 @@ QColor system(SystemColor entry, ColorScheme scheme);
 QColor color(PaletteColor entry);
 QColor system(SystemColor entry);
 QColor withAlpha(QColor color, double opacity);
+// The whole application's palette for a scheme, so the toolkit's own surfaces (menus, dialogs,
+// message boxes, scroll bars, tooltips, pop-up lists) draw in the kit's colours too.
+QPalette applicationPalette(ColorScheme scheme);
 } // namespace SettingsPalette
 
 enum class FontRole { title, panelTitle, sectionTitle, rowTitle, body, detail, badge };
@@ -79,7 +83,8 @@ public:
     bool increasedContrast() const { return increasedContrast_; }
     void setIncreasedContrast(bool increased);
 
-    // The desktop's scheme, judged from the application palette's window colour.
+    // The desktop's scheme, judged from the window colour of the desktop's palette (not the kit's,
+    // which the theme applies to the application over it).
     static ColorScheme desktopScheme();
 
 signals:
@@ -91,11 +96,16 @@ protected:
 private:
     SettingsTheme();
     void reevaluate();
+    void applyApplicationPalette();
+    void rereadDesktopPalette();
 
     ColorScheme scheme_ = ColorScheme::light;
     std::optional<ColorScheme> forced_;
     std::optional<bool> forcedReduceMotion_;
     bool increasedContrast_ = false;
+    bool applyingPalette_ = false;
+    bool paletteApplied_ = false;
+    bool themeCheckPending_ = false;
 };
 
 } // namespace velmora

@@ -4,7 +4,6 @@
 #include "ui/kit/SettingsSymbol.h"
 
 #include <QEnterEvent>
-#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -52,26 +51,6 @@ QColor mix(const QColor& a, const QColor& b, double t) {
               lerp(a.alphaF(), b.alphaF()));
     return c;
 }
-
-// Draws the keyboard-focus ring 2 px outside the button: a sibling above it, deaf to the mouse.
-class FocusRing final : public QWidget {
-public:
-    explicit FocusRing(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(SettingsPalette::withAlpha(SettingsPalette::color(PaletteColor::accent), 0.28), 2.0));
-        p.setBrush(Qt::NoBrush);
-        // Ring centred on a rectangle 2 px outside the button; the widget is 4 px larger each side.
-        p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), SettingsSmallButtonStyle::cornerRadius + 2,
-                          SettingsSmallButtonStyle::cornerRadius + 2);
-    }
-};
 
 } // namespace
 
@@ -252,28 +231,6 @@ void SettingsSmallButton::changeEvent(QEvent* event) {
     QAbstractButton::changeEvent(event);
 }
 
-void SettingsSmallButton::focusInEvent(QFocusEvent* event) {
-    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    updateFocusRing();
-    QAbstractButton::focusInEvent(event);
-}
-
-void SettingsSmallButton::focusOutEvent(QFocusEvent* event) {
-    keyboardFocus_ = false;
-    updateFocusRing();
-    QAbstractButton::focusOutEvent(event);
-}
-
-void SettingsSmallButton::moveEvent(QMoveEvent* event) {
-    updateFocusRing();
-    QAbstractButton::moveEvent(event);
-}
-
-void SettingsSmallButton::resizeEvent(QResizeEvent* event) {
-    updateFocusRing();
-    QAbstractButton::resizeEvent(event);
-}
-
 void SettingsSmallButton::setHovered(bool hovered) {
     if (hovered_ == hovered) return;
     hovered_ = hovered;
@@ -295,17 +252,6 @@ void SettingsSmallButton::stateMaybeChanged() {
         animation_->start();
     }
     update();
-}
-
-void SettingsSmallButton::updateFocusRing() {
-    if (!keyboardFocus_ || !parentWidget()) {
-        if (focusRing_) focusRing_->hide();
-        return;
-    }
-    if (!focusRing_) focusRing_ = new FocusRing(parentWidget());
-    focusRing_->setGeometry(geometry().adjusted(-4, -4, 4, 4));
-    focusRing_->show();
-    focusRing_->raise();
 }
 
 } // namespace velmora

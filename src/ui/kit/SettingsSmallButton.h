@@ -3,7 +3,6 @@
 #include "ui/kit/SettingsPalette.h"
 
 #include <QAbstractButton>
-#include <QPointer>
 
 class QVariantAnimation;
 
@@ -65,27 +64,20 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setHovered(bool hovered);
     void stateMaybeChanged();
-    void updateFocusRing();
 
     SettingsSmallButtonKind kind_;
     bool fillsWidth_;
     QString symbol_;
     QStringList reservedTitles_;
     bool hovered_ = false;
-    bool keyboardFocus_ = false;
     SmallButtonAppearance from_;
     SmallButtonAppearance to_;
     double progress_ = 1.0;
     QVariantAnimation* animation_ = nullptr;
-    QPointer<QWidget> focusRing_;
 };
 
 } // namespace velmora

@@ -10,7 +10,8 @@ namespace velmora {
 
 std::optional<int> WidgetAlertPresenter::runModal(const AlertRequest& request) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
-    QMessageBox box;
+    // Over the window the user works in (the settings window), centred on it, not loose on the screen.
+    QMessageBox box(QApplication::activeWindow());
     box.setText(request.message);
     box.setInformativeText(request.informativeText);
     switch (request.style) {

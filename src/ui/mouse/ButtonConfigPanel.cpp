@@ -243,7 +243,8 @@ void ButtonConfigPanel::rebuildEditor() {
     const auto& value = model_.editingAction().value;
     if (const auto* shortcut = std::get_if<EditingAction::KeyboardShortcut>(&value)) {
         recorder_ = new KeystrokeRecorderField();
-        recorder_->setFixedSize(160, 56);
+        recorder_->setFixedHeight(56);
+        recorder_->setFixedWidth(std::max(160, recorder_->sizeHint().width())); // the hint stays whole
         recorder_->setKeystroke(shortcut->keystroke);
         recorder_->onChange = [this](const std::optional<KeystrokeSpec>& keystroke) {
             model_.applyEditingAction({EditingAction::KeyboardShortcut{keystroke}});

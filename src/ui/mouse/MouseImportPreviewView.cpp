@@ -1,6 +1,7 @@
 #include "ui/mouse/MouseImportPreviewView.h"
 
 #include "ui/kit/InspectorPanel.h"
+#include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSmallButton.h"
 
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -53,7 +55,7 @@ QString MouseImportPreviewView::compatibilityText(MouseConfigImporter::Compatibi
 MouseImportPreviewView::MouseImportPreviewView(const MouseConfigImporter::ImportPreview& preview,
                                                Commit onCommit, std::function<void()> onCancel,
                                                QWidget* parent)
-    : QWidget(parent, Qt::Window), preview_(preview), onCommit_(std::move(onCommit)),
+    : QWidget(parent, Qt::Dialog), preview_(preview), onCommit_(std::move(onCommit)),
       onCancel_(std::move(onCancel)) {
     setObjectName(QStringLiteral("mouseImportPreview"));
     setWindowTitle(tr("Import Mouse Configuration"));
@@ -155,6 +157,11 @@ void MouseImportPreviewView::updateButtons() {
     const bool allowed = !confirmation_ || confirmation_->isChecked();
     merge_->setEnabled(allowed);
     overwrite_->setEnabled(allowed);
+}
+
+void MouseImportPreviewView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) centreOnParentWindow(this);
 }
 
 void MouseImportPreviewView::closeEvent(QCloseEvent* event) {

@@ -12,8 +12,9 @@ namespace velmora {
 
 class SettingsSmallButton;
 
-// The import preview window: what applies to the target, what is skipped and why, what meets the
-// target's own settings, and the actions that would start programs, which must be allowed first.
+// The import preview dialog, parented to the settings window: what applies to the target, what is skipped and
+// why, what meets the target's own settings, and the actions that would start programs, which must be allowed
+// first.
 class MouseImportPreviewView final : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     static QString compatibilityText(MouseConfigImporter::Compatibility compatibility);
 
 protected:
+    // Opens in the middle of the settings window it belongs to.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

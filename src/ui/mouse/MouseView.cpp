@@ -563,6 +563,8 @@ void MouseView::clearAll(const MouseDevice& device) {
 // --- Columns.
 
 void MouseView::replace(QWidget*& slot, QWidget* holder, QWidget* next) {
+    // The new view opens where the old one was scrolled to, with the same control focused.
+    const ViewPlace place = ViewPlace::of(slot);
     // The old view may be running the very handler that caused this: drop it on a later turn.
     if (slot) {
         holder->layout()->removeWidget(slot);
@@ -571,6 +573,7 @@ void MouseView::replace(QWidget*& slot, QWidget* holder, QWidget* next) {
     }
     slot = next;
     holder->layout()->addWidget(next);
+    place.restoreIn(next);
 }
 
 void MouseView::refresh() {

@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -106,9 +108,27 @@ QString KeyboardRecorderControl::titleText() const {
     return isRecording() ? tr("Press a shortcut") : tr("Record Shortcut");
 }
 
+namespace {
+// The hint under the title, shown only where the control is tall enough for two lines.
+constexpr int recorderHintMinimumHeight = 40;
+QFont recorderHintFont() {
+    QFont font = SettingsFont::font(FontRole::badge);
+    font.setPixelSize(8);
+    return font;
+}
+} // namespace
+
+QString KeyboardRecorderControl::hintText() const {
+    return tr("Click, then press a key combination");
+}
+
 QSize KeyboardRecorderControl::sizeHint() const {
     QFont font = SettingsFont::font(FontRole::body, QFont::DemiBold);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(titleText()) + 24;
+    int textWidth = QFontMetrics(font).horizontalAdvance(titleText()) + 24;
+    // A control made tall shows the hint too, and grows to keep it whole.
+    if (minimumHeight() >= recorderHintMinimumHeight)
+        textWidth = std::max(
+            textWidth, int(std::ceil(QFontMetricsF(recorderHintFont()).horizontalAdvance(hintText()))) + 18);
     int width = std::max(textWidth, recorderMinimumWidth);
     if (!clearButton_->isHidden()) width += recorderClearInset;
     return {width, 28};
@@ -297,20 +317,24 @@ void KeyboardRecorderControl::paintEvent(QPaintEvent*) {
     const qreal hT = QFontMetrics(titleFont).height();
     painter.setFont(titleFont);
     painter.setPen(titleColor);
-    if (r.height() < 40) {
+    if (r.height() < recorderHintMinimumHeight) {
         painter.drawText(QRectF(t.left(), t.center().y() - hT / 2, std::max(t.width(), 0.0), hT),
                          Qt::AlignCenter, title);
         return;
     }
-    QFont hintFont = SettingsFont::font(FontRole::badge);
-    hintFont.setPixelSize(8);
+    const QFont hintFont = recorderHintFont();
     const qreal hH = QFontMetrics(hintFont).height();
     const qreal y0 = t.center().y() - (hT + 4 + hH) / 2;
     painter.drawText(QRectF(t.left(), y0, std::max(t.width(), 0.0), hT), Qt::AlignCenter, title);
     painter.setFont(hintFont);
     painter.setPen(SettingsPalette::system(SystemColor::secondaryLabel));
-    painter.drawText(QRectF(t.left(), y0 + hT + 4, std::max(t.width(), 0.0), hH), Qt::AlignCenter,
-                     tr("Click, then press a key combination"));
+    // Never cut at both edges: elided at the end where the control is held too narrow.
+    const QRectF hintBox(t.left(), y0 + hT + 4, std::max(t.width(), 0.0), hH);
+    const bool fits = QFontMetricsF(hintFont).horizontalAdvance(hintText()) <= hintBox.width();
+    painter.drawText(
+        hintBox, Qt::AlignCenter | Qt::TextDontClip,
+        fits ? hintText()
+             : QFontMetrics(hintFont).elidedText(hintText(), Qt::ElideRight, int(hintBox.width())));
 }
 
 } // namespace velmora

@@ -45,6 +45,8 @@ public:
     void advanceKeyViewAfterCapture();
 
     QSize sizeHint() const override;
+    // The line under the title of a control at least 40 px high.
+    QString hintText() const;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:

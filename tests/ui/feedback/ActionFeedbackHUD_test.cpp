@@ -4,6 +4,8 @@
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -204,3 +206,23 @@ TEST(FeedbackPanel, NeverTakesFocusOrInput) {
 }
 
 } // namespace
+
+// With the desktop's fonts and scales a title the capsule can hold is drawn whole; only one wider
+// than the panel is elided.
+TEST(FeedbackPanel, TheCapsuleHoldsItsTitleWhole) {
+    const QFont original = QApplication::font();
+    const QString longTitle = QString(QStringLiteral("Switch to the next input source ")).repeated(3);
+    for (const QFont& font :
+         {QFont(QStringLiteral("DejaVu Sans"), 10), QFont(QStringLiteral("DejaVu Sans"), 13)}) {
+        QApplication::setFont(font);
+        ActionFeedbackPanel panel;
+        for (const char* title : {"Show Desktop", "Copied to Clipboard", "Mission Control"}) {
+            panel.setContent({"checkmark.circle.fill", QString::fromLatin1(title)});
+            EXPECT_EQ(panel.shownTitle(), QString::fromLatin1(title));
+        }
+        panel.setContent({"checkmark.circle.fill", longTitle});
+        EXPECT_TRUE(panel.shownTitle().endsWith(QChar(0x2026)));
+        EXPECT_LE(panel.capsuleRect().width(), panel.width());
+    }
+    QApplication::setFont(original);
+}

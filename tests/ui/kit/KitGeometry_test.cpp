@@ -1,15 +1,20 @@
 #include "ui/kit/ActionLink.h"
 #include "ui/kit/InspectorPanel.h"
+#include "ui/kit/KeyboardFocusRing.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsCards.h"
 #include "ui/kit/SettingsColumns.h"
+#include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsHeaders.h"
 #include "ui/kit/SettingsList.h"
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/kit/SettingsStatusViews.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,6 +109,55 @@ TEST(KitGeometry, FixedHeightsHoldWhateverTheTexts) {
     // A click in the empty middle of the row runs its action.
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
     EXPECT_EQ(clicks, 1);
+}
+
+// A text cut to fit shows whole in its tooltip; one that fits carries none, and a menu field never
+// asks for less than its whole selection.
+TEST(KitGeometry, ElidedTextsAreWholeInTheirTooltips) {
+    const QString longText = QStringLiteral("A very long title that would never fit into the column");
+    const QString selection = QStringLiteral("System Default");
+    Host host(224);
+    auto* cut = host.add(new SettingsCategoryNavigationRow(longText, QStringLiteral("Short"), false, {}));
+    auto* narrow = host.add(new SettingsMenuField(selection, QStringLiteral("Language"), false, new QMenu()));
+    narrow->setFixedWidth(60);
+    auto* wide = host.add(new SettingsMenuField(selection, QStringLiteral("Language"), false, new QMenu()));
+    host.show();
+    const QList<ThemedLabel*> labels = cut->findChildren<ThemedLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->toolTip(), longText);
+    EXPECT_EQ(labels[1]->toolTip(), QString());
+    EXPECT_EQ(narrow->toolTip(), selection);
+    EXPECT_EQ(wide->toolTip(), QString());
+    EXPECT_GE(wide->minimumSizeHint().width(), wide->fontMetrics().horizontalAdvance(selection) + 14);
+    EXPECT_GE(wide->textRect().width(), wide->fontMetrics().horizontalAdvance(selection));
+}
+
+// Tab and Shift-Tab put the ring 2 px around any control, the kit's or the toolkit's; a click does not.
+TEST(KeyboardFocusRing, ControlsReachedWithTheKeyboardShowIt) {
+    Host host(300);
+    auto* button =
+        host.add(new SettingsSmallButton(QStringLiteral("First"), SettingsSmallButtonKind::secondary));
+    auto* field = host.add(
+        new SettingsMenuField(QStringLiteral("Global"), QStringLiteral("Scope"), false, new QMenu()));
+    auto* check = host.add(new QCheckBox(QStringLiteral("Passthrough")));
+    host.show();
+    QApplication::setActiveWindow(&host.window);
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_FALSE(KeyboardFocusRing::ringAround(field));
+    QTest::keyClick(field, Qt::Key_Backtab);
+    for (QWidget* control : std::initializer_list<QWidget*>{button, field, check}) {
+        ASSERT_TRUE(control->hasFocus()) << control->metaObject()->className();
+        const QWidget* ring = KeyboardFocusRing::ringAround(control);
+        ASSERT_TRUE(ring) << control->metaObject()->className();
+        EXPECT_EQ(ring->geometry(), control->geometry().adjusted(-4, -4, 4, 4));
+        EXPECT_TRUE(control->property(KeyboardFocusRing::keyboardFocusProperty).toBool());
+        QTest::keyClick(control, Qt::Key_Tab);
+    }
+    ASSERT_TRUE(button->hasFocus()); // Tab after the last control comes round to the first
+    field->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(KeyboardFocusRing::ringAround(field));
+    EXPECT_FALSE(KeyboardFocusRing::ringAround(button));
 }
 
 TEST(KitGeometry, BadgesKeepTheirSizeAndAreNeverTruncated) {

@@ -2,7 +2,13 @@
 #include "ui/kit/SettingsSmallButton.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPalette>
+#include <QScrollBar>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +103,55 @@ TEST(SettingsTheme, FollowsTheDesktopPaletteLive) {
     QApplication::setPalette(original);
     QCoreApplication::processEvents();
     EXPECT_EQ(theme.scheme(), ColorScheme::light);
+}
+
+// A theme change of the desktop is seen through the kit's own palette: the desktop's is read afresh.
+TEST(SettingsTheme, ADesktopThemeChangeIsReadUnderTheKitsPalette) {
+    SettingsTheme& theme = SettingsTheme::shared();
+    theme.setForcedScheme(std::nullopt);
+    QPalette dark = QGuiApplication::palette();
+    dark.setColor(QPalette::Window, QColor(36, 36, 36));
+    QApplication::setPalette(dark); // as if the desktop had been dark
+    ASSERT_EQ(theme.scheme(), ColorScheme::dark);
+    QWidget window;
+    QEvent change(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QCoreApplication::processEvents();             // the check runs once, on the next turn
+    EXPECT_EQ(theme.scheme(), ColorScheme::light); // the offscreen platform's theme is light
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window),
+              SettingsPalette::color(PaletteColor::windowBackground, ColorScheme::light));
+}
+
+// The toolkit's own surfaces (menus, message boxes, scroll bars, pop-up lists, tooltips) take the
+// kit's colours in either scheme, and the desktop's own palette still decides the scheme.
+TEST(SettingsTheme, TheToolkitsOwnSurfacesFollowTheScheme) {
+    SettingsTheme& theme = SettingsTheme::shared();
+    for (ColorScheme scheme : {ColorScheme::dark, ColorScheme::light}) {
+        theme.setForcedScheme(scheme);
+        const QColor window = SettingsPalette::color(PaletteColor::windowBackground, scheme);
+        const QColor base = SettingsPalette::system(SystemColor::textBackground, scheme);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Entry"));
+        QMessageBox box;
+        QScrollBar bar(Qt::Vertical);
+        QComboBox combo;
+        combo.addItem(QStringLiteral("Item"));
+        for (const QWidget* surface : std::initializer_list<const QWidget*>{&menu, &box, &bar, combo.view()})
+            EXPECT_EQ(surface->palette().color(QPalette::Window), window)
+                << surface->metaObject()->className();
+        EXPECT_EQ(combo.view()->palette().color(QPalette::Base), base);
+        EXPECT_EQ(menu.palette().color(QPalette::Highlight),
+                  SettingsPalette::color(PaletteColor::accent, scheme));
+        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase),
+                  SettingsPalette::color(PaletteColor::surface, scheme));
+        // Text is readable on its background: light on dark, dark on light.
+        const int text = menu.palette().color(QPalette::WindowText).lightness();
+        EXPECT_EQ(text > window.lightness(), scheme == ColorScheme::dark);
+    }
+    theme.setForcedScheme(std::nullopt);
+    EXPECT_EQ(theme.scheme(), ColorScheme::light); // the kit's light palette is not taken for the desktop's
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window),
+              SettingsPalette::color(PaletteColor::windowBackground, ColorScheme::light));
 }
 
 // The small button's colours for every kind, state and scheme, against the style's table.

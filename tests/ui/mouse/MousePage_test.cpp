@@ -3,6 +3,7 @@
 #include "actions/ActionType.h"
 #include "devices/MouseDeviceRepository.h"
 #include "mouse_config/MouseConfigTransfer.h"
+#include "ui/kit/SettingsList.h"
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/mouse/ActionEditors.h"
 #include "ui/mouse/MouseImportPreviewView.h"
@@ -13,6 +14,8 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -322,6 +325,11 @@ TEST_F(MousePage, ExportAndImportThroughThePreviewWindow) {
     MouseImportPreviewView* preview = page->importPreview();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->tableRows()[0], (QStringList{"Gestures", "1", "0", "0"}));
+    // A dialog of the settings window, opened in its middle rather than loose on the screen.
+    EXPECT_TRUE(preview->isWindow());
+    EXPECT_EQ(preview->parentWidget()->window(), page->window());
+    const QPoint offset = preview->frameGeometry().center() - page->window()->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
     click(preview->mergeButton());
     ASSERT_FALSE(services.alertPresenter.shown.empty());
     EXPECT_EQ(services.alertPresenter.shown.back().message, "Import complete");
@@ -329,6 +337,34 @@ TEST_F(MousePage, ExportAndImportThroughThePreviewWindow) {
     EXPECT_EQ(page->buttonConfigs().at(2).clickAction,
               MouseAction{MouseAction::MediaControl{MediaControlType::playPause}});
     EXPECT_EQ(services.reloads, 1);
+}
+
+// Choosing a gesture rebuilds the columns: the gesture list stays where it was scrolled to, the chosen
+// row is the selected one, and a row reached with the keyboard keeps the focus.
+TEST_F(MousePage, OpeningAGestureKeepsTheListScrolledAndTheRowFocused) {
+    openPage();
+    page->resize(1000, 330);
+    chooseSlot("M");
+    const auto listBar = [this] {
+        auto* list = find<SettingsList>(QString());
+        return list ? list->findChild<QScrollArea*>()->verticalScrollBar() : nullptr;
+    };
+    ASSERT_TRUE(listBar());
+    ASSERT_GT(listBar()->maximum(), 60) << "the list must scroll for this test";
+    listBar()->setValue(60);
+    const QString rowName = QStringLiteral("gestureRow-") + rawValue(GestureType::dragDown);
+    auto* row = find<GestureRowButton>(rowName);
+    ASSERT_TRUE(row);
+    row->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(row, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page->isEditingMapping());
+    EXPECT_EQ(listBar()->value(), 60);
+    auto* reopened = find<GestureRowButton>(rowName);
+    ASSERT_TRUE(reopened);
+    EXPECT_NE(reopened, row);
+    EXPECT_TRUE(reopened->isSelectedRow());
+    EXPECT_TRUE(reopened->hasFocus());
 }
 
 TEST_F(MousePage, BadFilesAreRefusedWithAClearMessage) {

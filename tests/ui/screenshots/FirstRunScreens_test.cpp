@@ -1,3 +1,5 @@
+#include "ClippedText.h"
+
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "keyboard/HIDRawEventSource.h"
@@ -9,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -55,11 +56,7 @@ protected:
         const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
         outputDir = target.isEmpty() ? temp.path() : target;
         QDir().mkpath(outputDir);
-        QFont font(QFontDatabase::families().contains("Inter") ? QStringLiteral("Inter")
-                                                               : QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(11);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QApplication::setFont(font);
+        velmora::testing::useScreenshotFont();
         SettingsTheme::shared().setForcedReduceMotion(true);
     }
     void TearDown() override {
@@ -80,6 +77,8 @@ protected:
     void save(QWidget& widget, const QString& name) {
         QCoreApplication::processEvents();
         saveImage(widget.grab().toImage(), name);
+        const QStringList clipped = velmora::testing::clippedTexts(widget);
+        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
     }
 
     QTemporaryDir temp;

@@ -1,3 +1,4 @@
+#include "ClippedText.h"
 #include "ui/mouse/MousePageFixture.h"
 
 #include "core/UserDefaults.h"
@@ -8,7 +9,6 @@
 #include "ui/mouse/VirtualMouseView.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QImage>
 
 using namespace velmora;
@@ -24,11 +24,7 @@ protected:
         const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
         outputDir = target.isEmpty() ? temp.path() : target;
         QDir().mkpath(outputDir);
-        const QStringList families = QFontDatabase::families();
-        QFont font(families.contains("Inter") ? QStringLiteral("Inter") : QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(11);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QApplication::setFont(font);
+        velmora::testing::useScreenshotFont();
     }
     void TearDown() override { SettingsTheme::shared().setForcedScheme(std::nullopt); }
 
@@ -42,6 +38,8 @@ protected:
             for (int x = 0; x < image.width(); x += 7)
                 colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 8) << name.toStdString();
+        const QStringList clipped = velmora::testing::clippedTexts(widget);
+        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
     }
     void configure(GestureType gesture, const QString& entry) {
         click(find<QAbstractButton>(QStringLiteral("gestureRow-") + rawValue(gesture)));
@@ -71,6 +69,8 @@ TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
         ASSERT_TRUE(
             trigger(panel()->actionMenuField()->menu(), displayName(SystemSettingType::missionControl)));
         save(*page, "mouse-drag-inspector-" + suffix);
+        ASSERT_TRUE(trigger(panel()->actionMenuField()->menu(), QStringLiteral("Keyboard Shortcut")));
+        save(*page, "mouse-shortcut-editor-" + suffix);
         click(panel()->cancelButton());
 
         click(find<QAbstractButton>(QStringLiteral("addComposed")));

@@ -1,8 +1,10 @@
+#include "ClippedText.h"
 #include "KitGallery.h"
 #include "ui/settings/FakeSettingsServices.h"
 
 #include "core/Clock.h"
 #include "ui/kit/SettingsPalette.h"
+#include "ui/kit/SettingsSmallButton.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsShellView.h"
 #include "ui/settings/SettingsWindow.h"
@@ -10,8 +12,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QImage>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,7 +33,7 @@ protected:
         const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
         outputDir = target.isEmpty() ? temp.path() : target;
         QDir().mkpath(outputDir);
-        pinFont();
+        velmora::testing::useScreenshotFont();
         SettingsTheme::shared().setForcedReduceMotion(true);
         services.autoSwitches = 12;
         services.appRules = 3;
@@ -42,14 +45,6 @@ protected:
     void TearDown() override {
         SettingsTheme::shared().setForcedScheme(std::nullopt);
         SettingsTheme::shared().setForcedReduceMotion(std::nullopt);
-    }
-
-    static void pinFont() {
-        const QStringList families = QFontDatabase::families();
-        QFont font(families.contains("Inter") ? QStringLiteral("Inter") : QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(11);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QApplication::setFont(font);
     }
 
     void save(QWidget& widget, const QString& name) {
@@ -64,6 +59,8 @@ protected:
             for (int x = 0; x < image.width(); x += 7)
                 colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 8) << name.toStdString();
+        const QStringList clipped = velmora::testing::clippedTexts(widget);
+        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
     }
 
     QTemporaryDir temp;
@@ -106,8 +103,33 @@ TEST_F(Screenshots, EveryPageInLightAndDarkAndTheKitGallery) {
         std::unique_ptr<QWidget> gallery(velmora::testing::makeKitGallery());
         gallery->show();
         save(*gallery, "kit-gallery-" + suffix);
+        // The focus ring of a control reached with Tab.
+        QApplication::setActiveWindow(gallery.get());
+        auto* focused = gallery->findChild<SettingsSmallButton*>();
+        ASSERT_TRUE(focused);
+        focused->setFocus(Qt::TabFocusReason);
+        save(*gallery, "kit-gallery-focus-" + suffix);
+
+        // The toolkit's own surfaces in the kit's colours: a pop-up menu and a message box.
+        QMenu menu;
+        for (const char* entry : {"System Default", "English", "Deutsch"})
+            menu.addAction(QString::fromLatin1(entry))->setCheckable(true);
+        menu.actions().constFirst()->setChecked(true);
+        menu.popup(QPoint(0, 0));
+        save(menu, "menu-" + suffix);
+        menu.hide();
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Velmora"),
+                        QStringLiteral("Hide Menu Bar Icon?"), QMessageBox::Cancel | QMessageBox::Ok);
+        box.setInformativeText(
+            QStringLiteral("Velmora will continue running. Start Velmora again (from the "
+                           "application menu or a terminal) to open this window and restore "
+                           "the icon."));
+        box.show();
+        save(box, "alert-" + suffix);
+        box.hide();
     }
-    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 1)); // placeholders, General categories, WeChat, gallery
+    // placeholders, General categories, WeChat, gallery with and without focus, menu, message box
+    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 2 + 2));
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -204,6 +206,20 @@ TEST_F(GeneralPageFixture, LaunchAtLoginShowsWhatTheSystemHolds) {
         if (row->toggle()->accessibleName() == "Launch at Login" && row->isVisibleTo(content(page)))
             launch = row;
     EXPECT_FALSE(launch->toggle()->isChecked());
+}
+
+// A switch low on the page rebuilds the columns when it writes: the page stays where it was scrolled to.
+TEST_F(GeneralPageFixture, ASwitchFarDownKeepsThePageScrolled) {
+    GeneralPage page(services);
+    page.resize(880, 300);
+    page.show();
+    QCoreApplication::processEvents();
+    const auto bar = [&page] { return shown<QScrollArea>(content(page)).at(0)->verticalScrollBar(); };
+    ASSERT_GT(bar()->maximum(), 80) << "the content must scroll for this test";
+    bar()->setValue(80);
+    services.setMasterSwitchOn(false); // what the master switch's row writes
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar()->value(), 80);
 }
 
 TEST_F(GeneralPageFixture, LanguageOverrideStoresAndOffersARestart) {

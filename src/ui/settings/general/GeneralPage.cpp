@@ -133,6 +133,8 @@ GeneralPage::GeneralPage(SettingsServices& services, QWidget* parent) : QWidget(
 }
 
 void GeneralPage::replace(QWidget*& slot, QWidget* holder, QWidget* next) {
+    // The new view opens where the old one was scrolled to, with the same control focused.
+    const ViewPlace place = ViewPlace::of(slot);
     // The old view may be running the very handler that caused this: drop it on a later turn.
     if (slot) {
         holder->layout()->removeWidget(slot);
@@ -141,6 +143,7 @@ void GeneralPage::replace(QWidget*& slot, QWidget* holder, QWidget* next) {
     }
     slot = next;
     holder->layout()->addWidget(next);
+    place.restoreIn(next);
 }
 
 void GeneralPage::refresh() {
@@ -329,7 +332,8 @@ QWidget* GeneralPage::generalContent() {
     }
     auto* picker = new SettingsMenuField(shown, QStringLiteral("App Language"), false, menu);
     picker->setObjectName(QStringLiteral("languagePicker"));
-    picker->setFixedWidth(96);
+    // 96 px, or wider where a language's name needs it.
+    picker->setFixedWidth(std::max(96, picker->minimumSizeHint().width()));
     auto* language = new SettingsCardSection(QStringLiteral("LANGUAGE"));
     language->addWidget(
         new SettingsLabeledControlRow(QStringLiteral("App Language"),

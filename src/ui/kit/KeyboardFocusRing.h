@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace velmora {
+
+// The focus ring of every control the keyboard reaches (Tab, Shift-Tab): a rounded rectangle 2 px
+// outside it in the accent at 0.28; a control focused by a click shows none. One filter on the
+// application draws it in every window, so custom-drawn controls get it as well as the toolkit's.
+class KeyboardFocusRing final : public QObject {
+    Q_OBJECT
+public:
+    // On a control: true while it holds the focus from the keyboard.
+    static constexpr const char* keyboardFocusProperty = "velmoraKeyboardFocus";
+    // On a control: the corner radius of its own shape (default 5); the ring follows it 2 px out.
+    static constexpr const char* cornerRadiusProperty = "velmoraFocusRingRadius";
+    static constexpr double ringOpacity = 0.28;
+    static constexpr int ringOutset = 2;
+
+    static void install();
+    // The ring shown around `control` now, if any.
+    static QWidget* ringAround(const QWidget* control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    KeyboardFocusRing() = default;
+    void follow(QWidget* control);
+    void place();
+    void drop();
+
+    QPointer<QWidget> control_;
+    QPointer<QWidget> ring_;
+};
+
+} // namespace velmora

@@ -1,0 +1,191 @@
+#include "ClippedText.h"
+
+#include "ui/kit/SettingsFields.h"
+#include "ui/kit/SettingsSmallButton.h"
+#include "ui/recorder/KeyboardRecorderControl.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace velmora::testing {
+
+namespace {
+
+QString describe(const QWidget& widget) {
+    QString path = QString::fromLatin1(widget.metaObject()->className());
+    if (!widget.objectName().isEmpty()) path += QLatin1Char('#') + widget.objectName();
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget())
+        if (!up->objectName().isEmpty()) return path + QStringLiteral(" in ") + up->objectName();
+    return path;
+}
+
+// The part of the widget its ancestors let show, in its own coordinates. From a scroll viewport up,
+// only the sides clip: the content scrolls up and down.
+QRect shownRect(const QWidget& widget, const QWidget& root) {
+    QRect shown = widget.rect();
+    bool scrolls = false;
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+        QRect clip(widget.mapFrom(up, QPoint(0, 0)), up->size());
+        const auto* area =
+            up->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(up->parentWidget()) : nullptr;
+        scrolls = scrolls || (area && area->viewport() == up);
+        if (scrolls) {
+            clip.setTop(shown.top());
+            clip.setBottom(shown.bottom());
+        }
+        shown &= clip;
+        if (up == &root) break;
+    }
+    return shown;
+}
+
+int ceilWidth(const QFontMetricsF& metrics, const QString& line) {
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(line)));
+}
+
+struct Need {
+    QSize needed;
+    QRect available; // in widget coordinates
+};
+
+std::optional<Need> labelNeed(const QLabel& label) {
+    const QString text = label.text();
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    QRect box = label.contentsRect();
+    const int margin = label.margin();
+    box.adjust(margin, margin, -margin, -margin);
+    const bool rich = label.textFormat() == Qt::RichText ||
+                      (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label.font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        if (label.wordWrap()) document.setTextWidth(box.width());
+        return Need{QSize(static_cast<int>(std::ceil(document.idealWidth())),
+                          static_cast<int>(std::ceil(document.size().height()))),
+                    box};
+    }
+    const QFontMetrics metrics(label.font());
+    if (label.wordWrap()) {
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, box.width(), 100000),
+                                                  Qt::TextWordWrap | int(label.alignment()), text);
+        return Need{bounds.size(), box};
+    }
+    const QFontMetricsF exact(label.font());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, ceilWidth(exact, line));
+    return Need{QSize(width, static_cast<int>(lines.size()) * metrics.height()), box};
+}
+
+std::optional<Need> need(const QWidget& widget, QString& text) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        text = label->text();
+        return labelNeed(*label);
+    }
+    if (const auto* field = qobject_cast<const SettingsMenuField*>(&widget)) {
+        text = field->text();
+        if (text.isEmpty()) return std::nullopt;
+        const QRect box = field->textRect();
+        return Need{QSize(ceilWidth(QFontMetricsF(field->font()), text), box.height()), box};
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        text = combo->currentText();
+        if (text.isEmpty()) return std::nullopt;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect box =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        return Need{QSize(ceilWidth(QFontMetricsF(combo->font()), text), 0), box};
+    }
+    // Buttons whose size hint is their text and chrome: narrower than the hint cuts the text.
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    const bool measured =
+        qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget) ||
+        qobject_cast<const QPushButton*>(&widget) || qobject_cast<const QToolButton*>(&widget) ||
+        qobject_cast<const SettingsSmallButton*>(&widget) ||
+        qobject_cast<const KeyboardRecorderControl*>(&widget);
+    if (const auto* recorder = qobject_cast<const KeyboardRecorderControl*>(&widget)) {
+        text = recorder->height() >= 40 ? recorder->hintText() : recorder->toolTip();
+        return Need{QSize(recorder->sizeHint().width(), 0), recorder->rect()};
+    }
+    if (button && measured && !button->text().isEmpty()) {
+        text = button->text();
+        return Need{QSize(button->sizeHint().width(), 0), button->rect()};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList clippedTexts(const QWidget& root) {
+    QStringList found;
+    QList<const QWidget*> widgets{&root};
+    for (const QWidget* child : root.findChildren<const QWidget*>())
+        if (!child->isWindow()) widgets << child;
+    for (const QWidget* widget : widgets) {
+        if (widget != &root && !widget->isVisibleTo(&root)) continue;
+        // Content wider than a scroll area that never scrolls sideways is cut at its edge.
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget)) {
+            if (area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                for (const QWidget* content :
+                     area->viewport()->findChildren<const QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (content->isVisibleTo(area) &&
+                        content->x() + content->width() > area->viewport()->width())
+                        found << QStringLiteral("%1: content %2 px wide in a %3 px viewport")
+                                     .arg(describe(*area))
+                                     .arg(content->x() + content->width())
+                                     .arg(area->viewport()->width());
+            continue;
+        }
+        QString text;
+        const auto n = need(*widget, text);
+        if (!n) continue;
+        if (widget->toolTip() == text) continue; // elided on purpose, whole in the tooltip
+        const QRect shown = n->available & shownRect(*widget, root);
+        // A pixel of a line's leading is not a cut; a third of a line is.
+        const bool tooWide = n->needed.width() > shown.width();
+        const bool tooTall = n->needed.height() - shown.height() > widget->fontMetrics().height() / 3;
+        if (tooWide || tooTall)
+            found << QStringLiteral("%1 \"%2\": needs %3x%4 px, shows %5x%6")
+                         .arg(describe(*widget), text)
+                         .arg(n->needed.width())
+                         .arg(n->needed.height())
+                         .arg(shown.width())
+                         .arg(shown.height());
+    }
+    return found;
+}
+
+bool usesDesktopFont() {
+    return qEnvironmentVariable("VELMORA_SCREENSHOT_FONT") == QStringLiteral("desktop");
+}
+
+void useScreenshotFont() {
+    if (usesDesktopFont()) {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        return;
+    }
+    const QStringList families = QFontDatabase::families();
+    QFont font(families.contains("Inter") ? QStringLiteral("Inter") : QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+}
+
+} // namespace velmora::testing
