@@ -49,7 +49,8 @@ ActionMapping mouseMapping(const QString& triggerData, const QString& actionType
 // Right click types Command+C (Command is the Meta key on Linux).
 const ActionMapping rightClickCopies = mouseMapping(
     QStringLiteral(R"({"gestureType":{"button":1,"clickCount":1,"modifiers":0,"type":"click"}})"),
-    QStringLiteral("keyboardShortcut"), QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})"));
+    QStringLiteral("keyboardShortcut"),
+    QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})"));
 // Holding the middle button holds Shift.
 const ActionMapping middleHoldsShift =
     mouseMapping(QStringLiteral(R"({"gestureType":{"button":2,"type":"modifierHold"}})"),
@@ -84,7 +85,9 @@ protected:
             persistence.viewContext().insert(row);
         persistence.viewContext().save();
     }
-    void smoothScrolling(bool on) { program.writeDefaults(QJsonObject{{QStringLiteral("smoothScroll"), on}}); }
+    void smoothScrolling(bool on) {
+        program.writeDefaults(QJsonObject{{QStringLiteral("smoothScroll"), on}});
+    }
 
     // Starts the program and waits for its grab of the mouse and its clone.
     void startAndWaitForTheClone() {
@@ -107,7 +110,8 @@ protected:
     std::unique_ptr<EventNodeReader> clone;
 };
 
-TEST_P(EvdevRoadOnTheKernel, UnmappedClicksMotionAndWheelReachTheCloneUnchangedAsTheKernelAndLibinputSeeThem) {
+TEST_P(EvdevRoadOnTheKernel,
+       UnmappedClicksMotionAndWheelReachTheCloneUnchangedAsTheKernelAndLibinputSeeThem) {
     smoothScrolling(false);
     startAndWaitForTheClone();
     EventNodeReader original(mouse->node());
@@ -125,25 +129,31 @@ TEST_P(EvdevRoadOnTheKernel, UnmappedClicksMotionAndWheelReachTheCloneUnchangedA
                             {BTN_MIDDLE, "BTN_MIDDLE"},
                             {BTN_SIDE, "BTN_SIDE"},
                             {BTN_EXTRA, "BTN_EXTRA"}};
+    // Paced as a hand clicks: each click is out before the next comes (a burst of a hundred events at
+    // once is no mouse's, and would only measure the emulated machine's speed).
     constexpr int rounds = 4;
+    const auto clickThrough = [&](int code) {
+        mouse->click(code);
+        EXPECT_TRUE(clone->readUntil([&](const input_event& e) { return isEvent(e, EV_KEY, code, 0); }))
+            << "click of " << code << " never came out";
+    };
     for (int round = 0; round < rounds; ++round)
         for (const Click& click : clicks)
-            mouse->click(click.code);
+            clickThrough(click.code);
     mouse->move(7, -3);
     mouse->wheel(2);
     mouse->wheel(-1);
     mouse->hwheel(1);
-    mouse->click(BTN_LEFT); // the last thing sent: once it is out, everything before is
+    clickThrough(BTN_LEFT); // the last thing sent: once it is out, everything before is
 
-    ASSERT_TRUE(clone->readUntil([](const input_event& e) { return isEvent(e, EV_KEY, BTN_LEFT, 0); }, 5000ms));
-    clone->readUntil(
-        [&](const input_event&) { return clone->count(EV_KEY, BTN_LEFT, 0) == rounds + 1; }, 5000ms);
     for (const Click& click : clicks) {
         const int expected = rounds + (click.code == BTN_LEFT ? 1 : 0);
-        EXPECT_EQ(clone->count(EV_KEY, click.code, 1), expected) << click.libinputName << " presses on the clone";
-        EXPECT_EQ(clone->count(EV_KEY, click.code, 0), expected) << click.libinputName << " releases on the clone";
-        EXPECT_TRUE(compositor.waitForLines(QStringLiteral("%1 (%2) released").arg(click.libinputName).arg(click.code),
-                                            expected))
+        EXPECT_EQ(clone->count(EV_KEY, click.code, 1), expected)
+            << click.libinputName << " presses on the clone";
+        EXPECT_EQ(clone->count(EV_KEY, click.code, 0), expected)
+            << click.libinputName << " releases on the clone";
+        EXPECT_TRUE(compositor.waitForLines(
+            QStringLiteral("%1 (%2) released").arg(click.libinputName).arg(click.code), expected))
             << "libinput saw " << compositor.countLines(QString::fromLatin1(click.libinputName) + " (")
             << " lines of " << click.libinputName;
     }
@@ -160,8 +170,8 @@ TEST_P(EvdevRoadOnTheKernel, UnmappedClicksMotionAndWheelReachTheCloneUnchangedA
         << compositor.lines().join('\n').toStdString();
 
     original.settle(200ms);
-    EXPECT_TRUE(original.events().empty()) << "the grab let " << original.events().size()
-                                           << " events through to the mouse's own node";
+    EXPECT_TRUE(original.events().empty())
+        << "the grab let " << original.events().size() << " events through to the mouse's own node";
 }
 
 TEST_P(EvdevRoadOnTheKernel, AnUnpluggedMouseLosesItsCloneAndIsGrabbedAgainWhenPluggedBackIn) {
@@ -205,9 +215,9 @@ TEST_P(MappedButtonsOnTheKernel, MappedRightClicksRunTheirShortcutOnTheVirtualKe
     constexpr int clicks = 20;
     for (int i = 0; i < clicks; ++i) {
         mouse->click(BTN_RIGHT);
+        keyboard.readUntil([&](const input_event&) { return keyboard.count(EV_KEY, KEY_C, 0) == i + 1; });
         mouse->move(1, 0); // between clicks, so none merges with the next into a double click
     }
-    keyboard.readUntil([&](const input_event&) { return keyboard.count(EV_KEY, KEY_C, 0) == clicks; }, 10000ms);
     clone->settle(300ms);
     EXPECT_EQ(keyboard.count(EV_KEY, KEY_C, 1), clicks) << "clicks whose shortcut never came";
     EXPECT_EQ(keyboard.count(EV_KEY, KEY_LEFTMETA, 1), clicks) << "Command is the Meta key";
@@ -288,7 +298,8 @@ protected:
     int sum(int code) const {
         int total = 0;
         for (std::size_t i = from; i < scroll->events().size(); ++i)
-            if (scroll->events()[i].type == EV_REL && scroll->events()[i].code == code) total += scroll->events()[i].value;
+            if (scroll->events()[i].type == EV_REL && scroll->events()[i].code == code)
+                total += scroll->events()[i].value;
         return total;
     }
 
@@ -330,8 +341,10 @@ std::string mouseLabel(const ::testing::TestParamInfo<TestMouse>& info) {
     return info.param.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Mice, EvdevRoadOnTheKernel, ::testing::Values(kPlainMouse, kLogitechMouse), mouseLabel);
-INSTANTIATE_TEST_SUITE_P(Mice, WheelGlideOnTheKernel, ::testing::Values(kPlainMouse, kLogitechMouse), mouseLabel);
+INSTANTIATE_TEST_SUITE_P(Mice, EvdevRoadOnTheKernel, ::testing::Values(kPlainMouse, kLogitechMouse),
+                         mouseLabel);
+INSTANTIATE_TEST_SUITE_P(Mice, WheelGlideOnTheKernel, ::testing::Values(kPlainMouse, kLogitechMouse),
+                         mouseLabel);
 INSTANTIATE_TEST_SUITE_P(Mice, MappedButtonsOnTheKernel, ::testing::Values(kPlainMouse), mouseLabel);
 
 } // namespace

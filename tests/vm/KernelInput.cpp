@@ -41,9 +41,11 @@ std::optional<QString> eventNodeNamed(const QString& name, Milliseconds bound) {
     pollUntil(
         [&] {
             const QDir inputs(QStringLiteral("/sys/class/input"));
-            for (const QString& entry : inputs.entryList({QStringLiteral("event*")}, QDir::Dirs | QDir::System)) {
+            for (const QString& entry :
+                 inputs.entryList({QStringLiteral("event*")}, QDir::Dirs | QDir::System)) {
                 QFile nameFile(inputs.filePath(entry + QStringLiteral("/device/name")));
-                if (!nameFile.open(QIODevice::ReadOnly) || QString::fromUtf8(nameFile.readAll().trimmed()) != name)
+                if (!nameFile.open(QIODevice::ReadOnly) ||
+                    QString::fromUtf8(nameFile.readAll().trimmed()) != name)
                     continue;
                 const QString node = QStringLiteral("/dev/input/") + entry;
                 // The node exists once devtmpfs made it; readable once udev set its mode.
@@ -81,8 +83,10 @@ UinputMouse::UinputMouse(const QString& name, int vendor, int product) {
         problem_ = QStringLiteral("uinput mouse: ") + QString::fromLocal8Bit(std::strerror(errno));
         return;
     }
-    if (auto node = eventNodeNamed(name)) node_ = *node;
-    else problem_ = QStringLiteral("no event node appeared for ") + name;
+    if (auto node = eventNodeNamed(name))
+        node_ = *node;
+    else
+        problem_ = QStringLiteral("no event node appeared for ") + name;
 }
 
 UinputMouse::~UinputMouse() {
@@ -193,7 +197,8 @@ LibinputView::LibinputView(const QString& node) {
     process_.start(QStringLiteral("stdbuf"),
                    {QStringLiteral("-oL"), QStringLiteral("libinput"), QStringLiteral("debug-events"),
                     QStringLiteral("--device"), node});
-    ready_ = process_.waitForStarted(5000) && waitForLines(QStringLiteral("DEVICE_ADDED"), 1, Milliseconds(10000));
+    ready_ =
+        process_.waitForStarted(5000) && waitForLines(QStringLiteral("DEVICE_ADDED"), 1, Milliseconds(10000));
 }
 
 LibinputView::~LibinputView() {

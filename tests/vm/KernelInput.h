@@ -63,7 +63,8 @@ public:
 
     bool ok() const { return fd_ >= 0; }
     // Reads until an event read matches or the bound passes; whether one did.
-    bool readUntil(const std::function<bool(const input_event&)>& matches, Milliseconds bound = Milliseconds(5000));
+    bool readUntil(const std::function<bool(const input_event&)>& matches,
+                   Milliseconds bound = Milliseconds(5000));
     // Reads whatever arrives for the period.
     void settle(Milliseconds period = Milliseconds(300));
     // Whether the node went away (its device was removed) while being read.
