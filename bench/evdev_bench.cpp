@@ -2,7 +2,12 @@
 // re-emit on the clone (no main thread involved), and a mapped press from the read to its re-emit
 // after the main thread's answer, the main thread idle in its event loop. Reports p50/p99 in
 // microseconds and heap allocations per motion event.
+// On a kernel with uinput (the test guest of scripts/vm-test), also the program binary itself: from an
+// unmapped click's press written to /dev/uinput to its read on the program's clone.
 #include "platform/linux/EvdevMouseEventTaps.h"
+
+#include "support/VelmoraProcess.h"
+#include "vm/KernelInput.h"
 
 #include "support/AllocationCounter.h"
 #include "support/FakeInputKernel.h"
@@ -14,7 +19,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -119,5 +127,54 @@ void BM_EvdevMappedPressReadToDecision(benchmark::State& state) {
     evdevReportPercentiles(state, micros);
 }
 BENCHMARK(BM_EvdevMappedPressReadToDecision)->Iterations(5000);
+
+void BM_RealKernelPressToClone(benchmark::State& state) {
+    const QString name = QStringLiteral("Acme USB Mouse");
+    UinputMouse mouse(name, 0x1234, 0x5678);
+    VelmoraProcess program;
+    if (!mouse.ok() || !program.start() ||
+        !program.waitForLog(QStringLiteral("evdev_mouse_grabbed node=") + mouse.node())) {
+        state.SkipWithError(("the program did not grab the uinput mouse: " + mouse.problem() + program.log())
+                                .toStdString()
+                                .c_str());
+        return;
+    }
+    const auto node = eventNodeNamed(QStringLiteral("Velmora virtual mouse (%1)").arg(name));
+    if (!node) {
+        state.SkipWithError("no clone of the uinput mouse");
+        return;
+    }
+    EventNodeReader clone(*node);
+    const auto comesOut = [&](int value) {
+        return clone.readUntil([&](const input_event& e) {
+            return e.type == EV_KEY && e.code == BTN_RIGHT && e.value == value;
+        });
+    };
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto written = EvdevBenchClock::now();
+        mouse.button(BTN_RIGHT, true);
+        const bool out = comesOut(1);
+        micros.push_back(double(
+            std::chrono::duration_cast<std::chrono::microseconds>(EvdevBenchClock::now() - written).count()));
+        state.PauseTiming();
+        mouse.button(BTN_RIGHT, false);
+        const bool released = comesOut(0);
+        // Clicks a hand apart: the program drops a press that follows its button's release too soon.
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        state.ResumeTiming();
+        if (!out || !released) {
+            state.SkipWithError("a click never came out of the clone");
+            break;
+        }
+    }
+    evdevReportPercentiles(state, micros);
+}
+// Only where the kernel has uinput; build machines have none.
+const bool evdevRealKernelRegistered =
+    ::access("/dev/uinput", W_OK) == 0 &&
+    benchmark::RegisterBenchmark("BM_RealKernelPressToClone", BM_RealKernelPressToClone)
+        ->Iterations(200)
+        ->UseRealTime();
 
 } // namespace

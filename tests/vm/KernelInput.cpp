@@ -1,0 +1,242 @@
+#include "KernelInput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/uinput.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace velmora::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int millisecondsLeft(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<Milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? int(left) : 0;
+}
+
+} // namespace
+
+bool pollUntil(const std::function<bool()>& condition, Milliseconds bound) {
+    const auto deadline = Clock::now() + bound;
+    while (!condition()) {
+        if (Clock::now() >= deadline) return condition();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10); // a kernel or udev event: nothing to wait on but the file system
+    }
+    return true;
+}
+
+std::optional<QString> eventNodeNamed(const QString& name, Milliseconds bound) {
+    std::optional<QString> found;
+    pollUntil(
+        [&] {
+            const QDir inputs(QStringLiteral("/sys/class/input"));
+            for (const QString& entry :
+                 inputs.entryList({QStringLiteral("event*")}, QDir::Dirs | QDir::System)) {
+                QFile nameFile(inputs.filePath(entry + QStringLiteral("/device/name")));
+                if (!nameFile.open(QIODevice::ReadOnly) ||
+                    QString::fromUtf8(nameFile.readAll().trimmed()) != name)
+                    continue;
+                const QString node = QStringLiteral("/dev/input/") + entry;
+                // The node exists once devtmpfs made it; readable once udev set its mode.
+                if (::access(node.toUtf8().constData(), R_OK) == 0) {
+                    found = node;
+                    return true;
+                }
+            }
+            return false;
+        },
+        bound);
+    return found;
+}
+
+UinputMouse::UinputMouse(const QString& name, int vendor, int product) {
+    fd_ = ::open("/dev/uinput", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+        problem_ = QStringLiteral("/dev/uinput: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    ::ioctl(fd_, UI_SET_EVBIT, EV_KEY);
+    ::ioctl(fd_, UI_SET_EVBIT, EV_REL);
+    ::ioctl(fd_, UI_SET_EVBIT, EV_MSC);
+    ::ioctl(fd_, UI_SET_MSCBIT, MSC_SCAN);
+    for (int code : {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA})
+        ::ioctl(fd_, UI_SET_KEYBIT, code);
+    for (int axis : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL, REL_WHEEL_HI_RES, REL_HWHEEL_HI_RES})
+        ::ioctl(fd_, UI_SET_RELBIT, axis);
+    uinput_setup setup{};
+    setup.id.bustype = BUS_USB;
+    setup.id.vendor = std::uint16_t(vendor);
+    setup.id.product = std::uint16_t(product);
+    std::strncpy(setup.name, name.toUtf8().constData(), UINPUT_MAX_NAME_SIZE - 1);
+    if (::ioctl(fd_, UI_DEV_SETUP, &setup) < 0 || ::ioctl(fd_, UI_DEV_CREATE) < 0) {
+        problem_ = QStringLiteral("uinput mouse: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    if (auto node = eventNodeNamed(name))
+        node_ = *node;
+    else
+        problem_ = QStringLiteral("no event node appeared for ") + name;
+}
+
+UinputMouse::~UinputMouse() {
+    unplug();
+}
+
+void UinputMouse::unplug() {
+    if (fd_ < 0) return;
+    ::ioctl(fd_, UI_DEV_DESTROY);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+void UinputMouse::send(int type, int code, int value) {
+    input_event event{};
+    event.type = std::uint16_t(type);
+    event.code = std::uint16_t(code);
+    event.value = value;
+    if (fd_ >= 0 && ::write(fd_, &event, sizeof event) != sizeof event)
+        problem_ = QStringLiteral("uinput write: ") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+void UinputMouse::button(int code, bool down) {
+    send(EV_MSC, MSC_SCAN, 0x90001 + (code - BTN_LEFT));
+    send(EV_KEY, code, down ? 1 : 0);
+    sync();
+}
+
+void UinputMouse::click(int code) {
+    button(code, true);
+    button(code, false);
+}
+
+void UinputMouse::move(int dx, int dy) {
+    if (dx) send(EV_REL, REL_X, dx);
+    if (dy) send(EV_REL, REL_Y, dy);
+    sync();
+}
+
+void UinputMouse::wheel(int notches) {
+    send(EV_REL, REL_WHEEL, notches);
+    send(EV_REL, REL_WHEEL_HI_RES, notches * 120);
+    sync();
+}
+
+void UinputMouse::hwheel(int notches) {
+    send(EV_REL, REL_HWHEEL, notches);
+    send(EV_REL, REL_HWHEEL_HI_RES, notches * 120);
+    sync();
+}
+
+EventNodeReader::EventNodeReader(const QString& node) {
+    fd_ = ::open(node.toUtf8().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+EventNodeReader::~EventNodeReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool EventNodeReader::readAvailable() {
+    input_event batch[64];
+    for (;;) {
+        const ssize_t n = ::read(fd_, batch, sizeof batch);
+        if (n < 0) {
+            if (errno == ENODEV) gone_ = true;
+            return false;
+        }
+        if (n == 0) return false;
+        events_.insert(events_.end(), batch, batch + n / ssize_t(sizeof(input_event)));
+    }
+}
+
+bool EventNodeReader::readUntil(const std::function<bool(const input_event&)>& matches, Milliseconds bound) {
+    if (fd_ < 0) return false;
+    const auto deadline = Clock::now() + bound;
+    std::size_t next = events_.size();
+    for (;;) {
+        readAvailable();
+        for (; next < events_.size(); ++next)
+            if (matches(events_[next])) return true;
+        if (gone_ || Clock::now() >= deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        pollfd waiting{fd_, POLLIN, 0};
+        ::poll(&waiting, 1, std::min(millisecondsLeft(deadline), 20));
+    }
+}
+
+void EventNodeReader::settle(Milliseconds period) {
+    readUntil([](const input_event&) { return false; }, period);
+}
+
+int EventNodeReader::count(int type, int code, int value) const {
+    int n = 0;
+    for (const input_event& e : events_)
+        if (e.type == type && e.code == code && e.value == value) ++n;
+    return n;
+}
+
+bool EventNodeReader::keyDown(int code) const {
+    unsigned char keys[KEY_MAX / 8 + 1] = {};
+    if (fd_ < 0 || ::ioctl(fd_, EVIOCGKEY(sizeof keys), keys) < 0) return false;
+    return keys[code / 8] & (1u << (code % 8));
+}
+
+LibinputView::LibinputView(const QString& node) {
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    // Line-buffered, so each event is read as libinput prints it.
+    process_.start(QStringLiteral("stdbuf"),
+                   {QStringLiteral("-oL"), QStringLiteral("libinput"), QStringLiteral("debug-events"),
+                    QStringLiteral("--device"), node});
+    ready_ =
+        process_.waitForStarted(5000) && waitForLines(QStringLiteral("DEVICE_ADDED"), 1, Milliseconds(10000));
+}
+
+LibinputView::~LibinputView() {
+    process_.terminate();
+    if (!process_.waitForFinished(3000)) {
+        process_.kill();
+        process_.waitForFinished(3000);
+    }
+}
+
+QString LibinputView::problem() const {
+    return QStringLiteral("libinput debug-events did not open the node: ") + process_.errorString() +
+           QStringLiteral("; said: ") + lines_.join(QLatin1Char('\n'));
+}
+
+void LibinputView::readAvailable() {
+    partial_ += QString::fromUtf8(process_.readAll());
+    const qsizetype end = partial_.lastIndexOf(QLatin1Char('\n'));
+    if (end < 0) return;
+    lines_ += partial_.left(end).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    partial_.remove(0, end + 1);
+}
+
+bool LibinputView::waitForLines(const QString& text, int count, Milliseconds bound) {
+    const auto deadline = Clock::now() + bound;
+    for (;;) {
+        readAvailable();
+        if (countLines(text) >= count) return true;
+        if (Clock::now() >= deadline || process_.state() == QProcess::NotRunning) return false;
+        process_.waitForReadyRead(std::min(millisecondsLeft(deadline), 100));
+    }
+}
+
+int LibinputView::countLines(const QString& text) const {
+    int n = 0;
+    for (const QString& line : lines_)
+        if (line.contains(text)) ++n;
+    return n;
+}
+
+} // namespace velmora::testing
