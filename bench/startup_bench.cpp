@@ -3,9 +3,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonObject>
-#include <QProcess>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -40,6 +38,10 @@ long long procField(qint64 pid, const char* field, bool allThreads) {
                 sum += line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
     }
     return sum;
+}
+
+double rssMB(qint64 pid) {
+    return double(procField(pid, "VmRSS:", false)) / 1024.0;
 }
 
 long long wakeups(qint64 pid) {
@@ -102,6 +104,71 @@ BENCHMARK(ProgramStartUpToReady)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 namespace {
 
+// `count` mouse mappings of the mouse the virtual pointer is dressed as, each with its own trigger.
+void storeMouseMappings(const VelmoraProcess& program, int count) {
+    PersistenceController persistence(program.storePath());
+    StoreContext& context = persistence.viewContext();
+    for (int i = 0; i < count; ++i) {
+        const QString trigger =
+            QStringLiteral(R"({"gestureType":{"button":%1,"clickCount":%2,"modifiers":%3,"type":"click"}})")
+                .arg(3 + i % 8)
+                .arg(1 + (i / 8) % 2)
+                .arg(i / 16);
+        ActionMapping row = shortcutMapping("mouse", trigger);
+        row.deviceID = QStringLiteral("4660:22136:");
+        context.insert(row);
+    }
+    context.save();
+}
+
+} // namespace
+
+// Launch to the program's "Velmora ready" line with 0, 1,000 and 10,000 stored mappings of a connected
+// mouse (launched as at login, so no window opens), then its resident memory once idle. Targets: ready
+// in under 100 ms with none and under 300 ms with 10,000; idle under 50 MB with 10,000.
+static void ProgramReadyWithStoredMappings(benchmark::State& state) {
+    PrivateXServer xvfb;
+    if (!xvfb.ok()) {
+        state.SkipWithError(("needs Xvfb: " + xvfb.problem()).toStdString().c_str());
+        return;
+    }
+    X11TestClient client;
+    const int pointer = deviceIdNamed(client.display(), "Virtual core XTEST pointer");
+    setIntegerProperty(client.display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+    const int count = int(state.range(0));
+    VelmoraProcess program;
+    program.setArguments({QStringLiteral("--login-item")});
+    storeMouseMappings(program, count);
+    const QString loaded = QStringLiteral("Loaded %1 mappings for device: 4660:22136:").arg(count);
+    double idleMB = 0;
+    for (auto _ : state) {
+        program.clearLog();
+        const auto started = std::chrono::steady_clock::now();
+        if (!program.start() || !program.waitForLog(QStringLiteral("Velmora ready"))) {
+            state.SkipWithError("the program never said it was ready");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (!program.log().contains(loaded)) {
+            state.SkipWithError("the mouse's mappings were not loaded by the time it was ready");
+            return;
+        }
+        QThread::msleep(1000); // settled
+        idleMB = rssMB(program.processId());
+        program.stop();
+    }
+    state.counters["idle_rss_MB"] = idleMB;
+}
+BENCHMARK(ProgramReadyWithStoredMappings)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+namespace {
+
 // The top-level window titled `title`, searched from the root; 0 when none is mapped.
 Window findMappedWindow(Display* display, Window parent, const char* title) {
     Window root = 0, parentOut = 0, *children = nullptr;
@@ -161,32 +228,12 @@ bool closeWindow(Display* display) {
     return waitForWindow(display, false, 5s);
 }
 
-// A later launch of the program in the same folders: it hands over and the first opens its window.
-bool launchAgain(const VelmoraProcess& program) {
-    // The same program binary as the running one.
-    const QString binary = QFileInfo(QStringLiteral("/proc/%1/exe").arg(program.processId())).symLinkTarget();
-    const QString root = QFileInfo(program.storePath()).dir().absolutePath() + "/../..";
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", root + "/data");
-    env.insert("XDG_CONFIG_HOME", root + "/config");
-    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-    env.insert("HOME", root + "/home");
-    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root + "/runtime/no-bus");
-    second.setProcessEnvironment(env);
-    second.start(binary, {});
-    return second.waitForFinished(10000) && second.exitCode() == 0;
-}
-
-double rssMB(qint64 pid) {
-    return double(procField(pid, "VmRSS:", false)) / 1024.0;
-}
-
 } // namespace
 
-// The settings window's memory: resident size with the window open, and idle before opening it and
-// after closing it once the release delay has passed (the window and its widgets are dropped then).
+// The settings window's memory: resident size idle before the window was ever opened (a launch as at
+// login opens none), with it open, and after closing it once the release delay has passed (the window
+// and its widgets are dropped then). Target: after within 3 MB of before. It waits out the 30 s delay,
+// so scripts/run-benchmarks leaves it out; run it by name.
 static void SettingsWindowOpenAndReleased(benchmark::State& state) {
     PrivateXServer xvfb;
     if (!xvfb.ok()) {
@@ -198,22 +245,18 @@ static void SettingsWindowOpenAndReleased(benchmark::State& state) {
     for (auto _ : state) {
         VelmoraProcess program;
         program.setQtPlatform("xcb");
-        // Past first run: a launch opens the settings window, not the onboarding window.
+        program.setArguments({QStringLiteral("--login-item")});
+        // Past first run: a request opens the settings window, not the onboarding window.
         program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
-        if (!program.start() || !waitForWindow(client.display(), true, 10s)) {
-            state.SkipWithError("the settings window did not open at launch");
+        if (!program.start() || !program.waitForLog(QStringLiteral("Velmora ready"))) {
+            state.SkipWithError("the program never said it was ready");
             return;
         }
         const qint64 pid = program.processId();
-        // The window of the launch, closed and released: the idle state before the measured opening.
-        if (!closeWindow(client.display())) {
-            state.SkipWithError("the settings window did not close");
-            return;
-        }
-        QThread::sleep(33);
+        QThread::sleep(2); // settled
         before = rssMB(pid);
         const auto opened = std::chrono::steady_clock::now();
-        if (!launchAgain(program) || !waitForWindow(client.display(), true, 10s)) {
+        if (program.launchAgain().exitCode != 0 || !waitForWindow(client.display(), true, 10s)) {
             state.SkipWithError("a second launch did not open the settings window");
             return;
         }

@@ -69,6 +69,7 @@ void ActionDispatcher::reloadAllMappings() {
         logError(QStringLiteral("Failed to load keyboard mappings: ") + e.localizedDescription());
     }
     registerStubHandlers();
+    hasLoadedAll_ = true;
 }
 
 void ActionDispatcher::startObservingOverrides() {
@@ -84,12 +85,14 @@ void ActionDispatcher::startObservingOverrides() {
 }
 
 void ActionDispatcher::loadMappings(const MouseDevice& device) {
+    const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     loadDeviceMappings(device.logicalDeviceID, device.storedIDs());
     refreshStubHandlers();
 }
 
 void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs) {
     assertMainThread();
+    const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     unregisterDeviceMappings(deviceID);
     for (const auto& candidate : candidateIDs)
         if (candidate != deviceID) physicalToLogicalID_[candidate] = deviceID;
@@ -139,6 +142,7 @@ void ActionDispatcher::unregisterDeviceMappings(const QString& deviceID) {
     const QString logicalID = resolveDeviceAlias(deviceID);
     const auto entry = deviceMappings_.find(logicalID);
     if (entry == deviceMappings_.end()) return;
+    const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     const std::set<QUuid> ids = std::move(entry->second);
     deviceMappings_.erase(entry);
     for (const auto& id : ids)
@@ -168,6 +172,7 @@ void ActionDispatcher::registerStubHandlers() {
 
 void ActionDispatcher::refreshStubHandlers() {
     assertMainThread();
+    const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     for (const auto& id : stubIDs())
         dropRegistration(id);
     registerStubHandlers();
