@@ -104,7 +104,10 @@ BENCHMARK(ProgramStartUpToReady)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 namespace {
 
-// `count` mouse mappings of the mouse the virtual pointer is dressed as, each with its own trigger.
+const QString dressedMouseID = QStringLiteral("mouse:4660:22136:virtual core xtest pointer");
+
+// `count` mouse mappings of the mouse the virtual pointer is dressed as, each with its own trigger,
+// stored under the logical id the program gives it (so no run migrates them).
 void storeMouseMappings(const VelmoraProcess& program, int count) {
     PersistenceController persistence(program.storePath());
     StoreContext& context = persistence.viewContext();
@@ -115,7 +118,7 @@ void storeMouseMappings(const VelmoraProcess& program, int count) {
                 .arg(1 + (i / 8) % 2)
                 .arg(i / 16);
         ActionMapping row = shortcutMapping("mouse", trigger);
-        row.deviceID = QStringLiteral("4660:22136:");
+        row.deviceID = dressedMouseID;
         context.insert(row);
     }
     context.save();
@@ -139,7 +142,7 @@ static void ProgramReadyWithStoredMappings(benchmark::State& state) {
     VelmoraProcess program;
     program.setArguments({QStringLiteral("--login-item")});
     storeMouseMappings(program, count);
-    const QString loaded = QStringLiteral("Loaded %1 mappings for device: 4660:22136:").arg(count);
+    const QString loaded = QStringLiteral("Loaded %1 mappings for device: ").arg(count) + dressedMouseID;
     double idleMB = 0;
     for (auto _ : state) {
         program.clearLog();
