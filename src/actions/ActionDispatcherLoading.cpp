@@ -108,12 +108,12 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
         // A read-only store keeps the rows under the old id; they are bound under the new one all the same.
         const bool canMigrate = !env_.context->isReadOnly();
         for (auto& row : rows) {
-            if (row.deviceID != deviceID) {
-                row.deviceID = deviceID;
-                if (canMigrate) {
-                    env_.context->update(row);
-                    migrated = true;
-                }
+            const bool moved = row.deviceID != deviceID;
+            // Every registration of the mouse then shares one copy of its id.
+            row.deviceID = deviceID;
+            if (moved && canMigrate) {
+                env_.context->update(row);
+                migrated = true;
             }
             duplicates.check(row);
             if (registerMapping(row)) loaded.insert(*row.id);

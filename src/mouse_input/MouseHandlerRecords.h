@@ -7,6 +7,7 @@
 #include "mouse_input/SwipeTriggerMode.h"
 #include "mouse_input/TrackpadZoomTypes.h"
 
+#include <QHash>
 #include <QString>
 #include <QUuid>
 #include <qcoro/qcorotask.h>
@@ -84,28 +85,32 @@ template <typename Record> class HandlerTable {
 public:
     using Entry = std::pair<QUuid, Record>;
 
-    // Returns true when the id was new.
+    // Returns true when the id was new. Looked up by id through the index: a start-up registering
+    // thousands of mappings must not scan the table for each.
     bool insertOrReplace(const QUuid& id, Record record) {
         if (auto* existing = findEntry(id)) {
             existing->second = std::move(record);
             return false;
         }
+        index_.insert(id, entries_.size());
         entries_.emplace_back(id, std::move(record));
         return true;
     }
     bool remove(const QUuid& id) {
-        auto it =
-            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == id; });
-        if (it == entries_.end()) return false;
-        entries_.erase(it);
+        const auto found = index_.constFind(id);
+        if (found == index_.constEnd()) return false;
+        const std::size_t position = *found;
+        index_.erase(found);
+        entries_.erase(entries_.begin() + std::ptrdiff_t(position));
+        for (std::size_t i = position; i < entries_.size(); ++i)
+            index_[entries_[i].first] = i;
         return true;
     }
     const Record* find(const QUuid& id) const {
-        for (const auto& entry : entries_)
-            if (entry.first == id) return &entry.second;
-        return nullptr;
+        const auto found = index_.constFind(id);
+        return found == index_.constEnd() ? nullptr : &entries_[*found].second;
     }
-    bool contains(const QUuid& id) const { return find(id) != nullptr; }
+    bool contains(const QUuid& id) const { return index_.contains(id); }
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
     auto begin() const { return entries_.begin(); }
@@ -113,11 +118,11 @@ public:
 
 private:
     Entry* findEntry(const QUuid& id) {
-        for (auto& entry : entries_)
-            if (entry.first == id) return &entry;
-        return nullptr;
+        const auto found = index_.constFind(id);
+        return found == index_.constEnd() ? nullptr : &entries_[*found];
     }
     std::vector<Entry> entries_;
+    QHash<QUuid, std::size_t> index_; // id -> position in entries_
 };
 
 } // namespace velmora
