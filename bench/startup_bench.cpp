@@ -44,6 +44,11 @@ double rssMB(qint64 pid) {
     return double(procField(pid, "VmRSS:", false)) / 1024.0;
 }
 
+// The heap and other private memory, apart from mapped files (code, fonts) the kernel reclaims itself.
+double anonymousMB(qint64 pid) {
+    return double(procField(pid, "RssAnon:", false)) / 1024.0;
+}
+
 long long wakeups(qint64 pid) {
     return procField(pid, "voluntary_ctxt_switches:", true) +
            procField(pid, "nonvoluntary_ctxt_switches:", true);
@@ -143,7 +148,7 @@ static void ProgramReadyWithStoredMappings(benchmark::State& state) {
     program.setArguments({QStringLiteral("--login-item")});
     storeMouseMappings(program, count);
     const QString loaded = QStringLiteral("Loaded %1 mappings for device: ").arg(count) + dressedMouseID;
-    double idleMB = 0;
+    double idleMB = 0, idleAnonymousMB = 0;
     for (auto _ : state) {
         program.clearLog();
         const auto started = std::chrono::steady_clock::now();
@@ -159,9 +164,11 @@ static void ProgramReadyWithStoredMappings(benchmark::State& state) {
         }
         QThread::msleep(1000); // settled
         idleMB = rssMB(program.processId());
+        idleAnonymousMB = anonymousMB(program.processId());
         program.stop();
     }
     state.counters["idle_rss_MB"] = idleMB;
+    state.counters["idle_anonymous_MB"] = idleAnonymousMB;
 }
 BENCHMARK(ProgramReadyWithStoredMappings)
     ->Arg(0)
@@ -244,7 +251,7 @@ static void SettingsWindowOpenAndReleased(benchmark::State& state) {
         return;
     }
     X11TestClient client;
-    double open = 0, before = 0, after = 0;
+    double open = 0, before = 0, after = 0, anonymousBefore = 0, anonymousAfter = 0;
     for (auto _ : state) {
         VelmoraProcess program;
         program.setQtPlatform("xcb");
@@ -258,6 +265,7 @@ static void SettingsWindowOpenAndReleased(benchmark::State& state) {
         const qint64 pid = program.processId();
         QThread::sleep(2); // settled
         before = rssMB(pid);
+        anonymousBefore = anonymousMB(pid);
         const auto opened = std::chrono::steady_clock::now();
         if (program.launchAgain().exitCode != 0 || !waitForWindow(client.display(), true, 10s)) {
             state.SkipWithError("a second launch did not open the settings window");
@@ -270,11 +278,13 @@ static void SettingsWindowOpenAndReleased(benchmark::State& state) {
         closeWindow(client.display());
         QThread::sleep(33); // the 30 s release delay, and a little more
         after = rssMB(pid);
+        anonymousAfter = anonymousMB(pid);
         program.stop();
     }
     state.counters["rss_before_open_MB"] = before;
     state.counters["rss_window_open_MB"] = open;
     state.counters["rss_after_release_MB"] = after;
     state.counters["rss_left_after_release_MB"] = after - before;
+    state.counters["anonymous_left_after_release_MB"] = anonymousAfter - anonymousBefore;
 }
 BENCHMARK(SettingsWindowOpenAndReleased)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
