@@ -6,7 +6,8 @@
 #include "core/StoreContext.h"
 #include "mouse_input/MouseEventMonitor.h"
 
-#include <map>
+#include <QHash>
+
 #include <set>
 
 namespace velmora {
@@ -28,19 +29,21 @@ QString loadingRowKey(const ActionMapping& row) {
 }
 
 // Rows of one load that share an id: the later one replaces the earlier, which is said, not silent.
+// The rows outlive the check; their texts are built only for a duplicate.
 class DuplicateMappingIDs {
 public:
     void check(const ActionMapping& row) {
         if (!row.id) return;
-        const auto [earlier, inserted] = keys_.try_emplace(*row.id, loadingRowKey(row));
-        if (inserted) return;
-        logWarning(QStringLiteral("Duplicate mapping id %1: row %2 replaces row %3")
-                       .arg(row.id->toString(QUuid::WithoutBraces), loadingRowKey(row), earlier->second));
-        earlier->second = loadingRowKey(row);
+        const ActionMapping*& earlier = rows_[*row.id];
+        if (earlier)
+            logWarning(QStringLiteral("Duplicate mapping id %1: row %2 replaces row %3")
+                           .arg(row.id->toString(QUuid::WithoutBraces), loadingRowKey(row),
+                                loadingRowKey(*earlier)));
+        earlier = &row;
     }
 
 private:
-    std::map<QUuid, QString> keys_;
+    QHash<QUuid, const ActionMapping*> rows_;
 };
 
 } // namespace
