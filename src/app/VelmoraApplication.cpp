@@ -31,6 +31,7 @@
 #include "core/PersistenceController.h"
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
+#include "core/StoreContext.h"
 #include "core/UserDefaults.h"
 #include "devices/AppliedDPIStore.h"
 #include "devices/CapabilityRegistry.h"
@@ -365,8 +366,10 @@ int VelmoraApplication::run() {
     assemble();
     delegate_->applicationDidFinishLaunching(AppDelegate::isLoginItemLaunch(QCoreApplication::arguments()));
     // Ready once the work the launch queued for the event loop has run too.
-    // Loading the store's rows left freed heap behind: give it back before idling.
+    // Loading the store's rows filled its page cache and left freed heap behind: give both back before
+    // idling.
     Scheduler::main().schedule(0, [] {
+        PersistenceController::shared().viewContext().releaseCache();
         if (MemoryPressure* memory = Platform::current().memoryPressure.get()) memory->returnFreedMemory();
         logInfo(QStringLiteral("Velmora ready"));
     });
