@@ -3,9 +3,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonObject>
-#include <QProcess>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -40,6 +38,15 @@ long long procField(qint64 pid, const char* field, bool allThreads) {
                 sum += line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
     }
     return sum;
+}
+
+double rssMB(qint64 pid) {
+    return double(procField(pid, "VmRSS:", false)) / 1024.0;
+}
+
+// The heap and other private memory, apart from mapped files (code, fonts) the kernel reclaims itself.
+double anonymousMB(qint64 pid) {
+    return double(procField(pid, "RssAnon:", false)) / 1024.0;
 }
 
 long long wakeups(qint64 pid) {
@@ -102,6 +109,76 @@ BENCHMARK(ProgramStartUpToReady)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 namespace {
 
+const QString dressedMouseID = QStringLiteral("mouse:4660:22136:virtual core xtest pointer");
+
+// `count` mouse mappings of the mouse the virtual pointer is dressed as, each with its own trigger,
+// stored under the logical id the program gives it (so no run migrates them).
+void storeMouseMappings(const VelmoraProcess& program, int count) {
+    PersistenceController persistence(program.storePath());
+    StoreContext& context = persistence.viewContext();
+    for (int i = 0; i < count; ++i) {
+        const QString trigger =
+            QStringLiteral(R"({"gestureType":{"button":%1,"clickCount":%2,"modifiers":%3,"type":"click"}})")
+                .arg(3 + i % 8)
+                .arg(1 + (i / 8) % 2)
+                .arg(i / 16);
+        ActionMapping row = shortcutMapping("mouse", trigger);
+        row.deviceID = dressedMouseID;
+        context.insert(row);
+    }
+    context.save();
+}
+
+} // namespace
+
+// Launch to the program's "Velmora ready" line with 0, 1,000 and 10,000 stored mappings of a connected
+// mouse (launched as at login, so no window opens), then its resident memory once idle. Targets: ready
+// in under 100 ms with none and under 300 ms with 10,000; idle under 50 MB with 10,000.
+static void ProgramReadyWithStoredMappings(benchmark::State& state) {
+    PrivateXServer xvfb;
+    if (!xvfb.ok()) {
+        state.SkipWithError(("needs Xvfb: " + xvfb.problem()).toStdString().c_str());
+        return;
+    }
+    X11TestClient client;
+    const int pointer = deviceIdNamed(client.display(), "Virtual core XTEST pointer");
+    setIntegerProperty(client.display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+    const int count = int(state.range(0));
+    VelmoraProcess program;
+    program.setArguments({QStringLiteral("--login-item")});
+    storeMouseMappings(program, count);
+    const QString loaded = QStringLiteral("Loaded %1 mappings for device: ").arg(count) + dressedMouseID;
+    double idleMB = 0, idleAnonymousMB = 0;
+    for (auto _ : state) {
+        program.clearLog();
+        const auto started = std::chrono::steady_clock::now();
+        if (!program.start() || !program.waitForLog(QStringLiteral("Velmora ready"))) {
+            state.SkipWithError("the program never said it was ready");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (!program.log().contains(loaded)) {
+            state.SkipWithError("the mouse's mappings were not loaded by the time it was ready");
+            return;
+        }
+        QThread::msleep(1000); // settled
+        idleMB = rssMB(program.processId());
+        idleAnonymousMB = anonymousMB(program.processId());
+        program.stop();
+    }
+    state.counters["idle_rss_MB"] = idleMB;
+    state.counters["idle_anonymous_MB"] = idleAnonymousMB;
+}
+BENCHMARK(ProgramReadyWithStoredMappings)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+namespace {
+
 // The top-level window titled `title`, searched from the root; 0 when none is mapped.
 Window findMappedWindow(Display* display, Window parent, const char* title) {
     Window root = 0, parentOut = 0, *children = nullptr;
@@ -161,32 +238,12 @@ bool closeWindow(Display* display) {
     return waitForWindow(display, false, 5s);
 }
 
-// A later launch of the program in the same folders: it hands over and the first opens its window.
-bool launchAgain(const VelmoraProcess& program) {
-    // The same program binary as the running one.
-    const QString binary = QFileInfo(QStringLiteral("/proc/%1/exe").arg(program.processId())).symLinkTarget();
-    const QString root = QFileInfo(program.storePath()).dir().absolutePath() + "/../..";
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", root + "/data");
-    env.insert("XDG_CONFIG_HOME", root + "/config");
-    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-    env.insert("HOME", root + "/home");
-    env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root + "/runtime/no-bus");
-    second.setProcessEnvironment(env);
-    second.start(binary, {});
-    return second.waitForFinished(10000) && second.exitCode() == 0;
-}
-
-double rssMB(qint64 pid) {
-    return double(procField(pid, "VmRSS:", false)) / 1024.0;
-}
-
 } // namespace
 
-// The settings window's memory: resident size with the window open, and idle before opening it and
-// after closing it once the release delay has passed (the window and its widgets are dropped then).
+// The settings window's memory: resident size idle before the window was ever opened (a launch as at
+// login opens none), with it open, and after closing it once the release delay has passed (the window
+// and its widgets are dropped then). Target: after within 3 MB of before. It waits out the 30 s delay,
+// so scripts/run-benchmarks leaves it out; run it by name.
 static void SettingsWindowOpenAndReleased(benchmark::State& state) {
     PrivateXServer xvfb;
     if (!xvfb.ok()) {
@@ -194,26 +251,23 @@ static void SettingsWindowOpenAndReleased(benchmark::State& state) {
         return;
     }
     X11TestClient client;
-    double open = 0, before = 0, after = 0;
+    double open = 0, before = 0, after = 0, anonymousBefore = 0, anonymousAfter = 0;
     for (auto _ : state) {
         VelmoraProcess program;
         program.setQtPlatform("xcb");
-        // Past first run: a launch opens the settings window, not the onboarding window.
+        program.setArguments({QStringLiteral("--login-item")});
+        // Past first run: a request opens the settings window, not the onboarding window.
         program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
-        if (!program.start() || !waitForWindow(client.display(), true, 10s)) {
-            state.SkipWithError("the settings window did not open at launch");
+        if (!program.start() || !program.waitForLog(QStringLiteral("Velmora ready"))) {
+            state.SkipWithError("the program never said it was ready");
             return;
         }
         const qint64 pid = program.processId();
-        // The window of the launch, closed and released: the idle state before the measured opening.
-        if (!closeWindow(client.display())) {
-            state.SkipWithError("the settings window did not close");
-            return;
-        }
-        QThread::sleep(33);
+        QThread::sleep(2); // settled
         before = rssMB(pid);
+        anonymousBefore = anonymousMB(pid);
         const auto opened = std::chrono::steady_clock::now();
-        if (!launchAgain(program) || !waitForWindow(client.display(), true, 10s)) {
+        if (program.launchAgain().exitCode != 0 || !waitForWindow(client.display(), true, 10s)) {
             state.SkipWithError("a second launch did not open the settings window");
             return;
         }
@@ -224,11 +278,13 @@ static void SettingsWindowOpenAndReleased(benchmark::State& state) {
         closeWindow(client.display());
         QThread::sleep(33); // the 30 s release delay, and a little more
         after = rssMB(pid);
+        anonymousAfter = anonymousMB(pid);
         program.stop();
     }
     state.counters["rss_before_open_MB"] = before;
     state.counters["rss_window_open_MB"] = open;
     state.counters["rss_after_release_MB"] = after;
     state.counters["rss_left_after_release_MB"] = after - before;
+    state.counters["anonymous_left_after_release_MB"] = anonymousAfter - anonymousBefore;
 }
 BENCHMARK(SettingsWindowOpenAndReleased)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

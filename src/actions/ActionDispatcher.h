@@ -79,6 +79,8 @@ public:
     // --- Loading.
     // Rebuilds everything: connected mice, keyboard mappings, stubs; starts following override changes.
     void reloadAllMappings();
+    // Whether a full rebuild has run: before it, a connected mouse's rows are left to that rebuild.
+    bool hasLoadedAllMappings() const { return hasLoadedAll_; }
     // A mouse connected: loads its mappings (rows under either id move to the logical id), renews stubs.
     void loadMappings(const MouseDevice& device);
     void loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs);
@@ -160,6 +162,8 @@ private:
     QHash<QUuid, QString> mappingDebugLabels_;
     QHash<QUuid, MappingMeta> mappingMeta_;
     std::map<QString, QString> physicalToLogicalID_; // so a mouse can be unloaded by either id
+    bool hasLoadedAll_ = false;
+    bool smoothScrollRefreshPosted_ = false; // one refresh for a whole load of scroll gestures
     std::shared_ptr<ActionDispatcher*> self_;
 };
 

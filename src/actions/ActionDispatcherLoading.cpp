@@ -6,7 +6,8 @@
 #include "core/StoreContext.h"
 #include "mouse_input/MouseEventMonitor.h"
 
-#include <map>
+#include <QHash>
+
 #include <set>
 
 namespace velmora {
@@ -28,19 +29,21 @@ QString loadingRowKey(const ActionMapping& row) {
 }
 
 // Rows of one load that share an id: the later one replaces the earlier, which is said, not silent.
+// The rows outlive the check; their texts are built only for a duplicate.
 class DuplicateMappingIDs {
 public:
     void check(const ActionMapping& row) {
         if (!row.id) return;
-        const auto [earlier, inserted] = keys_.try_emplace(*row.id, loadingRowKey(row));
-        if (inserted) return;
-        logWarning(QStringLiteral("Duplicate mapping id %1: row %2 replaces row %3")
-                       .arg(row.id->toString(QUuid::WithoutBraces), loadingRowKey(row), earlier->second));
-        earlier->second = loadingRowKey(row);
+        const ActionMapping*& earlier = rows_[*row.id];
+        if (earlier)
+            logWarning(QStringLiteral("Duplicate mapping id %1: row %2 replaces row %3")
+                           .arg(row.id->toString(QUuid::WithoutBraces), loadingRowKey(row),
+                                loadingRowKey(*earlier)));
+        earlier = &row;
     }
 
 private:
-    std::map<QUuid, QString> keys_;
+    QHash<QUuid, const ActionMapping*> rows_;
 };
 
 } // namespace
@@ -69,6 +72,7 @@ void ActionDispatcher::reloadAllMappings() {
         logError(QStringLiteral("Failed to load keyboard mappings: ") + e.localizedDescription());
     }
     registerStubHandlers();
+    hasLoadedAll_ = true;
 }
 
 void ActionDispatcher::startObservingOverrides() {
@@ -84,12 +88,14 @@ void ActionDispatcher::startObservingOverrides() {
 }
 
 void ActionDispatcher::loadMappings(const MouseDevice& device) {
+    const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     loadDeviceMappings(device.logicalDeviceID, device.storedIDs());
     refreshStubHandlers();
 }
 
 void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs) {
     assertMainThread();
+    const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     unregisterDeviceMappings(deviceID);
     for (const auto& candidate : candidateIDs)
         if (candidate != deviceID) physicalToLogicalID_[candidate] = deviceID;
@@ -105,12 +111,12 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
         // A read-only store keeps the rows under the old id; they are bound under the new one all the same.
         const bool canMigrate = !env_.context->isReadOnly();
         for (auto& row : rows) {
-            if (row.deviceID != deviceID) {
-                row.deviceID = deviceID;
-                if (canMigrate) {
-                    env_.context->update(row);
-                    migrated = true;
-                }
+            const bool moved = row.deviceID != deviceID;
+            // Every registration of the mouse then shares one copy of its id.
+            row.deviceID = deviceID;
+            if (moved && canMigrate) {
+                env_.context->update(row);
+                migrated = true;
             }
             duplicates.check(row);
             if (registerMapping(row)) loaded.insert(*row.id);
@@ -139,6 +145,7 @@ void ActionDispatcher::unregisterDeviceMappings(const QString& deviceID) {
     const QString logicalID = resolveDeviceAlias(deviceID);
     const auto entry = deviceMappings_.find(logicalID);
     if (entry == deviceMappings_.end()) return;
+    const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     const std::set<QUuid> ids = std::move(entry->second);
     deviceMappings_.erase(entry);
     for (const auto& id : ids)
@@ -168,6 +175,7 @@ void ActionDispatcher::registerStubHandlers() {
 
 void ActionDispatcher::refreshStubHandlers() {
     assertMainThread();
+    const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     for (const auto& id : stubIDs())
         dropRegistration(id);
     registerStubHandlers();

@@ -21,9 +21,14 @@ HandlerExecute ActionDispatcher::executor(const QUuid& mappingID) const {
 }
 
 void ActionDispatcher::refreshSmoothScrollLater() {
+    if (smoothScrollRefreshPosted_) return;
+    smoothScrollRefreshPosted_ = true;
     std::weak_ptr<ActionDispatcher*> weak = self_;
     postToMain([weak] {
-        if (auto self = weak.lock()) (*self)->env_.monitor->refreshSmoothScrollActivation();
+        auto self = weak.lock();
+        if (!self) return;
+        (*self)->smoothScrollRefreshPosted_ = false;
+        (*self)->env_.monitor->refreshSmoothScrollActivation();
     });
 }
 

@@ -357,7 +357,9 @@ QString AppGestureOverrideStore::normalizedTriggerData(const QString& triggerDat
     const QJsonDocument document = QJsonDocument::fromJson(triggerData.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || document.isNull()) return triggerData;
     // QJsonObject keeps keys sorted, so the compact form is the sorted-keys form.
-    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+    QString normalized = QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+    // Stored texts are mostly in that form already: share the stored one instead of keeping a copy.
+    return normalized == triggerData ? triggerData : normalized;
 }
 
 std::optional<std::int16_t> AppGestureOverrideStore::button(const std::optional<QString>& triggerData) {

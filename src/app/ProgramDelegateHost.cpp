@@ -32,8 +32,11 @@ void ProgramDelegateHost::restoreOnboardModes(std::function<void()> done) {
     gaming_.restoreOnboardModes(std::move(done));
 }
 
+// exit(), not quit(): Qt's quit first asks every window to close and gives up when one refuses (the
+// first-run window turns its close button into a dismissal), which would leave the program running
+// with its services stopped.
 void ProgramDelegateHost::quitEventLoop() {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 } // namespace velmora

@@ -49,7 +49,7 @@ QString SingleInstance::defaultLockPath() {
     return runtimeFolder() + QStringLiteral("/velmora.lock");
 }
 
-SingleInstance::Role SingleInstance::claimOrHandOver(int connectTimeoutMs) {
+SingleInstance::Role SingleInstance::claimOrHandOver(int connectTimeoutMs, int replyTimeoutMs) {
     if (server_) return Role::Primary;
     lock_ = std::make_unique<QLockFile>(lockPath_);
     lock_->setStaleLockTime(0); // only a lock whose process is gone is stale
@@ -61,9 +61,12 @@ SingleInstance::Role SingleInstance::claimOrHandOver(int connectTimeoutMs) {
         return Role::Primary;
     }
     lock_.reset();
-    if (handOver(connectTimeoutMs)) return Role::HandedOver;
+    if (handOver(connectTimeoutMs, replyTimeoutMs)) return Role::HandedOver;
+    // Refused (its connections were all taken) or busy: one more try after a short pause.
+    QThread::msleep(retryPauseMs);
+    if (handOver(connectTimeoutMs, replyTimeoutMs)) return Role::HandedOver;
     logWarning(QStringLiteral(
-        "Single instance: Velmora already runs but did not answer; not starting a second one"));
+        "Single instance: Velmora already runs but did not take the request; not starting a second one"));
     return Role::PrimaryUnreachable;
 }
 
@@ -81,8 +84,9 @@ bool SingleInstance::listen() {
     return true;
 }
 
-// The primary may hold the lock but not listen yet: retry until the deadline.
-bool SingleInstance::handOver(int connectTimeoutMs) {
+// The primary may hold the lock but not listen yet: retry until the deadline. Written is not taken: a
+// primary at its connection cap accepts and drops the connection, so only its answer counts.
+bool SingleInstance::handOver(int connectTimeoutMs, int replyTimeoutMs) {
     QDeadlineTimer deadline(connectTimeoutMs);
     QLocalSocket socket;
     for (;;) {
@@ -92,9 +96,13 @@ bool SingleInstance::handOver(int connectTimeoutMs) {
         QThread::msleep(50);
     }
     socket.write(QByteArray(showSettingsMessage) + '\n');
-    const bool written = socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())));
+    QDeadlineTimer replyDeadline(replyTimeoutMs);
+    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
+           !replyDeadline.hasExpired())
+        socket.waitForReadyRead(int(std::max<qint64>(1, replyDeadline.remainingTime())));
+    const bool taken = socket.canReadLine() && socket.readLine(maxRequestLength).trimmed() == takenReply;
     socket.disconnectFromServer();
-    return written;
+    return taken;
 }
 
 void SingleInstance::acceptConnections() {
@@ -107,6 +115,7 @@ void SingleInstance::acceptConnections() {
             refusing_ = true;
             socket->abort();
             socket->deleteLater();
+            emit connectionRefused();
             continue;
         }
         const QPointer<QLocalSocket> guarded(socket);
@@ -131,9 +140,11 @@ void SingleInstance::forget(QLocalSocket* socket) {
 void SingleInstance::readRequests(QLocalSocket* socket) {
     while (socket->canReadLine()) {
         const QByteArray line = socket->readLine(maxRequestLength + 1).trimmed();
-        if (line == showSettingsMessage)
+        if (line == showSettingsMessage) {
+            socket->write(QByteArray(takenReply) + '\n');
+            socket->flush();
             emit settingsRequested();
-        else
+        } else
             logWarning(QStringLiteral("Single instance: ignored an unknown request"));
     }
     // A peer that sends an endless line without a newline is cut off.

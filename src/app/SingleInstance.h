@@ -15,7 +15,8 @@ namespace velmora {
 class Scheduler;
 
 // One running program per user. The first instance holds a lock file and listens on a local socket;
-// a later one finds the lock taken, asks the first to open its settings window and exits.
+// a later one finds the lock taken, asks the first to open its settings window and exits. The first
+// answers a request it took, so a later launch knows whether it was heard.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +26,11 @@ public:
         PrimaryUnreachable, // an instance holds the lock but did not take the request
     };
     static constexpr const char* showSettingsMessage = "show-settings";
+    static constexpr const char* takenReply = "ok";
+    // How long a later launch waits for the answer (the first may still be starting), and the pause
+    // before its one retry.
+    static constexpr int replyTimeoutMs = 3000;
+    static constexpr int retryPauseMs = 300;
     // A later launch writes its request at once: a connection is closed this long after it opened, and
     // no more than this many are held, so idle peers cannot pile up descriptors.
     static constexpr double connectionLifetimeSeconds = 2.0;
@@ -40,18 +46,20 @@ public:
     static QString defaultLockPath();
 
     // Claims the instance, or hands over to the one that holds it. `connectTimeoutMs` bounds the
-    // wait for a primary that is still starting.
-    Role claimOrHandOver(int connectTimeoutMs = 2000);
+    // wait for a primary that is still starting; a request not taken is sent once more after a pause.
+    Role claimOrHandOver(int connectTimeoutMs = 2000, int replyTimeoutMs = SingleInstance::replyTimeoutMs);
     bool isPrimary() const { return server_ != nullptr; }
     std::size_t openConnectionCount() const { return connections_.size(); }
 
 signals:
     // A later launch asked this instance to show its settings window.
     void settingsRequested();
+    // A connection was dropped because the cap was reached.
+    void connectionRefused();
 
 private:
     bool listen();
-    bool handOver(int connectTimeoutMs);
+    bool handOver(int connectTimeoutMs, int replyTimeoutMs);
     void acceptConnections();
     void readRequests(QLocalSocket* socket);
     void forget(QLocalSocket* socket);

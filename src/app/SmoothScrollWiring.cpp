@@ -5,11 +5,11 @@
 #include "actions/HorizontalScrollTriggerTable.h"
 #include "actions/SystemSettingPerformer.h"
 #include "app/AppCoordinator.h"
+#include "app/PermissionManager.h"
 #include "core/AppLog.h"
 #include "core/MainThread.h"
 #include "core/SettingsStore.h"
 #include "mouse_input/MouseEventMonitor.h"
-#include "platform/Permissions.h"
 #include "platform/Platform.h"
 #include "platform/UnifiedLog.h"
 #include "platform/linux/FrameClockDisplayLink.h"
@@ -47,10 +47,8 @@ std::vector<HorizontalScrollCandidate> boundHorizontalScrollHandlers() {
 class ProgramSmoothScrollHost final : public SmoothScrollHost {
 public:
     ScrollSettings settings() const override { return currentScrollSettings(); }
-    bool accessibilityTrusted() const override {
-        auto* permissions = Platform::current().permissions.get();
-        return permissions && permissions->accessibility().granted;
-    }
+    // As the permission manager last read it (a platform read per question is too dear).
+    bool accessibilityTrusted() const override { return PermissionManager::shared().accessibilityEnabled(); }
     std::optional<QString> frontmostBundleID() const override { return AppCoordinator::frontmostBundleID(); }
     bool isSmoothScrollEnabled(const std::optional<QString>& bundleID) const override {
         return AppScrollOverrideStore::shared().isSmoothScrollEnabled(bundleID);

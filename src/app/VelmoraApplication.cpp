@@ -32,6 +32,7 @@
 #include "core/PersistenceController.h"
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
+#include "core/StoreContext.h"
 #include "core/UserDefaults.h"
 #include "devices/AppliedDPIStore.h"
 #include "devices/CapabilityRegistry.h"
@@ -49,6 +50,7 @@
 #include "mouse_input/MouseEventMonitor.h"
 #include "mouse_input/VirtualButtonInputRuntime.h"
 #include "platform/HIDPointerServices.h"
+#include "platform/MemoryPressure.h"
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
@@ -61,6 +63,7 @@
 #include "ui/settings/SettingsWindowCoordinator.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QProcess>
 
 namespace velmora {
@@ -83,8 +86,17 @@ private:
     LogitechDeviceRuntime& runtime_;
 };
 
+// The taps start with the permission as the permission manager last read it: on X11 each read opens a
+// display connection, too dear for every registered mapping.
+class ManagerAccessibility final : public AccessibilityState {
+public:
+    bool isGranted() const override { return PermissionManager::shared().accessibilityEnabled(); }
+};
+
 void connectMonitorToShell() {
     auto& monitor = MouseEventMonitor::shared();
+    static const ManagerAccessibility accessibility;
+    monitor.setAccessibilityState(&accessibility);
     static const CoordinatorFrontmost frontmost;
     monitor.setFrontmostApplication(&frontmost);
     monitor.setAppOverrideLookup(&AppGestureOverrideStore::shared());
@@ -157,7 +169,12 @@ std::unique_ptr<HIDRawMonitor> makeRawHIDMonitor() {
 class ProgramDeviceHost final : public MouseDeviceManagerHost {
 public:
     explicit ProgramDeviceHost(HIDRawMonitor& rawMonitor) : rawMonitor_(rawMonitor) {}
-    void loadMappings(const MouseDevice& device) override { ActionDispatcher::shared().loadMappings(device); }
+    // A mouse found while the runtime starts is loaded by the start's full rebuild, which comes next
+    // and covers every connected mouse: loading it here too would register each of its rows twice.
+    void loadMappings(const MouseDevice& device) override {
+        ActionDispatcher& dispatcher = ActionDispatcher::shared();
+        if (dispatcher.hasLoadedAllMappings()) dispatcher.loadMappings(device);
+    }
     void unregisterDeviceMappings(const QString& id) override {
         ActionDispatcher::shared().unregisterDeviceMappings(id);
     }
@@ -350,13 +367,28 @@ VelmoraApplication::~VelmoraApplication() {
 
 int VelmoraApplication::run() {
     singleInstance_ = std::make_unique<SingleInstance>();
-    if (singleInstance_->claimOrHandOver() != SingleInstance::Role::Primary) {
+    switch (singleInstance_->claimOrHandOver()) {
+    case SingleInstance::Role::Primary:
+        break;
+    case SingleInstance::Role::HandedOver:
         logInfo(QStringLiteral("Velmora is already running: asked it to open its settings"));
         return 0;
+    case SingleInstance::Role::PrimaryUnreachable:
+        logError(QStringLiteral("Velmora is already running but did not take the request to open its "
+                                "settings; this launch does nothing"));
+        return 1;
     }
     PersistenceController::shared(); // opens the store and logs its outcome
     assemble();
     delegate_->applicationDidFinishLaunching(AppDelegate::isLoginItemLaunch(QCoreApplication::arguments()));
+    // Ready once the work the launch queued for the event loop has run too.
+    // Loading the store's rows filled its page cache and left freed heap behind: give both back before
+    // idling.
+    Scheduler::main().schedule(0, [] {
+        PersistenceController::shared().viewContext().releaseCache();
+        if (MemoryPressure* memory = Platform::current().memoryPressure.get()) memory->returnFreedMemory();
+        logInfo(QStringLiteral("Velmora ready"));
+    });
     const int status = QApplication::exec();
     // A relaunch (the language change) starts the new process only once this one gave up the instance.
     if (app_.property(SettingsServicesAdapter::relaunchProperty).toBool()) {
@@ -430,6 +462,17 @@ void VelmoraApplication::assemble() {
             [this] { delegate_->applicationShouldHandleReopen(); });
     connect(&app_, &QCoreApplication::aboutToQuit, this, [this] { delegate_->applicationWillTerminate(); });
     quitOnTerminationSignals([this] { delegate_->quitApplication(); });
+    app_.installEventFilter(this);
+}
+
+// A quit asked of Qt (the session manager at logout, any QCoreApplication::quit()) takes the program's
+// quit path, which no window can refuse.
+bool VelmoraApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &app_ && event->type() == QEvent::Quit && delegate_) {
+        delegate_->quitApplication();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace velmora

@@ -29,8 +29,12 @@ public:
     explicit VelmoraApplication(QApplication& app);
     ~VelmoraApplication() override;
 
-    // Runs the event loop; returns the exit status. A second instance hands over and returns 0.
+    // Runs the event loop; returns the exit status. A second instance hands over and returns 0, or 1
+    // when the running one did not take its request.
     int run();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void assemble();

@@ -74,6 +74,14 @@ bool StoreContext::isInMemory() const {
     return connection_ && connection_->isInMemory();
 }
 
+void StoreContext::releaseCache() {
+    assertMainThread();
+    if (!connection_) return;
+    QSqlQuery query(connection_->database());
+    if (!query.exec(QStringLiteral("PRAGMA shrink_memory")))
+        logWarning(QStringLiteral("Store: could not release the page cache: ") + describe(query.lastError()));
+}
+
 bool StoreContext::isReadOnly() const {
     return connection_ && connection_->isReadOnly();
 }

@@ -68,6 +68,8 @@ public:
     void rollback();
 
     bool isInMemory() const;
+    // Drops the connection's page cache (filled by a large fetch); later reads fill it again.
+    void releaseCache();
     // A read-only store: fetches work, every change throws StoreError before touching the file.
     bool isReadOnly() const;
     // Announces that the store changed from outside this context.

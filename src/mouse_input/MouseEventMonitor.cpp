@@ -10,6 +10,8 @@
 #include "platform/Platform.h"
 #include "platform/UnifiedLog.h"
 
+#include <utility>
+
 namespace velmora {
 
 // Services the environment does not name are the installed platform's and the program's.
@@ -59,6 +61,7 @@ std::optional<QString> MouseEventMonitor::frontmostBundleID() const {
 
 bool MouseEventMonitor::accessibilityTrusted() const {
     if (hooks_.isAccessibilityTrusted) return hooks_.isAccessibilityTrusted();
+    if (accessibility_) return accessibility_->isGranted();
     auto* permissions = Platform::current().permissions.get();
     return permissions && permissions->accessibility().granted;
 }
@@ -71,8 +74,20 @@ void MouseEventMonitor::systemError(const QString& message) const {
 // --- Registration.
 
 void MouseEventMonitor::afterTableChange() {
+    if (rebuildDepth_ > 0) {
+        tablesChangedInRebuild_ = true;
+        return;
+    }
     start();
     scheduleDivertEvaluation();
+    publishInterceptedButtons();
+}
+
+void MouseEventMonitor::finishTableRebuild() {
+    if (std::exchange(tablesChangedInRebuild_, false)) {
+        start();
+        scheduleDivertEvaluation();
+    }
     publishInterceptedButtons();
 }
 
@@ -100,22 +115,26 @@ bool MouseEventMonitor::registerComposedHandler(const QUuid& id, ComposedHandler
                                                 ComposedPrimaryEvent primaryEvent) {
     if (!registry_.insertComposed(id, std::move(handler), primaryEvent)) return false;
     afterTableChange();
-    std::weak_ptr<MouseEventMonitor*> weak = self_;
-    scheduler_.schedule(0, [weak] {
-        if (auto self = weak.lock()) (*self)->refreshSmoothScrollActivation();
-    });
+    scheduleSmoothScrollRefresh();
     return true;
 }
 
 void MouseEventMonitor::removeHandler(const QUuid& id) {
-    if (registry_.remove(id)) {
-        std::weak_ptr<MouseEventMonitor*> weak = self_;
-        scheduler_.schedule(0, [weak] {
-            if (auto self = weak.lock()) (*self)->refreshSmoothScrollActivation();
-        });
-    }
+    if (registry_.remove(id)) scheduleSmoothScrollRefresh();
     scheduleDivertEvaluation();
     publishInterceptedButtons();
+}
+
+void MouseEventMonitor::scheduleSmoothScrollRefresh() {
+    if (smoothScrollRefreshScheduled_) return;
+    smoothScrollRefreshScheduled_ = true;
+    std::weak_ptr<MouseEventMonitor*> weak = self_;
+    scheduler_.schedule(0, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        (*self)->smoothScrollRefreshScheduled_ = false;
+        (*self)->refreshSmoothScrollActivation();
+    });
 }
 
 void MouseEventMonitor::scheduleDivertEvaluation() {

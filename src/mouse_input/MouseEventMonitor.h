@@ -85,12 +85,13 @@ public:
     // The overrides were reloaded: which presses the event tap must ask about may have changed.
     void appOverridesChanged() { publishInterceptedButtons(); }
     // While the handler tables are rebuilt as a whole, the event tap keeps the buttons it had: it never
-    // sees the empty tables in between, where a press would pass unmapped.
+    // sees the empty tables in between, where a press would pass unmapped. The taps are started and the
+    // diversion re-evaluated once at the end, not once per registration.
     class TableRebuild {
     public:
         explicit TableRebuild(MouseEventMonitor& monitor) : monitor_(monitor) { ++monitor_.rebuildDepth_; }
         ~TableRebuild() {
-            if (--monitor_.rebuildDepth_ == 0) monitor_.publishInterceptedButtons();
+            if (--monitor_.rebuildDepth_ == 0) monitor_.finishTableRebuild();
         }
         TableRebuild(const TableRebuild&) = delete;
         TableRebuild& operator=(const TableRebuild&) = delete;
@@ -109,6 +110,8 @@ public:
     void setButtonDiversion(ButtonDiversion* diversion) { diversion_ = diversion; }
     // null: smooth scrolling is not part of this process; it is never started.
     void setSmoothScrollActivation(SmoothScrollActivation* activation) { smoothScroll_ = activation; }
+    // null: every start() reads the platform's permissions itself.
+    void setAccessibilityState(const AccessibilityState* state) { accessibility_ = state; }
 
     // --- Registration (the registry and the mouse trigger). Each call stores the record under the
     // mapping id (replacing that table's earlier record of the id), then starts the taps and queues one
@@ -117,7 +120,8 @@ public:
     void registerSwipeHandler(const QUuid& id, SwipeHandler handler);
     void registerLongPressHandler(const QUuid& id, LongPressHandler handler);
     void registerModifierHoldHandler(const QUuid& id, ModifierHoldHandler handler);
-    // Also inserts the composed index entry and re-decides smooth scrolling (a queued task). False, and
+    // Also inserts the composed index entry and re-decides smooth scrolling (one queued task for any
+    // number of changes in a turn). False, and
     // nothing stored, for an invalid composition (negative held button, click of the held button itself).
     bool registerComposedHandler(const QUuid& id, ComposedHandler handler, ComposedPrimaryEvent primaryEvent);
     // Removes the id from every table (and the composed index); running sessions are left alone.
@@ -178,6 +182,8 @@ public:
     // Coalesces any number of table changes in one main-loop turn into one diversion re-evaluation.
     void scheduleDivertEvaluation();
     void refreshSmoothScrollActivation();
+    // Coalesces any number of composed-table changes in one main-loop turn into one refresh.
+    void scheduleSmoothScrollRefresh();
 
     // --- Taps.
     // Creates the taps (Accessibility needed); idempotent. A tap that cannot be fully set up is dropped
@@ -327,6 +333,7 @@ private:
     bool accessibilityTrusted() const;
     void systemError(const QString& message) const;
     void afterTableChange();
+    void finishTableRebuild();
     bool createButtonTap();
     bool createMovementTap();
     void syncMovementTap();
@@ -342,6 +349,7 @@ private:
     const FrontmostApplication* frontmost_;
     ButtonDiversion* diversion_;
     SmoothScrollActivation* smoothScroll_;
+    const AccessibilityState* accessibility_ = nullptr;
     const AppOverrideLookup* overrides_ = nullptr;
     GamingButtonAdapter* gamingAdapter_ = nullptr;
 
@@ -373,7 +381,9 @@ private:
     double eventNow() const { return handlingEventTime_.value_or(clock_.uptime()); }
     std::set<QUuid> testEventSubscriberTokens_;
     bool divertEvalScheduled_ = false;
+    bool smoothScrollRefreshScheduled_ = false;
     int rebuildDepth_ = 0;                     // open TableRebuild scopes
+    bool tablesChangedInRebuild_ = false;      // start and re-evaluate when the last scope closes
     std::shared_ptr<MouseEventMonitor*> self_; // queued work holds it weakly
 };
 

@@ -81,6 +81,14 @@ public:
     virtual void stop() = 0;
 };
 
+// The Accessibility permission as the program last read it (read again when the system says it may
+// have changed), so starting the taps costs no platform query.
+class AccessibilityState {
+public:
+    virtual ~AccessibilityState() = default;
+    virtual bool isGranted() const = 0;
+};
+
 // Test seams of a monitor; each may be left empty (it then answers as stated).
 struct MouseEventMonitorHooks {
     // Accessibility trust; empty = ask the platform's permissions.

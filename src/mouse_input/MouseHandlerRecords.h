@@ -7,6 +7,7 @@
 #include "mouse_input/SwipeTriggerMode.h"
 #include "mouse_input/TrackpadZoomTypes.h"
 
+#include <QHash>
 #include <QString>
 #include <QUuid>
 #include <qcoro/qcorotask.h>
@@ -84,40 +85,67 @@ template <typename Record> class HandlerTable {
 public:
     using Entry = std::pair<QUuid, Record>;
 
-    // Returns true when the id was new.
+    // Returns true when the id was new. Looked up by id through the index: a start-up registering
+    // thousands of mappings must not scan the table for each.
     bool insertOrReplace(const QUuid& id, Record record) {
         if (auto* existing = findEntry(id)) {
             existing->second = std::move(record);
             return false;
         }
+        index_.insert(id, entries_.size());
         entries_.emplace_back(id, std::move(record));
+        removedAt_.push_back(false);
         return true;
     }
+    // The entry is only marked; the next walk closes the gaps, so unloading a mouse's thousands of
+    // mappings costs one pass, not one per mapping.
     bool remove(const QUuid& id) {
-        auto it =
-            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == id; });
-        if (it == entries_.end()) return false;
-        entries_.erase(it);
+        const auto found = index_.constFind(id);
+        if (found == index_.constEnd()) return false;
+        removedAt_[*found] = true;
+        index_.erase(found);
+        ++removed_;
         return true;
     }
     const Record* find(const QUuid& id) const {
-        for (const auto& entry : entries_)
-            if (entry.first == id) return &entry.second;
-        return nullptr;
+        const auto found = index_.constFind(id);
+        return found == index_.constEnd() ? nullptr : &entries_[*found].second;
     }
-    bool contains(const QUuid& id) const { return find(id) != nullptr; }
-    bool empty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    bool contains(const QUuid& id) const { return index_.contains(id); }
+    bool empty() const { return index_.isEmpty(); }
+    std::size_t size() const { return std::size_t(index_.size()); }
+    auto begin() const {
+        compact();
+        return entries_.cbegin();
+    }
+    auto end() const {
+        compact();
+        return entries_.cend();
+    }
 
 private:
     Entry* findEntry(const QUuid& id) {
-        for (auto& entry : entries_)
-            if (entry.first == id) return &entry;
-        return nullptr;
+        const auto found = index_.constFind(id);
+        return found == index_.constEnd() ? nullptr : &entries_[*found];
     }
-    std::vector<Entry> entries_;
+    void compact() const {
+        if (removed_ == 0) return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (removedAt_[i]) continue;
+            if (kept != i) entries_[kept] = std::move(entries_[i]);
+            index_[entries_[kept].first] = kept;
+            ++kept;
+        }
+        entries_.erase(entries_.begin() + std::ptrdiff_t(kept), entries_.end());
+        removedAt_.assign(kept, false);
+        removed_ = 0;
+    }
+    // Mutable: a walk of a const table closes the gaps the removals left.
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<bool> removedAt_;     // beside entries_
+    mutable QHash<QUuid, std::size_t> index_; // id -> position in entries_
+    mutable std::size_t removed_ = 0;
 };
 
 } // namespace velmora

@@ -27,6 +27,8 @@ public:
     // Nothing when the system cannot report pressure; `reason` then says why.
     virtual std::unique_ptr<MemoryPressureSubscription> watch(const std::set<MemoryPressureLevel>& levels,
                                                               Handler handler, QString* reason) = 0;
+    // Gives the heap's free pages back to the system (after a large structure, a window, was dropped).
+    virtual void returnFreedMemory() = 0;
 };
 
 } // namespace velmora

@@ -215,3 +215,45 @@ TEST_F(Loading, SpecialKeyMappingsSubscribeByKeyIdAndPhaseOnce) {
     publish(QStringLiteral("logi.consumer.calculator"), KeyboardSpecialKeyEvent::Phase::Up);
     EXPECT_EQ(feedback.size(), 1u);
 }
+
+// Each start of the taps asks for the permission, which on X11 costs a display connection: a whole
+// mouse's rows, a reload or a stub refresh start them once, however many rows there are.
+TEST_F(Loading, LoadingManyRowsStartsTheTapsAndAsksForThePermissionOnce) {
+    int checks = 0;
+    dispatcher.reset();
+    MouseEventMonitor::Environment monitorEnv;
+    monitorEnv.clock = &clock;
+    monitorEnv.scheduler = &scheduler;
+    monitorEnv.taps = &taps;
+    monitorEnv.modifierHolds = &holds;
+    monitorEnv.masterSwitch = &master;
+    monitorEnv.hooks.isAccessibilityTrusted = [&checks] {
+        ++checks;
+        return true;
+    };
+    monitor = std::make_unique<MouseEventMonitor>(monitorEnv);
+    makeDispatcher();
+    for (int i = 0; i < 40; ++i)
+        stored(mouseMapping(clickJson(3 + i % 8, 1 + i / 8), logical));
+    connected = {connectedMouse(logical, logical)};
+
+    dispatcher->loadMappings(connected.front());
+    EXPECT_EQ(monitor->handlers().size(), 40u);
+    EXPECT_TRUE(monitor->isButtonTapActive());
+    EXPECT_EQ(checks, 1) << "loading a mouse";
+
+    checks = 0;
+    dispatcher->reloadAllMappings();
+    EXPECT_EQ(monitor->handlers().size(), 40u);
+    EXPECT_EQ(checks, 1) << "a reload";
+
+    checks = 0;
+    dispatcher->unregisterDeviceMappings(logical);
+    EXPECT_EQ(monitor->handlers().size(), 0u);
+    EXPECT_EQ(checks, 0) << "unloading starts nothing";
+
+    // One mapping saved on its own still starts the taps at once.
+    checks = 0;
+    dispatcher->registerMapping(mouseMapping(clickJson(20), logical));
+    EXPECT_EQ(checks, 1);
+}

@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -24,15 +27,90 @@ struct SingleInstanceFixture : ::testing::Test {
     QString lock = folder.path() + QStringLiteral("/velmora.lock");
 };
 
+// Runs the event loop until the condition holds or five seconds pass.
+bool singleInstanceEventually(const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(5000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// A later launch as another process makes it: on a thread of its own, while this one's event loop
+// serves the first instance. The role it ended with, once it is known.
+class LaterLaunch {
+public:
+    LaterLaunch(const QString& socket, const QString& lock, int connectTimeoutMs = 2000,
+                int replyTimeoutMs = SingleInstance::replyTimeoutMs)
+        : thread_([=, this] {
+              SingleInstance second(socket, lock);
+              role_ = second.claimOrHandOver(connectTimeoutMs, replyTimeoutMs);
+              done_ = true;
+          }) {}
+    ~LaterLaunch() { thread_.join(); }
+    std::optional<SingleInstance::Role> role() {
+        if (!singleInstanceEventually([this] { return done_.load(); })) return std::nullopt;
+        return role_;
+    }
+
+private:
+    std::atomic<bool> done_ = false;
+    SingleInstance::Role role_ = SingleInstance::Role::Primary;
+    std::thread thread_;
+};
+
 TEST_F(SingleInstanceFixture, ASecondInstanceAsksTheFirstToShowSettingsInsteadOfRunning) {
     SingleInstance first(socket, lock);
     ASSERT_EQ(first.claimOrHandOver(), SingleInstance::Role::Primary);
     QSignalSpy requests(&first, &SingleInstance::settingsRequested);
 
-    SingleInstance second(socket, lock);
-    EXPECT_EQ(second.claimOrHandOver(), SingleInstance::Role::HandedOver);
-    EXPECT_FALSE(second.isPrimary());
-    ASSERT_TRUE(requests.wait(5000));
+    LaterLaunch second(socket, lock);
+    EXPECT_EQ(second.role(), SingleInstance::Role::HandedOver);
+    EXPECT_EQ(requests.count(), 1);
+}
+
+// A first instance at its connection cap drops the request: the later launch must not report it taken.
+TEST_F(SingleInstanceFixture, ARequestTheFirstInstanceRefusesIsReportedAsNotTaken) {
+    ManualClock clock;
+    ManualScheduler scheduler(clock); // held connections never time out here
+    SingleInstance first(socket, lock, nullptr, &scheduler);
+    ASSERT_EQ(first.claimOrHandOver(), SingleInstance::Role::Primary);
+    QSignalSpy requests(&first, &SingleInstance::settingsRequested);
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (std::size_t i = 0; i < SingleInstance::maxConnections; ++i) {
+        held.push_back(std::make_unique<QLocalSocket>());
+        held.back()->connectToServer(socket);
+        ASSERT_TRUE(held.back()->waitForConnected(2000));
+    }
+    ASSERT_TRUE(singleInstanceEventually(
+        [&] { return first.openConnectionCount() == SingleInstance::maxConnections; }));
+
+    LaterLaunch second(socket, lock);
+    EXPECT_EQ(second.role(), SingleInstance::Role::PrimaryUnreachable);
+    EXPECT_EQ(requests.count(), 0);
+}
+
+// Refused at first, taken on the retry once a connection came free during the pause.
+TEST_F(SingleInstanceFixture, ARefusedRequestIsSentOnceMoreAfterAPause) {
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    SingleInstance first(socket, lock, nullptr, &scheduler);
+    ASSERT_EQ(first.claimOrHandOver(), SingleInstance::Role::Primary);
+    QSignalSpy requests(&first, &SingleInstance::settingsRequested);
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (std::size_t i = 0; i < SingleInstance::maxConnections; ++i) {
+        held.push_back(std::make_unique<QLocalSocket>());
+        held.back()->connectToServer(socket);
+        ASSERT_TRUE(held.back()->waitForConnected(2000));
+    }
+    ASSERT_TRUE(singleInstanceEventually(
+        [&] { return first.openConnectionCount() == SingleInstance::maxConnections; }));
+    QObject::connect(&first, &SingleInstance::connectionRefused, [&] {
+        // Frees one slot after the first refusal; the retry takes it.
+        held.front()->disconnectFromServer();
+    });
+
+    LaterLaunch second(socket, lock);
+    EXPECT_EQ(second.role(), SingleInstance::Role::HandedOver);
     EXPECT_EQ(requests.count(), 1);
 }
 
@@ -65,14 +143,6 @@ TEST_F(SingleInstanceFixture, UnknownAndOverlongRequestsAreIgnored) {
     peer.write(QByteArray(200, 'x'));
     ASSERT_TRUE(closed.wait(5000)); // the endless line is cut off
     EXPECT_EQ(requests.count(), 0);
-}
-
-// Runs the event loop until the condition holds or five seconds pass.
-bool singleInstanceEventually(const std::function<bool()>& condition) {
-    QDeadlineTimer deadline(5000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
 }
 
 TEST_F(SingleInstanceFixture, IdleConnectionsAreCappedAndClosedWhenTheirTimeIsUp) {

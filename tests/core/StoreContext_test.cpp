@@ -75,6 +75,19 @@ TEST_F(ContextFixture, FetchSeesUnsavedChangesAndIdentitySurvivesSave) {
     EXPECT_FALSE(context.fetch<AppGestureOverride>(ObjectID{EntityKind::AppGestureOverride, id.row}));
 }
 
+// Dropping the page cache in the middle of a unit of work loses nothing of it.
+TEST_F(ContextFixture, ReleasingTheCacheKeepsSavedAndPendingRows) {
+    ActionMapping saved = mapping("saved"), pending = mapping("pending");
+    context.insert(saved);
+    context.save();
+    context.insert(pending);
+    context.releaseCache();
+    EXPECT_TRUE(context.hasChanges());
+    context.save();
+    context.releaseCache();
+    EXPECT_EQ(names(), (std::vector<QString>{"saved", "pending"}));
+}
+
 TEST_F(ContextFixture, RollbackRestoresRowsAsLastSaved) {
     auto kept = mapping("kept");
     auto edited = mapping("edited");

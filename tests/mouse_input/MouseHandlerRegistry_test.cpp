@@ -212,3 +212,44 @@ TEST_F(HandlerRegistry, ButtonQueriesCountComposedMappingsOnlyWhileTheyApply) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<int> tableButtons(const HandlerTable<MouseClickHandler>& table) {
+    std::vector<int> out;
+    for (const auto& [id, handler] : table)
+        out.push_back(handler.button);
+    return out;
+}
+
+// Removals only mark their entries; whatever order of removals, re-registrations and lookups, the
+// table walks in registration order and finds each live id, and only those.
+TEST(HandlerTableOrder, RemovalsKeepRegistrationOrderAndLookups) {
+    HandlerTable<MouseClickHandler> table;
+    for (int n = 1; n <= 6; ++n)
+        table.insertOrReplace(registryUuid(n),
+                              {std::int16_t(n), 0, 1, HandlerRoutingScope::any(), false, {}});
+    EXPECT_TRUE(table.remove(registryUuid(2)));
+    EXPECT_FALSE(table.remove(registryUuid(2)));
+    EXPECT_TRUE(table.remove(registryUuid(5)));
+    EXPECT_EQ(table.size(), 4u);
+    EXPECT_EQ(table.find(registryUuid(2)), nullptr);
+    ASSERT_NE(table.find(registryUuid(6)), nullptr);
+    EXPECT_EQ(table.find(registryUuid(6))->button, 6);
+
+    // A replaced record keeps its place; a new one goes last, also while gaps are still open.
+    table.insertOrReplace(registryUuid(3), {30, 0, 1, HandlerRoutingScope::any(), false, {}});
+    table.insertOrReplace(registryUuid(2), {20, 0, 1, HandlerRoutingScope::any(), false, {}});
+    EXPECT_EQ(tableButtons(table), (std::vector<int>{1, 30, 4, 6, 20}));
+    EXPECT_EQ(table.find(registryUuid(2))->button, 20);
+    EXPECT_EQ(table.find(registryUuid(4))->button, 4);
+
+    for (int n = 1; n <= 6; ++n)
+        table.remove(registryUuid(n));
+    EXPECT_TRUE(table.empty());
+    EXPECT_TRUE(tableButtons(table).empty());
+    table.insertOrReplace(registryUuid(9), {9, 0, 1, HandlerRoutingScope::any(), false, {}});
+    EXPECT_EQ(tableButtons(table), (std::vector<int>{9}));
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <gtest/gtest.h>
+
 namespace velmora::testing {
 
 VelmoraProcess::VelmoraProcess() {
@@ -28,7 +30,7 @@ void VelmoraProcess::writeDefaults(const QJsonObject& values) const {
     if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(values).toJson());
 }
 
-bool VelmoraProcess::start() {
+QProcessEnvironment VelmoraProcess::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
     env.insert("QT_QPA_PLATFORM", qtPlatform_);
@@ -40,10 +42,30 @@ bool VelmoraProcess::start() {
     env.insert("DBUS_SESSION_BUS_ADDRESS",
                sessionBus_.isEmpty() ? "unix:path=" + folders_.filePath("runtime/no-bus") : sessionBus_);
     env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + folders_.filePath("runtime/no-system-bus"));
-    process_.setProcessEnvironment(env);
+    return env;
+}
+
+bool VelmoraProcess::start() {
+    process_.setProcessEnvironment(environment());
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(QString::fromUtf8(VELMORA_PROGRAM_PATH), {});
+    process_.start(QString::fromUtf8(VELMORA_PROGRAM_PATH), arguments_);
     return process_.waitForStarted(5000);
+}
+
+VelmoraProcess::SecondLaunch VelmoraProcess::launchAgain(std::chrono::milliseconds bound) const {
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QString::fromUtf8(VELMORA_PROGRAM_PATH), arguments_);
+    SecondLaunch outcome;
+    outcome.finished = second.waitForFinished(int(bound.count()));
+    if (!outcome.finished) {
+        second.kill();
+        second.waitForFinished(3000);
+    }
+    outcome.exitCode = second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+    outcome.output = QString::fromUtf8(second.readAll());
+    return outcome;
 }
 
 void VelmoraProcess::readAvailable() {
@@ -66,14 +88,21 @@ bool VelmoraProcess::waitForLog(const QString& text, std::chrono::milliseconds b
     return true;
 }
 
-void VelmoraProcess::stop() {
+void VelmoraProcess::stop(std::chrono::milliseconds bound) {
     if (process_.state() == QProcess::NotRunning) return;
     process_.terminate();
-    if (!process_.waitForFinished(3000)) {
+    if (!process_.waitForFinished(int(bound.count()))) {
+        readAvailable();
+        ADD_FAILURE() << "the program did not end within " << bound.count() << " ms of SIGTERM; log:\n"
+                      << log_.toStdString();
         process_.kill();
         process_.waitForFinished(3000);
+        return;
     }
     readAvailable();
+    EXPECT_TRUE(process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0)
+        << "the program did not end cleanly on SIGTERM (status " << process_.exitCode() << "); log:\n"
+        << log_.toStdString();
 }
 
 void VelmoraProcess::killHard() {

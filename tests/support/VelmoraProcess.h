@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -10,7 +11,8 @@
 namespace velmora::testing {
 
 // The program binary run as a child on the current DISPLAY, with its own data, config and runtime
-// folders (nothing of the user's is read or written). Stopped, and killed if it lingers, when destroyed.
+// folders (nothing of the user's is read or written). Stopped when destroyed; a program that does not end
+// cleanly on SIGTERM fails the running test.
 class VelmoraProcess {
 public:
     VelmoraProcess();
@@ -34,10 +36,21 @@ public:
     void setSessionBus(const QString& address) { sessionBus_ = address; }
     // The Qt platform plugin; offscreen by default (input goes through X directly, no window is needed).
     void setQtPlatform(const QString& name) { qtPlatform_ = name; }
+    // Command-line arguments of the next start (none by default).
+    void setArguments(const QStringList& arguments) { arguments_ = arguments; }
     qint64 processId() const { return process_.processId(); }
     // Everything logged so far.
     const QString& log() const { return log_; }
-    void stop();
+    // Ends it as the session does (SIGTERM): a program still running after the bound, or ending with a
+    // signal or a non-zero status, fails the running test (then it is killed, so nothing lingers).
+    void stop(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
+    // Launches the program binary once more in the same folders and waits for it to end.
+    struct SecondLaunch {
+        bool finished = false;
+        int exitCode = -1;
+        QString output;
+    };
+    SecondLaunch launchAgain(std::chrono::milliseconds bound = std::chrono::milliseconds(20000)) const;
     // Ends it as a crash would: SIGKILL, no clean-up of its own runs.
     void killHard();
     // Forgets what was logged so far, so a restarted run's lines are told apart.
@@ -45,12 +58,14 @@ public:
 
 private:
     void readAvailable();
+    QProcessEnvironment environment() const;
 
     QTemporaryDir folders_;
     QProcess process_;
     QString log_;
     QString sessionBus_;
     QString qtPlatform_ = QStringLiteral("offscreen");
+    QStringList arguments_;
 };
 
 } // namespace velmora::testing

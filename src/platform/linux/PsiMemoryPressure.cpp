@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
@@ -72,6 +73,11 @@ PsiMemoryPressure::watch(const std::set<MemoryPressureLevel>& levels, Handler ha
         subscription->triggers.push_back(std::make_unique<PsiTrigger>(fd, level, handler));
     }
     return subscription;
+}
+
+// glibc keeps freed heap pages mapped until told otherwise.
+void PsiMemoryPressure::returnFreedMemory() {
+    ::malloc_trim(0);
 }
 
 } // namespace velmora

@@ -14,6 +14,7 @@ public:
 
     std::unique_ptr<MemoryPressureSubscription> watch(const std::set<MemoryPressureLevel>& levels,
                                                       Handler handler, QString* reason) override;
+    void returnFreedMemory() override;
 
     static QByteArray triggerFor(MemoryPressureLevel level);
 

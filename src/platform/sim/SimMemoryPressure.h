@@ -13,6 +13,8 @@ class SimMemoryPressure final : public MemoryPressure {
 public:
     std::unique_ptr<MemoryPressureSubscription> watch(const std::set<MemoryPressureLevel>& levels,
                                                       Handler handler, QString* reason) override;
+    void returnFreedMemory() override { ++freedMemoryReturns_; }
+    int freedMemoryReturns() const { return freedMemoryReturns_; }
 
     // Calls every watch that asked for `level`, on the calling thread.
     void fire(MemoryPressureLevel level);
@@ -30,6 +32,7 @@ private:
     std::map<int, Watch> watches_;
     int next_ = 1;
     bool supported_ = true;
+    int freedMemoryReturns_ = 0;
 };
 
 } // namespace velmora

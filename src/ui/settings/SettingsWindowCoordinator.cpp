@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <QPixmapCache>
 
 namespace velmora {
 
@@ -87,6 +88,9 @@ void SettingsWindowCoordinator::releaseWindowIfHidden() {
     std::unique_ptr<SettingsWindowSurface> dropped = std::move(window_);
     dropped->setOnWillClose({});
     dropped.reset();
+    // What the window's pages drew is cached apart from them; the heap keeps the freed pages otherwise.
+    QPixmapCache::clear();
+    if (deps_.memoryPressure) deps_.memoryPressure->returnFreedMemory();
 }
 
 } // namespace velmora

@@ -183,9 +183,12 @@ TEST_F(CoordinatorFixture, ReopenWithinTheDelayKeepsTheSameWindow) {
 TEST_F(CoordinatorFixture, HiddenForTheDelayTheWindowIsDroppedAndTheNextShowRebuilds) {
     coordinator.show();
     coordinator.close();
-    scheduler.advance(30);
+    scheduler.advance(29);
+    EXPECT_EQ(pressure.freedMemoryReturns(), 0);
+    scheduler.advance(1);
     EXPECT_FALSE(coordinator.hasWindow());
     EXPECT_TRUE(log.contains("drop 1"));
+    EXPECT_EQ(pressure.freedMemoryReturns(), 1) << "the dropped window's heap is given back";
     coordinator.show();
     EXPECT_EQ(built, 2);
     EXPECT_EQ(log.last(), "front 2");
