@@ -34,9 +34,11 @@ inline std::optional<qint64> millisecondsFromSeconds(double seconds) {
 // the type's range. Every JSON-number-to-integer conversion goes through here.
 template <typename Integer> std::optional<Integer> jsonWholeNumber(const QJsonValue& value) {
     static_assert(std::is_integral_v<Integer> && sizeof(Integer) <= sizeof(qint64));
-    if (!value.isDouble()) return std::nullopt;
-    const auto whole = wholeNumberFromDouble(value.toDouble());
-    if (!whole) return std::nullopt;
+    if (!value.isDouble() || !wholeNumberFromDouble(value.toDouble())) return std::nullopt;
+    // Qt keeps integers beyond a double's precision exactly and converts only what fits 64 bits: a
+    // whole number gives the same answer whatever the fallback.
+    const std::optional<qint64> whole = value.toInteger(0);
+    if (*whole != value.toInteger(1)) return std::nullopt;
     if constexpr (std::is_unsigned_v<Integer>) {
         if (*whole < 0 || quint64(*whole) > quint64(std::numeric_limits<Integer>::max())) return std::nullopt;
     } else {

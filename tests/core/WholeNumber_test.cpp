@@ -34,6 +34,8 @@ TEST(JsonNumbers, WholeNumbersAreRangeCheckedBeforeConversion) {
         {"2147483648", std::nullopt, std::nullopt, 2147483648LL},
         {"-2147483648", -2147483647 - 1, std::nullopt, -2147483648LL},
         {"1e10", std::nullopt, std::nullopt, 10000000000LL},
+        {"9007199254740993", std::nullopt, std::nullopt, 9007199254740993LL}, // beyond a double's precision
+        {"9223372036854775807", std::nullopt, std::nullopt, 9223372036854775807LL},
         {"9223372036854775808", std::nullopt, std::nullopt, std::nullopt},
         {"1e300", std::nullopt, std::nullopt, std::nullopt},
         {"-1e300", std::nullopt, std::nullopt, std::nullopt},

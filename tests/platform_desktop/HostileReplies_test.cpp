@@ -4,11 +4,13 @@
 #include "platform/linux/AtspiBrowserAccessibility.h"
 #include "platform/linux/BluezDeviceDirectory.h"
 #include "platform/linux/DesktopColourScheme.h"
+#include "platform/linux/DesktopSessionLock.h"
 #include "platform/linux/DesktopShellBus.h"
 #include "platform/linux/FcitxInputSourceSelector.h"
 #include "platform/linux/GnomeInputSourceSelector.h"
 #include "platform/linux/IBusInputSourceSelector.h"
 #include "platform/linux/KdeInputSourceSelector.h"
+#include "platform/linux/PortalScreenshot.h"
 
 #include "platform_desktop/FakeDesktopBus.h"
 #include "support/LogWatch.h"
@@ -114,7 +116,7 @@ protected:
                                 QStringLiteral("org.freedesktop.portal.Desktop"),
                                 QStringLiteral("org.gnome.Shell"), QStringLiteral("org.kde.kglobalaccel"),
                                 QStringLiteral("org.bluez"), QStringLiteral("org.a11y.atspi.Registry"),
-                                QStringLiteral("org.a11y.fake")}};
+                                QStringLiteral("org.a11y.fake"), QStringLiteral("org.freedesktop.login1")}};
 };
 
 TEST_F(HostileReplies, InputSourceServicesAnsweringOtherTypesAreUnavailable) {
@@ -215,6 +217,25 @@ TEST_F(HostileReplies, DesktopShellAndColourSchemeAnswersOfOtherTypesAreUnsuppor
     }
     EXPECT_TRUE(session.fake->calls("Set").empty()) << "the overview is never switched on a guess";
     EXPECT_TRUE(session.fake->calls("invokeShortcut").empty());
+}
+
+TEST_F(HostileReplies, LogindAndTheScreenshotPortalAnsweringOtherTypesAreNotTrusted) {
+    session.fake->on("org.freedesktop.login1.Session.Lock",
+                     [](const QDBusMessage& call, const QDBusConnection&) { return call.createReply(); });
+    PortalScreenshot screenshots(session.app, nullptr);
+    for (const Hostile& hostile : hostileReplies()) {
+        SCOPED_TRACE(hostile.name);
+        answerAll(*session.fake,
+                  {"org.freedesktop.login1.Manager.GetSessionByPID",
+                   "org.freedesktop.portal.Screenshot.Screenshot"},
+                  hostile);
+        const DesktopCommandResult locked = lockLogindSession(session.app, 4242);
+        EXPECT_TRUE(locked.ok()) << locked.reason.toStdString();
+        ASSERT_FALSE(session.fake->calls("Lock").empty());
+        EXPECT_EQ(session.fake->calls("Lock").back().path, "/org/freedesktop/login1/session/auto")
+            << "the caller's own session, not a path made of the wrong answer";
+        EXPECT_EQ(screenshots.take(false, false).status, DesktopCommandResult::Status::failed);
+    }
 }
 
 TEST_F(HostileReplies, BluezAnsweringOtherTypesKnowsNoDevices) {
