@@ -34,7 +34,9 @@ inline std::optional<qint64> millisecondsFromSeconds(double seconds) {
 // the type's range. Every JSON-number-to-integer conversion goes through here.
 template <typename Integer> std::optional<Integer> jsonWholeNumber(const QJsonValue& value) {
     static_assert(std::is_integral_v<Integer> && sizeof(Integer) <= sizeof(qint64));
-    if (!value.isDouble() || !wholeNumberFromDouble(value.toDouble())) return std::nullopt;
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble(); // NaN must not reach Qt's conversion below
+    if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
     // Qt keeps integers beyond a double's precision exactly and converts only what fits 64 bits: a
     // whole number gives the same answer whatever the fallback.
     const std::optional<qint64> whole = value.toInteger(0);

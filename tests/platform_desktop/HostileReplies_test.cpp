@@ -107,8 +107,7 @@ void answerAll(FakeDesktopBus& fake, const QStringList& methods, const Hostile& 
 class HostileReplies : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!session.bus.ok()) GTEST_SKIP() << session.bus.problem().toStdString();
-        ASSERT_TRUE(session.ok());
+        ASSERT_TRUE(session.ok()) << session.bus.problem().toStdString(); // dbus-daemon is installed
     }
     FakeDesktopSession session{{QString::fromLatin1(IBusInputSourceSelector::service),
                                 QString::fromLatin1(FcitxInputSourceSelector::service),
