@@ -2,6 +2,7 @@
 
 #include "actions/Trigger.h"
 #include "core/MainThread.h"
+#include "core/WholeNumber.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -51,13 +52,12 @@ Int readInteger(const QJsonObject& object, const char* key, const QString& path,
     const QString at = childPath(path, key);
     if (!value.isDouble())
         fail(QStringLiteral("Expected to decode %1 but found another type").arg(QLatin1String(typeName)), at);
-    const double number = value.toDouble();
-    if (std::floor(number) != number || number < double(std::numeric_limits<Int>::min()) ||
-        number > double(std::numeric_limits<Int>::max()))
+    const auto number = jsonWholeNumber<Int>(value);
+    if (!number)
         fail(QStringLiteral("Parsed JSON number <%1> does not fit in %2")
-                 .arg(QString::number(number, 'g', 17), QLatin1String(typeName)),
+                 .arg(QString::number(value.toDouble(), 'g', 17), QLatin1String(typeName)),
              at);
-    return static_cast<Int>(number);
+    return *number;
 }
 
 } // namespace

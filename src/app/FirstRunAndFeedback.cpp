@@ -125,6 +125,17 @@ void FirstRunAndFeedback::closeOnboardingIfPresented() {
 }
 
 namespace {
+DiagnosticsRuntimeFacts& diagnosticsRuntimeFacts() {
+    static DiagnosticsRuntimeFacts facts;
+    return facts;
+}
+} // namespace
+
+void setDiagnosticsRuntimeFacts(DiagnosticsRuntimeFacts facts) {
+    diagnosticsRuntimeFacts() = std::move(facts);
+}
+
+namespace {
 // The Diagnostics Center over the program's mice, its facts for the export and the file manager.
 class ProgramDiagnosticsCenterHost final : public DiagnosticsCenterHost {
 public:
@@ -159,6 +170,22 @@ public:
             if (it == resolved.end()) return std::nullopt;
             return it->second;
         };
+        // The runtimes' state is the main thread's: copied here for the export thread.
+        const DiagnosticsRuntimeFacts& facts = diagnosticsRuntimeFacts();
+        std::map<QString, DiagnosticsExportService::ReceiverReadiness> readiness;
+        if (facts.receiverReadiness)
+            for (const auto& device : request.devices)
+                if (auto entry = facts.receiverReadiness(device.id)) readiness[device.id] = *entry;
+        request.providers.receiverReadiness =
+            [readiness](const QString& id) -> std::optional<DiagnosticsExportService::ReceiverReadiness> {
+            const auto it = readiness.find(id);
+            if (it == readiness.end()) return std::nullopt;
+            return it->second;
+        };
+        const auto links = facts.bleHIDPPSnapshots
+                               ? facts.bleHIDPPSnapshots()
+                               : std::vector<DiagnosticsExportService::BLEHIDPPSnapshot>{};
+        request.providers.bleHIDPPSnapshots = [links] { return links; };
         return request;
     }
     void revealArchive(const QString& archivePath) override { firstRunRevealArchive(archivePath); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NotificationCenter.h"
+#include "diagnostics/DiagnosticsExportService.h"
 #include "ui/feedback/ActionFeedbackHUD.h"
 #include "ui/onboarding/OnboardingCoordinator.h"
 #include "ui/onboarding/OnboardingWindowCoordinator.h"
@@ -9,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -47,5 +50,15 @@ private:
 // The Diagnostics Center over the program's devices, raw input and export (the General page's support
 // inspector).
 QWidget* makeProgramDiagnosticsCenter(SettingsServices& settingsServices, std::function<void()> onClose);
+
+// What the diagnostics export reads of the device runtimes, asked on the main thread when an export
+// starts. Set while the runtimes live; unset (empty functions): no runtimes in this process, so the
+// export shows no receiver readiness and no Bluetooth LE links.
+struct DiagnosticsRuntimeFacts {
+    std::function<std::optional<DiagnosticsExportService::ReceiverReadiness>(const QString& deviceID)>
+        receiverReadiness;
+    std::function<std::vector<DiagnosticsExportService::BLEHIDPPSnapshot>()> bleHIDPPSnapshots;
+};
+void setDiagnosticsRuntimeFacts(DiagnosticsRuntimeFacts facts);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "app/GamingBluetoothWiring.h"
 
 #include "app/DisplaySleepState.h"
+#include "app/FirstRunAndFeedback.h"
 #include "app/GamingButtonRouting.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
@@ -32,6 +33,18 @@ QString gamingWiringMarkerPath() {
     return QFileInfo(PersistenceController::defaultStorePath())
         .dir()
         .filePath(QStringLiteral("gseries-capture.json"));
+}
+} // namespace
+
+namespace {
+std::optional<DiagnosticsExportService::ReceiverReadiness>
+gamingReadiness(const LogitechDeviceRuntime& runtime, const QString& deviceID) {
+    const auto entry = runtime.readiness().find(deviceID);
+    if (entry == runtime.readiness().end()) return std::nullopt;
+    DiagnosticsExportService::ReceiverReadiness readiness;
+    if (entry->second.receiverIndex) readiness.receiverIndex = int(*entry->second.receiverIndex);
+    readiness.identityAttempts = entry->second.identityAttempts;
+    return readiness;
 }
 } // namespace
 
@@ -103,10 +116,25 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime) {
 
     manager.setGamingDeviceWork(gseries_.get());
     manager.setBluetoothDeviceWork(ble_.get());
+    setDiagnosticsRuntimeFacts(
+        {[&runtime](const QString& deviceID) { return gamingReadiness(runtime, deviceID); },
+         [this] { return bleHIDPPSnapshots(); }});
+}
+
+std::vector<DiagnosticsExportService::BLEHIDPPSnapshot> GamingBluetoothWiring::bleHIDPPSnapshots() const {
+    std::vector<DiagnosticsExportService::BLEHIDPPSnapshot> out;
+    BLEHIDPPChannel* channel = ble_ ? ble_->channel() : nullptr;
+    if (!channel) return out;
+    for (const auto& link : channel->machine().snapshots())
+        out.push_back({link.deviceKey, link.phaseName, link.generation, link.hasLease, link.displayAwake,
+                       link.centralPoweredOn, link.managerEpoch, link.desiredOnline,
+                       link.consecutiveRequestFailures, link.lastFailure});
+    return out;
 }
 
 GamingBluetoothWiring::~GamingBluetoothWiring() {
     // The manager outlives this object: it must not reach the runtimes after they go.
+    setDiagnosticsRuntimeFacts({});
     auto& manager = MouseDeviceManager::shared();
     manager.setGamingDeviceWork(nullptr);
     manager.setBluetoothDeviceWork(nullptr);

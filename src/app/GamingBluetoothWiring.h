@@ -2,9 +2,11 @@
 
 #include "core/NotificationCenter.h"
 #include "devices/MouseDeviceManager.h"
+#include "diagnostics/DiagnosticsExportService.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -31,6 +33,8 @@ public:
     // The gaming side of the wake recovery, after the HID++ runtime's.
     void wakeRecovery();
     void handleApplicationLaunchOrQuitForGHub();
+    // The Bluetooth LE HID++ links' states, for the diagnostics export (main thread).
+    std::vector<DiagnosticsExportService::BLEHIDPPSnapshot> bleHIDPPSnapshots() const;
 
 private:
     std::shared_ptr<GSeriesCaptureCommands> commands_;

@@ -1,6 +1,7 @@
 #include "app/LifecycleSupervisor.h"
 
 #include "core/Clock.h"
+#include "core/WholeNumber.h"
 
 #include <QJsonArray>
 
@@ -82,8 +83,10 @@ LifecycleSupervisor::Snapshot::fromJson(const QJsonObject& json) {
     const QJsonValue sleeping = json.value(QLatin1String("isSleeping"));
     const QJsonValue prepares = json.value(QLatin1String("sleepPrepareCount"));
     const QJsonValue wakes = json.value(QLatin1String("wakeRecoveryCount"));
-    if (!sleeping.isBool() || !prepares.isDouble() || !wakes.isDouble()) return std::nullopt;
-    Snapshot snapshot{sleeping.toBool(), prepares.toInt(), wakes.toInt(), std::nullopt, std::nullopt};
+    const auto prepareCount = jsonWholeNumber<int>(prepares);
+    const auto wakeCount = jsonWholeNumber<int>(wakes);
+    if (!sleeping.isBool() || !prepareCount || !wakeCount) return std::nullopt;
+    Snapshot snapshot{sleeping.toBool(), *prepareCount, *wakeCount, std::nullopt, std::nullopt};
     if (!readOptionalDate(json, "lastSleepPreparedAt", snapshot.lastSleepPreparedAt)) return std::nullopt;
     if (!readOptionalDate(json, "lastWakeHandledAt", snapshot.lastWakeHandledAt)) return std::nullopt;
     return snapshot;

@@ -3,6 +3,7 @@
 #include "assistant/QyroReplyWatch.h"
 #include "assistant/QyroStreamError.h"
 #include "core/QyroAPIError.h"
+#include "core/WholeNumber.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,11 +45,7 @@ QCoro::Task<void> readErrorBody(QyroReplyWatch& watch, int status) {
 int QyroSSEReader::errorCode(const QByteArray& body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) return -1;
-    const QJsonValue code = document.object().value(QLatin1String("code"));
-    if (!code.isDouble()) return -1;
-    const double number = code.toDouble();
-    if (number != static_cast<double>(static_cast<int>(number))) return -1;
-    return static_cast<int>(number);
+    return jsonWholeNumber<int>(document.object().value(QLatin1String("code"))).value_or(-1);
 }
 
 bool QyroSSEReader::isEventStream(const QByteArray& contentType) {

@@ -1,5 +1,7 @@
 #include "assistant/QyroServicing.h"
 
+#include "core/WholeNumber.h"
+
 #include <QJsonDocument>
 
 #include <cmath>
@@ -9,11 +11,9 @@ namespace velmora {
 namespace qyrojson {
 
 std::optional<qint64> integer(const QJsonObject& object, QLatin1String key) {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble()) return std::nullopt;
-    const double number = value.toDouble();
-    if (std::trunc(number) != number || std::abs(number) > 9.0e15) return std::nullopt;
-    return static_cast<qint64>(number);
+    const auto number = jsonWholeNumber<qint64>(object.value(key));
+    if (!number || *number > qint64(9e15) || *number < -qint64(9e15)) return std::nullopt;
+    return number;
 }
 
 std::optional<QString> string(const QJsonObject& object, QLatin1String key) {

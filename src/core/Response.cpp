@@ -1,5 +1,7 @@
 #include "core/Response.h"
 
+#include "core/WholeNumber.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -38,12 +40,7 @@ QString DecodingError::localizedDescription() const {
 }
 
 std::optional<int> jsonInt(const QJsonValue& value) {
-    if (!value.isDouble()) return std::nullopt;
-    const double number = value.toDouble();
-    if (std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
-        number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(number);
+    return jsonWholeNumber<int>(value);
 }
 
 QJsonObject parseJsonObject(const QByteArray& body) {

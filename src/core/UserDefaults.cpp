@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/StartupFile.h"
+#include "core/WholeNumber.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -111,8 +112,8 @@ std::optional<bool> UserDefaults::boolValue(const QString& key) const {
 
 std::optional<double> UserDefaults::doubleValue(const QString& key) const {
     const auto v = value(key);
-    if (!v || !v->isDouble()) return std::nullopt;
-    return v->toDouble();
+    if (!v) return std::nullopt;
+    return jsonFiniteNumber(*v);
 }
 
 std::optional<QString> UserDefaults::stringValue(const QString& key) const {

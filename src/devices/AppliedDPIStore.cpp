@@ -1,6 +1,7 @@
 #include "devices/AppliedDPIStore.h"
 
 #include "core/UserDefaults.h"
+#include "core/WholeNumber.h"
 #include "devices/JsonFields.h"
 
 #include <QJsonObject>
@@ -12,8 +13,8 @@ namespace velmora {
 namespace {
 
 bool appliedDPIIsPositiveInteger(const QJsonValue& value) {
-    return value.isDouble() && std::floor(value.toDouble()) == value.toDouble() && value.toDouble() >= 1 &&
-           value.toDouble() <= 1e6;
+    const auto dpi = jsonWholeNumber<int>(value);
+    return dpi && *dpi >= 1 && *dpi <= 1'000'000;
 }
 
 // {"requested": n, "applied": m}, both positive integers.
@@ -35,8 +36,8 @@ void AppliedDPIStore::set(const QString& logicalDeviceID, int requested, int app
 int AppliedDPIStore::reachableDPI(const QString& logicalDeviceID, int requested) const {
     const QJsonObject map = json::validEntriesMap(defaults_, key, appliedDPIEntryIsValid);
     const QJsonObject entry = map.value(logicalDeviceID).toObject();
-    if (entry.value(QStringLiteral("requested")).toInt() != requested) return requested;
-    return entry.value(QStringLiteral("applied")).toInt(requested);
+    if (jsonWholeNumber<int>(entry.value(QStringLiteral("requested"))) != requested) return requested;
+    return jsonWholeNumber<int>(entry.value(QStringLiteral("applied"))).value_or(requested);
 }
 
 } // namespace velmora

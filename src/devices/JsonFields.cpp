@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/UserDefaults.h"
+#include "core/WholeNumber.h"
 
 #include <cmath>
 
@@ -11,11 +12,7 @@ namespace {
 
 // An integral JSON number that fits 64 bits.
 std::optional<std::int64_t> integerOf(const QJsonValue& value) {
-    if (!value.isDouble()) return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::floor(number) != number) return std::nullopt;
-    if (number < -9.2e18 || number > 9.2e18) return std::nullopt;
-    return value.toInteger(static_cast<qint64>(number));
+    return jsonWholeNumber<std::int64_t>(value);
 }
 
 bool isAbsent(const QJsonObject& object, const QString& key) {
@@ -73,9 +70,9 @@ bool readOptionalBool(const QJsonObject& object, const QString& key, std::option
 }
 
 bool readDouble(const QJsonObject& object, const QString& key, double& out) {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble()) return false;
-    out = value.toDouble();
+    const auto value = jsonFiniteNumber(object.value(key));
+    if (!value) return false;
+    out = *value;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/UserDefaults.h"
+#include "core/WholeNumber.h"
 #include "devices/JsonFields.h"
 
 #include <QJsonObject>
@@ -13,7 +14,7 @@ namespace velmora {
 namespace {
 
 bool isInteger(const QJsonValue& value) {
-    return value.isDouble() && std::floor(value.toDouble()) == value.toDouble();
+    return jsonWholeNumber<std::int64_t>(value).has_value();
 }
 
 QJsonObject productIDs(const UserDefaults& defaults) {
@@ -25,7 +26,7 @@ QJsonObject productIDs(const UserDefaults& defaults) {
 std::optional<std::int64_t> ReceiverIdentityStore::productID(const QString& logicalDeviceID) const {
     const QJsonObject map = productIDs(defaults_);
     if (!map.contains(logicalDeviceID)) return std::nullopt;
-    return map.value(logicalDeviceID).toInteger();
+    return jsonWholeNumber<std::int64_t>(map.value(logicalDeviceID));
 }
 
 void ReceiverIdentityStore::setProductID(std::int64_t productID, const QString& logicalDeviceID) {

@@ -1,6 +1,7 @@
 #include "diagnostics/DiagnosticsExportService.h"
 
 #include "core/AppLog.h"
+#include "devices/CapabilityRegistry.h"
 #include "diagnostics/OnboardingTemplate.h"
 
 #include <QCoreApplication>
@@ -17,12 +18,39 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace velmora {
 
 namespace {
 constexpr int exportMaxUniqueSuffix = 1000;
+// What the folder and the archive are called until the export is complete.
+const QString exportIncompleteSuffix = QStringLiteral(".incomplete");
+
+[[noreturn]] void exportWriteFailed(const QString& what, int error, const QString& fallback = {}) {
+    throw DiagnosticsExportError(DiagnosticsExportError::Code::writeFailed,
+                                 what + QStringLiteral(": ") +
+                                     DiagnosticsExportService::failureCause(error, fallback));
+}
+
+void exportMakeFolder(const QString& path) {
+    errno = 0;
+    if (!QDir().mkpath(path)) exportWriteFailed(QStringLiteral("Could not create ") + path, errno);
+}
+
+void exportRename(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        exportWriteFailed(QStringLiteral("Could not name %1 %2").arg(from, to), errno);
+}
+
+// The system's reason of a failed libzip call, when it has one.
+int exportZipErrno(zip_t* zip) {
+    zip_error_t* error = zip_get_error(zip);
+    return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+}
 
 QString exportIsoDate(const QDateTime& date) {
     return date.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'"));
@@ -66,7 +94,8 @@ QString DiagnosticsExportError::localizedDescription() const {
     case Code::downloadsDirectoryUnavailable:
         return QStringLiteral("Downloads directory is unavailable");
     case Code::archiveFailed:
-        return QStringLiteral("Failed to create diagnostics archive");
+        if (detail_.isEmpty()) return QStringLiteral("Failed to create diagnostics archive");
+        return QStringLiteral("Failed to create diagnostics archive: ") + detail_;
     case Code::writeFailed:
         return detail_;
     }
@@ -101,7 +130,14 @@ DiagnosticsExportService::DiagnosticsExportService(std::optional<QString> export
     if (!p.deviceSnapshot) p.deviceSnapshot = [] { return std::vector<MouseDevice>{}; };
     if (!p.resolvedMouseProductID) p.resolvedMouseProductID = [](const QString&) { return std::nullopt; };
     if (!p.receiverReadiness) p.receiverReadiness = [](const QString&) { return std::nullopt; };
-    if (!p.capabilityNames) p.capabilityNames = [](const QString&) { return std::set<QString>{}; };
+    if (!p.capabilityNames)
+        p.capabilityNames = [](const QString& logicalDeviceID) {
+            std::set<QString> names;
+            for (const DeviceCapability capability :
+                 CapabilityRegistry::shared().capabilities(logicalDeviceID))
+                names.insert(deviceCapabilityName(capability));
+            return names;
+        };
     if (!p.bleHIDPPSnapshots) p.bleHIDPPSnapshots = [] { return std::vector<BLEHIDPPSnapshot>{}; };
     if (!p.logLines) p.logLines = [] { return filterLogLines(DiagnosticLogStore::shared().lines(2000)); };
     if (!p.inputTimelineLines)
@@ -218,8 +254,8 @@ QString DiagnosticsExportService::readmeText() {
         "overview.json     the program's version, the system's version, the two permissions, the master\n"
         "                  switch, and the sleep and wake history\n"
         "devices.json      every connected mouse: ids, name, serial number, transport, matched profile,\n"
-        "                  buttons found, battery level\n"
-        "ble-hidpp.json    the state of Bluetooth LE HID++ links (empty on Linux)\n"
+        "                  capabilities, buttons found, battery level, receiver readiness\n"
+        "ble-hidpp.json    the state of the Bluetooth LE HID++ links\n"
         "timeline.log      the program's log (information, warnings and errors), the input trace (mouse\n"
         "                  buttons, gestures, HID++ traffic, actions run) and recent mouse and special-key\n"
         "                  events, merged by time\n"
@@ -271,11 +307,33 @@ QJsonObject DiagnosticsExportService::buildDevicesPayload(const std::vector<Mous
     return {{"schemaVersion", 4}, {"exportedAt", now()}, {"devices", records}};
 }
 
+QString DiagnosticsExportService::failureCause(int error, const QString& fallback) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case EROFS:
+        return QStringLiteral("the disk is read-only");
+    case EFBIG:
+        return QStringLiteral("the file is larger than this system allows");
+    case EIO:
+        return QStringLiteral("the disk reported an input/output error");
+    case 0:
+        return fallback.isEmpty() ? QStringLiteral("the system gave no reason") : fallback;
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
 void DiagnosticsExportService::writeTextFile(const QByteArray& bytes, const QString& path) const {
     QSaveFile file(path);
+    // Qt keeps no errno; the failing call's is still set when the write or the commit returns.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DiagnosticsExportError(DiagnosticsExportError::Code::writeFailed,
-                                     QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+        exportWriteFailed(QStringLiteral("Could not write ") + path, errno, file.errorString());
 }
 
 void DiagnosticsExportService::writeJSONFile(const QJsonObject& payload, const QString& path) const {
@@ -283,14 +341,16 @@ void DiagnosticsExportService::writeJSONFile(const QJsonObject& payload, const Q
     writeTextFile(QJsonDocument(payload).toJson(QJsonDocument::Indented), path);
 }
 
-void DiagnosticsExportService::createArchive(const QString& folder, const QString& archive) const {
+void DiagnosticsExportService::createArchive(const QString& folder, const QString& top,
+                                             const QString& archive) const {
     int error = 0;
+    errno = 0;
     zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_EXCL, &error);
     if (!zip) {
+        const int cause = errno;
         logError(QStringLiteral("Diagnostics export: cannot create archive (libzip error %1)").arg(error));
-        throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed);
+        throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed, failureCause(cause));
     }
-    const QString top = QFileInfo(folder).fileName();
     bool ok = zip_dir_add(zip, top.toUtf8().constData(), ZIP_FL_ENC_UTF_8) >= 0;
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -310,33 +370,34 @@ void DiagnosticsExportService::createArchive(const QString& folder, const QStrin
         if (source && !ok) zip_source_free(source);
     }
     if (!ok) {
-        logError(QStringLiteral("Diagnostics export: archive entry failed: ") +
-                 QString::fromUtf8(zip_strerror(zip)));
+        const QString cause = failureCause(exportZipErrno(zip), QString::fromUtf8(zip_strerror(zip)));
+        logError(QStringLiteral("Diagnostics export: archive entry failed: ") + cause);
         zip_discard(zip);
-        throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed);
+        throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed, cause);
     }
     if (zip_close(zip) != 0) {
-        logError(QStringLiteral("Diagnostics export: archive not written: ") +
-                 QString::fromUtf8(zip_strerror(zip)));
+        const QString cause = failureCause(exportZipErrno(zip), QString::fromUtf8(zip_strerror(zip)));
+        logError(QStringLiteral("Diagnostics export: archive not written: ") + cause);
         zip_discard(zip);
         QFile::remove(archive);
-        throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed);
+        throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed, cause);
     }
 }
 
 DiagnosticsExportService::ExportResult DiagnosticsExportService::exportDiagnostics() {
     if (!root_) throw DiagnosticsExportError(DiagnosticsExportError::Code::downloadsDirectoryUnavailable);
     const qint64 secs = now_().toSecsSinceEpoch();
-    if (!QDir().mkpath(*root_))
-        throw DiagnosticsExportError(DiagnosticsExportError::Code::writeFailed,
-                                     QStringLiteral("Could not create ") + *root_);
+    exportMakeFolder(*root_);
     // A second export in the same second gets its own names instead of reusing the first one's.
-    const QString folder = exportUniquePath(*root_, QStringLiteral("velmora-diagnostics-%1").arg(secs),
-                                            QString(), {QStringLiteral(".zip")});
-    const QString archive = folder + QStringLiteral(".zip");
-    if (!QDir().mkpath(folder))
-        throw DiagnosticsExportError(DiagnosticsExportError::Code::writeFailed,
-                                     QStringLiteral("Could not create ") + folder);
+    const QString finalFolder = exportUniquePath(
+        *root_, QStringLiteral("velmora-diagnostics-%1").arg(secs), QString(),
+        {QStringLiteral(".zip"), exportIncompleteSuffix, QStringLiteral(".zip") + exportIncompleteSuffix});
+    const QString finalArchive = finalFolder + QStringLiteral(".zip");
+    // Written under names that say so; only a complete export takes the final names, so a failure
+    // leaves nothing that looks like a finished export.
+    const QString folder = finalFolder + exportIncompleteSuffix;
+    const QString archive = finalArchive + exportIncompleteSuffix;
+    exportMakeFolder(folder);
 
     writeJSONFile({{"schemaVersion", 1},
                    {"exportedAt", now()},
@@ -368,9 +429,7 @@ DiagnosticsExportService::ExportResult DiagnosticsExportService::exportDiagnosti
     const auto results = providers_.onboardingResults();
     if (!results.empty()) {
         const QString onboarding = folder + QStringLiteral("/mouse-onboarding");
-        if (!QDir().mkpath(onboarding))
-            throw DiagnosticsExportError(DiagnosticsExportError::Code::writeFailed,
-                                         QStringLiteral("Could not create ") + onboarding);
+        exportMakeFolder(onboarding);
         for (const auto& result : results) {
             const QString name = onboardingTemplateBaseName(result.deviceName, result.productID);
             const QString path =
@@ -380,8 +439,16 @@ DiagnosticsExportService::ExportResult DiagnosticsExportService::exportDiagnosti
     }
     writeTextFile(readmeText().toUtf8(), folder + QStringLiteral("/README.txt"));
 
-    createArchive(folder, archive);
-    return {folder, archive};
+    createArchive(folder, QFileInfo(finalFolder).fileName(), archive);
+    exportRename(folder, finalFolder);
+    try {
+        exportRename(archive, finalArchive);
+    } catch (const DiagnosticsExportError&) {
+        std::rename(QFile::encodeName(finalFolder).constData(), QFile::encodeName(folder).constData());
+        QFile::remove(archive);
+        throw;
+    }
+    return {finalFolder, finalArchive};
 }
 
 } // namespace velmora

@@ -81,7 +81,8 @@ public:
     DiagnosticsExportService(std::optional<QString> exportRootDirectory, std::function<QDateTime()> now,
                              Providers providers = {});
 
-    // Throws DiagnosticsExportError or a write error; what was written so far stays.
+    // Throws DiagnosticsExportError naming the cause. The folder and the archive take their names only
+    // once complete: a failed export leaves what it wrote under an ".incomplete" name.
     ExportResult exportDiagnostics();
 
     // The pieces, public for their tests.
@@ -95,13 +96,16 @@ public:
     static QStringList filterLogLines(const QStringList& lines);
     static QStringList filterTimelineLines(const QStringList& lines);
     static QString readmeText();
+    // A failed file operation's errno in the user's words; `fallback` when there is none.
+    static QString failureCause(int error, const QString& fallback = {});
     QJsonObject buildDevicesPayload(const std::vector<MouseDevice>& devices) const;
 
 private:
     void writeJSONFile(const QJsonObject& payload, const QString& path) const;
     void writeTextFile(const QByteArray& bytes, const QString& path) const;
     QString now() const;
-    void createArchive(const QString& folder, const QString& archive) const;
+    // Zips `folder` under the top-level name `top`.
+    void createArchive(const QString& folder, const QString& top, const QString& archive) const;
 
     std::optional<QString> root_;
     std::function<QDateTime()> now_;

@@ -1,6 +1,7 @@
 #include "hidpp/GSeriesCaptureMarkerStore.h"
 
 #include "core/AppLog.h"
+#include "core/WholeNumber.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,15 +75,16 @@ std::vector<GSeriesCaptureMarkerStore::Entry> GSeriesCaptureMarkerStore::load() 
     std::vector<Entry> out;
     for (const QJsonValue& value : document.array()) {
         const QJsonObject object = value.toObject();
-        const int index = object.value(QStringLiteral("receiverIndex")).toInt(-1);
+        const int index = jsonWholeNumber<int>(object.value(QStringLiteral("receiverIndex"))).value_or(-1);
         const QString path = object.value(QStringLiteral("path")).toString();
         const QString owner = object.value(QStringLiteral("ownershipID")).toString();
         bool ok = false;
         const auto registryID =
             object.value(QStringLiteral("transportRegistryID")).toString().toULongLong(&ok);
         if (!ok || path.isEmpty() || owner.isEmpty() || index < 0 || index > 0xFF) continue;
-        const DeviceIdentity identity{object.value(QStringLiteral("productID")).toInt(0),
-                                      object.value(QStringLiteral("unitID")).toString()};
+        const DeviceIdentity identity{
+            jsonWholeNumber<int>(object.value(QStringLiteral("productID"))).value_or(0),
+            object.value(QStringLiteral("unitID")).toString()};
         out.push_back(
             Entry{owner, LogitechUSBEndpoint{registryID, path, static_cast<std::uint8_t>(index)}, identity});
     }

@@ -1,5 +1,7 @@
 #include "keyboard/KeystrokeSpec.h"
 
+#include "core/WholeNumber.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 
@@ -87,11 +89,7 @@ constexpr ModifierKey displayOrder[] = {ModifierKey::control, ModifierKey::optio
 } // namespace
 
 std::optional<std::int64_t> jsonInteger(const QJsonValue& value) {
-    if (!value.isDouble()) return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
-    if (number < -9.2e18 || number > 9.2e18) return std::nullopt;
-    return static_cast<std::int64_t>(number);
+    return jsonWholeNumber<std::int64_t>(value);
 }
 
 QJsonObject KeystrokeSpec::toJson() const {

@@ -1,5 +1,6 @@
 #include "keyboard/Shortcut.h"
 
+#include "core/WholeNumber.h"
 #include "keyboard/SpecialKey.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
@@ -38,12 +39,7 @@ QString capitalizedWords(const QString& text) {
 }
 
 std::optional<std::int64_t> integerMember(const QJsonObject& json, const char* key) {
-    const QJsonValue value = json.value(QLatin1String(key));
-    if (!value.isDouble()) return std::nullopt;
-    // A whole number that fits in 64 bits gives the same answer whatever the fallback.
-    const qint64 integer = value.toInteger(0);
-    if (integer != value.toInteger(1)) return std::nullopt;
-    return integer;
+    return jsonWholeNumber<std::int64_t>(json.value(QLatin1String(key)));
 }
 
 } // namespace

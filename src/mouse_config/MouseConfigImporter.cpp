@@ -23,8 +23,8 @@ using namespace MouseConfigTransfer;
 
 namespace {
 
-constexpr double importMinimumPointerSpeed = 0.1;
-constexpr double importMaximumPointerSpeed = 5.0;
+constexpr double importMinimumPointerSpeed = minimumPointerSpeed;
+constexpr double importMaximumPointerSpeed = maximumPointerSpeed;
 constexpr std::int64_t importMinimumDPI = 50;
 constexpr std::int64_t importMaximumDPI = 100000;
 

@@ -18,6 +18,10 @@ class StoreContext;
 // device settings by range, and actions that start programs wait for the user's confirmation.
 namespace MouseConfigImporter {
 
+// The pointer speeds a mouse can be given (the Mouse page's slider spans the same).
+inline constexpr double minimumPointerSpeed = 0.1;
+inline constexpr double maximumPointerSpeed = 5.0;
+
 enum class Compatibility { sameDevice, sameProfile, sameVendor, cross, unknownTarget };
 enum class SkippedReason { buttonNotSupported, targetProfileUnavailable, decodeFailed, outOfRange };
 enum class Mode { merge, overwrite };

@@ -2,7 +2,9 @@
 
 #include "actions/ActionDispatcher.h"
 #include "actions/AppGestureOverrideStore.h"
+#include "core/StartupFile.h"
 #include "core/StoreContext.h"
+#include "core/WholeNumber.h"
 #include "devices/MouseDeviceRepository.h"
 
 #include <QJsonArray>
@@ -47,11 +49,10 @@ QString transferText(const QJsonValue& value, const QString& path) {
 std::int64_t transferInteger(const QJsonValue& value, const QString& path, std::int64_t low,
                              std::int64_t high) {
     if (!value.isDouble()) transferRefuse(path, QStringLiteral("not a number"));
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::floor(number) != number)
-        transferRefuse(path, QStringLiteral("not an integer"));
-    if (number < double(low) || number > double(high)) transferRefuse(path, QStringLiteral("out of range"));
-    return std::int64_t(number);
+    const auto number = jsonWholeNumber<std::int64_t>(value);
+    if (!number) transferRefuse(path, QStringLiteral("not an integer"));
+    if (*number < low || *number > high) transferRefuse(path, QStringLiteral("out of range"));
+    return *number;
 }
 
 std::int16_t transferInt16(const QJsonValue& value, const QString& path) {
@@ -229,9 +230,9 @@ Payload readPayload(const QJsonObject& object, const QString& path) {
     const QJsonObject attributes =
         transferObject(transferRequired(object, "deviceAttributes", path), attributesPath);
     if (const auto value = transferOptional(attributes, "pointerSpeed")) {
-        if (!value->isDouble())
-            transferRefuse(attributesPath + ".pointerSpeed", QStringLiteral("not a number"));
-        payload.deviceAttributes.pointerSpeed = value->toDouble();
+        const auto speed = jsonFiniteNumber(*value);
+        if (!speed) transferRefuse(attributesPath + ".pointerSpeed", QStringLiteral("not a finite number"));
+        payload.deviceAttributes.pointerSpeed = *speed;
     }
     if (const auto value = transferOptional(attributes, "userDPI"))
         payload.deviceAttributes.userDPI = transferWide(*value, attributesPath + ".userDPI");
@@ -288,6 +289,9 @@ std::optional<Bundle> decode(const QByteArray& data, QString* error) {
         const QString path = QStringLiteral("root");
         Bundle bundle;
         bundle.schemaVersion = transferWide(transferRequired(root, "schemaVersion", path), "schemaVersion");
+        if (bundle.schemaVersion < 0)
+            transferRefuse(QStringLiteral("schemaVersion"),
+                           QStringLiteral("%1 is not a version of this format").arg(bundle.schemaVersion));
         const QString date = transferText(transferRequired(root, "exportedAt", path), "exportedAt");
         bundle.exportedAt = QDateTime::fromString(date, Qt::ISODate);
         if (!bundle.exportedAt.isValid())
@@ -522,6 +526,29 @@ QString suggestedFileName(const MouseDevice& device, const QDateTime& date) {
     const QString stamp = QLocale(QStringLiteral("en_US_POSIX"))
                               .toString(date.toLocalTime(), QStringLiteral("yyyyMMdd-HHmmss"));
     return QStringLiteral("Velmora-Mouse-") + model + QStringLiteral("-") + stamp + QStringLiteral(".json");
+}
+
+std::optional<Bundle> readFile(const QString& path, QString* error) {
+    const StartupFile file = StartupFile::read(path, maximumFileSize);
+    QString problem;
+    switch (file.status) {
+    case StartupFile::Status::read:
+        return decode(file.bytes, error);
+    case StartupFile::Status::missing:
+        problem = QStringLiteral("the file does not exist");
+        break;
+    case StartupFile::Status::rejected:
+        // A size refusal starts with the byte count; any other names what the path is.
+        problem = !file.problem.isEmpty() && file.problem.front().isDigit()
+                      ? QStringLiteral("the file is too large to be a mouse configuration (over 1 MiB)")
+                      : QStringLiteral("not a regular file (%1)").arg(file.problem);
+        break;
+    case StartupFile::Status::failed:
+        problem = QStringLiteral("the file cannot be read (%1)").arg(file.problem);
+        break;
+    }
+    if (error) *error = problem;
+    return std::nullopt;
 }
 
 } // namespace velmora::MouseConfigTransfer

@@ -104,6 +104,10 @@ QByteArray encode(const Bundle& bundle);
 // The whole file or nothing: a missing key, a wrong type, a 16-bit field out of range or a bad date
 // refuses it, with `error` saying which key.
 std::optional<Bundle> decode(const QByteArray& data, QString* error = nullptr);
+// Reads and decodes a chosen file as the program reads its start-up files: a regular file only, opened
+// without blocking (a FIFO or a device is refused at once), at most maximumFileSize. Blocking I/O: call
+// it off the main thread.
+std::optional<Bundle> readFile(const QString& path, QString* error = nullptr);
 
 // Trigger <-> gesture fields.
 GestureFields bindingFields(const MouseTrigger::GestureType& gesture);

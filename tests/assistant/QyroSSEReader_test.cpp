@@ -85,6 +85,12 @@ TEST_F(ReaderFixture, ErrorStatusesCarryTheBodyCode) {
     for (const Case& c : {Case{401, R"({"code":1001})", QyroAPIError::server(401, 1001)},
                           Case{500, "", QyroAPIError::server(500, -1)},
                           Case{500, R"({"code":"12"})", QyroAPIError::server(500, -1)},
+                          // Numbers no int holds are no code (converting them would be undefined).
+                          Case{500, R"({"code":1e10})", QyroAPIError::server(500, -1)},
+                          Case{500, R"({"code":-3e9})", QyroAPIError::server(500, -1)},
+                          Case{500, R"({"code":1e400})", QyroAPIError::server(500, -1)},
+                          Case{500, R"({"code":2.5})", QyroAPIError::server(500, -1)},
+                          Case{500, R"({"code":2147483647})", QyroAPIError::server(500, 2147483647)},
                           Case{503, "<html>busy</html>", QyroAPIError::server(503, -1)},
                           Case{500, padded, QyroAPIError::server(500, 9)},
                           Case{500, padded + " ", QyroAPIError::invalidResponse()}}) {

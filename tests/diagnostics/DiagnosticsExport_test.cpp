@@ -3,11 +3,13 @@
 
 #include "core/AppLog.h"
 #include "core/Clock.h"
+#include "devices/CapabilityRegistry.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/sim/SimHIDPPNode.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
 #include <mutex>
+
+#include <cerrno>
+#include <sys/resource.h>
 
 using namespace velmora;
 
@@ -189,6 +195,102 @@ TEST_F(ExportFixture, NoRootOrAnUnwritableRootFailsWithAClearDescription) {
               QStringLiteral("Downloads directory is unavailable"));
     EXPECT_EQ(DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed).localizedDescription(),
               QStringLiteral("Failed to create diagnostics archive"));
+}
+
+// The program's own capability snapshots, readiness entries and Bluetooth LE links reach the files.
+TEST_F(ExportFixture, TheProgramsCapabilitiesReadinessAndBluetoothLinksAreExported) {
+    MouseDevice mouse = exportTestMouse();
+    mouse.logicalDeviceID = QStringLiteral("L-capable");
+    CapabilityRegistry::shared().update(mouse, true);
+    DiagnosticsExportService::Providers providers;
+    providers.deviceSnapshot = [mouse] { return std::vector<MouseDevice>{mouse}; };
+    providers.receiverReadiness = [](const QString&) {
+        return std::optional(DiagnosticsExportService::ReceiverReadiness{2, 3});
+    };
+    providers.bleHIDPPSnapshots = [] {
+        DiagnosticsExportService::BLEHIDPPSnapshot link;
+        link.deviceKey = QStringLiteral("name:MX Master 3S");
+        link.phaseName = QStringLiteral("ready");
+        link.generation = 7;
+        link.managerEpoch = 2;
+        link.lastFailure = QStringLiteral("timeout");
+        return std::vector{link};
+    };
+    const auto result = service(providers).exportDiagnostics();
+    const QString base = QFileInfo(result.bundleDirectory).fileName();
+    const auto zip = exportTestReadZip(result.archivePath);
+    const QJsonObject device = json(zip, base + "/devices.json")["devices"].toArray()[0].toObject();
+    EXPECT_EQ(device["capabilities"].toArray(), (QJsonArray{"battery", "batteryReadable", "detectedButtons",
+                                                            "hidppBattery", "receiverIdentityResolved"}));
+    EXPECT_EQ(device["receiverIndex"].toInt(), 2);
+    EXPECT_EQ(device["identityProbeAttempts"].toInt(), 3);
+    EXPECT_FALSE(device["identityProbeExhausted"].toBool());
+    const QJsonObject link = json(zip, base + "/ble-hidpp.json")["connections"].toArray()[0].toObject();
+    EXPECT_EQ(link["deviceKey"].toString(), QStringLiteral("name:MX Master 3S"));
+    EXPECT_EQ(link["phase"].toString(), QStringLiteral("ready"));
+    EXPECT_EQ(link["generation"].toInt(), 7);
+    EXPECT_EQ(link["lastFailure"].toString(), QStringLiteral("timeout"));
+}
+
+// Files may not grow past a small size while the export runs: the timeline cannot be written.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+        const rlimit limit{bytes, previous_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(ExportFixture, AFailedExportLeavesNothingThatLooksComplete) {
+    DiagnosticsExportService::Providers providers;
+    providers.logLines = [] {
+        return QStringList{QStringLiteral("2024-05-01T08:00:00.000Z ") + QString(200'000, 'x')};
+    };
+    try {
+        FileSizeLimit limit(64 * 1024);
+        service(providers).exportDiagnostics();
+        FAIL() << "the timeline could not be written";
+    } catch (const DiagnosticsExportError& error) {
+        EXPECT_TRUE(error.localizedDescription().contains("timeline.log"))
+            << error.localizedDescription().toStdString();
+        EXPECT_TRUE(error.localizedDescription().endsWith("the file is larger than this system allows"))
+            << error.localizedDescription().toStdString();
+    }
+    const QString base = QStringLiteral("velmora-diagnostics-%1").arg(exportTestNow.toSecsSinceEpoch());
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{base + ".incomplete"});
+    // The next export is complete, under names of its own.
+    const auto result = service().exportDiagnostics();
+    EXPECT_EQ(QFileInfo(result.archivePath).fileName(), base + "-2.zip");
+    EXPECT_FALSE(exportTestReadZip(result.archivePath).empty());
+    EXPECT_TRUE(exportTestReadZip(result.archivePath).count(base + "-2/overview.json"));
+}
+
+TEST(ExportPieces, FailuresNameTheirCause) {
+    struct Case {
+        int error;
+        const char* cause;
+    };
+    for (const Case& c :
+         {Case{ENOSPC, "the disk is full"}, Case{EDQUOT, "the disk is full"},
+          Case{EACCES, "permission denied"}, Case{EPERM, "permission denied"},
+          Case{EROFS, "the disk is read-only"}, Case{EIO, "the disk reported an input/output error"},
+          Case{ENAMETOOLONG, "File name too long"}})
+        EXPECT_EQ(DiagnosticsExportService::failureCause(c.error), QString::fromLatin1(c.cause)) << c.cause;
+    EXPECT_EQ(DiagnosticsExportService::failureCause(0, "Qt's words"), "Qt's words");
+    EXPECT_EQ(DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed, "the disk is full")
+                  .localizedDescription(),
+              "Failed to create diagnostics archive: the disk is full");
 }
 
 TEST(ExportPieces, SummariesAndTimelineMerging) {

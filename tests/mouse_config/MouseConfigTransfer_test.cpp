@@ -6,8 +6,12 @@
 #include "mouse_config/MouseConfigImporter.h"
 #include "mouse_config/MouseConfigTransfer.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace velmora;
 using namespace velmora::MouseConfigTransfer;
@@ -159,6 +163,18 @@ TEST_F(Transfer, AMalformedFileIsRefusedAsAWholeNamingTheKey) {
              o["payload"] = payload;
          },
          "globalGestures[0].buttonID"},
+        {"negative schema", [](QJsonObject& o) { o["schemaVersion"] = -1; }, "schemaVersion"},
+        {"fractional schema", [](QJsonObject& o) { o["schemaVersion"] = 1.5; }, "schemaVersion"},
+        {"huge schema", [](QJsonObject& o) { o["schemaVersion"] = 1e300; }, "schemaVersion"},
+        {"speed as text",
+         [](QJsonObject& o) {
+             QJsonObject payload = o["payload"].toObject();
+             QJsonObject attributes = payload["deviceAttributes"].toObject();
+             attributes["pointerSpeed"] = "fast";
+             payload["deviceAttributes"] = attributes;
+             o["payload"] = payload;
+         },
+         "deviceAttributes.pointerSpeed"},
     };
     for (const auto& c : cases) {
         QJsonObject damaged = good;
@@ -170,6 +186,35 @@ TEST_F(Transfer, AMalformedFileIsRefusedAsAWholeNamingTheKey) {
     QString error;
     EXPECT_FALSE(decode("{not json", &error));
     EXPECT_TRUE(error.contains("not JSON"));
+}
+
+TEST_F(Transfer, AChosenFileIsReadOnlyWhenItIsARegularFileOfAConfigurationsSize) {
+    QTemporaryDir dir;
+    Bundle bundle;
+    bundle.exportedAt = QDateTime::currentDateTimeUtc();
+    const QString good = dir.filePath("good.json");
+    const QString large = dir.filePath("large.json");
+    const QString fifo = dir.filePath("fifo.json");
+    for (const auto& [path, bytes] :
+         {std::pair{good, encode(bundle)}, std::pair{large, QByteArray(maximumFileSize + 1, ' ')}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Nobody writes the FIFO: a reader that opened it blocking would wait for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString error;
+    EXPECT_EQ(readFile(good, &error), decode(encode(bundle)));
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{fifo, "not a regular file (a FIFO)"}, Case{dir.path(), "not a regular file (a folder)"},
+          Case{large, "too large"}, Case{dir.filePath("gone.json"), "does not exist"}}) {
+        EXPECT_FALSE(readFile(c.path, &error)) << c.reason;
+        EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+    }
 }
 
 TEST_F(Transfer, SchemaVersionsAboveTwoAreRefusedAndOldOnesRead) {

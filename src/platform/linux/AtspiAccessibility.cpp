@@ -1,6 +1,7 @@
 #include "platform/linux/AtspiAccessibility.h"
 
 #include "platform/linux/AtspiNames.h"
+#include "platform/linux/DBusCall.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -46,10 +47,10 @@ AccessibilityError errorOf(const QDBusMessage& reply) {
 }
 
 // An AT-SPI object reference "(so)".
-std::optional<std::pair<QString, QString>> objectReference(const QVariant& value) {
-    if (!value.canConvert<QDBusArgument>()) return std::nullopt;
-    const QDBusArgument argument = value.value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("(so)")) return std::nullopt;
+std::optional<std::pair<QString, QString>> objectReference(const QVariant& value, const QString& what) {
+    const auto checked = checkedDBusValue(value, "(so)", what);
+    if (!checked) return std::nullopt;
+    const QDBusArgument argument = checked->value<QDBusArgument>();
     QString service;
     QDBusObjectPath path;
     argument.beginStructure();
@@ -119,8 +120,8 @@ std::optional<QDBusConnection> AtspiAccessibility::connection() {
                 QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                 QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
             const QDBusMessage reply = QDBusConnection::sessionBus().call(ask, QDBus::Block, 1000);
-            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-                address = reply.arguments().first().toString();
+            if (const auto given = checkedDBusReply(reply, "s", QStringLiteral("AT-SPI bus address")))
+                address = given->toString();
         }
         busAddress_ = address;
         if (!address.isEmpty()) QDBusConnection::connectToBus(address, connectionName_);
@@ -137,7 +138,7 @@ bool AtspiAccessibility::isTrusted() {
 
 AtspiAccessibility::Reply AtspiAccessibility::call(const AccessibilityElement& element,
                                                    const QString& interface, const QString& method,
-                                                   const QVariantList& arguments) {
+                                                   const char* signature, const QVariantList& arguments) {
     const auto bus = connection();
     if (!bus) return {AccessibilityError::apiDisabled, {}};
     const auto [service, path] = split(element);
@@ -145,17 +146,23 @@ AtspiAccessibility::Reply AtspiAccessibility::call(const AccessibilityElement& e
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
     const QDBusMessage reply = bus->call(message, QDBus::Block, timeoutMs_.load());
-    return {errorOf(reply), reply};
+    const AccessibilityError error = errorOf(reply);
+    if (error == AccessibilityError::success &&
+        !checkedDBusArguments(reply, signature, QStringLiteral("AT-SPI ") + method))
+        return {AccessibilityError::failure, {}};
+    return {error, reply};
 }
 
 AtspiAccessibility::Reply AtspiAccessibility::property(const AccessibilityElement& element,
-                                                       const QString& interface, const QString& name) {
-    Reply reply = call(element, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                                                       const QString& interface, const QString& name,
+                                                       const char* signature) {
+    Reply reply = call(element, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), "v",
                        {interface, name});
-    if (reply.error == AccessibilityError::success && !reply.message.arguments().isEmpty()) {
-        const QVariant value = reply.message.arguments().first().value<QDBusVariant>().variant();
-        reply.message = reply.message.createReply(QVariantList{value});
-    }
+    if (reply.error != AccessibilityError::success) return reply;
+    const auto value =
+        checkedDBusValue(reply.message.arguments().first(), signature, QStringLiteral("AT-SPI ") + name);
+    if (!value) return {AccessibilityError::failure, {}};
+    reply.message = reply.message.createReply(QVariantList{*value});
     return reply;
 }
 
@@ -163,7 +170,7 @@ AccessibilityElement AtspiAccessibility::applicationElement(qint32 processID) {
     const auto bus = connection();
     if (!bus) return {processID, QString()};
     const AccessibilityElement root{0, address(registryService, rootPath)};
-    const Reply reply = call(root, accessibleInterface, QStringLiteral("GetChildren"));
+    const Reply reply = call(root, accessibleInterface, QStringLiteral("GetChildren"), "a(so)");
     if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
         return {processID, QString()};
     for (const auto& [service, path] : atspi::readObjectReferences(reply.message.arguments().first())) {
@@ -182,12 +189,11 @@ AccessibilityError AtspiAccessibility::setTimeout(const AccessibilityElement&, f
 
 std::optional<quint64> AtspiAccessibility::states(const AccessibilityElement& element,
                                                   AccessibilityError& error) {
-    const Reply reply = call(element, accessibleInterface, QStringLiteral("GetState"));
+    const Reply reply = call(element, accessibleInterface, QStringLiteral("GetState"), "au");
     error = reply.error;
     if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
         return std::nullopt;
-    QList<uint> words;
-    reply.message.arguments().first().value<QDBusArgument>() >> words;
+    const auto words = qdbus_cast<QList<uint>>(reply.message.arguments().first());
     quint64 bits = 0;
     for (qsizetype i = 0; i < words.size() && i < 2; ++i)
         bits |= static_cast<quint64>(words[i]) << (32 * i);
@@ -196,7 +202,7 @@ std::optional<quint64> AtspiAccessibility::states(const AccessibilityElement& el
 
 AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::role(const AccessibilityElement& element,
                                                                  bool subrole) {
-    const Reply reply = call(element, accessibleInterface, QStringLiteral("GetRoleName"));
+    const Reply reply = call(element, accessibleInterface, QStringLiteral("GetRoleName"), "s");
     if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
         return {reply.error, {}};
     const QString name = reply.message.arguments().first().toString();
@@ -215,7 +221,7 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::role(const Accessibi
 
 AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::text(const AccessibilityElement& element,
                                                                  int start, int end) {
-    const Reply reply = call(element, textInterface, QStringLiteral("GetText"), {start, end});
+    const Reply reply = call(element, textInterface, QStringLiteral("GetText"), "s", {start, end});
     if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
         return {reply.error, {}};
     return {AccessibilityError::success, reply.message.arguments().first().toString()};
@@ -224,11 +230,11 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::text(const Accessibi
 // AT-SPI counts offsets in characters; ranges are handed on as AT-SPI gives them.
 AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::selectedText(const AccessibilityElement& element,
                                                                          bool rangeOnly) {
-    const Reply count = call(element, textInterface, QStringLiteral("GetNSelections"));
+    const Reply count = call(element, textInterface, QStringLiteral("GetNSelections"), "i");
     if (count.error != AccessibilityError::success || count.message.arguments().isEmpty())
         return {count.error, {}};
     if (count.message.arguments().first().toInt() < 1) return {AccessibilityError::noValue, {}};
-    const Reply selection = call(element, textInterface, QStringLiteral("GetSelection"), {0});
+    const Reply selection = call(element, textInterface, QStringLiteral("GetSelection"), "ii", {0});
     if (selection.error != AccessibilityError::success || selection.message.arguments().size() < 2)
         return {selection.error, {}};
     const int start = selection.message.arguments().at(0).toInt();
@@ -258,10 +264,11 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::attribute(const Acce
         return {AccessibilityError::success, !((*bits >> stateVisible) & 1)};
     }
     if (name == QLatin1String("AXParent")) {
-        const Reply reply = property(element, accessibleInterface, QStringLiteral("Parent"));
+        const Reply reply = property(element, accessibleInterface, QStringLiteral("Parent"), "(so)");
         if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
             return {reply.error, {}};
-        const auto parent = objectReference(reply.message.arguments().first());
+        const auto parent =
+            objectReference(reply.message.arguments().first(), QStringLiteral("AT-SPI Parent"));
         if (!parent) return {AccessibilityError::noValue, {}};
         // Objects of one connection belong to one application; others are foreign here.
         const qint32 pid = parent->first == split(element).first ? element.processID : 0;
@@ -273,7 +280,7 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::attribute(const Acce
     if (name == QLatin1String("AXSelectedTextRange")) return selectedText(element, true);
     if (name == QLatin1String("AXValue")) return text(element, 0, -1);
     if (name == QLatin1String("AXNumberOfCharacters")) {
-        const Reply reply = property(element, textInterface, QStringLiteral("CharacterCount"));
+        const Reply reply = property(element, textInterface, QStringLiteral("CharacterCount"), "i");
         if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
             return {reply.error, {}};
         return {AccessibilityError::success, static_cast<qint64>(reply.message.arguments().first().toInt())};
@@ -293,7 +300,7 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::parameter(const Acce
 
 std::vector<AccessibilityElement> AtspiAccessibility::childElements(const AccessibilityElement& element,
                                                                     AccessibilityError& error) {
-    const Reply reply = call(element, accessibleInterface, QStringLiteral("GetChildren"));
+    const Reply reply = call(element, accessibleInterface, QStringLiteral("GetChildren"), "a(so)");
     error = reply.error;
     std::vector<AccessibilityElement> list;
     if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty()) return list;
@@ -322,10 +329,11 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::hit(const Accessibil
     if (!window.value) return {window.error, {}};
     AccessibilityElement current = std::get<AccessibilityElement>(*window.value);
     for (int depth = 0; depth < 32; ++depth) {
-        const Reply reply = call(current, componentInterface, QStringLiteral("GetAccessibleAtPoint"),
+        const Reply reply = call(current, componentInterface, QStringLiteral("GetAccessibleAtPoint"), "(so)",
                                  {static_cast<int>(point.x()), static_cast<int>(point.y()), 0u});
         if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty()) break;
-        const auto next = objectReference(reply.message.arguments().first());
+        const auto next =
+            objectReference(reply.message.arguments().first(), QStringLiteral("AT-SPI GetAccessibleAtPoint"));
         if (!next || address(next->first, next->second) == current.address) break;
         current = AccessibilityElement{application.processID, address(next->first, next->second)};
     }

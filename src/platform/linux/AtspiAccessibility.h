@@ -47,9 +47,12 @@ private:
         QDBusMessage message;
     };
     std::optional<QDBusConnection> connection();
+    // A reply of another signature than `signature` is a failure: its arguments are never read.
     Reply call(const AccessibilityElement& element, const QString& interface, const QString& method,
-               const QVariantList& arguments = {});
-    Reply property(const AccessibilityElement& element, const QString& interface, const QString& name);
+               const char* signature, const QVariantList& arguments = {});
+    // The property's value (unwrapped from its variant) when it has the D-Bus type `signature`.
+    Reply property(const AccessibilityElement& element, const QString& interface, const QString& name,
+                   const char* signature);
     std::optional<quint64> states(const AccessibilityElement& element, AccessibilityError& error);
     AccessibilityAnswer<AccessibilityValue> role(const AccessibilityElement& element, bool subrole);
     AccessibilityAnswer<AccessibilityValue> selectedText(const AccessibilityElement& element, bool rangeOnly);

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "platform/linux/AtspiNames.h"
+#include "platform/linux/DBusCall.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -106,7 +107,8 @@ std::optional<QDBusConnection> AtspiBrowserAccessibility::accessibilityBus() {
         const QDBusMessage reply =
             call(sessionBus_, QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
                  QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-        if (isReply(reply)) address = reply.arguments().first().toString();
+        if (const auto given = checkedDBusReply(reply, "s", QStringLiteral("AT-SPI bus address")))
+            address = given->toString();
     }
     if (address.isEmpty()) return std::nullopt;
     QDBusConnection bus = QDBusConnection::connectToBus(address, kConnectionName);
@@ -187,8 +189,9 @@ std::optional<AccessibleElement> AtspiBrowserAccessibility::focusedWindow(std::i
     for (const auto& frame : childrenOn(*bus, {*application, atspi::rootPath})) {
         const QDBusMessage reply =
             call(*bus, frame.service, frame.path, atspi::accessibleInterface, QStringLiteral("GetState"));
-        if (!isReply(reply)) continue;
-        const auto words = qdbus_cast<QList<quint32>>(reply.arguments().first());
+        const auto state = checkedDBusReply(reply, "au", QStringLiteral("AT-SPI GetState"));
+        if (!state) continue;
+        const auto words = qdbus_cast<QList<quint32>>(*state);
         if (!words.isEmpty() && (words.first() & (1u << atspi::stateActive))) return frame;
     }
     return std::nullopt;
@@ -204,8 +207,9 @@ std::optional<QString> AtspiBrowserAccessibility::url(const AccessibleElement& e
     if (!bus) return std::nullopt;
     const QDBusMessage reply = call(*bus, element.service, element.path, kDocument,
                                     QStringLiteral("GetAttributeValue"), {QStringLiteral("DocURL")});
-    if (!isReply(reply)) return std::nullopt;
-    const QString url = reply.arguments().first().toString();
+    const auto value = checkedDBusReply(reply, "s", QStringLiteral("AT-SPI document address"));
+    if (!value) return std::nullopt;
+    const QString url = value->toString();
     return url.isEmpty() ? std::nullopt : std::optional(url);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/DBusCall.h"
+
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QString>
@@ -24,9 +26,9 @@ constexpr int stateVisible = 30;
 // An a(so) reply: the (service, object path) references of elements; nothing for another signature.
 inline std::vector<std::pair<QString, QString>> readObjectReferences(const QVariant& value) {
     std::vector<std::pair<QString, QString>> references;
-    if (!value.canConvert<QDBusArgument>()) return references;
-    const auto argument = value.value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("a(so)")) return references;
+    const auto checked = checkedDBusValue(value, "a(so)", QStringLiteral("AT-SPI GetChildren"));
+    if (!checked) return references;
+    const auto argument = checked->value<QDBusArgument>();
     argument.beginArray();
     while (!argument.atEnd()) {
         QString service;

@@ -1,6 +1,7 @@
 #include "platform/linux/BluezDeviceDirectory.h"
 
 #include "core/AppLog.h"
+#include "platform/linux/DBusCall.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -126,10 +127,12 @@ void BluezDeviceDirectory::readFinished(QDBusPendingCallWatcher* watcher) {
 }
 
 bool BluezDeviceDirectory::applyRead(const QDBusMessage& reply) {
-    const bool answered = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+    const auto objects =
+        checkedDBusReply(reply, "a{oa{sa{sv}}}", QStringLiteral("🖱️ [BLE] BlueZ GetManagedObjects"));
+    const bool answered = objects.has_value();
     read_ = answered;
     if (answered) {
-        objects_ = qdbus_cast<BluezManagedObjects>(reply.arguments().constFirst());
+        objects_ = qdbus_cast<BluezManagedObjects>(*objects);
         backOffDelay_ = firstReadBackOff;
     } else {
         logWarning(QStringLiteral("🖱️ [BLE] BlueZ did not answer: ") + reply.errorMessage());
@@ -169,8 +172,10 @@ void BluezDeviceDirectory::notify() {
 }
 
 void BluezDeviceDirectory::propertiesChanged(const QDBusMessage& message) {
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 3) return;
+    const auto checked =
+        checkedDBusArguments(message, "sa{sv}as", QStringLiteral("🖱️ [BLE] BlueZ PropertiesChanged"));
+    if (!checked) return;
+    const QList<QVariant>& arguments = *checked;
     if (!read_) {
         requestRead();
         return;
@@ -193,8 +198,10 @@ void BluezDeviceDirectory::propertiesChanged(const QDBusMessage& message) {
 }
 
 void BluezDeviceDirectory::interfacesAdded(const QDBusMessage& message) {
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 2) return;
+    const auto checked =
+        checkedDBusArguments(message, "oa{sa{sv}}", QStringLiteral("🖱️ [BLE] BlueZ InterfacesAdded"));
+    if (!checked) return;
+    const QList<QVariant>& arguments = *checked;
     if (!read_) {
         requestRead();
         return;
@@ -208,8 +215,10 @@ void BluezDeviceDirectory::interfacesAdded(const QDBusMessage& message) {
 }
 
 void BluezDeviceDirectory::interfacesRemoved(const QDBusMessage& message) {
-    const QList<QVariant> arguments = message.arguments();
-    if (arguments.size() < 2) return;
+    const auto checked =
+        checkedDBusArguments(message, "oas", QStringLiteral("🖱️ [BLE] BlueZ InterfacesRemoved"));
+    if (!checked) return;
+    const QList<QVariant>& arguments = *checked;
     const auto path = qdbus_cast<QDBusObjectPath>(arguments.at(0));
     auto object = objects_.find(path);
     if (object == objects_.end()) return;

@@ -5,6 +5,8 @@
 #include <QDBusMessage>
 #include <QVariantList>
 
+#include <optional>
+
 namespace velmora {
 
 // Every input-source call waits at most this long: a hung desktop service must not stall the program.
@@ -22,5 +24,30 @@ inline QDBusMessage callInputSourceService(const QDBusConnection& bus, const QSt
 inline bool hasOwner(const QDBusConnection& bus, const QString& service) {
     return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value();
 }
+
+// Checked reading. Anyone may own a service's name on the session bus, so what a reply or signal
+// carries is read only once its D-Bus types are the expected ones; other types mean "no such service
+// here" and are logged once per `what`, never read into the wrong type.
+
+// The D-Bus signature of one value as Qt hands it over ("" when D-Bus has none for it).
+QString dbusSignatureOf(const QVariant& value);
+
+// Variants inside variants down to the value itself.
+QVariant unwrapDBusVariants(QVariant value);
+
+// Logs, once per `what`, that a service answered with types other than the expected ones.
+void reportUnexpectedDBusTypes(const QString& what, const QString& expected, const QString& received);
+
+// A reply's (or signal's) arguments when it carries exactly `signature`. An error reply gives nothing
+// silently (the caller has its own words for it); another signature is reported.
+std::optional<QVariantList> checkedDBusArguments(const QDBusMessage& message, const char* signature,
+                                                 const QString& what);
+
+// The first argument of a reply of exactly `signature` (a one-value reply).
+std::optional<QVariant> checkedDBusReply(const QDBusMessage& message, const char* signature,
+                                         const QString& what);
+
+// A value (variants unwrapped) whose signature is `signature`, else nothing and a report.
+std::optional<QVariant> checkedDBusValue(const QVariant& value, const char* signature, const QString& what);
 
 } // namespace velmora

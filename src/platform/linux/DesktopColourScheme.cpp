@@ -1,5 +1,6 @@
 #include "platform/linux/DesktopColourScheme.h"
 
+#include "platform/linux/DBusCall.h"
 #include "platform/linux/DesktopDBus.h"
 
 #include <QCoreApplication>
@@ -14,12 +15,6 @@ namespace {
 const QString colourSchemeGnomeSchema = QStringLiteral("org.gnome.desktop.interface");
 const QString colourSchemeKey = QStringLiteral("color-scheme");
 
-// Unwraps the variants the portal nests its value in (Read wraps twice, ReadOne once).
-QVariant colourSchemeUnwrap(QVariant value) {
-    while (value.userType() == qMetaTypeId<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
-    return value;
-}
 } // namespace
 
 DesktopTool processDesktopTool(int timeoutMs) {
@@ -60,11 +55,12 @@ std::optional<bool> DesktopColourScheme::portalPrefersDark() {
         const QDBusMessage reply =
             callDesktopService(bus_, service, QStringLiteral("/org/freedesktop/portal/desktop"),
                                QStringLiteral("org.freedesktop.portal.Settings"), method, arguments);
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) continue;
-        const QVariant value = colourSchemeUnwrap(reply.arguments().front());
-        bool ok = false;
-        const uint scheme = value.toUInt(&ok);
-        if (ok) return scheme == 1; // 1 dark, 2 light, 0 no preference
+        const QString what = QStringLiteral("colour scheme (settings portal)");
+        const auto answer = checkedDBusReply(reply, "v", what);
+        if (!answer) continue;
+        const auto scheme = checkedDBusValue(*answer, "u", what);
+        if (!scheme) return std::nullopt;
+        return scheme->toUInt() == 1; // 1 dark, 2 light, 0 no preference
     }
     return std::nullopt;
 }

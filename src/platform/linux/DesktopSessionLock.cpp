@@ -1,5 +1,6 @@
 #include "platform/linux/DesktopSessionLock.h"
 
+#include "platform/linux/DBusCall.h"
 #include "platform/linux/DesktopDBus.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,8 @@ DesktopCommandResult lockLogindSession(const QDBusConnection& systemBus, quint32
     const QDBusMessage found = callDesktopService(
         systemBus, login1, QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("GetSessionByPID"), {pid});
-    if (found.type() == QDBusMessage::ReplyMessage && !found.arguments().isEmpty())
-        session = found.arguments().front().value<QDBusObjectPath>().path();
+    if (const auto path = checkedDBusReply(found, "o", QStringLiteral("logind GetSessionByPID")))
+        session = path->value<QDBusObjectPath>().path();
     const QDBusMessage locked = callDesktopService(
         systemBus, login1, session, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Lock"));
     if (locked.type() == QDBusMessage::ErrorMessage)

@@ -1,5 +1,6 @@
 #include "platform/linux/DesktopShellBus.h"
 
+#include "platform/linux/DBusCall.h"
 #include "platform/linux/DesktopDBus.h"
 
 #include <QCoreApplication>
@@ -67,8 +68,12 @@ DesktopCommandResult DesktopShellBus::toggleGnomeOverview() {
         callDesktopService(bus_, shellGnomeService, shellGnomePath, shellPropertiesInterface,
                            QStringLiteral("Get"), {shellGnomeService, QStringLiteral("OverviewActive")});
     if (current.type() == QDBusMessage::ErrorMessage) return desktopCallError(current, what);
-    const bool active = !current.arguments().isEmpty() &&
-                        current.arguments().front().value<QDBusVariant>().variant().toBool();
+    const auto wrapped = checkedDBusReply(current, "v", what);
+    const auto overview = wrapped ? checkedDBusValue(*wrapped, "b", what) : std::nullopt;
+    if (!overview)
+        return DesktopCommandResult::unsupported(QCoreApplication::translate(
+            "DesktopCommands", "GNOME Shell does not say whether its overview is open."));
+    const bool active = overview->toBool();
     const QDBusMessage set = callDesktopService(
         bus_, shellGnomeService, shellGnomePath, shellPropertiesInterface, QStringLiteral("Set"),
         {shellGnomeService, QStringLiteral("OverviewActive"), QVariant::fromValue(QDBusVariant(!active))});
@@ -83,8 +88,9 @@ DesktopCommandResult DesktopShellBus::invokeKWinShortcut(const QStringList& name
         callDesktopService(bus_, shellKGlobalAccelService, shellKWinComponentPath, shellKGlobalAccelComponent,
                            QStringLiteral("shortcutNames"));
     if (listed.type() == QDBusMessage::ErrorMessage) return desktopCallError(listed, what);
-    const QStringList known =
-        listed.arguments().isEmpty() ? QStringList() : listed.arguments().front().toStringList();
+    const QStringList known = checkedDBusReply(listed, "as", QStringLiteral("KWin shortcutNames"))
+                                  .value_or(QVariant())
+                                  .toStringList();
     for (const QString& name : names) {
         if (!known.contains(name)) continue;
         const QDBusMessage reply =

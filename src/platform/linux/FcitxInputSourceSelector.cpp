@@ -21,17 +21,13 @@ QDBusMessage call(const QDBusConnection& bus, const QString& method, const QVari
                                   kInterface, method, arguments);
 }
 
-bool fcitxIsReply(const QDBusMessage& reply) {
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
-}
-
 // AvailableInputMethods: a(ssssssb) of unique name, name, native name, icon, label, language, configurable.
 QHash<QString, QString> methodNames(const QDBusConnection& bus) {
     QHash<QString, QString> names;
     const QDBusMessage reply = call(bus, QStringLiteral("AvailableInputMethods"));
-    if (!fcitxIsReply(reply) || !reply.arguments().first().canConvert<QDBusArgument>()) return names;
-    const auto argument = reply.arguments().first().value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("a(ssssssb)")) return names;
+    const auto list = checkedDBusReply(reply, "a(ssssssb)", QStringLiteral("Fcitx AvailableInputMethods"));
+    if (!list) return names;
+    const auto argument = list->value<QDBusArgument>();
     argument.beginArray();
     while (!argument.atEnd()) {
         QString unique, name, native, icon, label, language;
@@ -47,14 +43,13 @@ QHash<QString, QString> methodNames(const QDBusConnection& bus) {
 
 // InputMethodGroupInfo(group): (s layout, a(ss) of method name and its layout).
 std::optional<QStringList> groupMethods(const QDBusConnection& bus) {
-    const QDBusMessage group = call(bus, QStringLiteral("CurrentInputMethodGroup"));
-    if (!fcitxIsReply(group)) return std::nullopt;
-    const QDBusMessage reply = call(bus, QStringLiteral("InputMethodGroupInfo"), {group.arguments().first()});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2 ||
-        !reply.arguments().at(1).canConvert<QDBusArgument>())
-        return std::nullopt;
-    const auto argument = reply.arguments().at(1).value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("a(ss)")) return std::nullopt;
+    const auto group = checkedDBusReply(call(bus, QStringLiteral("CurrentInputMethodGroup")), "s",
+                                        QStringLiteral("Fcitx CurrentInputMethodGroup"));
+    if (!group) return std::nullopt;
+    const auto info = checkedDBusArguments(call(bus, QStringLiteral("InputMethodGroupInfo"), {*group}),
+                                           "sa(ss)", QStringLiteral("Fcitx InputMethodGroupInfo"));
+    if (!info) return std::nullopt;
+    const auto argument = info->at(1).value<QDBusArgument>();
     QStringList methods;
     argument.beginArray();
     while (!argument.atEnd()) {
@@ -103,9 +98,10 @@ int FcitxInputSourceSelector::select(const QString& id) {
 }
 
 std::optional<QString> FcitxInputSourceSelector::currentSourceID() {
-    const QDBusMessage reply = call(bus_, QStringLiteral("CurrentInputMethod"));
-    if (!fcitxIsReply(reply)) return std::nullopt;
-    const QString method = reply.arguments().first().toString();
+    const auto current = checkedDBusReply(call(bus_, QStringLiteral("CurrentInputMethod")), "s",
+                                          QStringLiteral("Fcitx CurrentInputMethod"));
+    if (!current) return std::nullopt;
+    const QString method = current->toString();
     if (method.isEmpty()) return std::nullopt;
     return kPrefix + method;
 }

@@ -18,33 +18,31 @@ const QString kNamespace = QStringLiteral("org.gnome.desktop.input-sources");
 using SourcePair = std::pair<QString, QString>; // ("xkb", "de+nodeadkeys"), ("ibus", "anthy")
 
 // ReadOne gives the value in one variant; older portals only have Read, which wraps it twice.
-std::optional<QDBusArgument> readSetting(const QDBusConnection& bus, const QString& key) {
+std::optional<QVariant> readSetting(const QDBusConnection& bus, const QString& key) {
     QDBusMessage reply = callInputSourceService(bus, kPortal, kGnomePath, kSettings,
                                                 QStringLiteral("ReadOne"), {kNamespace, key});
     if (reply.type() != QDBusMessage::ReplyMessage)
         reply = callInputSourceService(bus, kPortal, kGnomePath, kSettings, QStringLiteral("Read"),
                                        {kNamespace, key});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
-    QVariant value = reply.arguments().first();
-    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
-    if (!value.canConvert<QDBusArgument>()) return std::nullopt;
-    return value.value<QDBusArgument>();
+    return checkedDBusReply(reply, "v", QStringLiteral("GNOME input sources (settings portal)"));
 }
 
 std::optional<std::vector<SourcePair>> readPairs(const QDBusConnection& bus, const QString& key) {
-    const auto argument = readSetting(bus, key);
-    if (!argument || argument->currentSignature() != QLatin1String("a(ss)")) return std::nullopt;
+    const auto setting = readSetting(bus, key);
+    if (!setting) return std::nullopt;
+    const auto value = checkedDBusValue(*setting, "a(ss)", QStringLiteral("GNOME input sources ") + key);
+    if (!value) return std::nullopt;
+    const auto argument = value->value<QDBusArgument>();
     std::vector<SourcePair> pairs;
-    argument->beginArray();
-    while (!argument->atEnd()) {
+    argument.beginArray();
+    while (!argument.atEnd()) {
         SourcePair pair;
-        argument->beginStructure();
-        *argument >> pair.first >> pair.second;
-        argument->endStructure();
+        argument.beginStructure();
+        argument >> pair.first >> pair.second;
+        argument.endStructure();
         pairs.push_back(pair);
     }
-    argument->endArray();
+    argument.endArray();
     return pairs;
 }
 

@@ -30,75 +30,64 @@ QDBusMessage ibusCall(const QDBusConnection& bus, const QString& method, const Q
                                   kIBusInterface, method, arguments);
 }
 
-std::optional<QVariant> ibusProperty(const QDBusConnection& bus, const QString& name) {
+// A property's value (variants unwrapped), when it has the expected D-Bus type; null `signature`: the
+// caller checks the value.
+std::optional<QVariant> ibusProperty(const QDBusConnection& bus, const QString& name, const char* signature) {
     const QDBusMessage reply = callInputSourceService(
         bus, QString::fromLatin1(IBusInputSourceSelector::service), kIBusPath,
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), {kIBusInterface, name});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
-    return reply.arguments().first();
-}
-
-// Variants inside variants (a property of type "v" arrives wrapped twice) down to the value itself.
-QVariant unwrapVariants(QVariant value) {
-    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
-    return value;
-}
-
-bool readIBusString(const QDBusArgument& argument, QString& out) {
-    if (argument.atEnd() || argument.currentType() != QDBusArgument::BasicType ||
-        argument.currentSignature() != QLatin1String("s"))
-        return false;
-    argument >> out;
-    return true;
+    const auto value = checkedDBusReply(reply, "v", QStringLiteral("IBus ") + name);
+    if (!value) return std::nullopt;
+    if (!signature) return unwrapDBusVariants(*value);
+    return checkedDBusValue(*value, signature, QStringLiteral("IBus ") + name);
 }
 
 // An IBusEngineDesc: a structure of its type name, its attachments and then, in order, name, long name,
-// description, language, license, author, icon and layout (later fields are not needed here).
-std::optional<IBusEngine> decodeEngine(const QVariant& wrapped) {
-    const QVariant value = unwrapVariants(wrapped);
-    if (value.userType() != qMetaTypeId<QDBusArgument>()) return std::nullopt;
+// description, language, license, author, icon and layout (later fields are not needed here). Only a
+// structure that starts with exactly these types is read.
+const QLatin1String kEngineSignatureStart("(sa{sv}ssssssss");
+
+std::optional<IBusEngine> decodeEngine(const QVariant& wrapped, const QString& what) {
+    const QVariant value = unwrapDBusVariants(wrapped);
+    const QString signature = dbusSignatureOf(value);
+    if (!signature.startsWith(kEngineSignatureStart)) {
+        reportUnexpectedDBusTypes(what, kEngineSignatureStart + QStringLiteral("...)"), signature);
+        return std::nullopt;
+    }
     const auto argument = value.value<QDBusArgument>();
-    if (argument.currentType() != QDBusArgument::StructureType) return std::nullopt;
     argument.beginStructure();
     QString typeName;
-    std::optional<IBusEngine> engine;
-    if (readIBusString(argument, typeName) && typeName == QLatin1String("IBusEngineDesc") &&
-        argument.currentType() == QDBusArgument::MapType) {
-        argument.beginMap();
-        while (!argument.atEnd()) {
-            argument.beginMapEntry();
-            QString key;
-            QDBusVariant attachment;
-            argument >> key >> attachment;
-            argument.endMapEntry();
-        }
-        argument.endMap();
-        IBusEngine read;
-        QString description, license, author, icon;
-        if (readIBusString(argument, read.name) && readIBusString(argument, read.longName) &&
-            readIBusString(argument, description) && readIBusString(argument, read.language) &&
-            readIBusString(argument, license) && readIBusString(argument, author) &&
-            readIBusString(argument, icon) && readIBusString(argument, read.layout) && !read.name.isEmpty())
-            engine = read;
+    argument >> typeName;
+    argument.beginMap();
+    while (!argument.atEnd()) {
+        argument.beginMapEntry();
+        QString key;
+        QDBusVariant attachment;
+        argument >> key >> attachment;
+        argument.endMapEntry();
     }
+    argument.endMap();
+    IBusEngine read;
+    QString description, license, author, icon;
+    argument >> read.name >> read.longName >> description >> read.language >> license >> author >> icon >>
+        read.layout;
     while (!argument.atEnd())
         argument.asVariant(); // the rest of the structure
     argument.endStructure();
-    return engine;
+    if (typeName != QLatin1String("IBusEngineDesc") || read.name.isEmpty()) return std::nullopt;
+    return read;
 }
 
-std::vector<IBusEngine> decodeEngines(const QVariant& wrapped) {
+std::vector<IBusEngine> decodeEngines(const QVariant& list, const QString& what) {
     std::vector<IBusEngine> engines;
-    const QVariant value = unwrapVariants(wrapped);
-    if (value.userType() != qMetaTypeId<QDBusArgument>()) return engines;
-    const auto argument = value.value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("av")) return engines;
+    const auto checked = checkedDBusValue(list, "av", what);
+    if (!checked) return engines;
+    const auto argument = checked->value<QDBusArgument>();
     argument.beginArray();
     while (!argument.atEnd()) {
         QDBusVariant item;
         argument >> item;
-        if (auto engine = decodeEngine(item.variant())) engines.push_back(*engine);
+        if (auto engine = decodeEngine(item.variant(), what)) engines.push_back(*engine);
     }
     argument.endArray();
     return engines;
@@ -107,26 +96,28 @@ std::vector<IBusEngine> decodeEngines(const QVariant& wrapped) {
 // The engines the user set up, in the user's order: the preloaded names described by the daemon, else
 // the daemon's active engines.
 std::optional<std::vector<IBusEngine>> userEngines(const QDBusConnection& bus) {
-    if (const auto preload = ibusProperty(bus, QStringLiteral("PreloadEngines"))) {
-        const QStringList names = unwrapVariants(*preload).toStringList();
+    if (const auto preload = ibusProperty(bus, QStringLiteral("PreloadEngines"), "as")) {
+        const QStringList names = preload->toStringList();
         if (!names.isEmpty()) {
             const QDBusMessage reply = ibusCall(bus, QStringLiteral("GetEnginesByNames"), {names});
-            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-                return decodeEngines(reply.arguments().first());
+            const QString what = QStringLiteral("IBus GetEnginesByNames");
+            if (const auto list = checkedDBusReply(reply, "av", what)) return decodeEngines(*list, what);
         }
     }
-    if (const auto active = ibusProperty(bus, QStringLiteral("ActiveEngines"))) return decodeEngines(*active);
+    if (const auto active = ibusProperty(bus, QStringLiteral("ActiveEngines"), "av"))
+        return decodeEngines(*active, QStringLiteral("IBus ActiveEngines"));
     return std::nullopt;
 }
 
 std::optional<QString> globalEngineName(const QDBusConnection& bus) {
     std::optional<IBusEngine> engine;
-    if (const auto property = ibusProperty(bus, QStringLiteral("GlobalEngine")))
-        engine = decodeEngine(*property);
+    const QString property = QStringLiteral("IBus GlobalEngine");
+    if (const auto value = ibusProperty(bus, QStringLiteral("GlobalEngine"), nullptr))
+        engine = decodeEngine(*value, property);
     if (!engine) {
         const QDBusMessage reply = ibusCall(bus, QStringLiteral("GetGlobalEngine"));
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-            engine = decodeEngine(reply.arguments().first());
+        const QString what = QStringLiteral("IBus GetGlobalEngine");
+        if (const auto value = checkedDBusReply(reply, "v", what)) engine = decodeEngine(*value, what);
     }
     if (!engine) return std::nullopt;
     return engine->name;

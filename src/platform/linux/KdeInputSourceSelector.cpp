@@ -32,18 +32,15 @@ bool KdeInputSourceSelector::isAvailable() const {
 // getLayoutsList: a(sss), each the layout's short name, its label and its long name.
 std::optional<std::vector<KdeInputSourceSelector::Layout>> KdeInputSourceSelector::layouts() const {
     const QDBusMessage reply = kdeCall(bus_, QStringLiteral("getLayoutsList"));
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty() ||
-        !reply.arguments().first().canConvert<QDBusArgument>()) {
+    if (reply.type() != QDBusMessage::ReplyMessage) {
         logError(QStringLiteral("KDE keyboard layouts: cannot read the layout list: ") +
                  reply.errorMessage());
         return std::nullopt;
     }
-    const auto argument = reply.arguments().first().value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("a(sss)")) {
-        logError(QStringLiteral("KDE keyboard layouts: unexpected layout list ") +
-                 argument.currentSignature());
-        return std::nullopt;
-    }
+    const auto list =
+        checkedDBusReply(reply, "a(sss)", QStringLiteral("KDE keyboard layouts getLayoutsList"));
+    if (!list) return std::nullopt;
+    const auto argument = list->value<QDBusArgument>();
     std::vector<Layout> layouts;
     argument.beginArray();
     while (!argument.atEnd()) {
@@ -77,19 +74,21 @@ int KdeInputSourceSelector::select(const QString& id) {
         const QDBusMessage reply =
             kdeCall(bus_, QStringLiteral("setLayout"), {QVariant::fromValue(uint(index))});
         if (reply.type() != QDBusMessage::ReplyMessage) return kdeStatusCallFailed;
-        const bool accepted = reply.arguments().isEmpty() || reply.arguments().first().toBool();
-        return accepted ? 0 : statusRefused;
+        if (reply.signature().isEmpty()) return 0; // older KDE answers nothing
+        const auto accepted = checkedDBusReply(reply, "b", QStringLiteral("KDE keyboard layouts setLayout"));
+        if (!accepted) return kdeStatusCallFailed;
+        return accepted->toBool() ? 0 : statusRefused;
     }
     return kdeStatusNotFound;
 }
 
 std::optional<QString> KdeInputSourceSelector::currentSourceID() {
-    const QDBusMessage reply = kdeCall(bus_, QStringLiteral("getLayout"));
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
-    bool ok = false;
-    const uint index = reply.arguments().first().toUInt(&ok);
+    const auto current = checkedDBusReply(kdeCall(bus_, QStringLiteral("getLayout")), "u",
+                                          QStringLiteral("KDE keyboard layouts getLayout"));
+    if (!current) return std::nullopt;
+    const uint index = current->toUInt();
     const auto list = layouts();
-    if (!ok || !list || index >= list->size()) return std::nullopt;
+    if (!list || index >= list->size()) return std::nullopt;
     return list->at(index).id;
 }
 

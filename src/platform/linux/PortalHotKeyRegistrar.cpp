@@ -1,6 +1,7 @@
 #include "platform/linux/PortalHotKeyRegistrar.h"
 
 #include "core/AppLog.h"
+#include "platform/linux/DBusCall.h"
 #include "platform/linux/MacKeysymTable.h"
 
 #include <QDBusMessage>
@@ -185,7 +186,9 @@ void PortalHotKeyRegistrar::onBindResponse(uint response, const QVariantMap& res
         logError(QStringLiteral("hot_keys_refused reason=portal_bind response=%1").arg(response));
         return;
     }
-    const auto list = qdbus_cast<QList<PortalShortcut>>(results.value(QStringLiteral("shortcuts")));
+    const auto value = checkedDBusValue(results.value(QStringLiteral("shortcuts")), "a(sa{sv})",
+                                        QStringLiteral("hot_keys portal BindShortcuts response"));
+    const auto list = value ? qdbus_cast<QList<PortalShortcut>>(*value) : QList<PortalShortcut>();
     for (const auto& shortcut : list)
         bound_ << shortcut.id;
     for (const auto& [id, entry] : entries_)

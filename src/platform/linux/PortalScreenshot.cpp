@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "platform/Clipboard.h"
+#include "platform/linux/DBusCall.h"
 #include "platform/linux/DesktopDBus.h"
 
 #include <QCoreApplication>
@@ -57,8 +58,12 @@ DesktopCommandResult PortalScreenshot::take(bool interactive, bool toClipboard) 
         unwatch(expected);
         return desktopCallError(reply, QStringLiteral("The desktop portal took no screenshot"));
     }
-    const QString handle =
-        reply.arguments().isEmpty() ? QString() : reply.arguments().front().value<QDBusObjectPath>().path();
+    const auto answered = checkedDBusReply(reply, "o", QStringLiteral("screenshot portal"));
+    if (!answered) {
+        unwatch(expected);
+        return DesktopCommandResult::failed(QStringLiteral("The desktop portal gave no screenshot request"));
+    }
+    const QString handle = answered->value<QDBusObjectPath>().path();
     if (!handle.isEmpty() && handle != expected) { // an older portal picks its own path
         unwatch(expected);
         watch(handle);

@@ -29,12 +29,15 @@
 #include "ui/settings/SettingsWorkspaceLayout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -219,8 +222,20 @@ void MouseView::handleSelectedDeviceChange() {
         // Records made before they carried the normal speed hold 0, which no one chose: that shows
         // as 1.0 and is stored only when the user sets a speed.
         if (const auto record = repository.fetchDevice(device->logicalDeviceID);
-            record && std::isfinite(record->pointerSpeed) && record->pointerSpeed > 0)
-            devicePointerSpeed_ = record->pointerSpeed;
+            record && record->pointerSpeed != 0) {
+            const double speed = record->pointerSpeed;
+            if (std::isfinite(speed) && speed >= MouseConfigImporter::minimumPointerSpeed &&
+                speed <= MouseConfigImporter::maximumPointerSpeed)
+                devicePointerSpeed_ = speed;
+            else
+                logError(
+                    QStringLiteral("Stored pointer speed %1 of %2 is outside %3...%4; showing the normal "
+                                   "speed until one is chosen")
+                        .arg(speed)
+                        .arg(device->logicalDeviceID)
+                        .arg(MouseConfigImporter::minimumPointerSpeed)
+                        .arg(MouseConfigImporter::maximumPointerSpeed));
+        }
     }
     loadAppOverrides();
     refresh();
@@ -440,32 +455,41 @@ void MouseView::exportConfiguration() {
     }
 }
 
+void MousePageServices::runInBackground(std::function<void()> work, std::function<void()> done) {
+    QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done)]() mutable {
+        work();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(done), Qt::QueuedConnection);
+    });
+}
+
 void MouseView::importConfiguration() {
+    if (importReading_) return; // the file chosen before is still being read
     const auto path = services_.chooseImportFile();
     if (!path) return;
+    if (!selectedDevice()) return;
+    struct Read {
+        std::optional<MouseConfigTransfer::Bundle> bundle;
+        QString error;
+    };
+    auto read = std::make_shared<Read>();
+    importReading_ = true;
+    QPointer<MouseView> self(this);
+    services_.runInBackground(
+        [read, path = *path] { read->bundle = MouseConfigTransfer::readFile(path, &read->error); },
+        [self, read, path = *path] {
+            if (!self) return;
+            self->importReading_ = false;
+            self->finishImportRead(path, read->bundle, read->error);
+        });
+}
+
+void MouseView::finishImportRead(const QString& path,
+                                 const std::optional<MouseConfigTransfer::Bundle>& bundle,
+                                 const QString& error) {
     const auto device = selectedDevice();
     if (!device) return;
-    const QFileInfo info(*path);
-    if (info.size() > MouseConfigTransfer::maximumFileSize) {
-        alert(tr("Invalid config file"),
-              tr("The file is too large to be a mouse configuration (over 1 MiB)."));
-        return;
-    }
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        alert(tr("Invalid config file"), file.errorString());
-        return;
-    }
-    const QByteArray data = file.read(MouseConfigTransfer::maximumFileSize + 1);
-    if (data.size() > MouseConfigTransfer::maximumFileSize) {
-        alert(tr("Invalid config file"),
-              tr("The file is too large to be a mouse configuration (over 1 MiB)."));
-        return;
-    }
-    QString error;
-    const auto bundle = MouseConfigTransfer::decode(data, &error);
     if (!bundle) {
-        logError(QStringLiteral("Refused mouse configuration file ") + *path + QStringLiteral(": ") + error);
+        logError(QStringLiteral("Refused mouse configuration file ") + path + QStringLiteral(": ") + error);
         alert(tr("Invalid config file"),
               tr("This is not a mouse configuration this program can read (%1).").arg(error));
         return;

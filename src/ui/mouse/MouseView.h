@@ -114,6 +114,8 @@ public:
     void resetDefaults();
     void exportConfiguration();
     void importConfiguration();
+    void finishImportRead(const QString& path, const std::optional<MouseConfigTransfer::Bundle>& bundle,
+                          const QString& error);
     // The preview window's choice; the mouse is the one the preview was made for.
     void commitImport(const MouseConfigImporter::ImportPreview& preview, MouseConfigImporter::Mode mode,
                       const MouseDevice& target, bool confirmedRunnableActions);
@@ -208,6 +210,7 @@ private:
     QPointer<MouseIdentificationPanel> identificationPanel_;
     bool showingGestureTest_ = false;
     QPointer<MouseImportPreviewView> importPreview_;
+    bool importReading_ = false; // a chosen file is being read off the main thread
 };
 
 } // namespace velmora

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <set>
@@ -47,6 +48,27 @@ public:
         return exportPath;
     }
     std::optional<QString> chooseImportFile() override { return importPath; }
+    // At once, so a test sees the import's outcome when the click returns; the program's reader when
+    // `programReader` is set.
+    void runInBackground(std::function<void()> work, std::function<void()> done) override {
+        if (!programReader) {
+            work();
+            done();
+            return;
+        }
+        MousePageServices::runInBackground(
+            [this, work = std::move(work)] {
+                readThread = QThread::currentThread();
+                work();
+            },
+            [this, done = std::move(done)] {
+                answerThread = QThread::currentThread();
+                done();
+            });
+    }
+    bool programReader = false;
+    QThread* readThread = nullptr;
+    QThread* answerThread = nullptr;
     QCoro::Task<QStringList> listShortcuts() override { co_return shortcutNames; }
     void applyPointerSpeed() override { ++pointerSpeedApplied; }
     void reloadAfterImport() override {

@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
+#include <QThread>
 
 using namespace velmora;
 using namespace velmora::mousepagetest;
@@ -394,6 +396,76 @@ TEST_F(MousePage, BadFilesAreRefusedWithAClearMessage) {
         EXPECT_TRUE(services.alertPresenter.shown[0].informativeText.contains(c.detail)) << c.what;
         EXPECT_FALSE(page->importPreview());
     }
+}
+
+// What the page must refuse before anything is stored: a path that would block a reader, a schema that
+// no writer made, a speed no mouse can have.
+TEST_F(MousePage, HostileFilesAreRefusedWithoutBlockingAndNothingIsStored) {
+    QTemporaryDir files;
+    const QString fifo = files.path() + "/config.json";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    openPage();
+    services.importPath = fifo;
+    click(find<QAbstractButton>("importButton")); // returns: nobody ever writes the FIFO
+    ASSERT_EQ(services.alertPresenter.shown.size(), 1u);
+    EXPECT_EQ(services.alertPresenter.shown[0].message, "Invalid config file");
+    EXPECT_TRUE(services.alertPresenter.shown[0].informativeText.contains("not a regular file (a FIFO)"));
+    EXPECT_FALSE(page->importPreview());
+
+    MouseConfigTransfer::Bundle bundle;
+    bundle.exportedAt = QDateTime::currentDateTimeUtc();
+    MouseConfigTransfer::GestureBinding play;
+    play.fields.buttonID = 2;
+    play.fields.gesture = "click";
+    play.actionType = "mediaControl";
+    play.actionData = MouseAction{MouseAction::MediaControl{MediaControlType::playPause}}.actionData();
+    bundle.payload.globalGestures = {play};
+    QJsonObject negative = QJsonDocument::fromJson(MouseConfigTransfer::encode(bundle)).object();
+    negative["schemaVersion"] = -1;
+    const QString path = files.path() + "/negative.json";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(negative).toJson());
+    file.close();
+    services.importPath = path;
+    services.alertPresenter.shown.clear();
+    click(find<QAbstractButton>("importButton"));
+    ASSERT_EQ(services.alertPresenter.shown.size(), 1u);
+    EXPECT_TRUE(services.alertPresenter.shown[0].informativeText.contains("schemaVersion"));
+    EXPECT_FALSE(page->importPreview());
+
+    // A speed out of every range is listed as skipped; merging stores the gesture but never the speed.
+    MouseDeviceRepository repository(context);
+    repository.ensureDevice("mouse:1", {"mouse:1"}, 1133, 49291, "", "Desk Mouse");
+    bundle.payload.deviceAttributes.pointerSpeed = 1e300;
+    const QString fast = files.path() + "/fast.json";
+    QFile fastFile(fast);
+    ASSERT_TRUE(fastFile.open(QIODevice::WriteOnly));
+    fastFile.write(MouseConfigTransfer::encode(bundle));
+    fastFile.close();
+    services.importPath = fast;
+    click(find<QAbstractButton>("importButton"));
+    MouseImportPreviewView* preview = page->importPreview();
+    ASSERT_TRUE(preview);
+    click(preview->mergeButton());
+    EXPECT_EQ(storedMouseMappings().size(), 1u);
+    EXPECT_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, 1.0);
+    EXPECT_EQ(services.pointerSpeedApplied, 0);
+}
+
+TEST_F(MousePage, TheProgramsReaderReadsOffTheMainThreadAndAnswersOnIt) {
+    QTemporaryDir files;
+    const QString fifo = files.path() + "/config.json";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    services.programReader = true;
+    openPage();
+    services.importPath = fifo;
+    click(find<QAbstractButton>("importButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !services.alertPresenter.shown.empty(); }, 10'000));
+    ASSERT_EQ(services.alertPresenter.shown.size(), 1u);
+    EXPECT_TRUE(services.alertPresenter.shown[0].informativeText.contains("a FIFO"));
+    EXPECT_NE(services.readThread, QThread::currentThread());
+    EXPECT_EQ(services.answerThread, QThread::currentThread());
 }
 
 TEST_F(MousePage, AScriptInAnImportedFileWaitsForTheUsersConfirmation) {

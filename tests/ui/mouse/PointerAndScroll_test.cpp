@@ -1,6 +1,7 @@
 #include "MousePageFixture.h"
 
 #include "devices/MouseDeviceRepository.h"
+#include "support/LogWatch.h"
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/kit/SettingsStatusViews.h"
 #include "ui/mouse/FeelAdjustmentSection.h"
@@ -11,6 +12,7 @@
 
 using namespace velmora;
 using namespace velmora::mousepagetest;
+using velmora::testing::LogWatch;
 
 namespace {
 
@@ -265,6 +267,23 @@ TEST_F(PointerAndScrollPage, AMouseWhoseSpeedWasNeverSetShowsTheNormalSpeedWitho
     ASSERT_TRUE(slider);
     EXPECT_EQ(slider->value(), 10) << "the slider stands at 1.0";
     EXPECT_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, 0.0) << "nothing written by showing it";
+    EXPECT_EQ(services.pointerSpeedApplied, 0);
+}
+
+// A damaged store may hold any double: it is shown as the normal speed, said in the log, and kept.
+TEST_F(PointerAndScrollPage, AStoredSpeedOutsideTheSlidersRangeShowsTheNormalSpeedAndIsLogged) {
+    services.devices = {dpiMouse(800)};
+    MouseDeviceRepository repository(context);
+    repository.ensureDevice("mouse:1", {"mouse:1"}, 1133, 49291, "", "Desk Mouse");
+    for (const double stored : {1e300, -2.0, 0.01, std::numeric_limits<double>::infinity()}) {
+        repository.setPointerSpeed(stored, "mouse:1");
+        LogWatch log;
+        openPage();
+        EXPECT_DOUBLE_EQ(page->devicePointerSpeed(), 1.0) << stored;
+        EXPECT_EQ(find<QSlider>(QStringLiteral("pointerSpeedSlider"))->value(), 10) << stored;
+        EXPECT_TRUE(log.contains("Stored pointer speed")) << stored;
+        EXPECT_EQ(repository.fetchDevice("mouse:1")->pointerSpeed, stored) << "left as it was";
+    }
     EXPECT_EQ(services.pointerSpeedApplied, 0);
 }
 
