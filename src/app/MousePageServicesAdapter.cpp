@@ -3,7 +3,9 @@
 #include "actions/ActionDispatcher.h"
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/ShortcutsAction.h"
+#include "actions/SystemSettingLinux.h"
 #include "app/AppCoordinator.h"
+#include "app/PermissionManager.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/PersistenceController.h"
@@ -13,6 +15,7 @@
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseDeviceManager.h"
 #include "mouse_input/MouseEventMonitor.h"
+#include "platform/HIDPointerServices.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "scrolling/AppScrollOverrideStore.h"
@@ -43,6 +46,16 @@ MousePageServicesAdapter::MousePageServicesAdapter(std::function<void(const QStr
       listenToDivertedControls_(std::move(listenToDivertedControls)) {
     connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged, this,
             &MousePageServices::devicesChanged);
+    auto& permissions = PermissionManager::shared();
+    connect(&permissions, &PermissionManager::accessibilityEnabledChanged, this,
+            &MousePageServices::permissionsChanged);
+    connect(&permissions, &PermissionManager::inputMonitoringEnabledChanged, this,
+            &MousePageServices::permissionsChanged);
+}
+
+bool MousePageServicesAdapter::inputPermissionsGranted() const {
+    const auto& permissions = PermissionManager::shared();
+    return permissions.accessibilityEnabled() && permissions.inputMonitoringEnabled();
 }
 
 std::vector<MouseDevice> MousePageServicesAdapter::connectedDevices() const {
@@ -67,6 +80,20 @@ AlertPresenter& MousePageServicesAdapter::alerts() {
 
 bool MousePageServicesAdapter::globalSmoothScroll() const {
     return SettingsStore::shared().smoothScroll();
+}
+
+std::optional<QString> MousePageServicesAdapter::smoothScrollUnavailableReason() const {
+    const SmoothScrollService* service = SmoothScrollService::shared();
+    if (!service) return tr("smooth scrolling is not part of this program.");
+    if (service->isAvailable()) return std::nullopt;
+    return tr("smoothing needs the evdev input road (read access to the mice and write access to "
+              "/dev/uinput). Install the udev rules with scripts/install-deps or the package, then log "
+              "in again.");
+}
+
+std::optional<QString> MousePageServicesAdapter::pointerSpeedUnavailableReason() const {
+    if (Platform::current().hidPointerServices->isSupported()) return std::nullopt;
+    return tr("this session gives no program a speed of its own for each mouse.");
 }
 
 QString MousePageServicesAdapter::appVersion() const {
@@ -244,6 +271,10 @@ void MousePageServicesAdapter::setIdentificationHooks(IdentificationHooks hooks)
                     onMain([hook, right, deviceID] { hook(right, deviceID); });
                 };
     }
+}
+
+std::optional<QString> MousePageServicesAdapter::systemActionUnavailableReason(SystemSettingType type) {
+    return unavailableReason(type, *Platform::current().desktopCommands);
 }
 
 } // namespace velmora

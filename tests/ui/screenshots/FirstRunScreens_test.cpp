@@ -33,6 +33,7 @@ struct ScreenshotOnboardingHost final : OnboardingHost {
     void requestInputMonitoring() override {}
     void restartApp() override {}
     void closePopover() override {}
+    QString inputRoadText() override { return QStringLiteral("Input road: X11 (XInput 2.2 and XTest)."); }
 };
 
 // Two mice; the export is not run.
