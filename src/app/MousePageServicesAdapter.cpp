@@ -3,6 +3,7 @@
 #include "actions/ActionDispatcher.h"
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/ShortcutsAction.h"
+#include "actions/ShortcutsTool.h"
 #include "actions/SystemSettingLinux.h"
 #include "app/AppCoordinator.h"
 #include "app/PermissionManager.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <functional>
@@ -275,6 +277,11 @@ void MousePageServicesAdapter::setIdentificationHooks(IdentificationHooks hooks)
 
 std::optional<QString> MousePageServicesAdapter::systemActionUnavailableReason(SystemSettingType type) {
     return unavailableReason(type, *Platform::current().desktopCommands);
+}
+
+std::optional<QString> MousePageServicesAdapter::shortcutsUnavailableReason() {
+    if (QFileInfo(QString::fromLatin1(ShortcutsTool::defaultPath)).isExecutable()) return std::nullopt;
+    return tr("This system has no Shortcuts tool (%1).").arg(QString::fromLatin1(ShortcutsTool::defaultPath));
 }
 
 } // namespace velmora

@@ -36,6 +36,7 @@ public:
     std::optional<QString> chooseImportFile() override;
     QCoro::Task<QStringList> listShortcuts() override;
     std::optional<QString> systemActionUnavailableReason(SystemSettingType type) override;
+    std::optional<QString> shortcutsUnavailableReason() override;
     void applyPointerSpeed() override;
     void reloadAfterImport() override;
     SettingsStore& settings() override;

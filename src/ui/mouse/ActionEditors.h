@@ -30,6 +30,8 @@ public:
     virtual QCoro::Task<QStringList> listShortcuts() = 0;
     // Why this session cannot carry the system action out (shown disabled with it); nothing when it can.
     virtual std::optional<QString> systemActionUnavailableReason(SystemSettingType type) = 0;
+    // Why the user's Shortcuts cannot be run here (no Shortcuts tool); nothing when they can.
+    virtual std::optional<QString> shortcutsUnavailableReason() = 0;
 };
 
 // One bordered button showing the chosen application with its icon, or a placeholder; pressing it

@@ -218,8 +218,13 @@ void ButtonConfigPanel::rebuildActionMenu() {
     for (auto type : allMediaControlTypes)
         add(media, displayName(type), PickerTag::media(type));
     QMenu* automation = menu->addMenu(QCoreApplication::translate("Category", "Automation"));
-    add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::siriShortcut)),
-        PickerTag::plain(PickerTag::Kind::siriShortcut));
+    automation->setToolTipsVisible(true);
+    QAction* shortcuts = add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::siriShortcut)),
+                             PickerTag::plain(PickerTag::Kind::siriShortcut));
+    if (const auto reason = choices_.shortcutsUnavailableReason()) {
+        shortcuts->setEnabled(false);
+        shortcuts->setToolTip(*reason);
+    }
     add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::customScript)),
         PickerTag::plain(PickerTag::Kind::customScript));
     const bool wheelMode = inputs_.device && inputs_.device->supportsScrollWheelMode.value_or(false);
@@ -309,6 +314,8 @@ void ButtonConfigPanel::refresh() {
     actionField_->update();
     const auto unavailable = tag.kind == PickerTag::Kind::systemSetting
                                  ? choices_.systemActionUnavailableReason(*tag.systemSetting)
+                             : tag.kind == PickerTag::Kind::siriShortcut
+                                 ? choices_.shortcutsUnavailableReason()
                                  : std::nullopt;
     unavailableNote_->setText(
         unavailable ? QCoreApplication::translate("ButtonConfigPanel", "Not available on this desktop: %1")

@@ -781,6 +781,8 @@ QWidget* MouseView::buildContent() {
                     action ? std::get_if<MouseAction::SystemSetting>(&action->value) : nullptr)
                 if (const auto reason = services_.systemActionUnavailableReason(setting->settingType))
                     row->setWarning(*reason);
+            if (action && std::holds_alternative<MouseAction::SiriShortcut>(action->value))
+                if (const auto reason = services_.shortcutsUnavailableReason()) row->setWarning(*reason);
             connect(row, &QAbstractButton::clicked, this, [this, gesture] { openGesture(gesture); });
             section->addRow(row);
         }

@@ -56,6 +56,7 @@ public:
     std::optional<QString> systemActionUnavailableReason(SystemSettingType type) override {
         return unavailableReason(type, desktop);
     }
+    std::optional<QString> shortcutsUnavailableReason() override { return shortcutsUnavailable; }
     void applyPointerSpeed() override { ++pointerSpeedApplied; }
     void reloadAfterImport() override {
         ++reloads;
@@ -139,6 +140,7 @@ public:
     SimDesktopCommands desktop; // what this session's desktop offers
     std::optional<QString> smoothScrollUnavailable;
     bool permissionsGranted = true;
+    std::optional<QString> shortcutsUnavailable;
     std::optional<QString> pointerSpeedUnavailable;
     std::optional<QString> applicationChoice;
     std::optional<QString> exportPath;

@@ -482,7 +482,9 @@ TEST_F(MousePage, AnActionTheDesktopCannotCarryOutIsDisabledWithItsReason) {
     for (const bool offered : {true, false}) {
         SCOPED_TRACE(offered ? "offered" : "not offered");
         services.desktop.unavailable.clear();
+        services.shortcutsUnavailable.reset();
         if (!offered) services.desktop.unavailable[DesktopCommand::overview] = reason;
+        if (!offered) services.shortcutsUnavailable = QStringLiteral("This system has no Shortcuts tool.");
         openPage();
         chooseSlot("M");
         openGestureRow(GestureType::click);
@@ -496,6 +498,9 @@ TEST_F(MousePage, AnActionTheDesktopCannotCarryOutIsDisabledWithItsReason) {
         EXPECT_EQ(panel()->actionMenuField()->text(),
                   offered ? QStringLiteral("Window Overview") : QStringLiteral("Choose an action..."));
         EXPECT_FALSE(panel()->unavailableNote()->isVisibleTo(panel()));
+        QAction* shortcuts = menuEntry(panel()->actionMenuField()->menu(), "Apple Shortcuts");
+        ASSERT_TRUE(shortcuts);
+        EXPECT_EQ(shortcuts->isEnabled(), offered);
     }
 }
 

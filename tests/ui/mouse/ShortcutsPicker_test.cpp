@@ -24,6 +24,7 @@ struct ShortcutsPickerHarness final : ActionEditorChoices {
     std::vector<QString> selected;
     std::optional<QString> chooseApplication() override { return std::nullopt; }
     std::optional<QString> systemActionUnavailableReason(SystemSettingType) override { return std::nullopt; }
+    std::optional<QString> shortcutsUnavailableReason() override { return std::nullopt; }
     QCoro::Task<QStringList> listShortcuts() override {
         ++reads;
         if (fail) throw ShortcutsListFailure();
