@@ -1,5 +1,8 @@
 #include "actions/SystemSettingLinux.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <map>
 
 namespace velmora {
@@ -84,6 +87,55 @@ std::map<SystemSettingType, LinuxSystemSettingBehaviour> buildLinuxTable() {
 const LinuxSystemSettingBehaviour& linuxBehaviour(SystemSettingType type) {
     static const auto table = buildLinuxTable();
     return table.at(type);
+}
+
+LinuxSystemSettingPresentation linuxPresentation(SystemSettingType type) {
+    using T = SystemSettingType;
+    static const std::map<SystemSettingType, LinuxSystemSettingPresentation> names = {
+        {T::missionControl, {QT_TRANSLATE_NOOP("SystemSettingType", "Window Overview"), nullptr}},
+        {T::appExpose, {QT_TRANSLATE_NOOP("SystemSettingType", "Application Windows"), nullptr}},
+        {T::launchpad, {QT_TRANSLATE_NOOP("SystemSettingType", "Application Launcher"), nullptr}},
+        {T::controlCenter, {QT_TRANSLATE_NOOP("SystemSettingType", "Quick Settings"), nullptr}},
+        {T::notificationCenter, {QT_TRANSLATE_NOOP("SystemSettingType", "Notifications"), nullptr}},
+        {T::stageManager, {QT_TRANSLATE_NOOP("SystemSettingType", "Window Grouping"), nullptr}},
+        {T::quitApp, {QT_TRANSLATE_NOOP("SystemSettingType", "Quit Application"), nullptr}},
+        {T::hideApplication, {QT_TRANSLATE_NOOP("SystemSettingType", "Hide Window"), "minus.rectangle"}},
+        {T::hideOthers, {QT_TRANSLATE_NOOP("SystemSettingType", "Hide Other Applications"), nullptr}},
+        {T::newFinderWindow, {QT_TRANSLATE_NOOP("SystemSettingType", "New File Manager Window"), nullptr}},
+        {T::screenshot, {QT_TRANSLATE_NOOP("SystemSettingType", "Screenshot → File"), nullptr}},
+        {T::screenshotToClipboard,
+         {QT_TRANSLATE_NOOP("SystemSettingType", "Screenshot → Clipboard"), nullptr}},
+        {T::screenshotAndRecording, {QT_TRANSLATE_NOOP("SystemSettingType", "Screenshot Options"), nullptr}},
+        {T::switchSpaceLeft, {QT_TRANSLATE_NOOP("SystemSettingType", "Switch Workspace Left"), nullptr}},
+        {T::switchSpaceRight, {QT_TRANSLATE_NOOP("SystemSettingType", "Switch Workspace Right"), nullptr}},
+        {T::trackpadZoomIn, {QT_TRANSLATE_NOOP("SystemSettingType", "Touchpad Zoom In"), nullptr}},
+        {T::trackpadZoomOut, {QT_TRANSLATE_NOOP("SystemSettingType", "Touchpad Zoom Out"), nullptr}},
+        {T::copyFilePath, {QT_TRANSLATE_NOOP("SystemSettingType", "Copy File Location"), nullptr}},
+    };
+    const auto found = names.find(type);
+    return found == names.end() ? LinuxSystemSettingPresentation{} : found->second;
+}
+
+std::optional<QString> unavailableReason(SystemSettingType type, DesktopCommands& desktop) {
+    namespace B = SystemSettingBehaviour;
+    const auto why = [](const char* reason) {
+        return QCoreApplication::translate("SystemSettingType", reason);
+    };
+    const LinuxSystemSettingBehaviour& behaviour = linuxBehaviour(type);
+    if (const auto* unavailable = std::get_if<LinuxSystemSetting::Unavailable>(&behaviour))
+        return why(unavailable->reason);
+    if (std::holds_alternative<B::AppleScript>(behaviour))
+        return why(
+            QT_TRANSLATE_NOOP("SystemSettingType", "Linux has no AppleScript to carry this action out."));
+    if (const auto* keys = std::get_if<B::KeyShortcut>(&behaviour)) {
+        const auto& modifiers = keys->modifiers;
+        if (std::find(modifiers.begin(), modifiers.end(), ModifierKey::function) != modifiers.end())
+            return why(QT_TRANSLATE_NOOP("SystemSettingType",
+                                         "Its shortcut needs the Fn key, which Linux keyboards never send."));
+    }
+    if (const auto* command = std::get_if<LinuxSystemSetting::Command>(&behaviour))
+        return desktop.unavailableReason(command->command);
+    return std::nullopt;
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "actions/SystemSettingType.h"
 #include "platform/DesktopCommands.h"
 
+#include <optional>
 #include <variant>
 
 namespace velmora {
@@ -28,5 +29,18 @@ using LinuxSystemSettingBehaviour =
 
 // The one table of the catalogue's Linux meanings, one row per system action.
 const LinuxSystemSettingBehaviour& linuxBehaviour(SystemSettingType type);
+
+// What the action is called where its Linux meaning differs from the catalogue's Mac name (untranslated
+// source text, "SystemSettingType" context), and its symbol; null: the catalogue's own.
+struct LinuxSystemSettingPresentation {
+    const char* name = nullptr;
+    const char* symbol = nullptr;
+};
+LinuxSystemSettingPresentation linuxPresentation(SystemSettingType type);
+
+// Why this session cannot carry the action out, found without running it: the table says it has no
+// Linux meaning, its keys have none (Fn), it is an AppleScript, or the desktop lacks the command.
+// Nothing when it may run.
+std::optional<QString> unavailableReason(SystemSettingType type, DesktopCommands& desktop);
 
 } // namespace velmora

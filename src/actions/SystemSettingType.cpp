@@ -1,5 +1,7 @@
 #include "actions/SystemSettingType.h"
 
+#include "actions/SystemSettingLinux.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -38,7 +40,7 @@ const char* categoryTitle(ActionCategory category) {
     case ActionCategory::documentEditing:
         return QT_TRANSLATE_NOOP("ActionCategory", "Document Editing");
     case ActionCategory::finderAction:
-        return QT_TRANSLATE_NOOP("ActionCategory", "Finder Actions");
+        return QT_TRANSLATE_NOOP("ActionCategory", "File Manager Actions");
     case ActionCategory::screenshot:
         return QT_TRANSLATE_NOOP("ActionCategory", "Screenshot & Recording");
     case ActionCategory::navigation:
@@ -223,12 +225,16 @@ std::optional<SystemSettingType> systemSettingTypeFromString(const QString& raw)
     return it->type;
 }
 
+// Named and drawn as the action is meant on this desktop; the stored raw value stays the catalogue's.
 QString displayName(SystemSettingType type) {
-    return QCoreApplication::translate("SystemSettingType", catalogueEntry(type).displayName, "Action");
+    const char* linuxName = linuxPresentation(type).name;
+    return QCoreApplication::translate("SystemSettingType",
+                                       linuxName ? linuxName : catalogueEntry(type).displayName, "Action");
 }
 
 QString icon(SystemSettingType type) {
-    return QString::fromLatin1(catalogueEntry(type).icon);
+    const char* linuxSymbol = linuxPresentation(type).symbol;
+    return QString::fromLatin1(linuxSymbol ? linuxSymbol : catalogueEntry(type).icon);
 }
 
 ActionCategory category(SystemSettingType type) {

@@ -13,8 +13,10 @@
 #include "keyboard/KeyboardSpecialKeyCenter.h"
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "ui/diagnostics/DiagnosticsCenterView.h"
 #include "ui/feedback/ActionFeedbackPanel.h"
+#include "ui/kit/KitText.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsServices.h"
 
@@ -71,6 +73,7 @@ public:
     }
     void restartApp() override { settingsServices_.relaunch(); }
     void closePopover() override {}
+    QString inputRoadText() override;
 
 private:
     static PermissionManager& permissions() { return PermissionManager::shared(); }
@@ -79,6 +82,30 @@ private:
     const InputMonitoringLaunchSnapshot& snapshot_;
 };
 } // namespace
+
+QString FirstRunOnboardingHost::inputRoadText() {
+    const QString grant = localized(
+        "To read the mice directly, install the udev rules (run \"sudo scripts/install-udev-rules\" "
+        "in Velmora's source folder, or install the package), then log out and in again.");
+    switch (linuxInputRoad()) {
+    case InputBackendKind::evdev:
+        return localized("Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and "
+                         "X11 sessions alike.");
+    case InputBackendKind::x11:
+        return localized("Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 "
+                         "windows only, and smooth scrolling is off.") +
+               u' ' + grant;
+    case InputBackendKind::off:
+        break;
+    }
+    Permissions& access = *Platform::current().permissions;
+    QStringList missing;
+    for (const PermissionStatus& status : {access.accessibility(), access.inputMonitoring()})
+        if (!status.granted && !status.missing.isEmpty()) missing << status.missing;
+    return localized("Input road: none. Velmora cannot read mice or post input: %1.")
+               .arg(missing.isEmpty() ? localized("no access") : missing.join(QStringLiteral("; "))) +
+           u' ' + grant;
+}
 
 FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,
                                          std::function<void()> showSettings,

@@ -3,7 +3,10 @@
 #include "actions/ActionDispatcher.h"
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/ShortcutsAction.h"
+#include "actions/ShortcutsTool.h"
+#include "actions/SystemSettingLinux.h"
 #include "app/AppCoordinator.h"
+#include "app/PermissionManager.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/PersistenceController.h"
@@ -13,6 +16,7 @@
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseDeviceManager.h"
 #include "mouse_input/MouseEventMonitor.h"
+#include "platform/HIDPointerServices.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "scrolling/AppScrollOverrideStore.h"
@@ -22,6 +26,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <functional>
@@ -44,6 +49,16 @@ MousePageServicesAdapter::MousePageServicesAdapter(std::function<void(const QStr
       listenToDivertedControls_(std::move(listenToDivertedControls)) {
     connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged, this,
             &MousePageServices::devicesChanged);
+    auto& permissions = PermissionManager::shared();
+    connect(&permissions, &PermissionManager::accessibilityEnabledChanged, this,
+            &MousePageServices::permissionsChanged);
+    connect(&permissions, &PermissionManager::inputMonitoringEnabledChanged, this,
+            &MousePageServices::permissionsChanged);
+}
+
+bool MousePageServicesAdapter::inputPermissionsGranted() const {
+    const auto& permissions = PermissionManager::shared();
+    return permissions.accessibilityEnabled() && permissions.inputMonitoringEnabled();
 }
 
 std::vector<MouseDevice> MousePageServicesAdapter::connectedDevices() const {
@@ -68,6 +83,20 @@ AlertPresenter& MousePageServicesAdapter::alerts() {
 
 bool MousePageServicesAdapter::globalSmoothScroll() const {
     return SettingsStore::shared().smoothScroll();
+}
+
+std::optional<QString> MousePageServicesAdapter::smoothScrollUnavailableReason() const {
+    const SmoothScrollService* service = SmoothScrollService::shared();
+    if (!service) return tr("smooth scrolling is not part of this program.");
+    if (service->isAvailable()) return std::nullopt;
+    return tr("smoothing needs the evdev input road (read access to the mice and write access to "
+              "/dev/uinput). Install the udev rules with scripts/install-deps or the package, then log "
+              "in again.");
+}
+
+std::optional<QString> MousePageServicesAdapter::pointerSpeedUnavailableReason() const {
+    if (Platform::current().hidPointerServices->isSupported()) return std::nullopt;
+    return tr("this session gives no program a speed of its own for each mouse.");
 }
 
 QString MousePageServicesAdapter::appVersion() const {
@@ -245,6 +274,15 @@ void MousePageServicesAdapter::setIdentificationHooks(IdentificationHooks hooks)
                     onMain([hook, right, deviceID] { hook(right, deviceID); });
                 };
     }
+}
+
+std::optional<QString> MousePageServicesAdapter::systemActionUnavailableReason(SystemSettingType type) {
+    return unavailableReason(type, *Platform::current().desktopCommands);
+}
+
+std::optional<QString> MousePageServicesAdapter::shortcutsUnavailableReason() {
+    if (QFileInfo(QString::fromLatin1(ShortcutsTool::defaultPath)).isExecutable()) return std::nullopt;
+    return tr("This system has no Shortcuts tool (%1).").arg(QString::fromLatin1(ShortcutsTool::defaultPath));
 }
 
 } // namespace velmora

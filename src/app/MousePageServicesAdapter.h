@@ -26,12 +26,17 @@ public:
     AppGestureOverrideStore& overrides() override;
     AlertPresenter& alerts() override;
     bool globalSmoothScroll() const override;
+    bool inputPermissionsGranted() const override;
+    std::optional<QString> smoothScrollUnavailableReason() const override;
+    std::optional<QString> pointerSpeedUnavailableReason() const override;
     QString appVersion() const override;
     std::vector<ScopeApplication> scopeApplications() override;
     std::optional<QString> chooseApplication() override;
     std::optional<QString> chooseExportFile(const QString& suggestedName) override;
     std::optional<QString> chooseImportFile() override;
     QCoro::Task<QStringList> listShortcuts() override;
+    std::optional<QString> systemActionUnavailableReason(SystemSettingType type) override;
+    std::optional<QString> shortcutsUnavailableReason() override;
     void applyPointerSpeed() override;
     void reloadAfterImport() override;
     SettingsStore& settings() override;

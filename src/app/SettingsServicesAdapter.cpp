@@ -14,6 +14,7 @@
 #include "core/UserDefaults.h"
 #include "core/entities/StoredEntities.h"
 #include "devices/MouseDeviceManager.h"
+#include "input_sources/InputSourceService.h"
 #include "platform/AlertPresenter.h"
 #include "platform/Clipboard.h"
 #include "platform/HostInfo.h"
@@ -51,6 +52,8 @@ SettingsServicesAdapter::SettingsServicesAdapter(QObject* parent) : SettingsServ
     connect(&permissions, &PermissionManager::inputMonitoringEnabledChanged, this,
             &SettingsServices::changed);
     connect(&MouseDeviceManager::shared(), &MouseDeviceManager::connectedDevicesChanged, this,
+            &SettingsServices::changed);
+    connect(&InputSourceService::shared(), &InputSourceService::sessionAutoCountChanged, this,
             &SettingsServices::changed);
 }
 
@@ -103,8 +106,10 @@ void SettingsServicesAdapter::explainNoSystemPage(const QString& permission) {
     AlertRequest request;
     request.message = localized("No system page for %1").arg(permission);
     request.informativeText =
-        localized("This desktop has no settings page for this access: Velmora needs an X11 (Xorg) "
-                  "session whose X server has XInput 2.2 and XTest.");
+        localized("Linux desktops have no settings page for this access. Install the udev rules (run "
+                  "\"sudo scripts/install-udev-rules\" in Velmora's source folder, or install the "
+                  "package), then log out and in again. In an X11 session without them, the X server's "
+                  "XInput 2.2 and XTest serve instead.");
     request.style = AlertStyle::informational;
     request.buttons = {localized("OK")};
     alerts().runModal(request);
@@ -129,9 +134,8 @@ void SettingsServicesAdapter::setLaunchAtLogin(bool enabled) {
     model().setLaunchAtLogin(enabled);
 }
 
-// No input-source switching service runs yet, so no automatic switch has happened this session.
 qint64 SettingsServicesAdapter::sessionAutoSwitchCount() const {
-    return 0;
+    return InputSourceService::shared().sessionAutoCount();
 }
 
 qint64 SettingsServicesAdapter::appInputRuleCount() const {

@@ -34,6 +34,8 @@ public:
     void openInputMonitoringSettings() override;
     bool isLaunchAtLogin() const override;
     void setLaunchAtLogin(bool enabled) override;
+    // The program's updater is the NullUpdater: no feed.
+    bool hasUpdateFeed() const override { return false; }
     qint64 sessionAutoSwitchCount() const override;
     qint64 appInputRuleCount() const override;
     qint64 webInputRuleCount() const override;

@@ -22,8 +22,7 @@ struct KeystrokeSpec {
     QJsonObject toJson() const;
     static std::optional<KeystrokeSpec> fromJson(const QJsonValue& json);
 
-    // With a key: modifier symbols then the key's glyph ("⌃⌘K"); modifier-only: "⌘ Command" entries
-    // in the order control, option, shift, command, function, joined by two blanks.
+    // The desktop's notation: "Ctrl+Super+K"; modifier-only: "Ctrl+Shift".
     QString displayText() const;
 };
 

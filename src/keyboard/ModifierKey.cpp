@@ -40,20 +40,9 @@ std::optional<ModifierKey> modifierKeyFromString(const QString& raw) {
     return std::nullopt;
 }
 
+// Named as the desktop's keyboards label the keys.
 QString displayName(ModifierKey key) {
-    switch (key) {
-    case ModifierKey::command:
-        return QCoreApplication::translate("ModifierKey", "Command", "Modifier key");
-    case ModifierKey::option:
-        return QCoreApplication::translate("ModifierKey", "Option", "Modifier key");
-    case ModifierKey::control:
-        return QCoreApplication::translate("ModifierKey", "Control", "Modifier key");
-    case ModifierKey::shift:
-        return QCoreApplication::translate("ModifierKey", "Shift", "Modifier key");
-    case ModifierKey::function:
-        return QCoreApplication::translate("ModifierKey", "Fn", "Function modifier key");
-    }
-    return {};
+    return keyLabel(key);
 }
 
 QString keyLabel(ModifierKey key) {

@@ -21,7 +21,7 @@ inline constexpr std::array<ModifierKey, 5> allModifierKeys = {ModifierKey::comm
 QString toString(ModifierKey key); // "command", "option", "control", "shift", "function"
 std::optional<ModifierKey> modifierKeyFromString(const QString& raw);
 
-QString displayName(ModifierKey key); // localized "Command", "Option", "Control", "Shift", "Fn"
+QString displayName(ModifierKey key); // as keyLabel(): the names a Linux user knows
 QString symbol(ModifierKey key);      // ⌘ ⌥ ⌃ ⇧ 🌐︎
 // The key as this desktop's keyboards and settings name it: "Super", "Alt", "Ctrl", "Shift", "Fn".
 QString keyLabel(ModifierKey key);

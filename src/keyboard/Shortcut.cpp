@@ -1,6 +1,7 @@
 #include "keyboard/Shortcut.h"
 
 #include "core/WholeNumber.h"
+#include "keyboard/KeyNotation.h"
 #include "keyboard/SpecialKey.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Platform.h"
@@ -69,9 +70,11 @@ QString Shortcut::description() const {
 }
 
 QString Shortcut::description(const KeyboardLayout* layout) const {
-    const QString symbols = modifierSymbolText(modifiers());
-    if (const auto special = specialKeyForKeyCode(carbonKeyCode)) return symbols + glyph(*special);
-    return symbols + capitalizedWords(layoutCharacter(layout).value_or(QString(QChar(0xFFFD))));
+    if (specialKeyForKeyCode(carbonKeyCode))
+        if (const auto name = KeyNotation::namedKey(carbonKeyCode))
+            return KeyNotation::combination(modifiers(), *name);
+    return KeyNotation::combination(
+        modifiers(), capitalizedWords(layoutCharacter(layout).value_or(QString(QChar(0xFFFD)))));
 }
 
 std::optional<QString> Shortcut::layoutCharacter() const {

@@ -43,7 +43,7 @@ struct Shortcut {
     EventModifierFlags modifiers() const { return eventModifierFlags(carbonModifiers); }
     Key key() const { return Key{carbonKeyCode}; }
 
-    // Display text such as ⌃⌥K or ⌘F5, with the character of the installed platform layout.
+    // Display text such as Ctrl+Alt+K or Super+F5, with the character of the installed platform layout.
     QString description() const;
     QString description(const KeyboardLayout* layout) const;
     // The character the key types alone in the layout, when it types exactly one.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velmora {
 
 // Desktop-wide commands that are not key presses: each desktop reaches them through its own
@@ -39,6 +41,12 @@ public:
     // Runs the command and says whether it took effect; never blocks longer than a D-Bus call's
     // time-out.
     virtual DesktopCommandResult run(DesktopCommand command) = 0;
+    // Why the command cannot run in this session, found without running it (the settings show such an
+    // action disabled); nothing when it may run, and only running it tells whether it worked.
+    virtual std::optional<QString> unavailableReason(DesktopCommand command) {
+        (void)command;
+        return std::nullopt;
+    }
 };
 
 } // namespace velmora

@@ -116,7 +116,7 @@ TEST(ActionRecords, NamesIconsAndFeedback) {
     EXPECT_EQ(hold->displayName(), "Fn");
     const auto shortcut = KeyboardShortcutAction::fromJSONString(
         R"({"keystroke":{"keyCode":40,"modifiers":["command","control"]}})");
-    EXPECT_EQ(shortcut->displayName(), QStringLiteral("⌃⌘K"));
+    EXPECT_EQ(shortcut->displayName(), QStringLiteral("Ctrl+Super+K"));
     EXPECT_EQ(ScrollWheelModeAction().displayName(), "Toggle Scroll Wheel Mode");
     EXPECT_TRUE(ScrollWheelModeAction().showsFeedback());
 }

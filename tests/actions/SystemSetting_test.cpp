@@ -6,6 +6,7 @@
 #include "actions/SpaceSwitcher.h"
 #include "actions/SystemSettingAction.h"
 #include "actions/SystemSettingConfigState.h"
+#include "actions/SystemSettingLinux.h"
 #include "actions/SystemSettingPerformer.h"
 #include "core/Clock.h"
 #include "core/DiagnosticStores.h"
@@ -41,7 +42,8 @@ std::optional<ActionError> runCatching(QCoro::Task<void> task) {
 
 using velmora::testing::logCount;
 
-// Expected catalogue, written out independently of the code's table.
+// Expected catalogue, written out independently of the code's table; names and symbols as the actions
+// are meant on a Linux desktop, raw values and behaviours as stored.
 struct Expected {
     const char* raw;
     const char* displayName;
@@ -53,24 +55,25 @@ struct Expected {
 };
 
 const std::vector<Expected> expectedCatalogue = {
-    {"missionControl", "Mission Control", "rectangle.3.group", "SystemFeature",
+    {"missionControl", "Window Overview", "rectangle.3.group", "SystemFeature",
      "dock com.apple.expose.awake"},
-    {"appExpose", "App Exposé", "rectangle.stack", "SystemFeature", "dock com.apple.expose.front.awake"},
-    {"launchpad", "Launchpad", "square.grid.3x3.fill", "SystemFeature", "dock com.apple.launchpad.toggle"},
+    {"appExpose", "Application Windows", "rectangle.stack", "SystemFeature",
+     "dock com.apple.expose.front.awake"},
+    {"launchpad", "Application Launcher", "square.grid.3x3.fill", "SystemFeature",
+     "dock com.apple.launchpad.toggle"},
     {"showDesktop", "Show Desktop", "menubar.dock.rectangle", "SystemFeature",
      "dock com.apple.showdesktop.awake"},
-    {"controlCenter", "Control Center", "switch.2", "SystemFeature", "keys 8 0x800000 preserve"},
-    {"notificationCenter", "Notification Center", "bell.badge.fill", "SystemFeature",
-     "keys 45 0x800000 preserve"},
+    {"controlCenter", "Quick Settings", "switch.2", "SystemFeature", "keys 8 0x800000 preserve"},
+    {"notificationCenter", "Notifications", "bell.badge.fill", "SystemFeature", "keys 45 0x800000 preserve"},
     {"darkMode", "Toggle Dark Mode", "moon.fill", "SystemFeature", "script darkMode"},
     {"lockScreen", "Lock Screen", "lock.shield", "SystemFeature", "keys 12 0x140009 preserve"},
-    {"stageManager", "Stage Manager", "sidebar.squares.leading", "SystemFeature", "stage"},
+    {"stageManager", "Window Grouping", "sidebar.squares.leading", "SystemFeature", "stage"},
     {"cycleInputSource", "Cycle Input Source", "repeat", "SystemFeature", "input"},
     {"minimizeWindow", "Minimize Window", "minus.rectangle", "AppWindow", "keys 46 0x100000 exact"},
     {"closeWindow", "Close Window", "xmark.rectangle", "AppWindow", "keys 13 0x100000 exact"},
-    {"quitApp", "Quit App", "power.circle", "AppWindow", "keys 12 0x100000 exact"},
-    {"hideApplication", "Hide Application", "eye.slash", "AppWindow", "keys 4 0x100000 exact"},
-    {"hideOthers", "Hide Others", "eye.slash.circle", "AppWindow", "keys 4 0x180000 exact"},
+    {"quitApp", "Quit Application", "power.circle", "AppWindow", "keys 12 0x100000 exact"},
+    {"hideApplication", "Hide Window", "minus.rectangle", "AppWindow", "keys 4 0x100000 exact"},
+    {"hideOthers", "Hide Other Applications", "eye.slash.circle", "AppWindow", "keys 4 0x180000 exact"},
     {"fullscreen", "Toggle Fullscreen", "arrow.up.left.and.arrow.down.right", "AppWindow",
      "keys 3 0x140000 exact"},
     {"copy", "Copy", "doc.on.doc", "DocumentEditing", "keys 8 0x100000 exact"},
@@ -82,19 +85,19 @@ const std::vector<Expected> expectedCatalogue = {
     {"find", "Find", "magnifyingglass", "DocumentEditing", "keys 3 0x100000 exact"},
     {"emptyTrash", "Empty Trash", "trash.slash.fill", "FinderAction", "trash"},
     {"moveToTrash", "Move to Trash", "trash", "FinderAction", "keys 51 0x100000 exact"},
-    {"newFinderWindow", "New Finder Window", "macwindow.badge.plus", "FinderAction",
+    {"newFinderWindow", "New File Manager Window", "macwindow.badge.plus", "FinderAction",
      "script newFinderWindow"},
-    {"screenshot", "Screen → File", "camera.viewfinder", "Screenshot", "keys 20 0x120000 exact"},
-    {"screenshotToClipboard", "Screen → Clipboard", "doc.on.clipboard", "Screenshot",
+    {"screenshot", "Screenshot → File", "camera.viewfinder", "Screenshot", "keys 20 0x120000 exact"},
+    {"screenshotToClipboard", "Screenshot → Clipboard", "doc.on.clipboard", "Screenshot",
      "keys 20 0x160000 exact"},
     {"screenshotSelection", "Selection → File", "viewfinder.rectangular", "Screenshot",
      "keys 21 0x120000 exact"},
     {"screenshotSelectionToClipboard", "Selection → Clipboard", "doc.on.clipboard.fill", "Screenshot",
      "keys 21 0x160000 exact"},
-    {"screenshotAndRecording", "Capture Options", "camera.metering.center.weighted", "Screenshot",
+    {"screenshotAndRecording", "Screenshot Options", "camera.metering.center.weighted", "Screenshot",
      "keys 23 0x120000 exact"},
-    {"switchSpaceLeft", "Switch Space Left", "arrow.left.square", "SystemFeature", "space left"},
-    {"switchSpaceRight", "Switch Space Right", "arrow.right.square", "SystemFeature", "space right"},
+    {"switchSpaceLeft", "Switch Workspace Left", "arrow.left.square", "SystemFeature", "space left"},
+    {"switchSpaceRight", "Switch Workspace Right", "arrow.right.square", "SystemFeature", "space right"},
     {"previousTab", "Previous Tab", "rectangle.fill.on.rectangle.fill", "Navigation",
      "keys 33 0x120000 exact"},
     {"nextTab", "Next Tab", "rectangle.on.rectangle", "Navigation", "keys 30 0x120000 exact"},
@@ -104,12 +107,12 @@ const std::vector<Expected> expectedCatalogue = {
     {"zoomOut", "Zoom Out", "minus.magnifyingglass", "Navigation", "keys 27 0x100000 exact"},
     {"horizontalScrollLeft", "Scroll Left", "arrow.left", "Trackpad", "scroll left"},
     {"horizontalScrollRight", "Scroll Right", "arrow.right", "Trackpad", "scroll right"},
-    {"trackpadZoomIn", "Trackpad Zoom In", "hand.point.up.left.fill", "Trackpad", "zoom in"},
-    {"trackpadZoomOut", "Trackpad Zoom Out", "hand.point.down.left.fill", "Trackpad", "zoom out"},
+    {"trackpadZoomIn", "Touchpad Zoom In", "hand.point.up.left.fill", "Trackpad", "zoom in"},
+    {"trackpadZoomOut", "Touchpad Zoom Out", "hand.point.down.left.fill", "Trackpad", "zoom out"},
     {"inspectElement", "Inspect Element", "chevron.left.slash.chevron.right", "Developer",
      "keys 34 0x180000 exact"},
     {"hardRefresh", "Hard Refresh", "arrow.clockwise.circle.fill", "Developer", "keys 15 0x120000 exact"},
-    {"copyFilePath", "Copy File Path", "link", "Developer", "keys 8 0x180000 exact"},
+    {"copyFilePath", "Copy File Location", "link", "Developer", "keys 8 0x180000 exact"},
     {"openTerminalHere", "Open Terminal Here", "terminal", "Developer", "script terminalHere"},
 };
 
@@ -268,10 +271,34 @@ TEST(SystemSettingCatalogue, GroupedByCategoryInDeclarationOrder) {
     EXPECT_EQ(&groups, &systemSettingsGroupedByCategory()); // built once
 }
 
+// What the settings show disabled: actions with no Linux meaning, AppleScripts, keys with Fn, and
+// desktop commands the session lacks; everything else may run.
+TEST(SystemSettingAvailability, OnlyActionsThisSessionCannotCarryOutHaveAReason) {
+    SimDesktopCommands desktop;
+    desktop.unavailable[DesktopCommand::overview] = QStringLiteral("no overview here");
+    const std::vector<std::pair<SystemSettingType, const char*>> cases = {
+        {SystemSettingType::missionControl, "no overview here"},
+        {SystemSettingType::hideOthers, "hides the other applications"},
+        {SystemSettingType::newFinderWindow, "AppleScript"},
+        {SystemSettingType::controlCenter, "Fn"},
+        {SystemSettingType::launchpad, nullptr}, // the desktop offers its launcher
+        {SystemSettingType::copy, nullptr},
+        {SystemSettingType::switchSpaceLeft, nullptr},
+    };
+    for (const auto& [type, reason] : cases) {
+        const auto found = unavailableReason(type, desktop);
+        EXPECT_EQ(found.has_value(), reason != nullptr) << toString(type).toStdString();
+        if (found && reason) {
+            EXPECT_TRUE(found->contains(QLatin1String(reason))) << found->toStdString();
+        }
+    }
+    EXPECT_TRUE(desktop.ran.empty()) << "asking must not run the command";
+}
+
 TEST(SystemSettingCatalogue, CategoriesHaveRawValuesAndTitles) {
     const std::vector<std::pair<const char*, const char*>> expected = {
         {"SystemFeature", "System Features"},     {"AppWindow", "Apps & Windows"},
-        {"DocumentEditing", "Document Editing"},  {"FinderAction", "Finder Actions"},
+        {"DocumentEditing", "Document Editing"},  {"FinderAction", "File Manager Actions"},
         {"Screenshot", "Screenshot & Recording"}, {"Navigation", "Tabs & Navigation"},
         {"Trackpad", "Gestures & Scrolling"},     {"Developer", "Developer"}};
     ASSERT_EQ(allActionCategories().size(), expected.size());

@@ -77,7 +77,7 @@ TEST_F(Named, ARefusedCombinationKeepsThePreviousBinding) {
     EXPECT_FALSE(named.registeredShortcuts().contains(cmdJ));
     EXPECT_TRUE(announced.empty());
     EXPECT_TRUE(DiagnosticLogStore::shared().lines(1).last().endsWith(
-        QString::fromUtf8("Error registering hotkey ⌘J: -9878")));
+        QString::fromUtf8("Error registering hotkey Super+J: -9878")));
     EXPECT_TRUE(press(cmdK));
     EXPECT_EQ(ran, std::vector<QString>{"n"});
 }

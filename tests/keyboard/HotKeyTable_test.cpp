@@ -41,7 +41,8 @@ TEST_F(HotKeys, IdsStartAtOneAndARefusedAttemptUsesItsId) {
     const auto refused = add(Shortcut(kCodeJ, kCommand), "b");
     EXPECT_EQ(refused.status, HotKeyStatus::Conflict);
     EXPECT_FALSE(refused.isRegistered());
-    EXPECT_EQ(lastLogLine().section(' ', 1), QString::fromUtf8("[ERROR] Error registering hotkey ⌘J: -9878"));
+    EXPECT_EQ(lastLogLine().section(' ', 1),
+              QString::fromUtf8("[ERROR] Error registering hotkey Super+J: -9878"));
     EXPECT_EQ(add(Shortcut(kCodeJ, kControl), "c").hotKeyId, 3);
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{1, 3})); // nothing kept for the refusal
     EXPECT_EQ(registrar.registeredWithSystem().size(), 2u);
@@ -171,7 +172,7 @@ TEST_F(HotKeys, ARefusedReRegistrationKeepsTheRecordForTheNextSwitch) {
     table.setEnabled(false);
     registrar.refuse(kCodeK, kCommand);
     table.setEnabled(true);
-    EXPECT_TRUE(lastLogLine().endsWith(QString::fromUtf8("Error registering hotkey ⌘K: -9878")));
+    EXPECT_TRUE(lastLogLine().endsWith(QString::fromUtf8("Error registering hotkey Super+K: -9878")));
     ASSERT_EQ(table.hotKeys().size(), 1u);
     EXPECT_FALSE(table.hotKeys().front().isRegisteredWithSystem);
     registrar.accept(kCodeK, kCommand);

@@ -59,20 +59,22 @@ TEST(KeystrokeSpec, DisplayText) {
         QString text;
     };
     const Case cases[] = {
-        {{std::nullopt, {ModifierKey::command}}, QStringLiteral("⌘ Command")},
+        {{std::nullopt, {ModifierKey::command}}, QStringLiteral("Super")},
         {{std::nullopt, {}}, QString()},
         {{std::nullopt,
           {ModifierKey::function, ModifierKey::command, ModifierKey::shift, ModifierKey::option,
            ModifierKey::control}},
-         QStringLiteral("⌃ Control  ⌥ Option  ⇧ Shift  ⌘ Command  \U0001F310\uFE0E Fn")},
-        {{40, {ModifierKey::command, ModifierKey::control}}, QStringLiteral("⌃⌘K")},
+         QStringLiteral("Fn+Ctrl+Alt+Shift+Super")},
+        {{40, {ModifierKey::command, ModifierKey::control}}, QStringLiteral("Ctrl+Super+K")},
+        {{40, {ModifierKey::shift, ModifierKey::control}}, QStringLiteral("Ctrl+Shift+K")},
         {{122,
           {ModifierKey::command, ModifierKey::control, ModifierKey::option, ModifierKey::shift,
            ModifierKey::function}},
-         QStringLiteral("⌃⌥⇧⌘\U0001F310\uFE0EF1")},
-        {{36, {ModifierKey::command}}, QStringLiteral("⌘↩")},
+         QStringLiteral("Fn+Ctrl+Alt+Shift+Super+F1")},
+        {{36, {ModifierKey::command}}, QStringLiteral("Super+Enter")},
         {{49, {}}, QStringLiteral("Space")},
-        {{83, {}}, QStringLiteral("1\u20E3")},
+        {{83, {}}, QStringLiteral("Num 1")},
+        {{123, {ModifierKey::option}}, QStringLiteral("Alt+Left")},
         {{70000, {}}, QStringLiteral("\uFFFD")},
     };
     for (const auto& c : cases)

@@ -94,15 +94,14 @@ TEST_F(ShortcutText, DisplayTextCases) {
         std::int64_t carbon;
         QString expected;
     };
-    const QString all5 = QString::fromUtf8("⌃⌥⇧⌘🌐︎");
     const Case cases[] = {
-        {kK, 0x1000 | 0x100, QString::fromUtf8("⌃⌘K")}, // Control before Command whatever the bits
-        {kF1, 0x21B00, all5 + "F1"},
+        {kK, 0x1000 | 0x100, QStringLiteral("Ctrl+Super+K")}, // Ctrl before Super whatever the bits
+        {kF1, 0x21B00, QStringLiteral("Fn+Ctrl+Alt+Shift+Super+F1")},
         {kSpace, 0, QStringLiteral("Space")},
-        {kKeypad5, 0x800, QString::fromUtf8("⌥5⃣")},
-        {96, 0x100, QString::fromUtf8("⌘F5")},
-        {kA, 0x200, QString::fromUtf8("⇧A")},
-        {50, 0x100, QString::fromUtf8("⌘\uFFFD")}, // no character in the layout
+        {kKeypad5, 0x800, QStringLiteral("Alt+Num 5")},
+        {96, 0x100, QStringLiteral("Super+F5")},
+        {kA, 0x200, QStringLiteral("Shift+A")},
+        {50, 0x100, QStringLiteral("Super+\uFFFD")}, // no character in the layout
     };
     for (const auto& c : cases)
         EXPECT_EQ(Shortcut(c.keyCode, c.carbon).description(&layout), c.expected) << c.keyCode;
@@ -116,7 +115,7 @@ TEST_F(ShortcutText, LayoutCharacterFollowsTheLayoutAndNeedsOneCharacter) {
     layout.setTypedText(kK, QString::fromUtf8("e\u0301")); // one character of two code points
     EXPECT_EQ(Shortcut(kK, 0).layoutCharacter(&layout), QString::fromUtf8("e\u0301"));
     layout.setAvailable(false);
-    EXPECT_EQ(Shortcut(kK, 0x100).description(&layout), QString::fromUtf8("⌘\uFFFD"));
+    EXPECT_EQ(Shortcut(kK, 0x100).description(&layout), QStringLiteral("Super+\uFFFD"));
     EXPECT_EQ(Shortcut(kK, 0).description(nullptr), QString(QChar(0xFFFD)));
     // Out-of-range key codes type nothing rather than wrapping.
     layout.setAvailable(true);

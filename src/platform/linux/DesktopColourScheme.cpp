@@ -75,14 +75,22 @@ std::optional<bool> DesktopColourScheme::prefersDark() {
     return value->trimmed() == "'prefer-dark'";
 }
 
+std::optional<QString> DesktopColourScheme::unavailableReason() const {
+    const bool gnome = isDesktop(QStringLiteral("GNOME")) && !find_(QStringLiteral("gsettings")).isEmpty();
+    const bool plasma =
+        isDesktop(QStringLiteral("KDE")) && !find_(QStringLiteral("plasma-apply-colorscheme")).isEmpty();
+    if (gnome || plasma) return std::nullopt;
+    return QCoreApplication::translate("DesktopCommands",
+                                       "This desktop has no colour scheme setting this program can change.");
+}
+
 DesktopCommandResult DesktopColourScheme::toggle() {
     const QString gsettings =
         isDesktop(QStringLiteral("GNOME")) ? find_(QStringLiteral("gsettings")) : QString();
     const QString plasma =
         isDesktop(QStringLiteral("KDE")) ? find_(QStringLiteral("plasma-apply-colorscheme")) : QString();
     if (gsettings.isEmpty() && plasma.isEmpty())
-        return DesktopCommandResult::unsupported(QCoreApplication::translate(
-            "DesktopCommands", "This desktop has no colour scheme setting this program can change."));
+        return DesktopCommandResult::unsupported(*unavailableReason());
     const auto dark = prefersDark();
     if (!dark)
         return DesktopCommandResult::unsupported(QCoreApplication::translate(

@@ -28,6 +28,8 @@ public:
                         DesktopToolFinder find);
 
     DesktopCommandResult toggle();
+    // Why toggle() cannot work on this desktop (no tool to write the setting); nothing when it may.
+    std::optional<QString> unavailableReason() const;
     // Whether the desktop prefers dark now; nothing when no source says.
     std::optional<bool> prefersDark();
 

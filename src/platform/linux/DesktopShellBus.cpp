@@ -24,17 +24,51 @@ DesktopCommandResult DesktopShellBus::noDesktop(const char* what) {
     return DesktopCommandResult::unsupported(QCoreApplication::translate("DesktopCommands", what));
 }
 
+namespace {
+const char* const noOverview =
+    QT_TRANSLATE_NOOP("DesktopCommands", "This desktop offers no window overview to other programs.");
+const char* const noApplicationWindows = QT_TRANSLATE_NOOP(
+    "DesktopCommands", "This desktop offers no overview of one application's windows to other programs.");
+const char* const noLauncher =
+    QT_TRANSLATE_NOOP("DesktopCommands", "This desktop offers no application launcher to other programs.");
+const char* const noShowDesktop = QT_TRANSLATE_NOOP(
+    "DesktopCommands", "This desktop offers no way for other programs to show the desktop.");
+} // namespace
+
+std::optional<QString> DesktopShellBus::unavailableReason(DesktopCommand command) const {
+    const auto present = [this](const QString& service) { return desktopServicePresent(bus_, service); };
+    const char* missing = nullptr;
+    switch (command) {
+    case DesktopCommand::overview:
+        if (!present(shellGnomeService) && !present(shellKGlobalAccelService)) missing = noOverview;
+        break;
+    case DesktopCommand::applicationWindows:
+        if (!present(shellKGlobalAccelService)) missing = noApplicationWindows;
+        break;
+    case DesktopCommand::applicationLauncher:
+        if (!present(shellGnomeService) && !present(shellPlasmaService)) missing = noLauncher;
+        break;
+    case DesktopCommand::showDesktop:
+        if (!present(shellKGlobalAccelService)) missing = noShowDesktop;
+        break;
+    default:
+        break;
+    }
+    if (!missing) return std::nullopt;
+    return QCoreApplication::translate("DesktopCommands", missing);
+}
+
 DesktopCommandResult DesktopShellBus::overview() {
     if (desktopServicePresent(bus_, shellGnomeService)) return toggleGnomeOverview();
     if (desktopServicePresent(bus_, shellKGlobalAccelService))
         return invokeKWinShortcut({QStringLiteral("Overview"), QStringLiteral("ExposeAll")});
-    return noDesktop("This desktop offers no window overview to other programs.");
+    return noDesktop(noOverview);
 }
 
 DesktopCommandResult DesktopShellBus::applicationWindows() {
     if (desktopServicePresent(bus_, shellKGlobalAccelService))
         return invokeKWinShortcut({QStringLiteral("ExposeClass")});
-    return noDesktop("This desktop offers no overview of one application's windows to other programs.");
+    return noDesktop(noApplicationWindows);
 }
 
 DesktopCommandResult DesktopShellBus::applicationLauncher() {
@@ -53,13 +87,13 @@ DesktopCommandResult DesktopShellBus::applicationLauncher() {
             return desktopCallError(reply, QStringLiteral("Plasma did not open its launcher"));
         return DesktopCommandResult::done();
     }
-    return noDesktop("This desktop offers no application launcher to other programs.");
+    return noDesktop(noLauncher);
 }
 
 DesktopCommandResult DesktopShellBus::showDesktop() {
     if (desktopServicePresent(bus_, shellKGlobalAccelService))
         return invokeKWinShortcut({QStringLiteral("Show Desktop")});
-    return noDesktop("This desktop offers no way for other programs to show the desktop.");
+    return noDesktop(noShowDesktop);
 }
 
 DesktopCommandResult DesktopShellBus::toggleGnomeOverview() {

@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QStringList>
 
+#include <optional>
+
 namespace velmora {
 
 // The desktop shell's own commands on the session bus: GNOME Shell (org.gnome.Shell) and KDE (KWin's
@@ -20,6 +22,8 @@ public:
     DesktopCommandResult applicationLauncher();
     // KDE only; GNOME has no such command.
     DesktopCommandResult showDesktop();
+    // For the four commands above: why neither shell offers it, asked of the bus without running it.
+    std::optional<QString> unavailableReason(DesktopCommand command) const;
 
 private:
     DesktopCommandResult toggleGnomeOverview();

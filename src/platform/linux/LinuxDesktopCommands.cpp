@@ -31,6 +31,45 @@ LinuxDesktopCommands::LinuxDesktopCommands(LinuxDesktopSession session)
           session_.sessionBus, session_.currentDesktop, session_.tool,
           session_.findTool ? session_.findTool : [](const QString&) { return QString(); }) {}
 
+namespace {
+QString noCaptureOptions() {
+    return QCoreApplication::translate("DesktopCommands",
+                                       "The desktop portal offers screenshots only, not capture options.");
+}
+QString noWindowGrouping() {
+    return QCoreApplication::translate("DesktopCommands",
+                                       "Linux desktops have no window grouping mode to switch.");
+}
+} // namespace
+
+std::optional<QString> LinuxDesktopCommands::unavailableReason(DesktopCommand command) {
+    switch (command) {
+    case DesktopCommand::overview:
+    case DesktopCommand::applicationWindows:
+    case DesktopCommand::applicationLauncher:
+        return shell_.unavailableReason(command);
+    case DesktopCommand::showDesktop:
+        // X11 window managers take the EWMH hint; a Wayland session needs the shell's command.
+        return session_.wayland ? shell_.unavailableReason(command) : std::nullopt;
+    case DesktopCommand::screenshot:
+    case DesktopCommand::screenshotSelection:
+        return screenshots_.unavailableReason(false);
+    case DesktopCommand::screenshotToClipboard:
+    case DesktopCommand::screenshotSelectionToClipboard:
+        return screenshots_.unavailableReason(true);
+    case DesktopCommand::screenshotAndRecording:
+        return noCaptureOptions();
+    case DesktopCommand::toggleWindowGrouping:
+        return noWindowGrouping();
+    case DesktopCommand::toggleDarkMode:
+        return colourScheme_.unavailableReason();
+    case DesktopCommand::lockScreen:
+    case DesktopCommand::emptyTrash:
+        break;
+    }
+    return std::nullopt;
+}
+
 DesktopCommandResult LinuxDesktopCommands::run(DesktopCommand command) {
     switch (command) {
     case DesktopCommand::showDesktop:
@@ -52,15 +91,13 @@ DesktopCommandResult LinuxDesktopCommands::run(DesktopCommand command) {
     case DesktopCommand::screenshotSelectionToClipboard:
         return screenshots_.take(true, true);
     case DesktopCommand::screenshotAndRecording:
-        return DesktopCommandResult::unsupported(QCoreApplication::translate(
-            "DesktopCommands", "The desktop portal offers screenshots only, not capture options."));
+        return DesktopCommandResult::unsupported(noCaptureOptions());
     case DesktopCommand::emptyTrash:
         return emptyTrash();
     case DesktopCommand::toggleDarkMode:
         return colourScheme_.toggle();
     case DesktopCommand::toggleWindowGrouping:
-        return DesktopCommandResult::unsupported(QCoreApplication::translate(
-            "DesktopCommands", "Linux desktops have no window grouping mode to switch."));
+        return DesktopCommandResult::unsupported(noWindowGrouping());
     }
     return DesktopCommandResult::unsupported(QStringLiteral("unknown desktop command"));
 }

@@ -39,6 +39,7 @@ public:
     explicit LinuxDesktopCommands(LinuxDesktopSession session);
 
     DesktopCommandResult run(DesktopCommand command) override;
+    std::optional<QString> unavailableReason(DesktopCommand command) override;
     PortalScreenshot& screenshots() { return screenshots_; }
 
 private:

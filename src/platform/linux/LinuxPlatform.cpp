@@ -41,6 +41,14 @@
 
 namespace velmora {
 
+namespace {
+InputBackendKind chosenInputRoad = InputBackendKind::off;
+} // namespace
+
+InputBackendKind linuxInputRoad() {
+    return chosenInputRoad;
+}
+
 std::unique_ptr<Platform> makeLinuxPlatform() {
     auto platform = std::make_unique<Platform>();
     platform->unifiedLog = std::make_unique<StderrUnifiedLog>();
@@ -77,7 +85,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
         std::make_unique<UnsupportedScrollEventPoster>(); // the input road may set one
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
     // The input road: evdev/uinput, else X11 in an X11 session, else off.
-    installEvdevInputServices(*platform);
+    chosenInputRoad = installEvdevInputServices(*platform);
     platform->inputSourceSelector = makeLinuxInputSourceSelector();
     platform->browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
     platform->accessibility = std::make_unique<AtspiAccessibility>();

@@ -31,13 +31,19 @@ void PortalScreenshot::unwatch(const QString& request) {
     pending_.remove(request);
 }
 
-DesktopCommandResult PortalScreenshot::take(bool interactive, bool toClipboard) {
+std::optional<QString> PortalScreenshot::unavailableReason(bool toClipboard) const {
     if (toClipboard && !clipboard_)
-        return DesktopCommandResult::unsupported(QCoreApplication::translate(
-            "DesktopCommands", "There is no clipboard to put the screenshot on."));
+        return QCoreApplication::translate("DesktopCommands",
+                                           "There is no clipboard to put the screenshot on.");
     if (!desktopServicePresent(bus_, screenshotPortalService))
-        return DesktopCommandResult::unsupported(QCoreApplication::translate(
-            "DesktopCommands", "There is no desktop portal to take screenshots."));
+        return QCoreApplication::translate("DesktopCommands",
+                                           "There is no desktop portal to take screenshots.");
+    return std::nullopt;
+}
+
+DesktopCommandResult PortalScreenshot::take(bool interactive, bool toClipboard) {
+    if (const auto missing = unavailableReason(toClipboard))
+        return DesktopCommandResult::unsupported(*missing);
     // The portal answers on a request object whose path it derives from our name and the token; watch
     // it before asking, so a fast answer is not missed.
     const QString token = QStringLiteral("velmora_screenshot_%1").arg(++tokens_);

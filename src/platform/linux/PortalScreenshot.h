@@ -22,6 +22,8 @@ public:
     PortalScreenshot(QDBusConnection sessionBus, Clipboard* clipboard, QObject* parent = nullptr);
 
     DesktopCommandResult take(bool interactive, bool toClipboard);
+    // Why take() cannot work now (no portal, no clipboard); nothing when it may.
+    std::optional<QString> unavailableReason(bool toClipboard) const;
 
 signals:
     // The portal's answer to one request: the picture's local path, or why there is none.

@@ -9,9 +9,12 @@ namespace velmora {
 
 class UnsupportedDesktopCommands final : public DesktopCommands {
 public:
-    DesktopCommandResult run(DesktopCommand) override {
-        return DesktopCommandResult::unsupported(
-            QCoreApplication::translate("DesktopCommands", "This desktop does not offer this command."));
+    DesktopCommandResult run(DesktopCommand) override { return DesktopCommandResult::unsupported(reason()); }
+    std::optional<QString> unavailableReason(DesktopCommand) override { return reason(); }
+
+private:
+    static QString reason() {
+        return QCoreApplication::translate("DesktopCommands", "This desktop does not offer this command.");
     }
 };
 

@@ -15,7 +15,13 @@ public:
         return DesktopCommandResult::done();
     }
 
+    std::optional<QString> unavailableReason(DesktopCommand command) override {
+        if (const auto found = unavailable.find(command); found != unavailable.end()) return found->second;
+        return std::nullopt;
+    }
+
     std::map<DesktopCommand, DesktopCommandResult> results; // absent: done
+    std::map<DesktopCommand, QString> unavailable;          // absent: available
     std::vector<DesktopCommand> ran;
 };
 

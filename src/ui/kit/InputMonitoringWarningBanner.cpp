@@ -22,8 +22,10 @@ InputMonitoringWarningBanner::InputMonitoringWarningBanner(QWidget* parent) : QW
     lines->addWidget(text);
     // What the two permissions are on this system, and the command that grants them.
     auto* how = new ThemedLabel(
-        localized("Velmora reads mouse buttons and posts input through the X server: it needs "
-                  "an X11 session whose server has XInput 2.2 and XTest."),
+        localized("Install the udev rules (run \"sudo scripts/install-udev-rules\" in Velmora's source "
+                  "folder, or install the package), then log out and in again: Velmora then reads the mice "
+                  "and posts input on any desktop. In an X11 session without them, the X server's XInput "
+                  "2.2 and XTest serve instead."),
         FontRole::detail, SystemColor::secondaryLabel);
     how->setWrapping();
     how->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -12,6 +12,10 @@ QString localized(const QString& key) {
     return localized(key.toUtf8().constData());
 }
 
+QString menuEntryText(QString text) {
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
 QColor ColorRef::resolve() const {
     return resolve(SettingsTheme::shared().scheme());
 }

@@ -11,6 +11,8 @@ namespace velmora {
 // A user-visible text: the English text is the key of the string tables.
 QString localized(const char* key);
 QString localized(const QString& key);
+// A text for a menu entry or a menu's title, which Qt reads for mnemonics: "&" stays an ampersand.
+QString menuEntryText(QString text);
 
 // A colour named by role, resolved for the current scheme each time it is drawn.
 struct ColorRef {

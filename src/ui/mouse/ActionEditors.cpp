@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "ui/kit/AppIconThumbnailCache.h"
 #include "ui/kit/AppIconView.h"
+#include "ui/kit/KitText.h"
 #include "ui/kit/SettingsPalette.h"
 
 #include <QFile>
@@ -153,7 +154,7 @@ void ShortcutsPickerView::rebuild() {
         m->addAction(loading_ ? tr("Loading...") : tr("No shortcuts found"))->setEnabled(false);
     }
     for (const QString& name : shortcuts_) {
-        QAction* action = m->addAction(name);
+        QAction* action = m->addAction(menuEntryText(name));
         action->setCheckable(true);
         action->setChecked(name == shortcutName_);
         connect(action, &QAction::triggered, this, [this, name] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/SystemSettingType.h"
 #include "ui/kit/SettingsFields.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,10 @@ public:
     virtual std::optional<QString> chooseApplication() = 0;
     // The user's Shortcuts; throws when they cannot be listed.
     virtual QCoro::Task<QStringList> listShortcuts() = 0;
+    // Why this session cannot carry the system action out (shown disabled with it); nothing when it can.
+    virtual std::optional<QString> systemActionUnavailableReason(SystemSettingType type) = 0;
+    // Why the user's Shortcuts cannot be run here (no Shortcuts tool); nothing when they can.
+    virtual std::optional<QString> shortcutsUnavailableReason() = 0;
 };
 
 // One bordered button showing the chosen application with its icon, or a placeholder; pressing it

@@ -176,6 +176,10 @@ QWidget* ButtonConfigPanel::buildActionField() {
         QString(), QCoreApplication::translate("ButtonConfigPanel", "Action"), false, new QMenu());
     actionField_->setObjectName(QStringLiteral("actionMenuField"));
     editorLayout_->addWidget(actionField_);
+    unavailableNote_ = panelNote(QString());
+    unavailableNote_->setObjectName(QStringLiteral("unavailableReason"));
+    unavailableNote_->hide();
+    editorLayout_->addWidget(unavailableNote_);
     rebuildActionMenu();
     return new SettingsFlatField(QCoreApplication::translate("ButtonConfigPanel", "Action"), nullptr,
                                  content);
@@ -185,9 +189,10 @@ void ButtonConfigPanel::rebuildActionMenu() {
     QMenu* menu = actionField_->menu();
     menu->clear();
     auto add = [this](QMenu* into, const QString& title, const PickerTag& tag) {
-        QAction* action = into->addAction(title);
+        QAction* action = into->addAction(menuEntryText(title));
         action->setData(pickerTitle(tag));
         connect(action, &QAction::triggered, this, [this, tag] { pick(tag); });
+        return action;
     };
     if (model_.selectedGesture() == GestureType::modifierHold) {
         for (auto key : {ModifierKey::function, ModifierKey::command, ModifierKey::control,
@@ -196,19 +201,30 @@ void ButtonConfigPanel::rebuildActionMenu() {
         return;
     }
     for (const auto& [category, types] : systemSettingsGroupedByCategory()) {
-        QMenu* sub = menu->addMenu(displayName(category));
+        QMenu* sub = menu->addMenu(menuEntryText(displayName(category)));
         if (category == ActionCategory::appWindow)
             add(sub, pickerTitle(PickerTag::plain(PickerTag::Kind::openApplication)),
                 PickerTag::plain(PickerTag::Kind::openApplication));
-        for (auto type : types)
-            add(sub, displayName(type), PickerTag::setting(type));
+        sub->setToolTipsVisible(true);
+        for (auto type : types) {
+            QAction* action = add(sub, displayName(type), PickerTag::setting(type));
+            if (const auto reason = choices_.systemActionUnavailableReason(type)) {
+                action->setEnabled(false);
+                action->setToolTip(*reason);
+            }
+        }
     }
     QMenu* media = menu->addMenu(QCoreApplication::translate("Category", "Media Control"));
     for (auto type : allMediaControlTypes)
         add(media, displayName(type), PickerTag::media(type));
     QMenu* automation = menu->addMenu(QCoreApplication::translate("Category", "Automation"));
-    add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::siriShortcut)),
-        PickerTag::plain(PickerTag::Kind::siriShortcut));
+    automation->setToolTipsVisible(true);
+    QAction* shortcuts = add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::siriShortcut)),
+                             PickerTag::plain(PickerTag::Kind::siriShortcut));
+    if (const auto reason = choices_.shortcutsUnavailableReason()) {
+        shortcuts->setEnabled(false);
+        shortcuts->setToolTip(*reason);
+    }
     add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::customScript)),
         PickerTag::plain(PickerTag::Kind::customScript));
     const bool wheelMode = inputs_.device && inputs_.device->supportsScrollWheelMode.value_or(false);
@@ -297,6 +313,16 @@ void ButtonConfigPanel::refresh() {
     const PickerTag tag = PickerTag::of(model_.editingAction());
     actionField_->setText(pickerTitle(tag));
     actionField_->update();
+    const auto unavailable = tag.kind == PickerTag::Kind::systemSetting
+                                 ? choices_.systemActionUnavailableReason(*tag.systemSetting)
+                             : tag.kind == PickerTag::Kind::siriShortcut
+                                 ? choices_.shortcutsUnavailableReason()
+                                 : std::nullopt;
+    unavailableNote_->setText(
+        unavailable ? QCoreApplication::translate("ButtonConfigPanel", "Not available on this desktop: %1")
+                          .arg(*unavailable)
+                    : QString());
+    unavailableNote_->setVisible(unavailable.has_value());
     rebuildEditor();
     if (timingField_) {
         timingField_->setText(shortName(model_.currentSwipeMode()));

@@ -58,6 +58,8 @@ public:
     void resetGesture();
 
     SettingsMenuField* actionMenuField() const { return actionField_; }
+    // Why the chosen system action cannot run in this session; hidden while it can.
+    QLabel* unavailableNote() const { return unavailableNote_; }
     SettingsMenuField* timingMenuField() const { return timingField_; }
     SettingsSmallButton* saveButton() const { return saveButton_; }
     SettingsSmallButton* cancelButton() const { return cancelButton_; }
@@ -86,6 +88,7 @@ private:
     ButtonConfigModel model_;
     SettingsMenuField* actionField_ = nullptr;
     SettingsMenuField* timingField_ = nullptr;
+    QLabel* unavailableNote_ = nullptr;
     QWidget* timingHolder_ = nullptr;
     QVBoxLayout* editorLayout_ = nullptr;
     QWidget* editor_ = nullptr;

@@ -78,6 +78,14 @@ FeelAdjustmentSection::FeelAdjustmentSection(Inputs inputs, FeelAdjustmentWriter
         writer_.setPointerSpeed(speed);
     });
     column->addWidget(feelRow(tr("Pointer Speed"), speedLabel_, speedSlider_));
+    if (inputs_.pointerSpeedUnavailable) {
+        speedSlider_->setEnabled(false);
+        auto* reason =
+            feelText(tr("Unavailable: %1").arg(*inputs_.pointerSpeedUnavailable), FontRole::detail, true);
+        reason->setObjectName(QStringLiteral("pointerSpeedUnavailable"));
+        reason->setWordWrap(true);
+        column->addWidget(reason);
+    }
 
     if (!inputs_.dpi || !inputs_.dpiRange) return;
     if (inputs_.dpiDiscrete) {

@@ -35,6 +35,9 @@ public:
         std::optional<std::pair<std::int64_t, std::int64_t>> dpiRange; // lowest, highest
         std::optional<std::int64_t> dpiStep;
         std::optional<std::vector<std::int64_t>> dpiDiscrete;
+        // Why this session cannot set the pointer speed: the slider is disabled with the reason under
+        // it. Nothing: it can.
+        std::optional<QString> pointerSpeedUnavailable;
     };
     FeelAdjustmentSection(Inputs inputs, FeelAdjustmentWriter& writer, QWidget* parent = nullptr);
 

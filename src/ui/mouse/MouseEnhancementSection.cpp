@@ -62,7 +62,9 @@ MouseEnhancementSection::MouseEnhancementSection(SettingsStore& settings, Inputs
 QWidget* MouseEnhancementSection::buildSmoothScrollCard() {
     auto* card = new SettingsCardSection(tr("SMOOTH SCROLL"),
                                          badgeText(inputs_.isAppScope, inputs_.hasAppSmoothScrollOverride));
-    const bool enabled = inputs_.isAppScope ? inputs_.appSmoothScrollValue : settings_.smoothScroll();
+    const bool unavailable = inputs_.smoothScrollUnavailable.has_value();
+    const bool enabled =
+        !unavailable && (inputs_.isAppScope ? inputs_.appSmoothScrollValue : settings_.smoothScroll());
 
     auto* content = new QWidget();
     auto* stack = vbox(content, 0);
@@ -100,6 +102,14 @@ QWidget* MouseEnhancementSection::buildSmoothScrollCard() {
     });
     header->addWidget(enabledSwitch_);
     stack->addLayout(header);
+    if (unavailable) {
+        enabledSwitch_->setEnabled(false);
+        auto* reason = new ThemedLabel(tr("Unavailable: %1").arg(*inputs_.smoothScrollUnavailable),
+                                       FontRole::detail, SystemColor::orange);
+        reason->setObjectName(QStringLiteral("smoothScrollUnavailable"));
+        reason->setWrapping();
+        stack->addWidget(reason);
+    }
     auto* hint = new ThemedLabel(bypassHint(), FontRole::detail, SystemColor::secondaryLabel);
     hint->setObjectName(QStringLiteral("bypassHint"));
     hint->setWrapping();

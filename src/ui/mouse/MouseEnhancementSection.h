@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QSlider;
 
@@ -23,6 +24,9 @@ public:
         bool hasAppSmoothScrollOverride = false; // app scope: it has an override of its own
         std::function<void(bool)> onSetAppSmoothScroll;
         std::function<void()> onResetAppSmoothScroll;
+        // Why smooth scrolling cannot work in this session: the switch and sliders are disabled and
+        // the reason is shown under the switch. Nothing: it can.
+        std::optional<QString> smoothScrollUnavailable;
     };
     MouseEnhancementSection(SettingsStore& settings, Inputs inputs, QWidget* parent = nullptr);
 

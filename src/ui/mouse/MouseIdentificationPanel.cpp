@@ -233,7 +233,7 @@ MouseIdentificationPanel::MouseIdentificationPanel(Inputs inputs, QWidget* paren
             menu->addAction(tr("No matching vendor profiles"))->setEnabled(false);
         } else if (inputs_.candidates) {
             for (const MouseProfile& profile : *inputs_.candidates)
-                connect(menu->addAction(profile.brand + QLatin1Char(' ') + profile.model),
+                connect(menu->addAction(menuEntryText(profile.brand + QLatin1Char(' ') + profile.model)),
                         &QAction::triggered, this, [this, profile] {
                             if (inputs_.onBindModel) inputs_.onBindModel(profile);
                         });

@@ -58,6 +58,13 @@ public:
     virtual AppGestureOverrideStore& overrides() = 0;
     virtual AlertPresenter& alerts() = 0;
     virtual bool globalSmoothScroll() const = 0;
+    // Both input permissions ("Accessibility" and "Input Monitoring") are granted; `permissionsChanged`
+    // tells when that may have changed.
+    virtual bool inputPermissionsGranted() const = 0;
+    // Why smooth scrolling, and a mouse's pointer speed, cannot work in this session; nothing when
+    // they can.
+    virtual std::optional<QString> smoothScrollUnavailableReason() const = 0;
+    virtual std::optional<QString> pointerSpeedUnavailableReason() const = 0;
     virtual QString appVersion() const = 0;
     // Applications a scope can be chosen for: the frontmost one and those that have overrides.
     virtual std::vector<ScopeApplication> scopeApplications() = 0;
@@ -105,6 +112,7 @@ public:
 
 signals:
     void devicesChanged();
+    void permissionsChanged();
 };
 
 } // namespace velmora

@@ -192,6 +192,13 @@ GestureRowButton::GestureRowButton(const QString& symbol, const QString& title, 
     setAccessibleDescription(subtitle);
 }
 
+void GestureRowButton::setWarning(const QString& reason) {
+    warning_ = reason;
+    setToolTip(reason);
+    setAccessibleDescription(reason.isEmpty() ? subtitle_ : subtitle_ + QStringLiteral(". ") + reason);
+    update();
+}
+
 void GestureRowButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -202,6 +209,7 @@ void GestureRowButton::paintEvent(QPaintEvent*) {
                     tinted ? accent : SettingsPalette::system(SystemColor::secondaryLabel),
                     tinted ? 0.12 : 0.08);
     const int textX = 51;
+    const int textRight = warning_.isEmpty() ? 30 : 52; // room for the chevron, and the warning mark
     QFont titleFont = SettingsFont::font(FontRole::detail, QFont::Medium);
     titleFont.setPixelSize(11);
     QFont smallFont = SettingsFont::font(FontRole::detail);
@@ -211,19 +219,24 @@ void GestureRowButton::paintEvent(QPaintEvent*) {
     int y = (height() - lines * lineHeight) / 2;
     p.setFont(titleFont);
     p.setPen(SettingsPalette::system(SystemColor::label));
-    p.drawText(QRect(textX, y, width() - textX - 30, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    p.drawText(QRect(textX, y, width() - textX - textRight, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               title_);
     y += lineHeight;
     p.setFont(smallFont);
     if (!badge_.isEmpty()) {
         p.setPen(badgeIsOverride_ ? SettingsPalette::system(SystemColor::orange)
                                   : SettingsPalette::system(SystemColor::secondaryLabel));
-        p.drawText(QRect(textX, y, width() - textX - 30, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(textX, y, width() - textX - textRight, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    badge_);
         y += lineHeight;
     }
     p.setPen(SettingsPalette::system(SystemColor::secondaryLabel));
-    p.drawText(QRect(textX, y, width() - textX - 30, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               fontMetrics().elidedText(subtitle_, Qt::ElideRight, width() - textX - 30));
+    p.drawText(QRect(textX, y, width() - textX - textRight, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(subtitle_, Qt::ElideRight, width() - textX - textRight));
+    if (!warning_.isEmpty())
+        paintSymbol(p, QStringLiteral("exclamationmark.triangle.fill"),
+                    QRectF(width() - 46, height() / 2.0 - 7, 14, 14),
+                    SettingsPalette::system(SystemColor::orange));
     paintSymbol(p, QStringLiteral("chevron.right"), QRectF(width() - 24, height() / 2.0 - 5, 10, 10),
                 SettingsPalette::system(SystemColor::tertiaryLabel));
     p.setPen(SettingsPalette::system(SystemColor::separator));

@@ -56,6 +56,9 @@ public:
     QString subtitle() const { return subtitle_; }
     QString badge() const { return badge_; }
     bool isSelectedRow() const { return selected_; }
+    // A warning mark on the row, with the reason as its tooltip: its action cannot run in this session.
+    void setWarning(const QString& reason);
+    QString warning() const { return warning_; }
     QSize sizeHint() const override { return {300, 54}; }
 
 protected:
@@ -69,6 +72,7 @@ private:
     QString subtitle_;
     bool hasAction_;
     bool selected_;
+    QString warning_;
 };
 
 } // namespace velmora

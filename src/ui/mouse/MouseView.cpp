@@ -7,8 +7,10 @@
 #include "devices/MouseProfileSlots.h"
 #include "mouse_config/MouseConfigTransfer.h"
 #include "platform/AlertPresenter.h"
+#include "ui/kit/InputMonitoringWarningBanner.h"
 #include "ui/kit/InspectorPanel.h"
 #include "ui/kit/KitBasics.h"
+#include "ui/kit/KitText.h"
 #include "ui/kit/SettingsCards.h"
 #include "ui/kit/SettingsColumns.h"
 #include "ui/kit/SettingsFields.h"
@@ -69,7 +71,11 @@ MouseView::MouseView(MousePageServices& services, SettingsDraftCoordinator& draf
     : QWidget(parent), services_(services), drafts_(drafts),
       mappings_(services.context(), services.dispatcher(), services.overrides()) {
     setObjectName(QStringLiteral("mousePage"));
-    mouseColumn(this);
+    mouseColumn(this)->addWidget(permissionBanner_ = new InputMonitoringWarningBanner());
+    permissionBanner_->setObjectName(QStringLiteral("permissionBanner"));
+    permissionBanner_->setVisible(!services_.inputPermissionsGranted());
+    connect(&services_, &MousePageServices::permissionsChanged, this,
+            [this] { permissionBanner_->setVisible(!services_.inputPermissionsGranted()); });
     connect(&services_, &MousePageServices::devicesChanged, this, &MouseView::handleDevicesChange);
     ensureSelectedDevice();
     handleSelectedDeviceChange();
@@ -751,7 +757,7 @@ QWidget* MouseView::buildContent() {
     connect(scopeMenu->addAction(tr("Global")), &QAction::triggered, this, [this] { setConfigScope({}); });
     std::vector<ScopeApplication> applications = services_.scopeApplications();
     for (const auto& app : applications)
-        connect(scopeMenu->addAction(app.name), &QAction::triggered, this,
+        connect(scopeMenu->addAction(menuEntryText(app.name)), &QAction::triggered, this,
                 [this, id = app.bundleID] { setConfigScope({id}); });
     QString scopeTitle = tr("Global");
     if (configScope_.bundleID) {
@@ -798,6 +804,12 @@ QWidget* MouseView::buildContent() {
                 symbolName(gesture), tr("%1 · %2").arg(*slot, displayName(gesture)), badge, hasOverride,
                 subtitle, action.has_value(), isEditingMapping_ && selectedGesture_ == gesture);
             row->setObjectName(QStringLiteral("gestureRow-") + rawValue(gesture));
+            if (const auto* setting =
+                    action ? std::get_if<MouseAction::SystemSetting>(&action->value) : nullptr)
+                if (const auto reason = services_.systemActionUnavailableReason(setting->settingType))
+                    row->setWarning(*reason);
+            if (action && std::holds_alternative<MouseAction::SiriShortcut>(action->value))
+                if (const auto reason = services_.shortcutsUnavailableReason()) row->setWarning(*reason);
             connect(row, &QAbstractButton::clicked, this, [this, gesture] { openGesture(gesture); });
             section->addRow(row);
         }
@@ -846,6 +858,7 @@ QWidget* MouseView::buildOverview() {
 
     FeelAdjustmentSection::Inputs feel;
     feel.pointerSpeed = devicePointerSpeed_;
+    feel.pointerSpeedUnavailable = services_.pointerSpeedUnavailableReason();
     if (device && device->currentDPI && device->dpiRange) {
         feel.dpi = deviceDPI_;
         feel.dpiRange = std::pair{device->dpiRange->low, device->dpiRange->high};
@@ -858,6 +871,7 @@ QWidget* MouseView::buildOverview() {
 
     MouseEnhancementSection::Inputs scroll;
     scroll.isAppScope = !configScope_.isGlobal();
+    scroll.smoothScrollUnavailable = services_.smoothScrollUnavailableReason();
     if (scroll.isAppScope) {
         const auto own = services_.appSmoothScroll(*configScope_.bundleID);
         scroll.hasAppSmoothScrollOverride = own.has_value();

@@ -127,6 +127,9 @@ public:
     static QString actionSummary(const MouseAction& action);
     void refresh();
 
+    // The warning strip at the top of the page; visible while the input permissions are missing.
+    QWidget* permissionBanner() const { return permissionBanner_; }
+
 protected:
     void hideEvent(QHideEvent* event) override;
 
@@ -199,6 +202,7 @@ private:
     bool identificationRedrawPending_ = false;
 
     QWidget* root_ = nullptr;
+    QWidget* permissionBanner_ = nullptr; // shown while the input permissions are missing
     QWidget* contextHolder_ = nullptr;
     QWidget* contentHolder_ = nullptr;
     QWidget* inspectorHolder_ = nullptr;

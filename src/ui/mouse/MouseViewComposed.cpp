@@ -1,5 +1,6 @@
 #include "actions/AppGestureOverrideStore.h"
 #include "ui/kit/InspectorPanel.h"
+#include "ui/kit/KitText.h"
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsList.h"
 #include "ui/kit/SettingsPalette.h"
@@ -216,6 +217,10 @@ QWidget* MouseView::buildComposedSection(std::int16_t button) {
             passthrough ? tr("Original button behavior") : actionSummary(binding.action), !passthrough,
             isEditingComposed_ && selectedComposedKey_ == binding.id);
         row->setObjectName(QStringLiteral("composedRow-") + primaryEventTitle(binding.primaryEvent));
+        if (const auto* setting = std::get_if<MouseAction::SystemSetting>(&binding.action.value);
+            setting && !passthrough)
+            if (const auto reason = services_.systemActionUnavailableReason(setting->settingType))
+                row->setWarning(*reason);
         connect(row, &QAbstractButton::clicked, this,
                 [this, binding, button] { openComposedEditor(binding, button); });
         section->addRow(row);
@@ -273,7 +278,7 @@ QWidget* MouseView::buildComposedEditor() {
 
     auto* kindMenu = new QMenu();
     for (auto kind : offeredComposedKinds())
-        connect(kindMenu->addAction(title(kind)), &QAction::triggered, this,
+        connect(kindMenu->addAction(menuEntryText(title(kind))), &QAction::triggered, this,
                 [this, kind] { setDraftComposedKind(kind); });
     auto* kindField = new SettingsMenuField(title(draftComposedKind_), tr("Primary Event"), locked, kindMenu);
     kindField->setObjectName(QStringLiteral("composedKindField"));

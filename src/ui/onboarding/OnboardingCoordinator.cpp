@@ -44,6 +44,9 @@ void OnboardingCoordinator::evaluate() {
     const auto next = choose(accessibility, inputMonitoring, hook, completed);
     if (next == current_) return;
     current_ = next;
+    if (next == OnboardingPresentation::stepAccessibility ||
+        next == OnboardingPresentation::stepInputMonitoring)
+        shownPermissionStep_ = true;
     emit presentationChanged(next);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     virtual void requestInputMonitoring() = 0;
     virtual void restartApp() = 0;
     virtual void closePopover() = 0;
+    // Which input road the program found, what access it lacks and the exact step that gives it, read
+    // now: the steps say it as they are shown.
+    virtual QString inputRoadText() = 0;
 };
 
 // Decides which first-run step, if any, the user must see, over the host's four probes. The window
@@ -72,6 +76,9 @@ public:
     void startObservingPermissions(PermissionSource source);
 
     OnboardingPresentation currentPresentation() const { return current_; }
+    QString inputRoadText() { return host_.inputRoadText(); }
+    // A permission step was shown in this process; without one the last step is no "step 3 of 3".
+    bool hasShownPermissionStep() const { return shownPermissionStep_; }
     bool hasStarted() const { return hasStarted_; }
     bool isObservingPermissions() const { return !connections_.empty() || observing_; }
 
@@ -94,6 +101,7 @@ private:
     OnboardingPresentation current_ = OnboardingPresentation::none;
     bool hasStarted_ = false;
     bool observing_ = false;
+    bool shownPermissionStep_ = false;
     std::vector<QMetaObject::Connection> connections_;
     TimerId pendingEvaluation_ = 0;
 };

@@ -19,7 +19,7 @@ struct StepTexts {
     OnboardingHeroMode hero;
 };
 
-StepTexts stepTexts(OnboardingPresentation presentation) {
+StepTexts stepTexts(OnboardingPresentation presentation, bool afterPermissionSteps) {
     switch (presentation) {
     case OnboardingPresentation::stepInputMonitoring:
         return {"Enable Input Monitoring", "Detects mouse side buttons and manages HID devices.",
@@ -29,7 +29,9 @@ StepTexts stepTexts(OnboardingPresentation presentation) {
                 "Input Monitoring is granted, but Velmora needs a restart to take effect.",
                 OnboardingHeroMode::restart};
     case OnboardingPresentation::welcomeBack:
-        return {"Welcome back", "Velmora is ready to go.", OnboardingHeroMode::success};
+        // Nobody is welcomed back on the first launch of a machine whose access was granted before.
+        return {afterPermissionSteps ? "Welcome back" : "Welcome to Velmora", "Velmora is ready to go.",
+                OnboardingHeroMode::success};
     default:
         return {"Enable Accessibility",
                 "Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.",
@@ -141,7 +143,10 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
                                        OnboardingCoordinator& coordinator, Scheduler& scheduler,
                                        QWidget* parent)
     : QWidget(parent), presentation_(presentation), step_(stepIndex(presentation)) {
-    const StepTexts texts = stepTexts(presentation);
+    // The last step is a step of three only after the first two were shown.
+    const bool counted =
+        presentation != OnboardingPresentation::welcomeBack || coordinator.hasShownPermissionStep();
+    const StepTexts texts = stepTexts(presentation, coordinator.hasShownPermissionStep());
     title_ = localized(texts.title);
     setAccessibleName(localized("Velmora Setup"));
     setFocusPolicy(Qt::StrongFocus);
@@ -153,11 +158,14 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     header->setContentsMargins(22, 12, 22, 12);
     header->setSpacing(10);
     header->addWidget(new AppLogo(30));
-    header->addWidget(
-        stepLabel(localized("Step %lld of 3").replace(QStringLiteral("%lld"), QString::number(step_ + 1)), 12,
-                  QFont::Medium, SystemColor::secondaryLabel));
+    auto* counter = stepLabel(
+        counted ? localized("Step %lld of 3").replace(QStringLiteral("%lld"), QString::number(step_ + 1))
+                : localized("Velmora Setup"),
+        12, QFont::Medium, SystemColor::secondaryLabel);
+    counter->setObjectName(QStringLiteral("stepCounter"));
+    header->addWidget(counter);
     header->addStretch(1);
-    header->addWidget(new OnboardingProgressDots(step_, totalSteps));
+    if (counted) header->addWidget(new OnboardingProgressDots(step_, totalSteps));
     shell->addLayout(header);
     shell->addWidget(new HairlineDivider());
 
@@ -175,6 +183,12 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     messageLabel->setWrapping();
     textBlock->addWidget(titleLabel);
     textBlock->addWidget(messageLabel);
+    // Which road reaches the mice here, what is missing and the step that gives it.
+    auto* roadLabel = stepLabel(coordinator.inputRoadText(), 11, QFont::Normal, SystemColor::secondaryLabel);
+    roadLabel->setWrapping();
+    roadLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    roadLabel->setObjectName(QStringLiteral("inputRoad"));
+    textBlock->addWidget(roadLabel);
     auto* textHolder = new QWidget();
     textHolder->setLayout(textBlock);
     textBlock->setContentsMargins(0, 0, 0, 0);
@@ -187,8 +201,8 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     switch (presentation) {
     case OnboardingPresentation::stepInputMonitoring: {
         auto* hint =
-            stepLabel(localized("After granting access, start Velmora again if it does not pick up the "
-                                "change (the udev rule applies to newly opened devices)."),
+            stepLabel(localized("After installing the udev rules, log out and in again, then start Velmora: "
+                                "the rules apply to a new login."),
                       10, QFont::Normal, SystemColor::secondaryLabel);
         hint->setWrapping();
         hint->setMinimumHeight(28);
@@ -229,7 +243,7 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     switch (presentation) {
     case OnboardingPresentation::stepInputMonitoring:
         addLeft("Not now");
-        addRight("Grant Permission", [c] { c->requestInputMonitoring(); });
+        addRight("Check Again", [c] { c->requestInputMonitoring(); });
         break;
     case OnboardingPresentation::restartFallback:
         addLeft("Later");
@@ -240,7 +254,7 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
         break;
     default:
         addLeft("Not now");
-        addRight("Grant Permission", [c] { c->requestAccessibility(); });
+        addRight("Check Again", [c] { c->requestAccessibility(); });
         break;
     }
     shell->addLayout(footer);

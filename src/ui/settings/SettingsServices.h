@@ -51,6 +51,10 @@ public:
     virtual bool isLaunchAtLogin() const = 0;
     virtual void setLaunchAtLogin(bool enabled) = 0;
 
+    // Whether updates come through the program's own feed (else the distribution's packages bring
+    // them, and there is nothing to check).
+    virtual bool hasUpdateFeed() const = 0;
+
     virtual qint64 sessionAutoSwitchCount() const = 0;
     virtual qint64 appInputRuleCount() const = 0;
     virtual qint64 webInputRuleCount() const = 0;

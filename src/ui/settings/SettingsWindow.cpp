@@ -3,6 +3,7 @@
 #include "core/UserDefaults.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsSmallButton.h"
+#include "ui/kit/WheelFocusGuard.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/settings/SettingsShellView.h"
@@ -20,6 +21,7 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsDraftCoordina
     : QWidget(parent, Qt::Window), services_(services), drafts_(drafts), defaults_(defaults) {
     setWindowTitle(QStringLiteral("Velmora"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    WheelFocusGuard::install();
     auto* layout = vbox(this, 0);
     auto* toolbar = new QWidget();
     toolbar->setObjectName(QStringLiteral("VelmoraSettingsToolbar"));

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "actions/DispatcherFixture.h"
+#include "actions/SystemSettingLinux.h"
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
 #include "platform/sim/SimAlertPresenter.h"
+#include "platform/sim/SimDesktopCommands.h"
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsPalette.h"
 #include "ui/mouse/ButtonConfigPanel.h"
@@ -40,6 +42,9 @@ public:
     AppGestureOverrideStore& overrides() override { return overrides_; }
     AlertPresenter& alerts() override { return alertPresenter; }
     bool globalSmoothScroll() const override { return true; }
+    bool inputPermissionsGranted() const override { return permissionsGranted; }
+    std::optional<QString> smoothScrollUnavailableReason() const override { return smoothScrollUnavailable; }
+    std::optional<QString> pointerSpeedUnavailableReason() const override { return pointerSpeedUnavailable; }
     QString appVersion() const override { return QStringLiteral("1.0"); }
     std::vector<ScopeApplication> scopeApplications() override { return applications; }
     std::optional<QString> chooseApplication() override { return applicationChoice; }
@@ -70,6 +75,10 @@ public:
     QThread* readThread = nullptr;
     QThread* answerThread = nullptr;
     QCoro::Task<QStringList> listShortcuts() override { co_return shortcutNames; }
+    std::optional<QString> systemActionUnavailableReason(SystemSettingType type) override {
+        return unavailableReason(type, desktop);
+    }
+    std::optional<QString> shortcutsUnavailableReason() override { return shortcutsUnavailable; }
     void applyPointerSpeed() override { ++pointerSpeedApplied; }
     void reloadAfterImport() override {
         ++reloads;
@@ -150,6 +159,11 @@ public:
     std::vector<MouseDevice> devices;
     std::vector<ScopeApplication> applications;
     SimAlertPresenter alertPresenter;
+    SimDesktopCommands desktop; // what this session's desktop offers
+    std::optional<QString> smoothScrollUnavailable;
+    bool permissionsGranted = true;
+    std::optional<QString> shortcutsUnavailable;
+    std::optional<QString> pointerSpeedUnavailable;
     std::optional<QString> applicationChoice;
     std::optional<QString> exportPath;
     std::optional<QString> importPath;

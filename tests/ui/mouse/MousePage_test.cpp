@@ -571,3 +571,98 @@ TEST_F(MousePage, AnApplicationsModifierHoldNeverSharesAButtonAndMarksItOverridd
 }
 
 } // namespace
+
+namespace {
+
+QAction* menuEntry(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            if (QAction* found = menuEntry(action->menu(), text)) return found;
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+// A desktop without a window overview: the action shows why and cannot be chosen; one with it
+// offers it as usual.
+TEST_F(MousePage, AnActionTheDesktopCannotCarryOutIsDisabledWithItsReason) {
+    const QString reason = QStringLiteral("This desktop offers no window overview to other programs.");
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "offered" : "not offered");
+        services.desktop.unavailable.clear();
+        services.shortcutsUnavailable.reset();
+        if (!offered) services.desktop.unavailable[DesktopCommand::overview] = reason;
+        if (!offered) services.shortcutsUnavailable = QStringLiteral("This system has no Shortcuts tool.");
+        openPage();
+        chooseSlot("M");
+        openGestureRow(GestureType::click);
+        QAction* entry = menuEntry(panel()->actionMenuField()->menu(), "Window Overview");
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->isEnabled(), offered);
+        if (!offered) {
+            EXPECT_EQ(entry->toolTip(), reason);
+        }
+        entry->trigger();
+        EXPECT_EQ(panel()->actionMenuField()->text(),
+                  offered ? QStringLiteral("Window Overview") : QStringLiteral("Choose an action..."));
+        EXPECT_FALSE(panel()->unavailableNote()->isVisibleTo(panel()));
+        QAction* shortcuts = menuEntry(panel()->actionMenuField()->menu(), "Apple Shortcuts");
+        ASSERT_TRUE(shortcuts);
+        EXPECT_EQ(shortcuts->isEnabled(), offered);
+    }
+}
+
+// Menus read "&" as a mnemonic; the category reads as written.
+TEST_F(MousePage, MenuTitlesKeepTheirAmpersands) {
+    openPage();
+    chooseSlot("M");
+    openGestureRow(GestureType::click);
+    QStringList titles;
+    for (QAction* action : panel()->actionMenuField()->menu()->actions())
+        if (action->menu()) titles << action->menu()->title();
+    EXPECT_TRUE(titles.contains("Apps && Windows")) << titles.join(", ").toStdString();
+    EXPECT_TRUE(titles.contains("Screenshot && Recording"));
+    EXPECT_FALSE(titles.contains("Finder Actions"));
+}
+
+// A stored action the session cannot carry out stays stored; its row warns and its editor says why.
+TEST_F(MousePage, AStoredActionTheDesktopLostWarnsOnItsRowAndInItsEditor) {
+    openPage();
+    chooseSlot("M");
+    openGestureRow(GestureType::click);
+    chooseAction("Window Overview");
+    click(panel()->saveButton());
+    auto* row = find<GestureRowButton>(QStringLiteral("gestureRow-Click"));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->warning().isEmpty());
+
+    const QString reason = QStringLiteral("This desktop offers no window overview to other programs.");
+    services.desktop.unavailable[DesktopCommand::overview] = reason;
+    openPage();
+    chooseSlot("M");
+    row = find<GestureRowButton>(QStringLiteral("gestureRow-Click"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->warning(), reason);
+    EXPECT_EQ(row->toolTip(), reason);
+    EXPECT_EQ(row->subtitle(), "Window Overview");
+    openGestureRow(GestureType::click);
+    ASSERT_TRUE(panel()->unavailableNote()->isVisibleTo(panel()));
+    EXPECT_TRUE(panel()->unavailableNote()->text().endsWith(reason));
+    ASSERT_EQ(storedMouseMappings().size(), 1u);
+    EXPECT_EQ(storedMouseMappings().front().actionType, "systemSetting");
+}
+
+TEST_F(MousePage, TheWarningBannerComesAndGoesWithTheInputPermissions) {
+    services.permissionsGranted = false;
+    openPage();
+    ASSERT_TRUE(page->permissionBanner());
+    EXPECT_TRUE(page->permissionBanner()->isVisibleTo(page.get()));
+    services.permissionsGranted = true;
+    emit services.permissionsChanged();
+    EXPECT_FALSE(page->permissionBanner()->isVisibleTo(page.get()));
+    services.permissionsGranted = false;
+    emit services.permissionsChanged();
+    EXPECT_TRUE(page->permissionBanner()->isVisibleTo(page.get()));
+}
+
+} // namespace

@@ -7,8 +7,14 @@
 #include "ui/mouse/FeelAdjustmentSection.h"
 #include "ui/mouse/MouseEnhancementSection.h"
 
+#include "ui/kit/WheelFocusGuard.h"
+
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTest>
+#include <QWheelEvent>
 
 using namespace velmora;
 using namespace velmora::mousepagetest;
@@ -198,6 +204,42 @@ TEST_F(EnhancementSection, SlidersShowStoredValuesAsTheyAreAndStoreValuesOfTheir
     EXPECT_FALSE(settings.reverseScrollHorizontal());
 }
 
+// Ten notches of the wheel over the page scroll it; a slider under the pointer keeps its value (and
+// the store its setting) until it is given the focus.
+TEST_F(EnhancementSection, TheWheelMovesASliderOnlyWhileItHasTheFocus) {
+    WheelFocusGuard::install();
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.setWidget(make(false, true, false).release());
+    area.resize(420, 160);
+    area.show();
+    QSlider* slider = static_cast<MouseEnhancementSection*>(area.widget())->durationSlider();
+    area.ensureWidgetVisible(slider);
+    const int before = slider->value();
+    const int scrolled = area.verticalScrollBar()->value();
+    const int delta = scrolled > area.verticalScrollBar()->minimum() ? 120 : -120;
+    auto turnWheel = [slider, delta](int notches) {
+        const QPointF at(slider->width() / 2.0, slider->height() / 2.0);
+        for (int i = 0; i < notches; ++i) {
+            QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(slider, &wheel);
+        }
+    };
+    turnWheel(10);
+    EXPECT_EQ(slider->value(), before);
+    EXPECT_DOUBLE_EQ(settings.scrollDuration(), 4.35) << "the store was written";
+    EXPECT_NE(area.verticalScrollBar()->value(), scrolled) << "the page did not scroll";
+    EXPECT_NE(slider->focusPolicy(), Qt::WheelFocus);
+
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    slider->setFocus();
+    if (!slider->hasFocus()) GTEST_SKIP() << "this platform gives no focus";
+    turnWheel(1);
+    EXPECT_NE(slider->value(), before) << "a focused slider ignores the wheel";
+}
+
 TEST_F(EnhancementSection, WithSmoothScrollingOffTheSlidersAreDimmedButStillShowTheirValues) {
     settings.setSmoothScroll(false);
     auto global = make(false, true, false);
@@ -385,6 +427,50 @@ TEST_F(ModelBindingOnThePage, ClearModelBindingShowsOnlyForABoundMouseAndClearsI
     EXPECT_FALSE(drafts.isEditing()) << "the open edit was not discarded";
     EXPECT_EQ(page->selectedDeviceID(), "runtime:1");
     EXPECT_FALSE(find<QAbstractButton>(QStringLiteral("clearModelBinding")));
+}
+
+} // namespace
+
+namespace {
+
+// On a road that cannot hold wheel events back, or a session without per-mouse speed, the control
+// is shown disabled with the reason beside it instead of moving a value nothing reads.
+TEST_F(PointerAndScrollPage, ControlsWhoseServiceIsMissingAreDisabledWithTheReason) {
+    struct Case {
+        const char* name;
+        std::optional<QString> smoothScroll;
+        std::optional<QString> pointerSpeed;
+    };
+    const Case cases[] = {
+        {"everything offered", std::nullopt, std::nullopt},
+        {"no smoothing", QStringLiteral("smoothing needs the evdev input road."), std::nullopt},
+        {"no pointer speed", std::nullopt, QStringLiteral("no speed for each mouse here.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.smoothScrollUnavailable = c.smoothScroll;
+        services.pointerSpeedUnavailable = c.pointerSpeed;
+        openPage();
+        auto* smoothSwitch = find<QAbstractButton>(QStringLiteral("smoothScrollSwitch"));
+        auto* speed = find<QSlider>(QStringLiteral("pointerSpeedSlider"));
+        ASSERT_TRUE(smoothSwitch);
+        ASSERT_TRUE(speed);
+        EXPECT_EQ(smoothSwitch->isEnabled(), !c.smoothScroll);
+        EXPECT_EQ(speed->isEnabled(), !c.pointerSpeed);
+        auto* smoothReason = find<QLabel>(QStringLiteral("smoothScrollUnavailable"));
+        auto* speedReason = find<QLabel>(QStringLiteral("pointerSpeedUnavailable"));
+        EXPECT_EQ(smoothReason != nullptr, c.smoothScroll.has_value());
+        EXPECT_EQ(speedReason != nullptr, c.pointerSpeed.has_value());
+        if (smoothReason) {
+            EXPECT_TRUE(smoothReason->text().contains(*c.smoothScroll));
+        }
+        if (speedReason) {
+            EXPECT_TRUE(speedReason->text().contains(*c.pointerSpeed));
+        }
+        if (c.smoothScroll) {
+            EXPECT_FALSE(smoothSwitch->isChecked()) << "a switch that cannot work is not on";
+        }
+    }
 }
 
 } // namespace

@@ -23,6 +23,8 @@ struct ShortcutsPickerHarness final : ActionEditorChoices {
     int reads = 0;
     std::vector<QString> selected;
     std::optional<QString> chooseApplication() override { return std::nullopt; }
+    std::optional<QString> systemActionUnavailableReason(SystemSettingType) override { return std::nullopt; }
+    std::optional<QString> shortcutsUnavailableReason() override { return std::nullopt; }
     QCoro::Task<QStringList> listShortcuts() override {
         ++reads;
         if (fail) throw ShortcutsListFailure();

@@ -31,6 +31,7 @@ struct FlowProbes : OnboardingHost {
     void requestInputMonitoring() override {}
     void restartApp() override { ++restarts; }
     void closePopover() override {}
+    QString inputRoadText() override { return QStringLiteral("Input road: X11 (XInput 2.2 and XTest)."); }
 };
 
 TEST(OnboardingFlow, EvaluationTruthTable) {

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
     void requestInputMonitoring() override {}
     void restartApp() override { ++restarts; }
     void closePopover() override {}
+    QString inputRoadText() override { return road; }
 
     void SetUp() override {
         SettingsTheme::shared().setForcedReduceMotion(true);
@@ -53,6 +55,7 @@ protected:
     ManualScheduler scheduler{clock};
     bool ax = false, im = false, hook = false, done = false;
     int accessibilityRequests = 0;
+    QString road = QStringLiteral("Input road: X11 (XInput 2.2 and XTest).");
     int restarts = 0;
     std::unique_ptr<OnboardingCoordinator> flow;
     std::unique_ptr<OnboardingWindow> window;
@@ -110,6 +113,32 @@ TEST_F(OnboardingWindowFixture, EachStepShowsItsCounterDotsAndButtons) {
         EXPECT_EQ(window->stepView()->leftButton() != nullptr, s.hasLeft) << s.title;
         EXPECT_EQ(window->stepView()->hero()->mode(), s.hero) << s.title;
     }
+}
+
+// A new installation on a machine whose access was granted before starts at the last step: it is no
+// "step 3 of 3" and nobody is welcomed back. Every step names the input road, read as it is shown.
+TEST_F(OnboardingWindowFixture, AFirstLaunchWithAccessIsWelcomedWithoutAStepCounter) {
+    ax = im = hook = true;
+    road = QStringLiteral("Input road: evdev and uinput.");
+    OnboardingCoordinator fresh(*this, scheduler);
+    fresh.evaluate();
+    OnboardingWindow first(fresh, scheduler);
+    first.makeKeyAndOrderFront();
+    ASSERT_NE(first.stepView(), nullptr);
+    EXPECT_EQ(first.stepView()->presentation(), P::welcomeBack);
+    EXPECT_EQ(first.stepView()->title(), "Welcome to Velmora");
+    auto* counter = first.stepView()->findChild<QLabel*>("stepCounter");
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter->text().startsWith("Step")) << counter->text().toStdString();
+    EXPECT_EQ(first.stepView()->findChild<OnboardingProgressDots*>(), nullptr);
+    auto* shownRoad = first.stepView()->findChild<QLabel*>("inputRoad");
+    ASSERT_TRUE(shownRoad);
+    EXPECT_EQ(shownRoad->text(), road);
+
+    window->makeKeyAndOrderFront(); // the fixture's flow showed the Accessibility step first
+    ASSERT_NE(window->stepView(), nullptr);
+    EXPECT_NE(window->stepView()->findChild<QLabel*>("inputRoad"), nullptr);
+    EXPECT_EQ(window->stepView()->rightButton()->text(), "Check Again");
 }
 
 TEST_F(OnboardingWindowFixture, ReturnPressesTheRightHandButton) {

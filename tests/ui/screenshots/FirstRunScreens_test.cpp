@@ -34,6 +34,9 @@ struct ScreenshotOnboardingHost final : OnboardingHost {
     void requestInputMonitoring() override {}
     void restartApp() override {}
     void closePopover() override {}
+    QString inputRoadText() override { return road; }
+    QString road = QStringLiteral("Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 "
+                                  "windows only, and smooth scrolling is off.");
 };
 
 // Two mice; the export is not run.
@@ -121,6 +124,16 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
             flow.evaluate();
             save(window, "onboarding-" + name + "-" + suffix);
         }
+        // A first launch whose access was granted before: no step counter, nobody welcomed back.
+        ScreenshotOnboardingHost granted;
+        granted.ax = granted.im = granted.hook = true;
+        granted.road = QStringLiteral("Input road: evdev and uinput. Velmora reads your mice directly, in "
+                                      "Wayland and X11 sessions alike.");
+        OnboardingCoordinator firstLaunch(granted, scheduler);
+        firstLaunch.evaluate();
+        OnboardingWindow firstWindow(firstLaunch, scheduler);
+        firstWindow.show();
+        save(firstWindow, "onboarding-first-launch-" + suffix);
 
         // The Diagnostics Center as the support inspector shows it, with devices and live lines.
         std::vector<MouseDevice> devices(2);
@@ -149,7 +162,7 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
         column.show();
         save(column, "diagnostics-center-" + suffix);
     }
-    EXPECT_EQ(written, 2 * (1 + 4 + 1));
+    EXPECT_EQ(written, 2 * (1 + 4 + 1 + 1));
 }
 
 } // namespace

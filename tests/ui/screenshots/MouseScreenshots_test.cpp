@@ -199,6 +199,41 @@ TEST_F(MouseScreenshots, PointerAndScrollOverviewAndGestureTest) {
     }
 }
 
+// A session without the input permissions, a window overview, smoothing or per-mouse speed.
+TEST_F(MouseScreenshots, MissingAccessAndUnavailableServices) {
+    MouseDevice device = pageMouse();
+    device.currentDPI = 1600;
+    device.dpiRange = MouseDevice::DPIRange{200, 8000};
+    device.dpiStep = 50;
+    services.devices = {device};
+    for (auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SettingsTheme::shared().setForcedScheme(scheme);
+        const QString suffix = scheme == ColorScheme::light ? "light" : "dark";
+        services.desktop.unavailable.clear();
+        openPage();
+        chooseSlot("S1");
+        configure(GestureType::click, displayName(SystemSettingType::missionControl));
+        services.desktop.unavailable[DesktopCommand::overview] =
+            QStringLiteral("This desktop offers no window overview to other programs.");
+        services.permissionsGranted = false;
+        services.smoothScrollUnavailable =
+            QStringLiteral("smoothing needs the evdev input road (read access to the mice and write access "
+                           "to /dev/uinput). Install the udev rules, then log in again.");
+        services.pointerSpeedUnavailable =
+            QStringLiteral("this session gives no program a speed of its own for each mouse.");
+        openPage();
+        page->resize(1100, 760);
+        save(*page, "mouse-unavailable-services-" + suffix);
+        chooseSlot("S1");
+        click(find<QAbstractButton>(QStringLiteral("gestureRow-Click")));
+        save(*page, "mouse-unavailable-action-" + suffix);
+        page.reset();
+        services.permissionsGranted = true;
+        services.smoothScrollUnavailable.reset();
+        services.pointerSpeedUnavailable.reset();
+    }
+}
+
 TEST_F(MouseScreenshots, ButtonIdentification) {
     MouseProfile profile;
     profile.vendorID = 1133;

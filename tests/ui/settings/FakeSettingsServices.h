@@ -38,6 +38,7 @@ public:
         launchAtLogin = loginItemWorks ? enabled : false; // what the system holds afterwards
         emit changed();
     }
+    bool hasUpdateFeed() const override { return updateFeed; }
     qint64 sessionAutoSwitchCount() const override { return autoSwitches; }
     qint64 appInputRuleCount() const override { return appRules; }
     qint64 webInputRuleCount() const override { return webRules; }
@@ -65,6 +66,7 @@ public:
     bool accessibility = true;
     bool inputMonitoring = true;
     bool launchAtLogin = false;
+    bool updateFeed = false;
     bool loginItemWorks = true;
     qint64 autoSwitches = 0;
     qint64 appRules = 0;

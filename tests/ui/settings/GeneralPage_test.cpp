@@ -222,6 +222,20 @@ TEST_F(GeneralPageFixture, ASwitchFarDownKeepsThePageScrolled) {
     EXPECT_EQ(bar()->value(), 80);
 }
 
+// Without a feed of its own (the distribution's packages update the program) a switch to check for
+// updates would do nothing.
+TEST_F(GeneralPageFixture, TheUpdatesSwitchIsShownOnlyWithAnUpdateFeed) {
+    for (const bool feed : {false, true}) {
+        services.updateFeed = feed;
+        GeneralPage page(services);
+        bool listed = false;
+        for (auto* row : content(page)->findChildren<SettingsToggleRow*>())
+            listed = listed || row->toggle()->accessibleName() == "Automatic Updates";
+        EXPECT_EQ(listed, feed) << (feed ? "with" : "without") << " a feed";
+        EXPECT_TRUE(texts(content(page)).contains("Show Action Feedback"));
+    }
+}
+
 TEST_F(GeneralPageFixture, LanguageOverrideStoresAndOffersARestart) {
     LanguageManager& languages = services.languages;
     EXPECT_EQ(languages.currentLanguage(), "system");

@@ -296,7 +296,7 @@ QWidget* GeneralPage::generalContent() {
         services_.isLaunchAtLogin(), [this](bool on) { services_.setLaunchAtLogin(on); }));
     startup->addDivider();
     auto* menuBar = new SettingsToggleRow(
-        QStringLiteral("Show Menu Bar Icon"),
+        QStringLiteral("Show Tray Icon"),
         QStringLiteral(
             "If hidden, start Velmora again (from the application menu or a terminal) to open this "
             "window and restore the icon. Velmora keeps running."),
@@ -306,10 +306,12 @@ QWidget* GeneralPage::generalContent() {
     stack->addWidget(startup);
 
     auto* behavior = new SettingsCardSection(QStringLiteral("BEHAVIOR"));
-    behavior->addWidget(new SettingsToggleRow(
-        QStringLiteral("Automatic Updates"), QStringLiteral("Check for stable updates automatically"),
-        settings.checkUpdate(), [&settings](bool on) { settings.setCheckUpdate(on); }));
-    behavior->addDivider();
+    if (services_.hasUpdateFeed()) {
+        behavior->addWidget(new SettingsToggleRow(
+            QStringLiteral("Automatic Updates"), QStringLiteral("Check for stable updates automatically"),
+            settings.checkUpdate(), [&settings](bool on) { settings.setCheckUpdate(on); }));
+        behavior->addDivider();
+    }
     behavior->addWidget(new SettingsToggleRow(
         QStringLiteral("Show Action Feedback"),
         QStringLiteral("Briefly confirm keyboard and mouse actions on screen"), settings.showActionFeedback(),
@@ -350,7 +352,7 @@ void GeneralPage::confirmMenuBarIconVisibility(bool visible) {
         return;
     }
     AlertRequest request;
-    request.message = localized("Hide Menu Bar Icon?");
+    request.message = localized("Hide Tray Icon?");
     request.informativeText =
         localized("Velmora will continue running. Start Velmora again (from the application "
                   "menu or a terminal) to open this window and restore the icon.");
