@@ -212,11 +212,23 @@ void LogitechDeviceRuntime::refreshReceiverReadiness() {
     std::map<QString, std::uint64_t> watches;
     bool anyReceiver = false;
     const auto& registryIDs = env_.manager->receiverRegistryIDByDeviceID();
+    const auto& transports = env_.manager->receiverTransportRegistryIDByDeviceID();
     for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
         if (!runtimeIsReceiverDevice(candidate)) continue;
         anyReceiver = true;
         auto entry = readiness_.find(candidate.id);
         if (entry == readiness_.end()) continue;
+        // Without the receiver's USB device there is nothing to probe through: an identity job due
+        // now would run again at once, forever. The device's next announcement with one rearms it.
+        if (!transports.count(candidate.id)) {
+            if (!entry->second.identitySkipLogged) {
+                entry->second.identitySkipLogged = true;
+                logWarning(
+                    QStringLiteral("[HID++] receiver probe skipped: no receiver registry id deviceID=") +
+                    candidate.id);
+            }
+            continue;
+        }
         const ReceiverReadinessState& state = entry->second;
         const bool probing = probes_.isActive(candidate.id, ProbeKind::identity);
         const bool exhausted =
@@ -311,11 +323,7 @@ void LogitechDeviceRuntime::startReceiverIdentityProbe(const MouseDevice& target
     if (probes_.isActive(target.id, ProbeKind::identity)) return;
     const auto& transports = env_.manager->receiverTransportRegistryIDByDeviceID();
     auto transport = transports.find(target.id);
-    if (transport == transports.end()) {
-        logWarning(QStringLiteral("[HID++] receiver probe skipped: no receiver registry id deviceID=") +
-                   target.id);
-        return;
-    }
+    if (transport == transports.end()) return; // said once by refreshReceiverReadiness()
     if (auto entry = readiness_.find(target.id); entry != readiness_.end()) ++entry->second.identityAttempts;
     std::set<int> productIDs;
     QSet<QString> modelNames;

@@ -619,6 +619,21 @@ TEST(DPICapabilitySnapshot, RoundTripsAndKeepsAbsentFieldsAbsent) {
     EXPECT_FALSE(DPICapabilitySnapshot::fromJson(QStringLiteral(R"({"supported":true,"discrete":[1.5]})")));
 }
 
+// A Logitech mouse without serial is taken for a receiver's; when no USB device stands above it (a
+// device made by uhid has none) there is nothing to probe through: said once, no retry loop.
+TEST_F(LogitechRuntimeTest, AMouseWithoutReceiverUSBDeviceIsSkippedOnceWithoutBusyRetries) {
+    usbMouse->usbHost.reset();
+    markLog("plug");
+    plug();
+    for (int second = 0; second < 30; ++second) {
+        scheduler.advance(1.0);
+        settle(2);
+    }
+    EXPECT_EQ(messagesSince("plug").filter("receiver probe skipped: no receiver registry id").size(), 1);
+    EXPECT_FALSE(runtime->maintenanceDeadlines().count("identity:" + deviceID)) << "no identity job is due";
+    EXPECT_TRUE(receiver->writtenReports().empty());
+}
+
 TEST_F(LogitechRuntimeTest, WheelToggleReportsWhetherItCouldStart) {
     EXPECT_FALSE(runtime->toggleScrollWheelMode("nobody"));
     hid.attach(usbMouse);
