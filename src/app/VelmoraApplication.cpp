@@ -228,6 +228,12 @@ public:
     void persistUserDPI(const QString& logicalID, int dpi) override {
         MouseDeviceRepository::shared().setUserDPI(dpi, logicalID);
     }
+    std::optional<QString> cachedDPICapability(const QString& logicalID) const override {
+        return MouseDeviceRepository::shared().dpiCapabilityJSON(logicalID);
+    }
+    void cacheDPICapability(const QString& logicalID, const QString& json) override {
+        MouseDeviceRepository::shared().saveDPICapabilityJSON(json, logicalID);
+    }
     void publishVirtualButton(const QString& logicalID, std::int16_t button, bool isDown) override {
         VirtualButtonInputRuntime::shared().start();
         const QDateTime now = QDateTime::currentDateTimeUtc();

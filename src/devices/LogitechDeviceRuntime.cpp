@@ -10,6 +10,7 @@
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseTransportType.h"
 #include "devices/ReceiverIdentityStore.h"
+#include "hidpp/BLEHIDPPDevices.h"
 #include "hidpp/LogitechHIDPPService.h"
 
 #include <QThreadPool>
@@ -211,11 +212,23 @@ void LogitechDeviceRuntime::refreshReceiverReadiness() {
     std::map<QString, std::uint64_t> watches;
     bool anyReceiver = false;
     const auto& registryIDs = env_.manager->receiverRegistryIDByDeviceID();
+    const auto& transports = env_.manager->receiverTransportRegistryIDByDeviceID();
     for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
         if (!runtimeIsReceiverDevice(candidate)) continue;
         anyReceiver = true;
         auto entry = readiness_.find(candidate.id);
         if (entry == readiness_.end()) continue;
+        // Without the receiver's USB device there is nothing to probe through: an identity job due
+        // now would run again at once, forever. The device's next announcement with one rearms it.
+        if (!transports.count(candidate.id)) {
+            if (!entry->second.identitySkipLogged) {
+                entry->second.identitySkipLogged = true;
+                logWarning(
+                    QStringLiteral("[HID++] receiver probe skipped: no receiver registry id deviceID=") +
+                    candidate.id);
+            }
+            continue;
+        }
         const ReceiverReadinessState& state = entry->second;
         const bool probing = probes_.isActive(candidate.id, ProbeKind::identity);
         const bool exhausted =
@@ -310,11 +323,7 @@ void LogitechDeviceRuntime::startReceiverIdentityProbe(const MouseDevice& target
     if (probes_.isActive(target.id, ProbeKind::identity)) return;
     const auto& transports = env_.manager->receiverTransportRegistryIDByDeviceID();
     auto transport = transports.find(target.id);
-    if (transport == transports.end()) {
-        logWarning(QStringLiteral("[HID++] receiver probe skipped: no receiver registry id deviceID=") +
-                   target.id);
-        return;
-    }
+    if (transport == transports.end()) return; // said once by refreshReceiverReadiness()
     if (auto entry = readiness_.find(target.id); entry != readiness_.end()) ++entry->second.identityAttempts;
     std::set<int> productIDs;
     QSet<QString> modelNames;
@@ -559,29 +568,110 @@ void LogitechDeviceRuntime::readDeviceState(const QString& deviceID) {
     target.receiverIndex = token->endpoint.receiverIndex;
     target.endpoint = *token;
     target.attempts = 1; // a receiver slot is asked once; its next bind asks again
-    probeDPICapability(deviceID, target, true);
+    resolveDeviceDPI(deviceID, target, true);
     probeWheelCapability(deviceID, target);
 }
 
+void LogitechDeviceRuntime::resolveDeviceDPI(const QString& deviceID, const DeviceProbeTarget& target,
+                                             bool resumeStored) {
+    const auto found = device(deviceID);
+    if (!found) return;
+    std::optional<DPICapabilitySnapshot> snapshot;
+    if (const auto json = host_.cachedDPICapability(found->logicalDeviceID)) {
+        snapshot = DPICapabilitySnapshot::fromJson(*json);
+        if (!snapshot) {
+            logWarning(QStringLiteral("🎯 [DPI] cached capability unreadable, ignored deviceID=") + deviceID +
+                       QStringLiteral(" json=") + json->left(200));
+        }
+    }
+    if (snapshot && !snapshot->supported) {
+        logInfo(QStringLiteral("🎯 [DPI] cache hit deviceID=") + deviceID +
+                QStringLiteral(" — 不支持可调 DPI，跳过 HID++ 探测"));
+        return;
+    }
+    if (snapshot && snapshot->isUsable()) {
+        applyCachedDPI(deviceID, *snapshot, target, resumeStored);
+        return;
+    }
+    logInfo(QStringLiteral("🎯 [DPI] resolveDeviceDPI cache miss deviceID=") + deviceID +
+            QStringLiteral(" pid=0x") + hex4(target.productID) + QStringLiteral(" slot=") +
+            QString::number(target.receiverIndex) + QStringLiteral(" ble=") +
+            (target.bleDeviceKey ? QStringLiteral("true") : QStringLiteral("false")));
+    probeDPICapability(deviceID, target, resumeStored);
+}
+
+void LogitechDeviceRuntime::applyCachedDPI(const QString& deviceID, const DPICapabilitySnapshot& snapshot,
+                                           const DeviceProbeTarget& target, bool resumeStored) {
+    const auto found = device(deviceID);
+    if (!found) return;
+    const auto stored = host_.storedUserDPI(found->logicalDeviceID);
+    updateDevice(deviceID, [&](MouseDevice& record) {
+        record.dpiRange = MouseDevice::DPIRange{*snapshot.rangeLow, *snapshot.rangeHigh};
+        record.dpiStep = *snapshot.step;
+        if (snapshot.discrete) {
+            record.dpiDiscrete =
+                std::vector<std::int64_t>(snapshot.discrete->begin(), snapshot.discrete->end());
+        } else {
+            record.dpiDiscrete.reset();
+        }
+        record.defaultDPI = *snapshot.defaultDPI;
+        record.currentDPI = stored && *stored >= 1 ? std::optional<std::int64_t>(*stored) : std::nullopt;
+        if (const auto written = appliedDPI(deviceID)) record.currentDPI = *written;
+    });
+    const QString range =
+        QString::number(*snapshot.rangeLow) + QStringLiteral("...") + QString::number(*snapshot.rangeHigh);
+    if (stored && *stored >= 1) {
+        logInfo(QStringLiteral("🎯 [DPI] cache apply deviceID=") + deviceID + QStringLiteral(" range=") +
+                range + QStringLiteral(" userDPI=") + QString::number(*stored) +
+                QStringLiteral(" — Reconciler 兜底收敛 hw"));
+        if (resumeStored) resumeStoredDPI(deviceID);
+        return;
+    }
+    logInfo(QStringLiteral("🎯 [DPI] cache apply deviceID=") + deviceID + QStringLiteral(" range=") + range +
+            QStringLiteral(" — 无 intent，异步读 hw current"));
+    probeDPICapability(deviceID, target, resumeStored, true);
+}
+
 void LogitechDeviceRuntime::probeDPICapability(const QString& deviceID, const DeviceProbeTarget& target,
-                                               bool resumeStored) {
-    probes_.start<LogitechDPIInfo>(
+                                               bool resumeStored, bool capabilityKnown) {
+    if (probes_.isActive(deviceID, ProbeKind::dpiCapability)) return;
+    probes_.start<DPICapabilityReadResult>(
         deviceID, ProbeKind::dpiCapability,
-        [probeService = probeService_,
-         target](const CancellationToken& cancellation) -> std::optional<LogitechDPIInfo> {
-            const auto result = probeService->readDPICapability(target, cancellation);
-            if (const auto* ok = result ? std::get_if<DPICapabilityOK>(&*result) : nullptr) return ok->info;
-            if (result && target.bleDeviceKey)
-                logWarning(QStringLiteral("🎯 [DPI] BLE capability read failed deviceID=") +
-                           *target.bleDeviceKey);
-            return std::nullopt;
+        [probeService = probeService_, target](const CancellationToken& cancellation) {
+            return probeService->readDPICapability(target, cancellation);
         },
-        [this, deviceID, resumeStored](LogitechDPIInfo info) {
+        [this, deviceID, resumeStored, capabilityKnown,
+         bleProbe = target.bleDeviceKey.has_value()](DPICapabilityReadResult result) {
+            if (std::holds_alternative<DPICapabilityUnsupported>(result)) {
+                if (capabilityKnown) return;
+                if (const auto found = device(deviceID))
+                    host_.cacheDPICapability(found->logicalDeviceID, DPICapabilitySnapshot{}.toJson());
+                logInfo(QStringLiteral("🎯 [DPI] 设备不支持可调 DPI,写入缓存 deviceID=") + deviceID);
+                return;
+            }
+            const auto* ok = std::get_if<DPICapabilityOK>(&result);
+            if (!ok) {
+                if (bleProbe)
+                    logWarning(QStringLiteral("🎯 [DPI] BLE capability read failed deviceID=") + deviceID);
+                return;
+            }
+            const LogitechDPIInfo& info = ok->info;
             updateDevice(deviceID, [&](MouseDevice& record) {
-                runtimeApplyDPI(record, info);
+                if (capabilityKnown) {
+                    record.currentDPI = info.current;
+                } else {
+                    runtimeApplyDPI(record, info);
+                }
                 // A write the device confirmed meanwhile is newer than the value read.
                 if (const auto written = appliedDPI(deviceID)) record.currentDPI = *written;
             });
+            if (!capabilityKnown) {
+                if (const auto found = device(deviceID)) {
+                    DPICapabilitySnapshot snapshot{true,      info.low,      info.high,
+                                                   info.step, info.discrete, info.defaultDPI};
+                    host_.cacheDPICapability(found->logicalDeviceID, snapshot.toJson());
+                }
+            }
             logInfo(QStringLiteral("🎯 [DPI] device DPI current=") + QString::number(info.current) +
                     QStringLiteral(" deviceID=") + deviceID);
             // After the read, so the value read never overwrites the one written.

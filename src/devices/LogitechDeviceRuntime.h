@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/DPICapabilitySnapshot.h"
 #include "devices/DPIReconciler.h"
 #include "devices/DeviceMaintenanceScheduler.h"
 #include "devices/DivertedControlRelease.h"
@@ -160,8 +161,15 @@ private:
     void runDueMaintenanceJobs(const std::vector<DeviceMaintenanceJob>& due);
     void bindEndpoint(const MouseDevice& device, const LogitechUSBEndpoint& endpoint);
     void readDeviceState(const QString& deviceID);
+    // The DPI capability from the record's cache, else from the device (and then cached). A cached
+    // capability without a stored DPI still reads the device's current DPI.
     // `resumeStored`: the stored DPI is asked for after the read (a Bluetooth LE mouse asked at connect).
-    void probeDPICapability(const QString& deviceID, const DeviceProbeTarget& target, bool resumeStored);
+    void resolveDeviceDPI(const QString& deviceID, const DeviceProbeTarget& target, bool resumeStored);
+    void applyCachedDPI(const QString& deviceID, const DPICapabilitySnapshot& snapshot,
+                        const DeviceProbeTarget& target, bool resumeStored);
+    // `capabilityKnown`: only the current DPI is taken from the answer (the cache gave the rest).
+    void probeDPICapability(const QString& deviceID, const DeviceProbeTarget& target, bool resumeStored,
+                            bool capabilityKnown = false);
     void probeWheelCapability(const QString& deviceID, const DeviceProbeTarget& target);
     // Bluetooth LE: the probes wait for the mouse's link (checked on the scheduler, bounded).
     enum class BLEProbe { capabilities, wheel };

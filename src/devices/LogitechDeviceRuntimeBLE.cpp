@@ -68,7 +68,7 @@ void LogitechDeviceRuntime::probeBLEWhenReady(const QString& deviceID, BLEProbe 
     target.productID = static_cast<int>(found->productID);
     target.bleDeviceKey = deviceID; // the registration's key is the manager's device id
     target.attempts = 1;            // asked once per connection (or wake)
-    if (probe == BLEProbe::capabilities) probeDPICapability(deviceID, target, false);
+    if (probe == BLEProbe::capabilities) resolveDeviceDPI(deviceID, target, false);
     probeWheelCapability(deviceID, target);
 }
 

@@ -21,6 +21,10 @@ public:
     // The user's DPI on the device record, by logical id; nothing when none was chosen.
     virtual std::optional<int> storedUserDPI(const QString& logicalDeviceID) const = 0;
     virtual void persistUserDPI(const QString& logicalDeviceID, int dpi) = 0;
+    // The DPI capability cached on the device record, as stored (DPICapabilitySnapshot JSON); nothing
+    // when none was cached or there is no record. Caching needs the record; without one it is dropped.
+    virtual std::optional<QString> cachedDPICapability(const QString& logicalDeviceID) const = 0;
+    virtual void cacheDPICapability(const QString& logicalDeviceID, const QString& json) = 0;
 
     // Diverted buttons reach the gesture engines as virtual buttons of the raw HID stream.
     virtual void publishVirtualButton(const QString& logicalDeviceID, std::int16_t button, bool isDown) = 0;

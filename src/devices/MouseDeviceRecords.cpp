@@ -111,6 +111,25 @@ bool MouseDeviceRepository::setUserDPI(std::int64_t dpi, const QString& deviceID
     return saveOrRollBack(QStringLiteral("Failed to save user DPI: "));
 }
 
+std::optional<QString> MouseDeviceRepository::dpiCapabilityJSON(const QString& deviceID) {
+    const auto row = fetchDevice(deviceID);
+    if (!row) return std::nullopt;
+    return row->dpiCapabilityJSON;
+}
+
+bool MouseDeviceRepository::saveDPICapabilityJSON(const QString& json, const QString& deviceID) {
+    auto row = fetchDevice(deviceID);
+    if (!row) return false;
+    row->dpiCapabilityJSON = json;
+    row->dpiCapabilityCachedAt = QDateTime::currentDateTimeUtc();
+    try {
+        context_.update(*row);
+    } catch (const StoreError&) {
+        return false;
+    }
+    return saveOrRollBack(QStringLiteral("Failed to save DPI capability: "));
+}
+
 std::map<std::int32_t, QString> MouseDeviceRepository::loadMappings(const QString& deviceID) {
     std::map<std::int32_t, QString> result;
     const auto row = fetchDevice(deviceID);

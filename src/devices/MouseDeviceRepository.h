@@ -40,6 +40,10 @@ public:
     // (then nothing stays pending).
     bool setPointerSpeed(double speed, const QString& deviceID);
     bool setUserDPI(std::int64_t dpi, const QString& deviceID);
+    // The DPI capability cached on the record (JSON text, see DPICapabilitySnapshot); the time it was
+    // written is stamped and never read. Saving needs the record; false without one or on a failed save.
+    std::optional<QString> dpiCapabilityJSON(const QString& deviceID);
+    bool saveDPICapabilityJSON(const QString& json, const QString& deviceID);
 
     // Which slot each identified button id stands for.
     std::map<std::int32_t, QString> loadMappings(const QString& deviceID);

@@ -19,6 +19,8 @@ struct ReceiverReadinessState {
     bool profileResolvedByHIDPP1 = false;
     int identityAttempts = 0;
     double nextIdentityRetryAt = 0;
+    // The device has no receiver's USB device to probe through yet: said once, not retried.
+    bool identitySkipLogged = false;
 
     // Back to: slot kept, nothing running, identity due at `now`.
     void reset(double now);

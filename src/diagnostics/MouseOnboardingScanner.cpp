@@ -1,6 +1,7 @@
 #include "diagnostics/MouseOnboardingScanner.h"
 
 #include "core/AppLog.h"
+#include "hidpp/HIDPPMessage.h"
 #include "hidpp/HIDPPSession.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/HIDPPNodeDirectory.h"
@@ -114,8 +115,10 @@ std::optional<int> MouseOnboardingScanner::readRawWPID(HIDPPSession& session) {
             const std::uint8_t frame[7]{0x10, 0xFF, 0x83, 0xB5, pageAndSlot, 0x00, 0x00};
             auto matcher = [pageAndSlot](ReportBytes r) { return matchPairingRegisterReply(r, pageAndSlot); };
             auto reply = request(session, frame, sizeof frame, scannerPairingTimeoutMs, matcher);
-            if (!reply || reply->size() < 12 || (*reply)[2] == hidpp::hidpp10ErrorMarker) continue;
-            const int value = (*reply)[10] * 256 + (*reply)[11];
+            if (!reply) continue;
+            const auto wirelessBytes = pairingWirelessIDBytes(reply->view());
+            if (!wirelessBytes) continue;
+            const int value = wirelessBytes->first * 256 + wirelessBytes->second;
             if (value != 0) return value;
         }
     }

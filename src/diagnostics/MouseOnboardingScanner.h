@@ -51,9 +51,9 @@ public:
         bool operator==(const OnboardingScanResult&) const = default;
     };
 
-    // Our own software id: the live link rotates over 0x0A-0x0F and the kernel's driver uses 0x01,
-    // so neither ever takes the scanner's replies, nor the scanner theirs.
-    static constexpr std::uint8_t softwareID = 0x09;
+    // Our own software id, outside the live link's rotation and the ids of the kernel's driver and of
+    // other HID++ programs: none of them ever takes the scanner's replies, nor the scanner theirs.
+    static constexpr std::uint8_t softwareID = hidpp::scannerSoftwareID;
     static constexpr std::uint16_t logitechVendorID = 0x046D;
 
     // `deadline` is in the wait clock's uptime seconds: no request starts after it, and none waits past it.

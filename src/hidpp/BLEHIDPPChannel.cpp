@@ -12,7 +12,7 @@ namespace velmora {
 
 namespace {
 using BleMachine = BLEHIDPPConnectionMachine;
-constexpr std::array<std::uint8_t, 6> bleSoftwareIDs{0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
+constexpr auto bleSoftwareIDs = hidpp::programSoftwareIDs;
 
 // The software id and (feature index, function) a HID++ 2.0 reply answers, error replies included.
 std::optional<std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>> bleReplySignature(ReportBytes report) {

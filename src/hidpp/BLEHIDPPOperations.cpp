@@ -10,33 +10,91 @@ namespace {
 constexpr std::uint8_t bleGetSensorDpiList = 0x10;
 constexpr std::uint8_t bleGetSensorDpi = 0x20;
 constexpr std::uint8_t bleSetSensorDpi = 0x30;
-constexpr std::uint8_t bleGetWheelMode = 0x00;
-constexpr std::uint8_t bleSetWheelMode = 0x10;
 
 bool bleIsAnswer(const std::optional<HIDPPReport>& reply, std::size_t minimum) {
     return reply && reply->size() >= minimum && !isHIDPPErrorReply(reply->view());
 }
 } // namespace
 
-std::optional<std::uint8_t> BLEHIDPPOperations::featureIndex(const QString& deviceName,
-                                                             std::uint16_t featureID) {
-    const auto handle = channel_.readyHandle(deviceName);
-    if (!handle) return std::nullopt;
-    const auto key = std::tuple{BLEHIDPPChannel::deviceKey(deviceName), handle->generation, featureID};
-    {
-        std::lock_guard guard(cacheLock_);
-        if (auto cached = indexCache_.find(key); cached != indexCache_.end()) return cached->second;
-    }
+std::optional<std::uint8_t> BLEHIDPPOperations::lookUpFeature(const BLEHIDPPTransportHandle& handle,
+                                                              std::uint16_t featureID) {
     const auto reply = channel_.request(
-        *handle, 0x00, 0x00,
+        handle, 0x00, 0x00,
         {static_cast<std::uint8_t>(featureID >> 8), static_cast<std::uint8_t>(featureID & 0xFF)});
     if (!reply) return std::nullopt;
     const auto decoded = decodeFeatureIndexReply(reply->view(), hidpp::directDeviceIndex);
     const auto* found = std::get_if<FeatureIndexFound>(&decoded);
     if (!found) return std::nullopt;
-    std::lock_guard guard(cacheLock_);
-    indexCache_[key] = found->index;
     return found->index;
+}
+
+std::optional<std::uint16_t> BLEHIDPPOperations::featureAt(const BLEHIDPPTransportHandle& handle,
+                                                           std::uint8_t featureSetIndex, std::uint8_t index) {
+    const auto reply = channel_.request(handle, featureSetIndex, hidpp::getFeatureIDFunction, {index});
+    return bleIsAnswer(reply, 6) ? decodeFeatureIDReply(reply->view()) : std::nullopt;
+}
+
+FeatureIndexCheck BLEHIDPPOperations::confirm(const BLEHIDPPTransportHandle& handle, const QString& deviceKey,
+                                              std::uint8_t index, std::uint16_t featureID) {
+    const auto featureSetKey = std::tuple{deviceKey, handle.generation, hidpp::featureSetFeature};
+    std::optional<std::uint8_t> featureSet;
+    {
+        std::lock_guard guard(cacheLock_);
+        if (auto cached = indexCache_.find(featureSetKey); cached != indexCache_.end())
+            featureSet = cached->second;
+    }
+    if (!featureSet) {
+        featureSet = lookUpFeature(handle, hidpp::featureSetFeature);
+        if (!featureSet || featureAt(handle, *featureSet, *featureSet) != hidpp::featureSetFeature)
+            return FeatureIndexCheck::unconfirmed;
+        std::lock_guard guard(cacheLock_);
+        indexCache_[featureSetKey] = *featureSet;
+    }
+    if (featureID == hidpp::featureSetFeature)
+        return index == *featureSet ? FeatureIndexCheck::confirmed : FeatureIndexCheck::contradicted;
+    const auto named = featureAt(handle, *featureSet, index);
+    if (!named) return FeatureIndexCheck::unconfirmed;
+    return *named == featureID ? FeatureIndexCheck::confirmed : FeatureIndexCheck::contradicted;
+}
+
+std::optional<std::uint8_t> BLEHIDPPOperations::featureIndex(const QString& deviceName,
+                                                             std::uint16_t featureID) {
+    const auto handle = channel_.readyHandle(deviceName);
+    if (!handle) return std::nullopt;
+    const QString deviceKey = BLEHIDPPChannel::deviceKey(deviceName);
+    const auto key = std::tuple{deviceKey, handle->generation, featureID};
+    {
+        std::lock_guard guard(cacheLock_);
+        if (auto cached = indexCache_.find(key); cached != indexCache_.end()) return cached->second;
+    }
+    const auto index = lookUpFeature(*handle, featureID);
+    if (!index) return std::nullopt;
+    switch (confirm(*handle, deviceKey, *index, featureID)) {
+    case FeatureIndexCheck::confirmed: {
+        std::lock_guard guard(cacheLock_);
+        indexCache_[key] = *index;
+        return index;
+    }
+    case FeatureIndexCheck::contradicted:
+        logWarning(
+            QStringLiteral("[HID++][BLE] feature index refused: the device holds another feature there "
+                           "device=") +
+            deviceName + QStringLiteral(" feature=0x") +
+            QStringLiteral("%1").arg(featureID, 4, 16, QLatin1Char('0')).toUpper() +
+            QStringLiteral(" index=") + QString::number(*index));
+        return std::nullopt;
+    case FeatureIndexCheck::unconfirmed:
+        break;
+    }
+    return index;
+}
+
+std::optional<BLEHIDPPOperations::SmartShift> BLEHIDPPOperations::smartShift(const QString& deviceName) {
+    // The basic feature first, as over USB; a mouse that has only the tunable one uses that.
+    if (const auto index = featureIndex(deviceName, smartShiftFeature)) return SmartShift{*index, 0x00, 0x10};
+    if (const auto index = featureIndex(deviceName, smartShiftTunableFeature))
+        return SmartShift{*index, 0x10, 0x20};
+    return std::nullopt;
 }
 
 std::optional<int> BLEHIDPPOperations::readDPI(const BLEHIDPPTransportHandle& handle, std::uint8_t index) {
@@ -67,21 +125,22 @@ std::optional<int> BLEHIDPPOperations::writeDPI(const QString& deviceName, int d
 
 bool BLEHIDPPOperations::setWheelMode(const QString& deviceName, int mode) {
     if (mode != 1 && mode != 2) return false;
-    const auto index = featureIndex(deviceName, smartShiftFeature);
+    const auto wheel = smartShift(deviceName);
     const auto handle = channel_.readyHandle(deviceName);
-    if (!index || !handle) return false;
-    const auto reply = channel_.request(*handle, *index, bleSetWheelMode, {static_cast<std::uint8_t>(mode)});
+    if (!wheel || !handle) return false;
+    const auto reply =
+        channel_.request(*handle, wheel->index, wheel->writeFunction, {static_cast<std::uint8_t>(mode)});
     if (!bleIsAnswer(reply, 5)) return false;
     if ((*reply)[4] == mode) return true;
-    const auto current = channel_.request(*handle, *index, bleGetWheelMode, {});
+    const auto current = channel_.request(*handle, wheel->index, wheel->readFunction, {});
     return bleIsAnswer(current, 5) && (*current)[4] == mode;
 }
 
 std::optional<int> BLEHIDPPOperations::readWheelMode(const QString& deviceName) {
-    const auto index = featureIndex(deviceName, smartShiftFeature);
+    const auto wheel = smartShift(deviceName);
     const auto handle = channel_.readyHandle(deviceName);
-    if (!index || !handle) return std::nullopt;
-    const auto reply = channel_.request(*handle, *index, bleGetWheelMode, {});
+    if (!wheel || !handle) return std::nullopt;
+    const auto reply = channel_.request(*handle, wheel->index, wheel->readFunction, {});
     if (!bleIsAnswer(reply, 5) || ((*reply)[4] != 1 && (*reply)[4] != 2)) return std::nullopt;
     return (*reply)[4];
 }
@@ -101,10 +160,10 @@ DPICapabilityReadResult BLEHIDPPOperations::readDPICapability(const QString& dev
 }
 
 std::optional<LogitechWheelStatus> BLEHIDPPOperations::readWheelStatus(const QString& deviceName) {
-    const auto index = featureIndex(deviceName, smartShiftFeature);
+    const auto wheel = smartShift(deviceName);
     const auto handle = channel_.readyHandle(deviceName);
-    if (!index || !handle) return std::nullopt;
-    const auto reply = channel_.request(*handle, *index, bleGetWheelMode, {});
+    if (!wheel || !handle) return std::nullopt;
+    const auto reply = channel_.request(*handle, wheel->index, wheel->readFunction, {});
     if (!bleIsAnswer(reply, 7) || ((*reply)[4] != 1 && (*reply)[4] != 2)) return std::nullopt;
     return LogitechWheelStatus{(*reply)[4], (*reply)[5], (*reply)[6]};
 }
@@ -112,8 +171,7 @@ std::optional<LogitechWheelStatus> BLEHIDPPOperations::readWheelStatus(const QSt
 WheelModeSupport BLEHIDPPOperations::wheelSupport(const QString& deviceName) {
     // Without a ready link nothing is known; a feature the device does not list is no answer either,
     // as for receiver mice.
-    return featureIndex(deviceName, smartShiftFeature) ? WheelModeSupport::supported
-                                                       : WheelModeSupport::unavailable;
+    return smartShift(deviceName) ? WheelModeSupport::supported : WheelModeSupport::unavailable;
 }
 
 } // namespace velmora

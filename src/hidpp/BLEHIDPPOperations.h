@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hidpp/BLEHIDPPChannel.h"
+#include "hidpp/HIDPPMessage.h"
 #include "hidpp/LogitechHIDPPRecords.h"
 
 #include <QString>
@@ -18,10 +19,12 @@ class BLEHIDPPOperations {
 public:
     static constexpr std::uint16_t adjustableDPIFeature = 0x2201;
     static constexpr std::uint16_t smartShiftFeature = 0x2110;
+    static constexpr std::uint16_t smartShiftTunableFeature = 0x2111;
 
     explicit BLEHIDPPOperations(BLEHIDPPChannel& channel) : channel_(channel) {}
 
-    // The feature's index on the ready link (cached per link generation); none when absent or no link.
+    // The feature's index on the ready link (cached per link generation once FEATURE_SET confirmed
+    // it); none when absent, contradicted or no link.
     std::optional<std::uint8_t> featureIndex(const QString& deviceName, std::uint16_t featureID);
     // The DPI the device confirms after the write, or none.
     std::optional<int> writeDPI(const QString& deviceName, int dpi);
@@ -35,6 +38,18 @@ public:
     WheelModeSupport wheelSupport(const QString& deviceName);
 
 private:
+    // The SmartShift feature present (the basic one first) with its read and write functions.
+    struct SmartShift {
+        std::uint8_t index = 0;
+        std::uint8_t readFunction = 0;
+        std::uint8_t writeFunction = 0;
+    };
+    std::optional<SmartShift> smartShift(const QString& deviceName);
+    std::optional<std::uint8_t> lookUpFeature(const BLEHIDPPTransportHandle& handle, std::uint16_t featureID);
+    std::optional<std::uint16_t> featureAt(const BLEHIDPPTransportHandle& handle,
+                                           std::uint8_t featureSetIndex, std::uint8_t index);
+    FeatureIndexCheck confirm(const BLEHIDPPTransportHandle& handle, const QString& deviceKey,
+                              std::uint8_t index, std::uint16_t featureID);
     std::optional<int> readDPI(const BLEHIDPPTransportHandle& handle, std::uint8_t index);
 
     BLEHIDPPChannel& channel_;

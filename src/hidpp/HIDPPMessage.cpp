@@ -174,6 +174,19 @@ bool matchSetCidReportingResponse(ReportBytes report, std::uint8_t deviceIndex, 
     return matchSetCidReportingReply(report, deviceIndex, featureIndex, cid, softwareID);
 }
 
+std::optional<std::uint16_t> decodeFeatureIDReply(ReportBytes reply) {
+    if (reply.size() < 6 || isHIDPPErrorReply(reply)) return std::nullopt;
+    return static_cast<std::uint16_t>((reply[4] << 8) | reply[5]);
+}
+
+std::optional<std::pair<std::uint8_t, std::uint8_t>> pairingWirelessIDBytes(ReportBytes reply) {
+    if (reply.size() < 9 || !hidpp::isReportID(reply[0]) || reply[2] != hidpp::getLongRegisterSubID ||
+        reply[3] != hidpp::pairingInformationRegister || (reply[4] & 0xF0) != 0x20) {
+        return std::nullopt;
+    }
+    return std::pair{reply[7], reply[8]};
+}
+
 std::optional<ReportBytes> registerValue(ReportBytes reply, std::uint8_t registerAddress) {
     if (reply.size() < 5 || reply[3] != registerAddress) return std::nullopt;
     return reply.subspan(4);

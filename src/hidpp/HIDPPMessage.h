@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace velmora {
@@ -18,6 +19,8 @@ namespace velmora {
 
 namespace hidpp {
 inline constexpr std::uint16_t rootFeature = 0x0000;
+inline constexpr std::uint16_t featureSetFeature = 0x0001;
+inline constexpr std::uint8_t getFeatureIDFunction = 0x10;
 inline constexpr std::uint16_t deviceNameFeature = 0x0005;
 inline constexpr std::uint16_t reprogrammableControlsFeature = 0x1B04;
 inline constexpr std::uint8_t setRegisterSubID = 0x80;
@@ -107,6 +110,15 @@ bool matchSetCidReportingReply(ReportBytes report, std::uint8_t deviceIndex, std
                                std::uint16_t cid, std::uint8_t softwareID = hidpp::defaultSoftwareID);
 bool matchSetCidReportingResponse(ReportBytes report, std::uint8_t deviceIndex, std::uint8_t featureIndex,
                                   std::uint16_t cid, std::uint8_t softwareID = hidpp::defaultSoftwareID);
+// The feature id a FEATURE_SET getFeatureID reply names (bytes 4-5); none for an error or a cut reply.
+std::optional<std::uint16_t> decodeFeatureIDReply(ReportBytes reply);
+// Whether FEATURE_SET confirms a getFeature answer: a getFeature reply does not name its feature,
+// so an index is trusted for a session only once the device named the feature asked for there.
+enum class FeatureIndexCheck { confirmed, contradicted, unconfirmed };
+// The wireless product id bytes (high, low) of a pairing-information reply: only the pairing page
+// (sub-page 0x2N) carries it, after the sub-page, the destination and the report interval, at
+// bytes 7-8. Other pages, error replies and cut replies carry none.
+std::optional<std::pair<std::uint8_t, std::uint8_t>> pairingWirelessIDBytes(ReportBytes reply);
 // The value of a GET_REGISTER reply (bytes 4 to the end), when byte 3 is the register.
 std::optional<ReportBytes> registerValue(ReportBytes reply, std::uint8_t registerAddress);
 

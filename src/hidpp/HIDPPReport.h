@@ -24,8 +24,18 @@ inline constexpr std::size_t maxReportLength = 64;
 inline constexpr std::uint8_t directDeviceIndex = 0xFF;
 inline constexpr std::uint8_t hidpp20ErrorMarker = 0xFF;
 inline constexpr std::uint8_t hidpp10ErrorMarker = 0x8F;
-// The software id of the program's first request; see HIDPPSoftwareIDs for the rotation.
-inline constexpr std::uint8_t defaultSoftwareID = 0x0A;
+// Software ids of the program's requests. A getFeature reply does not name its feature, so only the
+// software id tells our answers from those of another program on the same node: 0 marks device
+// events, the kernel's Logitech driver sends with 1, and common HID++ managers use 4 and 8-15.
+inline constexpr std::array<std::uint8_t, 4> programSoftwareIDs{0x02, 0x03, 0x05, 0x06};
+// The onboarding scanner's own id, outside the live link's rotation.
+inline constexpr std::uint8_t scannerSoftwareID = 0x07;
+inline constexpr std::uint8_t defaultSoftwareID = programSoftwareIDs[0];
+
+// The length a report of this id has on the wire (0 for an id that is not HID++).
+inline constexpr std::size_t reportLength(std::uint8_t reportID) {
+    return reportID == 0x10 ? 7 : reportID == 0x11 ? 20 : 0;
+}
 
 inline bool isReportID(std::uint8_t value) {
     return value == shortReportID || value == longReportID;

@@ -1,17 +1,12 @@
 #include "hidpp/HIDPPSession.h"
 
+#include "core/AppLog.h"
 #include "hidpp/HIDPPMessage.h"
 #include "platform/HIDPPTransport.h"
 
 #include <array>
 
 namespace velmora {
-
-namespace {
-// Software ids of the program's requests. 0 marks device events and the kernel's Logitech driver
-// sends with 1, so neither is ever used: a reply to someone else's request never matches ours.
-constexpr std::array<std::uint8_t, 6> softwareIDs{0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
-} // namespace
 
 std::shared_ptr<HIDPPSession> HIDPPSession::open(std::unique_ptr<HIDPPTransport> transport, QString path,
                                                  std::uint64_t generation, HIDPPWaitClock& clock,
@@ -43,7 +38,8 @@ HIDPPSession::~HIDPPSession() {
 }
 
 std::uint8_t HIDPPSession::nextSoftwareID() {
-    return softwareIDs[softwareIDCounter_.fetch_add(1, std::memory_order_relaxed) % softwareIDs.size()];
+    const auto& ids = hidpp::programSoftwareIDs;
+    return ids[softwareIDCounter_.fetch_add(1, std::memory_order_relaxed) % ids.size()];
 }
 
 void HIDPPSession::handleInputReport(std::uint8_t reportID, const std::uint8_t* bytes, std::size_t length) {
@@ -54,6 +50,14 @@ void HIDPPSession::handleInputReport(std::uint8_t reportID, const std::uint8_t* 
     if (length == 0 || !hidpp::isReportID(bytes[0])) buffer[used++] = reportID;
     const std::size_t copied = std::min(length, hidpp::maxReportLength - used);
     if (copied > 0) std::copy_n(bytes, copied, buffer.begin() + static_cast<std::ptrdiff_t>(used));
+    // A cut report would be read with zeros where its bytes are missing: it answers nothing.
+    if (used + copied < hidpp::reportLength(buffer[0])) {
+        if (!loggedShortReport_.exchange(true)) {
+            logError(QStringLiteral("[HID++] report shorter than its report id's length refused path=") +
+                     path_ + QStringLiteral(" raw=") + hexDump(ReportBytes(buffer.data(), used + copied)));
+        }
+        return;
+    }
     router_.handleInputReport(ReportBytes(buffer.data(), used + copied));
 }
 

@@ -41,7 +41,7 @@ public:
     std::int32_t sendReport(const std::uint8_t* bytes, std::size_t length);
     // Closes the router at once; `completion` runs exactly once, when the node is really closed.
     void invalidate(std::function<void()> completion = {});
-    // The software id of the next transaction: rotates over ids the kernel's driver never uses.
+    // The software id of the next transaction: rotates over ids no other HID++ sender on the node uses.
     std::uint8_t nextSoftwareID();
 
     HIDPPFrameRouter& frameRouter() { return router_; }
@@ -52,11 +52,14 @@ public:
     // Caches of the backend, touched only on the backend's queue.
     std::optional<std::uint8_t> controlsFeatureIndex;
     std::map<std::uint16_t, FeatureIndexResolution> featureResolutionByID;
+    // FEATURE_SET's index per device index, once it named itself there.
+    std::map<std::uint8_t, std::uint8_t> featureSetIndexByDevice;
     std::set<std::uint16_t> divertedConfiguredCIDs;
     int controlsQueryFailCount = 0;
 
     // Routes one platform report: only reports 0x10 and 0x11, each handed on with its report id in
-    // front; the platform's length is cut to the 64-byte buffer before copying.
+    // front; the platform's length is cut to the 64-byte buffer before copying. A report shorter than
+    // its id's length (7 or 20 bytes) is refused with a logged error.
     void handleInputReport(std::uint8_t reportID, const std::uint8_t* bytes, std::size_t length);
 
 private:
@@ -70,6 +73,8 @@ private:
     const std::uint64_t generation_;
     HIDPPFrameRouter router_;
     std::atomic<std::uint32_t> softwareIDCounter_{0};
+    // Cut reports are logged once per session: a broken node must not flood the log.
+    std::atomic<bool> loggedShortReport_{false};
 
     mutable std::mutex invalidationLock_;
     bool invalidated_ = false;

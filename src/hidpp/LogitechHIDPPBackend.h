@@ -132,7 +132,12 @@ public:
                                                   std::uint16_t featureID, bool slow,
                                                   const std::function<void()>& onExplicitError = {},
                                                   const std::function<void()>& onUnsupported = {});
-    // The feature's index from the per-path cache, else asked (and cached when found).
+    // Asks FEATURE_SET which feature sits at `index` (its own index found once per session).
+    FeatureIndexCheck confirmFeatureIndex(HIDPPSession& session, std::uint8_t deviceIndex, std::uint8_t index,
+                                          std::uint16_t featureID);
+    // The feature's index from the per-path cache, else asked and cached once FEATURE_SET confirmed
+    // it; an index FEATURE_SET contradicts is logged and not used, one it could not check is used
+    // once and asked again next time.
     std::optional<std::uint8_t> cachedFeatureIndex(HIDPPSession& session, const QString& path,
                                                    std::uint8_t deviceIndex, std::uint16_t featureID,
                                                    const std::function<void()>& onExplicitError = {},

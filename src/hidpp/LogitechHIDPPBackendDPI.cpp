@@ -84,9 +84,15 @@ LogitechHIDPPBackend::decodeSensorDpiList(ReportBytes reply) {
         }
     }
     if (values.empty()) return std::nullopt;
+    // A range whose low end lies above its high end is no range the device can be set within.
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        if (items[i].isStep && !items[i - 1].isStep && !items[i + 1].isStep &&
+            items[i - 1].value >= items[i + 1].value)
+            return std::nullopt;
+    }
     if (items.size() == 3 && !items[0].isStep && items[1].isStep && !items[2].isStep) {
-        const int low = std::min(items[0].value, items[2].value);
-        const int high = std::max(items[0].value, items[2].value);
+        const int low = items[0].value;
+        const int high = items[2].value;
         if (low >= high) return std::nullopt;
         return SensorDPIList{low, high, std::max(items[1].value, 1), std::nullopt};
     }

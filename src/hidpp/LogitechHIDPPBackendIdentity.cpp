@@ -21,11 +21,12 @@ QString identityLongestRun(ReportBytes bytes, qsizetype minimum) {
     return best;
 }
 
-// The name characters of one getDeviceName reply: bytes from 4 up to the first NUL, printable only.
-QString identityNameChunk(ReportBytes reply, int& received) {
+// The name characters of one getDeviceName reply: bytes from 4 up to the first NUL, printable only,
+// and no more than `wanted` (the rest of the declared length): a device pads its last chunk freely.
+QString identityNameChunk(ReportBytes reply, int wanted, int& received) {
     QString chunk;
     received = 0;
-    for (std::size_t at = 4; at < reply.size() && reply[at] != 0; ++at) {
+    for (std::size_t at = 4; at < reply.size() && reply[at] != 0 && received < wanted; ++at) {
         ++received;
         if (reply[at] >= 0x20 && reply[at] < 0x7F) chunk.append(QChar(reply[at]));
     }
@@ -119,7 +120,8 @@ std::optional<QString> LogitechHIDPPBackend::readDeviceName(HIDPPSession& sessio
                                               {static_cast<std::uint8_t>(offset), 0, 0});
         if (!reply) break;
         int received = 0;
-        joined += identityNameChunk(reply->view(), received);
+        const int wanted = nameLength > 0 ? nameLength - offset : 0xFF;
+        joined += identityNameChunk(reply->view(), wanted, received);
         if (received == 0) break;
         offset += received;
     }
@@ -176,12 +178,13 @@ LogitechHIDPPBackend::probeHIDPP1Identity(HIDPPSession& session, const QString& 
                 if (!fallback) fallback = identity;
                 return std::nullopt;
             };
-            if (reply->size() >= 12) {
-                const int wirelessID = (*reply)[10] * 256 + (*reply)[11];
+            if (const auto wirelessBytes = pairingWirelessIDBytes(reply->view())) {
+                const auto [high, low] = *wirelessBytes;
+                const int wirelessID = high * 256 + low;
                 if (wirelessID != 0) logHIDPP1Identity(path, slot, wirelessID);
                 std::optional<int> mapped;
                 if (!productIDs.empty()) {
-                    const int swapped = (*reply)[11] * 256 + (*reply)[10];
+                    const int swapped = low * 256 + high;
                     for (const int wpid : {wirelessID, swapped}) {
                         auto row = hidpp1WPIDToPIDMap.find(wpid);
                         if (row != hidpp1WPIDToPIDMap.end() && productIDs.count(row->second)) {

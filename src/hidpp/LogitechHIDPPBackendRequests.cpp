@@ -1,5 +1,6 @@
 #include "hidpp/LogitechHIDPPBackend.h"
 
+#include "core/AppLog.h"
 #include "core/Clock.h"
 #include "hidpp/HIDPPTrace.h"
 
@@ -77,6 +78,27 @@ LogitechHIDPPBackend::sendLongFeatureRequest(HIDPPSession& session, std::uint8_t
     return reply;
 }
 
+FeatureIndexCheck LogitechHIDPPBackend::confirmFeatureIndex(HIDPPSession& session, std::uint8_t deviceIndex,
+                                                            std::uint8_t index, std::uint16_t featureID) {
+    auto featureAt = [&](std::uint8_t featureSetIndex, std::uint8_t asked) -> std::optional<std::uint16_t> {
+        const auto reply = sendFeatureRequest(session, deviceIndex, featureSetIndex,
+                                              hidpp::getFeatureIDFunction, {asked, 0, 0});
+        return reply ? decodeFeatureIDReply(reply->view()) : std::nullopt;
+    };
+    auto known = session.featureSetIndexByDevice.find(deviceIndex);
+    if (known == session.featureSetIndexByDevice.end()) {
+        const auto found = queryFeatureIndex(session, deviceIndex, hidpp::featureSetFeature, false);
+        if (!found || featureAt(*found, *found) != hidpp::featureSetFeature)
+            return FeatureIndexCheck::unconfirmed;
+        known = session.featureSetIndexByDevice.emplace(deviceIndex, *found).first;
+    }
+    if (featureID == hidpp::featureSetFeature)
+        return index == known->second ? FeatureIndexCheck::confirmed : FeatureIndexCheck::contradicted;
+    const auto named = featureAt(known->second, index);
+    if (!named) return FeatureIndexCheck::unconfirmed;
+    return *named == featureID ? FeatureIndexCheck::confirmed : FeatureIndexCheck::contradicted;
+}
+
 std::optional<std::uint8_t> LogitechHIDPPBackend::cachedFeatureIndex(
     HIDPPSession& session, const QString& path, std::uint8_t deviceIndex, std::uint16_t featureID,
     const std::function<void()>& onExplicitError, const std::function<void()>& onUnsupported) {
@@ -85,7 +107,20 @@ std::optional<std::uint8_t> LogitechHIDPPBackend::cachedFeatureIndex(
         return cached->second;
     const auto index =
         queryFeatureIndex(session, deviceIndex, featureID, false, onExplicitError, onUnsupported);
-    if (index) cachedHIDPP20FeatureIndex[key] = *index;
+    if (!index) return index;
+    switch (confirmFeatureIndex(session, deviceIndex, *index, featureID)) {
+    case FeatureIndexCheck::confirmed:
+        cachedHIDPP20FeatureIndex[key] = *index;
+        return index;
+    case FeatureIndexCheck::contradicted:
+        logWarning(
+            QStringLiteral("[HID++] feature index refused: the device holds another feature there path=") +
+            path + QStringLiteral(" slot=") + QString::number(deviceIndex) + QStringLiteral(" feature=0x") +
+            hex4(featureID) + QStringLiteral(" index=0x") + hex2(*index));
+        return std::nullopt;
+    case FeatureIndexCheck::unconfirmed:
+        break;
+    }
     return index;
 }
 
@@ -169,7 +204,15 @@ LogitechHIDPPBackend::resolveFeatureIndex(HIDPPSession& session, std::uint16_t f
                                              [&] { unsupported = true; });
         if (index) {
             const HIDPPSession::FeatureIndexResolution resolved{false, *index};
-            session.featureResolutionByID[featureID] = resolved;
+            const auto check = confirmFeatureIndex(session, hidpp::directDeviceIndex, *index, featureID);
+            if (check == FeatureIndexCheck::contradicted) {
+                logWarning(QStringLiteral("[HID++] feature index refused: the device holds another feature "
+                                          "there path=") +
+                           session.usbPath() + QStringLiteral(" feature=0x") + hex4(featureID) +
+                           QStringLiteral(" index=0x") + hex2(*index));
+                return std::nullopt;
+            }
+            if (check == FeatureIndexCheck::confirmed) session.featureResolutionByID[featureID] = resolved;
             return resolved;
         }
         if (unsupported) {

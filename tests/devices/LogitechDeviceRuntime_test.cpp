@@ -190,6 +190,14 @@ protected:
         void persistUserDPI(const QString& logical, int dpi) override {
             test_.effect(QStringLiteral("userDPI:%1:%2").arg(logical).arg(dpi));
         }
+        std::optional<QString> cachedDPICapability(const QString& logical) const override {
+            const auto cached = test_.dpiCapabilityByLogicalID.find(logical);
+            if (cached == test_.dpiCapabilityByLogicalID.end()) return std::nullopt;
+            return cached->second;
+        }
+        void cacheDPICapability(const QString& logical, const QString& json) override {
+            test_.dpiCapabilityByLogicalID[logical] = json;
+        }
         void publishVirtualButton(const QString& logical, std::int16_t button, bool isDown) override {
             test_.effect(
                 QStringLiteral("virtual:%1:%2:%3").arg(logical).arg(button).arg(isDown ? "down" : "up"));
@@ -241,7 +249,8 @@ protected:
     UserDefaults defaults{dir.path() + "/defaults.json"};
     AppliedDPIStore appliedDPIs{defaults};
     std::optional<int> storedUserDPI;
-    std::map<QString, int> storedDPIByLogicalID; // other mice's stored DPI
+    std::map<QString, int> storedDPIByLogicalID;         // other mice's stored DPI
+    std::map<QString, QString> dpiCapabilityByLogicalID; // the records' cached DPI capability (JSON)
     ProgramHost host{*this};
     std::unique_ptr<LogitechDeviceRuntime> runtime;
     QStringList effects;
@@ -501,6 +510,128 @@ TEST_F(LogitechRuntimeTest, AStoredClampedRequestIsAskedForAsTheValueTheDeviceRe
     settle();
     EXPECT_EQ(written, (std::vector<int>{1000, 1600}));
     EXPECT_EQ(appliedDPIs.reachableDPI(logicalID, 1600), 1600);
+}
+
+namespace {
+// Requests of one feature function to slot 1 of the receiver (any software id).
+int runtimeRequestsTo(const SimHIDPPNode& node, std::uint8_t featureIndex, std::uint8_t function) {
+    int count = 0;
+    for (const Bytes& report : node.writtenReports())
+        if (report.size() >= 4 && report[1] == 1 && report[2] == featureIndex &&
+            (report[3] & 0xF0) == function)
+            ++count;
+    return count;
+}
+} // namespace
+
+// The DPI capability is asked of the mouse once and then taken from its record: a known capability
+// (or a known absence of one) costs no HID++ exchange on later connections.
+TEST_F(LogitechRuntimeTest, ACachedDPICapabilitySkipsTheProbe) {
+    const std::uint8_t dpi = *mouse1->featureIndex(0x2201);
+    plug();
+    ASSERT_TRUE(dpiCapabilityByLogicalID.count(logicalID)) << "the first probe's answer is cached";
+    EXPECT_EQ(DPICapabilitySnapshot::fromJson(dpiCapabilityByLogicalID[logicalID]),
+              (DPICapabilitySnapshot{true, 200, 8000, 50, std::nullopt, 1000}));
+
+    struct Case {
+        const char* name;
+        QString json;
+        std::optional<int> storedDPI;
+        int listReads;    // getSensorDpiList requests
+        int currentReads; // getSensorDpi requests
+        std::optional<std::int64_t> currentDPI;
+    };
+    const Case cases[] = {
+        {"capability and stored DPI: nothing asked", dpiCapabilityByLogicalID[logicalID], 1600, 0, 0, 1600},
+        {"no DPI feature: nothing asked", QStringLiteral(R"({"supported":false})"), std::nullopt, 0, 0,
+         std::nullopt},
+        {"capability without stored DPI: the current value only", dpiCapabilityByLogicalID[logicalID],
+         std::nullopt, 1, 1, 1600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hid.detach(usbMouse);
+        settle();
+        dpiCapabilityByLogicalID[logicalID] = c.json;
+        storedUserDPI = c.storedDPI;
+        receiver->clearWrittenReports();
+        hid.attach(usbMouse);
+        manager->refreshHIDRuntime();
+        settle();
+        EXPECT_EQ(runtimeRequestsTo(*receiver, dpi, 0x10), c.listReads);
+        EXPECT_EQ(runtimeRequestsTo(*receiver, dpi, 0x20), c.currentReads);
+        ASSERT_EQ(manager->connectedDevices().size(), 1u);
+        const MouseDevice& record = manager->connectedDevices().front();
+        EXPECT_EQ(record.currentDPI, c.currentDPI);
+        if (c.json.contains("true")) {
+            EXPECT_EQ(record.dpiRange, (MouseDevice::DPIRange{200, 8000}));
+            EXPECT_EQ(record.dpiStep, 50);
+            EXPECT_EQ(record.defaultDPI, 1000);
+        }
+    }
+}
+
+TEST_F(LogitechRuntimeTest, ADamagedOrIncompleteCachedCapabilityIsIgnoredAndProbedAgain) {
+    const std::uint8_t dpi = *mouse1->featureIndex(0x2201);
+    struct Case {
+        const char* name;
+        QString json;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not JSON", QStringLiteral("{\"supported\":tr"), "cached capability unreadable"},
+        {"supported is no boolean", QStringLiteral(R"({"supported":"yes"})"), "cached capability unreadable"},
+        {"a range bound is text", QStringLiteral(R"({"supported":true,"rangeLow":"200"})"),
+         "cached capability unreadable"},
+        {"no step", QStringLiteral(R"({"supported":true,"rangeLow":200,"rangeHigh":8000,"defaultDPI":1000})"),
+         "resolveDeviceDPI cache miss"},
+        {"range reversed",
+         QStringLiteral(R"({"supported":true,"rangeLow":9000,"rangeHigh":8000,"step":50,"defaultDPI":1000})"),
+         "resolveDeviceDPI cache miss"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hid.detach(usbMouse);
+        settle();
+        dpiCapabilityByLogicalID[logicalID] = c.json;
+        receiver->clearWrittenReports();
+        markLog(c.name);
+        hid.attach(usbMouse);
+        manager->inputMonitoringEnabled = true;
+        manager->refreshHIDRuntime();
+        settle();
+        EXPECT_EQ(messagesSince(c.name).filter(QString::fromUtf8(c.logged)).size(), 1);
+        EXPECT_EQ(runtimeRequestsTo(*receiver, dpi, 0x10), 1) << "probed again";
+        EXPECT_EQ(manager->connectedDevices().front().dpiRange, (MouseDevice::DPIRange{200, 8000}));
+        EXPECT_EQ(DPICapabilitySnapshot::fromJson(dpiCapabilityByLogicalID[logicalID]),
+                  (DPICapabilitySnapshot{true, 200, 8000, 50, std::nullopt, 1000}))
+            << "the probe's answer replaces it";
+    }
+}
+
+TEST(DPICapabilitySnapshot, RoundTripsAndKeepsAbsentFieldsAbsent) {
+    const DPICapabilitySnapshot full{true, 100, 800, 100, std::vector<int>{100, 200, 400, 800}, 400};
+    EXPECT_EQ(DPICapabilitySnapshot::fromJson(full.toJson()), full);
+    const DPICapabilitySnapshot none{};
+    EXPECT_EQ(none.toJson(), QStringLiteral(R"({"supported":false})"));
+    EXPECT_EQ(DPICapabilitySnapshot::fromJson(none.toJson()), none);
+    EXPECT_FALSE(DPICapabilitySnapshot::fromJson(QStringLiteral("[]")));
+    EXPECT_FALSE(DPICapabilitySnapshot::fromJson(QStringLiteral(R"({"supported":true,"discrete":[1.5]})")));
+}
+
+// A Logitech mouse without serial is taken for a receiver's; when no USB device stands above it (a
+// device made by uhid has none) there is nothing to probe through: said once, no retry loop.
+TEST_F(LogitechRuntimeTest, AMouseWithoutReceiverUSBDeviceIsSkippedOnceWithoutBusyRetries) {
+    usbMouse->usbHost.reset();
+    markLog("plug");
+    plug();
+    for (int second = 0; second < 30; ++second) {
+        scheduler.advance(1.0);
+        settle(2);
+    }
+    EXPECT_EQ(messagesSince("plug").filter("receiver probe skipped: no receiver registry id").size(), 1);
+    EXPECT_FALSE(runtime->maintenanceDeadlines().count("identity:" + deviceID)) << "no identity job is due";
+    EXPECT_TRUE(receiver->writtenReports().empty());
 }
 
 TEST_F(LogitechRuntimeTest, WheelToggleReportsWhetherItCouldStart) {

@@ -38,8 +38,10 @@ MouseDevice scanTestMouse(const QString& transport = QStringLiteral("usbReceiver
 }
 
 // The pairing register's value for one sub-page: bytes 10 and 11 of the reply hold the wireless id.
+// A pairing page's value after the sub-page byte: destination, report interval, then the wireless id.
 std::vector<std::uint8_t> scanTestPairing(int wpid) {
-    return {0, 0, 0, 0, 0, static_cast<std::uint8_t>(wpid >> 8), static_cast<std::uint8_t>(wpid & 0xFF)};
+    return {0x27, 0x08, static_cast<std::uint8_t>(wpid >> 8), static_cast<std::uint8_t>(wpid & 0xFF), 0,
+            0,    0x02};
 }
 
 class ScannerFixture : public ::testing::Test {
@@ -111,7 +113,8 @@ TEST_F(ScannerFixture, ALateReplyToAnEarlierSubPageIsNotTakenForTheNextRead) {
     // The first read (slot 1, sub-page 0x20) gets no answer in time; its reply then arrives just
     // before the reply to the next read (sub-page 0x30) and must not be taken as that one's.
     receiver->setReceiverPagedRegister(0xB5, 0x20, scanTestPairing(0x1111));
-    receiver->setReceiverPagedRegister(0xB5, 0x30, scanTestPairing(0x4082));
+    receiver->setReceiverPagedRegister(0xB5, 0x30, scanTestPairing(0x2222)); // not a pairing page: no id
+    receiver->setReceiverPagedRegister(0xB5, 0x21, scanTestPairing(0x4082));
     receiver->holdNextReplies(1);
     receiver->releaseHeldBeforeNextReply();
     MouseOnboardingScanner scanner(directory, wait);
@@ -122,8 +125,8 @@ TEST_F(ScannerFixture, ALateReplyToAnEarlierSubPageIsNotTakenForTheNextRead) {
 
 TEST_F(ScannerFixture, ZeroValuesAndErrorsMoveOnToTheNextSubPageAndSlot) {
     receiver->setReceiverPagedRegister(0xB5, 0x20, scanTestPairing(0));
-    // Slot 2 (0x41 = sub-page 0x40, slot index 1) holds the id; slot 1's other pages are errors.
-    receiver->setReceiverPagedRegister(0xB5, 0x41, scanTestPairing(0x4099));
+    // Slot 2 (0x21 = sub-page 0x20, slot index 1) holds the id; slot 1's other pages are errors.
+    receiver->setReceiverPagedRegister(0xB5, 0x21, scanTestPairing(0x4099));
     MouseOnboardingScanner scanner(directory, wait);
     const auto result = scanner.scanDevice(scanTestMouse());
     ASSERT_TRUE(result);
@@ -218,12 +221,46 @@ TEST(ScannerMatchers, RepliesAreMatchedBySlotFunctionAndSoftwareId) {
         EXPECT_EQ(S::matchRootReply(c.report, 1), c.root) << c.name;
         EXPECT_EQ(S::matchFeatureReply(c.report, 1, 4, 0x10), c.feature) << c.name;
     }
-    const std::vector<std::uint8_t> pairing{0x11, 0xFF, 0x83, 0xB5, 0x20, 0, 0, 0, 0, 0, 0x40, 0x5E};
+    const std::vector<std::uint8_t> pairing{0x11, 0xFF, 0x83, 0xB5, 0x20, 0, 0, 0x40, 0x5E, 0, 0, 0};
     EXPECT_TRUE(S::matchPairingRegisterReply(pairing, 0x20));
     EXPECT_FALSE(S::matchPairingRegisterReply(pairing, 0x30)) << "another sub-page";
     EXPECT_FALSE(S::matchPairingRegisterReply(pairing, 0x21)) << "another slot";
     EXPECT_TRUE(
         S::matchPairingRegisterReply(std::vector<std::uint8_t>{0x10, 0xFF, 0x8F, 0x83, 0xB5, 3, 0}, 0x30));
+}
+
+TEST_F(ScannerFixture, TheWirelessIDIsReadAtBytesSevenAndEightOfThePairingPage) {
+    // Replies shaped like a receiver's: sub-page, destination, report interval, wireless id, then
+    // reserved bytes and the device type; bytes 10-11 hold other things (0x0202 on a real receiver).
+    struct Case {
+        const char* name;
+        std::uint8_t page;
+        std::vector<std::uint8_t> value;
+        std::optional<int> expected;
+    };
+    const std::vector<Case> cases{
+        {"MX Master 3 on a Unifying receiver",
+         0x20,
+         {0x36, 0x08, 0x40, 0x82, 0x00, 0x02, 0x02, 0x07},
+         0x4082},
+        {"M720 on slot 2", 0x21, {0x46, 0x08, 0x40, 0x5E, 0x00, 0x02, 0x02, 0x04}, 0x405E},
+        {"Bolt device", 0x20, {0x52, 0x00, 0xB0, 0x34, 0x00, 0x00, 0x00, 0x02}, 0xB034},
+        {"an empty slot is no id", 0x20, {0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x02, 0x00}, std::nullopt},
+        {"the extended page carries no id",
+         0x30,
+         {0x12, 0x34, 0x56, 0x78, 0x00, 0x02, 0x02, 0x00},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto fresh = SimHIDPPNode::makeReceiver(scanTestNodeInfo(QStringLiteral("DevSrvsID:1")));
+        fresh->pair(1, mouse);
+        fresh->setReceiverPagedRegister(0xB5, c.page, c.value);
+        SimHIDPPNodeDirectory own;
+        own.attach(fresh);
+        MouseOnboardingScanner scanner(own, wait);
+        const auto result = scanner.scanDevice(scanTestMouse());
+        EXPECT_EQ(result ? result->rawWPID : std::nullopt, c.expected) << c.name;
+    }
 }
 
 } // namespace

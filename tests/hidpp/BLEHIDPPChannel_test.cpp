@@ -185,6 +185,29 @@ TEST_F(BleChannelFixture, WritesCountOnlyWhenTheDeviceShowsTheValue) {
     EXPECT_FALSE(operations.setWheelMode(name, 3));
 }
 
+TEST_F(BleChannelFixture, AMouseWithOnlyTheTunableWheelFeatureGetsWheelSupport) {
+    Mouse& mouse = addMouse(QStringLiteral("MX Master 3S"), 0xB034);
+    mouse.device = std::make_shared<SimHIDPPDevice>(QStringLiteral("MX Master 3S"));
+    mouse.device->addFeature(0x2201);
+    const std::uint8_t tunable = mouse.device->addFeature(0x2111);
+    mouse.node = SimHIDPPNode::makeWiredDevice(mouse.node->info(), mouse.device);
+    nodes.detach(mouse.node->info().path);
+    nodes.attach(mouse.node);
+    const QString name = QStringLiteral("MX Master 3S");
+    channel->registerDevice(name);
+    ASSERT_EQ(phase(name), BleK::ready);
+    BLEHIDPPOperations operations(*channel);
+
+    mouse.device->setFunctionReply(0x2111, 0x10, {0x02, 0x0A, 0x32}); // read: ratchet
+    EXPECT_EQ(operations.wheelSupport(name), WheelModeSupport::supported);
+    EXPECT_EQ(operations.readWheelMode(name), 2);
+    EXPECT_EQ(operations.readWheelStatus(name), (LogitechWheelStatus{2, 0x0A, 0x32}));
+    mouse.device->setFunctionReply(0x2111, 0x20, {0x01});
+    EXPECT_TRUE(operations.setWheelMode(name, 1));
+    EXPECT_EQ(writesTo(name, tunable, 0x20), 1) << "the tunable feature's write function";
+    EXPECT_EQ(writesTo(name, tunable, 0x10), 2) << "its read function, never the basic feature's";
+}
+
 TEST_F(BleChannelFixture, ALateReplyIsAbsorbedByTheRequestThatTimedOut) {
     Mouse& mouse = addMouse(QStringLiteral("MX Anywhere 3"), 0xB025);
     const QString name = QStringLiteral("MX Anywhere 3");
@@ -193,8 +216,8 @@ TEST_F(BleChannelFixture, ALateReplyIsAbsorbedByTheRequestThatTimedOut) {
 
     mouse.node->holdNextReplies(1);
     EXPECT_FALSE(channel->request(handle, 1, 0x20, {0x00})) << "no answer within the time-out";
-    // Five more requests use the other five software ids; the late reply arrives before the next.
-    for (int i = 0; i < 5; ++i)
+    // The next requests use the other software ids; the late reply arrives before the next.
+    for (std::size_t i = 0; i + 1 < hidpp::programSoftwareIDs.size(); ++i)
         ASSERT_TRUE(channel->request(handle, 1, 0x20, {0x00})) << i;
     mouse.device->setFunctionReply(0x2201, 0x20, {0x00, 0x0C, 0x80});
     mouse.node->releaseHeldBeforeNextReply();

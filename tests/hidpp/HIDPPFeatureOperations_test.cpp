@@ -172,7 +172,8 @@ TEST(HIDPPDPIDecoding, SensorDpiListTable) {
         {"discrete values",
          {0x0190, 0x0320, 0x0640, 0x0C80, 0x0000},
          List{400, 3200, 400, std::vector{400, 800, 1600, 3200}}},
-        {"range given high first", {0x1F40, 0xE032, 0x00C8}, List{200, 8000, 50, std::nullopt}},
+        {"range whose low end is above its high end", {0x1F40, 0xE032, 0x00C8}, std::nullopt},
+        {"second of two ranges reversed", {0x0064, 0xE064, 0x0320, 0xE0C8, 0x0190}, std::nullopt},
         {"step marker 0 counts as 1", {0x0064, 0xE000, 0x00C8}, List{100, 200, 1, std::nullopt}},
         {"single value", {0x0320}, std::nullopt},
         {"same value twice", {0x0320, 0x0320}, std::nullopt},
@@ -234,6 +235,55 @@ TEST_F(FeatureOpsFixture, DPIWriteClampsAndReportsWhatWasSent) {
     EXPECT_FALSE(backend->withCommandValidation([] { return false; },
                                                 [&] { return backend->writeDPIPath(path(), 1, 800); }));
     EXPECT_EQ(written().size(), before) << "a failed validation sends nothing";
+}
+
+// --- Feature lookups ---
+
+TEST_F(FeatureOpsFixture, APeersReplyToItsOwnLookupIsNeverTakenForOurs) {
+    // Another HID++ program on the node asks for the controls feature with a software id of its own;
+    // its answer reaches every reader right before the answer to our DPI lookup.
+    const std::uint8_t controls = link.mouse->addFeature(0x1B04);
+    const std::uint8_t dpi = link.mouse->addFeature(0x2201);
+    link.mouse->setFunctionReply(0x2201, 0x30, {0x00, 0x06, 0x40});
+    for (const std::uint8_t peerID : {0x01, 0x04, 0x08, 0x0B, 0x0F}) {
+        SCOPED_TRACE(peerID);
+        auto fresh = std::make_unique<LogitechHIDPPBackend>(link.environment(), std::nullopt,
+                                                            std::make_shared<HIDPPUSBSessionDrain>());
+        auto peer = link.receiver->open();
+        peer->activate([](std::uint8_t, const std::uint8_t*, std::size_t) {}, [] {});
+        link.receiver->holdNextReplies(1);
+        const std::uint8_t lookup[7]{0x10, 0x01, 0x00, peerID, 0x1B, 0x04, 0x00};
+        ASSERT_GE(peer->writeReport(lookup, sizeof lookup), 1);
+        link.receiver->releaseHeldBeforeNextReply();
+        link.receiver->clearWrittenReports();
+        EXPECT_EQ(fresh->writeDPIPath(path(), 1, 1600), 1600);
+        EXPECT_EQ(requestsTo(dpi, 0x30), 1) << "the write went to the DPI feature";
+        EXPECT_EQ(requestsTo(controls, 0x30), 0) << "never to the index the peer was told";
+        EXPECT_EQ(
+            fresh->cachedHIDPP20FeatureIndex[LogitechHIDPPBackend::featureIndexCacheKey(path(), 1, 0x2201)],
+            dpi);
+        peer->cancel();
+    }
+}
+
+TEST_F(FeatureOpsFixture, AnIndexFeatureSetContradictsIsNeitherUsedNorCached) {
+    const std::uint8_t controls = link.mouse->addFeature(0x1B04);
+    const std::uint8_t dpi = link.mouse->addFeature(0x2201);
+    // The lookup answers the controls feature's index, as a misread reply would.
+    link.mouse->setGetFeatureIndexOverride(0x2201, controls);
+    EXPECT_FALSE(backend->writeDPIPath(path(), 1, 1600));
+    EXPECT_EQ(requestsTo(controls, 0x30), 0) << "no DPI write reaches the controls feature";
+    EXPECT_FALSE(backend->cachedHIDPP20FeatureIndex.count(
+        LogitechHIDPPBackend::featureIndexCacheKey(path(), 1, 0x2201)));
+
+    // Once the lookup answers right, the index is confirmed once and then taken from the cache.
+    link.mouse->setGetFeatureIndexOverride(0x2201, dpi);
+    link.mouse->setFunctionReply(0x2201, 0x30, {0x00, 0x06, 0x40});
+    EXPECT_EQ(backend->writeDPIPath(path(), 1, 1600), 1600);
+    link.receiver->clearWrittenReports();
+    EXPECT_EQ(backend->writeDPIPath(path(), 1, 1600), 1600);
+    EXPECT_EQ(getFeatureLookups(0x2201) + getFeatureLookups(0x0001), 0);
+    EXPECT_EQ(written().size(), 1u) << "only the write itself";
 }
 
 // --- SmartShift ---

@@ -34,7 +34,7 @@ struct RouterFixture : ::testing::Test {
     void deliver(const Bytes& report) { router.handleInputReport(report); }
 };
 
-const Bytes reply{0x11, 0xFF, 0x04, 0x2A, 0x01, 0x02, 0x03};
+const Bytes reply{0x11, 0xFF, 0x04, 0x22, 0x01, 0x02, 0x03};
 auto matchesReply = [](ReportBytes report) { return matchFeatureReply(report, 0xFF, 0x04, 0x20); };
 
 } // namespace

@@ -24,11 +24,16 @@ void identityServeName(SimHIDPPDevice& device, const std::string& name) {
     });
 }
 
-// Pairing page bytes whose wireless id sits at reply bytes 10-11 (value byte 5 onwards).
+// Pairing page bytes (value byte 5 onwards): destination, report interval, the wireless id at reply
+// bytes 7-8, then reserved bytes that real receivers fill (0x02 0x02 at bytes 10-11).
 Bytes identityPairingPage(std::uint8_t high, std::uint8_t low) {
     Bytes value(15, 0);
-    value[5] = high;
-    value[6] = low;
+    value[0] = 0x36;
+    value[1] = 0x08;
+    value[2] = high;
+    value[3] = low;
+    value[5] = 0x02;
+    value[6] = 0x02;
     return value;
 }
 
@@ -55,6 +60,25 @@ TEST_F(IdentityFixture, FindsTheAnsweringSlotAndReadsALongNameOnce) {
     EXPECT_TRUE(identity->liveSlotConfirmed);
     EXPECT_EQ(identity->modelHint, QStringLiteral("Logitech MX Master 3S for Mac")) << "no part read twice";
     EXPECT_FALSE(identity->resolvedProductID);
+}
+
+TEST_F(IdentityFixture, TheNameIsCutToTheLengthTheDeviceDeclared) {
+    // 18 characters declared; the last chunk is padded with a stray character instead of zeros.
+    auto device = std::make_shared<SimHIDPPDevice>();
+    device->addFeature(0x0005);
+    device->setFunctionReply(0x0005, 0x00, {18});
+    const std::string name = "MX Anywhere 3 Blue";
+    device->setFunctionHandler(0x0005, 0x10, [name](const Bytes& params) {
+        Bytes out;
+        for (std::size_t at = params.empty() ? 0 : params[0]; at < name.size() && out.size() < 16; ++at)
+            out.push_back(static_cast<std::uint8_t>(name[at]));
+        out.resize(16, 'S');
+        return out;
+    });
+    link.receiver->pair(2, device);
+    const auto identity = backend.probeIdentity(link.path(), {}, {}, std::nullopt);
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(identity->modelHint, QString::fromStdString(name));
 }
 
 TEST_F(IdentityFixture, NameMatchingPassesAndTheirOrder) {
@@ -160,6 +184,33 @@ TEST_F(IdentityFixture, ProductIDScanSkipsTheReplyHeader) {
     link.receiver->setPairingInformation(0x30, value);
     LogitechHIDPPBackend own(link.environment(), std::nullopt, nullptr);
     EXPECT_EQ(own.probeIdentity(link.path(), {0x83B5, 0xC07D}, {}, std::nullopt)->resolvedProductID, 0xC07D);
+}
+
+TEST(HIDPPPairingMatcher, TheWirelessIDSitsAtBytesSevenAndEightOfThePairingPageOnly) {
+    struct Case {
+        const char* name;
+        Bytes reply;
+        std::optional<std::pair<std::uint8_t, std::uint8_t>> expected;
+    };
+    const auto page = [](std::uint8_t subPage, Bytes rest) {
+        Bytes reply{0x11, 0xFF, 0x83, 0xB5, subPage};
+        reply.insert(reply.end(), rest.begin(), rest.end());
+        reply.resize(20, 0);
+        return reply;
+    };
+    const std::vector<Case> cases{
+        {"MX Master 3: 0x4082, bytes 10-11 read 0x0202",
+         page(0x20, {0x36, 0x08, 0x40, 0x82, 0x00, 0x02, 0x02, 0x07}),
+         std::pair<std::uint8_t, std::uint8_t>{0x40, 0x82}},
+        {"slot 6", page(0x25, {0x11, 0x08, 0x40, 0x69, 0x00, 0x02, 0x02, 0x04}),
+         std::pair<std::uint8_t, std::uint8_t>{0x40, 0x69}},
+        {"extended pairing page", page(0x30, {0x12, 0x34, 0x56, 0x78}), std::nullopt},
+        {"name page", page(0x40, {0x04, 'M', 'X', ' '}), std::nullopt},
+        {"error reply", {0x10, 0xFF, 0x8F, 0x83, 0xB5, 0x03, 0x00}, std::nullopt},
+        {"cut reply", {0x11, 0xFF, 0x83, 0xB5, 0x20, 0x36, 0x08, 0x40}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pairingWirelessIDBytes(c.reply), c.expected) << c.name;
 }
 
 TEST(HIDPPPairingMatcher, AValueReplyMustCarryTheRequestedPage) {

@@ -62,7 +62,7 @@ TEST_F(ServiceOpsFixture, AFailedMonitorStartRetiresTheWorker) {
 
 TEST_F(ServiceOpsFixture, IdentityIsStampedWithItsSource) {
     link.receiver->unpair(1);
-    link.receiver->setPairingInformation(0x20, {0, 0, 0, 0, 0, 0x40, 0x69});
+    link.receiver->setPairingInformation(0x20, {0x36, 0x08, 0x40, 0x69});
     const LogitechHIDPPPathCandidate candidate{77, link.path(), 1};
     const LogitechHIDPPPathCandidate missing{78, QStringLiteral("DevSrvsID:none"), 1};
     const auto identity = service.resolveReceiverIdentity({missing, candidate}, {0xB019}, {}, std::nullopt);

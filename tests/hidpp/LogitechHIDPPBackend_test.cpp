@@ -255,7 +255,9 @@ TEST_F(BackendFixture, ResolveFeatureIndexCachesPerSession) {
               (HIDPPSession::FeatureIndexResolution{false, controls}));
     EXPECT_EQ(backend->resolveFeatureIndex(*io, 0x2201), (HIDPPSession::FeatureIndexResolution{true, 0}));
     const std::size_t sent = wired->writtenReports().size();
-    EXPECT_EQ(sent, 5u) << "unsupported after one lookup";
+    // Three failed lookups; then the lookup, FEATURE_SET's own lookup and check, the index's check;
+    // unsupported after one lookup.
+    EXPECT_EQ(sent, 8u);
     backend->resolveFeatureIndex(*io, 0x1B04);
     backend->resolveFeatureIndex(*io, 0x2201);
     EXPECT_EQ(wired->writtenReports().size(), sent) << "cached answers send nothing";

@@ -6,6 +6,8 @@ namespace velmora {
 
 namespace {
 constexpr std::uint8_t errorInvalidAddress = 0x02;
+constexpr std::uint8_t errorInvalidArgument = 0x02;
+constexpr std::uint16_t featureSetFeature = 0x0001;
 constexpr std::uint8_t errorInvalidFeatureIndex = 0x06;
 constexpr std::uint8_t errorInvalidFunction = 0x07;
 } // namespace
@@ -146,8 +148,32 @@ SimHIDPPFrame SimHIDPPDevice::answerRoot(const SimHIDPPFrame& request) {
         index = forced->second;
     } else if (auto it = std::find(features_.begin(), features_.end(), featureID); it != features_.end()) {
         index = static_cast<std::uint8_t>(it - features_.begin());
+    } else if (featureID == featureSetFeature) {
+        index = implicitFeatureSetIndex;
     }
     const std::uint8_t params[3]{index, 0x00, 0x00};
+    return reply(request, params, 3);
+}
+
+std::optional<std::uint16_t> SimHIDPPDevice::featureAt(std::uint8_t index) const {
+    if (index < features_.size()) return features_[index];
+    const bool listed = std::find(features_.begin(), features_.end(), featureSetFeature) != features_.end();
+    if (index == implicitFeatureSetIndex && !listed) return featureSetFeature;
+    return std::nullopt;
+}
+
+// getCount (function 0) and getFeatureID (function 1: the feature id and its type byte).
+SimHIDPPFrame SimHIDPPDevice::answerFeatureSet(const SimHIDPPFrame& request) {
+    const std::uint8_t function = request.bytes[3] & 0xF0;
+    if (function == 0x00) {
+        const std::uint8_t count[1]{static_cast<std::uint8_t>(features_.size() - 1)};
+        return reply(request, count, 1);
+    }
+    if (function != 0x10) return hidpp20Error(request, errorInvalidFunction);
+    const auto feature = featureAt(request.bytes[4]);
+    if (!feature) return hidpp20Error(request, errorInvalidArgument);
+    const std::uint8_t params[3]{static_cast<std::uint8_t>(*feature >> 8),
+                                 static_cast<std::uint8_t>(*feature & 0xFF), 0x00};
     return reply(request, params, 3);
 }
 
@@ -157,8 +183,9 @@ std::optional<SimHIDPPFrame> SimHIDPPDevice::answer(const SimHIDPPFrame& request
     const std::uint8_t index = request.bytes[2];
     if (index >= 0x80) return answerRegister(request); // HID++ 1.0 sub-IDs live above the feature indexes
     if (index == 0x00) return answerRoot(request);
-    if (index >= features_.size()) return hidpp20Error(request, errorInvalidFeatureIndex);
-    const std::pair<std::uint16_t, std::uint8_t> key{features_[index],
+    const auto feature = featureAt(index);
+    if (!feature) return hidpp20Error(request, errorInvalidFeatureIndex);
+    const std::pair<std::uint16_t, std::uint8_t> key{*feature,
                                                      static_cast<std::uint8_t>(request.bytes[3] & 0xF0)};
     if (auto error = errors_.find(key); error != errors_.end()) return hidpp20Error(request, error->second);
     if (auto failing = failNext_.find(key); failing != failNext_.end() && failing->second.first > 0) {
@@ -184,6 +211,7 @@ std::optional<SimHIDPPFrame> SimHIDPPDevice::answer(const SimHIDPPFrame& request
         return longReply(scripted->second);
     if (auto scripted = replies_.find(key); scripted != replies_.end())
         return reply(request, scripted->second);
+    if (*feature == featureSetFeature) return answerFeatureSet(request);
     return reply(request, request.bytes.data() + 4, request.size - 4);
 }
 

@@ -24,10 +24,14 @@ struct SimHIDPPFrame {
 };
 
 // A simulated HID++ 2.0 device: a feature table and scripted answers per feature function. It
-// speaks bytes: it takes a request report and gives back the reply report, or none.
+// speaks bytes: it takes a request report and gives back the reply report, or none. Like every
+// HID++ 2.0 device it has FEATURE_SET (0x0001), which names the feature at an index: at the index
+// it was added at, or else at `implicitFeatureSetIndex`, so that tables built without it keep their
+// indexes.
 class SimHIDPPDevice {
 public:
     using Bytes = std::vector<std::uint8_t>;
+    static constexpr std::uint8_t implicitFeatureSetIndex = 0x7F;
 
     explicit SimHIDPPDevice(QString name = QStringLiteral("Sim Mouse"));
 
@@ -66,6 +70,8 @@ private:
     SimHIDPPFrame hidpp10Error(const SimHIDPPFrame& request, std::uint8_t code) const;
     SimHIDPPFrame answerRegister(const SimHIDPPFrame& request);
     SimHIDPPFrame answerRoot(const SimHIDPPFrame& request);
+    SimHIDPPFrame answerFeatureSet(const SimHIDPPFrame& request);
+    std::optional<std::uint16_t> featureAt(std::uint8_t index) const;
 
     mutable std::mutex mutex_;
     QString name_;
