@@ -38,6 +38,8 @@ struct PendingAnswer {
     std::condition_variable answered;
     std::optional<TapDisposition> answer;
     bool abandoned = false;
+    bool claimed = false; // the main thread is deciding
+    bool late = false;    // ... and the tap went on with the press swallowed
 };
 
 bool selectRawEvents(Display* display, int& opcode) {
@@ -303,26 +305,35 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     lastDownTime_ = at;
 
     const MouseEvent down = eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, at);
-    bool asks = true;
+    bool asks = true, swallows = false;
     {
         std::lock_guard lock(mutex_);
         asks = wanted_.asksAbout(*button, down.flags);
+        swallows = asks && wanted_.swallowsAtOnce(*button, down.flags);
     }
     if (!asks) { // nobody handles it with these modifiers: decided here, the pointer thaws at once
         XAllowEvents(display, ReplayPointer, time);
         XFlush(display);
         return;
     }
-    const auto answer = askMainThread(down);
+    const auto answer = swallows ? std::optional(TapDisposition::swallow) : askMainThread(down);
     if (!answer) {
         XAllowEvents(display, ReplayPointer, time); // never leave the pointer frozen
         XFlush(display);
-        disableByTimeout();
+        if (!stop_)
+            logWarning(QStringLiteral("x11_button_tap_answer_late outcome=passed button=%1 bound_ms=%2")
+                           .arg(*button)
+                           .arg(answerBound_.count()));
         return;
     }
     // A swallowed press keeps the grab (pointer thawed): its release never reaches an application.
     XAllowEvents(display, *answer == TapDisposition::pass ? ReplayPointer : AsyncPointer, time);
     XFlush(display);
+    if (swallows) { // the main thread hears of it after the fact, before its release
+        MouseEvent swallowed = down;
+        swallowed.swallowedByTap = true;
+        deliverLater(swallowed);
+    }
     if (releasedAt) { // the user let go already: the press ends now, not at some later release
         deliverLater(eventAt(mouseEventType(*button, ButtonPhase::up), *button, x, y, state, *releasedAt));
         return;
@@ -548,20 +559,33 @@ void X11ButtonTap::putPointerBack() {
 
 std::optional<TapDisposition> X11ButtonTap::askMainThread(const MouseEvent& event) {
     auto pending = std::make_shared<PendingAnswer>();
-    postToMain([pending, callback = callback_, alive = alive_, event] {
+    postToMain([this, pending, callback = callback_, alive = alive_, event] {
         {
             std::lock_guard lock(pending->mutex);
             if (pending->abandoned || !*alive) return; // the press was replayed already
+            pending->claimed = true;
         }
         const TapDisposition answer = (*callback)(event);
-        std::lock_guard lock(pending->mutex);
-        pending->answer = answer;
-        pending->answered.notify_one();
+        bool late = false;
+        {
+            std::lock_guard lock(pending->mutex);
+            pending->answer = answer;
+            late = pending->late;
+            pending->answered.notify_one();
+        }
+        // Kept back while this answer was under way: a press that should have passed is given back.
+        if (late && answer == TapDisposition::pass && *alive) replay(event);
     });
     std::unique_lock lock(pending->mutex);
-    if (!pending->answered.wait_for(lock, answerBound_, [&] { return pending->answer.has_value() || stop_; }))
-        pending->abandoned = true;
-    return pending->answer;
+    pending->answered.wait_for(lock, answerBound_, [&] { return pending->answer.has_value() || stop_; });
+    if (pending->answer) return pending->answer;
+    if (pending->claimed && !stop_) {
+        // Being answered (its action may be under way): kept, so the pointer thaws; see above.
+        pending->late = true;
+        return TapDisposition::swallow;
+    }
+    pending->abandoned = true;
+    return std::nullopt;
 }
 
 void X11ButtonTap::deliverLater(const MouseEvent& event) {
@@ -579,16 +603,6 @@ void X11ButtonTap::deliverHeldUp(unsigned xButton, const MouseEvent& event) {
         }
         if (*alive) (*callback)(event);
     });
-}
-
-void X11ButtonTap::disableByTimeout() {
-    enabled_ = false;
-    wake(); // the loop lets go of the grabs before it sleeps again
-    logWarning(QStringLiteral("x11_button_tap_disabled reason=answer_timeout bound_ms=%1")
-                   .arg(answerBound_.count()));
-    MouseEvent notice;
-    notice.type = MouseEventType::tapDisabledByTimeout;
-    deliverLater(notice);
 }
 
 } // namespace velmora

@@ -33,9 +33,11 @@ struct X11ButtonTapLink {
 // The active button tap: passive grabs on the root window (pointer frozen on press) for the buttons
 // the monitor intercepts, every modifier combination included. A dedicated thread with its own
 // connection asks the main thread for each press and waits at most `answerBound`: a pass replays the
-// press to the application, a swallow keeps it; no answer in time replays it, disables the tap and
-// reports tapDisabledByTimeout, so the pointer never stays frozen. Drags and the release of a press
-// whose down was delivered come from XInput2 raw events, whatever happened to the grab. Every raw
+// press to the application, a swallow keeps it; a question the main thread has not taken up in time is
+// dropped and the press replayed, so the pointer never stays frozen and the press has one outcome (the
+// main thread never hears of it). A press of a mapped click (InterceptedButtons::swallowsAtOnce) is
+// swallowed at once and reported afterwards: a slow main thread runs its action late. Drags and the release
+// of a press whose down was delivered come from XInput2 raw events, whatever happened to the grab. Every raw
 // button press and release of a device (ours excepted) also goes out through X11RawButtonRelay.
 // Events carry the server's time of the press (see X11ButtonTapClock), not the time they were read.
 //
@@ -129,7 +131,6 @@ private:
     void deliverLater(const MouseEvent& event);
     // The up of a held press: counted when read here and when the owner hears it.
     void deliverHeldUp(unsigned xButton, const MouseEvent& event);
-    void disableByTimeout();
     MouseEvent eventAt(MouseEventType type, std::int16_t button, int x, int y, unsigned state, double time);
     double eventTime(unsigned long serverTime);
 
