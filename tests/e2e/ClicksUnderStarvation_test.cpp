@@ -63,17 +63,19 @@ protected:
         ASSERT_NE(pointer, 0);
         setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
 
-        ActionMapping row = shortcutMapping("mouse", clickTrigger(2));
-        row.deviceID = QStringLiteral("4660:22136:");
         PersistenceController persistence(program.storePath());
         ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        persistence.viewContext().insert(row);
+        for (const int button : {2, 3}) { // the middle button and X button 8 (back)
+            ActionMapping row = shortcutMapping("mouse", clickTrigger(button));
+            row.deviceID = QStringLiteral("4660:22136:");
+            persistence.viewContext().insert(row);
+        }
         persistence.viewContext().save();
         program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
         ASSERT_TRUE(program.start());
-        ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
-        ASSERT_TRUE(program.waitForLog(QStringLiteral("加载了 1 个按键的配置")));
+        ASSERT_TRUE(program.waitForLog("Loaded 2 mappings for device: "));
         ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "the middle button was never grabbed";
+        ASSERT_TRUE(waitForButtonGrab(client->display(), 8)) << "the back button was never grabbed";
     }
     void TearDown() override {
         stopBusyLoop();
@@ -99,16 +101,29 @@ TEST_F(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesT
     ASSERT_TRUE(starve(program.processId(), cpu)) << "the program could not be pinned and reniced";
 
     // Clicks of random buttons, each press and release spaced by the server (the delay of a fake
-    // event counts from the previous one), so the program sees them as fast as a user makes them.
+    // event counts from the previous one), so the program sees them as fast as a user makes them. A
+    // mapped button is pressed again right after itself only once 0.6 s passed: closer, the system
+    // counts it as the second click of a double click, which a single-click mapping does not run.
     constexpr int clicks = 1000; // 2,000 events
+    constexpr unsigned buttons[] = {1, 3, 2, 8};
     std::mt19937 random(35);
     std::map<unsigned, int> sent;
     Display* display = client->display();
+    unsigned lastMapped = 0;
+    unsigned long sinceMapped = 0;
     for (int i = 0; i < clicks; ++i) {
-        const unsigned button = 1 + random() % 3;
+        unsigned button = buttons[random() % 4];
+        const bool mapped = button == 2 || button == 8;
+        if (mapped && button == lastMapped && sinceMapped < 600) button = 1 + 2 * (random() % 2);
+        const unsigned long pressAfter = 5 + random() % 20, releaseAfter = 5 + random() % 20;
+        sinceMapped += pressAfter + releaseAfter;
+        if (button == 2 || button == 8) {
+            lastMapped = button;
+            sinceMapped = releaseAfter;
+        }
         ++sent[button];
-        XTestFakeButtonEvent(display, button, True, 5 + random() % 25);
-        XTestFakeButtonEvent(display, button, False, 5 + random() % 25);
+        XTestFakeButtonEvent(display, button, True, pressAfter);
+        XTestFakeButtonEvent(display, button, False, releaseAfter);
     }
     XSync(display, False);
     stopBusyLoop(); // the program catches up; nothing may be lost meanwhile
@@ -124,17 +139,18 @@ TEST_F(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesT
     waitUntil(
         [&] {
             client->drain(0ms);
-            return superCs() >= sent[2] && countButton(*client, ButtonRelease, 1) >= sent[1] &&
+            return superCs() >= sent[2] + sent[8] && countButton(*client, ButtonRelease, 1) >= sent[1] &&
                    countButton(*client, ButtonRelease, 3) >= sent[3];
         },
         30000ms);
     settle(*client, 1000ms);
-    std::cerr << "sent left " << sent[1] << " middle " << sent[2] << " right " << sent[3]
-              << "; window got left " << countButton(*client, ButtonPress, 1) << " right "
+    std::cerr << "sent left " << sent[1] << " right " << sent[3] << " middle " << sent[2] << " back "
+              << sent[8] << "; the window got left " << countButton(*client, ButtonPress, 1) << " right "
               << countButton(*client, ButtonPress, 3) << " middle " << countButton(*client, ButtonPress, 2)
-              << ", actions " << superCs() << std::endl;
-    EXPECT_EQ(superCs(), sent[2]) << "a mapped click ran no action, or two";
+              << " back " << countButton(*client, ButtonPress, 8) << ", actions " << superCs() << std::endl;
+    EXPECT_EQ(superCs(), sent[2] + sent[8]) << "a mapped click ran no action, or two";
     EXPECT_EQ(countButton(*client, ButtonPress, 2), 0) << "a mapped press reached the window";
+    EXPECT_EQ(countButton(*client, ButtonPress, 8), 0) << "a mapped press reached the window";
     EXPECT_EQ(countButton(*client, ButtonPress, 1), sent[1]) << "an unmapped left click was lost";
     EXPECT_EQ(countButton(*client, ButtonPress, 3), sent[3]) << "an unmapped right click was lost";
     EXPECT_EQ(countButton(*client, ButtonRelease, 1), sent[1]);
