@@ -29,6 +29,8 @@ namespace {
 constexpr double doubleClickSeconds = 0.5;
 // Raw releases whose core press never came (a button not grabbed at the time) are forgotten after this.
 constexpr double x11EarlyReleaseKeepSeconds = 10.0;
+// An early release waits at most this long for a core press made before it (one may never come).
+constexpr std::chrono::milliseconds x11EarlyUpWait{500};
 // A replayed press whose release does not follow at once has the pointer put back after this.
 constexpr std::chrono::milliseconds x11ReplayReturnBound{50};
 
@@ -169,8 +171,10 @@ void X11ButtonTap::run() {
             handleEvent(&event);
         }
         performReplays();
+        flushEarlyUps();
         if (XPending(display)) continue; // the replays' requests read replies, and events with them
         int timeout = refused ? grabRetryMs : -1;
+        if (!earlyUps_.empty()) timeout = int(x11EarlyUpWait.count());
         for (const auto& [pending, by] : {std::pair{returnTo_.has_value(), returnBy_},
                                           std::pair{awaitedPress_.has_value(), awaitedBy_}}) {
             if (!pending) continue;
@@ -239,6 +243,7 @@ void X11ButtonTap::handleEvent(XEvent* event) {
     if (event->type == ButtonPress) {
         handlePress(event->xbutton.button, event->xbutton.state, event->xbutton.x_root, event->xbutton.y_root,
                     event->xbutton.time);
+        flushEarlyUps();
         return;
     }
     if (event->type != GenericEvent || event->xcookie.extension != xiOpcode_) return;
@@ -253,6 +258,9 @@ void X11ButtonTap::handleEvent(XEvent* event) {
             own = relayRawButton(raw->sourceid, unsigned(raw->detail), down, eventTime(raw->time));
             if (down && !own && monitorButtonForX(unsigned(raw->detail))) {
                 rawPressTime_[unsigned(raw->detail)] = raw->time;
+                std::lock_guard lock(mutex_);
+                if (grabbed_.contains(unsigned(raw->detail)))
+                    awaitedCorePresses_[{unsigned(raw->detail), raw->time}] = eventTime(raw->time);
                 rawPressDevice_[unsigned(raw->detail)] = raw->sourceid;
             }
         }
@@ -283,6 +291,7 @@ MouseEvent X11ButtonTap::eventAt(MouseEventType type, std::int16_t button, int x
 void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time) {
     Display* display = display_.get();
     const auto button = monitorButtonForX(xButton);
+    awaitedCorePresses_.erase({xButton, time});
     const bool own = replays_.consumeIfOwn(xButton, true);
     if (own && awaitedPress_ == xButton) awaitedPress_.reset();
     // The raw release of this very press, if it was read while the press waited behind a freeze.
@@ -334,8 +343,10 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         swallowed.swallowedByTap = true;
         deliverLater(swallowed);
     }
-    if (releasedAt) { // the user let go already: the press ends now, not at some later release
-        deliverLater(eventAt(mouseEventType(*button, ButtonPhase::up), *button, x, y, state, *releasedAt));
+    if (releasedAt) { // the user let go already: the press ends now, after presses made before that
+        earlyUps_.push_back(
+            {eventAt(mouseEventType(*button, ButtonPhase::up), *button, x, y, state, *releasedAt),
+             std::nullopt, std::chrono::steady_clock::now()});
         return;
     }
     const auto device = rawPressDevice_.find(xButton);
@@ -382,8 +393,31 @@ void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, 
     held_.erase(it);
     if (held.own) return;
     const Pointer now = pointer();
-    deliverHeldUp(xButton, eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, now.at.x(),
-                                   now.at.y(), now.state, eventTime(serverTime)));
+    // Told after the presses made before it whose core press is still to come.
+    earlyUps_.push_back({eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, now.at.x(),
+                                 now.at.y(), now.state, eventTime(serverTime)),
+                         xButton, std::chrono::steady_clock::now()});
+    flushEarlyUps();
+}
+
+void X11ButtonTap::flushEarlyUps() {
+    const double now = Clock::system().uptime();
+    std::erase_if(awaitedCorePresses_,
+                  [now](const auto& entry) { return now - entry.second > x11EarlyReleaseKeepSeconds; });
+    std::stable_sort(earlyUps_.begin(), earlyUps_.end(),
+                     [](const EarlyUp& a, const EarlyUp& b) { return a.up.timestamp < b.up.timestamp; });
+    while (!earlyUps_.empty()) {
+        const EarlyUp& first = earlyUps_.front();
+        const bool pressBefore =
+            std::any_of(awaitedCorePresses_.begin(), awaitedCorePresses_.end(),
+                        [&](const auto& entry) { return entry.second < first.up.timestamp; });
+        if (pressBefore && std::chrono::steady_clock::now() - first.keptSince < x11EarlyUpWait) return;
+        if (first.heldButton)
+            deliverHeldUp(*first.heldButton, first.up);
+        else
+            deliverLater(first.up);
+        earlyUps_.erase(earlyUps_.begin());
+    }
 }
 
 void X11ButtonTap::handleRawMotion(unsigned long serverTime) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace velmora {
 
@@ -174,6 +175,17 @@ private:
     std::chrono::steady_clock::time_point awaitedBy_;
     // Raw releases read before their core press: (X button, server time of the press) -> release time.
     std::map<std::pair<unsigned, unsigned long>, double> earlyReleases_;
+    // Raw presses of grabbed buttons whose core press is still to come (queued behind a frozen
+    // pointer): (X button, server time) -> when. An early release is told only after them, in the
+    // order the user made them (hold one button, click another, let go: all read in one burst).
+    std::map<std::pair<unsigned, unsigned long>, double> awaitedCorePresses_;
+    struct EarlyUp {
+        MouseEvent up;
+        std::optional<unsigned> heldButton; // the up of a held press (X button): deliverHeldUp
+        std::chrono::steady_clock::time_point keptSince;
+    };
+    std::vector<EarlyUp> earlyUps_;
+    void flushEarlyUps();
     unsigned lastDownButton_ = 0;
     double lastDownTime_ = 0;
     std::int64_t clickCount_ = 0;
