@@ -129,6 +129,11 @@ protected:
         program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
+        // The settings window's mouse page reloads the mappings, which starts the button tap anew.
+        ASSERT_TRUE(program.waitForLog("modifier_hold_force_release reason=mapping_reload"));
+        // A composed gesture needs its presses attributed to the mouse: its raw input must be heard.
+        ASSERT_TRUE(program.waitForLog("[HIDRawMonitor] queue started"));
+        ASSERT_TRUE(program.waitForLog("Mouse connected: Virtual core XTEST pointer"));
         ASSERT_TRUE(waitForButtonGrab(client->display(), 1)) << "the left button was never grabbed";
         ASSERT_TRUE(waitForButtonGrab(client->display(), 3)) << "the right button was never grabbed";
     }

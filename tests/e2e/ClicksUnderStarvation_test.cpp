@@ -74,6 +74,8 @@ protected:
         program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForLog("Loaded 2 mappings for device: "));
+        // The settings window's mouse page reloads the mappings, which starts the button tap anew.
+        ASSERT_TRUE(program.waitForLog(QStringLiteral("加载了 2 个按键的配置")));
         ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "the middle button was never grabbed";
         ASSERT_TRUE(waitForButtonGrab(client->display(), 8)) << "the back button was never grabbed";
     }

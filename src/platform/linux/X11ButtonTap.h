@@ -36,14 +36,16 @@ struct X11ButtonTapLink {
 // connection asks the main thread for each press and waits at most `answerBound`: a pass replays the
 // press to the application, a swallow keeps it; a question the main thread has not taken up in time is
 // dropped and the press replayed, so the pointer never stays frozen and the press has one outcome (the
-// main thread never hears of it). A press of a mapped click (InterceptedButtons::swallowsAtOnce) is
+// main thread never hears of it); one being answered keeps the press, and a late pass gives it back. A
+// press of a mapped click (InterceptedButtons::swallowsAtOnce) is
 // swallowed at once and reported afterwards: a slow main thread runs its action late. Drags and the release
 // of a press whose down was delivered come from XInput2 raw events, whatever happened to the grab. Every raw
 // button press and release of a device (ours excepted) also goes out through X11RawButtonRelay.
 // Events carry the server's time of the press (see X11ButtonTapClock), not the time they were read.
 //
 // While the pointer is frozen the server holds back core events but not raw ones, so a press's raw
-// release can come before its core press: it is kept and delivered right after that press.
+// release can come before its core press: it is kept and delivered after that press. Any release is
+// delivered only after the core presses still to come of presses made before it, in the user's order.
 // What the X server does with presses queued across overlapping freezes: replaying a press thaws
 // the pointer and the queued core events are processed at once; a queued press of another grabbed
 // button activates its grab and freezes the pointer again before the replay has been delivered.
