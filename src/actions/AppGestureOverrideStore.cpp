@@ -168,6 +168,8 @@ std::set<std::int16_t> AppGestureOverrideStore::buttonsWithBaseOverrides() const
     std::set<std::int16_t> out;
     for (const auto& [app, buttons] : baseOverrideButtonCache_)
         out.insert(buttons.begin(), buttons.end());
+    for (const auto& [app, buttons] : passthroughCache_)
+        out.insert(buttons.begin(), buttons.end());
     return out;
 }
 

@@ -375,6 +375,8 @@ private:
     KeySet interceptedButtons_; // down swallowed: its up is swallowed too
     KeySet silencedButtons_;
     KeySet owedUps_; // swallowed downs whose press state was reset: their up is still swallowed
+    // Presses the tap swallowed on its own that the down chain passed: given back as a click at their up.
+    std::map<std::int16_t, MouseEvent> givenBackPresses_;
     std::unordered_map<ButtonEventKey, double, ButtonEventKeyHash> lastEventTime_; // uptime of last down
     std::optional<double> handlingEventTime_; // when the tap event being handled happened, if known
     // Now, as far as the gesture being handled goes: its event's time, else the clock's.

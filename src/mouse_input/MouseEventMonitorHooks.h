@@ -29,8 +29,9 @@ public:
     // The application has an override of some gesture of this button on the device.
     virtual bool hasBaseOverride(const QString& deviceID, const QString& bundleID,
                                  std::int16_t button) const = 0;
-    // Every button with such an override, in any application on any device: the event tap must ask about
-    // each press of these, since the answer depends on the device and the frontmost application.
+    // Every button with such an override or passed through, in any application on any device: the event tap
+    // must ask about each press of these, since the answer depends on the device and the frontmost
+    // application.
     virtual std::set<std::int16_t> buttonsWithBaseOverrides() const = 0;
     // The application has an override for exactly this trigger (normalized trigger JSON) on the device.
     virtual bool hasOverride(const QString& deviceID, const QString& bundleID,

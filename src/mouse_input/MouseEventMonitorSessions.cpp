@@ -21,20 +21,35 @@ TapDisposition MouseEventMonitor::handleTapEvent(const MouseEvent& event) {
     switch (event.type) {
     case MouseEventType::leftMouseDown:
     case MouseEventType::rightMouseDown:
-    case MouseEventType::otherMouseDown:
+    case MouseEventType::otherMouseDown: {
         forgetOwedUp(button); // a new press: the owed up went by while the tap was off
-        if (draining_) return TapDisposition::pass;
-        return handleMouseDown(event);
+        givenBackPresses_.erase(button);
+        const TapDisposition verdict = draining_ ? TapDisposition::pass : handleMouseDown(event);
+        // Swallowed already: a press that should have passed reaches the application at its up.
+        if (event.swallowedByTap && verdict == TapDisposition::pass) givenBackPresses_[button] = event;
+        return verdict;
+    }
     case MouseEventType::leftMouseUp:
     case MouseEventType::rightMouseUp:
-    case MouseEventType::otherMouseUp:
+    case MouseEventType::otherMouseUp: {
+        auto givenBack = givenBackPresses_.extract(button);
+        TapDisposition verdict = TapDisposition::pass;
         if (consumeOwedUp(button)) {
             if (tracing())
                 trace(QStringLiteral("up_intercept reason=mapped_press button=") + QString::number(button));
-            return TapDisposition::swallow;
+            verdict = TapDisposition::swallow;
+        } else if (!draining_) {
+            verdict = handleMouseUp(event);
         }
-        if (draining_) return TapDisposition::pass;
-        return handleMouseUp(event);
+        if (!givenBack) return verdict;
+        const MouseEvent& down = givenBack.mapped();
+        replayDeferredPress(button, down.flags, down.clickCount, down.location);
+        postSyntheticUp(button, event);
+        if (tracing())
+            trace(QStringLiteral("up_intercept reason=tap_swallowed_replay button=") +
+                  QString::number(button));
+        return TapDisposition::swallow;
+    }
     case MouseEventType::leftMouseDragged:
     case MouseEventType::rightMouseDragged:
     case MouseEventType::otherMouseDragged:

@@ -12,6 +12,7 @@ void MouseEventMonitor::start() {
     }
     draining_ = false; // a tap kept for owed ups serves again
     if (!buttonTap_ && !createButtonTap()) return;
+    publishInterceptedButtons(); // the master switch may have changed what the tap decides alone
     if (movementTap_) {
         syncMovementTap();
         return;
@@ -125,9 +126,14 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
     // overrides of a button, which depend on the device and the frontmost application.
     if (gamingAdapter_ || !activeVirtualPresses_.empty()) return out;
     if (overrides_) asking.merge(overrides_->buttonsWithBaseOverrides());
-    for (const auto& [id, h] : registry_.clicks())
-        if (!asking.contains(h.button))
-            out.handledModifiers[h.button].insert(eventFlagsOfHandlerModifiers(h.modifiers));
+    for (const auto& [id, h] : registry_.clicks()) {
+        if (asking.contains(h.button)) continue;
+        const std::uint64_t flags = eventFlagsOfHandlerModifiers(h.modifiers);
+        out.handledModifiers[h.button].insert(flags);
+        // A mapped click is swallowed on the tap's thread, so a slow main thread delays its action but
+        // never drops it. A press of another device the handler is not bound to is given back at its up.
+        if (!h.isStub && masterSwitchOn()) out.swallowedModifiers[h.button].insert(flags);
+    }
     return out;
 }
 

@@ -46,6 +46,9 @@ struct MouseEvent {
                                    // command 0x100000, caps lock 0x10000, Fn 0x800000
     std::int64_t clickCount = 1;   // the system's click count for downs and ups
     double timestamp = 0;          // when it happened (not when read): monotonic seconds; 0 unknown
+    // A press the tap swallowed on its own thread (InterceptedButtons::swallowsAtOnce): the owner's
+    // answer is not waited for, and a press the owner would have passed must be given back by it.
+    bool swallowedByTap = false;
 };
 
 constexpr bool isButtonDown(MouseEventType type) {
@@ -113,6 +116,9 @@ struct InterceptedButtons {
     // a press with another set passes at once, on the tap's own thread. A button absent here has every
     // press asked about.
     std::map<std::int16_t, std::set<std::uint64_t>> handledModifiers = {};
+    // Per button, the modifier sets whose presses the tap swallows at once, on its own thread, and
+    // reports as swallowedByTap: mapped clicks on every device, the button having no other gesture.
+    std::map<std::int16_t, std::set<std::uint64_t>> swallowedModifiers = {};
     bool contains(std::int16_t button) const { return all || buttons.contains(button); }
     // Whether a press must wait for the owner's answer (false: it is known to pass).
     bool asksAbout(std::int16_t button, std::uint64_t flags) const {
@@ -121,6 +127,11 @@ struct InterceptedButtons {
         const auto sets = handledModifiers.find(button);
         return sets == handledModifiers.end() || sets->second.contains(flags & kHandlerModifierFlags);
     }
+    bool swallowsAtOnce(std::int16_t button, std::uint64_t flags) const {
+        if (all) return false;
+        const auto sets = swallowedModifiers.find(button);
+        return sets != swallowedModifiers.end() && sets->second.contains(flags & kHandlerModifierFlags);
+    }
     bool operator==(const InterceptedButtons&) const = default;
 };
 
@@ -128,8 +139,10 @@ struct InterceptedButtons {
 // creation; the callback answers synchronously. Contract for an active tap:
 //  - a press whose down was delivered has its drags and up delivered too, even if its button left the
 //    intercepted set meanwhile (the monitor keeps held buttons in the set, but must not rely on it);
-//  - when the tap stops delivering (answer too slow, grab broken), it reports a tapDisabled* notice
-//    through the callback and stays disabled until setEnabled(true);
+//  - a press the owner does not start answering within the tap's bound passes, and the owner hears
+//    neither it nor its release: one outcome, never both; a slow owner costs latency, not the tap;
+//  - when the tap stops delivering (grab broken), it reports a tapDisabled* notice through the
+//    callback and stays disabled until setEnabled(true);
 //  - a swallowed event never reaches an application; a passed one does, unchanged.
 class MouseEventTap {
 public:

@@ -99,3 +99,73 @@ TEST_F(ClicksAcrossAStop, AMappedClickDuringAOneSecondStopRunsOnceAndTheNextClic
 }
 
 } // namespace
+
+namespace {
+
+// The program with a composed mapping (hold left, click right: Command+C) on the XTest pointer dressed
+// as a mouse it knows, stopped with SIGSTOP while the user makes the gesture.
+class ComposedGestureAcrossAStop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        ASSERT_TRUE(program.ok());
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        client->focus();
+        XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);
+        XSync(client->display(), False);
+        const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
+        ASSERT_NE(pointer, 0);
+        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+
+        ActionMapping row = shortcutMapping(
+            "mouse",
+            R"({"gestureType":{"type":"composed","heldButton":0,"primaryEvent":{"type":"buttonClick","button":1}}})");
+        row.deviceID = QStringLiteral("4660:22136:");
+        PersistenceController persistence(program.storePath());
+        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+        persistence.viewContext().insert(row);
+        persistence.viewContext().save();
+        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
+        // The settings window's mouse page reloads the mappings, which starts the button tap anew.
+        ASSERT_TRUE(program.waitForLog("modifier_hold_force_release reason=mapping_reload"));
+        // A composed gesture needs its presses attributed to the mouse: its raw input must be heard.
+        ASSERT_TRUE(program.waitForLog("[HIDRawMonitor] queue started"));
+        ASSERT_TRUE(program.waitForLog("Mouse connected: Virtual core XTEST pointer"));
+        ASSERT_TRUE(waitForButtonGrab(client->display(), 1)) << "the left button was never grabbed";
+        ASSERT_TRUE(waitForButtonGrab(client->display(), 3)) << "the right button was never grabbed";
+    }
+    void TearDown() override {
+        if (stopped) ::kill(pid_t(program.processId()), SIGCONT);
+        program.stop();
+        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+    }
+
+    PrivateXServer xvfb;
+    VelmoraProcess program;
+    std::unique_ptr<X11TestClient> client;
+    bool stopped = false;
+};
+
+TEST_F(ComposedGestureAcrossAStop, HoldLeftClickRightMadeDuringAOneSecondStopRunsOnceWhenItResumes) {
+    Display* display = client->display();
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGSTOP), 0);
+    stopped = true;
+    XTestFakeButtonEvent(display, 1, True, 100);
+    XTestFakeButtonEvent(display, 3, True, 150);
+    XTestFakeButtonEvent(display, 3, False, 80);
+    XTestFakeButtonEvent(display, 1, False, 150);
+    XTestFakeRelativeMotionEvent(display, 0, 0, 600);
+    XSync(display, False);
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGCONT), 0);
+    stopped = false;
+    EXPECT_TRUE(waitForSuperC(*client, 5000ms)) << "the gesture made during the stop never ran";
+    settle(*client, 500ms);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 1);
+    EXPECT_EQ(countButton(*client, ButtonPress, 3), 0) << "the gesture's right click reached the window";
+    EXPECT_EQ(countButton(*client, ButtonPress, 1), 0) << "the held left press reached the window";
+}
+
+} // namespace

@@ -181,3 +181,102 @@ TEST(MonitorTapTable, ARebuildOfTheTablesNeverShowsTheTapAnEmptySet) {
 }
 
 } // namespace
+
+namespace {
+
+MouseEvent tapSwallowed(MouseEventType type, std::int16_t button, std::uint64_t flags = 0) {
+    MouseEvent event;
+    event.type = type;
+    event.buttonNumber = button;
+    event.flags = flags;
+    event.swallowedByTap = true;
+    return event;
+}
+
+// Mapped clicks are swallowed on the tap's thread: every device's, only while the switch is on, and
+// never for a button with another gesture.
+TEST(MonitorTapTable, TheTapSwallowsAloneOnlyMappedClicksWhileTheSwitchIsOn) {
+    MonitorRig rig;
+    rig.monitor->setAppOverrideLookup(nullptr);
+    rig.taps.setGrabSemantics(true);
+    rig.addClick("ctrl", 3, 1, tapTableControlModifiers);
+    rig.addClick("double", 4, 2);
+    rig.addClick("bound", 6, 1, 0, HandlerRoutingScope::device(QStringLiteral("mouse-a")));
+    rig.addClick("swiped", 2);
+    rig.addSwipe("swipe", 2, SwipeDirection::left);
+    rig.monitor->start();
+    const auto table = [&] { return rig.taps.activeTap()->interceptedButtons(); };
+    const std::map<std::int16_t, std::set<std::uint64_t>> expected{
+        {3, {tapTableControl}}, {4, {0}}, {6, {0}}};
+    EXPECT_EQ(table().swallowedModifiers, expected);
+    EXPECT_FALSE(table().swallowsAtOnce(3, 0));
+    EXPECT_TRUE(table().swallowsAtOnce(3, tapTableControl | 0x10000))
+        << "caps lock is not a handler modifier";
+    rig.master.setOn(false);
+    rig.monitor->start(); // what the program does when the switch changes
+    EXPECT_TRUE(table().swallowedModifiers.empty());
+    EXPECT_EQ(table().handledModifiers.size(), 3u) << "presses of other modifiers still pass at once";
+    rig.master.setOn(true);
+    rig.monitor->start();
+    EXPECT_EQ(table().swallowedModifiers, expected);
+    rig.monitor->addTestEventSubscriber(QUuid::createUuid());
+    EXPECT_FALSE(table().swallowsAtOnce(3, tapTableControl)) << "the gesture test hears every press";
+}
+
+// A press the tap swallowed before the main thread heard of it has one outcome whatever changed
+// meanwhile: its click runs once, or, where the monitor would have passed it, it reaches the
+// application as a click at its up, and nothing runs.
+TEST(MonitorTapTable, APressTheTapSwallowedRunsOnceOrIsGivenBackAtItsUp) {
+    struct Case {
+        const char* name;
+        bool bound;
+        std::function<void(MonitorRig&)> afterPublishing;
+        QString device;
+        bool runs;
+    };
+    const std::vector<Case> cases{
+        {"mapped for every device", false, [](MonitorRig&) {}, QStringLiteral("mouse-b"), true},
+        {"bound to the mouse that pressed", true, [](MonitorRig&) {}, QStringLiteral("mouse-a"), true},
+        {"pressed on a mouse the click is not bound to", true, [](MonitorRig&) {}, QStringLiteral("mouse-b"),
+         false},
+        {"the switch went off before the main thread heard", false,
+         [](MonitorRig& r) { r.master.setOn(false); }, QStringLiteral("mouse-a"), false},
+        {"the mapping went before the main thread heard", false,
+         [](MonitorRig& r) {
+             for (const auto& [id, handler] : r.monitor->registry().clicks()) {
+                 r.monitor->removeHandler(id);
+                 break;
+             }
+         },
+         QStringLiteral("mouse-a"), false},
+    };
+    for (const Case& c : cases) {
+        MonitorRig rig;
+        rig.monitor->setAppOverrideLookup(nullptr); // the tap told of a swallowed press hears its up too
+        rig.addClick("click", 3, 1, 0,
+                     c.bound ? HandlerRoutingScope::device(QStringLiteral("mouse-a"))
+                             : HandlerRoutingScope::any());
+        rig.monitor->start();
+        ASSERT_TRUE(rig.taps.activeTap()->interceptedButtons().swallowsAtOnce(3, 0)) << c.name;
+        c.afterPublishing(rig);
+        rig.hint(3, c.device);
+        rig.taps.feed(tapSwallowed(MouseEventType::otherMouseDown, 3));
+        rig.advance(0.05);
+        rig.hint(3, c.device, false);
+        EXPECT_EQ(rig.taps.feed(tapSwallowed(MouseEventType::otherMouseUp, 3)), kSwallow) << c.name;
+        rig.advance(1.0);
+        rig.settle();
+        EXPECT_EQ(rig.ran.size(), c.runs ? 1u : 0u) << c.name;
+        const auto& posted = rig.taps.posted();
+        if (c.runs) {
+            EXPECT_TRUE(posted.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(posted.size(), 2u) << c.name;
+        EXPECT_EQ(posted[0].type, MouseEventType::otherMouseDown) << c.name;
+        EXPECT_EQ(posted[1].type, MouseEventType::otherMouseUp) << c.name;
+        EXPECT_EQ(posted[0].buttonNumber, 3) << c.name;
+    }
+}
+
+} // namespace

@@ -61,6 +61,7 @@ protected:
         return types;
     }
     // A frame the monitor must answer: sent, then the main loop runs until its answer went out.
+    void answerLate(TapDisposition late);
     void sendAndSettle(const std::vector<input_event>& events, std::size_t seenAfter) {
         kernel.sendFrame(mouse, events);
         ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seenTypes().size() >= seenAfter; }));
@@ -181,20 +182,100 @@ TEST_F(EvdevTap, ReplayedPressGoesOutOnTheCloneAndThePhysicalReleaseFollowsIt) {
                                                       evdevFrame({fakeEvent(EV_KEY, BTN_SIDE, 0)})}));
 }
 
-TEST_F(EvdevTap, UnansweredPressPassesAtTheBoundAndTheTapReportsItsTimeout) {
+// A slow main thread costs latency, not the tap: the press passes, the main thread never hears of it
+// (so nothing runs for it), and the next press is asked as before.
+TEST_F(EvdevTap, UnansweredPressPassesAtTheBoundUnheardAndTheTapGoesOn) {
+    answer = [](const MouseEvent&) { return TapDisposition::swallow; };
     start({false, {2}}, 50ms);
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 1)});
     // The main loop does not run: no answer can come.
     ASSERT_TRUE(kernel.waitForFrameCount(kCloneName, 1)) << "the press never passed";
     EXPECT_EQ(cloneFrames()[0], evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}));
-    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return !seen.empty(); }));
-    EXPECT_EQ(seenTypes(), std::vector{MouseEventType::tapDisabledByTimeout})
-        << "the stale press was still asked";
-    EXPECT_FALSE(tap->isEnabled());
-
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 0)});
-    ASSERT_TRUE(waitForCloneFrames(2));
+    ASSERT_TRUE(kernel.waitForFrameCount(kCloneName, 2));
     EXPECT_EQ(cloneFrames()[1], evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
+    EXPECT_TRUE(tap->isEnabled());
+
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}, 1);
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}, 2);
+    EXPECT_EQ(seenTypes(), (std::vector{MouseEventType::otherMouseDown, MouseEventType::otherMouseUp}))
+        << "the passed press was asked about after all, or the tap stopped asking";
+    EXPECT_EQ(kernel.framesOf(kCloneName).size(), 2u) << "the swallowed press reached the clone";
+}
+
+// Stuck while answering: past the bound the press is kept back (the answer may be running its action)
+// and the reader goes on; the late answer decides: a swallow keeps it, a pass gives it back.
+void EvdevTap::answerLate(TapDisposition late) {
+    answer = [&, late](const MouseEvent& e) {
+        // Held until the frame after the press went out, so the bound went by.
+        if (isButtonDown(e.type)) {
+            EXPECT_TRUE(kernel.waitForFrameCount(kCloneName, 1, 5000ms)) << "the reader waited";
+        }
+        return late;
+    };
+    start({false, {2}}, 20ms);
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 3)});
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return !seen.empty(); }));
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}, 2);
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 1)}); // unmapped: the last frame
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] {
+        const auto frames = kernel.framesOf(kCloneName);
+        return !frames.empty() && frames.back().front().code == BTN_LEFT;
+    }));
+    std::vector<EvdevFrame> expected{evdevFrame({fakeEvent(EV_REL, REL_X, 3)})};
+    if (late == TapDisposition::pass) {
+        expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}));
+        expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
+    }
+    expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_LEFT, 1)}));
+    EXPECT_EQ(cloneFrames(), expected);
+    EXPECT_TRUE(tap->isEnabled());
+}
+
+TEST_F(EvdevTap, APressSwallowedByALateAnswerStaysOffTheClone) {
+    answerLate(TapDisposition::swallow);
+}
+
+TEST_F(EvdevTap, APressPassedByALateAnswerIsGivenBackInOrder) {
+    answerLate(TapDisposition::pass);
+}
+
+// Presses of a mapped click never wait: swallowed on the reader's thread while the main thread does not
+// run, and told to it afterwards, each once and in order with its release.
+TEST_F(EvdevTap, MappedClicksAreSwallowedWithoutTheMainThreadAndToldInOrderLater) {
+    InterceptedButtons table{false, {1}};
+    table.handledModifiers[1] = {0};
+    table.swallowedModifiers[1] = {0};
+    start(table, 20ms);
+    for (int i = 0; i < 3; ++i) {
+        kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
+        kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 1)});
+        kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
+    }
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 1)});
+    ASSERT_TRUE(kernel.waitForFrameCount(kCloneName, 4)); // the main loop does not run
+    const EvdevFrame motion = evdevFrame({fakeEvent(EV_REL, REL_X, 1)});
+    EXPECT_EQ(cloneFrames(), (std::vector<EvdevFrame>{motion, motion, motion,
+                                                      evdevFrame({fakeEvent(EV_KEY, BTN_LEFT, 1)})}));
+    EXPECT_TRUE(seen.empty());
+
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] {
+        return std::count_if(seen.begin(), seen.end(),
+                             [](const MouseEvent& e) { return isButtonUp(e.type); }) == 3;
+    }));
+    std::vector<MouseEventType> expected;
+    for (int i = 0; i < 3; ++i)
+        expected.insert(expected.end(), {MouseEventType::rightMouseDown, MouseEventType::rightMouseUp});
+    std::vector<MouseEventType> told;
+    for (const MouseEvent& e : seen)
+        if (e.type != MouseEventType::rightMouseDragged) told.push_back(e.type);
+    EXPECT_EQ(told, expected);
+    for (const MouseEvent& e : seen)
+        if (isButtonDown(e.type)) {
+            EXPECT_TRUE(e.swallowedByTap);
+        }
+    EXPECT_EQ(kernel.framesOf(kCloneName).size(), 4u);
 }
 
 TEST_F(EvdevTap, StoppingWhileThePressWaitsForTheMainThreadEndsTheWaitAtOnce) {
@@ -331,7 +412,8 @@ TEST_F(EvdevTap, RandomStallsOfTheMainThreadLoseDoubleOrReorderNothing) {
     EXPECT_FALSE(cloneSideDown) << "the mapped button stayed down";
     EXPECT_LE(mappedDowns, mappedPresses) << "a press was asked about twice";
     EXPECT_LE(clonePresses, mappedPresses);
-    EXPECT_GE(clonePresses + mappedDowns, mappedPresses) << "a mapped press was neither passed nor decided";
+    EXPECT_EQ(clonePresses + mappedDowns, mappedPresses)
+        << "a mapped press passed and was decided, or neither";
     EXPECT_GT(mappedPresses, 150);
 }
 

@@ -165,30 +165,42 @@ TEST_F(X11ButtonTapTest, AGrabAnotherClientHeldIsTakenOnceItIsFree) {
     EXPECT_TRUE(log.contains("x11_button_grab_granted button=2"));
 }
 
-TEST_F(X11ButtonTapTest, AStuckMainThreadNeverLeavesThePointerFrozen) {
+TEST_F(X11ButtonTapTest, AStuckMainThreadNeverLeavesThePointerFrozenNorAPressWithTwoOutcomes) {
     startTap({false, {2}}, {2});
-    bool reachedWhileStuck = false;
+    bool clickedWhileStuck = false;
     onEvent = [&](const MouseEvent& event) {
         if (event.type != MouseEventType::otherMouseDown) return;
-        // The main thread is stuck here; the press must still reach the client (the tap gives up
-        // after its bound; the wait is generous only so that a loaded machine does not fail it).
-        const XEvent press = client->waitFor([](const XEvent& e) { return e.type == ButtonPress; }, 5s);
-        reachedWhileStuck = press.type == ButtonPress && press.xbutton.button == 2;
+        // Stuck while answering: past the bound the tap keeps the press (the answer may be running its
+        // action) and thaws the pointer, so a click of another button made now reaches the window. The
+        // wait is generous only so that a loaded machine does not fail it.
+        XTestFakeButtonEvent(client->display(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(client->display(), 1, False, CurrentTime);
+        XSync(client->display(), False);
+        const XEvent press = client->waitFor(
+            [](const XEvent& e) { return e.type == ButtonPress && e.xbutton.button == 1; }, 5s);
+        clickedWhileStuck = press.type == ButtonPress;
     };
     xdotool({"click", "2"});
-    ASSERT_TRUE(sawType(MouseEventType::tapDisabledByTimeout));
-    EXPECT_TRUE(reachedWhileStuck);
-    EXPECT_FALSE(tap->isEnabled());
-    EXPECT_TRUE(waitUntil([&] { return tap->grabbedButtons().empty(); }));
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseUp));
+    EXPECT_TRUE(clickedWhileStuck);
+    client->drain(200ms);
+    EXPECT_FALSE(hasPress(*client, 2)) << "the press the late answer swallowed reached the window too";
+    EXPECT_TRUE(tap->isEnabled());
+    EXPECT_EQ(tap->grabbedButtons(), std::set<unsigned>{2});
 
-    // Disabled: presses pass without asking, until the monitor enables the tap again.
+    // Never taken up (the main loop does not run while the click is made): the press passes at the
+    // bound, and the main thread never hears of it; the next one is asked again.
     onEvent = nullptr;
     seen.clear();
     xdotool({"click", "2"});
-    client->waitFor([](const XEvent& e) { return e.type == ButtonRelease && e.xbutton.button == 2; });
-    EXPECT_TRUE(seen.empty());
-    tap->setEnabled(true);
-    EXPECT_TRUE(waitUntil([&] { return tap->grabbedButtons() == std::set<unsigned>{2}; }));
+    const XEvent passed =
+        client->waitFor([](const XEvent& e) { return e.type == ButtonRelease && e.xbutton.button == 2; }, 5s);
+    EXPECT_EQ(passed.type, ButtonRelease) << "the unanswered press never passed";
+    EXPECT_TRUE(hasPress(*client, 2));
+    xdotool({"click", "2"});
+    ASSERT_TRUE(sawType(MouseEventType::otherMouseUp));
+    EXPECT_EQ(seen.size(), 2u) << "the passed press was asked about after all";
+    EXPECT_EQ(tap->grabbedButtons(), std::set<unsigned>{2});
 }
 
 TEST_F(X11ButtonTapTest, TheMovementTapReportsMotionWhileEnabled) {

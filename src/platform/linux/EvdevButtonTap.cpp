@@ -31,6 +31,8 @@ template <typename Answer> struct EvdevPendingAnswer {
     std::condition_variable answered;
     std::optional<Answer> answer;
     bool abandoned = false;
+    bool claimed = false; // the main thread is answering
+    bool late = false;    // ... and the tap went on with `committed`
 };
 
 bool evdevTracksCode(int code) {
@@ -270,6 +272,12 @@ void EvdevButtonTap::readMouse(Mouse& mouse) {
 void EvdevButtonTap::resyncButtons(Mouse& mouse) {
     unsigned char keys[KEY_MAX / 8 + 1] = {};
     if (files_.ioctl(mouse.fd, EVIOCGKEY(sizeof keys), keys) < 0) return;
+    {
+        std::lock_guard lock(mutex_);
+        mouse.physicalDown = 0;
+        for (int bit = 0; bit < 64; ++bit)
+            if (evdevHasBit(keys, evdevCloneDownBase + bit)) mouse.physicalDown |= std::uint64_t{1} << bit;
+    }
     const std::uint64_t down = mouse.cloneDown.load();
     std::size_t count = 0;
     for (int bit = 0; bit < 64 && count + 1 < out_.size(); ++bit) {
@@ -327,7 +335,16 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     const bool down = event.value == 1;
     const double at = kernelTime(mouse, event);
     relay_.publish({mouse.node.devnode, *button, down, at});
+    const std::uint64_t bit =
+        evdevTracksCode(event.code) ? std::uint64_t{1} << (event.code - evdevCloneDownBase) : 0;
     if (!down) {
+        bool cloneHolds = false;
+        {
+            // With the replays' lock: a press given back from now on knows it comes after this release.
+            std::lock_guard lock(mutex_);
+            mouse.physicalDown &= ~bit;
+            cloneHolds = mouse.cloneDown.load() & bit;
+        }
         const auto it = mouse.held.find(event.code);
         if (it == mouse.held.end()) return true;
         const HeldPress held = it->second;
@@ -335,19 +352,19 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         if (mouse.held.empty()) mouse.lastWheel = WheelStepDisposition::pass;
         const MouseEvent up =
             eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button, at);
-        if (!enabled_)
-            deliverLater(up);
-        else if (!ask(up))
-            disableByTimeout();
+        // The main thread hears of it in any case; asking keeps its replays ahead of this release. A
+        // press swallowed here needs none; a late answer is not waited for (its question is dropped).
+        if (!enabled_ || held.swallowedHere || !ask(up)) deliverLater(up);
         // Whatever the answer, the clone releases what it holds (a replay may have pressed it).
-        return evdevTracksCode(event.code) &&
-               (mouse.cloneDown.load() & (std::uint64_t{1} << (event.code - evdevCloneDownBase)));
+        return bit && (cloneHolds || (mouse.cloneDown.load() & bit));
     }
-    bool wanted = false;
+    bool wanted = false, swallows = false;
     {
         std::lock_guard lock(mutex_);
+        mouse.physicalDown |= bit;
         // Its events carry no modifier flags: a button mapped only with modifiers never waits.
         wanted = wanted_.asksAbout(*button, 0);
+        swallows = wanted && wanted_.swallowsAtOnce(*button, 0);
         if (wanted) pressOrigin_[*button] = mouse.node.devnode;
     }
     if (!wanted || !enabled_) return true;
@@ -355,12 +372,22 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         (event.code == lastDownCode_ && at - lastDownTime_ < evdevDoubleClickSeconds) ? clickCount_ + 1 : 1;
     lastDownCode_ = event.code;
     lastDownTime_ = at;
-    const auto answer = ask(eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button, at));
-    if (!answer) {
-        disableByTimeout();
+    MouseEvent press = eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button, at);
+    if (swallows) { // a mapped click: its action runs when the main thread gets to it
+        press.swallowedByTap = true;
+        mouse.held[event.code] = {*button, true, true};
+        deliverLater(press);
+        return false;
+    }
+    const auto answer = ask(press);
+    if (!answer) { // passed: the main thread will not hear of it, nor of its release
+        if (!stop_)
+            logWarning(QStringLiteral("evdev_button_tap_answer_late outcome=passed button=%1 bound_ms=%2")
+                           .arg(*button)
+                           .arg(answerBound_.count()));
         return true;
     }
-    mouse.held[event.code] = {*button, *answer == TapDisposition::swallow};
+    mouse.held[event.code] = {*button, *answer == TapDisposition::swallow, false};
     return *answer == TapDisposition::pass;
 }
 
@@ -376,8 +403,8 @@ void EvdevButtonTap::applyWheel(Mouse& mouse, std::size_t count) {
     }
     if (!wheel) return;
     if (notchY || notchX) { // a step; high-resolution parts between steps follow the last answer
+        // Unanswered in time: the step passes.
         const auto answer = askWheel({double(notchY), double(notchX), Clock::system().uptime()});
-        if (!answer) disableByTimeout();
         mouse.lastWheel = answer.value_or(WheelStepDisposition::pass);
     }
     const int sideways = mouse.lastWheel == WheelStepDisposition::scrollRight ? 1 : -1;
@@ -483,6 +510,13 @@ void EvdevButtonTap::replay(std::int16_t button, bool down) {
         const std::uint64_t bit = std::uint64_t{1} << (*code - evdevCloneDownBase);
         const bool isDown = mouse->cloneDown & bit;
         if (isDown == down) return; // never a second press or a release of nothing
+        if (down && !(mouse->physicalDown & bit)) {
+            // The user let go already and that release is gone: a click, or nobody releases it.
+            const input_event click[] = {inputEvent(EV_KEY, *code, 1), inputEvent(EV_SYN, SYN_REPORT, 0),
+                                         inputEvent(EV_KEY, *code, 0), inputEvent(EV_SYN, SYN_REPORT, 0)};
+            mouse->clone->send(click, 4);
+            return;
+        }
         if (down)
             mouse->cloneDown |= bit;
         else
@@ -516,8 +550,11 @@ MouseEvent EvdevButtonTap::eventFor(MouseEventType type, std::int16_t button,
     return event;
 }
 
+// Past the bound a question not taken up is dropped (nothing); one being answered gets `committed`,
+// and `late` is called with the main thread's own answer once it is made, to make the two agree.
 template <typename Answer, typename Ask>
-static std::optional<Answer> evdevAskMain(Ask ask, std::shared_ptr<std::atomic<bool>> alive,
+static std::optional<Answer> evdevAskMain(Ask ask, Answer committed, std::function<void(Answer)> late,
+                                          std::shared_ptr<std::atomic<bool>> alive,
                                           std::chrono::milliseconds bound, const std::atomic<bool>& stop,
                                           EvdevButtonTap::PendingWake& wake) {
     auto pending = std::make_shared<EvdevPendingAnswer<Answer>>();
@@ -528,23 +565,32 @@ static std::optional<Answer> evdevAskMain(Ask ask, std::shared_ptr<std::atomic<b
             pending->answered.notify_all();
         };
     }
-    postToMain([pending, alive, ask = std::move(ask)] {
+    postToMain([pending, alive, ask = std::move(ask), late = std::move(late)] {
         {
             std::lock_guard lock(pending->mutex);
             if (pending->abandoned || !*alive) return; // passed already
+            pending->claimed = true;
         }
         const Answer answer = ask();
-        std::lock_guard lock(pending->mutex);
-        pending->answer = answer;
-        pending->answered.notify_one();
+        bool wasLate = false;
+        {
+            std::lock_guard lock(pending->mutex);
+            pending->answer = answer;
+            wasLate = pending->late;
+            pending->answered.notify_one();
+        }
+        if (wasLate && late && *alive) late(answer);
     });
     std::optional<Answer> answer;
     {
         std::unique_lock lock(pending->mutex);
-        if (!pending->answered.wait_for(lock, bound, [&] { return pending->answer.has_value() || stop; }) ||
-            !pending->answer)
-            pending->abandoned = true;
+        pending->answered.wait_for(lock, bound, [&] { return pending->answer.has_value() || stop; });
         answer = pending->answer;
+        if (!answer && pending->claimed && !stop) {
+            pending->late = true;
+            answer = committed;
+        }
+        if (!answer) pending->abandoned = true;
     }
     std::lock_guard lock(wake.mutex);
     wake.wake = nullptr;
@@ -552,30 +598,27 @@ static std::optional<Answer> evdevAskMain(Ask ask, std::shared_ptr<std::atomic<b
 }
 
 std::optional<TapDisposition> EvdevButtonTap::ask(const MouseEvent& event) {
-    return evdevAskMain<TapDisposition>([callback = callback_, event] { return (*callback)(event); }, alive_,
-                                        answerBound_, stop_, pendingWake_);
+    // A press being answered is kept back; given back if the answer is to pass it.
+    std::function<void(TapDisposition)> late;
+    if (isButtonDown(event.type))
+        late = [this, button = event.buttonNumber](TapDisposition answer) {
+            if (answer == TapDisposition::pass) replay(button, true);
+        };
+    return evdevAskMain<TapDisposition>([callback = callback_, event] { return (*callback)(event); },
+                                        TapDisposition::swallow, std::move(late), alive_, answerBound_, stop_,
+                                        pendingWake_);
 }
 
 std::optional<WheelStepDisposition> EvdevButtonTap::askWheel(const WheelStep& step) {
     return evdevAskMain<WheelStepDisposition>(
         [handler = wheelHandler_, step] { return *handler ? (*handler)(step) : WheelStepDisposition::pass; },
-        alive_, answerBound_, stop_, pendingWake_);
+        WheelStepDisposition::swallow, nullptr, alive_, answerBound_, stop_, pendingWake_);
 }
 
 void EvdevButtonTap::deliverLater(const MouseEvent& event) {
     postToMain([callback = callback_, alive = alive_, event] {
         if (*alive) (*callback)(event);
     });
-}
-
-void EvdevButtonTap::disableByTimeout() {
-    if (stop_) return; // no answer because the tap is going away, not because the main thread hangs
-    enabled_ = false;
-    logWarning(QStringLiteral("evdev_button_tap_disabled reason=answer_timeout bound_ms=%1")
-                   .arg(answerBound_.count()));
-    MouseEvent notice;
-    notice.type = MouseEventType::tapDisabledByTimeout;
-    deliverLater(notice);
 }
 
 } // namespace velmora

@@ -22,8 +22,10 @@ namespace velmora {
 // The active button tap of the evdev road. Its reader thread grabs every mouse event node of the
 // directory (EVIOCGRAB), follows hot plug, and re-emits each frame through a uinput clone of the
 // mouse, minus what the monitor swallowed. Only presses of intercepted buttons, their releases and
-// wheel steps while they are held wait for the main thread's answer, at most `answerBound`: past it
-// the event passes, the tap disables itself and reports tapDisabledByTimeout. Motion and every other
+// wheel steps while they are held wait for the main thread's answer, at most `answerBound`: a question
+// not taken up by then is dropped and the event passes (the main thread never hears of that press; a
+// release is told later), and the tap goes on. Presses of mapped clicks (swallowsAtOnce) are swallowed
+// without a question and told afterwards: a slow main thread delays their action. Motion and every other
 // event are re-emitted at once; drags reach the monitor coalesced, after the motion was re-emitted.
 // A mouse that goes away leaves no button down on its clone. Motion goes out scaled by the mouse's
 // pointer speed (fractions of a count carried to the next report); the pointer position and drags
@@ -61,12 +63,14 @@ private:
     struct HeldPress {
         std::int16_t button;
         bool swallowed;
+        bool swallowedHere; // without asking (a mapped click)
     };
     struct Mouse {
         EvdevMouseNode node;
         int fd = -1;
         std::unique_ptr<UinputDevice> clone;
         std::atomic<std::uint64_t> cloneDown{0}; // BTN_MISC + n, as last emitted on the clone
+        std::uint64_t physicalDown = 0;          // the same, as the mouse holds them (under mutex_)
         std::array<input_event, 64> frame{};
         std::size_t frameSize = 0;
         bool dropping = false;       // after SYN_DROPPED, until the next SYN_REPORT
@@ -99,7 +103,6 @@ private:
     std::optional<TapDisposition> ask(const MouseEvent& event);
     std::optional<WheelStepDisposition> askWheel(const WheelStep& step);
     void deliverLater(const MouseEvent& event);
-    void disableByTimeout();
     // `time`: when it happened; the moment of the call when not given.
     MouseEvent eventFor(MouseEventType type, std::int16_t button, std::optional<double> time = {}) const;
     static double kernelTime(const Mouse& mouse, const input_event& event);

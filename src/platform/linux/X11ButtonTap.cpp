@@ -29,6 +29,8 @@ namespace {
 constexpr double doubleClickSeconds = 0.5;
 // Raw releases whose core press never came (a button not grabbed at the time) are forgotten after this.
 constexpr double x11EarlyReleaseKeepSeconds = 10.0;
+// An early release waits at most this long for a core press made before it (one may never come).
+constexpr std::chrono::milliseconds x11EarlyUpWait{500};
 // A replayed press whose release does not follow at once has the pointer put back after this.
 constexpr std::chrono::milliseconds x11ReplayReturnBound{50};
 
@@ -38,6 +40,8 @@ struct PendingAnswer {
     std::condition_variable answered;
     std::optional<TapDisposition> answer;
     bool abandoned = false;
+    bool claimed = false; // the main thread is deciding
+    bool late = false;    // ... and the tap went on with the press swallowed
 };
 
 bool selectRawEvents(Display* display, int& opcode) {
@@ -167,8 +171,10 @@ void X11ButtonTap::run() {
             handleEvent(&event);
         }
         performReplays();
+        flushEarlyUps();
         if (XPending(display)) continue; // the replays' requests read replies, and events with them
         int timeout = refused ? grabRetryMs : -1;
+        if (!earlyUps_.empty()) timeout = int(x11EarlyUpWait.count());
         for (const auto& [pending, by] : {std::pair{returnTo_.has_value(), returnBy_},
                                           std::pair{awaitedPress_.has_value(), awaitedBy_}}) {
             if (!pending) continue;
@@ -237,6 +243,7 @@ void X11ButtonTap::handleEvent(XEvent* event) {
     if (event->type == ButtonPress) {
         handlePress(event->xbutton.button, event->xbutton.state, event->xbutton.x_root, event->xbutton.y_root,
                     event->xbutton.time);
+        flushEarlyUps();
         return;
     }
     if (event->type != GenericEvent || event->xcookie.extension != xiOpcode_) return;
@@ -251,6 +258,9 @@ void X11ButtonTap::handleEvent(XEvent* event) {
             own = relayRawButton(raw->sourceid, unsigned(raw->detail), down, eventTime(raw->time));
             if (down && !own && monitorButtonForX(unsigned(raw->detail))) {
                 rawPressTime_[unsigned(raw->detail)] = raw->time;
+                std::lock_guard lock(mutex_);
+                if (grabbed_.contains(unsigned(raw->detail)))
+                    awaitedCorePresses_[{unsigned(raw->detail), raw->time}] = eventTime(raw->time);
                 rawPressDevice_[unsigned(raw->detail)] = raw->sourceid;
             }
         }
@@ -281,6 +291,7 @@ MouseEvent X11ButtonTap::eventAt(MouseEventType type, std::int16_t button, int x
 void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time) {
     Display* display = display_.get();
     const auto button = monitorButtonForX(xButton);
+    awaitedCorePresses_.erase({xButton, time});
     const bool own = replays_.consumeIfOwn(xButton, true);
     if (own && awaitedPress_ == xButton) awaitedPress_.reset();
     // The raw release of this very press, if it was read while the press waited behind a freeze.
@@ -303,28 +314,39 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     lastDownTime_ = at;
 
     const MouseEvent down = eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, at);
-    bool asks = true;
+    bool asks = true, swallows = false;
     {
         std::lock_guard lock(mutex_);
         asks = wanted_.asksAbout(*button, down.flags);
+        swallows = asks && wanted_.swallowsAtOnce(*button, down.flags);
     }
     if (!asks) { // nobody handles it with these modifiers: decided here, the pointer thaws at once
         XAllowEvents(display, ReplayPointer, time);
         XFlush(display);
         return;
     }
-    const auto answer = askMainThread(down);
+    const auto answer = swallows ? std::optional(TapDisposition::swallow) : askMainThread(down);
     if (!answer) {
         XAllowEvents(display, ReplayPointer, time); // never leave the pointer frozen
         XFlush(display);
-        disableByTimeout();
+        if (!stop_)
+            logWarning(QStringLiteral("x11_button_tap_answer_late outcome=passed button=%1 bound_ms=%2")
+                           .arg(*button)
+                           .arg(answerBound_.count()));
         return;
     }
     // A swallowed press keeps the grab (pointer thawed): its release never reaches an application.
     XAllowEvents(display, *answer == TapDisposition::pass ? ReplayPointer : AsyncPointer, time);
     XFlush(display);
-    if (releasedAt) { // the user let go already: the press ends now, not at some later release
-        deliverLater(eventAt(mouseEventType(*button, ButtonPhase::up), *button, x, y, state, *releasedAt));
+    if (swallows) { // the main thread hears of it after the fact, before its release
+        MouseEvent swallowed = down;
+        swallowed.swallowedByTap = true;
+        deliverLater(swallowed);
+    }
+    if (releasedAt) { // the user let go already: the press ends now, after presses made before that
+        earlyUps_.push_back(
+            {eventAt(mouseEventType(*button, ButtonPhase::up), *button, x, y, state, *releasedAt),
+             std::nullopt, std::chrono::steady_clock::now()});
         return;
     }
     const auto device = rawPressDevice_.find(xButton);
@@ -371,8 +393,31 @@ void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, 
     held_.erase(it);
     if (held.own) return;
     const Pointer now = pointer();
-    deliverHeldUp(xButton, eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, now.at.x(),
-                                   now.at.y(), now.state, eventTime(serverTime)));
+    // Told after the presses made before it whose core press is still to come.
+    earlyUps_.push_back({eventAt(mouseEventType(held.button, ButtonPhase::up), held.button, now.at.x(),
+                                 now.at.y(), now.state, eventTime(serverTime)),
+                         xButton, std::chrono::steady_clock::now()});
+    flushEarlyUps();
+}
+
+void X11ButtonTap::flushEarlyUps() {
+    const double now = Clock::system().uptime();
+    std::erase_if(awaitedCorePresses_,
+                  [now](const auto& entry) { return now - entry.second > x11EarlyReleaseKeepSeconds; });
+    std::stable_sort(earlyUps_.begin(), earlyUps_.end(),
+                     [](const EarlyUp& a, const EarlyUp& b) { return a.up.timestamp < b.up.timestamp; });
+    while (!earlyUps_.empty()) {
+        const EarlyUp& first = earlyUps_.front();
+        const bool pressBefore =
+            std::any_of(awaitedCorePresses_.begin(), awaitedCorePresses_.end(),
+                        [&](const auto& entry) { return entry.second < first.up.timestamp; });
+        if (pressBefore && std::chrono::steady_clock::now() - first.keptSince < x11EarlyUpWait) return;
+        if (first.heldButton)
+            deliverHeldUp(*first.heldButton, first.up);
+        else
+            deliverLater(first.up);
+        earlyUps_.erase(earlyUps_.begin());
+    }
 }
 
 void X11ButtonTap::handleRawMotion(unsigned long serverTime) {
@@ -548,20 +593,33 @@ void X11ButtonTap::putPointerBack() {
 
 std::optional<TapDisposition> X11ButtonTap::askMainThread(const MouseEvent& event) {
     auto pending = std::make_shared<PendingAnswer>();
-    postToMain([pending, callback = callback_, alive = alive_, event] {
+    postToMain([this, pending, callback = callback_, alive = alive_, event] {
         {
             std::lock_guard lock(pending->mutex);
             if (pending->abandoned || !*alive) return; // the press was replayed already
+            pending->claimed = true;
         }
         const TapDisposition answer = (*callback)(event);
-        std::lock_guard lock(pending->mutex);
-        pending->answer = answer;
-        pending->answered.notify_one();
+        bool late = false;
+        {
+            std::lock_guard lock(pending->mutex);
+            pending->answer = answer;
+            late = pending->late;
+            pending->answered.notify_one();
+        }
+        // Kept back while this answer was under way: a press that should have passed is given back.
+        if (late && answer == TapDisposition::pass && *alive) replay(event);
     });
     std::unique_lock lock(pending->mutex);
-    if (!pending->answered.wait_for(lock, answerBound_, [&] { return pending->answer.has_value() || stop_; }))
-        pending->abandoned = true;
-    return pending->answer;
+    pending->answered.wait_for(lock, answerBound_, [&] { return pending->answer.has_value() || stop_; });
+    if (pending->answer) return pending->answer;
+    if (pending->claimed && !stop_) {
+        // Being answered (its action may be under way): kept, so the pointer thaws; see above.
+        pending->late = true;
+        return TapDisposition::swallow;
+    }
+    pending->abandoned = true;
+    return std::nullopt;
 }
 
 void X11ButtonTap::deliverLater(const MouseEvent& event) {
@@ -579,16 +637,6 @@ void X11ButtonTap::deliverHeldUp(unsigned xButton, const MouseEvent& event) {
         }
         if (*alive) (*callback)(event);
     });
-}
-
-void X11ButtonTap::disableByTimeout() {
-    enabled_ = false;
-    wake(); // the loop lets go of the grabs before it sleeps again
-    logWarning(QStringLiteral("x11_button_tap_disabled reason=answer_timeout bound_ms=%1")
-                   .arg(answerBound_.count()));
-    MouseEvent notice;
-    notice.type = MouseEventType::tapDisabledByTimeout;
-    deliverLater(notice);
 }
 
 } // namespace velmora

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace velmora {
 
@@ -33,14 +34,18 @@ struct X11ButtonTapLink {
 // The active button tap: passive grabs on the root window (pointer frozen on press) for the buttons
 // the monitor intercepts, every modifier combination included. A dedicated thread with its own
 // connection asks the main thread for each press and waits at most `answerBound`: a pass replays the
-// press to the application, a swallow keeps it; no answer in time replays it, disables the tap and
-// reports tapDisabledByTimeout, so the pointer never stays frozen. Drags and the release of a press
-// whose down was delivered come from XInput2 raw events, whatever happened to the grab. Every raw
+// press to the application, a swallow keeps it; a question the main thread has not taken up in time is
+// dropped and the press replayed, so the pointer never stays frozen and the press has one outcome (the
+// main thread never hears of it); one being answered keeps the press, and a late pass gives it back. A
+// press of a mapped click (InterceptedButtons::swallowsAtOnce) is
+// swallowed at once and reported afterwards: a slow main thread runs its action late. Drags and the release
+// of a press whose down was delivered come from XInput2 raw events, whatever happened to the grab. Every raw
 // button press and release of a device (ours excepted) also goes out through X11RawButtonRelay.
 // Events carry the server's time of the press (see X11ButtonTapClock), not the time they were read.
 //
 // While the pointer is frozen the server holds back core events but not raw ones, so a press's raw
-// release can come before its core press: it is kept and delivered right after that press.
+// release can come before its core press: it is kept and delivered after that press. Any release is
+// delivered only after the core presses still to come of presses made before it, in the user's order.
 // What the X server does with presses queued across overlapping freezes: replaying a press thaws
 // the pointer and the queued core events are processed at once; a queued press of another grabbed
 // button activates its grab and freezes the pointer again before the replay has been delivered.
@@ -129,7 +134,6 @@ private:
     void deliverLater(const MouseEvent& event);
     // The up of a held press: counted when read here and when the owner hears it.
     void deliverHeldUp(unsigned xButton, const MouseEvent& event);
-    void disableByTimeout();
     MouseEvent eventAt(MouseEventType type, std::int16_t button, int x, int y, unsigned state, double time);
     double eventTime(unsigned long serverTime);
 
@@ -173,6 +177,17 @@ private:
     std::chrono::steady_clock::time_point awaitedBy_;
     // Raw releases read before their core press: (X button, server time of the press) -> release time.
     std::map<std::pair<unsigned, unsigned long>, double> earlyReleases_;
+    // Raw presses of grabbed buttons whose core press is still to come (queued behind a frozen
+    // pointer): (X button, server time) -> when. An early release is told only after them, in the
+    // order the user made them (hold one button, click another, let go: all read in one burst).
+    std::map<std::pair<unsigned, unsigned long>, double> awaitedCorePresses_;
+    struct EarlyUp {
+        MouseEvent up;
+        std::optional<unsigned> heldButton; // the up of a held press (X button): deliverHeldUp
+        std::chrono::steady_clock::time_point keptSince;
+    };
+    std::vector<EarlyUp> earlyUps_;
+    void flushEarlyUps();
     unsigned lastDownButton_ = 0;
     double lastDownTime_ = 0;
     std::int64_t clickCount_ = 0;

@@ -1,0 +1,162 @@
+#include "support/VelmoraProcess.h"
+
+#include "core/PersistenceController.h"
+
+#include <QDir>
+#include <QJsonObject>
+
+#include <random>
+
+#include <sched.h>
+#include <sys/resource.h>
+
+#include "E2eSupport.h"
+#include "support/X11DeviceProperties.h"
+#include <X11/extensions/XTest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The last processor this test may run on: the program and a busy loop share it.
+int starvedCpu() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
+    int last = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &set)) last = cpu;
+    return last;
+}
+
+// Every thread of the process on that processor at nice 19 (threads made later inherit it).
+bool starve(qint64 pid, int cpu) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    const QStringList threads =
+        QDir(QStringLiteral("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        const pid_t tid = thread.toInt();
+        if (sched_setaffinity(tid, sizeof set, &set) != 0) return false;
+        if (::setpriority(PRIO_PROCESS, id_t(tid), 19) != 0) return false;
+    }
+    return !threads.isEmpty();
+}
+
+// The program with a Command+C mapping on the middle button of a mouse it knows (the X server's XTest
+// pointer dressed as one), pinned at nice 19 to a processor a busy loop keeps busy, while the user
+// clicks the middle button (mapped) and the left and right ones (never grabbed) at random.
+class ClicksUnderStarvation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        ASSERT_TRUE(program.ok());
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        client->focus();
+        XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);
+        XSync(client->display(), False);
+        const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
+        ASSERT_NE(pointer, 0);
+        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+
+        PersistenceController persistence(program.storePath());
+        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+        for (const int button : {2, 3}) { // the middle button and X button 8 (back)
+            ActionMapping row = shortcutMapping("mouse", clickTrigger(button));
+            row.deviceID = QStringLiteral("4660:22136:");
+            persistence.viewContext().insert(row);
+        }
+        persistence.viewContext().save();
+        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForLog("Loaded 2 mappings for device: "));
+        // The settings window's mouse page reloads the mappings, which starts the button tap anew.
+        ASSERT_TRUE(program.waitForLog(QStringLiteral("加载了 2 个按键的配置")));
+        ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "the middle button was never grabbed";
+        ASSERT_TRUE(waitForButtonGrab(client->display(), 8)) << "the back button was never grabbed";
+    }
+    void TearDown() override {
+        stopBusyLoop();
+        program.stop();
+        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+    }
+    void stopBusyLoop() {
+        if (busy.state() == QProcess::NotRunning) return;
+        busy.kill();
+        busy.waitForFinished(5000);
+    }
+
+    PrivateXServer xvfb;
+    VelmoraProcess program;
+    std::unique_ptr<X11TestClient> client;
+    QProcess busy;
+};
+
+TEST_F(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesTheWindow) {
+    const int cpu = starvedCpu();
+    busy.start("taskset", {"-c", QString::number(cpu), "sh", "-c", "while :; do :; done"});
+    ASSERT_TRUE(busy.waitForStarted(3000));
+    ASSERT_TRUE(starve(program.processId(), cpu)) << "the program could not be pinned and reniced";
+
+    // Clicks of random buttons, each press and release spaced by the server (the delay of a fake
+    // event counts from the previous one), so the program sees them as fast as a user makes them. A
+    // mapped button is pressed again right after itself only once 0.6 s passed: closer, the system
+    // counts it as the second click of a double click, which a single-click mapping does not run.
+    constexpr int clicks = 1000; // 2,000 events
+    constexpr unsigned buttons[] = {1, 3, 2, 8};
+    std::mt19937 random(35);
+    std::map<unsigned, int> sent;
+    Display* display = client->display();
+    unsigned lastMapped = 0;
+    unsigned long sinceMapped = 0;
+    for (int i = 0; i < clicks; ++i) {
+        unsigned button = buttons[random() % 4];
+        const bool mapped = button == 2 || button == 8;
+        if (mapped && button == lastMapped && sinceMapped < 600) button = 1 + 2 * (random() % 2);
+        const unsigned long pressAfter = 5 + random() % 20, releaseAfter = 5 + random() % 20;
+        sinceMapped += pressAfter + releaseAfter;
+        if (button == 2 || button == 8) {
+            lastMapped = button;
+            sinceMapped = releaseAfter;
+        }
+        ++sent[button];
+        XTestFakeButtonEvent(display, button, True, pressAfter);
+        XTestFakeButtonEvent(display, button, False, releaseAfter);
+    }
+    XSync(display, False);
+    stopBusyLoop(); // the program catches up; nothing may be lost meanwhile
+    client->focus();
+
+    const auto superCs = [&] {
+        const unsigned super = superMask(display);
+        int n = 0;
+        for (const XEvent& e : client->received())
+            n += isKeyEvent(e, KeyPress, XK_c, *client) && (e.xkey.state & super);
+        return n;
+    };
+    waitUntil(
+        [&] {
+            client->drain(0ms);
+            return superCs() >= sent[2] + sent[8] && countButton(*client, ButtonRelease, 1) >= sent[1] &&
+                   countButton(*client, ButtonRelease, 3) >= sent[3];
+        },
+        30000ms);
+    settle(*client, 1000ms);
+    std::cerr << "sent left " << sent[1] << " right " << sent[3] << " middle " << sent[2] << " back "
+              << sent[8] << "; the window got left " << countButton(*client, ButtonPress, 1) << " right "
+              << countButton(*client, ButtonPress, 3) << " middle " << countButton(*client, ButtonPress, 2)
+              << " back " << countButton(*client, ButtonPress, 8) << ", actions " << superCs() << std::endl;
+    EXPECT_EQ(superCs(), sent[2] + sent[8]) << "a mapped click ran no action, or two";
+    EXPECT_EQ(countButton(*client, ButtonPress, 2), 0) << "a mapped press reached the window";
+    EXPECT_EQ(countButton(*client, ButtonPress, 8), 0) << "a mapped press reached the window";
+    EXPECT_EQ(countButton(*client, ButtonPress, 1), sent[1]) << "an unmapped left click was lost";
+    EXPECT_EQ(countButton(*client, ButtonPress, 3), sent[3]) << "an unmapped right click was lost";
+    EXPECT_EQ(countButton(*client, ButtonRelease, 1), sent[1]);
+    EXPECT_EQ(countButton(*client, ButtonRelease, 3), sent[3]);
+}
+
+} // namespace
