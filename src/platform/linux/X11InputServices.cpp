@@ -59,11 +59,12 @@ void installX11InputServices(Platform& platform) {
     platform.gestureEvents = std::make_unique<X11SpaceSwitcher>();
     auto mouseTaps = std::make_unique<X11MouseEventTaps>();
     mouseTaps->setHeldInputLedger(heldLedger);
+    const auto ownButtons = mouseTaps->ownButtons();
     platform.mouseEventTaps = std::move(mouseTaps);
     platform.hidManager = std::make_unique<X11HIDManager>(); // mice as the X server's pointers
     if (auto speeds = std::make_unique<X11PointerServices>(); speeds->isSupported())
         platform.hidPointerServices = std::move(speeds); // the evdev road replaces it where it runs
-    if (auto scroll = std::make_unique<XTestScrollEventPoster>(); scroll->isAvailable())
+    if (auto scroll = std::make_unique<XTestScrollEventPoster>(ownButtons); scroll->isAvailable())
         platform.scrollEventPoster = std::move(scroll); // the evdev road replaces it where it runs
 }
 
