@@ -37,6 +37,9 @@ public:
     virtual bool attach() = 0; // false when events cannot be routed through the tap
     virtual void setEnabled(bool enabled) = 0;
     virtual bool isEnabled() const = 0;
+    // Whether wheel-tilt mappings are bound. A road that sees the tilt only by grabbing it (X11) grabs
+    // it while they are; the others see every wheel event anyway and ignore it.
+    virtual void setTiltWanted(bool wanted) { (void)wanted; }
 };
 
 class ScrollWheelTaps {

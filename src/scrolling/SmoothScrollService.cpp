@@ -86,7 +86,10 @@ void SmoothScrollService::trace(const QString& message) const {
 // MARK: start and stop
 
 void SmoothScrollService::start() {
-    if (tap_) return;
+    if (tap_) { // started again as mappings change
+        tap_->setTiltWanted(!host_.horizontalScrollHandlers().empty());
+        return;
+    }
     if (!host_.accessibilityTrusted()) {
         if (env_.statusError)
             env_.statusError(QStringLiteral("SmoothScrollService: Accessibility permission required"));
@@ -112,6 +115,7 @@ void SmoothScrollService::start() {
         return;
     }
     tap_->setEnabled(true);
+    tap_->setTiltWanted(!host_.horizontalScrollHandlers().empty());
     logInfo(QStringLiteral("SmoothScrollService: Started"));
     createDisplayLink();
     startHealthCheckTimer();

@@ -177,6 +177,22 @@ TEST_F(HorizontalStepTest, APanIsAttributedToItsMouseAndRunsItsHandler) {
     EXPECT_EQ(ran, std::vector<QString>{QStringLiteral("B")});
 }
 
+// A road that must grab the tilt to see it grabs it only while tilt mappings are bound; the service is
+// started again whenever mappings change.
+TEST_F(HorizontalStepTest, TheTapWantsTheTiltOnlyWhileHandlersAreBound) {
+    EXPECT_FALSE(tap().tiltWanted);
+    handlers = {handler(kLeft, std::nullopt, false, QStringLiteral("left"))};
+    service->start();
+    EXPECT_TRUE(tap().tiltWanted);
+    handlers.clear();
+    service->start();
+    EXPECT_FALSE(tap().tiltWanted);
+    handlers = {handler(kRight, kMouseA, false, QStringLiteral("A"))};
+    service->stop();
+    service->start(); // a new tap
+    EXPECT_TRUE(tap().tiltWanted);
+}
+
 TEST_F(HorizontalStepTest, WithoutAWheelTapSmoothScrollingReportsItselfUnavailable) {
     service->stop();
     SmoothScrollService::Environment env;

@@ -8,7 +8,9 @@
 #include "platform/linux/X11OwnEventLedger.h"
 #include "platform/linux/X11RawButtonRelay.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -42,6 +44,39 @@ struct PendingAnswer {
     bool abandoned = false;
     bool claimed = false; // the main thread is deciding
     bool late = false;    // ... and the tap went on with the press swallowed
+};
+
+bool takeOne(std::multiset<std::pair<int, unsigned>>& made, std::pair<int, unsigned> key) {
+    const auto it = made.find(key);
+    if (it == made.end()) return false;
+    made.erase(it);
+    return true;
+}
+
+bool isX11WheelButton(unsigned xButton) {
+    return xButton >= 4 && xButton <= 7;
+}
+
+// One wheel click as a step: 4 up, 5 down, 6 left, 7 right.
+WheelStep x11WheelStep(unsigned xButton, double at) {
+    switch (xButton) {
+    case 4:
+        return {1, 0, at};
+    case 5:
+        return {-1, 0, at};
+    case 6:
+        return {0, -1, at};
+    default:
+        return {0, 1, at};
+    }
+}
+
+// One wheel step waiting for the main thread's answer.
+struct PendingWheelAnswer {
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::optional<WheelStepDisposition> answer;
+    bool abandoned = false;
 };
 
 bool selectRawEvents(Display* display, int& opcode) {
@@ -98,6 +133,10 @@ bool X11ButtonTap::attach() {
 void X11ButtonTap::setEnabled(bool enabled) {
     enabled_ = enabled;
     wake();
+}
+
+void X11ButtonTap::setWheelStepHandler(std::function<WheelStepDisposition(const WheelStep&)> handler) {
+    *wheelHandler_ = std::move(handler); // main thread, where it is called too
 }
 
 void X11ButtonTap::setInterceptedButtons(const InterceptedButtons& buttons) {
@@ -172,6 +211,7 @@ void X11ButtonTap::run() {
         }
         performReplays();
         flushEarlyUps();
+        letGoOfWheelGrab();
         if (XPending(display)) continue; // the replays' requests read replies, and events with them
         int timeout = refused ? grabRetryMs : -1;
         if (!earlyUps_.empty()) timeout = int(x11EarlyUpWait.count());
@@ -195,6 +235,7 @@ void X11ButtonTap::run() {
     // our grabs can still let its press through.
     performReplays(true);
     putPointerBack();
+    if (wheelGrab_) XUngrabPointer(display, CurrentTime);
     const Window root = DefaultRootWindow(display);
     for (unsigned button : grabbedButtons())
         XUngrabButton(display, button, AnyModifier, root);
@@ -289,6 +330,7 @@ MouseEvent X11ButtonTap::eventAt(MouseEventType type, std::int16_t button, int x
 }
 
 void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time) {
+    if (isX11WheelButton(xButton)) return handleWheelPress(xButton, time);
     Display* display = display_.get();
     const auto button = monitorButtonForX(xButton);
     awaitedCorePresses_.erase({xButton, time});
@@ -351,6 +393,7 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     }
     const auto device = rawPressDevice_.find(xButton);
     held_[xButton] = {*button, false, device == rawPressDevice_.end() ? -1 : device->second};
+    held_[xButton].swallowed = *answer == TapDisposition::swallow;
 }
 
 bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, double time) {
@@ -358,10 +401,10 @@ bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, dou
     // Read before the core press of a grab, so the relay posts ahead of the question about it. Our
     // replays make no values: their press is still in the ledger (the core press consumes it).
     const std::pair key{deviceId, xButton};
-    if (!down && ownDeviceReleases_.erase(key)) return true;
+    if (!down && takeOne(ownDeviceReleases_, key)) return true;
     if (down && replays_.isRecorded(xButton, true)) {
         // Pressed again on the user's device: its release is the user's, published as usual.
-        if (!ownDevicePresses_.erase(key)) {
+        if (!takeOne(ownDevicePresses_, key)) {
             ownRawPresses_.insert(key);
             return true;
         }
@@ -620,6 +663,120 @@ std::optional<TapDisposition> X11ButtonTap::askMainThread(const MouseEvent& even
     }
     pending->abandoned = true;
     return std::nullopt;
+}
+
+void X11ButtonTap::handleWheelPress(unsigned xButton, unsigned long time) {
+    // Only a held press's grab brings the wheel here; a frozen pointer would be a grab of the wheel's own.
+    XAllowEvents(display_.get(), AsyncPointer, time);
+    const bool own = replays_.consumeIfOwn(xButton, true);
+    unsigned out = xButton;
+    if (!own && enabled_ && !stop_) {
+        // A step the main thread does not answer in time passes: latency, never a lost notch.
+        const auto answer = askWheel(x11WheelStep(xButton, eventTime(time)));
+        switch (answer.value_or(WheelStepDisposition::pass)) {
+        case WheelStepDisposition::pass:
+            break;
+        case WheelStepDisposition::swallow:
+            XFlush(display_.get());
+            return;
+        case WheelStepDisposition::scrollLeft:
+            out = 6;
+            break;
+        case WheelStepDisposition::scrollRight:
+            out = 7;
+            break;
+        }
+    }
+    forwardWheel(out);
+}
+
+bool X11ButtonTap::holdsPointerGrab() const {
+    return std::any_of(held_.begin(), held_.end(), [](const auto& entry) {
+        return entry.second.swallowed && !entry.second.own && !entry.second.replayed;
+    });
+}
+
+void X11ButtonTap::forwardWheel(unsigned xButton) {
+    Display* display = display_.get();
+    struct Holder {
+        unsigned xButton;
+        int device;
+        XDevice* handle;
+    };
+    std::vector<Holder> holders;
+    bool stuck = false; // a held press that cannot be let go of on its device
+    for (const auto& [button, held] : held_) {
+        if (!held.swallowed || held.own || held.replayed) continue;
+        if (held.device < 0) {
+            stuck = true;
+            continue;
+        }
+        // Let go already (its release not read yet): pressing it again would leave it down.
+        if (!deviceHolds(held.device, button)) continue;
+        X11ErrorTrap trap(display);
+        XDevice* handle = XOpenDevice(display, XID(held.device));
+        if (!trap.sync().empty() || !handle) {
+            stuck = true;
+            continue;
+        }
+        holders.push_back({button, held.device, handle});
+    }
+    if (stuck) { // the application would keep the pointer, and get the held press's release
+        for (const Holder& holder : holders)
+            XCloseDevice(display, holder.handle);
+        logWarning(QStringLiteral("x11_wheel_not_forwarded button=%1 reason=held_press_device_unknown")
+                       .arg(xButton));
+        return;
+    }
+    // No other client's request (an XTest click) comes in between and takes the pointer.
+    XGrabServer(display);
+    for (const Holder& holder : holders) {
+        ownDeviceReleases_.insert({holder.device, holder.xButton});
+        XTestFakeDeviceButtonEvent(display, holder.handle, holder.xButton, False, nullptr, 0, CurrentTime);
+    }
+    XUngrabPointer(display, CurrentTime);
+    XTestFakeButtonEvent(display, xButton, True, CurrentTime);
+    XTestFakeButtonEvent(display, xButton, False, CurrentTime);
+    wheelGrab_ = false;
+    if (holdsPointerGrab()) {
+        wheelGrab_ =
+            XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask | ButtonReleaseMask,
+                         GrabModeAsync, GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+        if (!wheelGrab_) logWarning(QStringLiteral("x11_wheel_regrab_failed button=%1").arg(xButton));
+    }
+    for (const Holder& holder : holders) {
+        ownDevicePresses_.insert({holder.device, holder.xButton});
+        replays_.recordPosted(holder.xButton, true); // comes back to our grab as ours
+        XTestFakeDeviceButtonEvent(display, holder.handle, holder.xButton, True, nullptr, 0, CurrentTime);
+        XCloseDevice(display, holder.handle);
+    }
+    XUngrabServer(display);
+    XFlush(display);
+}
+
+void X11ButtonTap::letGoOfWheelGrab() {
+    if (!wheelGrab_ || holdsPointerGrab()) return;
+    XUngrabPointer(display_.get(), CurrentTime);
+    XFlush(display_.get());
+    wheelGrab_ = false;
+}
+
+std::optional<WheelStepDisposition> X11ButtonTap::askWheel(const WheelStep& step) {
+    auto pending = std::make_shared<PendingWheelAnswer>();
+    postToMain([pending, handler = wheelHandler_, alive = alive_, step] {
+        {
+            std::lock_guard lock(pending->mutex);
+            if (pending->abandoned || !*alive) return;
+        }
+        const auto answer = *handler ? (*handler)(step) : WheelStepDisposition::pass;
+        std::lock_guard lock(pending->mutex);
+        pending->answer = answer;
+        pending->answered.notify_one();
+    });
+    std::unique_lock lock(pending->mutex);
+    if (!pending->answered.wait_for(lock, answerBound_, [&] { return pending->answer.has_value() || stop_; }))
+        pending->abandoned = true;
+    return pending->answer;
 }
 
 void X11ButtonTap::deliverLater(const MouseEvent& event) {

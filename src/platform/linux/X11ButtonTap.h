@@ -66,6 +66,11 @@ struct X11ButtonTapLink {
 // a click: nobody would release it otherwise. An XTest press waits while another swallowed press of
 // ours holds the grab: letting go of it would send that press's drag and release to the application.
 // Replays still queued when the tap stops are made before its grabs are let go.
+//
+// The wheel (X buttons 4 to 7) is never grabbed passively, but a swallowed press holds our grab, and
+// every wheel click made meanwhile comes to us: it is offered to the wheel-step handler (hold-and-wheel
+// gestures) and whatever passes, or turns sideways, is made again for the application (see
+// forwardWheel). Our own notches (the ledger) pass without asking.
 class X11ButtonTap final : public MouseEventTap {
 public:
     using Callback = std::function<TapDisposition(const MouseEvent&)>;
@@ -79,6 +84,7 @@ public:
     void setEnabled(bool enabled) override;
     bool isEnabled() const override { return enabled_; }
     void setInterceptedButtons(const InterceptedButtons& buttons) override;
+    void setWheelStepHandler(std::function<WheelStepDisposition(const WheelStep&)> handler) override;
 
     // Has the tap's thread post a replayed press or release (any thread); false when it does not run.
     bool replay(const MouseEvent& event);
@@ -90,9 +96,10 @@ public:
 private:
     struct Held {
         std::int16_t button;
-        bool own;              // our replayed press: never delivered
-        int device = -1;       // the XInput2 device that pressed it, when known
-        bool replayed = false; // pressed again on its device for the application: holds no grab of ours
+        bool own;               // our replayed press: never delivered
+        int device = -1;        // the XInput2 device that pressed it, when known
+        bool replayed = false;  // pressed again on its device for the application: holds no grab of ours
+        bool swallowed = false; // the press keeps our pointer grab until its release
     };
     struct QueuedReplay {
         MouseEvent event;
@@ -110,6 +117,17 @@ private:
     bool reconcileGrabs();
     void handleEvent(XEvent* event);
     void handlePress(unsigned xButton, unsigned state, int x, int y, unsigned long time);
+    void handleWheelPress(unsigned xButton, unsigned long time);
+    // Clicks the wheel button for the application. While a press of the user's holds our grab, the
+    // click would come back to it, and an application that got it would keep the pointer until every
+    // button is up: the held buttons are let go on their devices, the grab ended, the wheel clicked,
+    // the pointer grabbed again and the buttons pressed again, all in one go (see ownDeviceReleases_).
+    void forwardWheel(unsigned xButton);
+    // A held press of the user's still has our pointer grab.
+    bool holdsPointerGrab() const;
+    // Our own pointer grab (taken again by forwardWheel) ends with the last press that held it.
+    void letGoOfWheelGrab();
+    std::optional<WheelStepDisposition> askWheel(const WheelStep& step);
     // True when the transition belongs to one of our replays.
     bool relayRawButton(int deviceId, unsigned xButton, bool down, double time);
     void handleRawRelease(unsigned xButton, unsigned long serverTime, bool own);
@@ -138,6 +156,9 @@ private:
     double eventTime(unsigned long serverTime);
 
     std::shared_ptr<Callback> callback_; // shared with queued main-thread jobs
+    // Set and called on the main thread only; shared with the queued questions.
+    std::shared_ptr<std::function<WheelStepDisposition(const WheelStep&)>> wheelHandler_ =
+        std::make_shared<std::function<WheelStepDisposition(const WheelStep&)>>();
     std::shared_ptr<std::atomic<bool>> alive_;
     X11OwnEventLedger& replays_;
     std::chrono::milliseconds answerBound_;
@@ -168,7 +189,8 @@ private:
     std::map<unsigned, int> rawPressDevice_;         // X button -> device of its last raw press
     std::map<unsigned, std::uint64_t> upsRead_;      // X button -> ups of held presses read (cf. HeardUps)
     // (device, X button) of the raw release and press we make on a device for a replay over a held press.
-    std::set<std::pair<int, unsigned>> ownDeviceReleases_, ownDevicePresses_;
+    // One entry per transition made: forwarded wheel clicks can make several before any is read.
+    std::multiset<std::pair<int, unsigned>> ownDeviceReleases_, ownDevicePresses_;
     // Where the pointer goes back to once a replayed click is done, and when at the latest.
     std::optional<QPoint> returnTo_;
     std::chrono::steady_clock::time_point returnBy_;
@@ -188,6 +210,7 @@ private:
     };
     std::vector<EarlyUp> earlyUps_;
     void flushEarlyUps();
+    bool wheelGrab_ = false; // forwardWheel took the pointer grab: no release ends it by itself
     unsigned lastDownButton_ = 0;
     double lastDownTime_ = 0;
     std::int64_t clickCount_ = 0;

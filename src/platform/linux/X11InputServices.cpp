@@ -12,6 +12,7 @@
 #include "platform/linux/X11MouseEventTaps.h"
 #include "platform/linux/X11OwnEventLedger.h"
 #include "platform/linux/X11PointerServices.h"
+#include "platform/linux/X11ScrollWheelTaps.h"
 #include "platform/linux/X11SpaceSwitcher.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XTestKeyEventPoster.h"
@@ -59,12 +60,19 @@ void installX11InputServices(Platform& platform) {
     platform.gestureEvents = std::make_unique<X11SpaceSwitcher>();
     auto mouseTaps = std::make_unique<X11MouseEventTaps>();
     mouseTaps->setHeldInputLedger(heldLedger);
+    const auto ownButtons = mouseTaps->ownButtons();
     platform.mouseEventTaps = std::move(mouseTaps);
     platform.hidManager = std::make_unique<X11HIDManager>(); // mice as the X server's pointers
     if (auto speeds = std::make_unique<X11PointerServices>(); speeds->isSupported())
         platform.hidPointerServices = std::move(speeds); // the evdev road replaces it where it runs
-    if (auto scroll = std::make_unique<XTestScrollEventPoster>(); scroll->isAvailable())
-        platform.scrollEventPoster = std::move(scroll); // the evdev road replaces it where it runs
+    if (auto scroll = std::make_unique<XTestScrollEventPoster>(ownButtons); scroll->isAvailable()) {
+        platform.scrollEventPoster = std::move(scroll); // the evdev road replaces both where it runs
+        // Only the tilt, for its mappings: the vertical wheel is never held back on this road.
+        platform.scrollWheelTaps = std::make_unique<X11ScrollWheelTaps>(ownButtons);
+        warnLater(QStringLiteral(
+            "On the X11 road the wheel is not held back: smooth scrolling and reversed "
+            "scrolling are unavailable (wheel-tilt mappings and hold-and-wheel gestures work)"));
+    }
 }
 
 } // namespace velmora

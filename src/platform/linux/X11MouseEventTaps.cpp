@@ -17,14 +17,15 @@ namespace velmora {
 
 X11MouseEventTaps::X11MouseEventTaps(std::chrono::milliseconds answerBound, const QByteArray& displayName)
     : answerBound_(answerBound), displayName_(displayName), display_(openX11Display(displayName)),
-      replays_(Clock::system()), buttonTapLink_(std::make_shared<X11ButtonTapLink>()) {}
+      replays_(std::make_shared<X11OwnEventLedger>(Clock::system())),
+      buttonTapLink_(std::make_shared<X11ButtonTapLink>()) {}
 
 std::unique_ptr<MouseEventTap> X11MouseEventTaps::createTap(const EventTapOptions& options,
                                                             Callback callback) {
     if (!display_) return nullptr;
     if (options.listenOnly && !(options.eventMask & ~kMovementTapEventMask))
         return std::make_unique<X11MovementTap>(std::move(callback), displayName_);
-    auto tap = std::make_unique<X11ButtonTap>(std::move(callback), replays_, answerBound_, displayName_);
+    auto tap = std::make_unique<X11ButtonTap>(std::move(callback), *replays_, answerBound_, displayName_);
     tap->linkReplays(buttonTapLink_);
     return tap;
 }
@@ -50,7 +51,7 @@ void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
     // A press is noted before it is made (a crash in between leaves nothing down unrecorded), a
     // release once it is made.
     if (heldLedger_ && down) heldLedger_->notePosted({HeldInput::Kind::button, button}, true);
-    if (down) replays_.recordPosted(button, true); // the button tap lets it through, unseen
+    if (down) replays_->recordPosted(button, true); // the button tap lets it through, unseen
     XTestFakeButtonEvent(display_.get(), button, down ? True : False, CurrentTime);
     XSync(display_.get(), False);
     if (heldLedger_ && !down) heldLedger_->notePosted({HeldInput::Kind::button, button}, false);

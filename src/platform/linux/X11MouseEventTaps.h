@@ -30,13 +30,15 @@ public:
     QPointF pointerLocation() const override;
     // Where replayed presses are recorded while held, so a crash mid-press leaves no button down.
     void setHeldInputLedger(std::shared_ptr<HeldInputLedger> ledger);
+    // Where other posters of X buttons record theirs (the wheel's notches), so the button tap passes them.
+    std::shared_ptr<X11OwnEventLedger> ownButtons() const { return replays_; }
 
 private:
     std::chrono::milliseconds answerBound_;
     QByteArray displayName_;
     mutable std::mutex mutex_;
     X11DisplayPtr display_;
-    X11OwnEventLedger replays_; // button numbers of the presses we post
+    std::shared_ptr<X11OwnEventLedger> replays_; // button numbers of the presses we post
     std::shared_ptr<HeldInputLedger> heldLedger_;
     std::shared_ptr<X11ButtonTapLink> buttonTapLink_; // the live button tap, which makes replays
 };

@@ -1,5 +1,7 @@
 #include "platform/linux/XTestScrollEventPoster.h"
 
+#include "platform/linux/X11OwnEventLedger.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -19,7 +21,8 @@ int xtestScrollNotches(int& accumulated, int amount) {
 
 } // namespace
 
-XTestScrollEventPoster::XTestScrollEventPoster() : display_(openX11Display()) {
+XTestScrollEventPoster::XTestScrollEventPoster(std::shared_ptr<X11OwnEventLedger> ownButtons)
+    : display_(openX11Display()), ownButtons_(std::move(ownButtons)) {
     int event = 0, error = 0, major = 0, minor = 0;
     if (display_ && !XTestQueryExtension(display_.get(), &event, &error, &major, &minor)) display_.reset();
 }
@@ -43,6 +46,7 @@ bool XTestScrollEventPoster::postWheel(int vertical120, int horizontal120) {
 bool XTestScrollEventPoster::click(unsigned button, int count) {
     bool ok = true;
     for (int i = 0; i < count; ++i) {
+        if (ownButtons_) ownButtons_->recordPosted(button, true);
         ok = XTestFakeButtonEvent(display_.get(), button, True, CurrentTime) && ok;
         ok = XTestFakeButtonEvent(display_.get(), button, False, CurrentTime) && ok;
     }

@@ -3,15 +3,19 @@
 #include "platform/ScrollEventPoster.h"
 #include "platform/linux/X11Connection.h"
 
+#include <memory>
 #include <mutex>
 
 namespace velmora {
 
+class X11OwnEventLedger;
+
 // The synthetic wheel of the X11 road: XTest clicks of buttons 4-7, one click per accumulated 120th
 // of a notch (the remainder kept, dropped when the direction turns). Its own connection; any thread.
+// Each click is recorded in `ownButtons` (when given), so a held press's grab lets it through unasked.
 class XTestScrollEventPoster final : public ScrollEventPoster {
 public:
-    XTestScrollEventPoster();
+    explicit XTestScrollEventPoster(std::shared_ptr<X11OwnEventLedger> ownButtons = nullptr);
     ~XTestScrollEventPoster() override;
     bool isAvailable() const { return display_ != nullptr; }
     bool postWheel(int vertical120, int horizontal120) override;
@@ -21,6 +25,7 @@ private:
 
     std::mutex mutex_;
     X11DisplayPtr display_;
+    std::shared_ptr<X11OwnEventLedger> ownButtons_;
     int accumulatedY_ = 0;
     int accumulatedX_ = 0;
 };

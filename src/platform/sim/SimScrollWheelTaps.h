@@ -13,6 +13,7 @@ public:
     bool attach() override { return attachable; }
     void setEnabled(bool enabled) override { enabled_ = enabled; }
     bool isEnabled() const override { return enabled_; }
+    void setTiltWanted(bool wanted) override { tiltWanted = wanted; }
 
     // What the tap lets through: the (possibly rewritten) event, or nothing when it was dropped.
     std::optional<ScrollWheelEvent> deliver(const ScrollWheelEvent& event) {
@@ -21,6 +22,7 @@ public:
     }
 
     bool attachable = true;
+    bool tiltWanted = false;
 
 private:
     ScrollWheelTaps::Callback callback_;
