@@ -56,6 +56,7 @@ void stateInputChoice(const InputBackendChoice& choice, DesktopSessionKind sessi
 
 void installEvdevRoad(Platform& platform, DeviceFiles& files, EvdevMouseDirectory& directory) {
     auto keyboard = std::make_shared<UinputKeyboard>(files);
+    postToMain([keyboard] { keyboard->prepare(); }); // once the program runs: a failure is logged
     platform.keyEventPoster = std::make_unique<UinputKeyEventPoster>(keyboard);
     platform.mediaKeyPoster = std::make_unique<UinputMediaKeyPoster>(keyboard);
     platform.mouseEventTaps = std::make_unique<EvdevMouseEventTaps>(files, directory);

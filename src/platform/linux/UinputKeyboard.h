@@ -14,11 +14,16 @@ class UinputKeyboard {
 public:
     explicit UinputKeyboard(DeviceFiles& files);
 
-    // Whether /dev/uinput can be written (the device is made only when a key goes out).
+    // Whether /dev/uinput can be written.
     bool isAvailable();
+    // Creates the device now: desktops open a new device only after udev announces it, so a device
+    // made for the first key would lose that key.
+    bool prepare();
     bool sendKey(std::uint16_t evdevCode, bool down);
 
 private:
+    bool makeDevice();
+
     DeviceFiles& files_;
     std::mutex mutex_;
     std::unique_ptr<UinputDevice> device_;
