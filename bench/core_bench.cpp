@@ -1,7 +1,7 @@
 #include "core/AppLog.h"
-#include "core/Clock.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
 #include "platform/sim/SimUnifiedLog.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPMessage.h"
 #include "hidpp/HIDPPSession.h"
 #include "hidpp/HIDPPWaitClock.h"

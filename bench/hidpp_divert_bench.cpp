@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "hidpp/LogitechHIDPPService.h"
 #include "platform/sim/SimHIDPPNode.h"

@@ -1,7 +1,7 @@
 // The monitor's full path through its button tap for a down, a drag and an up, with 50 registered
 // handlers. Reports time per event and heap allocations per drag event (diagnostics off).
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
 #include "platform/sim/SimMouseEventTaps.h"

@@ -1,7 +1,7 @@
 // Smooth scrolling: the engine's ingest and tick; one frame from the clock's tick to the event written
 // on the scroll device (the real uinput writer over a device-file stub that stamps the write), with
 // heap allocations in the steady state; and the frame clock's interval jitter at 60 Hz.
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "platform/DeviceFiles.h"
 #include "platform/linux/FrameClockDisplayLink.h"
 #include "platform/linux/UinputScrollDevice.h"

@@ -6,10 +6,10 @@
 #include "actions/ModifierHoldAction.h"
 #include "actions/SystemSettingAction.h"
 #include "core/AppLog.h"
-#include "core/MainThread.h"
 #include "core/MasterSwitch.h"
-#include "core/NotificationCenter.h"
 #include "core/PersistenceController.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/NotificationCenter.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
 

@@ -15,11 +15,11 @@
 #include "actions/SwitchInputSourceAction.h"
 #include "actions/SystemSettingAction.h"
 #include "core/AppLog.h"
-#include "core/MainThread.h"
 #include "core/MasterSwitch.h"
-#include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "core/SettingsStore.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/NotificationCenter.h"
 #include "mouse_input/ModifierHoldController.h"
 
 namespace velmora {

@@ -2,8 +2,8 @@
 
 #include "actions/AppGestureOverrideStore.h"
 #include "core/AppLog.h"
-#include "core/MainThread.h"
 #include "core/StoreContext.h"
+#include "core_kit/MainThread.h"
 #include "mouse_input/MouseEventMonitor.h"
 
 #include <QHash>

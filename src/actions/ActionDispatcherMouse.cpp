@@ -2,7 +2,7 @@
 
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/HorizontalScrollTriggerTable.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "mouse_input/MouseEventMonitor.h"
 
 namespace velmora {

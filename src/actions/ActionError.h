@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Error.h"
+#include "core_kit/Error.h"
 
 #include <QString>
 

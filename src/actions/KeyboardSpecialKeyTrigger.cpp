@@ -1,7 +1,7 @@
 #include "actions/KeyboardSpecialKeyTrigger.h"
 
 #include "actions/TriggerJson.h"
-#include "core/SerialQueue.h"
+#include "core_kit/SerialQueue.h"
 #include "keyboard/KeyboardSpecialKeyCenter.h"
 
 #include <map>

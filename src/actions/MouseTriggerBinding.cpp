@@ -1,7 +1,7 @@
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/HorizontalScrollTriggerTable.h"
 #include "actions/MouseTrigger.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "mouse_input/MouseEventMonitor.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include "actions/SchedulerSleep.h"
 #include "actions/TaskCancelledError.h"
 #include "core/AppLog.h"
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 #include "platform/Clipboard.h"
 #include "platform/KeyEventPoster.h"
 #include "platform/Platform.h"

@@ -2,7 +2,7 @@
 
 #include "actions/ActionConfigState.h"
 #include "actions/ActionExecutable.h"
-#include "core/Cancellation.h"
+#include "core_kit/Cancellation.h"
 
 #include <QObject>
 

@@ -4,7 +4,7 @@
 #include "actions/ScriptSourceKind.h"
 #include "actions/ScriptWatchdog.h"
 #include "actions/ShellScriptRunner.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "platform/Platform.h"
 #include "platform/ScriptRunner.h"
 

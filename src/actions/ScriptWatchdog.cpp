@@ -1,6 +1,6 @@
 #include "actions/ScriptWatchdog.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 #include <algorithm>
 

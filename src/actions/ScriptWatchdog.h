@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Cancellation.h"
-#include "core/Scheduler.h"
+#include "core_kit/Cancellation.h"
+#include "core_kit/Scheduler.h"
 
 #include <QFuture>
 #include <QPromise>

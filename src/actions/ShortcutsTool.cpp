@@ -2,7 +2,7 @@
 
 #include "actions/ActionError.h"
 #include "actions/ScriptWatchdog.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "platform/Platform.h"
 #include "platform/ProcessRunner.h"
 

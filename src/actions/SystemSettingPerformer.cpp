@@ -7,7 +7,7 @@
 #include "actions/SpaceSwitcher.h"
 #include "actions/SystemSettingLinux.h"
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/AlertPresenter.h"
 #include "platform/Platform.h"

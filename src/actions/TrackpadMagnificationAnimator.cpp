@@ -1,7 +1,7 @@
 #include "actions/TrackpadMagnificationAnimator.h"
 
-#include "core/Clock.h"
-#include "core/MainThread.h"
+#include "core_kit/Clock.h"
+#include "core_kit/MainThread.h"
 #include "platform/DisplayLink.h"
 #include "platform/GestureEventPoster.h"
 #include "platform/Platform.h"

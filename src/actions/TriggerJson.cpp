@@ -1,8 +1,8 @@
 #include "actions/TriggerJson.h"
 
 #include "actions/Trigger.h"
-#include "core/MainThread.h"
-#include "core/WholeNumber.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/WholeNumber.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

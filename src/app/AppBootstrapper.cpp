@@ -3,12 +3,12 @@
 #include "app/AppCoordinator.h"
 #include "app/AppRuntime.h"
 #include "core/AppLog.h"
-#include "core/HookCall.h"
-#include "core/MainThread.h"
 #include "core/MasterSwitch.h"
 #include "core/Notifications.h"
-#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
+#include "core_kit/HookCall.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/Scheduler.h"
 #include "platform/SystemSleep.h"
 
 #include <QPointer>

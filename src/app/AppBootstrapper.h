@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/NotificationCenter.h"
+#include "core_kit/NotificationCenter.h"
 
 #include <QMetaObject>
 #include <QObject>

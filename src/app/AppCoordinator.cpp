@@ -2,9 +2,9 @@
 
 #include "app/PermissionManager.h"
 #include "core/AppLog.h"
-#include "core/Clock.h"
 #include "core/MasterSwitch.h"
 #include "core/SettingsStore.h"
+#include "core_kit/Clock.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "app/AppRuntime.h"
 #include "app/LifecycleSupervisor.h"
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 
 #include <QObject>
 #include <QString>

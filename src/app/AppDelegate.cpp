@@ -2,11 +2,11 @@
 
 #include "app/AppBootstrapper.h"
 #include "core/AppLog.h"
-#include "core/HookCall.h"
-#include "core/MainThread.h"
 #include "core/Notifications.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/HookCall.h"
+#include "core_kit/MainThread.h"
 #include "platform/UnifiedLog.h"
 #include "platform/UserNotifications.h"
 

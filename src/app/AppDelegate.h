@@ -2,8 +2,8 @@
 
 #include "app/StatusItem.h"
 #include "app/Updater.h"
-#include "core/NotificationCenter.h"
-#include "core/Scheduler.h"
+#include "core_kit/NotificationCenter.h"
+#include "core_kit/Scheduler.h"
 #include "platform/LoginItem.h"
 
 #include <QObject>

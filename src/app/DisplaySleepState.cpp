@@ -1,6 +1,6 @@
 #include "app/DisplaySleepState.h"
 
-#include "core/NotificationCenter.h"
+#include "core_kit/NotificationCenter.h"
 #include "platform/DisplayPower.h"
 #include "platform/Platform.h"
 

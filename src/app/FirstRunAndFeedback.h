@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/NotificationCenter.h"
+#include "core_kit/NotificationCenter.h"
 #include "diagnostics/DiagnosticsExportService.h"
 #include "ui/feedback/ActionFeedbackHUD.h"
 #include "ui/onboarding/OnboardingCoordinator.h"

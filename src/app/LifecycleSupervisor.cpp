@@ -1,7 +1,7 @@
 #include "app/LifecycleSupervisor.h"
 
-#include "core/Clock.h"
-#include "core/WholeNumber.h"
+#include "core_kit/Clock.h"
+#include "core_kit/WholeNumber.h"
 
 #include <QJsonArray>
 

@@ -1,8 +1,8 @@
 #include "app/PermissionManager.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
-#include "core/MainThread.h"
+#include "core_kit/Clock.h"
+#include "core_kit/MainThread.h"
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
 

@@ -1,7 +1,7 @@
 #include "app/PointerSpeedApplier.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "platform/HIDPointerServices.h"
 
 #include <QHash>

@@ -5,14 +5,14 @@
 #include "app/ViewModel.h"
 #include "core/AppLog.h"
 #include "core/MasterSwitch.h"
-#include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "core/PersistenceController.h"
-#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/StoreContext.h"
 #include "core/UserDefaults.h"
 #include "core/entities/StoredEntities.h"
+#include "core_kit/NotificationCenter.h"
+#include "core_kit/Scheduler.h"
 #include "devices/MouseDeviceManager.h"
 #include "input_sources/InputSourceService.h"
 #include "platform/AlertPresenter.h"
@@ -21,9 +21,9 @@
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
 #include "ui/kit/KitText.h"
+#include "ui/settings/LanguageManager.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsWindow.h"
-#include "ui/settings/general/LanguageManager.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

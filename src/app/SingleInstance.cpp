@@ -1,7 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "core/AppLog.h"
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

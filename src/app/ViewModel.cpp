@@ -2,9 +2,9 @@
 
 #include "app/PermissionManager.h"
 #include "core/AppLog.h"
-#include "core/Clock.h"
-#include "core/Error.h"
 #include "core/SettingsStore.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Error.h"
 #include "platform/LoginItem.h"
 #include "platform/Platform.h"
 

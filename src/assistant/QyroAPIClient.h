@@ -2,7 +2,7 @@
 
 #include "assistant/QyroServicing.h"
 #include "core/APIService.h"
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 
 #include <QJsonValue>
 #include <QNetworkAccessManager>

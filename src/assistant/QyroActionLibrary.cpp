@@ -3,9 +3,9 @@
 #include "assistant/QyroAction.h"
 #include "assistant/QyroActionSymbolPicker.h"
 #include "assistant/QyroLanguageRecognizer.h"
-#include "core/Clock.h"
 #include "core/PersistenceController.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

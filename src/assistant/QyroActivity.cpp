@@ -1,7 +1,7 @@
 #include "assistant/QyroActivity.h"
 
 #include "assistant/QyroServicing.h"
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <limits>
 

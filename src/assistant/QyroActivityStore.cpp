@@ -1,8 +1,8 @@
 #include "assistant/QyroActivityStore.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

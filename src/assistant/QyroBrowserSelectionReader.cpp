@@ -1,7 +1,7 @@
 #include "assistant/QyroBrowserSelectionReader.h"
 
 #include "assistant/QyroBrowserSelectionScript.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "assistant/QyroBrowserSelectionService.h"
 
-#include "core/Async.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Async.h"
 #include "platform/BrowserScripting.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include "assistant/QyroBrowserSelectionTarget.h"
 #include "assistant/QyroCancellation.h"
 #include "assistant/QyroSelection.h"
-#include "core/SerialQueue.h"
+#include "core_kit/SerialQueue.h"
 
 #include <QObject>
 #include <QUrl>

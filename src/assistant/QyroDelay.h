@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assistant/QyroCancellation.h"
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -3,7 +3,7 @@
 #include "assistant/QyroReplyWatch.h"
 #include "assistant/QyroStreamError.h"
 #include "core/QyroAPIError.h"
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -5,8 +5,8 @@
 #include "assistant/QyroSelectionResolver.h"
 #include "assistant/QyroSelectionService.h"
 #include "core/AppLog.h"
-#include "core/Scheduler.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Scheduler.h"
 #include "platform/PrimarySelection.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 #include "assistant/QyroAXReadBudget.h"
 #include "assistant/QyroAccessibilitySelectionAccess.h"
 #include "assistant/QyroSelectionResolver.h"
-#include "core/Async.h"
+#include "core_kit/Async.h"
 #include "platform/AccessibilityMessaging.h"
 
 namespace velmora {

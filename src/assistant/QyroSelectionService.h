@@ -2,7 +2,7 @@
 
 #include "assistant/QyroCancellation.h"
 #include "assistant/QyroSelection.h"
-#include "core/SerialQueue.h"
+#include "core_kit/SerialQueue.h"
 
 #include <QPointF>
 #include <qcoro/qcorotask.h>

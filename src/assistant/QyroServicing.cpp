@@ -1,6 +1,6 @@
 #include "assistant/QyroServicing.h"
 
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <QJsonDocument>
 

@@ -2,10 +2,10 @@
 
 #include "assistant/QyroAction.h"
 #include "core/AppLog.h"
-#include "core/Clock.h"
-#include "core/Error.h"
 #include "core/StoreContext.h"
 #include "core/entities/QyroActionPreferenceModel.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Error.h"
 
 #include <QJsonDocument>
 

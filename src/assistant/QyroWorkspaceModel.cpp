@@ -7,9 +7,9 @@
 #include "assistant/QyroTextCoalescer.h"
 #include "assistant/QyroTextHelpers.h"
 #include "core/APIService.h"
-#include "core/Clock.h"
-#include "core/NotificationCenter.h"
 #include "core/QyroAPIError.h"
+#include "core_kit/Clock.h"
+#include "core_kit/NotificationCenter.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Error.h"
 #include "core/Response.h"
+#include "core_kit/Error.h"
 
 #include <QMap>
 #include <QNetworkAccessManager>

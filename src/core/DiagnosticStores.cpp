@@ -1,6 +1,6 @@
 #include "core/DiagnosticStores.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 namespace velmora {
 

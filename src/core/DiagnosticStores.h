@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BoundedEntryBuffer.h"
+#include "core_kit/BoundedEntryBuffer.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "core/PersistenceController.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 #include <QDir>
 #include <QFileInfo>

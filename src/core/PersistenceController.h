@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Error.h"
 #include "core/PersistenceFileOperations.h"
 #include "core/PersistenceStoreOpener.h"
 #include "core/StoreContext.h"
+#include "core_kit/Error.h"
 
 #include <functional>
 #include <memory>

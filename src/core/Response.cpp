@@ -1,6 +1,6 @@
 #include "core/Response.h"
 
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

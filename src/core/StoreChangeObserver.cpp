@@ -1,6 +1,6 @@
 #include "core/StoreChangeObserver.h"
 
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 #include <QCoreApplication>
 

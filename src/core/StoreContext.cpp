@@ -1,9 +1,9 @@
 #include "core/StoreContext.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
 #include "core/PersistenceConnection.h"
 #include "core/PersistenceSchema.h"
+#include "core_kit/MainThread.h"
 
 #include <QSqlError>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Error.h"
 #include "core/entities/EntityCodec.h"
 #include "core/entities/StoreQuery.h"
 #include "core/entities/StoredEntities.h"
+#include "core_kit/Error.h"
 
 #include <QObject>
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/StartupFile.h"
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <QDateTime>
 #include <QDir>

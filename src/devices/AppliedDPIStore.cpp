@@ -1,7 +1,7 @@
 #include "devices/AppliedDPIStore.h"
 
 #include "core/UserDefaults.h"
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 #include "devices/JsonFields.h"
 
 #include <QJsonObject>

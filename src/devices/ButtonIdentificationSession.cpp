@@ -1,6 +1,6 @@
 #include "devices/ButtonIdentificationSession.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "devices/DeviceMaintenanceScheduler.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 #include "devices/MouseProfile.h"
 #include "hidpp/GSeriesCaptureRegistries.h"
 

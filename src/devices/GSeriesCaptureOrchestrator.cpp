@@ -1,8 +1,8 @@
 #include "devices/GSeriesCaptureOrchestrator.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "devices/GSeriesButtonSemanticAdapter.h"
 #include "devices/MouseDevice.h"
 

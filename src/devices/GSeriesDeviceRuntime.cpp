@@ -1,8 +1,8 @@
 #include "devices/GSeriesDeviceRuntime.h"
 
-#include "core/Clock.h"
-#include "core/MainThread.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/Scheduler.h"
 #include "hidpp/GSeriesCaptureCommands.h"
 
 #include <QThreadPool>

@@ -2,7 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/UserDefaults.h"
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <cmath>
 

@@ -2,6 +2,8 @@
 // receiver slot), so their divert readers, DPI writes and wheel toggles go through BLEHIDPPDevices.
 #include "devices/LogitechDeviceRuntime.h"
 
+#include "devices/LogitechDeviceRuntimeParts.h"
+
 #include "core/AppLog.h"
 #include "devices/MouseTransportType.h"
 #include "hidpp/BLEHIDPPDevices.h"

@@ -1,9 +1,9 @@
 #include "devices/MouseDeviceManager.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
-#include "core/NotificationCenter.h"
 #include "core/Notifications.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/NotificationCenter.h"
 #include "devices/DeviceAdmission.h"
 #include "devices/DeviceIdentityService.h"
 #include "devices/MouseDeviceDatabase.h"

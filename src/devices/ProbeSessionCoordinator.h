@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Cancellation.h"
-#include "core/MainThread.h"
+#include "core_kit/Cancellation.h"
+#include "core_kit/MainThread.h"
 
 #include <QRunnable>
 #include <QString>

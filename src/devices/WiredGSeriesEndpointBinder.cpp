@@ -1,7 +1,7 @@
 #include "devices/WiredGSeriesEndpointBinder.h"
 
 #include "core/AppLog.h"
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 #include "devices/GSeriesButtonSemanticAdapter.h"
 #include "devices/GSeriesCaptureOrchestrator.h"
 

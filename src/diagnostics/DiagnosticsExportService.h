@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DiagnosticStores.h"
-#include "core/Error.h"
+#include "core_kit/Error.h"
 #include "devices/MouseDevice.h"
 #include "diagnostics/MouseOnboardingScanner.h"
 

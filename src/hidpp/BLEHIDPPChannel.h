@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 #include "hidpp/BLEHIDPPConnectionMachine.h"
 #include "hidpp/HIDPPReport.h"
 #include "hidpp/HIDPPSession.h"

@@ -1,7 +1,7 @@
 #include "hidpp/GSeriesCaptureCommands.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPUSBWorkerRegistry.h"
 #include "hidpp/HIDPPWaitClock.h"
 

@@ -1,7 +1,7 @@
 #include "hidpp/GSeriesCaptureMarkerStore.h"
 
 #include "core/AppLog.h"
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "hidpp/GSeriesHostCapture.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPTrace.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "hidpp/HIDPPUSBWorkerRegistry.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 #include <chrono>
 

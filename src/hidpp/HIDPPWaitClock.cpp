@@ -1,6 +1,6 @@
 #include "hidpp/HIDPPWaitClock.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #include "hidpp/LogitechHIDPPBackend.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPDiscovery.h"
 #include "hidpp/HIDPPTrace.h"
 #include "platform/HIDPPNodeDirectory.h"

@@ -1,7 +1,7 @@
 #include "hidpp/LogitechHIDPPBackend.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPTrace.h"
 
 namespace velmora {

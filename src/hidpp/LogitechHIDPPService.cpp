@@ -1,6 +1,6 @@
 #include "hidpp/LogitechHIDPPService.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPTrace.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/HIDPPNodeDirectory.h"

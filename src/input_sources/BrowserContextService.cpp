@@ -1,8 +1,8 @@
 #include "input_sources/BrowserContextService.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
-#include "core/SerialQueue.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/SerialQueue.h"
 #include "platform/Platform.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 // The automatic switch of InputSourceService: the rule lookups, the decision, and its statistics.
 #include "core/AppLog.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
 #include "core/StoreContext.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "input_sources/ConfigurationService.h"
 #include "input_sources/InputSourceService.h"
 

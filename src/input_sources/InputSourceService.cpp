@@ -1,10 +1,10 @@
 #include "input_sources/InputSourceService.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
 #include "core/PersistenceController.h"
-#include "core/Scheduler.h"
 #include "core/StoreContext.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "input_sources/ConfigurationService.h"
 #include "input_sources/InputSourceLanguageTable.h"
 #include "input_sources/KnownBrowsers.h"

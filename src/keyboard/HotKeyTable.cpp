@@ -1,7 +1,7 @@
 #include "keyboard/HotKeyTable.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "platform/Platform.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
 #include "keyboard/KeyboardSpecialKeyEvent.h"
 
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <cmath>
 

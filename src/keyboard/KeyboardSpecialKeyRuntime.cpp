@@ -1,6 +1,6 @@
 #include "keyboard/KeyboardSpecialKeyRuntime.h"
 
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "keyboard/KeyboardSpecialKeyCenter.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "keyboard/KeystrokeSpec.h"
 
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 #include "keyboard/KeyNotation.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "keyboard/NamedShortcuts.h"
 
-#include "core/MainThread.h"
-#include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/NotificationCenter.h"
 #include "keyboard/HotKeyTable.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "keyboard/Shortcut.h"
 
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 #include "keyboard/KeyNotation.h"
 #include "keyboard/SpecialKey.h"
 #include "platform/KeyboardLayout.h"

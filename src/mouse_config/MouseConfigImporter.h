@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Error.h"
 #include "core/entities/AppGestureOverride.h"
+#include "core_kit/Error.h"
 #include "mouse_config/MouseConfigTransfer.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "actions/AppGestureOverrideStore.h"
 #include "core/StartupFile.h"
 #include "core/StoreContext.h"
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 #include "devices/MouseDeviceRepository.h"
 
 #include <QJsonArray>

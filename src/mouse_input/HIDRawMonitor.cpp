@@ -2,7 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/DiagnosticStores.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "devices/MouseDevice.h"
 
 #include <algorithm>

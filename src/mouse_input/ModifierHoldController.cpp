@@ -1,9 +1,9 @@
 #include "mouse_input/ModifierHoldController.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
-#include "core/NotificationCenter.h"
 #include "core/Notifications.h"
+#include "core_kit/Clock.h"
+#include "core_kit/NotificationCenter.h"
 #include "platform/KeyEventPoster.h"
 #include "platform/Platform.h"
 

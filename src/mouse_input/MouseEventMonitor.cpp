@@ -1,10 +1,10 @@
 #include "mouse_input/MouseEventMonitor.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
 #include "core/MasterSwitch.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/MainThread.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/Permissions.h"
 #include "platform/Platform.h"

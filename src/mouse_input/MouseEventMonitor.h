@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "mouse_input/ButtonLifecycleCoordinator.h"
 #include "mouse_input/ButtonLifecycleKey.h"
 #include "mouse_input/ComposedGestures.h"

@@ -1,6 +1,6 @@
 #include "mouse_input/MouseEventMonitor.h"
 
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitorSupport.h"
 

@@ -1,7 +1,7 @@
 #include "mouse_input/VirtualButtonInputRuntime.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 namespace velmora {
 

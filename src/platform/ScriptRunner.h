@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Cancellation.h"
+#include "core_kit/Cancellation.h"
 
 #include <QString>
 

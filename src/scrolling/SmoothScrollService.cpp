@@ -1,9 +1,9 @@
 #include "scrolling/SmoothScrollService.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
 #include "core/MasterSwitch.h"
 #include "core/SettingsStore.h"
+#include "core_kit/Clock.h"
 #include "platform/DisplayLink.h"
 #include "platform/ScrollEventPoster.h"
 

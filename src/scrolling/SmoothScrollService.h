@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 #include "mouse_input/ComposedPrimaryEvent.h"
 #include "mouse_input/HorizontalScrollDirection.h"
 #include "mouse_input/InputEventBus.h"

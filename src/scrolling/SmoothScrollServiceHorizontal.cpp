@@ -1,5 +1,5 @@
 #include "core/AppLog.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "mouse_input/MouseEventMonitorHooks.h"
 #include "platform/ScrollEventPoster.h"
 #include "scrolling/SmoothScrollService.h"

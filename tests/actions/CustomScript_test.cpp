@@ -5,8 +5,8 @@
 #include "actions/CustomScriptConfigState.h"
 #include "actions/ScriptExecutor.h"
 #include "actions/ScriptTemplate.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/Platform.h"
 #include "platform/sim/SimScriptRunner.h"
 

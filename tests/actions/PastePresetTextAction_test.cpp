@@ -3,8 +3,8 @@
 #include "actions/AccessibilityGate.h"
 #include "actions/PastePresetTextAction.h"
 #include "actions/TaskCancelledError.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/sim/SimClipboard.h"
 #include "platform/sim/SimKeyEventPoster.h"
 

@@ -3,8 +3,8 @@
 #include "actions/ScriptSourceKind.h"
 #include "actions/ScriptTemplate.h"
 #include "actions/ShellScriptRunner.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/sim/SimScriptRunner.h"
 
 #include <QThreadPool>

@@ -4,8 +4,8 @@
 #include "actions/ShortcutsAction.h"
 #include "actions/ShortcutsConfigState.h"
 #include "actions/ShortcutsTool.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/linux/QtProcessRunner.h"
 #include "platform/sim/SimProcessRunner.h"
 

@@ -1,6 +1,6 @@
 #include "actions/TrackpadMagnificationAnimator.h"
 #include "actions/TrackpadZoomTransport.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "platform/sim/SimDisplayLink.h"
 #include "platform/sim/SimGestureEventPoster.h"
 

@@ -1,5 +1,5 @@
 #include "app/LifecycleSupervisor.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 #include <QJsonArray>
 

@@ -1,8 +1,8 @@
 #include "support/LogWatch.h"
 
 #include "app/PermissionManager.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/sim/SimPermissions.h"
 
 #include <QCoreApplication>

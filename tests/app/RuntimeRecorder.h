@@ -2,11 +2,11 @@
 
 #include "app/AppRuntime.h"
 #include "app/PermissionManager.h"
-#include "core/Clock.h"
 #include "core/MasterSwitch.h"
-#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/sim/SimPermissions.h"
 
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "app/DisplaySleepState.h"
 #include "app/MemoryPressureWatcher.h"
-#include "core/MainThread.h"
-#include "core/NotificationCenter.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/NotificationCenter.h"
 #include "platform/sim/SimDisplayPower.h"
 #include "platform/sim/SimMemoryPressure.h"
 

@@ -2,11 +2,11 @@
 
 #include "app/PermissionManager.h"
 #include "app/ViewModel.h"
-#include "core/Clock.h"
-#include "core/Error.h"
-#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Error.h"
+#include "core_kit/Scheduler.h"
 #include "platform/sim/SimLoginItem.h"
 #include "platform/sim/SimPermissions.h"
 

@@ -5,9 +5,9 @@
 #include "assistant/QyroLanguageRecognizer.h"
 #include "assistant/QyroProviderSettings.h"
 #include "assistant/QyroTranslationPreferences.h"
-#include "core/Clock.h"
 #include "core/PersistenceController.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
 #include "platform/sim/SimKeychain.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "AssistantTestSupport.h"
 #include "assistant/QyroSelectionService.h"
-#include "core/Async.h"
+#include "core_kit/Async.h"
 #include "platform/linux/AtspiAccessibility.h"
 
 #include <QDBusArgument>

@@ -3,9 +3,9 @@
 #include "assistant/QyroDirectClient.h"
 #include "assistant/QyroDirectError.h"
 #include "assistant/QyroStreamError.h"
-#include "core/Clock.h"
 #include "core/QyroAPIError.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QJsonDocument>

@@ -2,8 +2,8 @@
 #include "assistant/QyroSSEParser.h"
 #include "assistant/QyroStreamError.h"
 #include "assistant/QyroTextCoalescer.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 
 #include <gtest/gtest.h>
 

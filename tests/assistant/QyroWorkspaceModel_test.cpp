@@ -4,11 +4,11 @@
 #include "assistant/QyroStreamError.h"
 #include "assistant/QyroWakeup.h"
 #include "assistant/QyroWorkspaceModel.h"
-#include "core/Clock.h"
-#include "core/NotificationCenter.h"
 #include "core/QyroAPIError.h"
-#include "core/Scheduler.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/NotificationCenter.h"
+#include "core_kit/Scheduler.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "core/AppLog.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "platform/sim/SimUnifiedLog.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/AppLog.h"
-#include "core/Clock.h"
 #include "core/PersistenceController.h"
+#include "core_kit/Clock.h"
 #include "support/LogWatch.h"
 
 #include <QDir>

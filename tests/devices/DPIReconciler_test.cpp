@@ -1,8 +1,8 @@
 #include "devices/DPIReconciler.h"
 
 #include "DeviceTestSupport.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "devices/DeviceMaintenanceScheduler.h"
 
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "devices/GSeriesButtonSemanticAdapter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "MouseDeviceManagerFixture.h"
 
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "devices/GSeriesDeviceRuntime.h"
 #include "hidpp/GSeriesCaptureCommands.h"
 #include "hidpp/HIDPPUSBWorkerRegistry.h"

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "devices/LogitechDeviceProbeService.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 
 #include "DeviceTestSupport.h"
 
-#include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "core/PersistenceController.h"
 #include "core/UserDefaults.h"
+#include "core_kit/NotificationCenter.h"
 #include "devices/DeviceIdentityService.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseDeviceManager.h"

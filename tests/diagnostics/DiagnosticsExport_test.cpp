@@ -2,7 +2,7 @@
 #include "diagnostics/DiagnosticsExportService.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "devices/CapabilityRegistry.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/sim/SimHIDPPNode.h"

@@ -1,6 +1,6 @@
 #include "diagnostics/MouseOnboardingScanner.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "platform/sim/SimHIDPPNode.h"
 

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/GSeriesCaptureCommands.h"
 #include "hidpp/HIDPPUSBWorkerRegistry.h"
 #include "hidpp/HIDPPWaitClock.h"

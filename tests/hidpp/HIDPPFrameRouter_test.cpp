@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPFrameRouter.h"
 #include "hidpp/HIDPPMessage.h"
 #include "hidpp/HIDPPWaitClock.h"

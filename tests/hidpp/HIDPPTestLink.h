@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "hidpp/HIDPPWaitClock.h"
 #include "hidpp/LogitechHIDPPBackend.h"
 #include "platform/sim/SimHIDPPNode.h"

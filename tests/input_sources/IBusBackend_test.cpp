@@ -2,9 +2,9 @@
 #include "PrivateBus.h"
 #include "SourceIds.h"
 
-#include "core/Clock.h"
 #include "core/PersistenceController.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "input_sources/ConfigurationService.h"
 #include "input_sources/InputSourceService.h"
 #include "platform/linux/IBusInputSourceSelector.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Clock.h"
 #include "core/PersistenceController.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "input_sources/ConfigurationService.h"
 #include "input_sources/InputSourceService.h"
 #include "input_sources/KnownBrowsers.h"

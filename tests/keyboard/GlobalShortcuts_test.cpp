@@ -1,7 +1,7 @@
 #include "TestKeys.h"
 #include "core/DiagnosticStores.h"
-#include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
+#include "core_kit/NotificationCenter.h"
 #include "keyboard/HotKeyTable.h"
 #include "keyboard/NamedShortcuts.h"
 #include "platform/sim/SimHotKeyRegistrar.h"

@@ -1,6 +1,6 @@
 #include "core/DiagnosticStores.h"
-#include "core/NotificationCenter.h"
 #include "core/Notifications.h"
+#include "core_kit/NotificationCenter.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/sim/SimKeyEventPoster.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
 #include "core/DiagnosticStores.h"
 #include "core/MasterSwitch.h"
-#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
 #include "platform/sim/SimMouseEventTaps.h"

@@ -1,5 +1,5 @@
-#include "core/Clock.h"
 #include "core/SettingsStore.h"
+#include "core_kit/Clock.h"
 #include "mouse_input/MouseInputNormalizer.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 
 #include "app/PermissionManager.h"
 #include "app/ViewModel.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/linux/DBusUserNotifications.h"
 #include "platform/linux/LogindSystemSleep.h"
 #include "platform/linux/XdgAutostartLoginItem.h"

@@ -1,5 +1,5 @@
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/AtspiBrowserAccessibility.h"
 #include "platform/linux/BluezDeviceDirectory.h"

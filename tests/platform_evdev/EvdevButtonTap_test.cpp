@@ -1,7 +1,7 @@
 #include "platform/linux/EvdevMouseEventTaps.h"
 
 #include "EvdevSupport.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "platform/linux/EvdevNodeInfo.h"
 #include "platform/linux/X11ButtonTap.h"
 #include "platform/linux/X11HIDDevice.h"

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "platform/linux/X11OwnEventLedger.h"
 #include "platform/linux/X11ScrollWheelTaps.h"
 

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "platform/MediaKeyPoster.h"
 #include "platform/linux/MacKeysymTable.h"
 #include "platform/linux/X11Connection.h"

@@ -6,9 +6,9 @@
 #include "scrolling/SmoothScrollService.h"
 #include "support/FakeInputKernel.h"
 
-#include "core/Clock.h"
 #include "core/MasterSwitch.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
 
 #include <QTemporaryDir>
 

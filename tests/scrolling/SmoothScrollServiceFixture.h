@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Clock.h"
 #include "core/MasterSwitch.h"
-#include "core/Scheduler.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "mouse_input/MouseEventMonitorHooks.h"
 #include "platform/sim/SimDisplayLink.h"
 #include "platform/sim/SimScrollEventPoster.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "devices/MouseProfile.h"
 #include "hidpp/HIDPPUSBWorkerRegistry.h"
 #include "hidpp/HIDPPWaitClock.h"

@@ -1,6 +1,6 @@
 #include "core/entities/EntityCodec.h"
 
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "platform/linux/EvdevButtonRelay.h"
 
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "platform/linux/EvdevButtonTap.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
-#include "core/MainThread.h"
+#include "core_kit/Clock.h"
+#include "core_kit/MainThread.h"
 #include "platform/linux/EvdevButtons.h"
 #include "platform/linux/EvdevWheelHook.h"
 

@@ -1,6 +1,6 @@
 #include "platform/linux/EvdevHIDManager.h"
 
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 #include <QVariantList>
 

@@ -1,7 +1,7 @@
 #include "platform/linux/EvdevInputServices.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "platform/HotKeyRegistrar.h"
 #include "platform/Platform.h"
 #include "platform/linux/EvdevHIDManager.h"

@@ -1,7 +1,7 @@
 #include "platform/linux/EvdevScrollWheelTaps.h"
 
-#include "core/Clock.h"
-#include "core/MainThread.h"
+#include "core_kit/Clock.h"
+#include "core_kit/MainThread.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "platform/linux/LinuxInputSources.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "platform/linux/FcitxInputSourceSelector.h"
 #include "platform/linux/GnomeInputSourceSelector.h"
 #include "platform/linux/IBusInputSourceSelector.h"

@@ -1,8 +1,8 @@
 #include "platform/linux/RuntimeFileHeldInputLedger.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
 #include "core/StartupFile.h"
+#include "core_kit/MainThread.h"
 
 #include <QDir>
 #include <QFile>

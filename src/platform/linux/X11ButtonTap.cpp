@@ -1,8 +1,8 @@
 #include "platform/linux/X11ButtonTap.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
-#include "core/MainThread.h"
+#include "core_kit/Clock.h"
+#include "core_kit/MainThread.h"
 #include "platform/linux/HeldInputLedger.h"
 #include "platform/linux/X11MouseButtons.h"
 #include "platform/linux/X11OwnEventLedger.h"

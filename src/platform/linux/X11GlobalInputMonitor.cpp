@@ -1,7 +1,7 @@
 #include "platform/linux/X11GlobalInputMonitor.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 #include <vector>
 

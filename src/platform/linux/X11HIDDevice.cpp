@@ -1,6 +1,6 @@
 #include "platform/linux/X11HIDDevice.h"
 
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "platform/linux/EvdevNodeInfo.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11MouseButtons.h"

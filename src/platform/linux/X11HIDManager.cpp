@@ -1,7 +1,7 @@
 #include "platform/linux/X11HIDManager.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11HIDDevice.h"
 

@@ -1,7 +1,7 @@
 #include "platform/linux/X11InputServices.h"
 
 #include "core/AppLog.h"
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 #include "platform/Platform.h"
 #include "platform/linux/RuntimeFileHeldInputLedger.h"
 #include "platform/linux/X11Connection.h"

@@ -1,7 +1,7 @@
 #include "platform/linux/X11MouseEventTaps.h"
 
 #include "core/AppLog.h"
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "platform/linux/HeldInputLedger.h"
 #include "platform/linux/X11ButtonTap.h"
 #include "platform/linux/X11MouseButtons.h"

@@ -1,6 +1,6 @@
 #include "platform/linux/X11OwnEventLedger.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/linux/X11RawButtonRelay.h"
 
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 #include <memory>
 #include <vector>

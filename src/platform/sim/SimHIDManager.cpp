@@ -1,6 +1,6 @@
 #include "platform/sim/SimHIDManager.h"
 
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/sim/SimProcessRunner.h"
 
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 namespace velmora {
 

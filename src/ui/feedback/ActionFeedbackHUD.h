@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/NotificationCenter.h"
-#include "core/Scheduler.h"
+#include "core_kit/NotificationCenter.h"
+#include "core_kit/Scheduler.h"
 
 #include <QPoint>
 #include <QRect>

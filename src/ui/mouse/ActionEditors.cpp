@@ -1,7 +1,7 @@
 #include "ui/mouse/ActionEditors.h"
 
 #include "core/AppLog.h"
-#include "core/Error.h"
+#include "core_kit/Error.h"
 #include "ui/kit/AppIconThumbnailCache.h"
 #include "ui/kit/AppIconView.h"
 #include "ui/kit/KitText.h"

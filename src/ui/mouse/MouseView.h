@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 #include "devices/ButtonIdentificationSession.h"
 #include "mouse_config/MouseConfigImporter.h"
 #include "ui/mouse/ButtonConfigModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/NotificationCenter.h"
+#include "core_kit/NotificationCenter.h"
 #include "keyboard/ShortcutName.h"
 #include "platform/AlertPresenter.h"
 #include "ui/recorder/KeyboardRecorderControl.h"

@@ -2,11 +2,11 @@
 
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsColumns.h"
+#include "ui/settings/GeneralPage.h"
 #include "ui/settings/PlaceholderPage.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/general/GeneralPage.h"
 
 #include <QBoxLayout>
 

@@ -1,8 +1,8 @@
 #include "ui/feedback/ActionFeedbackHUD.h"
 #include "ui/feedback/ActionFeedbackPanel.h"
 
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 
 #include <QApplication>
 

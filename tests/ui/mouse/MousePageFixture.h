@@ -2,10 +2,10 @@
 
 #include "actions/DispatcherFixture.h"
 #include "actions/SystemSettingLinux.h"
-#include "core/Clock.h"
-#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/sim/SimAlertPresenter.h"
 #include "platform/sim/SimDesktopCommands.h"
 #include "ui/kit/SettingsFields.h"

@@ -1,6 +1,6 @@
 #include "ui/mouse/ActionEditors.h"
 
-#include "core/Error.h"
+#include "core_kit/Error.h"
 #include "support/LogWatch.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "ui/onboarding/OnboardingCoordinator.h"
 #include "ui/onboarding/OnboardingWindowCoordinator.h"
 
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "ui/onboarding/HeroSettingsPreview.h"
 #include "ui/onboarding/OnboardingWindow.h"
 
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSmallButton.h"
 

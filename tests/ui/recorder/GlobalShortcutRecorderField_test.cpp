@@ -1,5 +1,5 @@
-#include "core/NotificationCenter.h"
 #include "core/UserDefaults.h"
+#include "core_kit/NotificationCenter.h"
 #include "keyboard/HotKeyTable.h"
 #include "keyboard/NamedShortcuts.h"
 #include "platform/AlertPresenter.h"

@@ -1,7 +1,7 @@
 #include "ClippedText.h"
 
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "keyboard/HIDRawEventSource.h"
 #include "ui/diagnostics/DiagnosticsCenterView.h"
 #include "ui/feedback/ActionFeedbackPanel.h"

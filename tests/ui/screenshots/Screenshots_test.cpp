@@ -2,13 +2,13 @@
 #include "KitGallery.h"
 #include "ui/settings/FakeSettingsServices.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSmallButton.h"
+#include "ui/settings/GeneralPage.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsShellView.h"
 #include "ui/settings/SettingsWindow.h"
-#include "ui/settings/general/GeneralPage.h"
 
 #include <QApplication>
 #include <QDir>

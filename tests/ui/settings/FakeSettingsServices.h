@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Scheduler.h"
 #include "platform/sim/SimAlertPresenter.h"
+#include "ui/settings/LanguageManager.h"
 #include "ui/settings/SettingsServices.h"
-#include "ui/settings/general/LanguageManager.h"
 
 #include <QTemporaryDir>
 

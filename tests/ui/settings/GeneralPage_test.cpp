@@ -1,12 +1,12 @@
 #include "FakeSettingsServices.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "ui/kit/ActionLink.h"
 #include "ui/kit/SettingsColumns.h"
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsStatusViews.h"
+#include "ui/settings/GeneralPage.h"
 #include "ui/settings/SettingsWorkspaceLayout.h"
-#include "ui/settings/general/GeneralPage.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,14 +1,14 @@
 #include "FakeSettingsServices.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 #include "ui/kit/SettingsSmallButton.h"
+#include "ui/settings/GeneralPage.h"
 #include "ui/settings/PlaceholderPage.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsShellView.h"
 #include "ui/settings/SettingsSidebar.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/SettingsWorkspaceLayout.h"
-#include "ui/settings/general/GeneralPage.h"
 
 #include <QCoreApplication>
 #include <QLabel>

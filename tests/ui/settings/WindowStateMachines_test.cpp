@@ -1,5 +1,5 @@
-#include "core/Clock.h"
-#include "core/Scheduler.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
 #include "platform/sim/SimMemoryPressure.h"
 #include "ui/settings/PopupContentReleaser.h"
 #include "ui/settings/SettingsDraftCoordinator.h"

@@ -1,4 +1,4 @@
-#include "core/WholeNumber.h"
+#include "core_kit/WholeNumber.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "ui/settings/general/GeneralPage.h"
+#include "ui/settings/GeneralPage.h"
 
 #include "core/SettingsStore.h"
 #include "platform/AlertPresenter.h"
@@ -12,9 +12,9 @@
 #include "ui/kit/SettingsStatusViews.h"
 #include "ui/kit/SettingsSymbol.h"
 #include "ui/settings/AppLogo.h"
+#include "ui/settings/LanguageManager.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/settings/SettingsWorkspaceLayout.h"
-#include "ui/settings/general/LanguageManager.h"
 
 #include <QBoxLayout>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "core/MainThread.h"
+#include "core_kit/MainThread.h"
 
 #include <QCoreApplication>
 #include <QThread>

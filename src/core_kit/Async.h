@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SerialQueue.h"
+#include "core_kit/SerialQueue.h"
 
 #include <QFuture>
 #include <QPromise>

@@ -1,4 +1,4 @@
-#include "core/SerialQueue.h"
+#include "core_kit/SerialQueue.h"
 
 #include <future>
 

@@ -1,7 +1,7 @@
-#include "ui/settings/general/LanguageManager.h"
+#include "ui/settings/LanguageManager.h"
 
-#include "core/Scheduler.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Scheduler.h"
 #include "platform/AlertPresenter.h"
 #include "ui/kit/KitText.h"
 

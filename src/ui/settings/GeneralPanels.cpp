@@ -1,4 +1,4 @@
-#include "ui/settings/general/GeneralPanels.h"
+#include "ui/settings/GeneralPanels.h"
 
 #include "ui/kit/InspectorPanel.h"
 #include "ui/kit/KitBasics.h"

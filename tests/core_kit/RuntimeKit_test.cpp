@@ -1,10 +1,10 @@
-#include "core/Async.h"
-#include "core/Clock.h"
-#include "core/MainThread.h"
-#include "core/NotificationCenter.h"
 #include "core/Notifications.h"
-#include "core/Scheduler.h"
-#include "core/SerialQueue.h"
+#include "core_kit/Async.h"
+#include "core_kit/Clock.h"
+#include "core_kit/MainThread.h"
+#include "core_kit/NotificationCenter.h"
+#include "core_kit/Scheduler.h"
+#include "core_kit/SerialQueue.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/NotificationCenter.h"
+#include "core_kit/NotificationCenter.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "core/Scheduler.h"
+#include "core_kit/Scheduler.h"
 
-#include "core/Clock.h"
+#include "core_kit/Clock.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "core/Error.h"
+#include "core_kit/Error.h"
 
 namespace velmora {
 

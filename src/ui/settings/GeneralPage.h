@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/general/GeneralPanels.h"
+#include "ui/settings/GeneralPanels.h"
 
 #include <QUrl>
 #include <QWidget>
