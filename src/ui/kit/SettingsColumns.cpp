@@ -212,4 +212,16 @@ void ViewPlace::restoreIn(QWidget* view) const {
         control->setFocus(focusReason_);
 }
 
+void replaceColumnView(QWidget*& slot, QWidget* holder, QWidget* next) {
+    const ViewPlace place = ViewPlace::of(slot);
+    if (slot) {
+        holder->layout()->removeWidget(slot);
+        slot->hide();
+        slot->deleteLater();
+    }
+    slot = next;
+    holder->layout()->addWidget(next);
+    place.restoreIn(next);
+}
+
 } // namespace velmora

@@ -84,4 +84,8 @@ private:
     Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
 };
 
+// Puts next in holder's layout where slot's view was, at the same place; the old view is deleted on a
+// later turn, since it may be running the very handler that caused this.
+void replaceColumnView(QWidget*& slot, QWidget* holder, QWidget* next);
+
 } // namespace velmora

@@ -168,8 +168,8 @@ void MouseView::handleDevicesChange() {
     ensureSelectedDevice();
     if (isDPIEditing_ && selectedDeviceID_ == before && contextHolder_) {
         // The DPI being dragged is the user's: the slider stays under the pointer, the rest follows.
-        replace(context_, contextHolder_, buildContext());
-        replace(content_, contentHolder_, buildContent());
+        replaceColumnView(context_, contextHolder_, buildContext());
+        replaceColumnView(content_, contentHolder_, buildContent());
         return;
     }
     if (const auto device = selectedDevice(); device && device->currentDPI)

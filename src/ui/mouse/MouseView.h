@@ -159,7 +159,6 @@ private:
     QWidget* buildComposedSection(std::int16_t button);
     std::optional<ComposedBinding> editedComposedBinding() const;
     ComposedPrimaryEvent draftPrimaryEvent() const;
-    void replace(QWidget*& slot, QWidget* holder, QWidget* next);
     QWidget* buildIdentificationPanel();
     QWidget* buildPictureOverlay(const MouseDevice& device, QWidget* picture);
     std::vector<QString> identifiedExtraSlots() const;

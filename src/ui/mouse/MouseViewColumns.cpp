@@ -46,20 +46,6 @@
 
 namespace velmora {
 
-void MouseView::replace(QWidget*& slot, QWidget* holder, QWidget* next) {
-    // The new view opens where the old one was scrolled to, with the same control focused.
-    const ViewPlace place = ViewPlace::of(slot);
-    // The old view may be running the very handler that caused this: drop it on a later turn.
-    if (slot) {
-        holder->layout()->removeWidget(slot);
-        slot->hide();
-        slot->deleteLater();
-    }
-    slot = next;
-    holder->layout()->addWidget(next);
-    place.restoreIn(next);
-}
-
 void MouseView::refresh() {
     if (devices().empty()) {
         contextHolder_ = contentHolder_ = inspectorHolder_ = nullptr;
@@ -69,7 +55,7 @@ void MouseView::refresh() {
                                              tr("Connect a mouse to configure settings"),
                                              SettingsEmptyState::Style::page);
         empty->setObjectName(QStringLiteral("noMouse"));
-        replace(root_, this, empty);
+        replaceColumnView(root_, this, empty);
         return;
     }
     if (!contextHolder_) {
@@ -79,15 +65,16 @@ void MouseView::refresh() {
         for (QWidget* holder : {contextHolder_, contentHolder_, inspectorHolder_})
             mouseColumn(holder);
         context_ = content_ = inspector_ = nullptr;
-        replace(root_, this, new SettingsWorkspaceLayout(contextHolder_, contentHolder_, inspectorHolder_));
+        replaceColumnView(root_, this,
+                          new SettingsWorkspaceLayout(contextHolder_, contentHolder_, inspectorHolder_));
     }
-    replace(context_, contextHolder_, buildContext());
-    replace(content_, contentHolder_, buildContent());
+    replaceColumnView(context_, contextHolder_, buildContext());
+    replaceColumnView(content_, contentHolder_, buildContent());
     // A running identification keeps its panel: its capture zone has reported where it is.
     if (isIdentifying_ && identificationPanel_ && inspector_ == identificationPanel_)
         identificationPanel_->sync();
     else
-        replace(inspector_, inspectorHolder_, buildInspector());
+        replaceColumnView(inspector_, inspectorHolder_, buildInspector());
 }
 
 void MouseView::hideEvent(QHideEvent* event) {

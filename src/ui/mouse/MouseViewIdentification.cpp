@@ -111,7 +111,7 @@ void MouseView::showIdentificationChange() {
     ++identificationRevision_;
     if (!isIdentifying_ || !contextHolder_) return;
     // The panel stays (its capture zone keeps its reported frame); the picture shows learned slotIDs.
-    replace(context_, contextHolder_, buildContext());
+    replaceColumnView(context_, contextHolder_, buildContext());
     if (identificationPanel_) identificationPanel_->sync();
 }
 

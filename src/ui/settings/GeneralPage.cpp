@@ -132,25 +132,11 @@ GeneralPage::GeneralPage(SettingsServices& services, QWidget* parent) : QWidget(
     refresh();
 }
 
-void GeneralPage::replace(QWidget*& slot, QWidget* holder, QWidget* next) {
-    // The new view opens where the old one was scrolled to, with the same control focused.
-    const ViewPlace place = ViewPlace::of(slot);
-    // The old view may be running the very handler that caused this: drop it on a later turn.
-    if (slot) {
-        holder->layout()->removeWidget(slot);
-        slot->hide();
-        slot->deleteLater();
-    }
-    slot = next;
-    holder->layout()->addWidget(next);
-    place.restoreIn(next);
-}
-
 void GeneralPage::refresh() {
     supportPresentation_ = nullptr;
-    replace(context_, contextHolder_, buildContext());
-    replace(content_, contentHolder_, buildContent());
-    replace(inspector_, inspectorHolder_, buildInspector());
+    replaceColumnView(context_, contextHolder_, buildContext());
+    replaceColumnView(content_, contentHolder_, buildContent());
+    replaceColumnView(inspector_, inspectorHolder_, buildInspector());
 }
 
 void GeneralPage::selectCategory(GeneralSettingsCategory category) {

@@ -62,7 +62,6 @@ private:
     QWidget* permissionsContent();
     QWidget* aboutContent();
     QWidget* supportContent();
-    void replace(QWidget*& slot, QWidget* holder, QWidget* next);
 
     SettingsServices& services_;
     GeneralSettingsCategory category_ = GeneralSettingsCategory::general;
