@@ -22,8 +22,8 @@ namespace {
 class ClicksAcrossAStop : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        if (!hasXdotool()) GTEST_SKIP() << "needs xdotool to press keys and buttons";
+        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        ASSERT_TRUE(hasXdotool()) << "needs xdotool to press keys and buttons";
         ASSERT_TRUE(program.ok());
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
@@ -107,7 +107,7 @@ namespace {
 class ComposedGestureAcrossAStop : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         ASSERT_TRUE(program.ok());
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());

@@ -52,7 +52,7 @@ bool starve(qint64 pid, int cpu) {
 class ClicksUnderStarvation : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         ASSERT_TRUE(program.ok());
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());

@@ -32,8 +32,8 @@ void clickWheelOnX(Display* display, unsigned button) {
 // middle held, wheel up.
 TEST(HoldAndWheelOnX11, TheMappedStepRunsItsActionAndTheOtherWheelReachesTheApplication) {
     PrivateXServer xvfb;
-    if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-    if (!hasXdotool()) GTEST_SKIP() << "needs xdotool to press buttons";
+    ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    ASSERT_TRUE(hasXdotool()) << "needs xdotool to press buttons";
     X11TestClient client;
     ASSERT_TRUE(client.ok());
     xdotool({"mousemove", "50", "50"});

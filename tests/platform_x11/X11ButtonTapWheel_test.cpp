@@ -30,7 +30,7 @@ std::size_t wheelCount(const X11TestClient& client, int type, unsigned button) {
 class X11ButtonTapWheel : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         mouse = std::make_unique<X11DevicePointer>(client->display());

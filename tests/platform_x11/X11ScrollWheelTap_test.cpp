@@ -27,7 +27,7 @@ std::size_t tiltCount(const X11TestClient& client, unsigned button) {
 class X11ScrollWheelTapTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);

@@ -235,7 +235,7 @@ TEST_F(EnhancementSection, TheWheelMovesASliderOnlyWhileItHasTheFocus) {
     area.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     slider->setFocus();
-    if (!slider->hasFocus()) GTEST_SKIP() << "this platform gives no focus";
+    ASSERT_TRUE(slider->hasFocus()) << "this platform gives no focus";
     turnWheel(1);
     EXPECT_NE(slider->value(), before) << "a focused slider ignores the wheel";
 }
