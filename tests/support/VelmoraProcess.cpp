@@ -73,14 +73,18 @@ void VelmoraProcess::readAvailable() {
 }
 
 bool VelmoraProcess::waitForLog(const QString& text, std::chrono::milliseconds bound) {
+    return waitForLogTimes(text, 1, bound);
+}
+
+bool VelmoraProcess::waitForLogTimes(const QString& text, int times, std::chrono::milliseconds bound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     readAvailable();
-    while (!log_.contains(text)) {
+    while (log_.count(text) < times) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0 || process_.state() == QProcess::NotRunning) {
             readAvailable();
-            return log_.contains(text);
+            return log_.count(text) >= times;
         }
         process_.waitForReadyRead(int(std::min<long long>(left.count(), 200)));
         readAvailable();

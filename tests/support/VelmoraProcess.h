@@ -32,6 +32,9 @@ public:
     // Reads the program's log until a line holds the text or the bound passes; whether it came. The
     // bound is generous: a sanitizer build among parallel tests can take seconds to start.
     bool waitForLog(const QString& text, std::chrono::milliseconds bound = std::chrono::milliseconds(20000));
+    // Waits until the log holds the text at least that many times.
+    bool waitForLogTimes(const QString& text, int times,
+                         std::chrono::milliseconds bound = std::chrono::milliseconds(20000));
     // The session bus the program gets; by default none, so bus services take their failure paths.
     void setSessionBus(const QString& address) { sessionBus_ = address; }
     // The Qt platform plugin; offscreen by default (input goes through X directly, no window is needed).

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ protected:
     }
     void TearDown() override {
         program.stop();
-        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+        if (HasFailure() || qEnvironmentVariableIsSet("VM_SHOW_LOG")) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }
 
     void store(const std::vector<ActionMapping>& rows) {
@@ -129,22 +130,33 @@ TEST_P(EvdevRoadOnTheKernel,
                             {BTN_MIDDLE, "BTN_MIDDLE"},
                             {BTN_SIDE, "BTN_SIDE"},
                             {BTN_EXTRA, "BTN_EXTRA"}};
-    // Paced as a hand clicks: each click is out before the next comes (a burst of a hundred events at
-    // once is no mouse's, and would only measure the emulated machine's speed).
+    // Paced as a hand clicks: each click is out, and read by libinput, before the next comes. A burst
+    // of a hundred events at once is no mouse's: it overruns the kernel's queue of a reader as slow as
+    // libinput under emulation, which then drops them all (SYN_DROPPED) and prints nothing.
     constexpr int rounds = 4;
-    const auto clickThrough = [&](int code) {
-        mouse->click(code);
-        EXPECT_TRUE(clone->readUntil([&](const input_event& e) { return isEvent(e, EV_KEY, code, 0); }))
-            << "click of " << code << " never came out";
+    std::map<int, int> sent;
+    const auto clickThrough = [&](const Click& click) {
+        mouse->click(click.code);
+        const int nth = ++sent[click.code];
+        EXPECT_TRUE(
+            clone->readUntil([&](const input_event& e) { return isEvent(e, EV_KEY, click.code, 0); }))
+            << "click of " << click.libinputName << " never came out";
+        EXPECT_TRUE(compositor.waitForLines(
+            QStringLiteral("%1 (%2) released").arg(click.libinputName).arg(click.code), nth))
+            << "libinput never saw click " << nth << " of " << click.libinputName << ":\n"
+            << compositor.lines().join('\n').toStdString();
     };
     for (int round = 0; round < rounds; ++round)
         for (const Click& click : clicks)
-            clickThrough(click.code);
+            clickThrough(click);
     mouse->move(7, -3);
+    EXPECT_TRUE(compositor.waitForLines(QStringLiteral("POINTER_MOTION")));
     mouse->wheel(2);
     mouse->wheel(-1);
     mouse->hwheel(1);
-    clickThrough(BTN_LEFT); // the last thing sent: once it is out, everything before is
+    EXPECT_TRUE(compositor.waitForLines(QStringLiteral("POINTER_SCROLL_WHEEL"), 3))
+        << compositor.lines().join('\n').toStdString();
+    clickThrough(clicks[0]); // the last thing sent: once it is out, everything before is
 
     for (const Click& click : clicks) {
         const int expected = rounds + (click.code == BTN_LEFT ? 1 : 0);
@@ -152,10 +164,10 @@ TEST_P(EvdevRoadOnTheKernel,
             << click.libinputName << " presses on the clone";
         EXPECT_EQ(clone->count(EV_KEY, click.code, 0), expected)
             << click.libinputName << " releases on the clone";
-        EXPECT_TRUE(compositor.waitForLines(
-            QStringLiteral("%1 (%2) released").arg(click.libinputName).arg(click.code), expected))
-            << "libinput saw " << compositor.countLines(QString::fromLatin1(click.libinputName) + " (")
-            << " lines of " << click.libinputName;
+        EXPECT_EQ(compositor.countLines(
+                      QStringLiteral("%1 (%2) released").arg(click.libinputName).arg(click.code)),
+                  expected)
+            << click.libinputName << " releases libinput saw";
     }
     EXPECT_EQ(clone->count(EV_REL, REL_X, 7), 1);
     EXPECT_EQ(clone->count(EV_REL, REL_Y, -3), 1);
@@ -165,9 +177,6 @@ TEST_P(EvdevRoadOnTheKernel,
     EXPECT_EQ(clone->count(EV_REL, REL_WHEEL_HI_RES, -120), 1);
     EXPECT_EQ(clone->count(EV_REL, REL_HWHEEL, 1), 1);
     EXPECT_EQ(clone->count(EV_REL, REL_HWHEEL_HI_RES, 120), 1);
-    EXPECT_TRUE(compositor.waitForLines(QStringLiteral("POINTER_MOTION")));
-    EXPECT_TRUE(compositor.waitForLines(QStringLiteral("POINTER_SCROLL_WHEEL"), 3))
-        << compositor.lines().join('\n').toStdString();
 
     original.settle(200ms);
     EXPECT_TRUE(original.events().empty())
@@ -214,7 +223,10 @@ TEST_P(MappedButtonsOnTheKernel, MappedRightClicksRunTheirShortcutOnTheVirtualKe
     for (int i = 0; i < clicks; ++i) {
         mouse->click(BTN_RIGHT);
         keyboard.readUntil([&](const input_event&) { return keyboard.count(EV_KEY, KEY_C, 0) == i + 1; });
-        mouse->move(1, 0); // between clicks, so none merges with the next into a double click
+        mouse->move(1, 0);
+        // Two presses of a button within half a second are a double click, which has no mapping here:
+        // each click waits that out, as single clicks by hand do.
+        keyboard.settle(550ms);
     }
     clone->settle(300ms);
     keyboard.settle(300ms);
@@ -249,8 +261,18 @@ TEST_P(MappedButtonsOnTheKernel, AKilledProgramsHeldShiftIsReleasedAndTheMouseWo
     LibinputView compositor(*keyboardNode);
     ASSERT_TRUE(compositor.ready()) << compositor.problem().toStdString();
 
-    mouse->button(BTN_MIDDLE, true);
-    ASSERT_TRUE(pollUntil([&] { return keyboard.keyDown(KEY_LEFTSHIFT); })) << "the hold never pressed Shift";
+    // A press asks the main thread, which in a program still starting under emulation can be busy past
+    // the tap's bound: the press then passes on unmapped, and says so in the log. The hold is made again.
+    bool shiftDown = false;
+    for (int attempt = 1; attempt <= 3 && !shiftDown; ++attempt) {
+        mouse->button(BTN_MIDDLE, true);
+        shiftDown = pollUntil([&] { return keyboard.keyDown(KEY_LEFTSHIFT); }, 3000ms);
+        if (shiftDown) break;
+        ASSERT_TRUE(program.waitForLogTimes(QStringLiteral("evdev_button_tap_answer_late"), attempt, 5000ms))
+            << "the hold never pressed Shift";
+        mouse->button(BTN_MIDDLE, false);
+    }
+    ASSERT_TRUE(shiftDown) << "the hold never pressed Shift";
     original.settle(100ms);
     EXPECT_TRUE(original.events().empty()) << "the grabbed mouse's node passed the press to another reader";
 
