@@ -76,7 +76,8 @@ protected:
     }
     void TearDown() override {
         program.stop();
-        if (HasFailure() || qEnvironmentVariableIsSet("VM_SHOW_LOG")) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+        if (HasFailure() || qEnvironmentVariableIsSet("VM_SHOW_LOG"))
+            std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }
 
     void store(const std::vector<ActionMapping>& rows) {
@@ -138,8 +139,7 @@ TEST_P(EvdevRoadOnTheKernel,
     const auto clickThrough = [&](const Click& click) {
         mouse->click(click.code);
         const int nth = ++sent[click.code];
-        EXPECT_TRUE(
-            clone->readUntil([&](const input_event& e) { return isEvent(e, EV_KEY, click.code, 0); }))
+        EXPECT_TRUE(clone->readUntil([&](const input_event& e) { return isEvent(e, EV_KEY, click.code, 0); }))
             << "click of " << click.libinputName << " never came out";
         EXPECT_TRUE(compositor.waitForLines(
             QStringLiteral("%1 (%2) released").arg(click.libinputName).arg(click.code), nth))
@@ -164,9 +164,9 @@ TEST_P(EvdevRoadOnTheKernel,
             << click.libinputName << " presses on the clone";
         EXPECT_EQ(clone->count(EV_KEY, click.code, 0), expected)
             << click.libinputName << " releases on the clone";
-        EXPECT_EQ(compositor.countLines(
-                      QStringLiteral("%1 (%2) released").arg(click.libinputName).arg(click.code)),
-                  expected)
+        EXPECT_EQ(
+            compositor.countLines(QStringLiteral("%1 (%2) released").arg(click.libinputName).arg(click.code)),
+            expected)
             << click.libinputName << " releases libinput saw";
     }
     EXPECT_EQ(clone->count(EV_REL, REL_X, 7), 1);

@@ -195,8 +195,8 @@ LibinputView::LibinputView(const QString& node) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     // Line-buffered, so each event is read as libinput prints it.
     QStringList arguments{QStringLiteral("-oL"), QStringLiteral("libinput"), QStringLiteral("debug-events"),
-                    // Keys are shown as "***" without it.
-                    QStringLiteral("--show-keycodes"), QStringLiteral("--device"), node};
+                          // Keys are shown as "***" without it.
+                          QStringLiteral("--show-keycodes"), QStringLiteral("--device"), node};
     process_.start(QStringLiteral("stdbuf"), arguments);
     ready_ =
         process_.waitForStarted(5000) && waitForLines(QStringLiteral("DEVICE_ADDED"), 1, Milliseconds(10000));
