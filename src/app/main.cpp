@@ -1,4 +1,5 @@
 #include "app/BuildVersion.h"
+#include "app/ProgramIcon.h"
 #include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
 #include "platform/Platform.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     applyBuildVersion();
+    // The desktop matches the windows to the installed desktop entry (its icon and name) by this.
+    QApplication::setDesktopFileName(QStringLiteral("app.velmora.Velmora"));
+    QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false); // a tray agent keeps running without windows
 
     Platform::install(makeLinuxPlatform());
