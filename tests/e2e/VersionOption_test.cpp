@@ -32,8 +32,8 @@ TEST(VersionOption, PrintsTheVersionLineAndEndsWithoutADisplayOrFiles) {
         ASSERT_TRUE(program.waitForFinished(20000)) << "still running";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
-        EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), versionLine() + "\n");
-        EXPECT_EQ(program.readAllStandardError(), QByteArray());
+        EXPECT_EQ(program.readAllStandardOutput().toStdString(), (versionLine() + "\n").toStdString());
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "");
         EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList())
             << "the program wrote files";
