@@ -56,7 +56,7 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${velmora
 # (other forms and its per-user install script) is kept below the program's data.
 set(velmora_extension_root ${PROJECT_SOURCE_DIR}/packaging/gnome-shell-extension)
 if(EXISTS ${velmora_extension_root})
-  file(GLOB velmora_extension_dirs LIST_DIRECTORIES true ${velmora_extension_root}/*)
+  file(GLOB velmora_extension_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${velmora_extension_root}/*)
   foreach(dir IN LISTS velmora_extension_dirs)
     if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/metadata.json)
       install(DIRECTORY ${dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/extensions)
