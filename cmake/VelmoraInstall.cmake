@@ -55,12 +55,13 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${velmora
 # named by its folder (its uuid) and goes where GNOME Shell finds system-wide extensions; the whole folder
 # (other forms and its per-user install script) is kept below the program's data.
 set(velmora_extension_root ${PROJECT_SOURCE_DIR}/packaging/gnome-shell-extension)
-if(EXISTS ${velmora_extension_root})
-  file(GLOB velmora_extension_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${velmora_extension_root}/*)
-  foreach(dir IN LISTS velmora_extension_dirs)
-    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/metadata.json)
-      install(DIRECTORY ${dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/extensions)
-    endif()
-  endforeach()
+# Globbed even while the folder is absent, so a build folder configured before it came picks it up.
+file(GLOB velmora_extension_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${velmora_extension_root}/*)
+foreach(dir IN LISTS velmora_extension_dirs)
+  if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/metadata.json)
+    install(DIRECTORY ${dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/extensions)
+  endif()
+endforeach()
+if(velmora_extension_dirs)
   install(DIRECTORY ${velmora_extension_root} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora USE_SOURCE_PERMISSIONS)
 endif()
