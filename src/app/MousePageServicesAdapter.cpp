@@ -6,6 +6,7 @@
 #include "actions/ShortcutsTool.h"
 #include "actions/SystemSettingLinux.h"
 #include "app/AppCoordinator.h"
+#include "app/BuildVersion.h"
 #include "app/PermissionManager.h"
 #include "core/AppLog.h"
 #include "core/PersistenceController.h"
@@ -100,7 +101,7 @@ std::optional<QString> MousePageServicesAdapter::pointerSpeedUnavailableReason()
 }
 
 QString MousePageServicesAdapter::appVersion() const {
-    return QCoreApplication::applicationVersion();
+    return buildVersion();
 }
 
 // No list of running applications exists on this desktop: the frontmost one and those that already

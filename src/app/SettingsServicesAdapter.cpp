@@ -1,5 +1,6 @@
 #include "app/SettingsServicesAdapter.h"
 
+#include "app/BuildVersion.h"
 #include "app/FirstRunAndFeedback.h"
 #include "app/PermissionManager.h"
 #include "app/ViewModel.h"
@@ -171,13 +172,11 @@ void SettingsServicesAdapter::postMenuBarVisibilityChanged() {
 }
 
 std::optional<QString> SettingsServicesAdapter::appVersion() const {
-    const QString version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? std::nullopt : std::optional<QString>(version);
+    return buildVersion();
 }
 
-// The build carries no separate build number.
 std::optional<QString> SettingsServicesAdapter::buildNumber() const {
-    return std::nullopt;
+    return buildIdentifier();
 }
 
 QString SettingsServicesAdapter::osVersion() const {

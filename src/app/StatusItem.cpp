@@ -1,5 +1,6 @@
 #include "app/StatusItem.h"
 
+#include "app/ProgramIcon.h"
 #include "core/AppLog.h"
 #include "core/SettingsStore.h"
 
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
-#include <QStyle>
 
 namespace velmora {
 
@@ -17,12 +17,6 @@ QString menuText(const char* text) {
     return QCoreApplication::translate("StatusItem", text);
 }
 
-QIcon statusIcon() {
-    QIcon icon = QIcon::fromTheme(QStringLiteral("input-mouse"));
-    if (icon.isNull() && QApplication::style())
-        icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
-    return icon;
-}
 } // namespace
 
 StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable,
@@ -67,7 +61,7 @@ void StatusItem::createTray() {
         reportedNoTray_ = true;
         return;
     }
-    tray_ = std::make_unique<QSystemTrayIcon>(statusIcon());
+    tray_ = std::make_unique<QSystemTrayIcon>(programIcon());
     tray_->setToolTip(QStringLiteral("Velmora"));
     tray_->setContextMenu(menu_.get());
     connect(tray_.get(), &QSystemTrayIcon::activated, this, &StatusItem::handleActivation);

@@ -1,3 +1,5 @@
+#include "app/BuildVersion.h"
+#include "app/ProgramIcon.h"
 #include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
 #include "platform/Platform.h"
@@ -5,9 +7,18 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
 using namespace velmora;
 
 int main(int argc, char** argv) {
+    // Answered before any application object exists: no display, settings or second instance involved.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s\n", versionLine().toUtf8().constData());
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
     // Without a display the program still runs (store, settings, services) with its input features off.
     const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") &&
                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -15,6 +26,10 @@ int main(int argc, char** argv) {
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    applyBuildVersion();
+    // The desktop matches the windows to the installed desktop entry (its icon and name) by this.
+    QApplication::setDesktopFileName(QStringLiteral("app.velmora.Velmora"));
+    QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false); // a tray agent keeps running without windows
 
     Platform::install(makeLinuxPlatform());

@@ -30,6 +30,10 @@ void VelmoraProcess::writeDefaults(const QJsonObject& values) const {
     if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(values).toJson());
 }
 
+QString VelmoraProcess::programPath() {
+    return QString::fromUtf8(VELMORA_PROGRAM_PATH);
+}
+
 QProcessEnvironment VelmoraProcess::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));

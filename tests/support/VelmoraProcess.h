@@ -20,6 +20,9 @@ public:
     VelmoraProcess(const VelmoraProcess&) = delete;
     VelmoraProcess& operator=(const VelmoraProcess&) = delete;
 
+    // The program binary of this build.
+    static QString programPath();
+
     bool ok() const { return folders_.isValid(); }
     // Where the program opens its store: $XDG_DATA_HOME/velmora/Velmora.sqlite.
     QString storePath() const;

@@ -1,0 +1,43 @@
+#include "app/BuildVersion.h"
+#include "support/VelmoraProcess.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+// --version answers on standard output and ends at once: no display, settings, store or instance
+// lock is touched, so it works in a package check, a chroot or over ssh.
+TEST(VersionOption, PrintsTheVersionLineAndEndsWithoutADisplayOrFiles) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
+        env.remove(QString::fromLatin1(name));
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
+        env.insert(QString::fromLatin1(name), home.path());
+
+    for (const QStringList& arguments :
+         {QStringList{"--version"}, QStringList{"--login-item", "--version"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(VelmoraProcess::programPath(), arguments);
+        ASSERT_TRUE(program.waitForFinished(20000)) << "still running";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_EQ(program.readAllStandardOutput().toStdString(), (versionLine() + "\n").toStdString());
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "");
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList())
+            << "the program wrote files";
+    }
+}
+
+} // namespace
