@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "platform/linux/DBusCall.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusVariant>
 
@@ -98,6 +99,11 @@ std::optional<QString> GnomeInputSourceSelector::currentSourceID() {
     const auto sources = readPairs(bus_, QStringLiteral("sources"));
     if (sources && !sources->empty()) return sourceID(sources->front());
     return std::nullopt;
+}
+
+std::optional<QString> GnomeInputSourceSelector::selectionUnavailableReason() const {
+    return QCoreApplication::translate("InputSources",
+                                       "GNOME Shell lets no other program choose the input source.");
 }
 
 } // namespace velmora

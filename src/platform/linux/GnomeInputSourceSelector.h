@@ -24,6 +24,7 @@ public:
     std::vector<InputSourceInfo> keyboardInputSources() override;
     int select(const QString& id) override;
     std::optional<QString> currentSourceID() override;
+    std::optional<QString> selectionUnavailableReason() const override;
     QString backendName() const override { return QStringLiteral("GNOME input sources"); }
 
 private:
