@@ -89,7 +89,7 @@ InputSourceShortcutInspector::InputSourceShortcutInspector(InputSourcesPageServi
     conflictRow_->setObjectName(QStringLiteral("conflictWarning"));
     auto* conflictLayout = hbox(conflictRow_, 5);
     conflictLayout->addWidget(
-        new SymbolView(QStringLiteral("exclamationmark.triangle"), 11, SystemColor::orange));
+        new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 11, SystemColor::orange));
     conflictLayout->addWidget(
         new ThemedLabel(localized("This shortcut is already in use"), FontRole::detail, SystemColor::orange),
         1);

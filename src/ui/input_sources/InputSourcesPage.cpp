@@ -3,6 +3,7 @@
 #include "core/SettingsStore.h"
 #include "core/StoreContext.h"
 #include "ui/input_sources/InputSourceShortcutInspector.h"
+#include "ui/input_sources/InputSourcesGlyphs.h"
 #include "ui/input_sources/InputSourcesPageServices.h"
 #include "ui/input_sources/InputSourcesPanels.h"
 #include "ui/input_sources/RuleInspectors.h"
@@ -22,7 +23,6 @@
 
 #include <QBoxLayout>
 #include <QLocale>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -31,23 +31,9 @@ namespace velmora {
 namespace {
 
 // A symbol on a 26 px rounded tile.
-class IconTile final : public QWidget {
-public:
-    explicit IconTile(QString symbol) : symbol_(std::move(symbol)) { setFixedSize(26, 26); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(SettingsPalette::system(SystemColor::controlBackground));
-        painter.drawRoundedRect(QRectF(rect()), 6, 6);
-        paintSymbol(painter, symbol_, QRectF(8, 8, 10, 10), SettingsPalette::system(SystemColor::label));
-    }
-
-private:
-    QString symbol_;
-};
+QWidget* iconTile(const QString& symbol) {
+    return new InputSourcesGlyph(symbol, 26, SystemColor::label, true);
+}
 
 QWidget* separator() {
     auto* holder = new QWidget();
@@ -293,7 +279,6 @@ QWidget* InputSourcesPage::buildContent() {
     QWidget* accessory = nullptr;
     if (category_ == InputSourcesCategory::appRules || category_ == InputSourcesCategory::webRules) {
         auto* add = new SettingsSmallButton(localized("Add"), SettingsSmallButtonKind::primary);
-        add->setSymbol(QStringLiteral("plus"));
         add->setObjectName(QStringLiteral("addRuleButton"));
         connect(add, &QAbstractButton::clicked, this, &InputSourcesPage::addRule);
         accessory = add;
@@ -341,7 +326,7 @@ QWidget* InputSourcesPage::overviewList() {
     for (const auto& activity : activities) {
         auto* content = new QWidget();
         auto* layout = hbox(content, 10);
-        layout->addWidget(new IconTile(QStringLiteral("arrow.triangle.2.circlepath")), 0, Qt::AlignTop);
+        layout->addWidget(iconTile(QStringLiteral("arrow.triangle.2.circlepath")), 0, Qt::AlignTop);
         auto* texts = new QWidget();
         auto* textLayout = vbox(texts, 3);
         auto* title = new ThemedLabel(
@@ -374,7 +359,7 @@ QWidget* InputSourcesPage::shortcutsList() {
         const auto value = InputSourcesInspectorSelection::shortcut(source.id);
         auto* content = new QWidget();
         auto* layout = hbox(content, 10);
-        layout->addWidget(new IconTile(QStringLiteral("keyboard")));
+        layout->addWidget(iconTile(QStringLiteral("keyboard")));
         auto* texts = new QWidget();
         auto* textLayout = vbox(texts, 3);
         auto* name = new ThemedLabel(source.name, FontRole::rowTitle);
@@ -463,7 +448,7 @@ QWidget* InputSourcesPage::appRulesList() {
     for (const auto& rule : rules) {
         if (!first) section->addRow(separator());
         first = false;
-        auto* icon = new AppIconView(std::nullopt, rule.bundleID, 26, new IconTile(QStringLiteral("app")),
+        auto* icon = new AppIconView(std::nullopt, rule.bundleID, 26, iconTile(QStringLiteral("app")),
                                      AppIconThumbnailCache::shared());
         icon->setFixedSize(26, 26);
         const QString title = rule.name && !rule.name->isEmpty() ? *rule.name : localized("Application");
@@ -495,7 +480,7 @@ QWidget* InputSourcesPage::webRulesList() {
         first = false;
         const QString title = rule.domain && !rule.domain->isEmpty() ? *rule.domain : localized("Domain");
         section->addRow(ruleRow(InputSourcesInspectorSelection::webRule(rule.objectID),
-                                new IconTile(QStringLiteral("globe")), title, rule.sourceID,
+                                iconTile(QStringLiteral("globe")), title, rule.sourceID,
                                 QStringLiteral("webRuleRow-") + rule.domain.value_or(QString())));
     }
     list->addWidget(section);

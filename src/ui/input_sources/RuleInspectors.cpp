@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "core/StoreContext.h"
 #include "core_kit/Clock.h"
+#include "ui/input_sources/InputSourcesGlyphs.h"
 #include "ui/input_sources/InputSourcesPageServices.h"
 #include "ui/input_sources/InputSourcesVocabulary.h"
 #include "ui/kit/AppIconThumbnailCache.h"
@@ -119,13 +120,13 @@ void RuleInspectorBase::assemble(const QString& title, const QString& subtitle, 
                                   markDirty();
                               })));
     if (const auto reason = services_.switchingUnavailableReason()) {
-        auto* note = symbolLine(QStringLiteral("exclamationmark.triangle"),
+        auto* note = symbolLine(QStringLiteral("exclamationmark.triangle.fill"),
                                 caption(*reason, SystemColor::orange), SystemColor::orange);
         note->setObjectName(QStringLiteral("unavailableReason"));
         layout->addWidget(note);
     }
     duplicateLabel_ = caption(duplicateText, SystemColor::orange);
-    duplicateRow_ = symbolLine(QStringLiteral("exclamationmark.triangle"),
+    duplicateRow_ = symbolLine(QStringLiteral("exclamationmark.triangle.fill"),
                                static_cast<ThemedLabel*>(duplicateLabel_), SystemColor::orange);
     duplicateRow_->setObjectName(QStringLiteral("duplicateWarning"));
     layout->addWidget(duplicateRow_);
@@ -242,10 +243,10 @@ AppRuleInspector::AppRuleInspector(InputSourcesPageServices& services, SettingsD
 void AppRuleInspector::rebuildChooser() {
     auto* next = new QWidget();
     auto* layout = hbox(next, 8);
-    auto* icon =
-        new AppIconView(entryPath_.isEmpty() ? std::nullopt : std::optional<QString>(entryPath_), bundleID_,
-                        16, new SymbolView(QStringLiteral("plus.app"), 12, SystemColor::secondaryLabel),
-                        AppIconThumbnailCache::shared());
+    auto* icon = new AppIconView(
+        entryPath_.isEmpty() ? std::nullopt : std::optional<QString>(entryPath_), bundleID_, 16,
+        new InputSourcesGlyph(QStringLiteral("plus.app"), 12, SystemColor::secondaryLabel),
+        AppIconThumbnailCache::shared());
     icon->setFixedSize(16, 16);
     layout->addWidget(icon);
     layout->addWidget(
@@ -322,7 +323,7 @@ WebRuleInspector::WebRuleInspector(InputSourcesPageServices& services, SettingsD
     auto* fieldBox = new QWidget();
     fieldBox->setObjectName(QStringLiteral("domainFieldBox"));
     auto* fieldLayout = hbox(fieldBox, 8);
-    fieldLayout->addWidget(new SymbolView(QStringLiteral("globe"), 12, SystemColor::secondaryLabel));
+    fieldLayout->addWidget(new InputSourcesGlyph(QStringLiteral("globe"), 12, SystemColor::secondaryLabel));
     field_ = new QLineEdit(domain_);
     field_->setObjectName(QStringLiteral("domainField"));
     field_->setAccessibleName(localized("Domain"));
@@ -347,7 +348,7 @@ WebRuleInspector::WebRuleInspector(InputSourcesPageServices& services, SettingsD
         auto* both = new QWidget();
         auto* bothLayout = vbox(both, 12);
         bothLayout->addWidget(leading);
-        auto* note = symbolLine(QStringLiteral("exclamationmark.triangle"),
+        auto* note = symbolLine(QStringLiteral("exclamationmark.triangle.fill"),
                                 caption(*reason, SystemColor::orange), SystemColor::orange);
         note->setObjectName(QStringLiteral("websiteUnavailableReason"));
         bothLayout->addWidget(note);

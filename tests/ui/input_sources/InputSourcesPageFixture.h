@@ -122,8 +122,10 @@ public:
             }
         return false;
     }
-    void selectCategory(const QString& raw) {
-        click(find<QAbstractButton>(QStringLiteral("category-") + raw));
+    void selectCategory(const QString& raw) { clickNamed(QStringLiteral("category-") + raw); }
+    void clickNamed(const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        click(find<QAbstractButton>(name));
     }
     AppRuleInspector* appInspector() const { return qobject_cast<AppRuleInspector*>(page->inspectorView()); }
     WebRuleInspector* webInspector() const { return qobject_cast<WebRuleInspector*>(page->inspectorView()); }

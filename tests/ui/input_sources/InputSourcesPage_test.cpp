@@ -20,7 +20,7 @@ std::optional<InputSourceSwitchDecision> lastDecision(const InputSourceService& 
 TEST_F(InputSourcesPage, AnApplicationRuleMadeInTheInspectorIsStoredAndDecidesTheSource) {
     openPage();
     selectCategory("appRules");
-    click(find<QAbstractButton>("addRuleButton"));
+    clickNamed("addRuleButton");
     ASSERT_TRUE(appInspector());
     EXPECT_TRUE(drafts.isEditing());
     EXPECT_FALSE(appInspector()->saveButton()->isEnabled()); // no application yet
@@ -52,7 +52,7 @@ TEST_F(InputSourcesPage, AnApplicationRuleMadeInTheInspectorIsStoredAndDecidesTh
 TEST_F(InputSourcesPage, AWebsiteRuleMadeInTheInspectorIsStoredBareAndDecidesTheSource) {
     openPage();
     selectCategory("webRules");
-    click(find<QAbstractButton>("emptyAddButton")); // the empty state's "Add Web Rule"
+    clickNamed("emptyAddButton"); // the empty state's "Add Web Rule"
     ASSERT_TRUE(webInspector());
     typeDomain("  HTTPS://user:secret@WWW.Example.com:8443/docs?q=1#top ");
     ASSERT_TRUE(choose(inspectorField("sourcePicker"), "French"));
@@ -87,7 +87,7 @@ TEST_F(InputSourcesPage, AFailedSaveLeavesTheStoreAsItWasAndSaysSo) {
          R"(CREATE TRIGGER fail_app BEFORE INSERT ON "AppInputMapping" BEGIN SELECT RAISE(ABORT, 'disk full'); END)",
          [](InputSourcesPage& t) {
              t.selectCategory("appRules");
-             t.click(t.find<QAbstractButton>("addRuleButton"));
+             t.clickNamed("addRuleButton");
              ASSERT_TRUE(t.choose(t.inspectorField("applicationChooser"), "Mail"));
              t.click(t.appInspector()->saveButton());
          }},
@@ -95,7 +95,7 @@ TEST_F(InputSourcesPage, AFailedSaveLeavesTheStoreAsItWasAndSaysSo) {
          R"(CREATE TRIGGER fail_web BEFORE UPDATE ON "WebInputMapping" BEGIN SELECT RAISE(ABORT, 'disk full'); END)",
          [](InputSourcesPage& t) {
              t.selectCategory("webRules");
-             t.click(t.find<QAbstractButton>("webRuleRow-kept.org"));
+             t.clickNamed("webRuleRow-kept.org");
              ASSERT_TRUE(t.webInspector());
              t.typeDomain("changed.org");
              t.click(t.webInspector()->saveButton());
@@ -150,7 +150,7 @@ TEST_F(InputSourcesPage, ASecondRuleForTheSameKeyIsRefused) {
 
     // Another application rule for the same application.
     selectCategory("appRules");
-    click(find<QAbstractButton>("addRuleButton"));
+    clickNamed("addRuleButton");
     ASSERT_TRUE(choose(inspectorField("applicationChooser"), "Text Editor"));
     EXPECT_TRUE(appInspector()->isDuplicateShown());
     EXPECT_FALSE(appInspector()->saveButton()->isEnabled());
@@ -159,14 +159,14 @@ TEST_F(InputSourcesPage, ASecondRuleForTheSameKeyIsRefused) {
     EXPECT_TRUE(appInspector()->saveButton()->isEnabled());
 
     // The rule itself, unchanged, is no duplicate of itself.
-    click(find<QAbstractButton>("appRuleRow-org.example.Editor"));
+    clickNamed("appRuleRow-org.example.Editor");
     ASSERT_TRUE(appInspector());
     EXPECT_FALSE(appInspector()->isDuplicateShown());
     EXPECT_TRUE(appInspector()->saveButton()->isEnabled());
 
     // Website spellings that store the same host.
     selectCategory("webRules");
-    click(find<QAbstractButton>("addRuleButton"));
+    clickNamed("addRuleButton");
     for (const char* typed : {"example.com", "http://WWW.EXAMPLE.COM/path", "example.com.:80"}) {
         SCOPED_TRACE(typed);
         typeDomain(typed);
@@ -190,7 +190,7 @@ TEST_F(InputSourcesPage, EditingAndDeletingARuleChangeOnlyThatRule) {
     context.save();
     openPage();
     selectCategory("appRules");
-    click(find<QAbstractButton>("appRuleRow-org.example.Editor"));
+    clickNamed("appRuleRow-org.example.Editor");
     ASSERT_TRUE(appInspector());
     EXPECT_EQ(appInspector()->sourceID(), "xkb:fr");
     EXPECT_EQ(inspectorField("applicationChooser")->text(), "Choose Application\u2026"); // no stored name
@@ -202,7 +202,7 @@ TEST_F(InputSourcesPage, EditingAndDeletingARuleChangeOnlyThatRule) {
     EXPECT_EQ(rules[0].sourceID, "xkb:de");
     EXPECT_EQ(rules[0].name, ""); // written as it stood
 
-    click(find<QAbstractButton>("appRuleRow-org.example.Editor"));
+    clickNamed("appRuleRow-org.example.Editor");
     ASSERT_TRUE(appInspector() && appInspector()->deleteButton());
     click(appInspector()->deleteButton());
     EXPECT_TRUE(context.fetch<AppInputMapping>().empty());
@@ -254,7 +254,7 @@ TEST_F(InputSourcesPage, ARuleThatCannotWorkHereShowsItsReasonOnItsRow) {
     auto* status = find<SettingsSummaryCard>("switchingStatus");
     ASSERT_TRUE(status);
     EXPECT_EQ(status->accessibleName(), "Automatic switching unavailable");
-    click(find<QAbstractButton>("addRuleButton"));
+    clickNamed("addRuleButton");
     EXPECT_TRUE(page->inspectorView()->findChild<QWidget*>("unavailableReason"));
 }
 
@@ -330,7 +330,7 @@ TEST_F(InputSourcesPage, TheAutomaticSwitchWritesTheSettingThenAppliesTheRules) 
     EXPECT_EQ(services.rulesApplied, 1);
     settle();
     EXPECT_EQ(find<SettingsSummaryCard>("switchingStatus")->accessibleName(), "Automatic switching off");
-    click(find<QAbstractButton>("inputMonitoringRow"));
+    clickNamed("inputMonitoringRow");
     EXPECT_EQ(services.inputMonitoringOpened, 1);
 }
 
@@ -342,7 +342,7 @@ TEST_F(InputSourcesPage, AShortcutSavedInTheInspectorIsStoredRegisteredAndConfli
     context.save();
     openPage();
     selectCategory("shortcuts");
-    click(find<QAbstractButton>("shortcutRow-xkb:de"));
+    clickNamed("shortcutRow-xkb:de");
     auto* inspector = qobject_cast<InputSourceShortcutInspector*>(page->inspectorView());
     ASSERT_TRUE(inspector);
     EXPECT_FALSE(inspector->clearButton());
@@ -373,7 +373,7 @@ TEST_F(InputSourcesPage, AShortcutSavedInTheInspectorIsStoredRegisteredAndConfli
     EXPECT_EQ(find<QWidget>("shortcutRow-xkb:us")->findChild<QLabel*>("triggerText")->text(), "Set");
 
     // Clearing removes the record and the registration.
-    click(find<QAbstractButton>("shortcutRow-xkb:de"));
+    clickNamed("shortcutRow-xkb:de");
     inspector = qobject_cast<InputSourceShortcutInspector*>(page->inspectorView());
     ASSERT_TRUE(inspector && inspector->clearButton());
     click(inspector->clearButton());
@@ -384,10 +384,10 @@ TEST_F(InputSourcesPage, AShortcutSavedInTheInspectorIsStoredRegisteredAndConfli
 TEST_F(InputSourcesPage, ChangingCategoryClosesTheEditorButTheSameCategoryDoesNot) {
     openPage();
     selectCategory("webRules");
-    click(find<QAbstractButton>("addRuleButton"));
+    clickNamed("addRuleButton");
     typeDomain("example.com");
     EXPECT_TRUE(drafts.isDirty());
-    click(find<QAbstractButton>("category-webRules"));
+    clickNamed("category-webRules");
     EXPECT_TRUE(webInspector());
     EXPECT_TRUE(drafts.isDirty());
     selectCategory("overview");
