@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/DBusChangeNotice.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -104,6 +105,17 @@ std::optional<QString> GnomeInputSourceSelector::currentSourceID() {
 std::optional<QString> GnomeInputSourceSelector::selectionUnavailableReason() const {
     return QCoreApplication::translate("InputSources",
                                        "GNOME Shell lets no other program choose the input source.");
+}
+
+GnomeInputSourceSelector::~GnomeInputSourceSelector() = default;
+
+// The settings portal announces changed input-source settings; GNOME Shell rewrites "mru-sources"
+// there on every switch, so a switch is heard too.
+void GnomeInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
+    notice_.reset();
+    if (!observer) return;
+    notice_ = std::make_unique<DBusChangeNotice>(bus_, kPortal, std::move(observer));
+    notice_->listenToSettings(kGnomePath, kSettings, kNamespace);
 }
 
 } // namespace velmora
