@@ -381,6 +381,38 @@ TEST_F(InputSourcesPage, AShortcutSavedInTheInspectorIsStoredRegisteredAndConfli
     EXPECT_FALSE(dispatcher->isRegistered(*german.id));
 }
 
+TEST_F(InputSourcesPage, AFailedShortcutSaveKeepsTheOldRecordAndItsRegistration) {
+    ActionMapping german = mapping("keyboard", R"({"keyCode":2,"modifiers":4096})", "switchInputSource",
+                                   R"({"sourceID":"xkb:de"})", std::nullopt, "Switch to German");
+    context.insert(german);
+    context.save();
+    ASSERT_TRUE(dispatcher->registerMapping(german));
+    openPage();
+    selectCategory("shortcuts");
+    clickNamed("shortcutRow-xkb:de");
+    auto* inspector = qobject_cast<InputSourceShortcutInspector*>(page->inspectorView());
+    ASSERT_TRUE(inspector);
+    EXPECT_EQ(inspector->trigger(), (SourceShortcutTrigger{GlobalShortcuts::Shortcut(2, 0x1000), {}, false}));
+
+    sabotage(
+        R"(CREATE TRIGGER fail_update BEFORE UPDATE ON "ActionMapping" BEGIN SELECT RAISE(ABORT, 'read-only'); END)");
+    inspector->setTrigger(SourceShortcutTrigger{GlobalShortcuts::Shortcut(3, 0x1000), {}, false});
+    click(inspector->saveButton());
+    EXPECT_EQ(context.fetch<ActionMapping>(), std::vector<ActionMapping>{german});
+    EXPECT_FALSE(context.hasChanges());
+    EXPECT_TRUE(dispatcher->isRegistered(*german.id)); // the old trigger still switches
+    ASSERT_TRUE(inspector->errorMessage());
+    EXPECT_TRUE(inspector->errorMessage()->contains("read-only"));
+    EXPECT_EQ(page->inspectorView(), inspector);
+    EXPECT_TRUE(drafts.isDirty());
+
+    sabotage(
+        R"(CREATE TRIGGER fail_delete BEFORE DELETE ON "ActionMapping" BEGIN SELECT RAISE(ABORT, 'read-only'); END)");
+    click(inspector->clearButton());
+    EXPECT_EQ(context.fetch<ActionMapping>().size(), 1u);
+    EXPECT_TRUE(dispatcher->isRegistered(*german.id));
+}
+
 TEST_F(InputSourcesPage, ChangingCategoryClosesTheEditorButTheSameCategoryDoesNot) {
     openPage();
     selectCategory("webRules");
