@@ -90,8 +90,8 @@ InputSourcesPage::InputSourcesPage(InputSourcesPageServices& services, SettingsD
     vbox(this, 0)->addWidget(new SettingsWorkspaceLayout(contextHolder_, contentHolder_, inspector_));
 
     StoreContext& context = services_.context();
-    connect(&context, &StoreContext::didSave, this, [this] { refresh(); });
-    connect(&context, &StoreContext::remoteChange, this, [this] { refresh(); });
+    connect(&context, &StoreContext::didSave, this, [this] { storeChanged(); });
+    connect(&context, &StoreContext::remoteChange, this, [this] { storeChanged(); });
     connect(&services_, &InputSourcesPageServices::changed, this, [this] {
         refresh();
         rebuildOverviewLater();
@@ -122,6 +122,44 @@ void InputSourcesPage::presentSelection() {
         return;
     }
     inspector_->setSelection(selection_->key());
+}
+
+// The lists follow the store; an editor whose rule is gone (deleted elsewhere) gives way to an empty
+// detail, later, since the store may have changed inside that editor's own save.
+void InputSourcesPage::storeChanged() {
+    refresh();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!selection_ || selectionExists()) return;
+            inspector_->setSelection(std::nullopt, false);
+            inspector_->setSelection(selection_->key(), false);
+        },
+        Qt::QueuedConnection);
+}
+
+bool InputSourcesPage::selectionExists() const {
+    using Kind = InputSourcesInspectorSelection::Kind;
+    if (!selection_) return false;
+    switch (selection_->kind) {
+    case Kind::appRule: {
+        const auto rules = appRules();
+        return std::any_of(rules.begin(), rules.end(), [&](const AppInputMapping& rule) {
+            return rule.objectID == selection_->objectID;
+        });
+    }
+    case Kind::webRule: {
+        const auto rules = webRules();
+        return std::any_of(rules.begin(), rules.end(), [&](const WebInputMapping& rule) {
+            return rule.objectID == selection_->objectID;
+        });
+    }
+    case Kind::shortcut:
+    case Kind::newAppRule:
+    case Kind::newWebRule:
+        return true;
+    }
+    return true;
 }
 
 // The panel may be running the very switch or menu that changed what it shows.

@@ -50,6 +50,8 @@ private:
     void refresh();
     void presentSelection();
     void rebuildOverviewLater();
+    void storeChanged();
+    bool selectionExists() const;
     QWidget* buildContext();
     QWidget* buildContent();
     QWidget* buildInspectorDetail();

@@ -210,6 +210,24 @@ TEST_F(InputSourcesPage, EditingAndDeletingARuleChangeOnlyThatRule) {
     EXPECT_TRUE(find<QWidget>("emptyAddButton"));
 }
 
+TEST_F(InputSourcesPage, ARuleDeletedElsewhereLeavesAnEmptyEditorButKeepsTheSelection) {
+    WebInputMapping web;
+    web.domain = "example.com";
+    web.sourceID = "xkb:de";
+    context.insert(web);
+    context.save();
+    openPage();
+    selectCategory("webRules");
+    clickNamed("webRuleRow-example.com");
+    ASSERT_TRUE(webInspector());
+    context.remove(web);
+    context.save();
+    settle();
+    EXPECT_FALSE(webInspector());
+    EXPECT_TRUE(page->selection());
+    EXPECT_TRUE(find<QWidget>("emptyAddButton"));
+}
+
 TEST_F(InputSourcesPage, TheListsFollowTheDesktopsSourceChangeNotice) {
     openPage();
     EXPECT_TRUE(find<QWidget>("sourceRow-xkb:de"));
