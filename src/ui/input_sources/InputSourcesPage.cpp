@@ -1,5 +1,6 @@
 #include "ui/input_sources/InputSourcesPage.h"
 
+#include "core/AppLog.h"
 #include "core/SettingsStore.h"
 #include "core/StoreContext.h"
 #include "ui/input_sources/InputSourceShortcutInspector.h"
@@ -227,7 +228,9 @@ std::vector<AppInputMapping> InputSourcesPage::appRules() const {
     std::vector<AppInputMapping> rows;
     try {
         rows = services_.context().fetch<AppInputMapping>();
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
+        logError(QStringLiteral("Input Sources page: application rules unreadable: ") +
+                 error.localizedDescription());
     }
     newestFirst(rows);
     return rows;
@@ -237,7 +240,9 @@ std::vector<WebInputMapping> InputSourcesPage::webRules() const {
     std::vector<WebInputMapping> rows;
     try {
         rows = services_.context().fetch<WebInputMapping>();
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
+        logError(QStringLiteral("Input Sources page: website rules unreadable: ") +
+                 error.localizedDescription());
     }
     newestFirst(rows);
     return rows;
@@ -248,7 +253,8 @@ std::vector<ActionMapping> InputSourcesPage::sourceShortcuts() const {
     try {
         rows = services_.context().fetch<ActionMapping>(
             StoreQuery().where(QStringLiteral("actionType"), QStringLiteral("switchInputSource")));
-    } catch (const StoreError&) {
+    } catch (const StoreError& error) {
+        logError(QStringLiteral("Input Sources page: shortcuts unreadable: ") + error.localizedDescription());
     }
     newestFirst(rows);
     return rows;
