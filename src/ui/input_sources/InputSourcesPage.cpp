@@ -84,10 +84,7 @@ InputSourcesPage::InputSourcesPage(InputSourcesPageServices& services, SettingsD
         [this]() -> QWidget* { return new InputSourceSettingsPanel(services_, sources_); },
         [this](const QString&) { return buildInspectorDetail(); });
     inspector_->setObjectName(QStringLiteral("inputSourcesInspector"));
-    inspector_->setSelection(std::nullopt, false);
-    // The overview is built on the first selection change only; show it now.
-    inspector_->setSelection(QStringLiteral("\x01"), false);
-    inspector_->setSelection(std::nullopt, false);
+    presentSelection(); // the overview is built on a change of selection only: show it now
     vbox(this, 0)->addWidget(new SettingsWorkspaceLayout(contextHolder_, contentHolder_, inspector_));
 
     StoreContext& context = services_.context();
