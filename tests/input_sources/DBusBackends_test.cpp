@@ -161,6 +161,7 @@ TEST_F(DesktopServices, EachDesktopsChangeSignalsReachTheObserver) {
         EXPECT_TRUE(awaitNotices(notices, 1)) << "KDE layoutChanged";
         bus.onServiceThread(fake, [fake] { fake->announceNewList(); });
         EXPECT_TRUE(awaitNotices(notices, 2)) << "KDE layoutListChanged";
+        delete fake;
     }
     // GNOME: only the input-source settings count.
     {
@@ -174,6 +175,7 @@ TEST_F(DesktopServices, EachDesktopsChangeSignalsReachTheObserver) {
                             [fake] { fake->announce("org.gnome.desktop.input-sources", "mru-sources"); });
         EXPECT_TRUE(awaitNotices(notices, 1)) << "GNOME SettingChanged";
         EXPECT_EQ(notices, 1); // the colour scheme was not one
+        delete fake;
     }
     // Fcitx: its controller has no signals; its arrival on the bus is heard.
     {
@@ -183,6 +185,7 @@ TEST_F(DesktopServices, EachDesktopsChangeSignalsReachTheObserver) {
         auto* fake = new FakeFcitxController({{"keyboard-us", "us"}}, {});
         ASSERT_TRUE(bus.serve(fake, FcitxInputSourceSelector::service, "/controller"));
         EXPECT_TRUE(awaitNotices(notices, 1)) << "Fcitx owner change";
+        delete fake;
     }
 }
 
