@@ -1,5 +1,7 @@
 #include "app/MousePageServicesAdapter.h"
 
+#include "app/InputSourcesPageServicesAdapter.h"
+
 #include "actions/ActionDispatcher.h"
 #include "actions/AppGestureOverrideStore.h"
 #include "actions/ShortcutsAction.h"
@@ -7,6 +9,7 @@
 #include "actions/SystemSettingLinux.h"
 #include "app/AppCoordinator.h"
 #include "app/BuildVersion.h"
+#include "app/InputSourcesPageServicesAdapter.h"
 #include "app/PermissionManager.h"
 #include "core/AppLog.h"
 #include "core/PersistenceController.h"
@@ -104,19 +107,21 @@ QString MousePageServicesAdapter::appVersion() const {
     return buildVersion();
 }
 
-// No list of running applications exists on this desktop: the frontmost one and those that already
-// have overrides are offered.
+// The running and the installed applications, as the Input Sources page offers them, and after them
+// those that already have overrides but are neither.
 std::vector<ScopeApplication> MousePageServicesAdapter::scopeApplications() {
+    std::vector<ScopeApplication> apps;
     std::set<QString> ids;
-    if (const auto frontmost = Platform::current().workspace->frontmostBundleID()) ids.insert(*frontmost);
+    for (const auto& choice : programApplicationChoices()) {
+        ids.insert(choice.bundleID);
+        apps.push_back({choice.bundleID, choice.name});
+    }
     try {
         for (const auto& row : context().fetch<AppGestureOverride>())
-            if (row.bundleID) ids.insert(*row.bundleID);
+            if (row.bundleID && ids.insert(*row.bundleID).second)
+                apps.push_back({*row.bundleID, *row.bundleID});
     } catch (const StoreError&) {
     }
-    std::vector<ScopeApplication> apps;
-    for (const auto& id : ids)
-        apps.push_back({id, id});
     return apps;
 }
 

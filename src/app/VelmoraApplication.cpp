@@ -13,6 +13,7 @@
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
 #include "app/GamingBluetoothWiring.h"
+#include "app/InputSourcesPageServicesAdapter.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
@@ -55,6 +56,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
 #include "scrolling/SmoothScrollService.h"
+#include "ui/input_sources/InputSourcesPage.h"
 #include "ui/kit/WidgetAlertPresenter.h"
 #include "ui/mouse/MouseView.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
@@ -451,6 +453,11 @@ void VelmoraApplication::assemble() {
     SettingsShellView::registerPage(SettingsPage::mouse,
                                     [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
                                         return new MouseView(*mousePageServices_, drafts);
+                                    });
+    inputSourcesPageServices_ = std::make_unique<InputSourcesPageServicesAdapter>(*settingsServices_);
+    SettingsShellView::registerPage(SettingsPage::inputSources,
+                                    [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
+                                        return new InputSourcesPage(*inputSourcesPageServices_, drafts);
                                     });
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
         *settingsServices_, Scheduler::main(), SettingsDraftCoordinator::shared(),

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
     virtual int select(const QString& id) = 0;
     // The id of the current source; nothing when the desktop reports none.
     virtual std::optional<QString> currentSourceID() = 0;
+    // Why select() cannot work in this session (the desktop lets no other program choose a source);
+    // nothing when it can.
+    virtual std::optional<QString> selectionUnavailableReason() const { return std::nullopt; }
+    // Calls `observer` on the main thread whenever the list of sources or the current source may have
+    // changed. A backend without change notices never calls it. A second call replaces the observer.
+    virtual void observeSourcesChanged(std::function<void()> observer) { (void)observer; }
     // Which way of keeping input sources this is, for the log ("XKB groups", "KDE keyboard layouts").
     virtual QString backendName() const = 0;
 };

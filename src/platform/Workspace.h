@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -21,6 +22,12 @@ public:
     // that gives no activation notices never calls it.
     virtual void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {
         (void)observer;
+    }
+    // Bundle identifiers of the applications that have windows, each once, in the desktop's order. A
+    // desktop that lists no windows to other programs gives the frontmost application alone.
+    virtual std::vector<QString> runningApplicationIDs() {
+        if (auto frontmost = frontmostBundleID()) return {*frontmost};
+        return {};
     }
     // Path of the application with that bundle identifier; nothing when not installed.
     virtual std::optional<QString> applicationPath(const QString& bundleID) = 0;

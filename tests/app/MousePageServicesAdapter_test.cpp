@@ -1,7 +1,12 @@
 #include "app/MousePageServicesAdapter.h"
 #include "mouse_input/MouseEventMonitor.h"
+#include "platform/Platform.h"
+#include "platform/sim/SimWorkspace.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -68,4 +73,36 @@ TEST(MousePageServicesAdapterHooks, DivertedControlsReachTheHookOnTheMainThreadU
     adapter.setIdentificationHooks({});
     EXPECT_EQ(installs, 2);
     EXPECT_FALSE(installed);
+}
+
+// The scope switcher offers what the Input Sources page offers: the running applications, then the
+// installed ones, by name; not just the frontmost one, which is this program while its menu is open.
+TEST(MousePageServicesAdapterScopes, RunningThenInstalledApplicationsAreOffered) {
+    QTemporaryDir home;
+    QDir(home.path()).mkpath("applications");
+    auto write = [&](const QString& file, const QByteArray& text) {
+        QFile entry(home.path() + "/applications/" + file);
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nExec=run\n" + text);
+    };
+    write("org.example.Editor.desktop", "Name=Text Editor\n");
+    write("org.example.Mail.desktop", "Name=Mail\n");
+    const bool hadHome = qEnvironmentVariableIsSet("XDG_DATA_HOME"),
+               hadDirs = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME"), oldDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_DIRS", (home.path() + "/none").toUtf8());
+    auto& workspace = dynamic_cast<SimWorkspace&>(*Platform::current().workspace);
+    workspace.running = {"XTerm", "org.example.Editor"};
+
+    MousePageServicesAdapter adapter;
+    const auto offered = adapter.scopeApplications();
+    workspace.running.clear();
+    hadHome ? qputenv("XDG_DATA_HOME", oldHome) : qunsetenv("XDG_DATA_HOME");
+    hadDirs ? qputenv("XDG_DATA_DIRS", oldDirs) : qunsetenv("XDG_DATA_DIRS");
+    std::vector<ScopeApplication> front(offered.begin(),
+                                        offered.begin() + std::min<std::size_t>(3, offered.size()));
+    EXPECT_EQ(front,
+              (std::vector<ScopeApplication>{
+                  {"org.example.Editor", "Text Editor"}, {"XTerm", "XTerm"}, {"org.example.Mail", "Mail"}}));
 }

@@ -12,7 +12,9 @@
 #include "platform/linux/KdeInputSourceSelector.h"
 #include "support/LogWatch.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,63 @@ TEST_F(DesktopServices, AnAbsentServiceListsNothingAndSelectsNothing) {
     EXPECT_EQ(fcitx.currentSourceID(), std::nullopt);
     EXPECT_NE(kde.select("xkb:us"), 0);
     EXPECT_NE(fcitx.select("fcitx:pinyin"), 0);
+}
+
+// Waits on the event loop until `notices` grows; false when it does not within the bound.
+bool awaitNotices(const int& notices, int atLeast) {
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (notices >= atLeast) loop.quit();
+    });
+    bound.start(5000);
+    poll.start(0);
+    loop.exec();
+    return notices >= atLeast;
+}
+
+TEST_F(DesktopServices, EachDesktopsChangeSignalsReachTheObserver) {
+    // KDE: a switched layout, from another program, and a changed list.
+    {
+        auto* fake = new FakeKdeLayouts({{"us", "us", "English (US)"}, {"de", "de", "German"}});
+        ASSERT_TRUE(bus.serve(fake, KdeInputSourceSelector::service, "/Layouts"));
+        KdeInputSourceSelector selector(bus.connect("kde-client"));
+        int notices = 0;
+        selector.observeSourcesChanged([&] { ++notices; });
+        KdeInputSourceSelector other(bus.connect("kde-other"));
+        ASSERT_EQ(other.select("xkb:de"), 0);
+        EXPECT_TRUE(awaitNotices(notices, 1)) << "KDE layoutChanged";
+        bus.onServiceThread(fake, [fake] { fake->announceNewList(); });
+        EXPECT_TRUE(awaitNotices(notices, 2)) << "KDE layoutListChanged";
+        delete fake;
+    }
+    // GNOME: only the input-source settings count.
+    {
+        auto* fake = new FakeSettingsPortal({{"xkb", "us"}}, {{"xkb", "us"}});
+        ASSERT_TRUE(bus.serve(fake, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop"));
+        GnomeInputSourceSelector selector(bus.connect("gnome-client"));
+        int notices = 0;
+        selector.observeSourcesChanged([&] { ++notices; });
+        bus.onServiceThread(fake, [fake] { fake->announce("org.gnome.desktop.interface", "color-scheme"); });
+        bus.onServiceThread(fake,
+                            [fake] { fake->announce("org.gnome.desktop.input-sources", "mru-sources"); });
+        EXPECT_TRUE(awaitNotices(notices, 1)) << "GNOME SettingChanged";
+        EXPECT_EQ(notices, 1); // the colour scheme was not one
+        delete fake;
+    }
+    // Fcitx: its controller has no signals; its arrival on the bus is heard.
+    {
+        FcitxInputSourceSelector selector(bus.connect("fcitx-client"));
+        int notices = 0;
+        selector.observeSourcesChanged([&] { ++notices; });
+        auto* fake = new FakeFcitxController({{"keyboard-us", "us"}}, {});
+        ASSERT_TRUE(bus.serve(fake, FcitxInputSourceSelector::service, "/controller"));
+        EXPECT_TRUE(awaitNotices(notices, 1)) << "Fcitx owner change";
+        delete fake;
+    }
 }
 
 } // namespace

@@ -86,9 +86,17 @@ public slots:
         QMutexLocker lock(&mutex_);
         if (index >= uint(layouts_.size())) return false;
         current_ = index;
+        lock.unlock();
+        emit layoutChanged(index);
         return true;
     }
     QList<velmora::testing::KdeLayoutNames> getLayoutsList() { return layouts_; }
+    // What Plasma does when its settings gain or lose a layout.
+    void announceNewList() { emit layoutListChanged(); }
+
+signals:
+    void layoutChanged(uint index);
+    void layoutListChanged();
 
 private:
     QMutex mutex_;
@@ -149,6 +157,13 @@ public slots:
         if (space != QLatin1String("org.gnome.desktop.input-sources")) return QDBusVariant(QString());
         return QDBusVariant(QVariant::fromValue(key == QLatin1String("sources") ? sources_ : recent_));
     }
+    // What the portal sends when a setting of any namespace changes.
+    void announce(const QString& space, const QString& key) {
+        emit SettingChanged(space, key, QDBusVariant(QVariant::fromValue(recent_)));
+    }
+
+signals:
+    void SettingChanged(const QString& space, const QString& key, const QDBusVariant& value);
 
 private:
     QList<FcitxGroupItem> sources_;

@@ -97,10 +97,16 @@ public slots:
         return list;
     }
     void SetGlobalEngine(const QString& name) {
-        QMutexLocker lock(&mutex_);
-        ++setCalls_;
-        global_ = name;
+        {
+            QMutexLocker lock(&mutex_);
+            ++setCalls_;
+            global_ = name;
+        }
+        emit GlobalEngineChanged(name);
     }
+
+signals:
+    void GlobalEngineChanged(const QString& name);
 
 private:
     QMutex mutex_;

@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -158,6 +161,28 @@ TEST(IBusDaemonAddress, TheSessionHandsInputMethodsToIBus) {
         EXPECT_EQ(IBusInputSourceSelector::isSessionInputMethod(environment), expected)
             << pairs.join(' ').toStdString();
     }
+}
+
+TEST_F(IBusDaemon, AnEngineSwitchByAnotherProgramIsAnnounced) {
+    serve();
+    IBusInputSourceSelector selector(bus.connect("client"));
+    int notices = 0;
+    selector.observeSourcesChanged([&] { ++notices; });
+    IBusInputSourceSelector other(bus.connect("other"));
+    ASSERT_EQ(other.select("ibus:anthy"), 0);
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (notices > 0) loop.quit();
+    });
+    bound.start(5000);
+    poll.start(0);
+    loop.exec();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(selector.currentSourceID(), "ibus:anthy");
 }
 
 } // namespace

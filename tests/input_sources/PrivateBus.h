@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 namespace velmora::testing {
@@ -67,6 +68,11 @@ public:
             bus.registerService(service);
         object->moveToThread(&serviceThread_); // after registering: the helpers Qt makes are its children
         return served;
+    }
+
+    // Runs `work` on the service thread, where the fakes live, and returns once it ran.
+    void onServiceThread(QObject* fake, std::function<void()> work) {
+        QMetaObject::invokeMethod(fake, std::move(work), Qt::BlockingQueuedConnection);
     }
 
 private:

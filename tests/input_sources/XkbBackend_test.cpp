@@ -6,6 +6,8 @@
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XkbInputSourceSelector.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -155,6 +157,50 @@ TEST_F(XkbServer, ActivatingAnApplicationWithARuleSwitchesTheGroupAndAnotherRest
     activate(d, terminal);
     EXPECT_TRUE(waitUntil([&] { return serverGroup() == 0; })) << "the default group was not restored";
     EXPECT_TRUE(waitUntil([&] { return service.sessionAutoCount() == 2; }));
+}
+
+// Waits on the event loop for the selector's next notice; false when none comes within the bound.
+bool awaitNotice(int& notices, int before) {
+    QEventLoop loop;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (notices > before) loop.quit();
+    });
+    bound.start(5000);
+    poll.start(0);
+    loop.exec();
+    return notices > before;
+}
+
+TEST_F(XkbServer, AnotherProgramsLayoutChangesAreAnnounced) {
+    XkbInputSourceSelector selector;
+    int notices = 0;
+    selector.observeSourcesChanged([&] { ++notices; });
+    QCoreApplication::processEvents();
+    const int start = notices;
+
+    setLayouts("us,de,fr");
+    ASSERT_TRUE(awaitNotice(notices, start)) << "no notice for a new keymap";
+    EXPECT_EQ(selector.keyboardInputSources().size(), 3u);
+
+    // Another client locks the second group.
+    const int beforeLock = notices;
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    XkbLockGroup(display, XkbUseCoreKbd, 1);
+    XSync(display, False);
+    XCloseDisplay(display);
+    ASSERT_TRUE(awaitNotice(notices, beforeLock)) << "no notice for a locked group";
+    EXPECT_EQ(selector.currentSourceID(), "xkb:de");
+
+    selector.observeSourcesChanged({});
+    const int beforeSilence = notices;
+    setLayouts("us");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices, beforeSilence); // no observer, nothing called
 }
 
 } // namespace

@@ -90,6 +90,31 @@ TEST(X11Workspace, FrontmostApplicationFollowsTheActiveWindowByDesktopIdOrClass)
     EXPECT_EQ(workspace.frontmostProcessID(), 0);
 }
 
+TEST(X11Workspace, RunningApplicationsAreTheClientListsApplicationsEachOnce) {
+    PrivateXServer xvfb;
+    ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
+    X11TestClient client; // the test writes the client list a window manager keeps
+    ASSERT_TRUE(client.ok());
+    Display* d = client.display();
+    X11Workspace workspace;
+    ASSERT_TRUE(workspace.isConnected());
+    EXPECT_TRUE(workspace.runningApplicationIDs().empty()) << "no client list yet";
+
+    const Window editor = makeWindow(d), editorSecond = makeWindow(d), terminal = makeWindow(d),
+                 bare = makeWindow(d), gone = makeWindow(d);
+    for (Window w : {editor, editorSecond})
+        setText(d, w, "_GTK_APPLICATION_ID", "org.example.Editor");
+    char xtermName[] = "xterm", xtermClass[] = "XTerm";
+    XClassHint xterm{xtermName, xtermClass};
+    XSetClassHint(d, terminal, &xterm);
+    XDestroyWindow(d, gone);
+    const unsigned long clients[] = {terminal, editor, bare, gone, editorSecond};
+    XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), XA_WINDOW, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(clients), 5);
+    XSync(d, False);
+    EXPECT_EQ(workspace.runningApplicationIDs(), (std::vector<QString>{"XTerm", "org.example.Editor"}));
+}
+
 class X11Spaces : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/DBusChangeNotice.h"
 
 #include <QDBusArgument>
 #include <QHash>
@@ -104,6 +105,15 @@ std::optional<QString> FcitxInputSourceSelector::currentSourceID() {
     const QString method = current->toString();
     if (method.isEmpty()) return std::nullopt;
     return kPrefix + method;
+}
+
+FcitxInputSourceSelector::~FcitxInputSourceSelector() = default;
+
+// Fcitx's controller sends no signals: only Fcitx starting, restarting or leaving the bus is heard.
+void FcitxInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
+    notice_.reset();
+    if (!observer) return;
+    notice_ = std::make_unique<DBusChangeNotice>(bus_, QString::fromLatin1(service), std::move(observer));
 }
 
 } // namespace velmora

@@ -2,7 +2,9 @@
 
 #include "core/AppLog.h"
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/DBusChangeNotice.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusVariant>
 
@@ -98,6 +100,22 @@ std::optional<QString> GnomeInputSourceSelector::currentSourceID() {
     const auto sources = readPairs(bus_, QStringLiteral("sources"));
     if (sources && !sources->empty()) return sourceID(sources->front());
     return std::nullopt;
+}
+
+std::optional<QString> GnomeInputSourceSelector::selectionUnavailableReason() const {
+    return QCoreApplication::translate("InputSources",
+                                       "GNOME Shell lets no other program choose the input source.");
+}
+
+GnomeInputSourceSelector::~GnomeInputSourceSelector() = default;
+
+// The settings portal announces changed input-source settings; GNOME Shell rewrites "mru-sources"
+// there on every switch, so a switch is heard too.
+void GnomeInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
+    notice_.reset();
+    if (!observer) return;
+    notice_ = std::make_unique<DBusChangeNotice>(bus_, kPortal, std::move(observer));
+    notice_->listenToSettings(kGnomePath, kSettings, kNamespace);
 }
 
 } // namespace velmora

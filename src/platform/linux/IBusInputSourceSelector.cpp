@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "core/StartupFile.h"
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/DBusChangeNotice.h"
 #include "platform/linux/LinuxHostInfo.h"
 
 #include <QDBusArgument>
@@ -234,6 +235,16 @@ std::optional<QString> IBusInputSourceSelector::currentSourceID() {
     const auto name = globalEngineName(bus_);
     if (!name) return std::nullopt;
     return sourceID(*name);
+}
+
+IBusInputSourceSelector::~IBusInputSourceSelector() = default;
+
+// The daemon announces each engine switch; a changed engine list comes with a restarted daemon.
+void IBusInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
+    notice_.reset();
+    if (!observer) return;
+    notice_ = std::make_unique<DBusChangeNotice>(bus_, QString::fromLatin1(service), std::move(observer));
+    notice_->listen(kIBusPath, kIBusInterface, QStringLiteral("GlobalEngineChanged"));
 }
 
 } // namespace velmora

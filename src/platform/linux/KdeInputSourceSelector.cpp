@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/DBusChangeNotice.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -90,6 +91,17 @@ std::optional<QString> KdeInputSourceSelector::currentSourceID() {
     const auto list = layouts();
     if (!list || index >= list->size()) return std::nullopt;
     return list->at(index).id;
+}
+
+KdeInputSourceSelector::~KdeInputSourceSelector() = default;
+
+// Plasma announces a switched layout and a changed list.
+void KdeInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
+    notice_.reset();
+    if (!observer) return;
+    notice_ = std::make_unique<DBusChangeNotice>(bus_, QString::fromLatin1(service), std::move(observer));
+    notice_->listen(kKdePath, kKdeInterface, QStringLiteral("layoutChanged"));
+    notice_->listen(kKdePath, kKdeInterface, QStringLiteral("layoutListChanged"));
 }
 
 } // namespace velmora

@@ -4,7 +4,11 @@
 
 #include <QDBusConnection>
 
+#include <memory>
+
 namespace velmora {
+
+class DBusChangeNotice;
 
 // KDE Plasma: the layouts of its keyboard service (org.kde.keyboard /Layouts), selected by position.
 class KdeInputSourceSelector final : public InputSourceSelector {
@@ -12,6 +16,7 @@ public:
     static constexpr const char* service = "org.kde.keyboard";
 
     explicit KdeInputSourceSelector(QDBusConnection bus = QDBusConnection::sessionBus());
+    ~KdeInputSourceSelector() override;
 
     // Whether the service answers on the bus.
     bool isAvailable() const;
@@ -19,6 +24,8 @@ public:
     std::vector<InputSourceInfo> keyboardInputSources() override;
     int select(const QString& id) override;
     std::optional<QString> currentSourceID() override;
+    // Calls the observer when the desktop announces a change (see the .cpp for which signals).
+    void observeSourcesChanged(std::function<void()> observer) override;
     QString backendName() const override { return QStringLiteral("KDE keyboard layouts"); }
 
 private:
@@ -29,6 +36,7 @@ private:
     std::optional<std::vector<Layout>> layouts() const; // by position; nothing when the call failed
 
     QDBusConnection bus_;
+    std::unique_ptr<DBusChangeNotice> notice_;
 };
 
 } // namespace velmora

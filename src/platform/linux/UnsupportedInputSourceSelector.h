@@ -11,6 +11,9 @@ public:
     std::vector<InputSourceInfo> keyboardInputSources() override { return {}; }
     int select(const QString&) override { return -1; }
     std::optional<QString> currentSourceID() override { return std::nullopt; }
+    std::optional<QString> selectionUnavailableReason() const override {
+        return QStringLiteral("No keyboard layout service was found in this session.");
+    }
     QString backendName() const override { return QStringLiteral("none"); }
 };
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -47,6 +49,20 @@ std::int64_t X11Workspace::frontmostProcessID() {
     if (!active || active->empty() || active->front() == None) return 0;
     const auto pid = readCardinals(display, active->front(), x11Atom(display, "_NET_WM_PID"));
     return pid && !pid->empty() ? static_cast<std::int64_t>(pid->front()) : 0;
+}
+
+std::vector<QString> X11Workspace::runningApplicationIDs() {
+    Display* display = display_.get();
+    if (!display) return {};
+    const auto clients =
+        readCardinals(display, DefaultRootWindow(display), x11Atom(display, "_NET_CLIENT_LIST"));
+    std::vector<QString> ids;
+    if (!clients) return ids;
+    for (const auto window : *clients) {
+        const auto id = applicationOf(display, window);
+        if (id && !id->isEmpty() && std::find(ids.begin(), ids.end(), *id) == ids.end()) ids.push_back(*id);
+    }
+    return ids;
 }
 
 std::optional<QString> X11Workspace::applicationPath(const QString& bundleID) {

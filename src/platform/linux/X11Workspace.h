@@ -24,6 +24,8 @@ public:
     std::optional<QString> frontmostBundleID() override;
     // From the active window's _NET_WM_PID.
     std::int64_t frontmostProcessID() override;
+    // The applications of _NET_CLIENT_LIST's windows.
+    std::vector<QString> runningApplicationIDs() override;
     std::optional<QString> applicationPath(const QString& bundleID) override;
     bool openPath(const QString& path) override;
     bool launchApplication(const QString& program, const QStringList& arguments,

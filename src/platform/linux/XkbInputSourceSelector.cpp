@@ -1,5 +1,7 @@
 #include "platform/linux/XkbInputSourceSelector.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QStringList>
 
 #include <algorithm>
@@ -47,6 +49,47 @@ XkbInputSourceSelector::XkbInputSourceSelector(const QByteArray& displayName) {
     int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
     if (display && XkbQueryExtension(display.get(), &opcode, &event, &error, &major, &minor))
         display_ = std::move(display);
+}
+
+XkbInputSourceSelector::~XkbInputSourceSelector() = default;
+
+void XkbInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
+    observer_ = std::move(observer);
+    if (!display_ || notifier_ || !QCoreApplication::instance()) return;
+    watchDisplay_ = openX11Display(DisplayString(display_.get()));
+    if (!watchDisplay_) return;
+    Display* display = watchDisplay_.get();
+    int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (!XkbQueryExtension(display, &opcode, &xkbEventBase_, &error, &major, &minor)) {
+        watchDisplay_.reset();
+        return;
+    }
+    XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask | XkbNamesNotifyMask | XkbMapNotifyMask,
+                    XkbNewKeyboardNotifyMask | XkbNamesNotifyMask | XkbMapNotifyMask);
+    XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupLockMask, XkbGroupLockMask);
+    // setxkbmap writes the rule names the layouts are read from.
+    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+    XFlush(display);
+    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
+    QMetaObject::invokeMethod(
+        notifier_.get(), [this] { processPendingEvents(); }, Qt::QueuedConnection);
+}
+
+void XkbInputSourceSelector::processPendingEvents() {
+    Display* display = watchDisplay_.get();
+    if (!display) return;
+    const Atom rulesNames = x11Atom(display, "_XKB_RULES_NAMES");
+    bool changed = false;
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == xkbEventBase_)
+            changed = true;
+        else if (event.type == PropertyNotify && event.xproperty.atom == rulesNames)
+            changed = true;
+    }
+    if (changed && observer_) observer_();
 }
 
 std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups() {

@@ -3,7 +3,11 @@
 #include "platform/InputSourceSelector.h"
 #include "platform/linux/X11Connection.h"
 
+#include <functional>
+#include <memory>
 #include <mutex>
+
+class QSocketNotifier;
 
 namespace velmora {
 
@@ -13,6 +17,7 @@ namespace velmora {
 class XkbInputSourceSelector final : public InputSourceSelector {
 public:
     explicit XkbInputSourceSelector(const QByteArray& displayName = {});
+    ~XkbInputSourceSelector() override;
 
     // Whether the display could be opened and speaks XKB.
     bool isAvailable() const { return display_ != nullptr; }
@@ -21,12 +26,19 @@ public:
     int select(const QString& id) override;
     std::optional<QString> currentSourceID() override;
     QString backendName() const override { return QStringLiteral("XKB groups"); }
+    // A locked group, a new keymap, new group names or new rule names (setxkbmap) on the server.
+    void observeSourcesChanged(std::function<void()> observer) override;
 
 private:
     std::vector<InputSourceInfo> readGroups();
+    void processPendingEvents();
 
     X11DisplayPtr display_;
     std::mutex mutex_;
+    X11DisplayPtr watchDisplay_; // its own connection: queries on display_ never take its events
+    int xkbEventBase_ = 0;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void()> observer_;
 };
 
 } // namespace velmora

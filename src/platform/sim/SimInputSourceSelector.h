@@ -23,6 +23,14 @@ public:
     }
     std::optional<QString> currentSourceID() override { return current; }
     QString backendName() const override { return QStringLiteral("simulated"); }
+    std::optional<QString> selectionUnavailableReason() const override { return unavailableReason; }
+    void observeSourcesChanged(std::function<void()> observer) override {
+        sourcesChanged = std::move(observer);
+    }
+    // What the desktop's change notice does.
+    void announceChange() {
+        if (sourcesChanged) sourcesChanged();
+    }
 
     std::vector<InputSourceInfo> sources;
     int selectStatus = 0;
@@ -30,6 +38,8 @@ public:
     std::optional<QString> current;
     QStringList selectRequests;
     int listCalls = 0;
+    std::optional<QString> unavailableReason;
+    std::function<void()> sourcesChanged;
 };
 
 } // namespace velmora

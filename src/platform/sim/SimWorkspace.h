@@ -23,6 +23,11 @@ public:
         frontmostPid = pid;
         if (observer_) observer_(frontmost);
     }
+    // The running applications as scripted; the frontmost one alone while none are.
+    std::vector<QString> runningApplicationIDs() override {
+        return running.empty() ? Workspace::runningApplicationIDs() : running;
+    }
+    std::vector<QString> running;
     std::optional<QString> applicationPath(const QString& bundleID) override {
         if (!applications.contains(bundleID)) return std::nullopt;
         return applications.value(bundleID);

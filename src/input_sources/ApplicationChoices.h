@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/DesktopEntryIndex.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace velmora {
+
+// An application the user can pick for a rule or a scope: what rules are keyed by, its name and the
+// desktop entry its icon comes from (empty when none is installed).
+struct ApplicationChoice {
+    QString bundleID;
+    QString name;
+    QString entryPath;
+    bool running = false;
+    bool operator==(const ApplicationChoice&) const = default;
+};
+
+// The running applications first, then the installed entries that menus show, each by name and each
+// id once. A running application is named and drawn by its installed entry when there is one, else by
+// its id. `ownID` (this program) is left out.
+std::vector<ApplicationChoice> applicationChoices(const std::vector<QString>& runningIDs,
+                                                  const std::vector<DesktopEntryIndex::Installed>& installed,
+                                                  const QString& ownID = {});
+
+// The choice with the id, or a bare one named by the id when the list has none.
+ApplicationChoice applicationChoiceFor(const std::vector<ApplicationChoice>& choices,
+                                       const QString& bundleID);
+
+} // namespace velmora

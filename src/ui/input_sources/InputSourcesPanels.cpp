@@ -1,0 +1,196 @@
+#include "ui/input_sources/InputSourcesPanels.h"
+
+#include "core/SettingsStore.h"
+#include "ui/input_sources/InputSourcesPageServices.h"
+#include "ui/kit/ActionLink.h"
+#include "ui/kit/AppIconThumbnailCache.h"
+#include "ui/kit/AppIconView.h"
+#include "ui/kit/KitBasics.h"
+#include "ui/kit/KitText.h"
+#include "ui/kit/SettingsCards.h"
+#include "ui/kit/SettingsColumns.h"
+#include "ui/kit/SettingsFields.h"
+#include "ui/kit/SettingsHeaders.h"
+#include "ui/kit/SettingsList.h"
+#include "ui/kit/SettingsStatusViews.h"
+
+#include <QBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTextBoundaryFinder>
+
+namespace velmora {
+
+namespace {
+
+const QColor markBlue(0, 122, 255);
+
+QString firstGrapheme(const QString& text) {
+    if (text.isEmpty()) return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype next = finder.toNextBoundary();
+    return text.left(next > 0 ? next : 1);
+}
+
+// The letter on its tinted square, under the icon.
+class MarkFallback final : public QWidget {
+public:
+    explicit MarkFallback(QString letter) : letter_(std::move(letter)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), SettingsPalette::withAlpha(markBlue, 0.08));
+        QFont font = SettingsFont::font(FontRole::detail);
+        font.setWeight(QFont::DemiBold);
+        painter.setFont(font);
+        painter.setPen(markBlue);
+        painter.drawText(rect(), Qt::AlignCenter, letter_);
+    }
+
+private:
+    QString letter_;
+};
+
+} // namespace
+
+InputSourcesRowButton::InputSourcesRowButton(bool isSelected, QWidget* content, std::function<void()> action,
+                                             QWidget* parent)
+    : QAbstractButton(parent), selected_(isSelected) {
+    setCursor(Qt::PointingHandCursor);
+    vbox(this, 0)->addWidget(new SettingsListRow(isSelected, content));
+    setAccessibleDescription(isSelected ? localized("Selected") : QString());
+    if (action) connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+}
+
+void InputSourcesRowButton::paintEvent(QPaintEvent*) {}
+
+InputSourceMark::InputSourceMark(const SourceProperty& source, QWidget* parent)
+    : QWidget(parent), letter_(firstGrapheme(source.name)) {
+    setFixedSize(edge, edge);
+    setAccessibleName(QString());
+    auto* layout = vbox(this, 0);
+    layout->addWidget(new AppIconView(std::nullopt, source.bundleID, edge, new MarkFallback(letter_),
+                                      AppIconThumbnailCache::shared()));
+}
+
+InputSourceSummaryRow::InputSourceSummaryRow(const SourceProperty& source, bool isDefault, bool isCurrent,
+                                             int shortcuts, int rules, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("sourceRow-") + source.id);
+    auto* content = new QWidget();
+    auto* layout = hbox(content, 10);
+    layout->addWidget(new InputSourceMark(source));
+    auto* texts = new QWidget();
+    auto* textLayout = vbox(texts, 3);
+    auto* name = new ThemedLabel(source.name, FontRole::rowTitle);
+    name->setElidedSingleLine();
+    name->setToolTip(source.name);
+    const QString counts = countsText(shortcuts, rules);
+    auto* countsLabel = new ThemedLabel(counts, FontRole::detail, SystemColor::secondaryLabel);
+    countsLabel->setObjectName(QStringLiteral("countsText"));
+    countsLabel->setElidedSingleLine();
+    countsLabel->setToolTip(counts);
+    textLayout->addWidget(name);
+    textLayout->addWidget(countsLabel);
+    layout->addWidget(texts, 1);
+    layout->addSpacing(4);
+    auto* badgeBox = new QWidget();
+    auto* badgeLayout = hbox(badgeBox, 4);
+    auto addBadge = [&](const QString& text, ColorRef color) {
+        badges_ << text;
+        badgeLayout->addWidget(new SettingsBadge(text, color));
+    };
+    if (isDefault) addBadge(localized("Default"), SystemColor::orange);
+    if (isCurrent) addBadge(localized("Current"), SystemColor::green);
+    if (!isDefault && !isCurrent)
+        addBadge(source.enabled ? localized("Ready") : localized("Unavailable"), SystemColor::secondaryLabel);
+    layout->addWidget(badgeBox);
+    vbox(this, 0)->addWidget(new SettingsListRow(false, content));
+}
+
+QString InputSourceSummaryRow::countsText(int shortcuts, int rules) {
+    return localized("%1 shortcuts").arg(shortcuts) + QStringLiteral(" \u00B7 ") +
+           localized("%1 rules").arg(rules);
+}
+
+std::vector<std::pair<QString, QString>>
+InputSourceSettingsPanel::defaultSourceEntries(const std::vector<SourceProperty>& sources,
+                                               const QString& storedID) {
+    std::vector<std::pair<QString, QString>> entries;
+    const bool listed = std::any_of(sources.begin(), sources.end(),
+                                    [&](const SourceProperty& s) { return s.id == storedID; });
+    if (!listed) entries.emplace_back(localized("Unavailable"), storedID);
+    for (const auto& source : sources)
+        entries.emplace_back(source.name, source.id);
+    return entries;
+}
+
+InputSourceSettingsPanel::InputSourceSettingsPanel(InputSourcesPageServices& services,
+                                                   std::vector<SourceProperty> sources, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("sourceSettingsPanel"));
+    auto* layout = vbox(this, 0);
+    layout->addWidget(new SettingsPanelHeader(localized("Source Settings"),
+                                              localized("Global switching behavior"),
+                                              SettingsPanelHeaderStyle::inspector));
+    layout->addWidget(new HairlineDivider());
+    auto* body = new QWidget();
+    auto* bodyLayout = vbox(body, 18);
+    bodyLayout->setContentsMargins(15, 15, 15, 15);
+
+    SettingsStore& settings = services.settings();
+    auto* switching = new SettingsCardSection(localized("SWITCHING"));
+    auto* toggle = new SettingsToggleRow(localized("Automatic Switching"), std::nullopt,
+                                         settings.automaticInputSourceSwitching(), [&services](bool on) {
+                                             services.settings().setAutomaticInputSourceSwitching(on);
+                                             services.applyInputSourceRules();
+                                         });
+    toggle->setObjectName(QStringLiteral("automaticSwitchingRow"));
+    switching->addWidget(toggle);
+    switching->addDivider();
+
+    const QString storedID = settings.defaultSourceID();
+    const auto entries = defaultSourceEntries(sources, storedID);
+    auto* menu = new QMenu();
+    QString shown = localized("Unavailable");
+    for (const auto& source : sources)
+        if (source.id == storedID) {
+            shown = source.name;
+            break;
+        }
+    for (const auto& [text, id] : entries)
+        connect(menu->addAction(menuEntryText(text)), &QAction::triggered, this,
+                [&services, id] { services.settings().setDefaultSourceID(id); });
+    auto* picker = new SettingsMenuField(shown, localized("Default Source"), false, menu);
+    picker->setObjectName(QStringLiteral("defaultSourcePicker"));
+    picker->setToolTip(shown);
+    picker->setFixedWidth(120);
+    switching->addWidget(new SettingsLabeledControlRow(localized("Default Source"), std::nullopt, picker));
+    bodyLayout->addWidget(switching);
+
+    auto* permissions = new SettingsCardSection(localized("PERMISSIONS"));
+    auto permissionRow = [](const QString& title, bool granted, std::function<void()> open) {
+        return new ActionLink(title, granted ? localized("Granted") : localized("Required"),
+                              granted ? SystemColor::green : SystemColor::orange,
+                              granted ? QStringLiteral("checkmark.circle.fill")
+                                      : QStringLiteral("exclamationmark.circle.fill"),
+                              ActionLink::Layout::row, ActionLink::Indicator::external, std::move(open));
+    };
+    auto* accessibility = permissionRow(localized("Accessibility"), services.accessibilityGranted(),
+                                        [&services] { services.openAccessibilitySettings(); });
+    accessibility->setObjectName(QStringLiteral("accessibilityRow"));
+    permissions->addWidget(accessibility);
+    permissions->addDivider();
+    auto* monitoring = permissionRow(localized("Input Monitoring"), services.inputMonitoringGranted(),
+                                     [&services] { services.openInputMonitoringSettings(); });
+    monitoring->setObjectName(QStringLiteral("inputMonitoringRow"));
+    permissions->addWidget(monitoring);
+    bodyLayout->addWidget(permissions);
+    bodyLayout->addStretch(1);
+    layout->addWidget(makeVerticalScroll(body, true), 1);
+}
+
+} // namespace velmora

@@ -1,0 +1,113 @@
+#include "ClippedText.h"
+#include "ui/input_sources/InputSourcesPageFixture.h"
+
+#include "ui/input_sources/InputSourceShortcutInspector.h"
+#include "ui/kit/SettingsPalette.h"
+
+#include <QDir>
+#include <QImage>
+
+using namespace velmora;
+using namespace velmora::inputsourcespagetest;
+
+namespace {
+
+// The Input Sources page for the screenshot run: the overview with rules and switches, each list and
+// each editor; light and dark.
+class InputSourcesScreenshots : public InputSourcesPageTest {
+protected:
+    void SetUp() override {
+        InputSourcesPageTest::SetUp();
+        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+        outputDir = target.isEmpty() ? temp.path() : target;
+        QDir().mkpath(outputDir);
+        velmora::testing::useScreenshotFont();
+    }
+    void TearDown() override { SettingsTheme::shared().setForcedScheme(std::nullopt); }
+
+    void save(QWidget& widget, const QString& name) {
+        settle();
+        QCoreApplication::processEvents();
+        const QImage image = widget.grab().toImage();
+        const QString path = outputDir + "/" + name + ".png";
+        ASSERT_TRUE(image.save(path)) << path.toStdString();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << name.toStdString();
+        const QStringList clipped = velmora::testing::clippedTexts(widget);
+        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
+    }
+
+    QTemporaryDir temp;
+    QString outputDir;
+};
+
+TEST_F(InputSourcesScreenshots, PageListsAndEveryInspector) {
+    settings.setDefaultSourceID("xkb:us");
+    AppInputMapping app;
+    app.bundleID = "org.example.Editor";
+    app.name = "Text Editor";
+    app.sourceID = "xkb:de";
+    context.insert(app);
+    AppInputMapping gone;
+    gone.bundleID = "org.example.Mail";
+    gone.name = "Mail";
+    gone.sourceID = "xkb:jp";
+    context.insert(gone);
+    WebInputMapping web;
+    web.domain = "example.com";
+    web.sourceID = "xkb:fr";
+    context.insert(web);
+    ActionMapping shortcut = mapping("keyboard", R"({"keyCode":2,"modifiers":4096})", "switchInputSource",
+                                     R"({"sourceID":"xkb:de"})", std::nullopt, "Switch to German");
+    context.insert(shortcut);
+    context.save();
+    service.applyAutomaticSwitch("org.example.Editor", "xkb:us", true, std::nullopt);
+    scheduler.runDue();
+    service.applyAutomaticSwitch("firefox", "xkb:us", true,
+                                 BrowserContext{"firefox", "https://example.com/", "example.com"});
+    scheduler.runDue();
+
+    for (auto scheme : {ColorScheme::light, ColorScheme::dark}) {
+        SettingsTheme::shared().setForcedScheme(scheme);
+        const QString suffix = scheme == ColorScheme::light ? "light" : "dark";
+        openPage();
+        page->resize(1100, 640);
+        save(*page, "input-sources-overview-" + suffix);
+
+        selectCategory("shortcuts");
+        clickNamed("shortcutRow-xkb:de");
+        save(*page, "input-sources-shortcut-inspector-" + suffix);
+
+        selectCategory("appRules");
+        clickNamed("appRuleRow-org.example.Editor");
+        save(*page, "input-sources-app-rule-inspector-" + suffix);
+        clickNamed("addRuleButton");
+        ASSERT_TRUE(choose(inspectorField("applicationChooser"), "Text Editor"));
+        save(*page, "input-sources-new-app-rule-duplicate-" + suffix);
+
+        selectCategory("webRules");
+        clickNamed("webRuleRow-example.com");
+        save(*page, "input-sources-web-rule-inspector-" + suffix);
+
+        for (const auto& row : context.fetch<WebInputMapping>())
+            context.remove(row);
+        context.save();
+        settle();
+        save(*page, "input-sources-web-rules-empty-" + suffix);
+        context.insert(web);
+        context.save();
+
+        services.switchingUnavailable = "GNOME Shell lets no other program choose the input source.";
+        emit services.changed();
+        settle();
+        selectCategory("appRules");
+        save(*page, "input-sources-switching-unavailable-" + suffix);
+        services.switchingUnavailable.reset();
+        page.reset();
+    }
+}
+
+} // namespace
