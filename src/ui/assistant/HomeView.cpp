@@ -115,8 +115,9 @@ const char* const categoryOrder[] = {"overview", "actions", "service", "activity
 
 QCoro::Task<std::optional<QString>> readKey(Keychain& keychain) {
     const QyroKeychain item = QyroKeychain::standard();
-    const KeychainReadResult result =
-        co_await keychain.read(KeychainItemAddress{item.service, item.account, std::nullopt, false});
+    // Arguments of a co_await are locals: GCC 12 destroys temporaries there twice.
+    const KeychainItemAddress address{item.service, item.account, std::nullopt, false};
+    const KeychainReadResult result = co_await keychain.read(address);
     if (!result.found() || result.data.isEmpty()) co_return std::nullopt;
     co_return QString::fromUtf8(result.data);
 }
@@ -390,7 +391,12 @@ void HomeView::refreshServiceStatus() {
 }
 
 void HomeView::reloadActivity() {
-    // The log may have been written by another model: read it afresh.
+    // The log may have been written by another model: read it afresh. A cleared log stays absent
+    // (opening a store writes the pruned log back).
+    if (!env_.defaults.contains(QString::fromLatin1(QyroActivityStore::storageKey))) {
+        if (!workspace_->activities().empty()) workspace_->setActivities({});
+        return;
+    }
     const QyroActivityStore fresh(env_.defaults, env_.clock);
     if (fresh.entries() == workspace_->activities()) return;
     workspace_->setActivities(fresh.entries());
@@ -538,7 +544,8 @@ QWidget* HomeView::buildInspector() {
                                    buildActivityInspector());
         break;
     }
-    column->setObjectName(QStringLiteral("homeInspector-") + toString(state_.category));
+    if (column->objectName().isEmpty())
+        column->setObjectName(QStringLiteral("homeInspector-") + toString(state_.category));
     return column;
 }
 
@@ -578,7 +585,7 @@ void HomeView::runQuickTest() {
 QCoro::Task<void> HomeView::runQuickTestTask(QyroRunRequest run, QyroCancellation cancellation) {
     QPointer<HomeView> self(this);
     quickTestRunning_ = true;
-    co_await workspace_->generate(std::move(run), cancellation);
+    co_await workspace_->generate(run, cancellation);
     if (!self) co_return;
     quickTestRunning_ = false;
     emit quickTestFinished();
@@ -654,7 +661,10 @@ QCoro::Task<void> HomeView::testConnection() {
     state_.connectionTest.reset();
     if (connection_) connection_->sync();
     QString key = state_.keyDraft.trimmed();
-    if (key.isEmpty()) key = (co_await readKey(env_.keychain)).value_or(QString());
+    if (key.isEmpty()) {
+        const std::optional<QString> saved = co_await readKey(env_.keychain);
+        if (saved) key = *saved;
+    }
     if (!self) co_return;
     const QyroConnectionTestResult result =
         co_await QyroConnectionTest::run(env_.session, provider_->baseURL(), key);
