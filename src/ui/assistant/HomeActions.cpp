@@ -280,7 +280,7 @@ QWidget* HomeView::buildActionDetail() {
                                       library_.pinnedIDs().contains(id),
                                       [this, id](bool on) { library_.setPinned(id, on); });
     pin->setObjectName(QStringLiteral("pinToggle"));
-    visibility->addWidget(new SettingsCardRow(pin));
+    visibility->addWidget(pin);
     layout->addWidget(visibility);
 
     auto* pinned = new QWidget();
@@ -303,6 +303,8 @@ QWidget* HomeView::buildActionDetail() {
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setFixedHeight(static_cast<int>(choices.size()) * 32 + 2);
+        list->setResizeMode(QListView::Adjust);
+        list->setWrapping(false);
         list->setStyleSheet(
             QStringLiteral("QListWidget { background: %1; border: 1px solid %2; border-radius: 8px; }"
                            "QListWidget::item { background: transparent; }")
@@ -312,8 +314,9 @@ QWidget* HomeView::buildActionDetail() {
         for (const QyroActionChoice& entry : choices) {
             auto* item = new QListWidgetItem(list);
             item->setData(Qt::UserRole, entry.id);
-            item->setSizeHint(QSize(0, 32));
+            item->setSizeHint(QSize(1, 32));
             auto* rowWidget = new QWidget();
+            rowWidget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
             auto* row = hbox(rowWidget, 8);
             row->setContentsMargins(10, 0, 10, 0);
             auto* number =
@@ -390,7 +393,7 @@ QWidget* HomeView::buildActionEditor() {
                                           markDirty();
                                       });
     pin->setObjectName(QStringLiteral("editorPinToggle"));
-    card->addWidget(new SettingsCardRow(pin));
+    card->addWidget(pin);
     layout->addWidget(new SettingsFlatField(localized("VISIBILITY"), nullptr, card));
 
     auto* footer = new QWidget();

@@ -305,7 +305,7 @@ QWidget* HomeView::buildServiceInspector() {
         new SettingsToggleRow(localized("Show beside selected text"), std::nullopt, selectionIconEnabled(),
                               [this](bool on) { setSelectionIconEnabled(on); });
     show->setObjectName(QStringLiteral("showBesideSelection"));
-    selection->addWidget(new SettingsCardRow(show));
+    selection->addWidget(show);
     selection->addDivider();
     auto* modes = new SegmentTrack();
     auto* modesLayout = hbox(modes, 2);
@@ -321,8 +321,7 @@ QWidget* HomeView::buildServiceInspector() {
         connect(segment, &QAbstractButton::clicked, this, [this, chosen] { setActionDisplayMode(chosen); });
         modesLayout->addWidget(segment, 1);
     }
-    selection->addWidget(
-        new SettingsCardRow(new SettingsLabeledControlRow(localized("Action display"), std::nullopt, modes)));
+    selection->addWidget(new SettingsLabeledControlRow(localized("Action display"), std::nullopt, modes));
     menuLayout->addWidget(selection);
     auto* menuNote =
         caption(localized("Selection is read through Accessibility or the primary selection, without "
@@ -337,13 +336,13 @@ QWidget* HomeView::buildServiceInspector() {
                                              browserSelectionEnabled(),
                                              [this](bool on) { setBrowserSelectionEnabled(on); });
         toggle->setObjectName(QStringLiteral("readBrowserSelection"));
-        browser->addWidget(new SettingsCardRow(toggle));
+        browser->addWidget(toggle);
     } else {
         auto* toggle =
             unavailableToggle(localized("Read browser selection"),
                               localized("Browsers on Linux can't be scripted to read their selection."));
         toggle->setObjectName(QStringLiteral("readBrowserSelection"));
-        browser->addWidget(new SettingsCardRow(toggle));
+        browser->addWidget(toggle);
     }
     layout->addWidget(browser);
 

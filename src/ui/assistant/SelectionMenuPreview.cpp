@@ -142,7 +142,7 @@ void SelectionMenuPreview::paintEvent(QPaintEvent*) {
         QRect(sentenceRect.topLeft(), QSize(std::min(inner, sentenceBounds.width()), sentenceRect.height())));
     p.setPen(label);
     p.drawText(sentenceRect, Qt::TextWordWrap | Qt::AlignLeft, sentence);
-    paintStep(p, QPointF(sentenceRect.left() - 4, sentenceRect.top() - 23 + 12), 1);
+    paintStep(p, QPointF(sentenceRect.left() - 4, sentenceRect.top() - 23), 1);
 
     // The result card.
     const QFont cardFont = previewFont(FontRole::detail);

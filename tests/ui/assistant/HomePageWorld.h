@@ -39,12 +39,16 @@ class CannedHostedService final : public QyroServicing {
 public:
     QyroStatus answer{12'500, 2, 8, QStringLiteral("qyro-writer")};
 
-    QCoro::Task<QyroStatus> status(QString, QyroCancellation) override { co_return answer; }
+    QCoro::Task<QyroStatus> status(QString, QyroCancellation) override {
+        QyroStatus reply = answer; // QCoro moves from what co_return names, so never name a member
+        co_return reply;
+    }
     QCoro::Task<QyroGeneration> generate(QyroGenerateRequest request, DeltaHandler onDelta,
                                          QyroCancellation) override {
         const QString text = QStringLiteral("A few details **remain** to be finalized.");
         onDelta(text);
-        co_return QyroGeneration{request.requestID, text, 12, 9, 21, QyroConfirmationState::notRequired};
+        QyroGeneration generation{request.requestID, text, 12, 9, 21, QyroConfirmationState::notRequired};
+        co_return generation;
     }
 };
 

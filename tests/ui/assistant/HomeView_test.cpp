@@ -255,8 +255,18 @@ TEST_F(HomePage, TheSummaryFollowsStatusConsentAndActivity) {
     view->selectCategory(QyroCategory::service);
     EXPECT_TRUE(textOf("balanceCard").contains("12,500"));
     EXPECT_TRUE(textOf("balanceCard").contains("2 points")) << "prices are plain digits";
+    EXPECT_TRUE(textOf("balanceCard").contains("qyro-writer")) << textOf("balanceCard").toStdString();
+
+    // A hosted run shows its points and refreshes the balance.
+    view->selectCategory(QyroCategory::overview);
+    find<QPlainTextEdit>("quickTestInput")->setPlainText("Some text");
+    click("runQuickTest");
+    ASSERT_TRUE(pumpUntil([&] { return !view->isQuickTestRunning() && model.status().has_value(); }));
+    EXPECT_EQ(textOf("resultFooter"), "21 points");
+    EXPECT_EQ(model.status()->model, "qyro-writer");
 
     defaults.set(HomeView::directConsentKey, 0);
+    view->selectCategory(QyroCategory::service);
     click("providerOwnAPI");
     EXPECT_EQ(view->serviceSummary().title, "Your API");
     EXPECT_EQ(view->serviceSummary().detail, "Review text transfer before your first request.");
