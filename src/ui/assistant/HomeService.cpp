@@ -155,12 +155,19 @@ ServiceConnectionView::ServiceConnectionView(HomeView& home, QWidget* parent) : 
     testLayout->addStretch(1);
     layout->addWidget(test);
     if (const auto& result = home_.state().connectionTest) {
-        auto* outcome = new SettingsStatusLabel(
-            result->message,
-            result->succeeded() ? SettingsStatusTone::ready : SettingsStatusTone::destructive,
-            result->succeeded() ? QStringLiteral("checkmark.circle.fill")
-                                : QStringLiteral("exclamationmark.circle.fill"));
+        // The server's words may run to a few lines: they wrap beside the symbol.
+        auto* outcome = new QWidget();
         outcome->setObjectName(QStringLiteral("connectionResult"));
+        auto* outcomeLayout = hbox(outcome, 5);
+        const SystemColor tone = result->succeeded() ? SystemColor::green : SystemColor::red;
+        outcomeLayout->addWidget(new AssistantSymbolView(result->succeeded()
+                                                             ? QStringLiteral("checkmark.circle.fill")
+                                                             : QStringLiteral("exclamationmark.circle.fill"),
+                                                         11, tone),
+                                 0, Qt::AlignTop);
+        auto* text = caption(result->message, tone);
+        text->setWrapping();
+        outcomeLayout->addWidget(text, 1);
         layout->addWidget(outcome);
     }
 

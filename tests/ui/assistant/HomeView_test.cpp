@@ -208,6 +208,39 @@ TEST_F(HomePage, AQuickTestRunsOnTheOwnEndpointAndShowsInTheActivity) {
     EXPECT_EQ(view->workspace().activities().size(), 2u);
 }
 
+TEST_F(HomePage, AStreamingQuickTestShowsItsProgressAndEndsWhenThePageLeavesTheScreen) {
+    open(QyroCategory::service);
+    configureOwnEndpoint("sk-good");
+    click("allowTextTransfer");
+    view->selectCategory(QyroCategory::overview);
+    find<QPlainTextEdit>("quickTestInput")->setPlainText("Some text");
+    server.setStreamedResponse("/v1/chat/completions", 200, {{"Content-Type", "text/event-stream"}});
+    click("runQuickTest");
+    ASSERT_TRUE(pumpUntil([this] { return server.hasOpenStream(); }));
+    EXPECT_FALSE(enabled("runQuickTest")) << "one run at a time";
+    EXPECT_NE(find("stopQuickTest"), nullptr);
+    EXPECT_EQ(find("resultPlaceholder"), nullptr) << "hidden while a run is active";
+    EXPECT_EQ(textOf("resultState"), QString("Generating\u2026"));
+    EXPECT_FALSE(enabled("clearQuickTest"));
+    server.sendChunk("data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"**Par**\"}}]}\n\n");
+    ASSERT_TRUE(pumpUntil([this] { return !view->workspace().resultText().isEmpty(); }));
+    EXPECT_EQ(find<QTextBrowser>("resultView")->toPlainText(), "**Par**")
+        << "streamed text is shown as written";
+    EXPECT_TRUE(enabled("copyResult"));
+    EXPECT_FALSE(enabled("editResult"));
+
+    view->hide(); // another settings page was chosen
+    ASSERT_TRUE(
+        pumpUntil([this] { return !view->workspace().isGenerating() && !view->isQuickTestRunning(); }));
+    EXPECT_EQ(view->workspace().resultState(), QyroResultState::interrupted);
+    EXPECT_FALSE(view->workspace().issue()) << "a cancellation is no issue";
+    ASSERT_EQ(view->workspace().activities().size(), 1u);
+    EXPECT_EQ(view->workspace().activities().front().outcome, QyroActivity::Outcome::cancelled);
+    view->show();
+    EXPECT_EQ(textOf("resultState"), "Incomplete result");
+    EXPECT_EQ(find<QTextBrowser>("resultView")->toPlainText(), "Par") << "an ended run shows as Markdown";
+}
+
 TEST_F(HomePage, ConsentIsGivenAndWithdrawnForTheActiveProviderOnly) {
     open(QyroCategory::service);
     EXPECT_EQ(view->serviceSummary().detail, "Review text transfer before your first request.");

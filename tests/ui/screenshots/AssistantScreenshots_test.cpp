@@ -1,4 +1,5 @@
 #include "ClippedText.h"
+#include "support/LoopbackHttpServer.h"
 #include "ui/assistant/HomePageWorld.h"
 
 #include "ui/settings/SettingsShellView.h"
@@ -78,6 +79,7 @@ protected:
     int written = 0;
     CannedHostedService hosted;
     CannedHostedService direct;
+    velmora::test::LoopbackHttpServer server;
     QyroActivityStore store{defaults, Clock::system()};
     QyroWorkspaceModel model{hosted, direct, store, Clock::system(), Scheduler::main()};
 };
@@ -119,6 +121,15 @@ TEST_F(AssistantScreenshots, EverySubPageAndTheEditorInLightAndDark) {
         home->setModel("example-model");
         home->refresh();
         save(window, "service-own-api-" + suffix);
+        // A key the endpoint refuses: its own words under the test button.
+        server.setJsonResponse(
+            "/v1/models", 401,
+            R"({"error":{"message":"Incorrect API key provided: sk-wr****ng.","code":"invalid_api_key"}})");
+        home->setBaseURL(server.baseUrl() + "/v1");
+        home->setKeyDraft("sk-wrong");
+        home->testConnection();
+        ASSERT_TRUE(pumpUntil([&] { return home->state().connectionTest.has_value(); }));
+        save(window, "service-connection-refused-" + suffix);
 
         home->selectCategory(QyroCategory::activity);
         save(window, "activity-" + suffix);
@@ -126,7 +137,7 @@ TEST_F(AssistantScreenshots, EverySubPageAndTheEditorInLightAndDark) {
         save(window, "activity-filtered-" + suffix);
         home->setActivityFilter(std::nullopt);
     }
-    EXPECT_EQ(written, 2 * 8);
+    EXPECT_EQ(written, 2 * 9);
 }
 
 } // namespace
