@@ -309,7 +309,7 @@ QWidget* HomeView::buildActionDetail() {
             QStringLiteral("QListWidget { background: %1; border: 1px solid %2; border-radius: 8px; }"
                            "QListWidget::item { background: transparent; }")
                 .arg(SettingsPalette::color(PaletteColor::surface).name(),
-                     SettingsPalette::color(PaletteColor::border).name()));
+                     SettingsPalette::system(SystemColor::separator).name()));
         int position = 1;
         for (const QyroActionChoice& entry : choices) {
             auto* item = new QListWidgetItem(list);

@@ -212,23 +212,24 @@ QWidget* HomeView::buildServiceContent() {
     }
     stack->addWidget(new SettingsSection(localized("PROVIDER"), SettingsCardTone::standard, nullptr, track));
 
-    auto* refreshButton =
-        new homeparts::SymbolButton(QStringLiteral("arrow.clockwise"), localized("Refresh Qyro status"),
-                                    [this] { refreshServiceStatus(); });
-    refreshButton->setObjectName(QStringLiteral("refreshStatus"));
-    refreshButton->setEnabled(!workspace_->isLoadingStatus());
-    QWidget* refresher = refreshButton;
-    if (workspace_->isLoadingStatus()) {
-        refreshButton->hide();
-        refresher = new homeparts::Spinner(14);
-        refresher->setToolTip(localized("Refresh Qyro status"));
-        refreshButton->deleteLater();
-    }
+    // The status refresh: a spinner while the status loads, else the button.
+    auto makeRefresher = [this]() -> QWidget* {
+        if (workspace_->isLoadingStatus()) {
+            auto* spinner = new homeparts::Spinner(14);
+            spinner->setToolTip(localized("Refresh Qyro status"));
+            spinner->setObjectName(QStringLiteral("refreshStatus"));
+            return spinner;
+        }
+        auto* button =
+            new homeparts::SymbolButton(QStringLiteral("arrow.clockwise"), localized("Refresh Qyro status"),
+                                        [this] { refreshServiceStatus(); });
+        button->setObjectName(QStringLiteral("refreshStatus"));
+        return button;
+    };
     if (provider_->mode() == QyroProviderMode::ownAPI) {
         connection_ = new ServiceConnectionView(*this);
         stack->addWidget(
             new SettingsSection(localized("CONNECTION"), SettingsCardTone::standard, nullptr, connection_));
-        refresher->deleteLater();
     } else if (const std::optional<QyroStatus>& status = workspace_->status()) {
         auto* card = new SettingsCardSection(localized("BALANCE"));
         card->setObjectName(QStringLiteral("balanceCard"));
@@ -239,7 +240,7 @@ QWidget* HomeView::buildServiceContent() {
         balanceLayout->addWidget(value, 0, Qt::AlignBottom);
         balanceLayout->addWidget(caption(localized("points available")), 0, Qt::AlignBottom);
         balanceLayout->addStretch(1);
-        balanceLayout->addWidget(refresher);
+        balanceLayout->addWidget(makeRefresher());
         card->addWidget(new SettingsCardRow(balanceRow));
         card->addDivider();
         card->addWidget(new SettingsCardRow(new SettingsMetricRow(localized("Model"), status->model)));
@@ -255,8 +256,8 @@ QWidget* HomeView::buildServiceContent() {
         card->addWidget(new SettingsCardRow(note));
         stack->addWidget(card);
     } else {
-        auto* section =
-            new SettingsSection(localized("BALANCE"), SettingsCardTone::standard, refresher, new QWidget());
+        auto* section = new SettingsSection(localized("BALANCE"), SettingsCardTone::standard, makeRefresher(),
+                                            new QWidget());
         section->setObjectName(QStringLiteral("balanceHeader"));
         stack->addWidget(section);
     }

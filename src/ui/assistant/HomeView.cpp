@@ -402,16 +402,37 @@ void HomeView::reloadActivity() {
     workspace_->setActivities(fresh.entries());
 }
 
+QString HomeView::shownValuesKey() const {
+    // What the columns read of the workspace besides the streamed text: a streamed piece alone
+    // redraws only the quick test.
+    const ServiceSummary summary = serviceSummary();
+    const ServiceSummary row = providerStatus();
+    QStringList parts{summary.detail,
+                      row.detail,
+                      balanceText(),
+                      latestActivityTitle(),
+                      latestActivityDetail(),
+                      QString::number(workspace_->isGenerating()),
+                      QString::number(workspace_->isLoadingStatus()),
+                      QString::number(workspace_->activities().size())};
+    if (const auto& status = workspace_->status())
+        parts << status->model << QString::number(status->inputPointsPer1K)
+              << QString::number(status->outputPointsPer1K);
+    if (!workspace_->activities().empty()) parts << workspace_->activities().front().id.toString();
+    return parts.join(u'\n');
+}
+
 void HomeView::workspaceChanged() {
+    if (state_.category == QyroCategory::overview) quickTest_->sync();
+    const QString key = shownValuesKey();
+    if (key == shownValues_) return;
+    shownValues_ = key;
     refreshContext();
     switch (state_.category) {
     case QyroCategory::overview:
-        quickTest_->sync();
         replaceColumnView(inspector_, inspectorHolder_, buildInspector());
         break;
     case QyroCategory::service:
-        if (!workspace_->isGenerating() || !content_) refresh();
-        break;
     case QyroCategory::activity:
         refresh();
         break;
@@ -426,6 +447,7 @@ void HomeView::refreshContext() {
 
 void HomeView::refresh() {
     connection_ = nullptr;
+    shownValues_ = shownValuesKey();
     if (quickTest_ && quickTest_->parent() != this) {
         quickTest_->hide();
         quickTest_->setParent(this);

@@ -207,6 +207,7 @@ private:
     QWidget* buildActivityFilter();
     QWidget* inspectorOverview(const QString& title, const QString& subtitle, QWidget* content);
     void workspaceChanged();
+    QString shownValuesKey() const;
     void refreshContext();
     int consentVersion(const char* key) const;
     const char* activeConsentKey() const;
@@ -230,6 +231,7 @@ private:
     std::optional<QyroCancellation> statusTask_;
     bool quickTestRunning_ = false;
     bool statusRequested_ = false;
+    QString shownValues_;
 
     QWidget* contextHolder_ = nullptr;
     QWidget* contentHolder_ = nullptr;

@@ -56,8 +56,10 @@ SelectionMenuPreview::SelectionMenuPreview(const QyroActionLibrary& library, Qyr
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(localized("Selection menu preview"));
     setObjectName(QStringLiteral("selectionMenuPreview"));
-    setFixedHeight(sizeHint().height());
     setMinimumWidth(180);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 QSize SelectionMenuPreview::menuSize(const std::vector<QyroActionChoice>& actions, QyroActionDisplayMode mode,
@@ -67,6 +69,21 @@ QSize SelectionMenuPreview::menuSize(const std::vector<QyroActionChoice>& action
         width += mode == QyroActionDisplayMode::icon ? iconButton
                                                      : metrics.horizontalAdvance(action.title) + textPadding;
     return {width, barHeight};
+}
+
+int SelectionMenuPreview::heightForWidth(int width) const {
+    // Title bar, the greeting with the floating menu, the sentence, the result card, the padding.
+    const int inner = width - 20;
+    const QFontMetrics body(previewFont(FontRole::body));
+    const QFontMetrics card(previewFont(FontRole::detail));
+    const int sentence = body.boundingRect(QRect(0, 0, inner, 1000), Qt::TextWordWrap,
+                                           localized("A few details still need to be sorted out."))
+                             .height();
+    const int polished = card.boundingRect(QRect(0, 0, std::min(194, inner) - 12, 1000), Qt::TextWordWrap,
+                                           localized("A few details remain to be finalized."))
+                             .height();
+    const int cardHeight = 6 + card.height() + 3 + polished + 3 + card.height() + 2 + 6;
+    return 35 + body.height() + 28 + 12 + sentence + 14 + cardHeight + 10;
 }
 
 std::vector<QyroActionChoice> SelectionMenuPreview::shownActions(int width) const {

@@ -23,7 +23,9 @@ public:
     // The sample actions that fit the width, dropping from the end.
     std::vector<QyroActionChoice> shownActions(int width) const;
 
-    QSize sizeHint() const override { return {250, 222}; }
+    QSize sizeHint() const override { return {250, heightForWidth(250)}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

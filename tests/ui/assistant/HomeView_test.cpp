@@ -215,8 +215,14 @@ TEST_F(HomePage, AStreamingQuickTestShowsItsProgressAndEndsWhenThePageLeavesTheS
     view->selectCategory(QyroCategory::overview);
     find<QPlainTextEdit>("quickTestInput")->setPlainText("Some text");
     server.setStreamedResponse("/v1/chat/completions", 200, {{"Content-Type", "text/event-stream"}});
-    click("runQuickTest");
+    // Started while the Service page shows: the provider can't change under a running request.
+    view->selectCategory(QyroCategory::service);
+    EXPECT_TRUE(enabled("providerHosted"));
+    view->runQuickTest();
     ASSERT_TRUE(pumpUntil([this] { return server.hasOpenStream(); }));
+    EXPECT_FALSE(enabled("providerHosted"));
+    EXPECT_FALSE(enabled("providerOwnAPI"));
+    view->selectCategory(QyroCategory::overview);
     EXPECT_FALSE(enabled("runQuickTest")) << "one run at a time";
     EXPECT_NE(find("stopQuickTest"), nullptr);
     EXPECT_EQ(find("resultPlaceholder"), nullptr) << "hidden while a run is active";
