@@ -274,6 +274,151 @@ const std::map<QString, SymbolDrawer>& symbolDrawers() {
              outline(p, c, 1.6);
              p.drawPolygon(QPolygonF({{5, 4}, {19, 4}, {16, 8.5}, {19, 13}, {5, 13}}));
          }},
+        {"book",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawPolygon(QPolygonF({{12, 6}, {3, 4}, {3, 19}, {12, 21}}));
+             p.drawPolygon(QPolygonF({{12, 6}, {21, 4}, {21, 19}, {12, 21}}));
+         }},
+        {"book.closed",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawRoundedRect(QRectF(5, 3, 14, 18), 2, 2);
+             p.drawLine(QLineF(8.5, 3, 8.5, 21));
+         }},
+        {"paperplane",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawPolygon(QPolygonF({{3, 11}, {21, 3}, {14, 21}, {11, 13}}));
+             p.drawLine(QLineF(11, 13, 21, 3));
+         }},
+        {"quote.bubble",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawPolygon(QPolygonF({{3, 4}, {21, 4}, {21, 16}, {10, 16}, {5, 20}, {6, 16}, {3, 16}}));
+             lines(p, c, {{8, 9, 8, 11}, {12, 9, 12, 11}}, 2);
+         }},
+        {"character.bubble",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawPolygon(QPolygonF({{3, 4}, {21, 4}, {21, 16}, {10, 16}, {5, 20}, {6, 16}, {3, 16}}));
+             p.drawPolyline(QPolygonF({{9, 13.5}, {12, 6.5}, {15, 13.5}}));
+         }},
+        {"bubble.left.and.bubble.right",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.5);
+             p.drawPolygon(QPolygonF({{2, 3}, {14, 3}, {14, 11}, {7, 11}, {4, 14}, {4, 11}, {2, 11}}));
+             p.drawPolygon(QPolygonF({{10, 13}, {22, 13}, {22, 20}, {20, 20}, {20, 22}, {17, 20}, {10, 20}}));
+         }},
+        {"list.number",
+         [](QPainter& p, const QColor& c) {
+             lines(p, c,
+                   {{4, 4, 4, 8},
+                    {3, 11, 5.5, 11},
+                    {3, 17, 5.5, 17},
+                    {9, 6, 20, 6},
+                    {9, 12, 20, 12},
+                    {9, 18, 20, 18}},
+                   1.6);
+         }},
+        {"checklist",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawPolyline(QPolygonF({{3, 6}, {4.5, 7.5}, {7, 4.5}}));
+             p.drawPolyline(QPolygonF({{3, 16}, {4.5, 17.5}, {7, 14.5}}));
+             lines(p, c, {{10, 6, 21, 6}, {10, 16, 21, 16}}, 1.6);
+         }},
+        {"terminal",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawRoundedRect(QRectF(3, 4, 18, 16), 2, 2);
+             p.drawPolyline(QPolygonF({{7, 9}, {10, 12}, {7, 15}}));
+             p.drawLine(QLineF(12, 15, 16, 15));
+         }},
+        {"chart.bar",
+         [](QPainter& p, const QColor& c) {
+             lines(p, c, {{6, 20, 6, 12}, {12, 20, 12, 5}, {18, 20, 18, 9}}, 3);
+         }},
+        {"curlybraces",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             QPainterPath path;
+             path.moveTo(9, 3);
+             path.quadTo(6, 3, 6, 7);
+             path.quadTo(6, 12, 3, 12);
+             path.quadTo(6, 12, 6, 17);
+             path.quadTo(6, 21, 9, 21);
+             path.moveTo(15, 3);
+             path.quadTo(18, 3, 18, 7);
+             path.quadTo(18, 12, 21, 12);
+             path.quadTo(18, 12, 18, 17);
+             path.quadTo(18, 21, 15, 21);
+             p.drawPath(path);
+         }},
+        {"chevron.left.forwardslash.chevron.right",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawPolyline(QPolygonF({{7, 7}, {2.5, 12}, {7, 17}}));
+             p.drawPolyline(QPolygonF({{17, 7}, {21.5, 12}, {17, 17}}));
+             p.drawLine(QLineF(14, 5, 10, 19));
+         }},
+        {"briefcase",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawRoundedRect(QRectF(3, 7, 18, 13), 2, 2);
+             p.drawPolyline(QPolygonF({{9, 7}, {9, 4}, {15, 4}, {15, 7}}));
+         }},
+        {"person.2",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.5);
+             p.drawEllipse(QRectF(4, 4, 7, 7));
+             p.drawArc(QRectF(1, 13, 13, 12), 0, 180 * 16);
+             p.drawEllipse(QRectF(14, 5, 6, 6));
+             p.drawArc(QRectF(13, 13.5, 10, 10), 0, 180 * 16);
+         }},
+        {"tablecells",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.5);
+             p.drawRoundedRect(QRectF(3, 4, 18, 16), 2, 2);
+             p.drawLine(QLineF(3, 9.5, 21, 9.5));
+             p.drawLine(QLineF(3, 14.5, 21, 14.5));
+             p.drawLine(QLineF(12, 4, 12, 20));
+         }},
+        {"doc.richtext",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawRoundedRect(QRectF(5, 3, 14, 18), 2, 2);
+             p.drawPolyline(QPolygonF({{8, 16}, {11, 12}, {13, 14}, {16, 10}}));
+         }},
+        {"arrow.triangle.2.circlepath",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawArc(QRectF(4, 4, 16, 16), 20 * 16, 150 * 16);
+             p.drawArc(QRectF(4, 4, 16, 16), 200 * 16, 150 * 16);
+             p.drawPolyline(QPolygonF({{17, 4}, {19.5, 7.5}, {15.5, 8.5}}));
+             p.drawPolyline(QPolygonF({{7, 20}, {4.5, 16.5}, {8.5, 15.5}}));
+         }},
+        {"arrow.triangle.branch",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawLine(QLineF(8, 21, 8, 4));
+             p.drawPolyline(QPolygonF({{8, 13}, {17, 8}, {17, 4}}));
+             p.drawPolyline(QPolygonF({{5, 7}, {8, 4}, {11, 7}}));
+             p.drawPolyline(QPolygonF({{14, 7}, {17, 4}, {20, 7}}));
+         }},
+        {"graduationcap",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawPolygon(QPolygonF({{2, 9}, {12, 4}, {22, 9}, {12, 14}}));
+             p.drawPolyline(QPolygonF({{6, 11}, {6, 17}, {12, 20}, {18, 17}, {18, 11}}));
+         }},
+        {"brain",
+         [](QPainter& p, const QColor& c) {
+             outline(p, c, 1.6);
+             p.drawEllipse(QRectF(3, 4, 10, 16));
+             p.drawEllipse(QRectF(11, 4, 10, 16));
+             p.drawLine(QLineF(12, 6, 12, 18));
+         }},
         {"person",
          [](QPainter& p, const QColor& c) {
              outline(p, c, 1.6);

@@ -1,6 +1,7 @@
 #include "ui/assistant/AssistantSymbols.h"
 #include "ui/assistant/HomeView.h"
 #include "ui/assistant/HomeViewParts.h"
+#include "ui/assistant/SymbolPickerButton.h"
 
 #include "assistant/QyroAction.h"
 #include "assistant/QyroActionSymbolPicker.h"
@@ -354,22 +355,11 @@ QWidget* HomeView::buildActionEditor() {
     auto* name = bareLineEdit(state_.actionName, localized("Name"));
     name->setObjectName(QStringLiteral("actionName"));
     auto* chrome = new FieldChrome(name);
-    auto* symbolButton =
-        new homeparts::SymbolButton(QyroActionSymbolPicker(state_.actionSymbol).displayedSymbol(),
-                                    localized("Choose system icon"), nullptr);
-    symbolButton->setObjectName(QStringLiteral("actionSymbol"));
-    auto* symbols = new QMenu(symbolButton);
-    for (const QString& symbol : QyroActionSymbolPicker::symbols()) {
-        QAction* entry = symbols->addAction(symbol);
-        connect(entry, &QAction::triggered, symbolButton, [this, symbolButton, symbol] {
-            state_.actionSymbol = symbol;
-            symbolButton->setSymbol(symbol);
-            markDirty();
-        });
-    }
-    connect(symbolButton, &QAbstractButton::clicked, symbolButton, [symbolButton, symbols] {
-        symbols->popup(symbolButton->mapToGlobal(QPoint(0, symbolButton->height())));
+    auto* symbolButton = new SymbolPickerButton(state_.actionSymbol, [this](const QString& symbol) {
+        state_.actionSymbol = symbol;
+        markDirty();
     });
+    symbolButton->setObjectName(QStringLiteral("actionSymbol"));
     chrome->row()->insertWidget(0, symbolButton);
     layout->addWidget(new SettingsFlatField(localized("Name"), nullptr, chrome));
 

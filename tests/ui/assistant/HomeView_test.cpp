@@ -4,12 +4,14 @@
 #include "support/LoopbackHttpServer.h"
 #include "ui/assistant/HomeViewParts.h"
 #include "ui/assistant/QyroConnectionTest.h"
+#include "ui/assistant/SymbolPickerButton.h"
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsStatusViews.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -329,6 +331,21 @@ TEST_F(HomePage, ACustomActionIsCreatedPinnedEditedAndDeleted) {
     QTest::keyClicks(instruction, "Make it rhyme.");
     type("actionLanguage", "  French  ");
     EXPECT_TRUE(enabled("saveAction"));
+    // The symbol is chosen from a searchable pop-up.
+    auto* picker = find<SymbolPickerButton>("actionSymbol");
+    ASSERT_NE(picker, nullptr);
+    QTest::mouseClick(picker, Qt::LeftButton);
+    ASSERT_TRUE(picker->popup()->isVisible());
+    QTest::keyClicks(picker->searchField(), "no such symbol");
+    EXPECT_TRUE(picker->emptyNote()->isVisibleTo(picker->popup()));
+    picker->searchField()->clear();
+    QTest::keyClicks(picker->searchField(), "envel");
+    ASSERT_EQ(picker->symbolList()->count(), 1);
+    QListWidget* symbols = picker->symbolList();
+    QTest::mouseClick(symbols->viewport(), Qt::LeftButton, {},
+                      symbols->visualItemRect(symbols->item(0)).center());
+    EXPECT_FALSE(picker->popup()->isVisible());
+    EXPECT_EQ(view->state().actionSymbol, "envelope");
     // Three actions are pinned already: the new one takes the third place.
     ASSERT_EQ(library.pinnedIDs(), (QStringList{"polish", "translate", "summarize"}));
     flip("editorPinToggle");
@@ -338,7 +355,7 @@ TEST_F(HomePage, ACustomActionIsCreatedPinnedEditedAndDeleted) {
     const QyroCustomAction saved = library.customActions().front();
     EXPECT_EQ(saved.name, "Rhyme");
     EXPECT_EQ(saved.targetLanguage, QString("French"));
-    EXPECT_EQ(saved.symbol, "text.badge.star");
+    EXPECT_EQ(saved.symbol, "envelope");
     EXPECT_EQ(saved.id.size(), 36);
     EXPECT_EQ(saved.id, saved.id.toUpper());
     EXPECT_EQ(library.pinnedIDs(), (QStringList{"polish", "translate", saved.id}));

@@ -1,6 +1,7 @@
 #include "ClippedText.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/assistant/HomePageWorld.h"
+#include "ui/assistant/SymbolPickerButton.h"
 
 #include "ui/settings/SettingsShellView.h"
 #include "ui/settings/SettingsWindow.h"
@@ -109,6 +110,11 @@ TEST_F(AssistantScreenshots, EverySubPageAndTheEditorInLightAndDark) {
         save(window, "actions-" + suffix);
         home->selectAction("C0FFEE00-0000-4000-8000-000000000001");
         save(window, "action-editor-" + suffix);
+        auto* picker = window.findChild<SymbolPickerButton*>("actionSymbol");
+        ASSERT_NE(picker, nullptr);
+        picker->click();
+        save(*picker->popup(), "symbol-picker-" + suffix);
+        picker->popup()->hide();
         home->startNewAction();
         save(window, "action-editor-new-" + suffix);
 
@@ -137,7 +143,7 @@ TEST_F(AssistantScreenshots, EverySubPageAndTheEditorInLightAndDark) {
         save(window, "activity-filtered-" + suffix);
         home->setActivityFilter(std::nullopt);
     }
-    EXPECT_EQ(written, 2 * 9);
+    EXPECT_EQ(written, 2 * 10);
 }
 
 } // namespace
