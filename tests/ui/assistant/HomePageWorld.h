@@ -7,6 +7,7 @@
 #include "assistant/QyroLanguageRecognizer.h"
 #include "assistant/QyroServicing.h"
 #include "core/PersistenceController.h"
+#include "core/QyroAPIError.h"
 #include "core_kit/Clock.h"
 #include "core_kit/Scheduler.h"
 #include "platform/Platform.h"
@@ -38,8 +39,10 @@ inline bool pumpUntil(const std::function<bool()>& condition, int boundMs = 20'0
 class CannedHostedService final : public QyroServicing {
 public:
     QyroStatus answer{12'500, 2, 8, QStringLiteral("qyro-writer")};
+    bool statusFails = false;
 
     QCoro::Task<QyroStatus> status(QString, QyroCancellation) override {
+        if (statusFails) throw QyroAPIError::invalidResponse();
         QyroStatus reply = answer; // QCoro moves from what co_return names, so never name a member
         co_return reply;
     }

@@ -314,6 +314,53 @@ TEST_F(HomePage, TheSummaryFollowsStatusConsentAndActivity) {
     EXPECT_EQ(view->balanceText(), "Not applicable");
 }
 
+TEST_F(HomePage, AFailedStatusShowsUnavailableUntilARefreshSucceeds) {
+    CannedHostedService hosted;
+    hosted.statusFails = true;
+    QyroActivityStore store(defaults, Clock::system());
+    QyroWorkspaceModel model(hosted, hosted, store, Clock::system(), Scheduler::main());
+    defaults.set(HomeView::hostedConsentKey, 2);
+    open(QyroCategory::service, &model);
+    ASSERT_TRUE(pumpUntil([&] { return model.statusIssue().has_value(); }));
+    EXPECT_EQ(view->serviceSummary().detail, message(QyroIssue::unavailable));
+    EXPECT_EQ(view->serviceSummary().tone, SettingsStatusTone::warning);
+    EXPECT_EQ(view->providerStatus().detail, "Unavailable");
+    EXPECT_EQ(view->balanceText(), QString("\u2014"));
+    EXPECT_NE(find("balanceHeader"), nullptr);
+    EXPECT_EQ(find("balanceCard"), nullptr);
+    hosted.statusFails = false;
+    click("refreshStatus");
+    ASSERT_TRUE(pumpUntil([&] { return model.status().has_value(); }));
+    EXPECT_EQ(find("balanceHeader"), nullptr);
+    EXPECT_NE(find("balanceCard"), nullptr);
+    EXPECT_EQ(view->providerStatus().detail, "Ready");
+}
+
+TEST_F(HomePage, AKeyThatCannotBeSavedIsKeptAndSaid) {
+    open(QyroCategory::service);
+    click("providerOwnAPI");
+    type("apiKey", "   ");
+    EXPECT_FALSE(enabled("saveKey")) << "blanks are no key";
+    keychain().setFailure(SimKeychain::Operation::Write, KeychainStatus::ServiceUnavailable);
+    type("apiKey", "sk-1");
+    click("saveKey");
+    ASSERT_TRUE(pumpUntil([this] { return view->state().keySaveFailed; }));
+    EXPECT_NE(find("keySaveFailed"), nullptr);
+    EXPECT_EQ(view->state().keyDraft, "sk-1");
+    EXPECT_FALSE(view->provider().hasKey());
+    keychain().setFailure(SimKeychain::Operation::Write, std::nullopt);
+    click("saveKey");
+    ASSERT_TRUE(pumpUntil([this] { return view->provider().hasKey(); }));
+    EXPECT_EQ(find("keySaveFailed"), nullptr);
+    EXPECT_EQ(find<QLineEdit>("apiKey")->placeholderText(), "API key saved");
+    EXPECT_TRUE(find<QLineEdit>("apiKey")->text().isEmpty());
+    click("deleteKey");
+    ASSERT_TRUE(pumpUntil([this] { return !view->provider().hasKey(); }));
+    EXPECT_EQ(find("deleteKey"), nullptr);
+    EXPECT_EQ(find<QLineEdit>("apiKey")->placeholderText(), "API key");
+    EXPECT_EQ(textOf("connectionStatus"), "Setup required");
+}
+
 TEST_F(HomePage, ACustomActionIsCreatedPinnedEditedAndDeleted) {
     open(QyroCategory::actions);
     EXPECT_NE(find("noCustomActions"), nullptr);
