@@ -2,6 +2,7 @@
 
 #include "ui/assistant/AssistantSymbols.h"
 #include "ui/kit/KitBasics.h"
+#include "ui/kit/SettingsSymbol.h"
 
 #include <QBoxLayout>
 #include <QPainter>
@@ -12,7 +13,8 @@ namespace velmora::homeparts {
 SettingsSmallButton* smallButton(const QString& title, SettingsSmallButtonKind kind, const QString& symbol,
                                  std::function<void()> action) {
     auto* button = new SettingsSmallButton(title, kind);
-    if (!symbol.isEmpty()) button->setSymbol(symbol);
+    // Only a symbol the kit draws: an unknown one would leave a blank before the title.
+    if (!symbol.isEmpty() && isKnownSymbol(symbol)) button->setSymbol(symbol);
     if (action) QObject::connect(button, &QAbstractButton::clicked, button, [action] { action(); });
     return button;
 }
