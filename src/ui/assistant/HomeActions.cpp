@@ -310,7 +310,7 @@ QWidget* HomeView::buildActionDetail() {
             QStringLiteral("QListWidget { background: %1; border: 1px solid %2; border-radius: 8px; }"
                            "QListWidget::item { background: transparent; }")
                 .arg(SettingsPalette::color(PaletteColor::surface).name(),
-                     SettingsPalette::system(SystemColor::separator).name()));
+                     SettingsPalette::system(SystemColor::separator).name(QColor::HexArgb)));
         int position = 1;
         for (const QyroActionChoice& entry : choices) {
             auto* item = new QListWidgetItem(list);

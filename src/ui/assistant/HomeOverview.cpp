@@ -42,7 +42,7 @@ void styleTextArea(QWidget* area, int radius, int padding) {
         QStringLiteral("QPlainTextEdit, QTextBrowser { background: %1; color: %2; border: 1px solid "
                        "%3; border-radius: %4px; padding: %5px; }")
             .arg(fill.name(), SettingsPalette::system(SystemColor::label).name(),
-                 SettingsPalette::system(SystemColor::separator).name())
+                 SettingsPalette::system(SystemColor::separator).name(QColor::HexArgb))
             .arg(radius)
             .arg(padding));
 }

@@ -78,7 +78,7 @@ QLineEdit* serviceField(const QString& text, const QString& placeholder, const Q
                        "6px; padding: 6px; }")
             .arg(SettingsPalette::system(SystemColor::textBackground).name(),
                  SettingsPalette::system(SystemColor::label).name(),
-                 SettingsPalette::system(SystemColor::separator).name()));
+                 SettingsPalette::system(SystemColor::separator).name(QColor::HexArgb)));
     return edit;
 }
 
