@@ -24,7 +24,7 @@ namespace {
 
 // The assistant page in the settings window on sample data: every sub-page, the action editor and
 // both providers, light and dark. Written where scripts/screenshots says, else into a temporary folder.
-class AssistantScreenshots : public ::testing::Test, public HomePageWorld {
+class ScreenshotsAssistantPage : public ::testing::Test, public HomePageWorld {
 protected:
     void SetUp() override {
         const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
@@ -85,7 +85,7 @@ protected:
     QyroWorkspaceModel model{hosted, direct, store, Clock::system(), Scheduler::main()};
 };
 
-TEST_F(AssistantScreenshots, EverySubPageAndTheEditorInLightAndDark) {
+TEST_F(ScreenshotsAssistantPage, EverySubPageAndTheEditorInLightAndDark) {
     for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
         SettingsTheme::shared().setForcedScheme(scheme);
         const QString suffix = scheme == ColorScheme::light ? "light" : "dark";
