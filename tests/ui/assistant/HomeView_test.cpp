@@ -460,6 +460,37 @@ TEST_F(HomePage, PinsOfBuiltInActionsAndLeavingAnOpenEditor) {
     EXPECT_TRUE(library.customActions().empty());
 }
 
+TEST_F(HomePage, LanguagesAndThePinOrderAreChosenOnTheActionDetail) {
+    open(QyroCategory::actions);
+    click("actionRow-translate");
+    auto menuOf = [this](const QString& name) {
+        QWidget* button = find(name);
+        return button ? button->parentWidget()->findChild<QMenu*>() : nullptr;
+    };
+    QMenu* targets = menuOf("translateTo");
+    ASSERT_NE(targets, nullptr);
+    ASSERT_EQ(targets->actions().size(), 11); // Automatic, then the ten targets
+    targets->actions().at(6)->trigger();      // French
+    EXPECT_EQ(library.translationPreferences().targetLanguage, "fr");
+    EXPECT_EQ(library.translationPreferences().lastExplicitTargetLanguage, QString("fr"));
+    menuOf("translateTo")->actions().at(0)->trigger();
+    EXPECT_EQ(library.translationPreferences().targetLanguage, "auto");
+    EXPECT_EQ(library.translationPreferences().lastExplicitTargetLanguage, QString("fr"))
+        << "Automatic keeps the last explicit target";
+    EXPECT_TRUE(menuOf("translateTo")->actions().at(0)->isChecked());
+
+    click("actionRow-summarize");
+    menuOf("summarizeIn")->actions().at(7)->trigger(); // German
+    EXPECT_EQ(library.summaryTargetLanguage(), "de");
+
+    // Dropping the last pinned row on top stores the new order.
+    auto* pinned = find<QListWidget>("pinnedList");
+    ASSERT_NE(pinned, nullptr);
+    ASSERT_TRUE(pinned->model()->moveRow({}, 2, {}, 0));
+    ASSERT_TRUE(pumpUntil([this] { return library.pinnedIDs().first() == "summarize"; }));
+    EXPECT_EQ(library.pinnedIDs(), (QStringList{"summarize", "polish", "translate"}));
+}
+
 TEST_F(HomePage, TheActivityPageFiltersSumsAndClears) {
     QyroActivityStore store(defaults, Clock::system());
     const QDateTime now = QDateTime::currentDateTimeUtc();
