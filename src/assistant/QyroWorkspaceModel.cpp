@@ -217,6 +217,11 @@ QCoro::Task<void> QyroWorkspaceModel::refreshStatus(std::optional<QString> crede
     emit changed();
 }
 
+void QyroWorkspaceModel::setActivities(std::vector<QyroActivity> activities) {
+    activities_ = std::move(activities);
+    emit changed();
+}
+
 void QyroWorkspaceModel::setResultText(const QString& text) {
     resultText_ = text;
     emit changed();

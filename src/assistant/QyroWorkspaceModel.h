@@ -72,6 +72,8 @@ public:
     const std::optional<QyroIssue>& statusIssue() const { return statusIssue_; }
     const std::optional<qint64>& lastPoints() const { return lastPoints_; }
     const std::vector<QyroActivity>& activities() const { return activities_; }
+    // The page reloads the log another model wrote.
+    void setActivities(std::vector<QyroActivity> activities);
     const QString& resultText() const { return resultText_; }
     void setResultText(const QString& text); // the result editor may change it
     QyroResultState resultState() const { return resultState_; }

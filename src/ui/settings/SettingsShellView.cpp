@@ -1,5 +1,7 @@
 #include "ui/settings/SettingsShellView.h"
 
+#include "core/SettingsStore.h"
+#include "ui/assistant/HomeView.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsColumns.h"
 #include "ui/settings/GeneralPage.h"
@@ -17,6 +19,10 @@ std::map<SettingsPage, SettingsPageBuilder>& SettingsShellView::builders() {
         {SettingsPage::general,
          [](SettingsServices& services, SettingsDraftCoordinator&) -> QWidget* {
              return new GeneralPage(services);
+         }},
+        {SettingsPage::home,
+         [](SettingsServices& services, SettingsDraftCoordinator& drafts) -> QWidget* {
+             return new HomeView(services, drafts, HomeEnvironment::program(services.settings().defaults()));
          }},
     };
     return table;

@@ -1,0 +1,828 @@
+#include "ui/assistant/HomeView.h"
+
+#include "assistant/QyroAPIClient.h"
+#include "assistant/QyroAction.h"
+#include "assistant/QyroActionSymbolPicker.h"
+#include "assistant/QyroActivityStore.h"
+#include "assistant/QyroDirectClient.h"
+#include "assistant/QyroTextHelpers.h"
+#include "core/APIService.h"
+#include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/NotificationCenter.h"
+#include "core_kit/Scheduler.h"
+#include "platform/AlertPresenter.h"
+#include "platform/BrowserScripting.h"
+#include "platform/Keychain.h"
+#include "platform/Platform.h"
+#include "ui/assistant/HomeViewParts.h"
+#include "ui/kit/KitBasics.h"
+#include "ui/kit/SettingsColumns.h"
+#include "ui/kit/SettingsHeaders.h"
+#include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsServices.h"
+#include "ui/settings/SettingsWorkspaceLayout.h"
+
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QPointer>
+#include <QScrollArea>
+#include <QUuid>
+
+namespace velmora {
+
+QString toString(QyroCategory category) {
+    switch (category) {
+    case QyroCategory::overview:
+        return QStringLiteral("overview");
+    case QyroCategory::actions:
+        return QStringLiteral("actions");
+    case QyroCategory::service:
+        return QStringLiteral("service");
+    case QyroCategory::activity:
+        return QStringLiteral("activity");
+    }
+    return {};
+}
+
+std::optional<QyroCategory> qyroCategoryFromString(const QString& raw) {
+    for (QyroCategory category :
+         {QyroCategory::overview, QyroCategory::actions, QyroCategory::service, QyroCategory::activity})
+        if (toString(category) == raw) return category;
+    return std::nullopt;
+}
+
+QString title(QyroCategory category) {
+    switch (category) {
+    case QyroCategory::overview:
+        return localized("Overview");
+    case QyroCategory::actions:
+        return localized("Actions");
+    case QyroCategory::service:
+        return localized("Service");
+    case QyroCategory::activity:
+        return localized("Activity");
+    }
+    return {};
+}
+
+QString subtitle(QyroCategory category) {
+    switch (category) {
+    case QyroCategory::overview:
+        return localized("Test actions and check status");
+    case QyroCategory::actions:
+        return localized("Built-in and custom actions");
+    case QyroCategory::service:
+        return localized("Provider, selection menu, and privacy");
+    case QyroCategory::activity:
+        return localized("Last 7 days");
+    }
+    return {};
+}
+
+HomeEnvironment HomeEnvironment::program(UserDefaults& defaults) {
+    HomeEnvironment environment{defaults,
+                                *Platform::current().keychain,
+                                QyroActionLibrary::shared(),
+                                APIService::shared().session(),
+                                Clock::system(),
+                                Scheduler::main(),
+                                {},
+                                {},
+                                {},
+                                Platform::current().browserScripting &&
+                                    Platform::current().browserScripting->isSupported()};
+    // An application is its desktop entry; its identifier is the entry's file name.
+    environment.chooseApplication = []() -> std::optional<QString> {
+        const QString path = QFileDialog::getOpenFileName(nullptr, localized("Choose Application"),
+                                                          QStringLiteral("/usr/share/applications"),
+                                                          localized("Applications (*.desktop)"));
+        if (path.isEmpty()) return std::nullopt;
+        const QString id = QFileInfo(path).completeBaseName();
+        if (id.isEmpty()) return std::nullopt;
+        return id;
+    };
+    return environment;
+}
+
+namespace {
+
+const char* const categoryOrder[] = {"overview", "actions", "service", "activity"};
+
+QCoro::Task<std::optional<QString>> readKey(Keychain& keychain) {
+    const QyroKeychain item = QyroKeychain::standard();
+    // Arguments of a co_await are locals: GCC 12 destroys temporaries there twice.
+    const KeychainItemAddress address{item.service, item.account, std::nullopt, false};
+    const KeychainReadResult result = co_await keychain.read(address);
+    if (!result.found() || result.data.isEmpty()) co_return std::nullopt;
+    co_return QString::fromUtf8(result.data);
+}
+
+// The task of a fire-and-forget coroutine: started at once, nobody awaits it.
+QCoro::Task<void> detach(QCoro::Task<void> task) {
+    co_await std::move(task);
+}
+
+} // namespace
+
+HomeView::HomeView(SettingsServices& services, SettingsDraftCoordinator& drafts, HomeEnvironment environment,
+                   QyroCategory category, QyroWorkspaceModel* workspace, QWidget* parent)
+    : QWidget(parent), services_(services), drafts_(drafts), env_(std::move(environment)),
+      library_(env_.library) {
+    setObjectName(QStringLiteral("homeView"));
+    state_.category = category;
+    if (workspace) {
+        workspace_ = workspace;
+    } else {
+        activityStore_ = std::make_unique<QyroActivityStore>(env_.defaults, env_.clock);
+        hostedClient_ = std::make_unique<QyroAPIClient>(env_.session, QyroAPIClient::accountRequestBuilder(),
+                                                        env_.scheduler);
+        Keychain& keychain = env_.keychain;
+        UserDefaults& defaults = env_.defaults;
+        directClient_ = std::make_unique<QyroDirectClient>(
+            env_.session, [&keychain] { return readKey(keychain); },
+            [&defaults] {
+                return std::pair{defaults.stringValue(QyroProviderSettings::baseURLKey).value_or(QString()),
+                                 defaults.stringValue(QyroProviderSettings::modelKey).value_or(QString())};
+            });
+        ownWorkspace_ = std::make_unique<QyroWorkspaceModel>(*hostedClient_, *directClient_, *activityStore_,
+                                                             env_.clock, env_.scheduler);
+        workspace_ = ownWorkspace_.get();
+    }
+    provider_ =
+        std::make_unique<QyroProviderSettings>(env_.defaults, env_.keychain, QyroKeychain::standard());
+
+    contextHolder_ = new QWidget();
+    contentHolder_ = new QWidget();
+    inspectorHolder_ = new QWidget();
+    for (QWidget* holder : {contextHolder_, contentHolder_, inspectorHolder_})
+        vbox(holder, 0);
+    auto* layout = vbox(this, 0);
+    layout->addWidget(new SettingsWorkspaceLayout(contextHolder_, contentHolder_, inspectorHolder_));
+    setFont(SettingsFont::font(FontRole::body));
+
+    connect(workspace_, &QyroWorkspaceModel::changed, this, &HomeView::workspaceChanged);
+    for (auto signal : {&QyroActionLibrary::customActionsChanged, &QyroActionLibrary::pinnedIDsChanged,
+                        &QyroActionLibrary::translationPreferencesChanged,
+                        &QyroActionLibrary::summaryTargetLanguageChanged})
+        connect(&library_, signal, this, &HomeView::refresh);
+    connect(provider_.get(), &QyroProviderSettings::hasKeyChanged, this, &HomeView::refresh);
+    connect(provider_.get(), &QyroProviderSettings::modeChanged, this, &HomeView::refresh);
+    connect(&services_, &SettingsServices::changed, this, &HomeView::refresh);
+    // Runs of the floating panel's own model end here too.
+    std::weak_ptr<bool> alive = alive_;
+    activityObserver_ = ScopedObserver(NotificationCenter::shared(),
+                                       QString::fromLatin1(QyroWorkspaceModel::activityChangedNotification),
+                                       [this, alive](const Notification&) {
+                                           if (alive.lock()) reloadActivity();
+                                       });
+
+    quickTest_ = new QuickTestView(*this, this);
+    quickTest_->hide();
+    detach(provider_->loadKeyState());
+    refresh();
+}
+
+HomeView::~HomeView() {
+    *alive_ = false;
+    if (generation_) generation_->cancel();
+    if (statusTask_) statusTask_->cancel();
+}
+
+// ---- derived values ----
+
+int HomeView::consentVersion(const char* key) const {
+    return static_cast<int>(env_.defaults.doubleValue(QString::fromLatin1(key)).value_or(0));
+}
+
+const char* HomeView::activeConsentKey() const {
+    return provider_->mode() == QyroProviderMode::ownAPI ? directConsentKey : hostedConsentKey;
+}
+
+bool HomeView::hasConsent() const {
+    return consentVersion(activeConsentKey()) == disclosureVersion;
+}
+
+ServiceSummary HomeView::serviceSummary() const {
+    const bool own = provider_->mode() == QyroProviderMode::ownAPI;
+    ServiceSummary summary{
+        own ? localized("Your API") : QStringLiteral("Velmora AI"), {}, SettingsStatusTone::ready};
+    if (!hasConsent()) {
+        summary.detail = localized("Review text transfer before your first request.");
+        summary.tone = SettingsStatusTone::warning;
+    } else if (own) {
+        const bool configured = provider_->isOwnAPIConfigured();
+        summary.detail = configured
+                             ? localized("Configured")
+                             : localized("Configure a secure endpoint, model, and API key in Service.");
+        summary.tone = configured ? SettingsStatusTone::ready : SettingsStatusTone::warning;
+    } else if (!workspace_->status()) {
+        if (!workspace_->statusIssue()) {
+            summary.detail = localized("Checking");
+            summary.tone = SettingsStatusTone::neutral;
+        } else {
+            summary.detail = message(*workspace_->statusIssue());
+            summary.tone = SettingsStatusTone::warning;
+        }
+    } else {
+        qint64 successes = 0;
+        for (const QyroActivity& activity : workspace_->activities())
+            if (activity.outcome == QyroActivity::Outcome::success) ++successes;
+        summary.detail = localized("%1 points · %2 actions in 7 days")
+                             .arg(QLocale().toString(workspace_->status()->balance))
+                             .arg(successes);
+    }
+    return summary;
+}
+
+ServiceSummary HomeView::providerStatus() const {
+    const bool own = provider_->mode() == QyroProviderMode::ownAPI;
+    ServiceSummary row{
+        own ? localized("Your API") : QStringLiteral("Velmora AI"), {}, SettingsStatusTone::ready};
+    if (!hasConsent())
+        row = {row.title, localized("Review required"), SettingsStatusTone::warning};
+    else if (own)
+        row = provider_->isOwnAPIConfigured()
+                  ? ServiceSummary{row.title, localized("Configured"), SettingsStatusTone::ready}
+                  : ServiceSummary{row.title, localized("Setup required"), SettingsStatusTone::warning};
+    else if (workspace_->status())
+        row = {row.title, localized("Ready"), SettingsStatusTone::ready};
+    else if (!workspace_->statusIssue())
+        row = {row.title, localized("Checking"), SettingsStatusTone::neutral};
+    else
+        row = {row.title, localized("Unavailable"), SettingsStatusTone::warning};
+    return row;
+}
+
+QString HomeView::balanceText() const {
+    if (provider_->mode() == QyroProviderMode::ownAPI) return localized("Not applicable");
+    if (workspace_->status())
+        return QLocale().toString(workspace_->status()->balance) + u' ' + localized("points");
+    return QStringLiteral("\u2014");
+}
+
+QString HomeView::latestActivityTitle() const {
+    if (workspace_->activities().empty()) return localized("No recent actions");
+    const QString& id = workspace_->activities().front().actionID;
+    const auto choice = library_.choice(id);
+    return choice ? choice->title : id;
+}
+
+QString HomeView::latestActivityDetail() const {
+    if (workspace_->activities().empty()) return localized("Your latest request appears here.");
+    return activityTimeText(workspace_->activities().front().date);
+}
+
+bool HomeView::canRunQuickTest() const {
+    return hasConsent() &&
+           (provider_->mode() == QyroProviderMode::hosted || provider_->isOwnAPIConfigured()) &&
+           !state_.inputText.trimmed().isEmpty() &&
+           !exceedsCharacters(state_.inputText, QyroWorkspaceModel::maxInputCharacters) &&
+           !workspace_->isGenerating();
+}
+
+bool HomeView::canClearQuickTest() const {
+    if (workspace_->isGenerating()) return false;
+    return !state_.inputText.isEmpty() || !workspace_->resultText().isEmpty() || workspace_->issue() ||
+           workspace_->resultState() != QyroResultState::idle || workspace_->lastPoints();
+}
+
+QyroActionDisplayMode HomeView::actionDisplayMode() const {
+    return env_.defaults.stringValue(QyroActionLibrary::displayModeKey) == QStringLiteral("icon")
+               ? QyroActionDisplayMode::icon
+               : QyroActionDisplayMode::text;
+}
+
+bool HomeView::selectionIconEnabled() const {
+    return env_.defaults.boolValue(selectionIconKey).value_or(true);
+}
+
+bool HomeView::browserSelectionEnabled() const {
+    return env_.defaults.boolValue(browserSelectionKey).value_or(true);
+}
+
+QStringList HomeView::excludedApps() const {
+    // Stored as the JSON text of an array of identifiers; anything else reads as no exclusions.
+    const std::optional<QString> stored = env_.defaults.stringValue(excludedAppsKey);
+    if (!stored || stored->isEmpty()) return {};
+    const QJsonDocument document = QJsonDocument::fromJson(stored->toUtf8());
+    if (!document.isArray()) return {};
+    QStringList apps;
+    for (const QJsonValue& value : document.array()) {
+        if (!value.isString()) return {};
+        apps << value.toString();
+    }
+    return apps;
+}
+
+QString HomeView::excludedAppName(const QString& bundleID) const {
+    if (env_.runningApplicationName)
+        if (const std::optional<QString> name = env_.runningApplicationName(bundleID);
+            name && !name->isEmpty())
+            return *name;
+    return bundleID;
+}
+
+std::vector<QyroActivity> HomeView::shownActivities() const {
+    std::vector<QyroActivity> shown;
+    for (const QyroActivity& activity : workspace_->activities())
+        if (!state_.activityFilter || activity.outcome == *state_.activityFilter) shown.push_back(activity);
+    return shown;
+}
+
+QString HomeView::actionsInspectorTitle() const {
+    if (state_.editingAction) return localized("New Action");
+    if (const auto choice = library_.choice(state_.selectedActionID)) return choice->title;
+    return localized("Action");
+}
+
+QString HomeView::actionsInspectorSubtitle() const {
+    if (state_.editingAction) return localized("Custom");
+    const auto choice = library_.choice(state_.selectedActionID);
+    return choice && choice->instruction ? localized("Custom") : localized("Built-in");
+}
+
+bool HomeView::canSaveActionEditor() const {
+    return !state_.actionName.trimmed().isEmpty() && !state_.actionInstruction.trimmed().isEmpty();
+}
+
+// ---- navigation and lifecycle ----
+
+void HomeView::selectCategory(QyroCategory category) {
+    if (category == state_.category) return;
+    if (state_.category == QyroCategory::actions) closeActionEditor();
+    state_.category = category;
+    refresh();
+}
+
+void HomeView::openService() {
+    state_.category = QyroCategory::service;
+    refresh();
+}
+
+void HomeView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (statusRequested_) return;
+    statusRequested_ = true;
+    detach(startStatusRefresh());
+}
+
+void HomeView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    cancelQuickTest();
+    if (statusTask_) statusTask_->cancel();
+    statusRequested_ = false;
+}
+
+QCoro::Task<void> HomeView::startStatusRefresh() {
+    if (statusTask_) statusTask_->cancel();
+    const QyroCancellation cancellation;
+    statusTask_ = cancellation;
+    const std::optional<QString> credential = env_.credential ? env_.credential() : std::nullopt;
+    co_await workspace_->refreshStatus(credential, cancellation);
+}
+
+void HomeView::refreshServiceStatus() {
+    detach(startStatusRefresh());
+}
+
+void HomeView::reloadActivity() {
+    // The log may have been written by another model: read it afresh. A cleared log stays absent
+    // (opening a store writes the pruned log back).
+    if (!env_.defaults.contains(QString::fromLatin1(QyroActivityStore::storageKey))) {
+        if (!workspace_->activities().empty()) workspace_->setActivities({});
+        return;
+    }
+    const QyroActivityStore fresh(env_.defaults, env_.clock);
+    if (fresh.entries() == workspace_->activities()) return;
+    workspace_->setActivities(fresh.entries());
+}
+
+QString HomeView::shownValuesKey() const {
+    // What the columns read of the workspace besides the streamed text: a streamed piece alone
+    // redraws only the quick test.
+    const ServiceSummary summary = serviceSummary();
+    const ServiceSummary row = providerStatus();
+    QStringList parts{summary.detail,
+                      row.detail,
+                      balanceText(),
+                      latestActivityTitle(),
+                      latestActivityDetail(),
+                      QString::number(workspace_->isGenerating()),
+                      QString::number(workspace_->isLoadingStatus()),
+                      QString::number(workspace_->activities().size())};
+    if (const auto& status = workspace_->status())
+        parts << status->model << QString::number(status->inputPointsPer1K)
+              << QString::number(status->outputPointsPer1K);
+    if (!workspace_->activities().empty()) parts << workspace_->activities().front().id.toString();
+    return parts.join(u'\n');
+}
+
+void HomeView::workspaceChanged() {
+    if (state_.category == QyroCategory::overview) quickTest_->sync();
+    const QString key = shownValuesKey();
+    if (key == shownValues_) return;
+    shownValues_ = key;
+    refreshContext();
+    switch (state_.category) {
+    case QyroCategory::overview:
+        replaceColumnView(inspector_, inspectorHolder_, buildInspector());
+        break;
+    case QyroCategory::service:
+    case QyroCategory::activity:
+        refresh();
+        break;
+    case QyroCategory::actions:
+        break;
+    }
+}
+
+void HomeView::refreshContext() {
+    replaceColumnView(context_, contextHolder_, buildContext());
+}
+
+void HomeView::refresh() {
+    connection_ = nullptr;
+    shownValues_ = shownValuesKey();
+    if (quickTest_ && quickTest_->parent() != this) {
+        quickTest_->hide();
+        quickTest_->setParent(this);
+    }
+    refreshContext();
+    replaceColumnView(content_, contentHolder_, buildContent());
+    replaceColumnView(inspector_, inspectorHolder_, buildInspector());
+}
+
+QWidget* HomeView::buildContext() {
+    auto* column = new QWidget();
+    column->setObjectName(QStringLiteral("homeContext"));
+    auto* layout = vbox(column, 0);
+    layout->addWidget(new SettingsCategorySidebarHeader(QStringLiteral("Qyro"),
+                                                        localized("Use AI on selected text in any app.")));
+    auto* caption = new ThemedLabel(localized("WORKSPACE"), FontRole::badge, SystemColor::tertiaryLabel);
+    caption->setCaptionStyle(0.8);
+    caption->setContentsMargins(14, 0, 14, 6);
+    layout->addWidget(caption);
+    auto* rows = new QWidget();
+    auto* rowLayout = vbox(rows, 4);
+    rowLayout->setContentsMargins(12, 0, 12, 0);
+    for (const char* raw : categoryOrder) {
+        const QyroCategory category = *qyroCategoryFromString(QString::fromLatin1(raw));
+        auto* row = new SettingsCategoryNavigationRow(title(category), subtitle(category),
+                                                      category == state_.category,
+                                                      [this, category] { selectCategory(category); });
+        row->setObjectName(QStringLiteral("category-") + toString(category));
+        rowLayout->addWidget(row);
+    }
+    layout->addWidget(rows);
+    layout->addStretch(1);
+    layout->addSpacing(8);
+    const ServiceSummary summary = serviceSummary();
+    auto* card = new SettingsSummaryCard(summary.title, summary.detail, summary.tone);
+    card->setObjectName(QStringLiteral("serviceSummary"));
+    auto* cardHolder = new QWidget();
+    vbox(cardHolder, 0)->addWidget(card);
+    cardHolder->setContentsMargins(12, 0, 12, 12);
+    layout->addWidget(cardHolder);
+    return column;
+}
+
+QWidget* HomeView::buildContent() {
+    QString headerTitle = title(state_.category);
+    QString headerSubtitle = subtitle(state_.category);
+    QWidget* accessory = nullptr;
+    QWidget* body = nullptr;
+    switch (state_.category) {
+    case QyroCategory::overview: {
+        headerTitle = localized("Quick Test");
+        headerSubtitle = localized("Test an action before using it in other apps.");
+        quickTest_->sync();
+        quickTest_->show();
+        body = quickTest_;
+        break;
+    }
+    case QyroCategory::actions: {
+        auto* add = homeparts::smallButton(localized("Add"), SettingsSmallButtonKind::primary,
+                                           QStringLiteral("plus"), [this] { startNewAction(); });
+        add->setObjectName(QStringLiteral("addAction"));
+        accessory = add;
+        body = buildActionsContent();
+        break;
+    }
+    case QyroCategory::service: {
+        auto* scroll = makeVerticalScroll(buildServiceContent(), true);
+        body = scroll;
+        break;
+    }
+    case QyroCategory::activity:
+        accessory = buildActivityFilter();
+        body = buildActivityContent();
+        break;
+    }
+    auto* column = new SettingsContentColumn(
+        new SettingsPanelHeader(headerTitle, headerSubtitle, SettingsPanelHeaderStyle::primary, accessory),
+        body);
+    column->setObjectName(QStringLiteral("homeContent-") + toString(state_.category));
+    return column;
+}
+
+QWidget* HomeView::inspectorOverview(const QString& title, const QString& subtitle, QWidget* content) {
+    auto* panel = new QWidget();
+    auto* layout = vbox(panel, 0);
+    layout->addWidget(new SettingsPanelHeader(title, subtitle, SettingsPanelHeaderStyle::inspector));
+    layout->addWidget(new HairlineDivider());
+    auto* padded = new QWidget();
+    auto* paddedLayout = vbox(padded, 0);
+    paddedLayout->setContentsMargins(15, 15, 15, 15);
+    paddedLayout->addWidget(content);
+    paddedLayout->addStretch(1);
+    layout->addWidget(makeVerticalScroll(padded, true), 1);
+    return panel;
+}
+
+QWidget* HomeView::buildInspector() {
+    QWidget* column = nullptr;
+    switch (state_.category) {
+    case QyroCategory::overview:
+        column = inspectorOverview(localized("Context"), localized("Action, service, and activity"),
+                                   buildOverviewInspector());
+        break;
+    case QyroCategory::actions:
+        column = buildActionsInspector();
+        break;
+    case QyroCategory::service:
+        column =
+            inspectorOverview(localized("Selection & Privacy"),
+                              provider_->mode() == QyroProviderMode::ownAPI ? localized("Your API")
+                                                                            : QStringLiteral("Velmora AI"),
+                              buildServiceInspector());
+        break;
+    case QyroCategory::activity:
+        column = inspectorOverview(localized("Last 7 Days"), localized("Activity metadata"),
+                                   buildActivityInspector());
+        break;
+    }
+    if (column->objectName().isEmpty())
+        column->setObjectName(QStringLiteral("homeInspector-") + toString(state_.category));
+    return column;
+}
+
+// ---- quick test ----
+
+void HomeView::setInputText(const QString& text) {
+    state_.inputText = text;
+    quickTest_->sync();
+}
+
+void HomeView::setSelectedActionID(const QString& id) {
+    state_.selectedActionID = id;
+    quickTest_->sync();
+}
+
+void HomeView::runQuickTest() {
+    state_.isEditingResult = false;
+    const std::optional<QyroActionChoice> choice = library_.choice(state_.selectedActionID);
+    if (!choice) return;
+    const QString text = state_.inputText;
+    std::optional<QString> detected;
+    if (choice->id == QStringLiteral("translate")) detected = library_.translationTarget(text);
+    const QyroProviderMode mode = provider_->mode();
+    QyroRunRequest run;
+    run.actionID = choice->id;
+    run.customInstruction = choice->instruction;
+    run.text = text;
+    run.targetLanguage = choice->targetLanguage ? choice->targetLanguage : detected;
+    run.consentGiven = hasConsent();
+    run.credential = env_.credential ? env_.credential() : std::nullopt;
+    run.useOwnEndpoint = mode == QyroProviderMode::ownAPI;
+    const QyroCancellation cancellation;
+    generation_ = cancellation;
+    detach(runQuickTestTask(std::move(run), cancellation));
+}
+
+QCoro::Task<void> HomeView::runQuickTestTask(QyroRunRequest run, QyroCancellation cancellation) {
+    QPointer<HomeView> self(this);
+    quickTestRunning_ = true;
+    co_await workspace_->generate(run, cancellation);
+    if (!self) co_return;
+    quickTestRunning_ = false;
+    emit quickTestFinished();
+}
+
+void HomeView::cancelQuickTest() {
+    if (generation_) generation_->cancel();
+}
+
+void HomeView::clearQuickTest() {
+    state_.inputText.clear();
+    if (!workspace_->isGenerating()) workspace_->clearResult();
+    state_.isEditingResult = false;
+    quickTest_->sync();
+}
+
+void HomeView::copyResult() {
+    services_.copyToClipboard(workspace_->resultText());
+}
+
+void HomeView::openResultLink(const QUrl& url) {
+    services_.openUrl(url);
+}
+
+void HomeView::setEditingResult(bool editing) {
+    state_.isEditingResult = editing;
+    quickTest_->sync();
+}
+
+// ---- service ----
+
+void HomeView::selectProvider(QyroProviderMode mode) {
+    if (workspace_->isGenerating()) return;
+    provider_->setMode(mode);
+}
+
+void HomeView::setBaseURL(const QString& url) {
+    provider_->setBaseURL(url);
+    refreshContext();
+    if (connection_) connection_->sync();
+}
+
+void HomeView::setModel(const QString& model) {
+    provider_->setModel(model);
+    refreshContext();
+    if (connection_) connection_->sync();
+}
+
+void HomeView::setKeyDraft(const QString& key) {
+    state_.keyDraft = key;
+    if (connection_) connection_->sync();
+}
+
+QCoro::Task<void> HomeView::saveAPIKey() {
+    QPointer<HomeView> self(this);
+    const bool saved = co_await provider_->saveAPIKey(state_.keyDraft);
+    if (!self) co_return;
+    state_.keySaveFailed = !saved;
+    if (saved) state_.keyDraft.clear();
+    refresh();
+}
+
+QCoro::Task<void> HomeView::deleteAPIKey() {
+    QPointer<HomeView> self(this);
+    co_await provider_->deleteAPIKey();
+    if (!self) co_return;
+    refresh();
+}
+
+QCoro::Task<void> HomeView::testConnection() {
+    QPointer<HomeView> self(this);
+    state_.isTestingConnection = true;
+    state_.connectionTest.reset();
+    if (connection_) connection_->sync();
+    QString key = state_.keyDraft.trimmed();
+    if (key.isEmpty()) {
+        const std::optional<QString> saved = co_await readKey(env_.keychain);
+        if (saved) key = *saved;
+    }
+    if (!self) co_return;
+    const QyroConnectionTestResult result =
+        co_await QyroConnectionTest::run(env_.session, provider_->baseURL(), key);
+    if (!self) co_return;
+    state_.isTestingConnection = false;
+    state_.connectionTest = result;
+    refresh();
+}
+
+void HomeView::setSelectionIconEnabled(bool enabled) {
+    env_.defaults.set(selectionIconKey, enabled);
+    refresh();
+}
+
+void HomeView::setActionDisplayMode(QyroActionDisplayMode mode) {
+    env_.defaults.set(QyroActionLibrary::displayModeKey,
+                      mode == QyroActionDisplayMode::icon ? QStringLiteral("icon") : QStringLiteral("text"));
+    refresh();
+}
+
+void HomeView::setBrowserSelectionEnabled(bool enabled) {
+    env_.defaults.set(browserSelectionKey, enabled);
+    refresh();
+}
+
+void HomeView::addExcludedApp() {
+    if (!env_.chooseApplication) return;
+    const std::optional<QString> id = env_.chooseApplication();
+    if (!id || id->isEmpty()) return;
+    QStringList apps = excludedApps();
+    if (apps.contains(*id)) return;
+    apps << *id;
+    saveExcludedApps(apps);
+}
+
+void HomeView::removeExcludedApp(const QString& bundleID) {
+    QStringList apps = excludedApps();
+    apps.removeAll(bundleID);
+    saveExcludedApps(apps);
+}
+
+void HomeView::saveExcludedApps(const QStringList& apps) {
+    env_.defaults.set(
+        excludedAppsKey,
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(apps)).toJson(QJsonDocument::Compact)));
+    refresh();
+}
+
+void HomeView::allowTextTransfer() {
+    env_.defaults.set(QString::fromLatin1(activeConsentKey()), disclosureVersion);
+    refresh();
+}
+
+void HomeView::withdrawConsent() {
+    env_.defaults.set(QString::fromLatin1(activeConsentKey()), 0);
+    refresh();
+}
+
+// ---- activity ----
+
+void HomeView::setActivityFilter(std::optional<QyroActivity::Outcome> filter) {
+    state_.activityFilter = filter;
+    refresh();
+}
+
+void HomeView::confirmClearActivity() {
+    const std::optional<int> answer = services_.alerts().runModal(
+        AlertRequest{localized("Clear Qyro Activity?"),
+                     localized("This removes all activity entries from this computer. This can't be undone."),
+                     AlertStyle::warning,
+                     {localized("Cancel"), localized("Clear Activity")}});
+    if (answer != 1) return;
+    workspace_->clearActivity();
+}
+
+// ---- draft flags ----
+
+void HomeView::setDraftFlags(bool editing, bool dirty) {
+    drafts_.setEditing(editing);
+    drafts_.setDirty(dirty);
+}
+
+void HomeView::markDirty() {
+    if (drafts_.isEditing()) drafts_.setDirty(true);
+}
+
+QString activityOutcomeWord(QyroActivity::Outcome outcome) {
+    switch (outcome) {
+    case QyroActivity::Outcome::success:
+        return localized("Completed");
+    case QyroActivity::Outcome::failed:
+        return localized("Failed");
+    case QyroActivity::Outcome::cancelled:
+        return localized("Cancelled");
+    case QyroActivity::Outcome::confirmationPending:
+        return localized("Confirmation pending");
+    }
+    return {};
+}
+
+QString activityMetricText(const QyroActivity& activity) {
+    switch (activity.outcome) {
+    case QyroActivity::Outcome::cancelled:
+        return localized("Cancelled");
+    case QyroActivity::Outcome::confirmationPending:
+        return localized("Confirmation pending");
+    case QyroActivity::Outcome::failed:
+        return activity.errorCode ? localized("Error %1").arg(*activity.errorCode) : localized("Failed");
+    case QyroActivity::Outcome::success:
+        break;
+    }
+    return activity.points ? QString::number(*activity.points) + u' ' + localized("points")
+                           : localized("Your API");
+}
+
+QString activityDurationText(double seconds) {
+    return QString::asprintf("%.1f s", seconds);
+}
+
+QString activityTimeText(const QDateTime& date) {
+    const QLocale locale;
+    // Month and day, then the locale's short time (its AM/PM marker where it has one).
+    return locale.toString(date.toLocalTime(), QStringLiteral("MMM d")) + QStringLiteral(", ") +
+           locale.toString(date.toLocalTime().time(), QLocale::ShortFormat);
+}
+
+QString languageDisplayName(const QString& id) {
+    for (const QyroTargetLanguage& language : QyroTargetLanguage::all()) {
+        if (language.id != id) continue;
+        const QLocale locale(id);
+        const QString name =
+            locale.language() == QLocale::C ? QString() : QLocale().languageToString(locale.language());
+        if (id.startsWith(QStringLiteral("zh"))) return language.promptName;
+        return name.isEmpty() ? language.promptName : name;
+    }
+    return id;
+}
+
+} // namespace velmora
