@@ -22,6 +22,9 @@ public:
     virtual void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {
         (void)observer;
     }
+    // One short sentence on where the frontmost application comes from and whether that works, for the
+    // settings; empty where there is nothing to say.
+    virtual QString frontmostSourceStatus() const { return {}; }
     // Path of the application with that bundle identifier; nothing when not installed.
     virtual std::optional<QString> applicationPath(const QString& bundleID) = 0;
     // Opens a file-system item (an application, a folder, a document) with its default handler;
