@@ -9,6 +9,12 @@
 
 namespace velmora {
 
+// Where the frontmost application comes from, as the settings show it.
+struct FrontmostSourceStatus {
+    bool working = false;
+    QString detail; // one short sentence: the source, or why there is none
+};
+
 // Applications and documents of the desktop session.
 class Workspace {
 public:
@@ -22,9 +28,8 @@ public:
     virtual void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {
         (void)observer;
     }
-    // One short sentence on where the frontmost application comes from and whether that works, for the
-    // settings; empty where there is nothing to say.
-    virtual QString frontmostSourceStatus() const { return {}; }
+    // Nothing where there is nothing to say.
+    virtual std::optional<FrontmostSourceStatus> frontmostSourceStatus() const { return std::nullopt; }
     // Path of the application with that bundle identifier; nothing when not installed.
     virtual std::optional<QString> applicationPath(const QString& bundleID) = 0;
     // Opens a file-system item (an application, a folder, a document) with its default handler;

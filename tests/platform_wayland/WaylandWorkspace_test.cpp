@@ -100,15 +100,18 @@ TEST(WaylandWorkspace, ReportsApplicationsOnlyWhileTheSourceWorks) {
     EXPECT_EQ(seen, (std::vector<std::optional<QString>>{QStringLiteral("org.gnome.TextEditor"), std::nullopt,
                                                          QStringLiteral("org.gnome.TextEditor")}));
     EXPECT_EQ(log.matching("was lost").size(), 1) << "the loss was not said exactly once";
-    EXPECT_TRUE(workspace.frontmostSourceStatus().contains("scripted source"));
+    ASSERT_TRUE(workspace.frontmostSourceStatus());
+    EXPECT_TRUE(workspace.frontmostSourceStatus()->working);
+    EXPECT_TRUE(workspace.frontmostSourceStatus()->detail.contains("scripted source"));
 }
 
 TEST(WaylandWorkspace, WithoutASourceNothingIsFrontmostAndTheStatusSaysSo) {
     LogWatch log;
     WaylandWorkspace workspace(nullptr, DesktopEntryIndex(QStringList{}));
     EXPECT_EQ(workspace.frontmostBundleID(), std::nullopt);
-    EXPECT_TRUE(workspace.frontmostSourceStatus().contains("Not available"))
-        << workspace.frontmostSourceStatus().toStdString();
+    ASSERT_TRUE(workspace.frontmostSourceStatus());
+    EXPECT_FALSE(workspace.frontmostSourceStatus()->working);
+    EXPECT_TRUE(workspace.frontmostSourceStatus()->detail.contains("global ones"));
     EVENTUALLY(log.contains("offers no frontmost-application source"));
 }
 

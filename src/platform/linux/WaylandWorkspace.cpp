@@ -81,21 +81,15 @@ void WaylandWorkspace::sourceChanged() {
     if (observer_) observer_(frontmost);
 }
 
-QString WaylandWorkspace::frontmostSourceStatus() const {
+std::optional<FrontmostSourceStatus> WaylandWorkspace::frontmostSourceStatus() const {
+    const auto text = [](const char* words) { return QCoreApplication::translate("Workspace", words); };
     if (!source_)
-        return QCoreApplication::translate("Workspace",
-                                           "Not available on this Wayland desktop: per-application "
-                                           "rules use the global ones.");
-    switch (source_->state()) {
-    case FrontmostWindowSource::State::working:
-        return QCoreApplication::translate("Workspace", "Followed through the %1.").arg(source_->name());
-    case FrontmostWindowSource::State::waiting:
-    case FrontmostWindowSource::State::lost:
-        break;
-    }
-    return QCoreApplication::translate("Workspace",
-                                       "Not available: %1. Per-application rules use the global ones.")
-        .arg(source_->problem());
+        return FrontmostSourceStatus{
+            false, text("This Wayland desktop offers no source: per-application rules use the global ones.")};
+    if (source_->state() == FrontmostWindowSource::State::working)
+        return FrontmostSourceStatus{true, text("Followed through the %1.").arg(source_->name())};
+    return FrontmostSourceStatus{
+        false, text("Not available: %1. Per-application rules use the global ones.").arg(source_->problem())};
 }
 
 std::unique_ptr<FrontmostWindowSource> chooseWaylandFrontmostSource(const QDBusConnection& sessionBus) {

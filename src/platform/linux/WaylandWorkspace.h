@@ -32,7 +32,7 @@ public:
                            const QString& workingDirectory) override {
         return opener_.launchApplication(program, arguments, workingDirectory);
     }
-    QString frontmostSourceStatus() const override;
+    std::optional<FrontmostSourceStatus> frontmostSourceStatus() const override;
 
     FrontmostWindowSource* source() const { return source_.get(); }
 
