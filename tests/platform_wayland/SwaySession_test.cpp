@@ -79,6 +79,7 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     qputenv("WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit());
     qputenv("SWAYSOCK", sway.ipcSocket().toLocal8Bit());
     VelmoraProcess program;
+    program.setQtPlatform(QStringLiteral("wayland")); // a native Wayland client, as in a Wayland session
     const bool started = program.start();
     qputenv("WAYLAND_DISPLAY", savedDisplay);
     qputenv("SWAYSOCK", savedSway);
