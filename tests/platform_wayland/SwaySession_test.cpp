@@ -74,17 +74,21 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     HeadlessSway sway;
     ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
     sway.startClient(one);
-    const QByteArray savedDisplay = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray savedSway = qgetenv("SWAYSOCK");
-    qputenv("WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit());
-    qputenv("SWAYSOCK", sway.ipcSocket().toLocal8Bit());
+    // What the program inherits: the session's sockets, and the leak checker told about Qt's plugin.
+    const std::pair<const char*, QByteArray> session[] = {
+        {"WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit()},
+        {"SWAYSOCK", sway.ipcSocket().toLocal8Bit()},
+        {"LSAN_OPTIONS", qgetenv("LSAN_OPTIONS") + ":suppressions=" VELMORA_QT_WAYLAND_LSAN}};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const auto& [name, value] : session) {
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, value);
+    }
     VelmoraProcess program;
     program.setQtPlatform(QStringLiteral("wayland")); // a native Wayland client, as in a Wayland session
     const bool started = program.start();
-    qputenv("WAYLAND_DISPLAY", savedDisplay);
-    qputenv("SWAYSOCK", savedSway);
-    if (savedDisplay.isEmpty()) qunsetenv("WAYLAND_DISPLAY");
-    if (savedSway.isEmpty()) qunsetenv("SWAYSOCK");
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        saved[i] ? qputenv(session[i].first, *saved[i]) : qunsetenv(session[i].first);
     ASSERT_TRUE(started);
     ASSERT_TRUE(
         program.waitForLog(QStringLiteral("Frontmost application on Wayland: wlroots foreign-toplevel")))
