@@ -4,6 +4,7 @@
 
 #include "platform_wayland/Eventually.h"
 #include "platform_wayland/HeadlessSway.h"
+#include "platform_wayland/ScopedEnvironment.h"
 #include "support/LogWatch.h"
 #include "support/VelmoraProcess.h"
 
@@ -65,6 +66,20 @@ TEST(SwaySession, TheToplevelSourceFollowsFocusAndWorkspaceSwitches) {
     EXPECT_FALSE(switcher.switchWorkspace(+1)) << "a switch without Sway reported success";
 }
 
+// A compositor with the toplevel list is asked first, whatever desktop the session names.
+TEST(SwaySession, TheToplevelListIsChosenWhereTheCompositorHasIt) {
+    HeadlessSway sway;
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    const auto source = [&] {
+        ScopedEnvironment session(
+            {{"WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit()}, {"XDG_CURRENT_DESKTOP", "KDE"}});
+        return chooseWaylandFrontmostSource(QDBusConnection(QString()));
+    }();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->name(), "wlroots foreign-toplevel protocol");
+    EXPECT_EQ(source->state(), FrontmostWindowSource::State::working);
+}
+
 TEST(SwaySession, NoCompositorOrNoProtocolGivesNoSource) {
     EXPECT_EQ(WlrForeignToplevelSource::connect("/nonexistent/wayland-0"), nullptr);
 }
@@ -74,21 +89,17 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     HeadlessSway sway;
     ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
     sway.startClient(one);
-    // What the program inherits: the session's sockets, and the leak checker told about Qt's plugin.
-    const std::pair<const char*, QByteArray> session[] = {
-        {"WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit()},
-        {"SWAYSOCK", sway.ipcSocket().toLocal8Bit()},
-        {"LSAN_OPTIONS", qgetenv("LSAN_OPTIONS") + ":suppressions=" VELMORA_QT_WAYLAND_LSAN}};
-    std::vector<std::optional<QByteArray>> saved;
-    for (const auto& [name, value] : session) {
-        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        qputenv(name, value);
-    }
     VelmoraProcess program;
     program.setQtPlatform(QStringLiteral("wayland")); // a native Wayland client, as in a Wayland session
-    const bool started = program.start();
-    for (std::size_t i = 0; i < saved.size(); ++i)
-        saved[i] ? qputenv(session[i].first, *saved[i]) : qunsetenv(session[i].first);
+    bool started = false;
+    {
+        // What the program inherits: the session's sockets, and the leak checker told about Qt's plugin.
+        ScopedEnvironment session(
+            {{"WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit()},
+             {"SWAYSOCK", sway.ipcSocket().toLocal8Bit()},
+             {"LSAN_OPTIONS", qgetenv("LSAN_OPTIONS") + ":suppressions=" VELMORA_QT_WAYLAND_LSAN}});
+        started = program.start();
+    }
     ASSERT_TRUE(started);
     ASSERT_TRUE(
         program.waitForLog(QStringLiteral("Frontmost application on Wayland: wlroots foreign-toplevel")))
@@ -100,6 +111,8 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     ASSERT_TRUE(sway.swaymsg(focusCommand(one)));
     ASSERT_TRUE(program.waitForLog(QStringLiteral("wayland_frontmost app=") + one))
         << program.log().toStdString();
+    EXPECT_FALSE(program.log().contains("frontmost application are unavailable"))
+        << "the log says the frontmost application is missing while it is followed";
     program.stop();
 }
 

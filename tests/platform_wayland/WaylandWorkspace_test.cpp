@@ -1,6 +1,8 @@
 #include "platform/linux/WaylandWorkspace.h"
 
+#include "platform_desktop/FakeDesktopBus.h"
 #include "platform_wayland/Eventually.h"
+#include "platform_wayland/ScopedEnvironment.h"
 #include "support/LogWatch.h"
 
 #include <QDir>
@@ -113,6 +115,29 @@ TEST(WaylandWorkspace, WithoutASourceNothingIsFrontmostAndTheStatusSaysSo) {
     EXPECT_FALSE(workspace.frontmostSourceStatus()->working);
     EXPECT_TRUE(workspace.frontmostSourceStatus()->detail.contains("global ones"));
     EVENTUALLY(log.contains("offers no frontmost-application source"));
+}
+
+// Where the compositor offers no toplevel list, the desktop named in XDG_CURRENT_DESKTOP decides.
+TEST(WaylandFrontmostSourceChoice, FollowsTheDesktopWhereNoToplevelListIsOffered) {
+    FakeDesktopSession session({});
+    ASSERT_TRUE(session.ok());
+    ScopedEnvironment environment({{"WAYLAND_DISPLAY", "/nonexistent/wayland-0"}});
+    struct Case {
+        const char* desktop;
+        std::optional<QString> source;
+    };
+    const Case cases[] = {
+        {"KDE", QStringLiteral("KWin script")},
+        {"ubuntu:GNOME", QStringLiteral("Velmora GNOME Shell extension")},
+        {"gnome", QStringLiteral("Velmora GNOME Shell extension")},
+        {"XFCE", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ScopedEnvironment desktop({{"XDG_CURRENT_DESKTOP", c.desktop}});
+        const auto source = chooseWaylandFrontmostSource(session.app);
+        EXPECT_EQ(source ? std::optional(source->name()) : std::nullopt, c.source) << c.desktop;
+    }
 }
 
 } // namespace
