@@ -21,6 +21,8 @@
 #include "platform/HostInfo.h"
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
+#include "platform/Workspace.h"
+#include "platform/linux/EvdevInputServices.h"
 #include "ui/kit/KitText.h"
 #include "ui/settings/LanguageManager.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
@@ -161,6 +163,22 @@ std::vector<ConnectedMouse> SettingsServicesAdapter::connectedMice() const {
     for (const MouseDevice& device : MouseDeviceManager::shared().connectedDevices())
         mice.push_back({device.vendorID, device.productID});
     return mice;
+}
+
+std::optional<DesktopServiceState> SettingsServicesAdapter::globalShortcutsState() const {
+    const auto portal = waylandGlobalShortcutsPortal();
+    if (!portal) return std::nullopt;
+    if (*portal)
+        return DesktopServiceState{true, tr("Hot keys go through the desktop's GlobalShortcuts portal.")};
+    return DesktopServiceState{
+        false, tr("This desktop offers no GlobalShortcuts portal: hot keys are unavailable.")};
+}
+
+std::optional<DesktopServiceState> SettingsServicesAdapter::frontmostApplicationState() const {
+    Workspace* workspace = Platform::current().workspace.get();
+    const auto status = workspace ? workspace->frontmostSourceStatus() : std::nullopt;
+    if (!status) return std::nullopt;
+    return DesktopServiceState{status->working, status->detail};
 }
 
 void SettingsServicesAdapter::registerDiagnosticsTap() {

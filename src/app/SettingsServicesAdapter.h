@@ -41,6 +41,8 @@ public:
     qint64 webInputRuleCount() const override;
     std::vector<std::optional<QString>> keyboardMappingActionTypes() const override;
     std::vector<ConnectedMouse> connectedMice() const override;
+    std::optional<DesktopServiceState> globalShortcutsState() const override;
+    std::optional<DesktopServiceState> frontmostApplicationState() const override;
     void registerDiagnosticsTap() override;
     void postMenuBarVisibilityChanged() override;
     std::optional<QString> appVersion() const override;

@@ -10,6 +10,12 @@
 
 namespace velmora {
 
+// Where the frontmost application comes from, as the settings show it.
+struct FrontmostSourceStatus {
+    bool working = false;
+    QString detail; // one short sentence: the source, or why there is none
+};
+
 // Applications and documents of the desktop session.
 class Workspace {
 public:
@@ -29,6 +35,8 @@ public:
         if (auto frontmost = frontmostBundleID()) return {*frontmost};
         return {};
     }
+    // Nothing where there is nothing to say.
+    virtual std::optional<FrontmostSourceStatus> frontmostSourceStatus() const { return std::nullopt; }
     // Path of the application with that bundle identifier; nothing when not installed.
     virtual std::optional<QString> applicationPath(const QString& bundleID) = 0;
     // Opens a file-system item (an application, a folder, a document) with its default handler;

@@ -11,7 +11,6 @@
 #include "platform/linux/InputRoadPermissions.h"
 #include "platform/linux/LinuxDeviceFiles.h"
 #include "platform/linux/LinuxPermissions.h"
-#include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/PortalHotKeyRegistrar.h"
 #include "platform/linux/UdevEvdevMouseDirectory.h"
 #include "platform/linux/UinputKeyEventPoster.h"
@@ -21,10 +20,14 @@
 #include "platform/linux/UnsupportedHIDPointerServices.h"
 #include "platform/linux/UnsupportedKeyEventPoster.h"
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
+#include "platform/linux/WaylandSpaceSwitcher.h"
+#include "platform/linux/WaylandWorkspace.h"
 
 namespace velmora {
 
 namespace {
+
+std::optional<bool> waylandPortalHotKeys;
 
 EvdevMouseDirectory& evdevInputDirectory() {
     static UdevEvdevMouseDirectory directory; // outlives the platform's taps and HID manager
@@ -46,11 +49,9 @@ void stateInputChoice(const InputBackendChoice& choice, DesktopSessionKind sessi
         else
             logWarning(choice.logLine);
         if (choice.notice) evdevInputNotice(*choice.notice);
-        if (session == DesktopSessionKind::wayland)
-            logWarning(
-                QStringLiteral("This Wayland session offers no frontmost-application source and no global "
-                               "hot keys to Velmora: per-application rules fall back to the global ones, "
-                               "hot keys are unavailable"));
+        if (session == DesktopSessionKind::wayland && !portalHotKeys)
+            logWarning(QStringLiteral("This Wayland session offers no GlobalShortcuts portal to Velmora: hot "
+                                      "keys are unavailable"));
     });
 }
 
@@ -79,6 +80,10 @@ void removeInputRoad(Platform& platform) {
 
 } // namespace
 
+std::optional<bool> waylandGlobalShortcutsPortal() {
+    return waylandPortalHotKeys;
+}
+
 InputBackendKind installEvdevInputServices(Platform& platform) {
     DeviceFiles& files = LinuxDeviceFiles::shared();
     EvdevMouseDirectory& directory = evdevInputDirectory();
@@ -106,8 +111,12 @@ InputBackendKind installEvdevInputServices(Platform& platform) {
             platform.hotKeyRegistrar = std::make_unique<PortalHotKeyRegistrar>();
         else
             platform.hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
-        platform.workspace = std::make_unique<LinuxWorkspace>();
+        platform.gestureEvents = makeWaylandSpaceSwitcher(QDBusConnection::sessionBus());
+        platform.workspace = std::make_unique<WaylandWorkspace>(
+            chooseWaylandFrontmostSource(QDBusConnection::sessionBus()), DesktopEntryIndex());
     }
+    waylandPortalHotKeys =
+        session == DesktopSessionKind::wayland ? std::optional<bool>(portalHotKeys) : std::nullopt;
     platform.permissions = std::make_unique<InputRoadPermissions>(choice.kind, files, directory,
                                                                   std::make_unique<LinuxPermissions>());
     stateInputChoice(choice, session, portalHotKeys);

@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "core_kit/MainThread.h"
 #include "platform/Platform.h"
+#include "platform/linux/InputBackendChoice.h"
 #include "platform/linux/RuntimeFileHeldInputLedger.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11HIDManager.h"
@@ -36,9 +37,13 @@ void installX11InputServices(Platform& platform) {
     // connection made during that reset finds no extensions.
     const auto probe = openX11Display();
     if (!probe) {
-        warnLater(QStringLiteral("X11 input is off: %1. Key posting, hot keys, mouse gestures, mouse "
-                                 "discovery and the frontmost application are unavailable")
-                      .arg(x11UnavailableReason()));
+        // A Wayland session has its own frontmost-application source; only the X11 parts are missing.
+        if (detectDesktopSession() == DesktopSessionKind::wayland)
+            warnLater(QStringLiteral("X11 input is off: %1").arg(x11UnavailableReason()));
+        else
+            warnLater(QStringLiteral("X11 input is off: %1. Key posting, hot keys, mouse gestures, mouse "
+                                     "discovery and the frontmost application are unavailable")
+                          .arg(x11UnavailableReason()));
         return;
     }
     // Before anything is posted: what a run that died mid-hold left down is released first.

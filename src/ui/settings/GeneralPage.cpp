@@ -327,7 +327,31 @@ QWidget* GeneralPage::generalContent() {
         new SettingsLabeledControlRow(QStringLiteral("App Language"),
                                       QStringLiteral("Restart Velmora to apply a language change"), picker));
     stack->addWidget(language);
+    if (QWidget* desktop = desktopServicesSection()) stack->addWidget(desktop);
     return stack;
+}
+
+// What the Wayland desktop lends the program; only where the session says something about it.
+QWidget* GeneralPage::desktopServicesSection() {
+    const auto shortcuts = services_.globalShortcutsState();
+    const auto frontmost = services_.frontmostApplicationState();
+    if (!shortcuts && !frontmost) return nullptr;
+    auto* section = new SettingsCardSection(QStringLiteral("DESKTOP"));
+    const auto row = [](const QString& title, const DesktopServiceState& state, const char* name) {
+        auto* status = new SettingsStatusLabel(
+            state.available ? QStringLiteral("Available") : QStringLiteral("Unavailable"),
+            state.available ? SettingsStatusTone::ready : SettingsStatusTone::warning);
+        auto* line = new SettingsLabeledControlRow(title, state.detail, status);
+        line->setObjectName(QLatin1String(name));
+        return line;
+    };
+    if (shortcuts)
+        section->addWidget(row(QStringLiteral("Global Shortcuts"), *shortcuts, "globalShortcutsState"));
+    if (shortcuts && frontmost) section->addDivider();
+    if (frontmost)
+        section->addWidget(
+            row(QStringLiteral("Frontmost Application"), *frontmost, "frontmostApplicationState"));
+    return section;
 }
 
 void GeneralPage::confirmMenuBarIconVisibility(bool visible) {

@@ -59,6 +59,7 @@ private:
     QWidget* buildContent();
     QWidget* buildInspector();
     QWidget* generalContent();
+    QWidget* desktopServicesSection();
     QWidget* permissionsContent();
     QWidget* aboutContent();
     QWidget* supportContent();

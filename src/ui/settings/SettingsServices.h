@@ -22,6 +22,12 @@ struct ConnectedMouse {
     qint64 productID = 0;
 };
 
+// One of the desktop's services the program leans on, as the General page shows it.
+struct DesktopServiceState {
+    bool available = false;
+    QString detail; // what it is, or why it is missing
+};
+
 // What the settings views need of the running program. The application layer implements it over its
 // services; tests pass a fake. Main thread only. `changed` redraws whatever shows these values.
 class SettingsServices : public QObject {
@@ -61,6 +67,11 @@ public:
     // The action type of every keyboard and special-key mapping (nothing where none is stored).
     virtual std::vector<std::optional<QString>> keyboardMappingActionTypes() const = 0;
     virtual std::vector<ConnectedMouse> connectedMice() const = 0;
+
+    // The desktop's global shortcuts and frontmost-application source; nothing where there is nothing to
+    // say (an X11 session serves both itself).
+    virtual std::optional<DesktopServiceState> globalShortcutsState() const { return std::nullopt; }
+    virtual std::optional<DesktopServiceState> frontmostApplicationState() const { return std::nullopt; }
 
     // One tap of the hidden diagnostics switch (three within 2 s flip it).
     virtual void registerDiagnosticsTap() = 0;

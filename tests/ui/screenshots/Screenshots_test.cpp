@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,22 @@ TEST_F(Screenshots, EveryPageInLightAndDarkAndTheKitGallery) {
             }
             general->setSupportInspector(SupportInspector::weChat);
             save(window, "general-support-wechat-" + suffix);
+            // A Wayland session without the GlobalShortcuts portal, its frontmost source working.
+            services.shortcuts = DesktopServiceState{
+                false,
+                QStringLiteral("This desktop offers no GlobalShortcuts portal: hot keys are unavailable.")};
+            services.frontmost = DesktopServiceState{
+                true, QStringLiteral("Followed through the wlroots foreign-toplevel protocol.")};
+            general->setSupportInspector(std::nullopt);
+            general->selectCategory(GeneralSettingsCategory::general);
+            general->refresh();
+            QCoreApplication::processEvents(); // laid out, so the scroll range is known
+            for (auto* scroll : general->findChildren<QScrollArea*>()) // the section ends the column
+                if (scroll->isVisible())
+                    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            save(window, "general-wayland-" + suffix);
+            services.shortcuts.reset();
+            services.frontmost.reset();
         }
         std::unique_ptr<QWidget> gallery(velmora::testing::makeKitGallery());
         gallery->show();
@@ -128,8 +146,8 @@ TEST_F(Screenshots, EveryPageInLightAndDarkAndTheKitGallery) {
         save(box, "alert-" + suffix);
         box.hide();
     }
-    // placeholders, General categories, WeChat, gallery with and without focus, menu, message box
-    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 2 + 2));
+    // placeholders, General categories, WeChat, Wayland, gallery with and without focus, menu, message box
+    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 1 + 2 + 2));
 }
 
 } // namespace

@@ -46,6 +46,8 @@ public:
         return keyboardActions;
     }
     std::vector<ConnectedMouse> connectedMice() const override { return mice; }
+    std::optional<DesktopServiceState> globalShortcutsState() const override { return shortcuts; }
+    std::optional<DesktopServiceState> frontmostApplicationState() const override { return frontmost; }
     void registerDiagnosticsTap() override { calls << "registerDiagnosticsTap"; }
     void postMenuBarVisibilityChanged() override { calls << "menuBarVisibilityChanged"; }
     std::optional<QString> appVersion() const override { return version; }
@@ -73,6 +75,8 @@ public:
     qint64 webRules = 0;
     std::vector<std::optional<QString>> keyboardActions;
     std::vector<ConnectedMouse> mice;
+    std::optional<DesktopServiceState> shortcuts; // nothing: an X11 session
+    std::optional<DesktopServiceState> frontmost;
     std::optional<QString> version = QStringLiteral("1.4.2");
     std::optional<QString> build = QStringLiteral("142");
     QStringList calls;

@@ -236,6 +236,25 @@ TEST_F(GeneralPageFixture, TheUpdatesSwitchIsShownOnlyWithAnUpdateFeed) {
     }
 }
 
+// On Wayland the page says which of the desktop's services the program has; elsewhere it says nothing.
+TEST_F(GeneralPageFixture, TheDesktopSectionShowsWhatTheSessionLends) {
+    {
+        GeneralPage page(services);
+        EXPECT_FALSE(texts(content(page)).contains("DESKTOP")) << "an X11 session shows the section";
+    }
+    services.shortcuts = DesktopServiceState{false, QStringLiteral("No portal here.")};
+    services.frontmost = DesktopServiceState{true, QStringLiteral("Followed through the test source.")};
+    GeneralPage page(services);
+    const QStringList shown = texts(content(page));
+    for (const char* text : {"DESKTOP", "Global Shortcuts", "No portal here.", "Unavailable",
+                             "Frontmost Application", "Followed through the test source.", "Available"})
+        EXPECT_TRUE(shown.contains(QLatin1String(text))) << text;
+    services.shortcuts.reset();
+    GeneralPage onlyFrontmost(services);
+    EXPECT_FALSE(texts(content(onlyFrontmost)).contains("Global Shortcuts"));
+    EXPECT_TRUE(texts(content(onlyFrontmost)).contains("Frontmost Application"));
+}
+
 TEST_F(GeneralPageFixture, LanguageOverrideStoresAndOffersARestart) {
     LanguageManager& languages = services.languages;
     EXPECT_EQ(languages.currentLanguage(), "system");

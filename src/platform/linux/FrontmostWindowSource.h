@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/DesktopEntryIndex.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace velmora {
+
+// The focused window as a Wayland desktop reports it: the application id it gives (app_id, desktop-file
+// name or resource class) and the process where the desktop names one (0 otherwise).
+struct FrontmostWindow {
+    QString appId;
+    std::int64_t pid = 0;
+    bool operator==(const FrontmostWindow&) const = default;
+};
+
+// One desktop's way of telling other programs which window is focused. Main thread only.
+class FrontmostWindowSource {
+public:
+    enum class State {
+        working, // the desktop reports; current() is what it last said
+        waiting, // the desktop's side is not there (yet): nothing is reported
+        lost,    // the desktop's side went away: nothing is reported until it returns
+    };
+
+    virtual ~FrontmostWindowSource() = default;
+
+    // Short name for the log and the settings, e.g. "wlroots foreign-toplevel protocol".
+    virtual QString name() const = 0;
+    virtual State state() const = 0;
+    // Why the source is waiting or lost; empty while it works.
+    virtual QString problem() const { return {}; }
+    // What the desktop last reported; nothing when no window is focused or the source is not working.
+    virtual std::optional<FrontmostWindow> current() const = 0;
+
+    // Called after every change of current() or state().
+    void setChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
+protected:
+    void notifyChanged() {
+        if (changed_) changed_();
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+// The application identity the X11 road gives the same application, so a rule made there applies here:
+// the installed desktop entry the id names (exactly, ignoring case, or through its StartupWMClass),
+// named by its StartupWMClass when it has one (X11's WM_CLASS class) and else by its desktop-file id;
+// an id no entry knows stands as it is. Nothing for an empty id.
+std::optional<QString> applicationIdentityForAppId(const QString& appId, const DesktopEntryIndex& index);
+
+} // namespace velmora

@@ -1,0 +1,89 @@
+#include "platform/linux/GnomeShellFocusSource.h"
+
+#include "platform/linux/DBusCall.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
+
+namespace velmora {
+
+namespace {
+constexpr int extensionCallTimeoutMs = 1000;
+const QString notEnabled =
+    QStringLiteral("the Velmora GNOME Shell extension is not installed or not enabled");
+} // namespace
+
+GnomeShellFocusSource::GnomeShellFocusSource(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {
+    problem_ = notEnabled;
+    if (!bus_.isConnected()) {
+        problem_ = QStringLiteral("no session bus");
+        return;
+    }
+    bus_.connect(QLatin1String(serviceName), QLatin1String(objectPath), QLatin1String(interfaceName),
+                 QStringLiteral("Changed"), this, SLOT(onChanged(QDBusMessage)));
+    watcher_ = std::make_unique<QDBusServiceWatcher>(QLatin1String(serviceName), bus_,
+                                                     QDBusServiceWatcher::WatchForOwnerChange);
+    connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                current_.reset();
+                if (newOwner.isEmpty())
+                    setState(State::lost, QStringLiteral("the Velmora GNOME Shell extension was disabled or "
+                                                         "GNOME Shell restarted"));
+                else
+                    attach();
+            });
+    if (hasOwner(bus_, QLatin1String(serviceName))) attach();
+}
+
+GnomeShellFocusSource::~GnomeShellFocusSource() = default;
+
+std::optional<FrontmostWindow> GnomeShellFocusSource::current() const {
+    return state_ == State::working ? current_ : std::nullopt;
+}
+
+std::optional<std::optional<FrontmostWindow>> GnomeShellFocusSource::read(const QDBusMessage& message,
+                                                                          const QString& what) {
+    const auto arguments = checkedDBusArguments(message, "su", what);
+    if (!arguments) return std::nullopt;
+    const QString appId = arguments->at(0).toString();
+    if (appId.isEmpty()) return std::optional<FrontmostWindow>();
+    return std::optional<FrontmostWindow>(FrontmostWindow{appId, std::int64_t(arguments->at(1).toUInt())});
+}
+
+void GnomeShellFocusSource::attach() {
+    QDBusMessage get = QDBusMessage::createMethodCall(QLatin1String(serviceName), QLatin1String(objectPath),
+                                                      QLatin1String(interfaceName), QStringLiteral("Get"));
+    const QDBusMessage reply = bus_.call(get, QDBus::Block, extensionCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        setState(
+            State::waiting,
+            QStringLiteral("the Velmora GNOME Shell extension did not answer: %1").arg(reply.errorMessage()));
+        return;
+    }
+    const auto window = read(reply, QStringLiteral("GNOME Shell extension's Get"));
+    if (!window) {
+        setState(State::waiting, QStringLiteral("the service named like the Velmora GNOME Shell extension "
+                                                "answered with other types"));
+        return;
+    }
+    current_ = *window;
+    state_ = State::waiting; // so the change below is announced even when the problem text is the same
+    setState(State::working, {});
+}
+
+void GnomeShellFocusSource::onChanged(const QDBusMessage& message) {
+    if (state_ != State::working) return;
+    const auto window = read(message, QStringLiteral("GNOME Shell extension's Changed"));
+    if (!window || *window == current_) return;
+    current_ = *window;
+    notifyChanged();
+}
+
+void GnomeShellFocusSource::setState(State state, const QString& problem) {
+    const bool same = state == state_ && problem == problem_;
+    state_ = state;
+    problem_ = problem;
+    if (!same) notifyChanged();
+}
+
+} // namespace velmora

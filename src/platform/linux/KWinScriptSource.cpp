@@ -1,0 +1,199 @@
+#include "platform/linux/KWinScriptSource.h"
+
+#include "core/AppLog.h"
+#include "platform/linux/DBusCall.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace velmora {
+
+namespace {
+const QString kwinService = QStringLiteral("org.kde.KWin");
+const QString scriptingPath = QStringLiteral("/Scripting");
+const QString scriptingInterface = QStringLiteral("org.kde.kwin.Scripting");
+constexpr int kwinCallTimeoutMs = 2000;
+
+QDBusMessage callScripting(const QDBusConnection& bus, const QString& method,
+                           const QVariantList& arguments = {}) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(kwinService, scriptingPath, scriptingInterface, method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, kwinCallTimeoutMs);
+}
+} // namespace
+
+KWinScriptSource::KWinScriptSource(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {
+    if (!bus_.isConnected()) {
+        setState(State::waiting, QStringLiteral("no session bus"));
+        return;
+    }
+    if (!bus_.registerVirtualObject(QLatin1String(objectPath), this))
+        logWarning(
+            QStringLiteral("kwin_frontmost_object_not_registered error=%1").arg(bus_.lastError().message()));
+    watcher_ =
+        std::make_unique<QDBusServiceWatcher>(kwinService, bus_, QDBusServiceWatcher::WatchForOwnerChange);
+    connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                loaded_ = false;
+                current_.reset();
+                if (newOwner.isEmpty()) {
+                    kwinOwner_.clear();
+                    setState(State::lost, QStringLiteral("KWin left the session bus"));
+                } else {
+                    load();
+                }
+            });
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &KWinScriptSource::unload);
+    load();
+}
+
+KWinScriptSource::~KWinScriptSource() {
+    unload();
+    if (bus_.isConnected()) bus_.unregisterObject(QLatin1String(objectPath));
+}
+
+std::optional<FrontmostWindow> KWinScriptSource::current() const {
+    return state_ == State::working ? current_ : std::nullopt;
+}
+
+QString KWinScriptSource::scriptText(const QString& service) {
+    // Only the application id and the pid leave KWin; titles never do. KWin 6 names it activeWindow and
+    // windowActivated, KWin 5 activeClient and clientActivated; KWin 5 may hand the class as bytes.
+    QString script = QStringLiteral(R"JS((function () {
+    function text(value) {
+        if (value === undefined || value === null) return "";
+        if (typeof value === "string") return value;
+        try { return String.fromCharCode.apply(null, new Uint8Array(value)); } catch (e) { return String(value); }
+    }
+    function report(window) {
+        var id = "";
+        var pid = 0;
+        if (window) {
+            id = text(window.desktopFileName) || text(window.resourceClass);
+            pid = window.pid || 0;
+        }
+        callDBus("@SERVICE@", "@PATH@", "@INTERFACE@", "Activated", String(id), String(pid));
+    }
+    if (workspace.windowActivated !== undefined) {
+        workspace.windowActivated.connect(report);
+        report(workspace.activeWindow);
+    } else {
+        workspace.clientActivated.connect(report);
+        report(workspace.activeClient);
+    }
+})();
+)JS");
+    script.replace(QStringLiteral("@SERVICE@"), service);
+    script.replace(QStringLiteral("@PATH@"), QLatin1String(objectPath));
+    script.replace(QStringLiteral("@INTERFACE@"), QLatin1String(interfaceName));
+    return script;
+}
+
+void KWinScriptSource::load() {
+    const auto owner = bus_.interface()->serviceOwner(kwinService);
+    if (!owner.isValid() || owner.value().isEmpty()) {
+        setState(State::waiting, QStringLiteral("KWin is not on the session bus"));
+        return;
+    }
+    kwinOwner_ = owner.value();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    scriptFile_ = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/velmora-kwin-XXXXXX.js"));
+    if (!scriptFile_->open() || scriptFile_->write(scriptText(bus_.baseService()).toUtf8()) < 0 ||
+        !scriptFile_->flush()) {
+        setState(State::waiting, QStringLiteral("the KWin script could not be written"));
+        return;
+    }
+    // A run that ended without unloading leaves its script in KWin.
+    const QDBusMessage loadedBefore =
+        callScripting(bus_, QStringLiteral("isScriptLoaded"), {QLatin1String(pluginName)});
+    if (const auto was = checkedDBusReply(loadedBefore, "b", QStringLiteral("KWin isScriptLoaded"));
+        was && was->toBool())
+        callScripting(bus_, QStringLiteral("unloadScript"), {QLatin1String(pluginName)});
+    const QDBusMessage loaded = callScripting(bus_, QStringLiteral("loadScript"),
+                                              {scriptFile_->fileName(), QLatin1String(pluginName)});
+    if (loaded.type() == QDBusMessage::ErrorMessage) {
+        setState(State::waiting,
+                 QStringLiteral("KWin did not load the script: %1").arg(loaded.errorMessage()));
+        return;
+    }
+    const auto id = checkedDBusReply(loaded, "i", QStringLiteral("KWin loadScript"));
+    if (!id || id->toInt() < 0) {
+        setState(State::waiting, QStringLiteral("KWin refused the script"));
+        return;
+    }
+    loaded_ = true;
+    const QDBusMessage started = callScripting(bus_, QStringLiteral("start"));
+    if (started.type() == QDBusMessage::ErrorMessage) {
+        unload();
+        setState(State::waiting,
+                 QStringLiteral("KWin did not start the script: %1").arg(started.errorMessage()));
+        return;
+    }
+    current_.reset();
+    setState(State::working, {});
+}
+
+void KWinScriptSource::unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    callScripting(bus_, QStringLiteral("unloadScript"), {QLatin1String(pluginName)});
+}
+
+void KWinScriptSource::setState(State state, const QString& problem) {
+    const bool same = state == state_ && problem == problem_;
+    state_ = state;
+    problem_ = problem;
+    if (!same) notifyChanged();
+}
+
+QString KWinScriptSource::introspect(const QString&) const {
+    return QStringLiteral(
+               "<interface name=\"%1\"><method name=\"Activated\"><arg name=\"appId\" type=\"s\" "
+               "direction=\"in\"/><arg name=\"pid\" type=\"s\" direction=\"in\"/></method></interface>")
+        .arg(QLatin1String(interfaceName));
+}
+
+bool KWinScriptSource::handleMessage(const QDBusMessage& message, const QDBusConnection& connection) {
+    if (message.type() != QDBusMessage::MethodCallMessage || message.path() != QLatin1String(objectPath) ||
+        message.member() != QLatin1String("Activated"))
+        return false;
+    const auto refuse = [&](const QString& why) {
+        connection.send(message.createErrorReply(QDBusError::AccessDenied, why));
+        return true;
+    };
+    // Anyone on the bus may call; only KWin says which window is active.
+    if (kwinOwner_.isEmpty() || message.service() != kwinOwner_) {
+        logWarning(QStringLiteral("kwin_frontmost_refused sender=%1 reason=not KWin").arg(message.service()));
+        return refuse(QStringLiteral("only KWin reports the active window"));
+    }
+    if (message.signature() != QLatin1String("ss")) {
+        logWarning(QStringLiteral("kwin_frontmost_refused sender=%1 reason=types (%2), expected (ss)")
+                       .arg(message.service(), message.signature()));
+        return refuse(QStringLiteral("expected (ss)"));
+    }
+    const QVariantList arguments = message.arguments();
+    bool pidOk = false;
+    std::int64_t pid = arguments.at(1).toString().toLongLong(&pidOk);
+    if (!pidOk || pid < 0) {
+        logWarning(
+            QStringLiteral("kwin_frontmost_bad_pid value=%1").arg(arguments.at(1).toString().left(32)));
+        pid = 0;
+    }
+    const QString appId = arguments.at(0).toString();
+    std::optional<FrontmostWindow> window;
+    if (!appId.isEmpty()) window = FrontmostWindow{appId, pid};
+    if (message.isReplyRequired()) connection.send(message.createReply());
+    if (state_ != State::working || window == current_) return true;
+    current_ = window;
+    notifyChanged();
+    return true;
+}
+
+} // namespace velmora

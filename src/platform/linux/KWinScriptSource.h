@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/linux/FrontmostWindowSource.h"
+
+#include <QDBusConnection>
+#include <QDBusVirtualObject>
+
+#include <memory>
+
+class QDBusServiceWatcher;
+class QTemporaryFile;
+
+namespace velmora {
+
+// The focused window on KDE Plasma: a small KWin script, loaded through KWin's scripting service, that
+// calls this object with the active window's desktop-file name (else its resource class) and pid on
+// every activation. Only calls from KWin itself are taken. The script is unloaded on quit; when KWin
+// goes away the source is lost, and a KWin that comes back gets the script again.
+class KWinScriptSource final : public QDBusVirtualObject, public FrontmostWindowSource {
+    Q_OBJECT
+public:
+    static constexpr const char* objectPath = "/app/velmora/KWinFrontmost";
+    static constexpr const char* interfaceName = "app.velmora.KWinFrontmost";
+    static constexpr const char* pluginName = "velmora-frontmost";
+
+    explicit KWinScriptSource(QDBusConnection sessionBus);
+    ~KWinScriptSource() override;
+
+    QString name() const override { return QStringLiteral("KWin script"); }
+    State state() const override { return state_; }
+    QString problem() const override { return problem_; }
+    std::optional<FrontmostWindow> current() const override;
+
+    // The script's text, calling `service` (this program's connection) back.
+    static QString scriptText(const QString& service);
+
+    QString introspect(const QString& path) const override;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+    // Unloads the script from KWin; also done on quit and on destruction.
+    void unload();
+
+private:
+    void load();
+    void setState(State state, const QString& problem);
+
+    QDBusConnection bus_;
+    std::unique_ptr<QTemporaryFile> scriptFile_;
+    std::unique_ptr<QDBusServiceWatcher> watcher_;
+    QString kwinOwner_;
+    bool loaded_ = false;
+    State state_ = State::waiting;
+    QString problem_;
+    std::optional<FrontmostWindow> current_;
+};
+
+} // namespace velmora

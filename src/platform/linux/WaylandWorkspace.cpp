@@ -1,0 +1,109 @@
+#include "platform/linux/WaylandWorkspace.h"
+
+#include "core/AppLog.h"
+#include "core_kit/MainThread.h"
+#include "platform/linux/GnomeShellFocusSource.h"
+#include "platform/linux/KWinScriptSource.h"
+#include "platform/linux/WlrForeignToplevelSource.h"
+
+#include <QCoreApplication>
+
+namespace velmora {
+
+WaylandWorkspace::WaylandWorkspace(std::unique_ptr<FrontmostWindowSource> source, DesktopEntryIndex index)
+    : source_(std::move(source)), index_(std::move(index)) {
+    if (source_) {
+        lastState_ = source_->state();
+        lastReported_ = frontmostBundleID();
+        source_->setChangeHandler([this] { sourceChanged(); });
+    }
+    // Said once the program runs: logging now would ask for the platform being built.
+    postToMain([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.lock()) stateLine();
+    });
+}
+
+WaylandWorkspace::~WaylandWorkspace() {
+    if (source_) source_->setChangeHandler({});
+}
+
+std::optional<QString> WaylandWorkspace::frontmostBundleID() {
+    if (!source_ || source_->state() != FrontmostWindowSource::State::working) return std::nullopt;
+    const auto window = source_->current();
+    if (!window) return std::nullopt;
+    return applicationIdentityForAppId(window->appId, index_);
+}
+
+std::int64_t WaylandWorkspace::frontmostProcessID() {
+    if (!source_ || source_->state() != FrontmostWindowSource::State::working) return 0;
+    const auto window = source_->current();
+    return window ? window->pid : 0;
+}
+
+void WaylandWorkspace::observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {
+    observer_ = std::move(observer);
+}
+
+void WaylandWorkspace::stateLine() const {
+    if (!source_) {
+        logWarning(QStringLiteral("This Wayland desktop offers no frontmost-application source to Velmora: "
+                                  "per-application rules fall back to the global ones"));
+        return;
+    }
+    switch (source_->state()) {
+    case FrontmostWindowSource::State::working:
+        logInfo(QStringLiteral("Frontmost application on Wayland: %1").arg(source_->name()));
+        break;
+    case FrontmostWindowSource::State::waiting:
+        logWarning(
+            QStringLiteral("Frontmost application on Wayland: %1 is not available (%2); per-application "
+                           "rules fall back to the global ones")
+                .arg(source_->name(), source_->problem()));
+        break;
+    case FrontmostWindowSource::State::lost:
+        logWarning(QStringLiteral("Frontmost application on Wayland: %1 was lost (%2); per-application rules "
+                                  "fall back to the global ones")
+                       .arg(source_->name(), source_->problem()));
+        break;
+    }
+}
+
+void WaylandWorkspace::sourceChanged() {
+    const auto state = source_->state();
+    if (state != lastState_) { // said once per change of state, not per window
+        lastState_ = state;
+        stateLine();
+    }
+    const auto frontmost = frontmostBundleID();
+    if (frontmost == lastReported_) return; // another window of the same application
+    lastReported_ = frontmost;
+    logInfo(QStringLiteral("wayland_frontmost app=%1").arg(frontmost.value_or(QStringLiteral("none"))));
+    if (observer_) observer_(frontmost);
+}
+
+std::optional<FrontmostSourceStatus> WaylandWorkspace::frontmostSourceStatus() const {
+    const auto text = [](const char* words) { return QCoreApplication::translate("Workspace", words); };
+    if (!source_)
+        return FrontmostSourceStatus{
+            false, text("This Wayland desktop offers no source: per-application rules use the global ones.")};
+    if (source_->state() == FrontmostWindowSource::State::working)
+        return FrontmostSourceStatus{true, text("Followed through the %1.").arg(source_->name())};
+    return FrontmostSourceStatus{
+        false, text("Not available: %1. Per-application rules use the global ones.").arg(source_->problem())};
+}
+
+std::unique_ptr<FrontmostWindowSource> chooseWaylandFrontmostSource(const QDBusConnection& sessionBus) {
+    if (auto wlr = WlrForeignToplevelSource::connect()) return wlr;
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    const auto names = desktop.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const auto mentions = [&names](const char* name) {
+        for (const auto& entry : names)
+            if (entry.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    if (mentions("KDE")) return std::make_unique<KWinScriptSource>(sessionBus);
+    if (mentions("GNOME")) return std::make_unique<GnomeShellFocusSource>(sessionBus);
+    return nullptr;
+}
+
+} // namespace velmora

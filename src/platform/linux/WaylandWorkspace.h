@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/DesktopEntryIndex.h"
+#include "platform/Workspace.h"
+#include "platform/linux/FrontmostWindowSource.h"
+#include "platform/linux/LinuxWorkspace.h"
+
+#include <QDBusConnection>
+
+#include <memory>
+
+namespace velmora {
+
+// The frontmost application of a Wayland session, from the source its desktop offers (chosen at start
+// and named once in the log), named as the X11 road names it. Only what the desktop reports is ever
+// reported; while the source is missing or lost there is no frontmost application, so per-application
+// rules give way to the global ones. Opening paths is LinuxWorkspace's.
+class WaylandWorkspace final : public Workspace {
+public:
+    // `source` may be null: this desktop offers none. `index` names applications.
+    WaylandWorkspace(std::unique_ptr<FrontmostWindowSource> source, DesktopEntryIndex index);
+    ~WaylandWorkspace() override;
+
+    std::optional<QString> frontmostBundleID() override;
+    std::int64_t frontmostProcessID() override;
+    void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) override;
+    std::optional<QString> applicationPath(const QString& bundleID) override {
+        return opener_.applicationPath(bundleID);
+    }
+    bool openPath(const QString& path) override { return opener_.openPath(path); }
+    bool launchApplication(const QString& program, const QStringList& arguments,
+                           const QString& workingDirectory) override {
+        return opener_.launchApplication(program, arguments, workingDirectory);
+    }
+    std::optional<FrontmostSourceStatus> frontmostSourceStatus() const override;
+
+    FrontmostWindowSource* source() const { return source_.get(); }
+
+private:
+    void sourceChanged();
+    void stateLine() const;
+
+    std::unique_ptr<FrontmostWindowSource> source_;
+    DesktopEntryIndex index_;
+    LinuxWorkspace opener_;
+    std::function<void(const std::optional<QString>&)> observer_;
+    std::optional<QString> lastReported_;
+    FrontmostWindowSource::State lastState_ = FrontmostWindowSource::State::waiting;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // for what runs once the program does
+};
+
+// The source this Wayland desktop offers: the wlroots protocol where the compositor has it, else KWin's
+// scripting on KDE, else the program's GNOME Shell extension on GNOME; null elsewhere.
+std::unique_ptr<FrontmostWindowSource> chooseWaylandFrontmostSource(const QDBusConnection& sessionBus);
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/linux/FrontmostWindowSource.h"
+
+#include <QByteArray>
+
+#include <list>
+#include <memory>
+
+class QSocketNotifier;
+struct wl_display;
+struct wl_registry;
+struct zwlr_foreign_toplevel_manager_v1;
+struct zwlr_foreign_toplevel_handle_v1;
+
+namespace velmora {
+
+// The focused window on wlroots compositors (Sway, Hyprland, river, labwc...): the activated toplevel
+// of the foreign-toplevel management protocol, over a Wayland connection of its own. The protocol
+// names no process, so the pid stays 0. A compositor that goes away (or stops the list) loses it.
+class WlrForeignToplevelSource final : public FrontmostWindowSource {
+public:
+    // Nothing when no compositor answers on `displayName` (WAYLAND_DISPLAY when empty) or it does not
+    // offer the protocol.
+    static std::unique_ptr<WlrForeignToplevelSource> connect(const QByteArray& displayName = {});
+    ~WlrForeignToplevelSource() override;
+
+    QString name() const override;
+    State state() const override { return lost_ ? State::lost : State::working; }
+    QString problem() const override { return problem_; }
+    std::optional<FrontmostWindow> current() const override;
+
+    struct Toplevel {
+        WlrForeignToplevelSource* owner = nullptr;
+        zwlr_foreign_toplevel_handle_v1* handle = nullptr;
+        QString appId;
+        QString pendingAppId;
+        bool activated = false;
+        bool pendingActivated = false;
+        std::uint64_t activatedAt = 0; // the newest activated toplevel wins while two say so
+    };
+
+private:
+    WlrForeignToplevelSource() = default;
+    bool start(const QByteArray& displayName);
+    void readEvents();
+    void dispatched();
+    void lose(const QString& why);
+
+    friend struct WlrListeners;
+    wl_display* display_ = nullptr;
+    wl_registry* registry_ = nullptr;
+    zwlr_foreign_toplevel_manager_v1* manager_ = nullptr;
+    std::uint32_t managerName_ = 0;
+    std::uint32_t managerVersion_ = 0;
+    std::list<Toplevel> toplevels_;
+    std::uint64_t commits_ = 0;
+    std::optional<FrontmostWindow> reported_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    bool lost_ = false;
+    QString problem_;
+};
+
+} // namespace velmora

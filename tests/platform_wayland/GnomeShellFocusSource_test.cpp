@@ -1,0 +1,106 @@
+#include "platform/linux/GnomeShellFocusSource.h"
+
+#include "platform_desktop/FakeDesktopBus.h"
+#include "platform_wayland/Eventually.h"
+#include "support/LogWatch.h"
+
+#include <atomic>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+const QString extension = QLatin1String(GnomeShellFocusSource::serviceName);
+const QString focusInterface = QLatin1String(GnomeShellFocusSource::interfaceName);
+using State = FrontmostWindowSource::State;
+
+// The extension's side: Get answers the focused window; Changed is sent from the connection that owns
+// the name (or, for a forger, from another one).
+struct FakeExtension {
+    QString appId = QStringLiteral("org.gnome.TextEditor");
+    std::atomic<bool> wrongTypes{false};
+    void serve(FakeDesktopBus& fake) {
+        fake.on(focusInterface + ".Get", [this](const QDBusMessage& call, const auto&) {
+            if (wrongTypes) return call.createReply(QVariantList{appId, QStringLiteral("12")});
+            return call.createReply(QVariantList{appId, QVariant::fromValue(12u)});
+        });
+    }
+};
+
+void sendChanged(const QString& connection, const QString& appId, uint pid) {
+    QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(GnomeShellFocusSource::objectPath),
+                                                     focusInterface, QStringLiteral("Changed"));
+    signal.setArguments({appId, QVariant::fromValue(pid)});
+    QDBusConnection(connection).send(signal);
+}
+
+TEST(GnomeShellFocusSource, WithoutTheExtensionItWaitsThenStartsWhenItIsEnabled) {
+    FakeDesktopSession session({});
+    ASSERT_TRUE(session.ok()) << session.bus.problem().toStdString();
+    FakeExtension shell;
+    shell.serve(*session.fake);
+    GnomeShellFocusSource source(session.app);
+    EXPECT_EQ(source.state(), State::waiting);
+    EXPECT_TRUE(source.problem().contains("extension is not installed or not enabled"))
+        << source.problem().toStdString();
+    EXPECT_FALSE(source.current());
+
+    ASSERT_TRUE(QDBusConnection(QStringLiteral("desktop")).registerService(extension)); // the user enables it
+    EVENTUALLY(source.state() == State::working);
+    EXPECT_EQ(source.current(), (FrontmostWindow{"org.gnome.TextEditor", 12}));
+}
+
+TEST(GnomeShellFocusSource, FollowsTheExtensionsSignalsAndNoOneElses) {
+    FakeDesktopSession session({extension});
+    ASSERT_TRUE(session.ok());
+    FakeExtension shell;
+    shell.serve(*session.fake);
+    GnomeShellFocusSource source(session.app);
+    ASSERT_EQ(source.state(), State::working) << source.problem().toStdString();
+    int changes = 0;
+    source.setChangeHandler([&] { ++changes; });
+
+    QDBusConnection forger = session.bus.connect(QStringLiteral("forger"));
+    ASSERT_TRUE(forger.isConnected());
+    sendChanged(QStringLiteral("forger"), QStringLiteral("evil.app"), 1);
+    sendChanged(QStringLiteral("desktop"), QStringLiteral("firefox"), 300);
+    EVENTUALLY(source.current() && source.current()->appId == "firefox");
+    EXPECT_EQ(source.current()->pid, 300);
+    EXPECT_EQ(changes, 1) << "a forged signal was taken";
+
+    sendChanged(QStringLiteral("desktop"), QString(), 0); // no window focused
+    EVENTUALLY(!source.current());
+}
+
+TEST(GnomeShellFocusSource, DisablingTheExtensionLosesIt) {
+    FakeDesktopSession session({extension});
+    ASSERT_TRUE(session.ok());
+    FakeExtension shell;
+    shell.serve(*session.fake);
+    GnomeShellFocusSource source(session.app);
+    ASSERT_EQ(source.state(), State::working);
+    ASSERT_TRUE(source.current());
+
+    ASSERT_TRUE(QDBusConnection(QStringLiteral("desktop")).unregisterService(extension));
+    EVENTUALLY(source.state() == State::lost);
+    EXPECT_FALSE(source.current()) << "a lost source still reports the last window";
+    EXPECT_FALSE(source.problem().isEmpty());
+}
+
+TEST(GnomeShellFocusSource, AServiceAnsweringWithOtherTypesIsNotTaken) {
+    FakeDesktopSession session({extension});
+    ASSERT_TRUE(session.ok());
+    FakeExtension shell;
+    shell.wrongTypes = true;
+    shell.serve(*session.fake);
+    LogWatch log;
+    GnomeShellFocusSource source(session.app);
+    EXPECT_EQ(source.state(), State::waiting);
+    EXPECT_FALSE(source.current());
+    EXPECT_FALSE(log.lines().isEmpty()) << "the wrong types were not logged";
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+namespace velmora::testing {
+
+// A Sway compositor of the test's own: headless outputs, software rendering, no input devices, no
+// Xwayland, in a runtime folder of its own. Sway refuses to run as root, so a root test runs it as
+// "nobody". Stopped (SIGTERM, then waited for) when destroyed.
+class HeadlessSway {
+public:
+    HeadlessSway() {
+        if (!runtime_.isValid() || !clientRuntime_.isValid()) {
+            problem_ = QStringLiteral("no temporary folder");
+            return;
+        }
+        QFile config(runtime_.filePath(QStringLiteral("config")));
+        config.open(QIODevice::WriteOnly);
+        config.write("xwayland disable\noutput HEADLESS-1 resolution 800x600\n");
+        config.close();
+        QStringList command{QStringLiteral("sway"), QStringLiteral("-c"), config.fileName()};
+        if (::geteuid() == 0) {
+            if (::chown(QFile::encodeName(runtime_.path()).constData(), 65534, 65534) != 0) {
+                problem_ = QStringLiteral("could not hand the runtime folder to nobody");
+                return;
+            }
+            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                  QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
+                      command;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "I3SOCK"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+        env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+        env.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+        sway_.setProcessEnvironment(env);
+        sway_.setProcessChannelMode(QProcess::MergedChannels);
+        sway_.start(command.front(), command.mid(1));
+        if (!sway_.waitForStarted(5000)) {
+            problem_ = QStringLiteral("sway did not start: ") + sway_.errorString();
+            return;
+        }
+        // Sway makes both sockets before it serves either.
+        const bool ready = QTest::qWaitFor(
+            [this] {
+                findSockets();
+                return (!wayland_.isEmpty() && !ipc_.isEmpty()) || sway_.state() == QProcess::NotRunning;
+            },
+            20000);
+        if (!ready || wayland_.isEmpty() || ipc_.isEmpty())
+            problem_ =
+                QStringLiteral("sway made no sockets; it said:\n") + QString::fromLocal8Bit(sway_.readAll());
+    }
+    ~HeadlessSway() {
+        for (auto& client : clients_) {
+            client->terminate();
+            if (!client->waitForFinished(5000)) client->kill();
+        }
+        clients_.clear();
+        stop();
+    }
+
+    bool ok() const { return problem_.isEmpty(); }
+    QString problem() const { return problem_; }
+    QString waylandSocket() const { return wayland_; } // absolute: WAYLAND_DISPLAY may name it so
+    QString ipcSocket() const { return ipc_; }
+
+    // A window of the test client with that application id.
+    QProcess& startClient(const QString& appId) {
+        auto client = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), clientRuntime_.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
+        client->setProcessEnvironment(env);
+        client->setProcessChannelMode(QProcess::ForwardedChannels);
+        client->start(QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), {appId});
+        client->waitForStarted(5000);
+        clients_.push_back(std::move(client));
+        return *clients_.back();
+    }
+
+    // Runs swaymsg with `command`; whether it succeeded.
+    bool swaymsg(const QString& command) {
+        QProcess process;
+        process.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), ipc_, command});
+        return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    void stop() {
+        if (sway_.state() == QProcess::NotRunning) return;
+        sway_.terminate();
+        if (!sway_.waitForFinished(5000)) {
+            ADD_FAILURE() << "sway did not end on SIGTERM";
+            sway_.kill();
+            sway_.waitForFinished(3000);
+        }
+    }
+
+private:
+    void findSockets() {
+        const QDir dir(runtime_.path());
+        for (const QString& name : dir.entryList(QDir::System | QDir::Files | QDir::Hidden)) {
+            if (name.startsWith(QLatin1String("wayland-")) && !name.endsWith(QLatin1String(".lock")))
+                wayland_ = dir.filePath(name);
+            if (name.startsWith(QLatin1String("sway-ipc.")) && name.endsWith(QLatin1String(".sock")))
+                ipc_ = dir.filePath(name);
+        }
+    }
+
+    QTemporaryDir runtime_;
+    QTemporaryDir clientRuntime_;
+    QProcess sway_;
+    QString wayland_;
+    QString ipc_;
+    QString problem_;
+    std::vector<std::unique_ptr<QProcess>> clients_;
+};
+
+} // namespace velmora::testing

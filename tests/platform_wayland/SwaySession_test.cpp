@@ -1,0 +1,119 @@
+#include "platform/linux/WaylandSpaceSwitcher.h"
+#include "platform/linux/WaylandWorkspace.h"
+#include "platform/linux/WlrForeignToplevelSource.h"
+
+#include "platform_wayland/Eventually.h"
+#include "platform_wayland/HeadlessSway.h"
+#include "platform_wayland/ScopedEnvironment.h"
+#include "support/LogWatch.h"
+#include "support/VelmoraProcess.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+const QString one = QStringLiteral("app.velmora.TestOne");
+const QString two = QStringLiteral("app.velmora.TestTwo");
+using State = FrontmostWindowSource::State;
+
+QString focusCommand(const QString& appId) {
+    return QStringLiteral("[app_id=\"%1\"] focus").arg(appId);
+}
+
+TEST(SwaySession, TheToplevelSourceFollowsFocusAndWorkspaceSwitches) {
+    HeadlessSway sway;
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    auto source = WlrForeignToplevelSource::connect(sway.waylandSocket().toLocal8Bit());
+    ASSERT_TRUE(source) << "Sway's foreign-toplevel list was not found";
+    WaylandWorkspace workspace(std::move(source), DesktopEntryIndex(QStringList{}));
+    std::vector<std::optional<QString>> seen;
+    workspace.observeFrontmostChanges([&](const std::optional<QString>& id) { seen.push_back(id); });
+    EXPECT_EQ(workspace.frontmostBundleID(), std::nullopt) << "an empty desktop has a frontmost application";
+
+    sway.startClient(one);
+    EVENTUALLY(workspace.frontmostBundleID() == one);
+    sway.startClient(two); // a new window takes the focus
+    EVENTUALLY(workspace.frontmostBundleID() == two);
+    ASSERT_TRUE(sway.swaymsg(focusCommand(one)));
+    EVENTUALLY(workspace.frontmostBundleID() == one);
+    ASSERT_TRUE(sway.swaymsg(focusCommand(two)));
+    EVENTUALLY(workspace.frontmostBundleID() == two);
+    EXPECT_EQ(workspace.frontmostProcessID(), 0) << "the protocol names no process";
+    EXPECT_EQ(seen, (std::vector<std::optional<QString>>{one, two, one, two}));
+
+    // Each on a workspace of its own; the switcher's steps move the focus between them.
+    ASSERT_TRUE(
+        sway.swaymsg(QStringLiteral("[app_id=\"%1\"] move container to workspace number 2").arg(two)));
+    EVENTUALLY(workspace.frontmostBundleID() == one);
+    SwaySpaceSwitcher switcher(sway.ipcSocket());
+    ASSERT_TRUE(switcher.resolveDockSwipeFunctions());
+    EXPECT_TRUE(switcher.switchWorkspace(+1));
+    EVENTUALLY(workspace.frontmostBundleID() == two);
+    EXPECT_TRUE(switcher.switchWorkspace(-1));
+    EVENTUALLY(workspace.frontmostBundleID() == one);
+
+    // The compositor goes away: nothing is frontmost any more, and that is said once.
+    LogWatch log;
+    sway.stop();
+    EVENTUALLY(workspace.source()->state() == State::lost);
+    EXPECT_EQ(workspace.frontmostBundleID(), std::nullopt);
+    EXPECT_EQ(seen.back(), std::nullopt);
+    EVENTUALLY(log.contains("was lost"));
+    EXPECT_EQ(log.matching("was lost").size(), 1);
+    EXPECT_FALSE(switcher.switchWorkspace(+1)) << "a switch without Sway reported success";
+}
+
+// A compositor with the toplevel list is asked first, whatever desktop the session names.
+TEST(SwaySession, TheToplevelListIsChosenWhereTheCompositorHasIt) {
+    HeadlessSway sway;
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    const auto source = [&] {
+        ScopedEnvironment session(
+            {{"WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit()}, {"XDG_CURRENT_DESKTOP", "KDE"}});
+        return chooseWaylandFrontmostSource(QDBusConnection(QString()));
+    }();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->name(), "wlroots foreign-toplevel protocol");
+    EXPECT_EQ(source->state(), FrontmostWindowSource::State::working);
+}
+
+TEST(SwaySession, NoCompositorOrNoProtocolGivesNoSource) {
+    EXPECT_EQ(WlrForeignToplevelSource::connect("/nonexistent/wayland-0"), nullptr);
+}
+
+// The program itself, as a Wayland session starts it: it names its source and follows the focus.
+TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
+    HeadlessSway sway;
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    sway.startClient(one);
+    VelmoraProcess program;
+    program.setQtPlatform(QStringLiteral("wayland")); // a native Wayland client, as in a Wayland session
+    bool started = false;
+    {
+        // What the program inherits: the session's sockets, and the leak checker told about Qt's plugin.
+        ScopedEnvironment session(
+            {{"WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit()},
+             {"SWAYSOCK", sway.ipcSocket().toLocal8Bit()},
+             {"LSAN_OPTIONS", qgetenv("LSAN_OPTIONS") + ":suppressions=" VELMORA_QT_WAYLAND_LSAN}});
+        started = program.start();
+    }
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(
+        program.waitForLog(QStringLiteral("Frontmost application on Wayland: wlroots foreign-toplevel")))
+        << program.log().toStdString();
+
+    sway.startClient(two);
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("wayland_frontmost app=") + two))
+        << program.log().toStdString();
+    ASSERT_TRUE(sway.swaymsg(focusCommand(one)));
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("wayland_frontmost app=") + one))
+        << program.log().toStdString();
+    EXPECT_FALSE(program.log().contains("frontmost application are unavailable"))
+        << "the log says the frontmost application is missing while it is followed";
+    program.stop();
+}
+
+} // namespace

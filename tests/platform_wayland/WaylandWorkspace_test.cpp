@@ -1,0 +1,143 @@
+#include "platform/linux/WaylandWorkspace.h"
+
+#include "platform_desktop/FakeDesktopBus.h"
+#include "platform_wayland/Eventually.h"
+#include "platform_wayland/ScopedEnvironment.h"
+#include "support/LogWatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+using State = FrontmostWindowSource::State;
+
+// A data folder with a few installed applications, named as their packages name them.
+struct InstalledApplications {
+    QTemporaryDir data;
+    InstalledApplications() {
+        QDir(data.path()).mkpath(QStringLiteral("applications"));
+        write("org.gnome.TextEditor.desktop", "Name=Text Editor\nExec=gnome-text-editor\n");
+        write("google-chrome.desktop",
+              "Name=Google Chrome\nExec=google-chrome\nStartupWMClass=Google-chrome\n");
+        write("org.kde.konsole.desktop", "Name=Konsole\nExec=konsole\n");
+    }
+    void write(const char* id, const char* body) const {
+        QFile file(data.filePath(QStringLiteral("applications/") + QLatin1String(id)));
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray("[Desktop Entry]\nType=Application\n") + body);
+    }
+    DesktopEntryIndex index() const { return DesktopEntryIndex({data.path()}); }
+};
+
+TEST(WaylandApplicationIdentity, NamesApplicationsAsTheX11RoadDoes) {
+    InstalledApplications installed;
+    const DesktopEntryIndex index = installed.index();
+    struct Case {
+        const char* appId;
+        std::optional<QString> identity;
+    };
+    const Case cases[] = {
+        {"org.gnome.TextEditor", QStringLiteral("org.gnome.TextEditor")}, // X11: _GTK_APPLICATION_ID
+        {"org.gnome.texteditor", QStringLiteral("org.gnome.TextEditor")}, // a class lowered by KWin
+        {"org.kde.konsole.desktop", QStringLiteral("org.kde.konsole")},   // KWin's desktop-file name
+        {"google-chrome", QStringLiteral("Google-chrome")},               // X11: its WM_CLASS class
+        {"Google-chrome", QStringLiteral("Google-chrome")},               // an Xwayland window's class
+        {"foot", QStringLiteral("foot")},                                 // nothing installed names it
+        {"unknown.app.desktop", QStringLiteral("unknown.app")},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(applicationIdentityForAppId(QString::fromUtf8(c.appId), index), c.identity) << c.appId;
+}
+
+// A source the test drives.
+class ScriptedSource final : public FrontmostWindowSource {
+public:
+    QString name() const override { return QStringLiteral("scripted source"); }
+    State state() const override { return state_; }
+    QString problem() const override { return state_ == State::working ? QString() : QStringLiteral("gone"); }
+    std::optional<FrontmostWindow> current() const override { return window_; }
+
+    void show(std::optional<FrontmostWindow> window) {
+        window_ = std::move(window);
+        notifyChanged();
+    }
+    void setState(State state) {
+        state_ = state;
+        notifyChanged();
+    }
+    // A broken source may keep its last window while it says it is lost.
+    std::optional<FrontmostWindow> window_;
+    State state_ = State::working;
+};
+
+TEST(WaylandWorkspace, ReportsApplicationsOnlyWhileTheSourceWorks) {
+    InstalledApplications installed;
+    auto owned = std::make_unique<ScriptedSource>();
+    ScriptedSource& source = *owned;
+    source.window_ = FrontmostWindow{"google-chrome", 10};
+    LogWatch log;
+    WaylandWorkspace workspace(std::move(owned), installed.index());
+    std::vector<std::optional<QString>> seen;
+    workspace.observeFrontmostChanges([&](const std::optional<QString>& id) { seen.push_back(id); });
+    EXPECT_EQ(workspace.frontmostBundleID(), QStringLiteral("Google-chrome"));
+    EXPECT_EQ(workspace.frontmostProcessID(), 10);
+    EVENTUALLY(log.contains("Frontmost application on Wayland: scripted source")); // named once, at start
+
+    source.show(FrontmostWindow{"org.gnome.TextEditor", 20});
+    source.show(FrontmostWindow{"org.gnome.TextEditor", 21}); // another window of the same application
+    source.setState(State::lost);
+    source.setState(State::lost);
+    EXPECT_EQ(workspace.frontmostBundleID(), std::nullopt) << "a lost source's last window was reported";
+    EXPECT_EQ(workspace.frontmostProcessID(), 0);
+    source.setState(State::working);
+    EXPECT_EQ(seen, (std::vector<std::optional<QString>>{QStringLiteral("org.gnome.TextEditor"), std::nullopt,
+                                                         QStringLiteral("org.gnome.TextEditor")}));
+    EXPECT_EQ(log.matching("was lost").size(), 1) << "the loss was not said exactly once";
+    ASSERT_TRUE(workspace.frontmostSourceStatus());
+    EXPECT_TRUE(workspace.frontmostSourceStatus()->working);
+    EXPECT_TRUE(workspace.frontmostSourceStatus()->detail.contains("scripted source"));
+}
+
+TEST(WaylandWorkspace, WithoutASourceNothingIsFrontmostAndTheStatusSaysSo) {
+    LogWatch log;
+    WaylandWorkspace workspace(nullptr, DesktopEntryIndex(QStringList{}));
+    EXPECT_EQ(workspace.frontmostBundleID(), std::nullopt);
+    ASSERT_TRUE(workspace.frontmostSourceStatus());
+    EXPECT_FALSE(workspace.frontmostSourceStatus()->working);
+    EXPECT_TRUE(workspace.frontmostSourceStatus()->detail.contains("global ones"));
+    EVENTUALLY(log.contains("offers no frontmost-application source"));
+}
+
+// Where the compositor offers no toplevel list, the desktop named in XDG_CURRENT_DESKTOP decides.
+TEST(WaylandFrontmostSourceChoice, FollowsTheDesktopWhereNoToplevelListIsOffered) {
+    FakeDesktopSession session({});
+    ASSERT_TRUE(session.ok());
+    ScopedEnvironment environment({{"WAYLAND_DISPLAY", "/nonexistent/wayland-0"}});
+    struct Case {
+        const char* desktop;
+        std::optional<QString> source;
+    };
+    const Case cases[] = {
+        {"KDE", QStringLiteral("KWin script")},
+        {"ubuntu:GNOME", QStringLiteral("Velmora GNOME Shell extension")},
+        {"gnome", QStringLiteral("Velmora GNOME Shell extension")},
+        {"XFCE", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ScopedEnvironment desktop({{"XDG_CURRENT_DESKTOP", c.desktop}});
+        const auto source = chooseWaylandFrontmostSource(session.app);
+        EXPECT_EQ(source ? std::optional(source->name()) : std::nullopt, c.source) << c.desktop;
+    }
+}
+
+} // namespace
