@@ -50,7 +50,7 @@ namespace {
 class SystemActionsOnX11 : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         client->focus();
@@ -137,7 +137,7 @@ TEST_F(SystemActionsOnX11, TrackpadZoomIsControlAroundTheWheel) {
 class FnShortcutThroughTheDispatcher : public DispatcherFixture {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         client->focus();
@@ -190,7 +190,7 @@ const char* const pasteChildText = "Pasted by Velmora \u2014 caf\u00e9";
 // offscreen, so the field lives in a child run of this binary).
 TEST(PasteTextOnX11, PastesTheTextIntoTheFocusedField) {
     PrivateXServer xvfb;
-    if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("field.txt"));
     QProcess child;

@@ -173,7 +173,7 @@ struct AtspiFixture : ::testing::Test {
 
     void SetUp() override {
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
+            FAIL() << "dbus-daemon is not installed";
         qDBusRegisterMetaType<AtspiRef>();
         qDBusRegisterMetaType<QList<AtspiRef>>();
         daemon = std::make_unique<QProcess>();

@@ -21,8 +21,8 @@ namespace {
 class HeldInputAfterCrash : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        if (!hasXdotool()) GTEST_SKIP() << "needs xdotool to press keys and buttons";
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!hasXdotool()) FAIL() << "needs xdotool to press keys and buttons";
         ASSERT_TRUE(program.ok());
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());

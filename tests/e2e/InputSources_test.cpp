@@ -20,10 +20,10 @@ namespace {
 class InputSourcesRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         QProcess setxkbmap;
         setxkbmap.start("setxkbmap", {"-layout", "us,de"});
-        if (!setxkbmap.waitForStarted(5000)) GTEST_SKIP() << "needs setxkbmap (x11-xkb-utils)";
+        if (!setxkbmap.waitForStarted(5000)) FAIL() << "needs setxkbmap (x11-xkb-utils)";
         ASSERT_TRUE(setxkbmap.waitForFinished(10000));
         ASSERT_EQ(setxkbmap.exitCode(), 0) << setxkbmap.readAllStandardError().toStdString();
         ASSERT_TRUE(program.ok());

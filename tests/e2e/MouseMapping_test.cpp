@@ -28,8 +28,8 @@ namespace {
 class MouseMappingOnX : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        if (!hasXdotool()) GTEST_SKIP() << "needs xdotool to press keys and buttons";
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!hasXdotool()) FAIL() << "needs xdotool to press keys and buttons";
         installX11InputServices(x11);
         ASSERT_TRUE(x11.mouseEventTaps && x11.keyEventPoster) << "no X11 input services";
         swapInputServices();

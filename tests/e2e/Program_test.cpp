@@ -22,8 +22,8 @@ const QString controlShiftK = QStringLiteral(R"({"keyCode":40,"modifiers":4608})
 class ProgramRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        if (!hasXdotool()) GTEST_SKIP() << "needs xdotool to press keys and buttons";
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!hasXdotool()) FAIL() << "needs xdotool to press keys and buttons";
         ASSERT_TRUE(program.ok());
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
@@ -184,7 +184,7 @@ TEST_F(ProgramRun, PausedTheMappedButtonOfADiscoveredMousePassesUntouched) {
 
 TEST_F(ProgramRun, PauseAndResumeInTheTrayMenuStopAndRestartTheMouseMapping) {
     StatusNotifierHost panel;
-    if (!panel.ok()) GTEST_SKIP() << panel.problem().toStdString();
+    if (!panel.ok()) FAIL() << panel.problem().toStdString();
     dressPointerAsMouse();
     store({mouseMapping(2, QStringLiteral("4660:22136:"))});
     program.setSessionBus(panel.address());

@@ -43,7 +43,7 @@ const StartupSettingsKind startupSettingsKinds[] = {
 // file aside and stays near its usual memory.
 TEST(StartupFiles, AnUnreadableSettingsPathIsSetAsideAndStartUpGoesOn) {
     PrivateXServer xvfb;
-    if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
 
     qint64 usualPeak = 0;
     {

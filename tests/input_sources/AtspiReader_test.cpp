@@ -123,7 +123,7 @@ protected:
     const std::int64_t pid = QCoreApplication::applicationPid();
 
     void SetUp() override {
-        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+        if (!bus.ok()) FAIL() << bus.problem().toStdString();
         qDBusRegisterMetaType<AtspiReference>();
         qDBusRegisterMetaType<QList<AtspiReference>>();
         atspiAddress = std::make_unique<ScopedEnv>("AT_SPI_BUS_ADDRESS", bus.address().toUtf8());

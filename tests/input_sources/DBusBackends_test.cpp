@@ -45,7 +45,7 @@ class DesktopServices : public ::testing::Test {
 protected:
     PrivateBus bus;
     void SetUp() override {
-        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+        if (!bus.ok()) FAIL() << bus.problem().toStdString();
     }
 };
 

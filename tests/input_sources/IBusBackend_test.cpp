@@ -30,7 +30,7 @@ protected:
     FakeIBus* fake = nullptr;
 
     void SetUp() override {
-        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+        if (!bus.ok()) FAIL() << bus.problem().toStdString();
     }
     void TearDown() override { delete fake; }
     // The user preloaded US English, Anthy and German, in that order; a fourth engine is only installed.

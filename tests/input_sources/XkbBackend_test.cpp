@@ -31,7 +31,7 @@ protected:
     PrivateXServer xvfb;
 
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         setLayouts("us,de");
     }
 
@@ -40,7 +40,7 @@ protected:
         if (!variants.isNull()) arguments << "-variant" << variants;
         QProcess setxkbmap;
         setxkbmap.start("setxkbmap", arguments);
-        if (!setxkbmap.waitForStarted(5000)) GTEST_SKIP() << "needs setxkbmap (x11-xkb-utils)";
+        if (!setxkbmap.waitForStarted(5000)) FAIL() << "needs setxkbmap (x11-xkb-utils)";
         ASSERT_TRUE(setxkbmap.waitForFinished(10000));
         ASSERT_EQ(setxkbmap.exitCode(), 0) << setxkbmap.readAllStandardError().toStdString();
     }

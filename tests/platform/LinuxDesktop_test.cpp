@@ -31,7 +31,7 @@ TEST(LinuxPermissions, AccessibilityNeedsAnXDisplayWithXTest) {
         EXPECT_EQ(status.missing, "cannot open the X display \":87654\"");
     }
     ScopedXvfb withXTest;
-    if (!withXTest.ok()) GTEST_SKIP() << "needs a private X server: " << withXTest.problem().toStdString();
+    if (!withXTest.ok()) FAIL() << "needs a private X server: " << withXTest.problem().toStdString();
     EXPECT_TRUE(LinuxPermissions().accessibility().granted);
     ScopedXvfb withoutXTest({"-extension", "XTEST"});
     ASSERT_TRUE(withoutXTest.ok());
@@ -54,7 +54,7 @@ TEST(LinuxPermissions, InputMonitoringNeedsAnXDisplayWithXInput22) {
         EXPECT_EQ(status.missing, c.missing);
     }
     ScopedXvfb xvfb;
-    if (!xvfb.ok()) GTEST_SKIP() << "needs a private X server: " << xvfb.problem().toStdString();
+    if (!xvfb.ok()) FAIL() << "needs a private X server: " << xvfb.problem().toStdString();
     LinuxPermissions permissions;
     const auto status = permissions.inputMonitoring();
     EXPECT_TRUE(status.granted) << status.missing.toStdString();
@@ -70,7 +70,7 @@ TEST(DpmsDisplayPower, WithoutDpmsTheDisplaysReadAsAwake) {
         EXPECT_EQ(power.unavailableReason(), "no X display (DISPLAY is not set)");
     }
     ScopedXvfb xvfb; // Xvfb has no DPMS extension
-    if (!xvfb.ok()) GTEST_SKIP() << "needs a private X server: " << xvfb.problem().toStdString();
+    if (!xvfb.ok()) FAIL() << "needs a private X server: " << xvfb.problem().toStdString();
     DpmsDisplayPower power;
     EXPECT_FALSE(power.isConnected());
     EXPECT_FALSE(power.allDisplaysAsleep());

@@ -189,7 +189,7 @@ TEST(LogindSystemSleep, PrepareForSleepBecomesSleepAndWake) {
     QDBusConnection::disconnectFromBus("velmora-none");
 
     PrivateBus bus;
-    if (!bus.ok()) GTEST_SKIP() << "needs a private D-Bus daemon: " << bus.problem().toStdString();
+    if (!bus.ok()) FAIL() << "needs a private D-Bus daemon: " << bus.problem().toStdString();
     QDBusConnection program = bus.connect("program");
     QDBusConnection logind = bus.connect("logind");
     ASSERT_TRUE(logind.registerService("org.freedesktop.login1"));
@@ -212,7 +212,7 @@ TEST(LogindSystemSleep, PrepareForSleepBecomesSleepAndWake) {
 // QCoro::waitFor never returns from a throwing task; these tasks report failures as values.
 TEST(DBusUserNotifications, PostsThroughTheNotificationService) {
     PrivateBus bus;
-    if (!bus.ok()) GTEST_SKIP() << "needs a private D-Bus daemon: " << bus.problem().toStdString();
+    if (!bus.ok()) FAIL() << "needs a private D-Bus daemon: " << bus.problem().toStdString();
     DBusUserNotifications notifications(bus.connect("program"));
 
     auto missing = QCoro::waitFor(notifications.requestAuthorization());

@@ -169,7 +169,7 @@ struct BluezBus {
 
 struct BluezFixture : ::testing::Test, BluezBus {
     void SetUp() override {
-        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+        if (!bus.ok()) FAIL() << bus.problem().toStdString();
         ASSERT_TRUE(start());
     }
     void TearDown() override { stop(); }
@@ -287,7 +287,7 @@ TEST_F(BluezFixture, AfterAFailedReadOneReadRunsAtATimeAndOnlyAfterThePause) {
 
 TEST(BluezWithoutService, NoBlueZMeansNoDevicesAndNoPower) {
     velmora::testing::PrivateBus bus;
-    if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+    if (!bus.ok()) FAIL() << bus.problem().toStdString();
     BluezDeviceDirectory directory(bus.connect(QStringLiteral("lonely")));
     EXPECT_FALSE(directory.refresh());
     EXPECT_TRUE(directory.devices().empty());
@@ -347,7 +347,7 @@ TEST_F(BluezFixture, SimilarNamesNeverGetEachOthersBatteryLevels) {
 // level BlueZ reads lands on its record, also when BlueZ reports a new level later.
 struct BluezManagerFixture : velmora::devicetest::MouseDeviceManagerTest, BluezBus {
     void SetUp() override {
-        if (!bus.ok()) GTEST_SKIP() << bus.problem().toStdString();
+        if (!bus.ok()) FAIL() << bus.problem().toStdString();
         ASSERT_TRUE(start());
     }
     void TearDown() override { stop(); }

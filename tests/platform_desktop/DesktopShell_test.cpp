@@ -43,7 +43,7 @@ struct ShellGnomeOverview {
 
 TEST(DesktopShell, GnomeOverviewTogglesFromTheShellsOwnState) {
     FakeDesktopSession session({shellGnome});
-    if (!session.ok()) GTEST_SKIP() << "needs dbus-daemon";
+    if (!session.ok()) FAIL() << "needs dbus-daemon";
     ShellGnomeOverview overview;
     overview.serve(*session.fake);
     DesktopShellBus shell(session.app);
@@ -60,7 +60,7 @@ TEST(DesktopShell, GnomeOverviewTogglesFromTheShellsOwnState) {
 
 TEST(DesktopShell, GnomeLauncherRefusedByTheShellIsUnsupportedWithItsReason) {
     FakeDesktopSession session({shellGnome});
-    if (!session.ok()) GTEST_SKIP() << "needs dbus-daemon";
+    if (!session.ok()) FAIL() << "needs dbus-daemon";
     DesktopShellBus shell(session.app);
     session.fake->on("org.gnome.Shell.ShowApplications", [](const QDBusMessage& call, const auto&) {
         return call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
@@ -98,7 +98,7 @@ TEST(DesktopShell, KWinShortcutsAreInvokedOnlyByNamesKWinLists) {
     };
     for (const Row& row : rows) {
         FakeDesktopSession session({shellKGlobalAccel});
-        if (!session.ok()) GTEST_SKIP() << "needs dbus-daemon";
+        if (!session.ok()) FAIL() << "needs dbus-daemon";
         session.fake->on("org.kde.kglobalaccel.Component.shortcutNames",
                          [names = row.listed](const QDBusMessage& call, const auto&) {
                              return shellReplyNames(call, names);
@@ -128,14 +128,14 @@ TEST(DesktopShell, KWinShortcutsAreInvokedOnlyByNamesKWinLists) {
 TEST(DesktopShell, PlasmaLauncherAndADesktopWithoutShellServices) {
     {
         FakeDesktopSession session({QStringLiteral("org.kde.plasmashell")});
-        if (!session.ok()) GTEST_SKIP() << "needs dbus-daemon";
+        if (!session.ok()) FAIL() << "needs dbus-daemon";
         session.fake->on("org.kde.PlasmaShell.activateLauncherMenu",
                          [](const QDBusMessage& call, const auto&) { return call.createReply(); });
         EXPECT_TRUE(DesktopShellBus(session.app).applicationLauncher().ok());
         EXPECT_EQ(session.fake->calls("activateLauncherMenu").size(), 1u);
     }
     FakeDesktopSession bare({});
-    if (!bare.ok()) GTEST_SKIP() << "needs dbus-daemon";
+    if (!bare.ok()) FAIL() << "needs dbus-daemon";
     DesktopShellBus shell(bare.app);
     for (const auto& result :
          {shell.overview(), shell.applicationWindows(), shell.applicationLauncher(), shell.showDesktop()}) {
@@ -166,7 +166,7 @@ TEST(DesktopSessionLock, LocksTheCallersSessionElseLogindsAutoSession) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         FakeDesktopSession system({QStringLiteral("org.freedesktop.login1")});
-        if (!system.ok()) GTEST_SKIP() << "needs dbus-daemon";
+        if (!system.ok()) FAIL() << "needs dbus-daemon";
         system.fake->on("org.freedesktop.login1.Manager.GetSessionByPID", [&row](const QDBusMessage& call,
                                                                                  const auto&) {
             if (!row.knowsPid || call.arguments().value(0).toUInt() != 4242)
@@ -187,13 +187,13 @@ TEST(DesktopSessionLock, LocksTheCallersSessionElseLogindsAutoSession) {
         EXPECT_EQ(locks[0].path, row.lockedPath);
     }
     FakeDesktopSession noLogind({});
-    if (!noLogind.ok()) GTEST_SKIP() << "needs dbus-daemon";
+    if (!noLogind.ok()) FAIL() << "needs dbus-daemon";
     EXPECT_EQ(lockLogindSession(noLogind.app, 4242).status, Status::unsupported);
 }
 
 TEST(LinuxDesktopCommands, CommandsWithoutALinuxEquivalentSayWhy) {
     FakeDesktopSession session({QStringLiteral("org.freedesktop.portal.Desktop")});
-    if (!session.ok()) GTEST_SKIP() << "needs dbus-daemon";
+    if (!session.ok()) FAIL() << "needs dbus-daemon";
     LinuxDesktopSession desktop;
     desktop.sessionBus = session.app;
     LinuxDesktopCommands commands(desktop);

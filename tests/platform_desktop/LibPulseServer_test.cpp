@@ -66,7 +66,7 @@ private:
 
 TEST(LibPulseServer, ReadsAndChangesTheDefaultSinkOfARealServer) {
     PrivatePulseServer server;
-    if (!server.ok()) GTEST_SKIP() << server.problem().toStdString();
+    ASSERT_TRUE(server.ok()) << server.problem().toStdString();
     auto pulse = std::make_shared<LibPulseServer>();
     QString why;
     const auto sink = pulse->defaultSink(&why);

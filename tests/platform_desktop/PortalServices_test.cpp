@@ -83,7 +83,7 @@ TEST(PortalScreenshot, EachRowAsksThePortalAndClipboardRowsGetThePicture) {
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.command));
         FakeDesktopSession session({portalName});
-        if (!session.ok()) GTEST_SKIP() << "needs dbus-daemon";
+        if (!session.ok()) FAIL() << "needs dbus-daemon";
         servePortalScreenshot(*session.fake, 0, picture, row.ownHandle);
         PortalClipboard clipboard;
         LinuxDesktopSession desktop;
@@ -117,7 +117,7 @@ TEST(PortalScreenshot, EachRowAsksThePortalAndClipboardRowsGetThePicture) {
 TEST(PortalScreenshot, CancelledOrMissingPortalLeavesTheClipboardAlone) {
     {
         FakeDesktopSession session({portalName});
-        if (!session.ok()) GTEST_SKIP() << "needs dbus-daemon";
+        if (!session.ok()) FAIL() << "needs dbus-daemon";
         servePortalScreenshot(*session.fake, 1, "/nonexistent.png");
         PortalClipboard clipboard;
         PortalScreenshot screenshots(session.app, &clipboard);
@@ -129,13 +129,13 @@ TEST(PortalScreenshot, CancelledOrMissingPortalLeavesTheClipboardAlone) {
     }
     {
         FakeDesktopSession session({portalName}); // a portal without the screenshot interface
-        if (!session.ok()) GTEST_SKIP() << "needs dbus-daemon";
+        if (!session.ok()) FAIL() << "needs dbus-daemon";
         PortalClipboard clipboard;
         const DesktopCommandResult result = PortalScreenshot(session.app, &clipboard).take(false, false);
         EXPECT_EQ(result.status, Status::unsupported) << result.reason.toStdString();
     }
     FakeDesktopSession bare({});
-    if (!bare.ok()) GTEST_SKIP() << "needs dbus-daemon";
+    if (!bare.ok()) FAIL() << "needs dbus-daemon";
     PortalClipboard clipboard;
     EXPECT_EQ(PortalScreenshot(bare.app, &clipboard).take(false, false).status, Status::unsupported);
     EXPECT_EQ(PortalScreenshot(bare.app, nullptr).take(false, true).status, Status::unsupported)
@@ -216,7 +216,7 @@ TEST(DesktopColourScheme, TogglesThroughTheDesktopsOwnSetting) {
     for (const ColourSchemeRow& row : rows) {
         SCOPED_TRACE(row.name);
         FakeDesktopSession session({portalName});
-        if (!session.ok()) GTEST_SKIP() << "needs dbus-daemon";
+        if (!session.ok()) FAIL() << "needs dbus-daemon";
         if (row.portalScheme >= 0) {
             const QVariant value = QVariant::fromValue(QDBusVariant(uint(row.portalScheme)));
             session.fake->on(

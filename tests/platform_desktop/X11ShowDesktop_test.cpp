@@ -81,7 +81,7 @@ private:
 
 TEST(X11ShowDesktop, TheRequestFlipsTheWindowManagersCurrentState) {
     PrivateXServer xvfb;
-    if (!xvfb.ok()) GTEST_SKIP() << xvfb.problem().toStdString();
+    if (!xvfb.ok()) FAIL() << xvfb.problem().toStdString();
     ShowDesktopWindowManager manager;
     ASSERT_TRUE(manager.ok());
     struct Row {
@@ -116,7 +116,7 @@ TEST(X11ShowDesktop, NoDisplayOrAWaylandSessionIsUnsupported) {
     EXPECT_FALSE(noDisplay.reason.isEmpty());
 
     PrivateXServer xvfb;
-    if (!xvfb.ok()) GTEST_SKIP() << xvfb.problem().toStdString();
+    if (!xvfb.ok()) FAIL() << xvfb.problem().toStdString();
     ShowDesktopWindowManager manager;
     ASSERT_TRUE(manager.ok());
     manager.announce(true, 0L);

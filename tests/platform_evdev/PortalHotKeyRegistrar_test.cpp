@@ -92,7 +92,7 @@ struct PortalSink final : HotKeyEventSink {
 class PortalHotKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!daemon.ok()) GTEST_SKIP() << "needs dbus-daemon: " << daemon.problem().toStdString();
+        if (!daemon.ok()) FAIL() << "needs dbus-daemon: " << daemon.problem().toStdString();
         desktopBus = QDBusConnection::connectToBus(daemon.line(), name + "desktop");
         appBus = QDBusConnection::connectToBus(daemon.line(), name + "app");
         qDBusRegisterMetaType<PortalShortcut>();

@@ -39,7 +39,7 @@ std::size_t replayCount(const X11TestClient& client, int type, unsigned button) 
 class X11ButtonTapReplay : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         mouse = std::make_unique<X11DevicePointer>(client->display());

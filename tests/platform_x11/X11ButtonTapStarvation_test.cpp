@@ -66,7 +66,7 @@ bool starvationHasPress(const X11TestClient& client, unsigned button) {
 class X11Starvation : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);

@@ -41,7 +41,7 @@ bool hasPress(const X11TestClient& client, unsigned button) {
 class X11ButtonTapTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         xdotool({"mousemove", "50", "50"});

@@ -31,7 +31,7 @@ Window makeWindow(Display* display) {
 
 TEST(X11Workspace, FrontmostApplicationFollowsTheActiveWindowByDesktopIdOrClass) {
     PrivateXServer xvfb;
-    if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
     X11TestClient client; // Xvfb has no window manager: the test sets _NET_ACTIVE_WINDOW itself
     ASSERT_TRUE(client.ok());
     Display* d = client.display();
@@ -118,7 +118,7 @@ TEST(X11Workspace, RunningApplicationsAreTheClientListsApplicationsEachOnce) {
 class X11Spaces : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         // The test client plays the window manager: it receives the desktop requests.
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());

@@ -135,7 +135,7 @@ HIDDevicePtr deviceNamed(const std::vector<HIDDevicePtr>& devices, const QString
 class X11HIDManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         xtestId = deviceIdNamed(client->display(), "Virtual core XTEST pointer");

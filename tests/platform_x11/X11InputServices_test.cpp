@@ -32,7 +32,7 @@ TEST(X11InputServices, InstalledOnlyWhenAnXDisplayOpens) {
         EXPECT_FALSE(platform.hidManager) << "no mouse discovery";
     }
     PrivateXServer xvfb;
-    if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
     Platform platform;
     installX11InputServices(platform);
     EXPECT_TRUE(dynamic_cast<XTestKeyEventPoster*>(platform.keyEventPoster.get()));

@@ -12,7 +12,7 @@ namespace {
 
 TEST(X11KeyboardLayout, ReadsWhatEachKeyPositionTypesInTheCurrentLayout) {
     PrivateXServer xvfb;
-    if (!xvfb.ok()) GTEST_SKIP() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
     X11KeyboardLayout layout;
     ASSERT_TRUE(layout.isConnected());
     struct Case {

@@ -88,7 +88,7 @@ struct X11PrimarySelectionFixture : ::testing::Test {
     Display* display = nullptr; // the test's own connection, for watching the selection's owner
 
     void SetUp() override {
-        if (!server.ok()) GTEST_SKIP() << server.problem().toStdString();
+        if (!server.ok()) FAIL() << server.problem().toStdString();
         display = XOpenDisplay(server.name().constData());
         ASSERT_NE(display, nullptr);
     }
@@ -119,7 +119,7 @@ struct X11PrimarySelectionFixture : ::testing::Test {
 
 // A separate X client selects text: xclip owns PRIMARY and serves it until it is stopped.
 TEST_F(X11PrimarySelectionFixture, TextSelectedInAnotherClientIsReadThroughQt) {
-    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) GTEST_SKIP() << "needs xclip";
+    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) FAIL() << "needs xclip";
     EXPECT_EQ(readThroughQt(), QStringLiteral("<none>"));
 
     const QString selected = QStringLiteral("Selected elsewhere \u2014 caf\u00e9\nsecond line");
@@ -163,7 +163,7 @@ struct X11GlobalInputFixture : X11PrimarySelectionFixture {
 };
 
 TEST_F(X11GlobalInputFixture, LeftAndRightButtonAndKeyReleasesReachTheHandlers) {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "needs xdotool";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) FAIL() << "needs xdotool";
     X11GlobalInputMonitor monitor(server.name());
     ASSERT_TRUE(monitor.isAvailable());
     int first = 0, second = 0;

@@ -90,7 +90,7 @@ TEST(FeedbackClickThrough, AClickAtTheOverlayReachesTheWindowUnderIt) {
     if (!qEnvironmentVariableIsEmpty(clickChildVariable)) GTEST_SKIP();
     if (QProcess::execute(QStringLiteral("sh"),
                           {QStringLiteral("-c"), QStringLiteral("command -v Xvfb xdotool >/dev/null")}) != 0)
-        GTEST_SKIP() << "Xvfb or xdotool missing";
+        FAIL() << "Xvfb or xdotool missing";
     int display = 0;
     for (int n = clickFirstDisplay; n <= clickLastDisplay && !display; ++n)
         if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
