@@ -214,6 +214,10 @@ void AppCoordinator::applicationDidActivate(const std::optional<RunningApplicati
     reevaluateSmoothScroll();
     const bool smoothingHere = runtime_.scrollOverrides.isSmoothScrollEnabled(bundleID.value_or(QString()));
     if (!smoothingHere || !masterSwitchOn()) runtime_.smoothScroll.stopDisplayLink();
+    // Said only where the application's own rule overrules the global setting.
+    if (bundleID && smoothingHere != settings_.smoothScroll())
+        logInfo(QStringLiteral("app_scroll_rule app=%1 smooth_scroll=%2")
+                    .arg(*bundleID, smoothingHere ? QStringLiteral("on") : QStringLiteral("off")));
 
     // Only the last of several quick activations reaches the divert readers and input sources.
     scheduler_.cancel(activationTimer_);

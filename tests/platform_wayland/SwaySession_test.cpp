@@ -8,6 +8,12 @@
 #include "support/LogWatch.h"
 #include "support/VelmoraProcess.h"
 
+#include "core/PersistenceController.h"
+#include "core/entities/AppScrollOverride.h"
+
+#include <QJsonObject>
+#include <QUuid>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -91,6 +97,18 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     sway.startClient(one);
     VelmoraProcess program;
     program.setQtPlatform(QStringLiteral("wayland")); // a native Wayland client, as in a Wayland session
+    // Smooth scrolling on, but not in the first application: its own rule is chosen while it is in front.
+    program.writeDefaults(QJsonObject{{QStringLiteral("smoothScroll"), true}});
+    {
+        PersistenceController persistence(program.storePath());
+        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+        AppScrollOverride rule;
+        rule.id = QUuid::createUuid();
+        rule.bundleID = one;
+        rule.smoothScroll = false;
+        persistence.viewContext().insert(rule);
+        persistence.viewContext().save();
+    }
     bool started = false;
     {
         // What the program inherits: the session's sockets, and the leak checker told about Qt's plugin.
@@ -111,6 +129,11 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     ASSERT_TRUE(sway.swaymsg(focusCommand(one)));
     ASSERT_TRUE(program.waitForLog(QStringLiteral("wayland_frontmost app=") + one))
         << program.log().toStdString();
+    EXPECT_TRUE(program.waitForLog(QStringLiteral("app_scroll_rule app=%1 smooth_scroll=off").arg(one)))
+        << "the first application's own scrolling rule was not chosen:\n"
+        << program.log().toStdString();
+    EXPECT_FALSE(program.log().contains(QStringLiteral("app_scroll_rule app=") + two))
+        << "a rule was chosen for an application that has none";
     EXPECT_FALSE(program.log().contains("frontmost application are unavailable"))
         << "the log says the frontmost application is missing while it is followed";
     program.stop();
