@@ -7,11 +7,13 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSizeGrip>
@@ -234,7 +236,19 @@ void QyroPanelContent::rebuildMenu() {
         }
         auto* more = new QToolButton(menuPage_);
         more->setObjectName(QStringLiteral("qyroMore"));
-        more->setText(QStringLiteral("\u2026"));
+        QPixmap dots(12 * more->devicePixelRatioF(), 12 * more->devicePixelRatioF());
+        dots.setDevicePixelRatio(more->devicePixelRatioF());
+        dots.fill(Qt::transparent);
+        {
+            QPainter painter(&dots);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(SettingsPalette::system(SystemColor::secondaryLabel));
+            for (const double x : {2.0, 6.0, 10.0})
+                painter.drawEllipse(QPointF(x, 6), 1.2, 1.2);
+        }
+        more->setIcon(QIcon(dots));
+        more->setIconSize(QSize(12, 12));
         more->setToolTip(tr("Open Qyro actions"));
         more->setAccessibleName(tr("Open Qyro actions"));
         more->setFixedSize(20, 20);
@@ -335,11 +349,17 @@ QWidget* QyroPanelContent::makeResultPage() {
     column->addWidget(editor_, 1);
     column->addWidget(divider());
 
+    // The status line, and where the text went with the user's consent.
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setContentsMargins(6, 2, 6, 2);
+    statusRow->setSpacing(8);
     status_ = oneLineLabel(QStringLiteral("qyroStatus"), 10, QFont::Normal, page);
-    status_->setContentsMargins(6, 2, 6, 2);
-    status_->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsPalette::system(SystemColor::secondaryLabel).name()));
-    column->addWidget(status_);
+    status_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    statusRow->addWidget(status_);
+    footer_ = oneLineLabel(QStringLiteral("qyroFooter"), 10, QFont::Normal, page);
+    footer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusRow->addWidget(footer_, 1);
+    column->addLayout(statusRow);
 
     auto* footer = new QWidget(page);
     footer->setFixedHeight(26);
@@ -358,11 +378,7 @@ QWidget* QyroPanelContent::makeResultPage() {
     retry_->setObjectName(QStringLiteral("qyroRetry"));
     connect(retry_, &QAbstractButton::clicked, this, [this] { callbacks_.onRetry(); });
     footerRow->addWidget(retry_);
-    footer_ = oneLineLabel(QStringLiteral("qyroFooter"), 10, QFont::Normal, footer);
-    footer_->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsPalette::system(SystemColor::secondaryLabel).name()));
-    footer_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    footerRow->addWidget(footer_, 1);
+    footerRow->addStretch(1);
     edit_ = new SettingsSmallButton(QString(), SettingsSmallButtonKind::icon, false, footer);
     edit_->setObjectName(QStringLiteral("qyroEdit"));
     edit_->setText(QStringLiteral("\u270E"));
@@ -420,6 +436,10 @@ void QyroPanelContent::refresh() {
         const bool editing = state_.isEditingResult && completed;
         if (editing) {
             if (editor_->toPlainText() != state_.resultText()) editor_->setPlainText(state_.resultText());
+            QPalette colours = editor_->palette();
+            colours.setColor(QPalette::Text, SettingsPalette::system(SystemColor::label));
+            colours.setColor(QPalette::Base, Qt::transparent);
+            editor_->setPalette(colours);
             resultView_->hide();
             editor_->show();
         } else {
@@ -445,7 +465,14 @@ void QyroPanelContent::refresh() {
         edit_->setEnabled(completed || state_.isEditingResult);
         edit_->setToolTip(state_.isEditingResult ? tr("Markdown preview") : tr("Edit source"));
         footerStop_->setVisible(state_.isBusy);
-        footer_->setText(state_.providerLabel);
+        const QString secondary =
+            QStringLiteral("color: %1;")
+                .arg(SettingsPalette::system(SystemColor::secondaryLabel).name(QColor::HexArgb));
+        status_->setStyleSheet(secondary);
+        footer_->setStyleSheet(secondary);
+        const QFontMetrics metrics(footer_->font());
+        const int room = width() - 20 - (message ? metrics.horizontalAdvance(*message) : 0);
+        footer_->setText(metrics.elidedText(state_.providerLabel, Qt::ElideMiddle, std::max(60, room)));
         footer_->setToolTip(state_.providerLabel);
         pages_->setCurrentIndex(2);
         break;
@@ -457,6 +484,12 @@ void QyroPanelContent::refresh() {
         break;
     }
     update();
+}
+
+// The footer's address is elided to the card's width.
+void QyroPanelContent::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (state_.mode == QyroPanelState::Mode::result) refresh();
 }
 
 void QyroPanelContent::paintEvent(QPaintEvent*) {

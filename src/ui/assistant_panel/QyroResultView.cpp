@@ -56,6 +56,10 @@ QyroResultView::QyroResultView(QWidget* parent) : QTextBrowser(parent) {
 }
 
 void QyroResultView::showText(const QString& text, QyroResultRenderMode mode) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, SettingsPalette::system(SystemColor::label));
+    colours.setColor(QPalette::Link, SettingsPalette::color(PaletteColor::accent));
+    setPalette(colours);
     if (text == text_ && mode == mode_ && !document()->isEmpty()) return;
     // While streaming, the new text usually only grows: append the new piece instead of laying out
     // the whole text again.
@@ -75,7 +79,7 @@ void QyroResultView::showText(const QString& text, QyroResultRenderMode mode) {
                 "body { color: %1; } a { color: %2; } h1 { font-size: 1.35em; font-weight: 600; }"
                 " h2 { font-size: 1.2em; font-weight: 600; } h3 { font-size: 1.1em; font-weight: 600; }"
                 " pre { background-color: %3; font-family: monospace; white-space: pre; }"
-                " code { font-family: monospace; }")
+                " code { font-family: monospace; } td, th { padding: 2px 8px 2px 0; }")
                 .arg(body, SettingsPalette::color(PaletteColor::accent).name(), codeFill));
         setHtml(qyroMarkdownToHtml(text));
     }

@@ -184,8 +184,8 @@ TEST_F(PanelFixture, ARunStreamsStopsRetriesAndCopies) {
     EXPECT_EQ(statusLine(), QString("Generating\u2026"));
     EXPECT_TRUE(control("qyroFooterStop")->isVisible());
     EXPECT_FALSE(control("qyroReplace")->isEnabled()) << "not while the run goes on";
-    EXPECT_TRUE(control<QLabel>("qyroFooter")->text().contains("127.0.0.1"))
-        << control<QLabel>("qyroFooter")->text().toStdString();
+    EXPECT_TRUE(control<QLabel>("qyroFooter")->toolTip().contains("127.0.0.1"))
+        << control<QLabel>("qyroFooter")->toolTip().toStdString();
 
     click("qyroFooterStop");
     ASSERT_TRUE(pumpUntil([this] { return !panel.state().isBusy; }));
