@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <qcoro/qcorosignal.h>
 
 #include <cmath>
 
@@ -421,6 +422,12 @@ QCoro::Task<void> QyroSelectionPanel::replaceTask(QString text, QyroSelectionSna
                                                   QPointF anchor) {
     QPointer<QyroSelectionPanel> self(this);
     QyroResultReplacing& replacer = *deps_.replacer;
+    // The paste must reach the application: wait until the hidden panel has let go of the keyboard
+    // (the window manager hands it back to the window that had it).
+    QPointer<QWidget> window = panel_;
+    if (window && window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
+        co_await qCoro(qGuiApp, &QGuiApplication::focusWindowChanged, std::chrono::milliseconds(500));
+    if (!self) co_return;
     const std::optional<QString> failure = co_await replacer.replace(std::move(text));
     if (!self || !failure || self->snapshot_) co_return;
     self->snapshot_ = snapshot;
