@@ -196,6 +196,7 @@ protected:
         }
         return false;
     }
+    void polishSelection(bool loginLaunch);
     void clickAt(int x, int y) {
         xdotool({"mousemove", QString::number(x), QString::number(y)});
         xdotool({"click", "1"});
@@ -214,7 +215,8 @@ protected:
     VelmoraProcess program;
 };
 
-TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughTheProgram) {
+// Runs a selection through the program up to the click on Replace; the result card's window.
+void AssistantPanelRun::polishSelection(bool loginLaunch) {
     server.setResponse("/v1/chat/completions",
                        {200,
                         {{"Content-Type", "text/event-stream"}},
@@ -235,8 +237,8 @@ TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughThePr
     activate(editorWindow);
 
     program.setSessionBus(address);
-    // Started at login: no settings window opens, as on most days.
-    program.setArguments({QString::fromLatin1(AppDelegate::loginItemArgument)});
+    // Started at login no settings window opens, as on most days; a plain launch opens it.
+    if (loginLaunch) program.setArguments({QString::fromLatin1(AppDelegate::loginItemArgument)});
     program.setQtPlatform("xcb");
     const QByteArray previousBus = qgetenv("AT_SPI_BUS_ADDRESS");
     qunsetenv("AT_SPI_BUS_ADDRESS"); // found through the session bus, as in a session
@@ -281,6 +283,10 @@ TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughThePr
     manager.join();
     XCloseDisplay(watch);
     EXPECT_TRUE(refocused) << "the panel did not go away";
+}
+
+TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(polishSelection(true));
     EXPECT_TRUE(waitUntil([&] { return editor->output().contains("text Hello world text"); },
                           std::chrono::milliseconds(10'000)))
         << "the result did not replace the selection";

@@ -428,7 +428,14 @@ QCoro::Task<void> QyroSelectionPanel::replaceTask(QString text, QyroSelectionSna
     if (window && window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
         co_await qCoro(qGuiApp, &QGuiApplication::focusWindowChanged, std::chrono::milliseconds(500));
     if (!self) co_return;
-    const std::optional<QString> failure = co_await replacer.replace(std::move(text));
+    // Another of the program's windows took the keyboard (Qt hands it to an open settings window):
+    // the paste would land there, so nothing is pasted.
+    std::optional<QString> failure;
+    const QWindow* holder = QGuiApplication::focusWindow();
+    if (holder && holder->isVisible() && (!window || holder != window->windowHandle()))
+        failure = tr("a Velmora window has the keyboard");
+    else
+        failure = co_await replacer.replace(std::move(text));
     if (!self || !failure || self->snapshot_) co_return;
     self->snapshot_ = snapshot;
     self->anchorPoint_ = anchor;

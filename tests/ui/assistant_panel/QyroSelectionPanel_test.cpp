@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -295,6 +296,23 @@ TEST_F(PanelFixture, ReplacePutsTheResultBackOrSaysWhyNot) {
     ASSERT_TRUE(pumpUntil([this] { return panel.state().mode == QyroPanelState::Mode::error; }));
     EXPECT_EQ(control<QLabel>("qyroError")->text(),
               "Could not replace the selection: the paste keystroke could not be sent");
+}
+
+// Another of the program's windows holding the keyboard would receive the paste: nothing is pasted.
+TEST_F(PanelFixture, ReplaceNeverPastesIntoAnotherVelmoraWindow) {
+    server.setResponse(completions, {200, eventStream, chunk("Better.", "\"stop\"") + "data: [DONE]\n\n"});
+    panel.present(snapshot, {400, 300});
+    click("qyroAction:polish");
+    ASSERT_TRUE(pumpUntil([this] { return !panel.state().isBusy; }));
+    QWidget settings;
+    settings.show();
+    settings.activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QGuiApplication::focusWindow() == settings.windowHandle(); }));
+    panel.replaceResult();
+    ASSERT_TRUE(pumpUntil([this] { return panel.state().mode == QyroPanelState::Mode::error; }));
+    EXPECT_EQ(control<QLabel>("qyroError")->text(),
+              "Could not replace the selection: a Velmora window has the keyboard");
+    EXPECT_TRUE(replacer.replaced.isEmpty());
 }
 
 TEST_F(PanelFixture, SelectionChangesAndTheContentRelease) {
