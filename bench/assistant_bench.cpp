@@ -1,13 +1,25 @@
+#include "assistant/QyroAPIClient.h"
+#include "assistant/QyroActivityStore.h"
 #include "assistant/QyroCancellation.h"
+#include "assistant/QyroDirectClient.h"
+#include "assistant/QyroLanguageRecognizer.h"
 #include "assistant/QyroSSEParser.h"
 #include "assistant/QyroSSEReader.h"
+#include "core/PersistenceController.h"
+#include "core/QyroAPIError.h"
+#include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "platform/sim/SimClipboard.h"
 #include "support/AllocationCounter.h"
 #include "support/LoopbackHttpServer.h"
+#include "ui/assistant_panel/QyroResultView.h"
+#include "ui/assistant_panel/QyroSelectionPanel.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -101,5 +113,87 @@ void BM_FirstTokenOnLoopback(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstTokenOnLoopback)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// From the endpoint writing the first token on loopback to the floating panel having painted it: the
+// direct client, the workspace model's batching and the panel's result card, as in the program.
+void BM_FirstTokenOnScreen(benchmark::State& state) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.path() + "/defaults.json");
+    defaults.set("qyro.provider.mode", "ownAPI");
+    defaults.set("qyro.directConsentVersion", 2);
+    PersistenceController persistence(dir.path() + "/Velmora.sqlite");
+    ManualClock libraryClock;
+    QyroActionLibrary library(defaults, persistence.viewContext(), libraryClock,
+                              std::make_shared<QyroLanguageRecognizer>());
+    velmora::test::LoopbackHttpServer server;
+    server.setStreamedResponse("/v1/chat/completions", 200, {{"Content-Type", "text/event-stream"}});
+    QNetworkAccessManager session;
+    QyroAPIClient hosted(
+        session, [](const QString&, const QByteArray&) -> APIRequest { throw QyroAPIError::notReady(); },
+        Scheduler::main());
+    QyroDirectClient direct(
+        session, []() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>("k"); },
+        [&server] {
+            return std::pair{server.baseUrl() + "/v1", QStringLiteral("m")};
+        });
+    QyroActivityStore activity(defaults, Clock::system());
+    QyroWorkspaceModel workspace(hosted, direct, activity, Clock::system(), Scheduler::main());
+    SimClipboard clipboard;
+    QyroSelectionPanel panel(QyroSelectionPanel::Dependencies{workspace,
+                                                              library,
+                                                              defaults,
+                                                              clipboard,
+                                                              Scheduler::main(),
+                                                              [] { return std::optional<QString>(); },
+                                                              nullptr,
+                                                              {}});
+    const QyroSelectionSnapshot snapshot{1, 1, "Some selected text.", std::nullopt,
+                                         QyroSelectionSource::selectedText};
+
+    // Counts the result view's paints that show the token.
+    struct PaintWatch : QObject {
+        QyroResultView* view = nullptr;
+        bool shown = false;
+        qint64 at = 0;
+        QElapsedTimer* clock = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && view && !shown &&
+                view->toPlainText().contains(QLatin1String("Hello"))) {
+                shown = true;
+                at = clock->nsecsElapsed();
+            }
+            return false;
+        }
+    } watch;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDeadlineTimer deadline(5000);
+        panel.present(snapshot, {400, 300});
+        panel.run(library.pinnedChoices().front());
+        while (!server.hasOpenStream() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QElapsedTimer clock;
+        watch.clock = &clock;
+        watch.shown = false;
+        watch.view = panel.window()->findChild<QyroResultView*>("qyroResult");
+        watch.view->viewport()->installEventFilter(&watch);
+        state.ResumeTiming();
+        clock.start();
+        server.sendChunk("data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"Hello\"}}]}\n\n");
+        while (!watch.shown && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.PauseTiming();
+        state.SetIterationTime(static_cast<double>(watch.at) / 1e9);
+        if (!watch.shown) state.SkipWithError("the token never reached the screen");
+        panel.stop();
+        while (QyroWorkspaceModel::isRunInFlight() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        panel.dismiss();
+        server.dropStream();
+        state.ResumeTiming();
+    }
+    state.counters["target_ms"] = 10;
+}
+BENCHMARK(BM_FirstTokenOnScreen)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 } // namespace

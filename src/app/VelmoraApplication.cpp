@@ -10,6 +10,7 @@
 #include "app/AppBootstrapper.h"
 #include "app/AppCoordinator.h"
 #include "app/AppDelegate.h"
+#include "app/AssistantWiring.h"
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
 #include "app/GamingBluetoothWiring.h"
@@ -120,14 +121,29 @@ void followMouseResolutions() {
 }
 
 // The desktop's activation notices reach the coordinator: per-application rules, input sources.
-void followFrontmostApplication() {
+// `alsoTell` hears every switch too (the writing assistant's selection monitor).
+void followFrontmostApplication(std::function<void()> alsoTell) {
     Workspace* workspace = Platform::current().workspace.get();
     if (!workspace) return;
-    workspace->observeFrontmostChanges([workspace](const std::optional<QString>& bundleID) {
+    workspace->observeFrontmostChanges([workspace, alsoTell](const std::optional<QString>& bundleID) {
         std::optional<RunningApplication> application;
         if (bundleID) application = RunningApplication{bundleID, workspace->frontmostProcessID()};
         AppCoordinator::shared().applicationDidActivate(application);
+        if (alsoTell) alsoTell();
     });
+}
+
+// The writing assistant needs the desktop's accessibility, input monitor, browser scripting and
+// clipboard; a platform without one of them runs without it.
+std::unique_ptr<AssistantWiring> startAssistant() {
+    Platform& platform = Platform::current();
+    if (!platform.accessibility || !platform.globalInputMonitor || !platform.browserScripting ||
+        !platform.clipboard || !platform.workspace) {
+        logInfo(
+            QStringLiteral("qyro-selection: the writing assistant's selection panel is not available here"));
+        return nullptr;
+    }
+    return std::make_unique<AssistantWiring>(MasterSwitch::shared(), UserDefaults::standard());
 }
 
 // Where the raw monitor's findings go in the program.
@@ -422,7 +438,10 @@ void VelmoraApplication::assemble() {
     AppCoordinator::installSharedRuntime(runtime_->runtime());
     connectMonitorToShell();
     followMouseResolutions();
-    followFrontmostApplication();
+    assistant_ = startAssistant();
+    followFrontmostApplication([assistant = assistant_.get()] {
+        if (assistant) assistant->applicationActivated();
+    });
 
     static ProgramBootstrapServices bootstrapServices;
     bootstrapper_ = std::make_unique<AppBootstrapper>(
@@ -473,7 +492,10 @@ void VelmoraApplication::assemble() {
 
     connect(singleInstance_.get(), &SingleInstance::settingsRequested, this,
             [this] { delegate_->applicationShouldHandleReopen(); });
-    connect(&app_, &QCoreApplication::aboutToQuit, this, [this] { delegate_->applicationWillTerminate(); });
+    connect(&app_, &QCoreApplication::aboutToQuit, this, [this] {
+        if (assistant_) assistant_->stop();
+        delegate_->applicationWillTerminate();
+    });
     quitOnTerminationSignals([this] { delegate_->quitApplication(); });
     app_.installEventFilter(this);
 }

@@ -10,6 +10,7 @@ namespace velmora {
 
 class AppBootstrapper;
 class AppDelegate;
+class AssistantWiring;
 class FirstRunAndFeedback;
 class GamingBluetoothWiring;
 class HIDRawMonitor;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<InputSourcesPageServicesAdapter> inputSourcesPageServices_;
     std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;
     std::unique_ptr<FirstRunAndFeedback> firstRun_;
+    std::unique_ptr<AssistantWiring> assistant_; // uses the platform's services: goes first
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "assistant/QyroChatCompletionStream.h"
 
+#include "assistant/QyroSSEReader.h"
 #include "assistant/QyroStreamError.h"
 
 #include <QJsonArray>
@@ -31,6 +32,15 @@ std::optional<QString> QyroChatCompletionStream::consume(const QString& event, c
     }
     const std::optional<QJsonObject> chunk = qyrojson::object(data.toUtf8());
     if (!chunk) throw QyroStreamError::invalidEvent();
+    // Some servers answer a rejected key or an overload with an error object inside the stream.
+    if (const QJsonValue error = chunk->value(QLatin1String("error"));
+        !isAbsent(error) && !chunk->contains(QLatin1String("choices"))) {
+        const int code =
+            error.isObject()
+                ? static_cast<int>(qyrojson::integer(error.toObject(), QLatin1String("code")).value_or(-1))
+                : -1;
+        throw QyroStreamError::serverInStream(code, QyroSSEReader::errorMessage(*chunk));
+    }
     const QJsonValue choices = chunk->value(QLatin1String("choices"));
     if (!choices.isArray()) throw QyroStreamError::invalidEvent();
     for (const QJsonValue& choice : choices.toArray())
@@ -50,7 +60,8 @@ void QyroChatCompletionStream::consumeUsage(const QJsonObject& usage) {
     const auto prompt = qyrojson::integer(usage, QLatin1String("prompt_tokens"));
     const auto completion = qyrojson::integer(usage, QLatin1String("completion_tokens"));
     if (!prompt || !completion) throw QyroStreamError::invalidEvent();
-    if (used_ || *prompt < 0 || *completion < 0) throw QyroStreamError::invalidEvent();
+    // Some servers repeat the usage with every chunk: the last one counts.
+    if (*prompt < 0 || *completion < 0) throw QyroStreamError::invalidEvent();
     inputTokens_ = *prompt;
     outputTokens_ = *completion;
     used_ = true;
@@ -69,7 +80,7 @@ std::optional<QString> QyroChatCompletionStream::consumeChoice(const QJsonObject
 
     const bool toolUse = (tools.isArray() && !tools.toArray().isEmpty()) ||
                          !isAbsent(delta.value(QLatin1String("function_call")));
-    if (*index != 0 || stopped_ || toolUse || (refusal && !refusal->isEmpty()))
+    if (*index != 0 || stopped_ || cut_ || toolUse || (refusal && !refusal->isEmpty()))
         throw QyroStreamError::invalidEvent();
 
     std::optional<QString> published;
@@ -81,11 +92,14 @@ std::optional<QString> QyroChatCompletionStream::consumeChoice(const QJsonObject
         published = content;
     }
     if (finish && !finish->isEmpty()) {
-        // Stopping at the output limit ends the text as well; the result says it was cut.
-        const bool atLimit = *finish == QLatin1String("length");
-        if (*finish != QLatin1String("stop") && !atLimit) throw QyroStreamError::incomplete();
+        // Stopping at the output limit leaves an incomplete result; what arrived is shown, and the
+        // next frame (or the end of the body) ends the run as incomplete.
+        if (*finish == QLatin1String("length")) {
+            cut_ = true;
+            return published;
+        }
+        if (*finish != QLatin1String("stop")) throw QyroStreamError::incomplete();
         stopped_ = true;
-        cut_ = atLimit;
     }
     return published;
 }
@@ -93,7 +107,7 @@ std::optional<QString> QyroChatCompletionStream::consumeChoice(const QJsonObject
 QyroGeneration QyroChatCompletionStream::finish() const {
     if (!terminated_ || !stopped_ || text_.trimmed().isEmpty()) throw QyroStreamError::incomplete();
     return QyroGeneration{
-        requestID_, text_, inputTokens_, outputTokens_, 0, QyroConfirmationState::notRequired, cut_};
+        requestID_, text_, inputTokens_, outputTokens_, 0, QyroConfirmationState::notRequired, false};
 }
 
 } // namespace velmora

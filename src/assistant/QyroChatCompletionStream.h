@@ -9,7 +9,7 @@
 namespace velmora {
 
 // State of one streamed chat completion of an OpenAI-compatible endpoint: content chunks of one
-// choice, one "stop", at most one usage object, then "[DONE]".
+// choice, one "stop", usage objects (the last counts), then "[DONE]".
 class QyroChatCompletionStream final {
 public:
     static constexpr qsizetype maxTextBytes = 2'097'152;
@@ -32,7 +32,7 @@ private:
     QString text_;
     qsizetype textBytes_ = 0;
     bool stopped_ = false;
-    bool cut_ = false;
+    bool cut_ = false; // stopped at the output limit: incomplete
     bool terminated_ = false;
     bool used_ = false;
     qint64 inputTokens_ = 0;

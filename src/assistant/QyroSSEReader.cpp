@@ -37,7 +37,8 @@ QCoro::Task<void> readErrorBody(QyroReplyWatch& watch, int status) {
         co_await watch.wait();
     }
     watch.throwIfTransportFailed();
-    throw QyroAPIError::server(status, QyroSSEReader::errorCode(body));
+    throw QyroAPIError::server(status, QyroSSEReader::errorCode(body))
+        .withServerMessage(QyroSSEReader::errorMessage(body));
 }
 
 } // namespace
@@ -46,6 +47,31 @@ int QyroSSEReader::errorCode(const QByteArray& body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) return -1;
     return jsonWholeNumber<int>(document.object().value(QLatin1String("code"))).value_or(-1);
+}
+
+std::optional<QString> QyroSSEReader::errorMessage(const QByteArray& body) {
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject()) return std::nullopt;
+    return errorMessage(document.object());
+}
+
+std::optional<QString> QyroSSEReader::errorMessage(const QJsonObject& object) {
+    QJsonValue value = object.value(QLatin1String("error"));
+    if (value.isObject()) value = value.toObject().value(QLatin1String("message"));
+    if (!value.isString()) value = object.value(QLatin1String("message"));
+    if (!value.isString()) value = object.value(QLatin1String("detail"));
+    if (!value.isString()) return std::nullopt;
+    QString text;
+    for (const QChar c : value.toString())
+        text += c.isPrint() ? c : QChar(u' ');
+    text = text.simplified();
+    if (text.isEmpty()) return std::nullopt;
+    if (text.size() > maxMessageCharacters) {
+        text.truncate(maxMessageCharacters - 1);
+        if (text.back().isHighSurrogate()) text.chop(1);
+        text += QChar(0x2026);
+    }
+    return text;
 }
 
 bool QyroSSEReader::isEventStream(const QByteArray& contentType) {

@@ -32,6 +32,11 @@ public:
 
     // The code of an error body: its integer top-level "code", else -1.
     static int errorCode(const QByteArray& body);
+    // The human-readable message of a JSON error body ("error": {"message"}, "error" as text,
+    // "message" or "detail"), made one line and bounded; nothing when there is none.
+    static std::optional<QString> errorMessage(const QByteArray& body);
+    static std::optional<QString> errorMessage(const QJsonObject& object);
+    static constexpr qsizetype maxMessageCharacters = 240;
     static bool isEventStream(const QByteArray& contentType);
 };
 

@@ -39,7 +39,9 @@ QyroSelectionMonitor::~QyroSelectionMonitor() {
 void QyroSelectionMonitor::start() {
     if (started_) return;
     started_ = true;
+    // What is selected at start is the baseline: the user's first selection afterwards is fresh.
     primarySeen_.reset();
+    if (deps_.primarySelection) primarySeen_ = deps_.primarySelection->text();
     defaultsObserver_ = connect(
         &deps_.defaults, &UserDefaults::valueChanged, this, [this] { refreshMonitoring(); },
         Qt::QueuedConnection);

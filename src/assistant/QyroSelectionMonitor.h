@@ -120,7 +120,7 @@ private:
     std::optional<QyroCancellation> evaluation_;
     std::optional<QString> lastDiagnostic_;
     bool unavailableLogged_ = false;
-    // The primary selection at the previous look since start (outer: looked at all).
+    // The primary selection at the previous look, or at start (outer: looked at all).
     std::optional<std::optional<QString>> primarySeen_;
 };
 

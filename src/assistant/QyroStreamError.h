@@ -2,6 +2,8 @@
 
 #include "core_kit/Error.h"
 
+#include <optional>
+
 namespace velmora {
 
 // Stream-level errors of both providers: the event-stream parser and the per-run stream rules.
@@ -22,6 +24,14 @@ public:
     static QyroStreamError mismatchedRequest() { return QyroStreamError(Kind::mismatchedRequest); }
     static QyroStreamError incomplete() { return QyroStreamError(Kind::incomplete); }
 
+    // An error object inside the stream: its message, if any; not part of equality.
+    static QyroStreamError serverInStream(int code, std::optional<QString> message) {
+        QyroStreamError error = server(200, code);
+        error.serverMessage_ = std::move(message);
+        return error;
+    }
+    const std::optional<QString>& serverMessage() const { return serverMessage_; }
+
     Kind kind() const { return kind_; }
     int status() const { return status_; } // server only
     int code() const { return code_; }     // server only
@@ -36,6 +46,7 @@ private:
     Kind kind_;
     int status_ = 0;
     int code_ = 0;
+    std::optional<QString> serverMessage_;
 };
 
 // The calling run was cancelled (the user stopped it or the owner went away).

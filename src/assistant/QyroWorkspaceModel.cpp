@@ -93,11 +93,13 @@ QCoro::Task<void> QyroWorkspaceModel::generate(QyroRunRequest run, QyroCancellat
     std::optional<QString> instruction;
     if (const std::optional<QyroIssue> refused = refusal(run, instruction)) {
         issue_ = refused;
+        issueDetail_.reset();
         emit changed();
         co_return;
     }
     shouldDiscardTransientResult = false;
     issue_.reset();
+    issueDetail_.reset();
     runInFlight_ = true;
     resultText_.clear();
     resultCut_ = false;
@@ -167,7 +169,11 @@ QCoro::Task<void> QyroWorkspaceModel::generate(QyroRunRequest run, QyroCancellat
                 errorCode = server->code;
         } catch (...) {
         }
-        if (!cancelled) issue_ = issueFor(failure);
+        if (!cancelled) {
+            issue_ = issueFor(failure);
+            // Balance and rate limits have their own words; other failures show what the server said.
+            if (issue_ == QyroIssue::unavailable) issueDetail_ = issueDetail(failure);
+        }
         recordActivity(run.actionID, std::nullopt, clock_.uptime() - started, errorCode,
                        cancelled ? QyroActivity::Outcome::cancelled : QyroActivity::Outcome::failed);
     }
@@ -237,7 +243,14 @@ void QyroWorkspaceModel::clearResult() {
     resultState_ = QyroResultState::idle;
     lastPoints_.reset();
     issue_.reset();
+    issueDetail_.reset();
     emit changed();
+}
+
+QString QyroWorkspaceModel::issueMessage() const {
+    if (!issue_) return {};
+    if (issueDetail_) return *issueDetail_;
+    return message(*issue_);
 }
 
 void QyroWorkspaceModel::clearActivity() {
@@ -257,6 +270,30 @@ bool QyroWorkspaceModel::isCancellation(const std::exception_ptr& error) {
     } catch (...) {
         return false;
     }
+}
+
+std::optional<QString> QyroWorkspaceModel::issueDetail(const std::exception_ptr& error) {
+    std::optional<QString> said;
+    int status = 0;
+    try {
+        std::rethrow_exception(error);
+    } catch (const QyroStreamError& stream) {
+        if (stream.kind() != QyroStreamError::Kind::server) return std::nullopt;
+        said = stream.serverMessage();
+        status = stream.status();
+    } catch (const QyroAPIError& api) {
+        const auto* server = std::get_if<QyroAPIError::Server>(&api.value());
+        if (!server) return std::nullopt;
+        said = api.serverMessage();
+        status = server->status;
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (said) return QCoreApplication::translate("QyroIssue", "The service said: %1").arg(*said);
+    if (status == 401 || status == 403)
+        return QCoreApplication::translate("QyroIssue", "The service refused the API key (HTTP %1).")
+            .arg(status);
+    return std::nullopt;
 }
 
 QyroIssue QyroWorkspaceModel::issueFor(const std::exception_ptr& error) {

@@ -63,12 +63,16 @@ public:
     void clearResult();
     void clearActivity();
     static QyroIssue issueFor(const std::exception_ptr& error);
+    // What the server itself said about a failure (a rejected key, a refused request), if anything.
+    static std::optional<QString> issueDetail(const std::exception_ptr& error);
     static bool isRunInFlight() { return runInFlight_; }
 
     const std::optional<QyroStatus>& status() const { return status_; }
     bool isLoadingStatus() const { return isLoadingStatus_; }
     bool isGenerating() const { return isGenerating_; }
     const std::optional<QyroIssue>& issue() const { return issue_; }
+    // The text the views show for `issue`: the server's own message where it gave one.
+    QString issueMessage() const;
     const std::optional<QyroIssue>& statusIssue() const { return statusIssue_; }
     const std::optional<qint64>& lastPoints() const { return lastPoints_; }
     const std::vector<QyroActivity>& activities() const { return activities_; }
@@ -104,6 +108,7 @@ private:
     bool isLoadingStatus_ = false;
     bool isGenerating_ = false;
     std::optional<QyroIssue> issue_;
+    std::optional<QString> issueDetail_;
     std::optional<QyroIssue> statusIssue_;
     std::optional<qint64> lastPoints_;
     std::vector<QyroActivity> activities_;

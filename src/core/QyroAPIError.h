@@ -2,6 +2,7 @@
 
 #include "core_kit/Error.h"
 
+#include <optional>
 #include <variant>
 
 namespace velmora {
@@ -27,6 +28,14 @@ public:
     static QyroAPIError notReady() { return QyroAPIError(NotReady{}); }
     static QyroAPIError invalidResponse() { return QyroAPIError(InvalidResponse{}); }
 
+    // The server's own explanation from its error body, if it gave one; not part of equality.
+    QyroAPIError withServerMessage(std::optional<QString> message) const {
+        QyroAPIError error = *this;
+        error.serverMessage_ = std::move(message);
+        return error;
+    }
+    const std::optional<QString>& serverMessage() const { return serverMessage_; }
+
     const Case& value() const { return value_; }
     bool isNotReady() const { return std::holds_alternative<NotReady>(value_); }
     QString localizedDescription() const override;
@@ -35,6 +44,7 @@ public:
 
 private:
     Case value_;
+    std::optional<QString> serverMessage_;
 };
 
 } // namespace velmora

@@ -50,6 +50,7 @@ const QString prefix = QStringLiteral("/org/a11y/atspi/accessible");
 
 // A fake application tree served on a private bus the way AT-SPI toolkits serve theirs: a window
 // holding an editor (multi-line text with a selection) and a password field (also with a selection).
+// The editor's viewport, a child without text, answers Text calls "unknown object" as Qt does.
 class FakeAtspiTree final : public QDBusVirtualObject {
 public:
     struct Node {
@@ -60,6 +61,7 @@ public:
         QString text;
         int selectionStart = 0, selectionEnd = 0;
         QRect extents;
+        bool hasText = true;
     };
     QHash<QString, Node> nodes;
     QString uniqueName;
@@ -74,6 +76,9 @@ public:
         if (path == prefix + "/root" && member == QLatin1String("GetChildren")) {
             out << QVariant::fromValue(QList<AtspiRef>{{uniqueName, QDBusObjectPath(prefix + "/app")}});
         } else if (!nodes.contains(path)) {
+            return connection.send(
+                message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), path));
+        } else if (!nodes[path].hasText && message.interface() == QLatin1String("org.a11y.atspi.Text")) {
             return connection.send(
                 message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), path));
         } else {
@@ -159,7 +164,8 @@ private:
     AccessibilityMessaging& real_;
 };
 
-constexpr quint32 visible = 1u << 30;
+constexpr quint32 visible = (1u << 30) | (1u << 25); // and showing
+constexpr quint32 focused = 1u << 12;
 constexpr quint32 active = 1u << 1;
 constexpr quint32 multiLine = 1u << 17;
 
@@ -194,7 +200,10 @@ struct AtspiFixture : ::testing::Test {
                                           0,
                                           QRect(0, 0, 800, 600)};
         tree.nodes[prefix + "/editor"] = {
-            "text", prefix + "/window", {}, visible | multiLine, "Hello world", 6, 11, QRect(0, 0, 800, 300)};
+            "text", prefix + "/window",   {prefix + "/viewport"}, visible | multiLine, "Hello world", 6,
+            11,     QRect(0, 0, 800, 300)};
+        tree.nodes[prefix + "/viewport"] = {
+            "filler", prefix + "/editor", {}, visible, {}, 0, 0, QRect(0, 0, 800, 200), /*hasText=*/false};
         tree.nodes[prefix + "/password"] = {
             "password text", prefix + "/window", {}, visible, "hunter2", 0, 7, QRect(0, 300, 800, 300)};
         ASSERT_TRUE(bus.registerVirtualObject(prefix, &tree, QDBusConnection::SubPath));
@@ -240,7 +249,13 @@ TEST_F(AtspiFixture, RolesStatesTextAndParentsInTheCapturesVocabulary) {
     EXPECT_EQ(value(app, "AXFocusedWindow").value,
               AccessibilityValue(AccessibilityElement{
                   pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/window")}));
-    EXPECT_EQ(value(app, "AXFocusedUIElement").error, AccessibilityError::attributeUnsupported);
+    EXPECT_EQ(value(app, "AXFocusedUIElement").error, AccessibilityError::noValue) << "nothing focused";
+    tree.nodes[prefix + "/editor"].states |= focused;
+    EXPECT_EQ(value(app, "AXFocusedUIElement").value, AccessibilityValue(editor));
+    const AccessibilityElement viewport{pid,
+                                        AtspiAccessibility::address(tree.uniqueName, prefix + "/viewport")};
+    EXPECT_EQ(value(viewport, "AXSelectedText").error, AccessibilityError::attributeUnsupported)
+        << "an element without text is not a gone element";
     const AccessibilityElement gone{pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/gone")};
     EXPECT_EQ(value(gone, "AXRole").error, AccessibilityError::invalidElement);
 }
@@ -262,6 +277,47 @@ TEST_F(AtspiFixture, CaptureOfTheTextUnderThePointer) {
     const auto password = velmora::test::await(service.capture(application, QPointF(100, 400), {}));
     EXPECT_EQ(std::get<QyroSelectionFailure>(*password.value), QyroSelectionFailure::secureInput)
         << "a password field is never read";
+}
+
+// Where the pointer rests outside any text, the focused element is read; where it rests on a child
+// without text (an editor's viewport), its parent is.
+TEST_F(AtspiFixture, CaptureThroughTheFocusAndThroughTheParentOfATextlessElement) {
+    GenerousTimeouts messaging(*atspi);
+    QyroSelectionService service(
+        messaging, [] { return 0.0; }, /*ownProcessID=*/1);
+    const QyroSelectionApplication application{static_cast<qint32>(QCoreApplication::applicationPid()),
+                                               std::nullopt, std::nullopt};
+    struct Case {
+        const char* name;
+        const char* focusedNode; // none: nothing focused
+        QPointF pointer;
+        std::variant<QString, QyroSelectionFailure> expected;
+    };
+    const Case cases[] = {
+        {"pointer on the viewport, nothing focused", nullptr, {100, 100}, QStringLiteral("world")},
+        {"focused editor, pointer outside the window", "/editor", {900, 900}, QStringLiteral("world")},
+        {"focused password field, pointer outside",
+         "/password",
+         {900, 900},
+         QyroSelectionFailure::secureInput},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& node : tree.nodes)
+            node.states &= ~focused;
+        if (c.focusedNode) tree.nodes[prefix + c.focusedNode].states |= focused;
+        const auto result = velmora::test::await(service.capture(application, c.pointer, {}));
+        ASSERT_TRUE(result.value);
+        if (const auto* text = std::get_if<QString>(&c.expected)) {
+            const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&*result.value);
+            ASSERT_TRUE(snapshot) << toString(std::get<QyroSelectionFailure>(*result.value)).toStdString();
+            EXPECT_EQ(snapshot->text, *text);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<QyroSelectionFailure>(*result.value));
+            EXPECT_EQ(std::get<QyroSelectionFailure>(*result.value),
+                      std::get<QyroSelectionFailure>(c.expected));
+        }
+    }
 }
 
 } // namespace

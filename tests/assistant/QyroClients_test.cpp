@@ -335,7 +335,10 @@ TEST_F(DirectFixture, ARedirectIsRefused) {
 
 TEST_F(DirectFixture, EndpointErrorsAndBrokenStreams) {
     server.setJsonResponse("/v1/chat/completions", 401, R"({"error":{"message":"bad key"},"code":40})");
-    EXPECT_EQ(generate().errorAs<QyroAPIError>(), QyroAPIError::server(401, 40));
+    const auto rejected = generate().errorAs<QyroAPIError>();
+    EXPECT_EQ(rejected, QyroAPIError::server(401, 40));
+    ASSERT_TRUE(rejected && rejected->serverMessage());
+    EXPECT_EQ(*rejected->serverMessage(), "bad key");
     server.setResponse(
         "/v1/chat/completions",
         {200, eventStream, "data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"H\"}}]}\n\n"});

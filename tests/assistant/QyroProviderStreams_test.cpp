@@ -1,6 +1,7 @@
 #include "AssistantTestSupport.h"
 #include "assistant/QyroChatCompletionStream.h"
 #include "assistant/QyroHostedStream.h"
+#include "assistant/QyroSSEReader.h"
 #include "assistant/QyroStreamError.h"
 
 #include <gtest/gtest.h>
@@ -201,7 +202,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ChatStreamRules,
     ::testing::Values(
         ChatCase{"no usage gives zero tokens", {msg(content("Hi", stop)), msg("[DONE]")}, std::nullopt, true},
-        ChatCase{"two usage chunks", {msg(usage), msg(usage)}, QyroStreamError::invalidEvent()},
+        ChatCase{
+            "usage with every chunk",
+            {msg(usage), msg(content("H")), msg(usage), msg(content("i", stop)), msg(usage), msg("[DONE]")},
+            std::nullopt,
+            true,
+            {"H", "i"}},
+        ChatCase{"error object in the stream",
+                 {msg(content("a")), msg(R"({"error":{"message":"Incorrect API key provided","code":401}})")},
+                 QyroStreamError::server(200, 401),
+                 false,
+                 {"a"}},
+        ChatCase{"length limit keeps the text but is incomplete",
+                 {msg(content("Long ")), msg(content("answer", "\"length\"")), msg("[DONE]")},
+                 QyroStreamError::incomplete(),
+                 false,
+                 {"Long ", "answer"}},
+        ChatCase{"a choice after the length limit",
+                 {msg(content("a", "\"length\"")), msg(content("b"))},
+                 QyroStreamError::invalidEvent()},
         ChatCase{"done without stop", {msg(content("Hi")), msg("[DONE]")}, QyroStreamError::incomplete()},
         ChatCase{"done after blank text",
                  {msg(content("  ", stop)), msg(" [DONE] ")},
@@ -248,15 +267,28 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const auto& instance) { return velmora::test::caseName(instance.param.name); });
 
-TEST(QyroChatCompletionStream, StoppingAtTheOutputLimitIsACompleteButCutResult) {
+TEST(QyroChatCompletionStream, TheLastUsageCounts) {
     QyroChatCompletionStream stream(id);
-    const StreamRun run =
-        feed(stream, {msg(content("Long ")), msg(content("answer", "\"length\"")), msg("[DONE]")});
+    const QString early =
+        R"({"choices":[{"index":0,"delta":{"content":"H"}}],"usage":{"prompt_tokens":10,"completion_tokens":1}})";
+    const QString late =
+        R"({"choices":[{"index":0,"delta":{"content":"i"},"finish_reason":"stop"}],"usage":{"prompt_tokens":10,"completion_tokens":2}})";
+    const StreamRun run = feed(stream, {msg(early), msg(late), msg("[DONE]")});
     ASSERT_FALSE(run.error) << run.error->localizedDescription().toStdString();
-    EXPECT_EQ(run.published, (std::vector<QString>{"Long ", "answer"}));
-    const QyroGeneration result = stream.finish();
-    EXPECT_EQ(result.text, "Long answer");
-    EXPECT_TRUE(result.cut);
+    EXPECT_EQ(stream.finish(), (QyroGeneration{id, "Hi", 10, 2, 0, QyroConfirmationState::notRequired}));
+}
+
+TEST(QyroChatCompletionStream, AnErrorObjectCarriesTheServersBoundedMessage) {
+    QyroChatCompletionStream stream(id);
+    const QString longMessage = QString(500, u'k');
+    const StreamRun run =
+        feed(stream, {msg(QString(R"({"error":{"message":"Bad key:\n%1"}})").arg(longMessage))});
+    ASSERT_TRUE(run.error);
+    ASSERT_TRUE(run.error->serverMessage());
+    const QString said = *run.error->serverMessage();
+    EXPECT_TRUE(said.startsWith("Bad key: kkk")) << "one line: " << said.toStdString();
+    EXPECT_EQ(said.size(), QyroSSEReader::maxMessageCharacters);
+    EXPECT_TRUE(said.endsWith(QChar(0x2026)));
 }
 
 TEST(QyroChatCompletionStream, TextLimit) {

@@ -520,7 +520,7 @@ private:
     ManualScheduler& inner_;
 };
 
-// The monitor with a primary selection to fall back on, looked at once after start.
+// The monitor with a primary selection to fall back on; what it holds at start is the baseline.
 struct PrimaryMonitorFixture : MonitorFixture {
     SimPrimarySelection primary;
 
@@ -541,7 +541,7 @@ struct PrimaryMonitorFixture : MonitorFixture {
 TEST_F(PrimaryMonitorFixture, AFreshPrimarySelectionOpensThePanelOnceAfterThreeMisses) {
     startWatching();
     velmora::testing::LogWatch log;
-    // The first look after start only records what is there.
+    // What was selected before start is stale.
     EXPECT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
     EXPECT_TRUE(log.contains(QStringLiteral("qyro-selection: bundle=org.example.Editor result=noSelection")));
 
@@ -616,13 +616,21 @@ TEST_F(PrimaryMonitorFixture, ASelectionFoundElsewhereIsNotFreshAfterwards) {
     EXPECT_EQ(panel.presented.size(), 1u);
 }
 
-TEST_F(PrimaryMonitorFixture, RestartingLooksAgainBeforeTrusting) {
+TEST_F(PrimaryMonitorFixture, RestartingTakesANewBaseline) {
     startWatching();
     ASSERT_FALSE(missThenLook(QStringLiteral("selected minutes ago")));
     monitor->stop();
+    primary.selected = QStringLiteral("selected while stopped");
     startWatching();
     EXPECT_FALSE(missThenLook(QStringLiteral("selected while stopped")));
     EXPECT_TRUE(missThenLook(QStringLiteral("selected now")));
+}
+
+// In an application with only the primary selection, the very first selection after start is offered.
+TEST_F(PrimaryMonitorFixture, TheFirstSelectionAfterStartIsOffered) {
+    startWatching();
+    EXPECT_TRUE(missThenLook(QStringLiteral("first selection")));
+    EXPECT_EQ(panel.presented.back().first.text, "first selection");
 }
 
 TEST_F(MonitorFixture, WithoutAPrimarySelectionTheMissesAreReported) {

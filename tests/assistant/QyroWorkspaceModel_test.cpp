@@ -223,6 +223,32 @@ TEST_F(ModelFixture, FailuresMapToIssuesAndRecordTheServiceCode) {
     }
 }
 
+// A rejected key is not a connection problem: what the server said is shown.
+TEST_F(ModelFixture, ARejectedRequestShowsTheServersOwnMessage) {
+    struct Case {
+        std::exception_ptr error;
+        QString shown;
+    };
+    auto ptr = [](auto e) { return std::make_exception_ptr(e); };
+    const QString unavailable = message(QyroIssue::unavailable);
+    for (const Case& c :
+         {Case{ptr(QyroAPIError::server(401, -1).withServerMessage("Incorrect API key")),
+               "The service said: Incorrect API key"},
+          Case{ptr(QyroAPIError::server(403, -1)), "The service refused the API key (HTTP 403)."},
+          Case{ptr(QyroStreamError::serverInStream(-1, QStringLiteral("quota exceeded"))),
+               "The service said: quota exceeded"},
+          Case{ptr(QyroAPIError::server(429, 3).withServerMessage("slow down")),
+               message(QyroIssue::rateLimited)},
+          Case{ptr(QyroStreamError::incomplete()), unavailable}}) {
+        hosted.error = c.error;
+        generate(run());
+        EXPECT_EQ(model.issueMessage(), c.shown) << describeError(c.error).toStdString();
+    }
+    hosted.error = {};
+    generate(run());
+    EXPECT_TRUE(model.issueMessage().isEmpty()) << "a later success clears it";
+}
+
 TEST_F(ModelFixture, PendingConfirmationAndOwnEndpointShowNoPoints) {
     hosted.result->confirmation = QyroConfirmationState::pending;
     generate(run());

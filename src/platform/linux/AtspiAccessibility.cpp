@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QSet>
 #include <QUuid>
 
 #include <cmath>
@@ -21,7 +22,9 @@ using atspi::nullPath;
 using atspi::registryService;
 using atspi::rootPath;
 using atspi::stateActive;
+using atspi::stateFocused;
 using atspi::stateMultiLine;
+using atspi::stateShowing;
 using atspi::stateVisible;
 const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
 const QString componentInterface = QStringLiteral("org.a11y.atspi.Component");
@@ -219,11 +222,19 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::role(const Accessibi
     return {AccessibilityError::success, roleFor(name, multiLine)};
 }
 
+AccessibilityError AtspiAccessibility::textError(const AccessibilityElement& element,
+                                                 AccessibilityError error) {
+    if (error != AccessibilityError::invalidElement) return error;
+    AccessibilityError stateError = AccessibilityError::success;
+    if (states(element, stateError)) return AccessibilityError::attributeUnsupported;
+    return error;
+}
+
 AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::text(const AccessibilityElement& element,
                                                                  int start, int end) {
     const Reply reply = call(element, textInterface, QStringLiteral("GetText"), "s", {start, end});
     if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
-        return {reply.error, {}};
+        return {textError(element, reply.error), {}};
     return {AccessibilityError::success, reply.message.arguments().first().toString()};
 }
 
@@ -232,7 +243,7 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::selectedText(const A
                                                                          bool rangeOnly) {
     const Reply count = call(element, textInterface, QStringLiteral("GetNSelections"), "i");
     if (count.error != AccessibilityError::success || count.message.arguments().isEmpty())
-        return {count.error, {}};
+        return {textError(element, count.error), {}};
     if (count.message.arguments().first().toInt() < 1) return {AccessibilityError::noValue, {}};
     const Reply selection = call(element, textInterface, QStringLiteral("GetSelection"), "ii", {0});
     if (selection.error != AccessibilityError::success || selection.message.arguments().size() < 2)
@@ -251,6 +262,33 @@ AtspiAccessibility::activeWindow(const AccessibilityElement& application) {
         if (bits && ((*bits >> stateActive) & 1)) return {AccessibilityError::success, window};
     }
     return {error == AccessibilityError::success ? AccessibilityError::noValue : error, {}};
+}
+
+// Breadth-first below the active window, into showing elements only, a bounded number of them.
+AccessibilityAnswer<AccessibilityValue>
+AtspiAccessibility::focusedElement(const AccessibilityElement& application) {
+    const auto window = activeWindow(application);
+    if (!window.value) return {window.error, {}};
+    constexpr int maxVisited = 256;
+    std::vector<AccessibilityElement> queue{std::get<AccessibilityElement>(*window.value)};
+    QSet<QString> visited;
+    for (std::size_t next = 0; next < queue.size() && visited.size() < maxVisited; ++next) {
+        const AccessibilityElement element = queue[next];
+        if (element.processID != application.processID || visited.contains(element.address)) continue;
+        visited.insert(element.address);
+        AccessibilityError error = AccessibilityError::success;
+        const auto bits = states(element, error);
+        if (!bits) {
+            if (error == AccessibilityError::cannotComplete || error == AccessibilityError::apiDisabled)
+                return {error, {}};
+            continue;
+        }
+        if ((*bits >> stateFocused) & 1) return {AccessibilityError::success, element};
+        if (next > 0 && !((*bits >> stateShowing) & 1)) continue;
+        for (AccessibilityElement& child : childElements(element, error))
+            queue.push_back(std::move(child));
+    }
+    return {AccessibilityError::noValue, {}};
 }
 
 AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::attribute(const AccessibilityElement& element,
@@ -276,13 +314,14 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::attribute(const Acce
                 AccessibilityElement{pid, address(parent->first, parent->second)}};
     }
     if (name == QLatin1String("AXFocusedWindow")) return activeWindow(element);
+    if (name == QLatin1String("AXFocusedUIElement")) return focusedElement(element);
     if (name == QLatin1String("AXSelectedText")) return selectedText(element, false);
     if (name == QLatin1String("AXSelectedTextRange")) return selectedText(element, true);
     if (name == QLatin1String("AXValue")) return text(element, 0, -1);
     if (name == QLatin1String("AXNumberOfCharacters")) {
         const Reply reply = property(element, textInterface, QStringLiteral("CharacterCount"), "i");
         if (reply.error != AccessibilityError::success || reply.message.arguments().isEmpty())
-            return {reply.error, {}};
+            return {textError(element, reply.error), {}};
         return {AccessibilityError::success, static_cast<qint64>(reply.message.arguments().first().toInt())};
     }
     return {AccessibilityError::attributeUnsupported, {}};

@@ -14,10 +14,10 @@ namespace velmora {
 
 // Reads other applications through AT-SPI on the accessibility bus (its address from the
 // AT_SPI_BUS_ADDRESS variable, else from the session bus's org.a11y.Bus). AT-SPI's roles, states and
-// text interface are answered in the capture's attribute vocabulary. Not offered: the focused
-// element of an application (AT-SPI has no such query; the capture uses the element under the
-// pointer and the active window instead) and text-marker ranges. Calls block for at most the time-out
-// set before them; they are made from the capture's queue.
+// text interface are answered in the capture's attribute vocabulary. The focused element of an
+// application is the showing element of its active window whose state set holds "focused" (AT-SPI
+// has no direct query). Not offered: text-marker ranges. Calls block for at most the time-out set
+// before them; they are made from the capture's queue.
 class AtspiAccessibility final : public AccessibilityMessaging {
 public:
     AtspiAccessibility();
@@ -58,6 +58,10 @@ private:
     AccessibilityAnswer<AccessibilityValue> selectedText(const AccessibilityElement& element, bool rangeOnly);
     AccessibilityAnswer<AccessibilityValue> text(const AccessibilityElement& element, int start, int end);
     AccessibilityAnswer<AccessibilityValue> activeWindow(const AccessibilityElement& application);
+    AccessibilityAnswer<AccessibilityValue> focusedElement(const AccessibilityElement& application);
+    // A Text call answered "unknown object" by an element that still exists: the element simply has
+    // no text (toolkits answer so for interfaces an object lacks).
+    AccessibilityError textError(const AccessibilityElement& element, AccessibilityError error);
     std::vector<AccessibilityElement> childElements(const AccessibilityElement& element,
                                                     AccessibilityError& error);
 

@@ -20,6 +20,8 @@ inline const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Access
 
 // Bits of the first word of an element's state set.
 constexpr int stateActive = 1;
+constexpr int stateFocused = 12;
+constexpr int stateShowing = 25;
 constexpr int stateMultiLine = 17;
 constexpr int stateVisible = 30;
 

@@ -1,0 +1,183 @@
+#include "app/AssistantWiring.h"
+
+#include "actions/AccessibilityGate.h"
+#include "actions/PastePresetTextAction.h"
+#include "assistant/QyroAPIClient.h"
+#include "assistant/QyroActivityStore.h"
+#include "assistant/QyroBrowserSelectionService.h"
+#include "assistant/QyroDirectClient.h"
+#include "assistant/QyroSelectionMonitor.h"
+#include "assistant/QyroSelectionService.h"
+#include "assistant/QyroWorkspaceModel.h"
+#include "core/APIService.h"
+#include "core/AppLog.h"
+#include "core/MasterSwitch.h"
+#include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
+#include "platform/AccessibilityMessaging.h"
+#include "platform/BrowserScripting.h"
+#include "platform/Clipboard.h"
+#include "platform/GlobalInputMonitor.h"
+#include "platform/KeyEventPoster.h"
+#include "platform/Platform.h"
+#include "platform/PrimarySelection.h"
+#include "platform/Workspace.h"
+#include "ui/assistant_panel/QyroSelectionPanel.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QNetworkAccessManager>
+
+namespace velmora {
+
+namespace {
+
+std::optional<QyroSelectionApplication> frontmostOf(Workspace* workspace) {
+    if (!workspace) return std::nullopt;
+    // Where the desktop doesn't tell (Wayland), the application is unknown but still worth a look
+    // through accessibility and the primary selection.
+    return QyroSelectionApplication{static_cast<qint32>(workspace->frontmostProcessID()),
+                                    workspace->frontmostBundleID(), std::nullopt};
+}
+
+class DesktopSelectionWorkspace final : public QyroSelectionWorkspace {
+public:
+    std::optional<QyroSelectionApplication> frontmost() override {
+        return frontmostOf(Platform::current().workspace.get());
+    }
+    bool isTrusted() override {
+        AccessibilityMessaging* accessibility = Platform::current().accessibility.get();
+        return accessibility && accessibility->isTrusted();
+    }
+};
+
+// Browsers as the desktop workspace knows them: only the frontmost one is known to be running.
+class DesktopBrowserWorkspace final : public QyroBrowserWorkspace {
+public:
+    std::optional<QString> applicationPath(const QString& bundleID) override {
+        Workspace* workspace = Platform::current().workspace.get();
+        return workspace ? workspace->applicationPath(bundleID) : std::nullopt;
+    }
+    std::optional<QyroBrowserApplication> runningApplication(const QString& bundleID) override {
+        const auto front = frontmost();
+        if (!front || front->bundleID != bundleID) return std::nullopt;
+        return QyroBrowserApplication{*front, applicationPath(bundleID)};
+    }
+    std::optional<QyroBrowserApplication> applicationForProcess(qint32 processID) override {
+        const auto front = frontmost();
+        if (!front || front->processID != processID) return std::nullopt;
+        return QyroBrowserApplication{*front,
+                                      front->bundleID ? applicationPath(*front->bundleID) : std::nullopt};
+    }
+    std::optional<QyroSelectionApplication> frontmost() override {
+        return frontmostOf(Platform::current().workspace.get());
+    }
+    bool openApplication(const QString& path) override {
+        Workspace* workspace = Platform::current().workspace.get();
+        return workspace && workspace->openPath(path);
+    }
+    bool openURL(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+};
+
+// Replace pastes the result into the application that had the selection, as a paste action does.
+class PasteReplacer final : public QyroResultReplacing {
+public:
+    std::optional<QString> unavailableReason() override {
+        KeyEventPoster* poster = Platform::current().keyEventPoster.get();
+        if (!poster || !Platform::current().clipboard)
+            return QCoreApplication::translate("AssistantWiring", "Velmora can't type in this session.");
+        if (!poster->isAccessibilityTrusted())
+            return QCoreApplication::translate(
+                "AssistantWiring",
+                "Velmora can't type into other applications yet: allow input in Permissions.");
+        return std::nullopt;
+    }
+    QCoro::Task<std::optional<QString>> replace(QString text) override {
+        try {
+            co_await PastePresetTextAction::paste(std::move(text), PastePresetTextAction::platformServices());
+        } catch (...) {
+            co_return QCoreApplication::translate("AssistantWiring", "the paste keystroke could not be sent");
+        }
+        co_return std::nullopt;
+    }
+};
+
+} // namespace
+
+struct AssistantWiring::Parts {
+    Parts(UserDefaults& defaults)
+        : hosted(session, QyroAPIClient::accountRequestBuilder(), Scheduler::main()),
+          direct(session, QyroDirectClient::storedKey(), QyroDirectClient::storedEndpoint()),
+          activity(defaults, Clock::system()),
+          workspace(hosted, direct, activity, Clock::system(), Scheduler::main()),
+          panel(QyroSelectionPanel::Dependencies{workspace, QyroActionLibrary::shared(), defaults,
+                                                 *Platform::current().clipboard, Scheduler::main(),
+                                                 [] { return APIService::shared().authToken(); }, &replacer,
+                                                 [](const QUrl& url) { QDesktopServices::openUrl(url); }}),
+          capture(
+              *Platform::current().accessibility, [] { return Clock::system().uptime(); },
+              static_cast<qint32>(QCoreApplication::applicationPid())),
+          browser(*Platform::current().browserScripting, defaults, browserWorkspace),
+          monitor(QyroSelectionMonitor::Dependencies{capture,
+                                                     browser,
+                                                     panel,
+                                                     defaults,
+                                                     *Platform::current().globalInputMonitor,
+                                                     Scheduler::main(),
+                                                     selectionWorkspace,
+                                                     static_cast<qint32>(QCoreApplication::applicationPid()),
+                                                     {80'000'000, 120'000'000, 200'000'000},
+                                                     Platform::current().primarySelection.get()}) {}
+
+    QNetworkAccessManager session;
+    QyroAPIClient hosted;
+    QyroDirectClient direct;
+    QyroActivityStore activity;
+    QyroWorkspaceModel workspace;
+    PasteReplacer replacer;
+    QyroSelectionPanel panel;
+    QyroSelectionService capture;
+    DesktopBrowserWorkspace browserWorkspace;
+    QyroBrowserSelectionService browser;
+    DesktopSelectionWorkspace selectionWorkspace;
+    QyroSelectionMonitor monitor;
+};
+
+AssistantWiring::AssistantWiring(MasterSwitch& masterSwitch, UserDefaults& defaults, QObject* parent)
+    : QObject(parent), parts_(std::make_unique<Parts>(defaults)) {
+    connect(&masterSwitch, &MasterSwitch::isOnChanged, this, &AssistantWiring::follow, Qt::QueuedConnection);
+    follow(masterSwitch.isOn());
+}
+
+AssistantWiring::~AssistantWiring() {
+    stop();
+}
+
+void AssistantWiring::follow(bool on) {
+    if (on) {
+        parts_->monitor.start();
+        logInfo(QStringLiteral("qyro-selection: monitor started"));
+    } else if (parts_->monitor.isStarted()) {
+        parts_->monitor.stop();
+        logInfo(QStringLiteral("qyro-selection: monitor stopped"));
+    }
+}
+
+void AssistantWiring::stop() {
+    if (parts_->monitor.isStarted()) parts_->monitor.stop();
+}
+
+void AssistantWiring::applicationActivated() {
+    parts_->monitor.applicationActivated();
+}
+
+QyroSelectionMonitor& AssistantWiring::monitor() {
+    return parts_->monitor;
+}
+
+QyroSelectionPanel& AssistantWiring::panel() {
+    return parts_->panel;
+}
+
+} // namespace velmora

@@ -1,0 +1,452 @@
+#include "ui/assistant_panel/QyroSelectionPanel.h"
+
+#include "assistant/QyroProviderSettings.h"
+#include "core/UserDefaults.h"
+#include "platform/Clipboard.h"
+#include "ui/assistant_panel/QyroPanelContent.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <qcoro/qcorosignal.h>
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr QSize runningSize{200, 28};
+constexpr QSize errorSize{260, 40};
+constexpr QSize minimumResultSize{360, 220};
+
+int storedInteger(const UserDefaults& defaults, const char* key) {
+    const std::optional<double> value = defaults.doubleValue(QString::fromLatin1(key));
+    if (!value || !std::isfinite(*value) || std::floor(*value) != *value) return 0;
+    return static_cast<int>(std::clamp(*value, -1e6, 1e6));
+}
+
+} // namespace
+
+// A borderless floating window that shows without being activated. It accepts the keyboard only
+// once the user has clicked into it, so a selection's application keeps its focus until then.
+class QyroSelectionPanel::Window final : public QWidget {
+public:
+    std::function<void()> onEscape;
+
+    Window()
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint) {
+        setObjectName(QStringLiteral("qyroSelectionPanel"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(margin, margin, margin, margin);
+        qApp->installEventFilter(this);
+    }
+    ~Window() override { qApp->removeEventFilter(this); }
+
+    bool acceptsFocus() const {
+        return windowHandle() && !(windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+    }
+    void refuseFocus() {
+        if (windowHandle()) windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A click anywhere in the panel lets it take the keyboard from then on.
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == this && !acceptsFocus() && windowHandle()) {
+                windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+                activateWindow();
+            }
+        }
+        return false;
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            if (onEscape) onEscape();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            focusNextPrevChild(false);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            focusNextPrevChild(true);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) button->click();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    }
+};
+
+QyroSelectionPanel::QyroSelectionPanel(Dependencies dependencies, QObject* parent)
+    : QObject(parent), deps_(std::move(dependencies)),
+      preferredResultSize_(storedResultSize(deps_.defaults)) {
+    connect(&deps_.workspace, &QyroWorkspaceModel::changed, this, &QyroSelectionPanel::receiveResult);
+}
+
+QyroSelectionPanel::~QyroSelectionPanel() {
+    if (task_) task_->cancel();
+    if (release_) deps_.scheduler.cancel(*release_);
+    delete panel_;
+}
+
+QWidget* QyroSelectionPanel::window() const {
+    return panel_;
+}
+
+bool QyroSelectionPanel::hasContent() const {
+    return !content_.isNull();
+}
+
+bool QyroSelectionPanel::isIdle() const {
+    return !state_.isBusy && state_.mode != QyroPanelState::Mode::result;
+}
+
+bool QyroSelectionPanel::sameSelection(const QyroSelectionSnapshot& a, const QyroSelectionSnapshot& b) {
+    return a == b;
+}
+
+QString QyroSelectionPanel::consentMessage() {
+    return message(QyroIssue::consent);
+}
+
+QSize QyroSelectionPanel::storedResultSize(const UserDefaults& defaults) {
+    const double width = defaults.doubleValue(QString::fromLatin1(resultWidthKey)).value_or(0);
+    const double height = defaults.doubleValue(QString::fromLatin1(resultHeightKey)).value_or(0);
+    if (!std::isfinite(width) || !std::isfinite(height) || width <= 0 || height <= 0)
+        return minimumResultSize;
+    const auto bounded = [](double value, int least) {
+        return static_cast<int>(std::clamp(std::round(value), double(least), 100'000.0));
+    };
+    return {bounded(width, minimumResultSize.width()), bounded(height, minimumResultSize.height())};
+}
+
+QRect QyroSelectionPanel::panelFrame(QSize size, QPointF anchor, const QRect& visibleFrame) {
+    const QRect area = visibleFrame.adjusted(margin, margin, -margin, -margin);
+    const int w = std::min(area.width(), size.width());
+    const int h = std::min(area.height(), size.height());
+    const int ax = static_cast<int>(std::round(anchor.x()));
+    const int ay = static_cast<int>(std::round(anchor.y()));
+    // Above the anchor when there is room, else below it; the screen's y grows downwards here.
+    int y = ay - 12 - h >= area.top() ? ay - 12 - h : ay + 12;
+    int x = ax - w / 2;
+    x = std::min(area.left() + area.width() - w, std::max(area.left(), x));
+    y = std::min(area.top() + area.height() - h, std::max(area.top(), y));
+    return {x, y, w, h};
+}
+
+std::optional<QRectF> QyroSelectionPanel::visibleFrame() const {
+    if (!panel_ || !panel_->isVisible()) return std::nullopt;
+    return QRectF(panel_->frameGeometry());
+}
+
+void QyroSelectionPanel::present(const QyroSelectionSnapshot& snapshot, QPointF anchorPoint) {
+    if (release_) {
+        deps_.scheduler.cancel(*release_);
+        release_.reset();
+    }
+    if (state_.isBusy || state_.mode == QyroPanelState::Mode::result) return;
+    std::vector<QyroActionChoice> actions = deps_.library.pinnedChoices();
+    std::vector<QyroActionChoice> more = deps_.library.moreChoices();
+    const QyroActionDisplayMode displayMode = deps_.library.displayMode();
+    if (snapshot_ && sameSelection(*snapshot_, snapshot)) {
+        if (state_.mode == QyroPanelState::Mode::menu && panel_ && panel_->isVisible() &&
+            state_.actions == actions && state_.moreActions == more && state_.displayMode == displayMode)
+            return;
+        if (!anchorPoint_) anchorPoint_ = anchorPoint;
+    } else {
+        anchorPoint_ = anchorPoint;
+    }
+    snapshot_ = snapshot;
+    state_.actions = std::move(actions);
+    state_.moreActions = std::move(more);
+    state_.displayMode = displayMode;
+    if (state_.actions.empty() && state_.moreActions.empty()) {
+        dismiss();
+        return;
+    }
+    state_.mode = QyroPanelState::Mode::menu;
+    state_.setResultText(QString());
+    state_.resultState = QyroResultState::idle;
+    state_.didCopy = false;
+    state_.actionMessage.reset();
+    state_.isEditingResult = false;
+    state_.publish();
+    layout({QyroPanelContent::menuWidth(state_.actions, state_.displayMode), 24});
+}
+
+void QyroSelectionPanel::refreshSelection(const std::optional<QyroSelectionSnapshot>& snapshot) {
+    if (state_.isBusy || state_.mode == QyroPanelState::Mode::result || !snapshot_) return;
+    if (!snapshot || !sameSelection(*snapshot, *snapshot_)) dismiss();
+}
+
+void QyroSelectionPanel::dismiss() {
+    if (task_) task_->cancel();
+    task_.reset();
+    runID_.reset();
+    snapshot_.reset();
+    anchorPoint_.reset();
+    lastChoice_.reset();
+    if (deps_.workspace.isGenerating())
+        deps_.workspace.shouldDiscardTransientResult = true;
+    else
+        deps_.workspace.clearResult();
+    state_.reset();
+    state_.publish();
+    if (panel_) {
+        panel_->hide();
+        panel_->refuseFocus();
+    }
+    if (release_) deps_.scheduler.cancel(*release_);
+    QPointer<QyroSelectionPanel> self(this);
+    release_ = deps_.scheduler.schedule(releaseDelay, [self] {
+        if (!self) return;
+        self->release_.reset();
+        self->releaseContent();
+    });
+}
+
+void QyroSelectionPanel::releaseContent() {
+    if (!panel_ || panel_->isVisible() || !content_) return;
+    delete content_.data();
+}
+
+QyroSelectionPanel::Window& QyroSelectionPanel::makePanel() {
+    if (!panel_) {
+        panel_ = new Window();
+        panel_->onEscape = [this] { dismiss(); };
+    }
+    if (!content_) {
+        QyroPanelCallbacks callbacks;
+        callbacks.onRun = [this](const QyroActionChoice& choice) { run(choice); };
+        callbacks.onCopy = [this] { copyResult(); };
+        callbacks.onReplace = [this] { replaceResult(); };
+        callbacks.onRetry = [this] { retry(); };
+        callbacks.onStop = [this] { stop(); };
+        callbacks.onClose = [this] { dismiss(); };
+        callbacks.onOpenLink = [this](const QUrl& url) {
+            if (deps_.openLink) deps_.openLink(url);
+        };
+        callbacks.onResultResized = [this](QSize size) { resultResized(size); };
+        auto* content = new QyroPanelContent(state_, std::move(callbacks), panel_);
+        if (!deps_.replacer)
+            content->setReplaceUnavailable(tr("Replacing the selection is not available here."));
+        panel_->layout()->addWidget(content);
+        content_ = content;
+    }
+    return *panel_;
+}
+
+void QyroSelectionPanel::layout(QSize size) {
+    if (!snapshot_ || !anchorPoint_) return;
+    Window& panel = makePanel();
+    if (deps_.replacer) content_->setReplaceUnavailable(deps_.replacer->unavailableReason());
+    const QPoint anchor = anchorPoint_->toPoint();
+    QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size);
+    const QRect content = panelFrame(size, *anchorPoint_, area);
+    const QRect frame = content.adjusted(-margin, -margin, margin, margin);
+    panel.setMinimumSize(1, 1);
+    panel.setMaximumSize(area.size());
+    panel.setGeometry(frame);
+    if (state_.mode == QyroPanelState::Mode::result) {
+        panel.setMinimumSize(minimumResultSize + QSize(2 * margin, 2 * margin));
+    } else {
+        panel.setFixedSize(frame.size());
+    }
+    if (!panel.isVisible()) panel.show();
+}
+
+void QyroSelectionPanel::showError(const QString& text) {
+    state_.isBusy = false;
+    state_.title = text;
+    state_.mode = QyroPanelState::Mode::error;
+    state_.publish();
+    layout(errorSize);
+}
+
+QString QyroSelectionPanel::providerLabel(bool ownEndpoint) const {
+    if (!ownEndpoint) return tr("Sent with your consent to the Qyro service");
+    const QString base =
+        deps_.defaults.stringValue(QString::fromLatin1(QyroProviderSettings::baseURLKey)).value_or(QString());
+    const QUrl url(base);
+    const QString where = url.host().isEmpty() ? base : url.host();
+    return tr("Sent with your consent to %1").arg(where);
+}
+
+void QyroSelectionPanel::run(const QyroActionChoice& choice) {
+    if (!snapshot_) return;
+    std::optional<QString> credential = deps_.credential ? deps_.credential() : std::nullopt;
+    const bool ownEndpoint = deps_.defaults.stringValue(QString::fromLatin1(QyroProviderSettings::modeKey)) ==
+                             QStringLiteral("ownAPI");
+    const int consent = storedInteger(deps_.defaults, ownEndpoint ? directConsentKey : hostedConsentKey);
+    if (consent != disclosureVersion) {
+        showError(consentMessage());
+        return;
+    }
+    std::optional<QString> target;
+    if (choice.id == QLatin1String("translate")) target = deps_.library.translationTarget(snapshot_->text);
+    startRun(choice, std::move(credential), ownEndpoint, std::move(target));
+}
+
+void QyroSelectionPanel::retry() {
+    if (state_.isBusy || !lastChoice_) return;
+    const QyroActionChoice choice = *lastChoice_;
+    run(choice);
+}
+
+void QyroSelectionPanel::startRun(const QyroActionChoice& choice, std::optional<QString> credential,
+                                  bool ownEndpoint, std::optional<QString> targetLanguage) {
+    if (!snapshot_ || state_.isBusy) return;
+    if (deps_.workspace.isGenerating()) {
+        showError(message(QyroIssue::requestInProgress));
+        return;
+    }
+    state_.isBusy = true;
+    state_.setResultText(QString());
+    state_.isEditingResult = false;
+    state_.actionMessage.reset();
+    state_.resultState = QyroResultState::receiving;
+    state_.mode = QyroPanelState::Mode::running;
+    state_.title = choice.title;
+    state_.providerLabel = providerLabel(ownEndpoint);
+    lastChoice_ = choice;
+    const QUuid runID = QUuid::createUuid();
+    runID_ = runID;
+    state_.publish();
+    layout(runningSize);
+
+    QyroRunRequest request;
+    request.actionID = choice.id;
+    request.customInstruction = choice.instruction;
+    request.text = snapshot_->text;
+    request.targetLanguage = choice.targetLanguage
+                                 ? choice.targetLanguage
+                                 : (choice.id == QLatin1String("translate") ? targetLanguage : std::nullopt);
+    request.credential = std::move(credential);
+    request.consentGiven = true; // checked above
+    request.useOwnEndpoint = ownEndpoint;
+    if (task_) task_->cancel();
+    task_ = QyroCancellation();
+    // The task runs on by itself; the panel keeps the means to cancel it.
+    [[maybe_unused]] auto running = runTask(std::move(request), *snapshot_, runID, *task_);
+}
+
+QCoro::Task<void> QyroSelectionPanel::runTask(QyroRunRequest request, QyroSelectionSnapshot snapshot,
+                                              QUuid runID, QyroCancellation cancellation) {
+    QPointer<QyroSelectionPanel> self(this);
+    QyroWorkspaceModel& workspace = deps_.workspace;
+    co_await workspace.generate(std::move(request), cancellation);
+    if (!self) co_return;
+    self->finishRun(runID, snapshot);
+}
+
+void QyroSelectionPanel::receiveResult() {
+    if (!snapshot_ || !state_.isBusy) return;
+    state_.setResultText(deps_.workspace.resultText());
+    state_.resultState = deps_.workspace.resultState();
+    const bool opens = !state_.resultText().isEmpty() && state_.mode == QyroPanelState::Mode::running;
+    if (opens) state_.mode = QyroPanelState::Mode::result;
+    state_.publish();
+    if (opens) layout(preferredResultSize_);
+}
+
+void QyroSelectionPanel::finishRun(const QUuid& runID, const QyroSelectionSnapshot& snapshot) {
+    if (runID_ != runID || !snapshot_ || !sameSelection(*snapshot_, snapshot)) return;
+    task_.reset();
+    state_.isBusy = false;
+    state_.resultState = deps_.workspace.resultState();
+    const std::optional<QyroIssue>& issue = deps_.workspace.issue();
+    if (issue && (*issue == QyroIssue::requestInProgress || deps_.workspace.resultText().isEmpty())) {
+        runID_.reset();
+        showError(deps_.workspace.issueMessage());
+        return;
+    }
+    state_.setResultText(deps_.workspace.resultText());
+    const QyroPanelState::Mode before = state_.mode;
+    state_.mode = QyroPanelState::Mode::result;
+    runID_.reset();
+    state_.publish();
+    if (before != QyroPanelState::Mode::result) layout(preferredResultSize_);
+}
+
+void QyroSelectionPanel::stop() {
+    if (task_) task_->cancel();
+}
+
+void QyroSelectionPanel::copyResult() {
+    if (state_.resultText().isEmpty()) return;
+    deps_.clipboard.setPlainText(state_.resultText());
+    const bool copied = deps_.clipboard.plainText() == state_.resultText();
+    state_.didCopy = copied;
+    state_.actionMessage = copied ? std::nullopt : std::optional(tr("Could not copy the result."));
+    state_.publish();
+}
+
+void QyroSelectionPanel::replaceResult() {
+    if (state_.isBusy || state_.resultText().isEmpty() || !snapshot_ || !anchorPoint_) return;
+    std::optional<QString> unavailable =
+        deps_.replacer ? deps_.replacer->unavailableReason()
+                       : std::optional(tr("Replacing the selection is not available here."));
+    if (unavailable) {
+        state_.actionMessage = std::move(unavailable);
+        state_.publish();
+        return;
+    }
+    const QString text = state_.resultText();
+    const QyroSelectionSnapshot snapshot = *snapshot_;
+    const QPointF anchor = *anchorPoint_;
+    // The panel goes first, so the keyboard is the application's again when the text is pasted.
+    dismiss();
+    [[maybe_unused]] auto replacing = replaceTask(text, snapshot, anchor);
+}
+
+QCoro::Task<void> QyroSelectionPanel::replaceTask(QString text, QyroSelectionSnapshot snapshot,
+                                                  QPointF anchor) {
+    QPointer<QyroSelectionPanel> self(this);
+    QyroResultReplacing& replacer = *deps_.replacer;
+    // The paste must reach the application: wait until the hidden panel has let go of the keyboard
+    // (the window manager hands it back to the window that had it).
+    QPointer<QWidget> window = panel_;
+    if (window && window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle())
+        co_await qCoro(qGuiApp, &QGuiApplication::focusWindowChanged, std::chrono::milliseconds(500));
+    if (!self) co_return;
+    // Another of the program's windows took the keyboard (Qt hands it to an open settings window):
+    // the paste would land there, so nothing is pasted.
+    std::optional<QString> failure;
+    const QWindow* holder = QGuiApplication::focusWindow();
+    if (holder && holder->isVisible() && (!window || holder != window->windowHandle()))
+        failure = tr("a Velmora window has the keyboard");
+    else
+        failure = co_await replacer.replace(std::move(text));
+    if (!self || !failure || self->snapshot_) co_return;
+    self->snapshot_ = snapshot;
+    self->anchorPoint_ = anchor;
+    self->showError(tr("Could not replace the selection: %1").arg(*failure));
+}
+
+void QyroSelectionPanel::resultResized(QSize contentSize) {
+    if (state_.mode != QyroPanelState::Mode::result) return;
+    preferredResultSize_ = contentSize.expandedTo(minimumResultSize);
+    deps_.defaults.set(QString::fromLatin1(resultWidthKey), preferredResultSize_.width());
+    deps_.defaults.set(QString::fromLatin1(resultHeightKey), preferredResultSize_.height());
+}
+
+} // namespace velmora

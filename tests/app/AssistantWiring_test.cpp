@@ -1,0 +1,59 @@
+#include "app/AssistantWiring.h"
+#include "assistant/QyroSelectionMonitor.h"
+#include "core/MasterSwitch.h"
+#include "core/UserDefaults.h"
+#include "platform/GlobalInputMonitor.h"
+#include "platform/Platform.h"
+#include "platform/sim/SimGlobalInputMonitor.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The monitor follows the master switch; its own switch installs and removes the input hook.
+TEST(AssistantWiring, TheMonitorFollowsTheMasterSwitchAndItsOwnSwitch) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("defaults.json"));
+    MasterSwitch masterSwitch(defaults);
+    auto& input = static_cast<SimGlobalInputMonitor&>(*Platform::current().globalInputMonitor);
+    const std::size_t hooksBefore = input.monitorCount();
+
+    AssistantWiring wiring(masterSwitch, defaults);
+    settle();
+    EXPECT_TRUE(wiring.monitor().isStarted());
+    EXPECT_TRUE(wiring.monitor().isWatching());
+    EXPECT_EQ(input.monitorCount(), hooksBefore + 1);
+
+    masterSwitch.setOn(false);
+    settle();
+    EXPECT_FALSE(wiring.monitor().isStarted());
+    EXPECT_EQ(input.monitorCount(), hooksBefore) << "no hook while switched off";
+
+    masterSwitch.setOn(true);
+    settle();
+    EXPECT_TRUE(wiring.monitor().isWatching());
+    defaults.set("qyro.selectionIconEnabled", false);
+    settle();
+    EXPECT_TRUE(wiring.monitor().isStarted());
+    EXPECT_FALSE(wiring.monitor().isWatching());
+    EXPECT_EQ(input.monitorCount(), hooksBefore);
+
+    defaults.set("qyro.selectionIconEnabled", true);
+    settle();
+    EXPECT_TRUE(wiring.monitor().isWatching());
+    wiring.stop();
+    EXPECT_FALSE(wiring.monitor().isStarted());
+    EXPECT_EQ(input.monitorCount(), hooksBefore);
+}
+
+} // namespace

@@ -1,0 +1,319 @@
+#include "support/LoopbackHttpServer.h"
+#include "support/VelmoraProcess.h"
+
+#include "app/AppDelegate.h"
+#include "assistant/QyroProviderSettings.h"
+#include "platform/linux/SecretServiceKeychain.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <qcoro/qcorotask.h>
+
+#include <iostream>
+
+#include <poll.h>
+#include <thread>
+
+#include "E2eSupport.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+
+const QString editorText = QStringLiteral("Hello wrold text");
+
+// A child process of this program on the test's buses and X server.
+class Child {
+public:
+    Child(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(program, arguments);
+    }
+    ~Child() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(5000);
+    }
+    QProcess& process() { return process_; }
+    // Everything it printed so far.
+    const QString& output() {
+        output_ += QString::fromUtf8(process_.readAll());
+        return output_;
+    }
+
+private:
+    QProcess process_;
+    QString output_;
+};
+
+bool nameOnBus(const QString& address, const QString& name) {
+    const QString connection = QStringLiteral("e2e-bus-look");
+    bool registered = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, connection);
+        registered = bus.isConnected() && bus.interface()->isServiceRegistered(name).value();
+    }
+    QDBusConnection::disconnectFromBus(connection);
+    return registered;
+}
+
+// The program on a private X server with a private session bus: AT-SPI's bus launcher and registry,
+// gnome-keyring holding the own endpoint's key, a Qt editor with a selection, and the endpoint on
+// loopback.
+class AssistantPanelRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
+        ASSERT_TRUE(hasXdotool()) << "needs xdotool";
+        bus.setProcessChannelMode(QProcess::SeparateChannels);
+        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        ASSERT_TRUE(bus.waitForReadyRead(10'000));
+        address = QString::fromUtf8(bus.readLine()).trimmed();
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        environment.remove("AT_SPI_BUS_ADDRESS");
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        environment.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+        QDir(home.path()).mkpath("data");
+        QDir(home.path()).mkpath("run");
+        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        keyring = std::make_unique<Child>("gnome-keyring-daemon",
+                                          QStringList{"--unlock", "--foreground", "--components=secrets"},
+                                          environment);
+        keyring->process().write("e2e-password");
+        keyring->process().closeWriteChannel();
+        ASSERT_TRUE(waitUntil([&] { return nameOnBus(address, "org.freedesktop.secrets"); },
+                              std::chrono::milliseconds(20'000)))
+            << keyring->output().toStdString();
+        // The desktop's accessibility bus, as a session has it: its own bus, announced on the session
+        // bus, with the registry on it.
+        registry = std::make_unique<Child>("/usr/libexec/at-spi-bus-launcher",
+                                           QStringList{"--launch-immediately"}, environment);
+        ASSERT_TRUE(
+            waitUntil([&] { return nameOnBus(address, "org.a11y.Bus"); }, std::chrono::milliseconds(20'000)))
+            << registry->output().toStdString();
+
+        Child store(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_also_run_disabled_tests", "--gtest_filter=AssistantPanelHelpers.DISABLED_StoreKey"},
+            environment);
+        ASSERT_TRUE(store.process().waitForFinished(60'000));
+        ASSERT_EQ(store.process().exitCode(), 0) << store.output().toStdString();
+
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        ASSERT_TRUE(program.ok());
+    }
+    void TearDown() override {
+        program.stop();
+        if (HasFailure()) {
+            std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+            if (editor) std::cerr << "editor:\n" << editor->output().toStdString() << std::endl;
+        }
+        editor.reset();
+        registry.reset();
+        keyring.reset();
+        bus.terminate();
+        bus.waitForFinished(5000);
+    }
+
+    // What a window manager does when the user switches windows.
+    void activate(Window w) const {
+        Display* d = client->display();
+        unsigned long value = w;
+        XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32,
+                        PropModeReplace, reinterpret_cast<unsigned char*>(&value), 1);
+        XSync(d, False);
+    }
+    struct ShownWindow {
+        Window id;
+        QRect frame;
+    };
+    // The program's mapped top-level windows, by their process property.
+    std::vector<ShownWindow> programWindows() const {
+        Display* d = client->display();
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        std::vector<ShownWindow> found;
+        if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return found;
+        const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(d, children[i], &attributes) || attributes.map_state != IsViewable)
+                continue;
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                                   &after, &data) == Success &&
+                data && items == 1) {
+                const long pid = *reinterpret_cast<long*>(data);
+                if (pid == program.processId())
+                    found.push_back({children[i],
+                                     QRect(attributes.x, attributes.y, attributes.width, attributes.height)});
+            }
+            if (data) XFree(data);
+        }
+        if (children) XFree(children);
+        return found;
+    }
+    std::optional<ShownWindow> panelOfHeight(int height) const {
+        for (const ShownWindow& window : programWindows())
+            if (window.frame.height() == height) return window;
+        return std::nullopt;
+    }
+    // What a window manager does when the focused window goes away: the window that had the keyboard
+    // before gets it back. Watches `display`, which selected the root's structure events beforehand.
+    static bool refocusWhenUnmapped(Display* display, Window gone, Window back) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == UnmapNotify && event.xunmap.window == gone) {
+                    XSetInputFocus(display, back, RevertToParent, CurrentTime);
+                    XSync(display, False);
+                    return true;
+                }
+            }
+            pollfd ready{ConnectionNumber(display), POLLIN, 0};
+            poll(&ready, 1, 10);
+        }
+        return false;
+    }
+    void polishSelection(bool loginLaunch);
+    void clickAt(int x, int y) {
+        xdotool({"mousemove", QString::number(x), QString::number(y)});
+        xdotool({"click", "1"});
+    }
+
+    PrivateXServer xvfb{QStringLiteral("640x480x24")};
+    QTemporaryDir home;
+    QProcess bus;
+    QString address;
+    QProcessEnvironment environment;
+    std::unique_ptr<Child> keyring;
+    std::unique_ptr<Child> registry;
+    std::unique_ptr<Child> editor;
+    std::unique_ptr<X11TestClient> client;
+    test::LoopbackHttpServer server;
+    VelmoraProcess program;
+};
+
+// Runs a selection through the program up to the click on Replace; the result card's window.
+void AssistantPanelRun::polishSelection(bool loginLaunch) {
+    server.setResponse("/v1/chat/completions",
+                       {200,
+                        {{"Content-Type", "text/event-stream"}},
+                        "data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"world\"},"
+                        "\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n"});
+    QProcessEnvironment editorEnvironment = environment;
+    editorEnvironment.insert("QT_QPA_PLATFORM", "xcb");
+    editorEnvironment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    editor = std::make_unique<Child>(QCoreApplication::applicationFilePath(),
+                                     QStringList{"--gtest_also_run_disabled_tests",
+                                                 "--gtest_filter=AssistantPanelHelpers.DISABLED_Editor"},
+                                     editorEnvironment);
+    ASSERT_TRUE(
+        waitUntil([&] { return editor->output().contains("window "); }, std::chrono::milliseconds(20'000)))
+        << editor->output().toStdString();
+    const QString line = editor->output().section("window ", 1).section('\n', 0, 0).trimmed();
+    const auto editorWindow = static_cast<Window>(line.toULongLong());
+    activate(editorWindow);
+
+    program.setSessionBus(address);
+    // Started at login no settings window opens, as on most days; a plain launch opens it.
+    if (loginLaunch) program.setArguments({QString::fromLatin1(AppDelegate::loginItemArgument)});
+    program.setQtPlatform("xcb");
+    const QByteArray previousBus = qgetenv("AT_SPI_BUS_ADDRESS");
+    qunsetenv("AT_SPI_BUS_ADDRESS"); // found through the session bus, as in a session
+    // A returning user: no first-run window to take the keyboard when the panel lets go of it.
+    program.writeDefaults(QJsonObject{{"onboardingCompleted", true},
+                                      {"qyro.provider.mode", "ownAPI"},
+                                      {"qyro.directConsentVersion", 2},
+                                      {"qyro.provider.baseURL", server.baseUrl() + "/v1"},
+                                      {"qyro.provider.model", "local-model"}});
+    const bool started = program.start();
+    if (!previousBus.isNull()) qputenv("AT_SPI_BUS_ADDRESS", previousBus);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(program.waitForLog("qyro-selection: monitor started"));
+    ASSERT_TRUE(program.waitForLog("Velmora ready"));
+
+    // The user lets go of a key with the pointer over the selection.
+    xdotool({"mousemove", "120", "60"});
+    xdotool({"key", "shift"});
+    std::optional<ShownWindow> bar;
+    ASSERT_TRUE(
+        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000)))
+        << "the action bar did not appear";
+
+    clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18); // the first pinned action, Polish
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/v1/chat/completions").isEmpty(); },
+                          std::chrono::milliseconds(10'000)));
+    const QByteArray body = server.requestsTo("/v1/chat/completions").first().body;
+    EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
+
+    std::optional<ShownWindow> card;
+    ASSERT_TRUE(
+        waitUntil([&] { return (card = panelOfHeight(232)).has_value(); }, std::chrono::milliseconds(10'000)))
+        << "the result card did not open";
+    Display* watch = XOpenDisplay(nullptr);
+    ASSERT_TRUE(watch);
+    XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
+    XSync(watch, False);
+    // Alongside the click, as a window manager would react.
+    bool refocused = false;
+    std::thread manager([&] { refocused = refocusWhenUnmapped(watch, card->id, editorWindow); });
+    clickAt(card->frame.x() + 82, card->frame.y() + 6 + 220 - 13); // Replace, in the footer
+    manager.join();
+    XCloseDisplay(watch);
+    EXPECT_TRUE(refocused) << "the panel did not go away";
+}
+
+TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(polishSelection(true));
+    EXPECT_TRUE(waitUntil([&] { return editor->output().contains("text Hello world text"); },
+                          std::chrono::milliseconds(10'000)))
+        << "the result did not replace the selection";
+}
+
+// Run by the test above in children of their own.
+TEST(AssistantPanelHelpers, DISABLED_StoreKey) {
+    SecretServiceKeychain keychain;
+    ASSERT_TRUE(QCoro::waitFor(QyroKeychain::standard().saveKey(keychain, "sk-e2e")));
+}
+
+TEST(AssistantPanelHelpers, DISABLED_Editor) {
+    QTextEdit edit;
+    edit.setPlainText(editorText);
+    edit.setGeometry(0, 0, 640, 480);
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(11, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    QObject::connect(&edit, &QTextEdit::textChanged,
+                     [&] { std::cout << "text " << edit.toPlainText().toStdString() << std::endl; });
+    edit.show();
+    edit.activateWindow();
+    edit.setFocus();
+    std::cout << "window " << edit.winId() << std::endl;
+    QTimer::singleShot(120'000, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+}
+
+} // namespace

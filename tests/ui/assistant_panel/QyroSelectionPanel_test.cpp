@@ -1,0 +1,406 @@
+#include "assistant/AssistantTestSupport.h"
+#include "assistant/QyroAPIClient.h"
+#include "assistant/QyroActivityStore.h"
+#include "assistant/QyroDirectClient.h"
+#include "assistant/QyroLanguageRecognizer.h"
+#include "core/PersistenceController.h"
+#include "core/QyroAPIError.h"
+#include "core/UserDefaults.h"
+#include "core_kit/Clock.h"
+#include "core_kit/Scheduler.h"
+#include "platform/sim/SimClipboard.h"
+#include "support/LogWatch.h"
+#include "support/LoopbackHttpServer.h"
+#include "ui/assistant_panel/QyroPanelContent.h"
+#include "ui/assistant_panel/QyroResultView.h"
+#include "ui/assistant_panel/QyroSelectionPanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace velmora;
+using velmora::test::LoopbackHttpServer;
+using velmora::test::pumpUntil;
+
+namespace {
+
+const QByteArray completions = "/v1/chat/completions";
+const LoopbackHttpServer::Headers eventStream{{"Content-Type", "text/event-stream"}};
+
+QByteArray chunk(const QString& content, const char* finish = "null") {
+    QJsonObject delta{{"content", content}};
+    const QByteArray deltaJson = QJsonDocument(delta).toJson(QJsonDocument::Compact);
+    return "data: {\"choices\":[{\"index\":0,\"delta\":" + deltaJson + ",\"finish_reason\":" + finish +
+           "}]}\n\n";
+}
+
+class RecordingReplacer final : public QyroResultReplacing {
+public:
+    std::optional<QString> unavailable;
+    std::optional<QString> failure;
+    QStringList replaced;
+    std::optional<QString> unavailableReason() override { return unavailable; }
+    QCoro::Task<std::optional<QString>> replace(QString text) override {
+        replaced << text;
+        co_return failure;
+    }
+};
+
+struct PanelFixture : ::testing::Test {
+    QTemporaryDir dir;
+    UserDefaults defaults{dir.path() + "/defaults.json"};
+    PersistenceController persistence{dir.path() + "/Velmora.sqlite"};
+    ManualClock libraryClock;
+    QyroActionLibrary library{defaults, persistence.viewContext(), libraryClock,
+                              std::make_shared<QyroLanguageRecognizer>()};
+    LoopbackHttpServer server;
+    QNetworkAccessManager session;
+    QyroAPIClient hosted{
+        session, [](const QString&, const QByteArray&) -> APIRequest { throw QyroAPIError::notReady(); },
+        Scheduler::main()};
+    QyroDirectClient direct{session,
+                            []() -> QCoro::Task<std::optional<QString>> {
+                                co_return std::optional<QString>(QStringLiteral("sk-test"));
+                            },
+                            [this] {
+                                return std::pair{server.baseUrl() + "/v1", QStringLiteral("local-model")};
+                            }};
+    QyroActivityStore activity{defaults, Clock::system()};
+    QyroWorkspaceModel workspace{hosted, direct, activity, Clock::system(), Scheduler::main()};
+    SimClipboard clipboard;
+    ManualClock releaseClock;
+    ManualScheduler releaseScheduler{releaseClock};
+    RecordingReplacer replacer;
+    QList<QUrl> opened;
+    QyroSelectionPanel panel{
+        QyroSelectionPanel::Dependencies{workspace, library, defaults, clipboard, releaseScheduler,
+                                         [] { return std::optional<QString>("cred"); }, &replacer,
+                                         [this](const QUrl& url) { opened << url; }}};
+    const QString selected = QStringLiteral("The quick brown fox, selected.");
+    QyroSelectionSnapshot snapshot{4242, 7, selected, AccessibilityRange{0, 30},
+                                   QyroSelectionSource::selectedText};
+
+    void SetUp() override {
+        defaults.set("qyro.provider.mode", "ownAPI");
+        defaults.set("qyro.directConsentVersion", 2);
+        defaults.set("qyro.provider.baseURL", server.baseUrl() + "/v1");
+    }
+    void TearDown() override {
+        panel.dismiss();
+        pumpUntil([this] { return !QyroWorkspaceModel::isRunInFlight(); });
+    }
+    QWidget* window() { return panel.window(); }
+    template <typename T = QAbstractButton> T* control(const QString& name) {
+        return window() ? window()->findChild<T*>(name) : nullptr;
+    }
+    void click(const QString& name) {
+        QAbstractButton* button = control(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        ASSERT_TRUE(button->isEnabled()) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QyroResultView* resultView() { return control<QyroResultView>("qyroResult"); }
+    QString statusLine() {
+        auto* label = control<QLabel>("qyroStatus");
+        return label && !label->isHidden() ? label->text() : QString();
+    }
+    bool waitForStream() {
+        return pumpUntil([this] { return server.hasOpenStream(); });
+    }
+};
+
+TEST_F(PanelFixture, TheActionBarShowsWithoutTakingTheFocusAndEscapeClosesIt) {
+    QWidget* other = new QWidget;
+    other->show();
+    other->activateWindow();
+    panel.present(snapshot, {400, 300});
+    ASSERT_TRUE(window());
+    EXPECT_TRUE(window()->isVisible());
+    for (const char* id : {"polish", "translate", "summarize"})
+        EXPECT_TRUE(control(QStringLiteral("qyroAction:") + id)) << id;
+    EXPECT_TRUE(control<QToolButton>("qyroMore")) << "the other actions are in the more menu";
+    ASSERT_TRUE(window()->windowHandle());
+    EXPECT_TRUE(window()->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(window()->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_NE(QApplication::activeWindow(), window());
+    const int width = QyroPanelContent::menuWidth(library.pinnedChoices(), QyroActionDisplayMode::text);
+    EXPECT_EQ(window()->size(), QSize(width + 12, 24 + 12));
+    ASSERT_TRUE(panel.visibleFrame());
+    EXPECT_EQ(panel.visibleFrame()->toRect(), window()->frameGeometry());
+
+    // A click lets the panel take the keyboard; the arrows and Return then choose.
+    QTest::mousePress(control("qyroAction:polish"), Qt::LeftButton);
+    QTest::mouseRelease(control("qyroAction:translate"), Qt::LeftButton, {}, QPoint(-50, -50));
+    EXPECT_FALSE(window()->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+    control("qyroAction:polish")->setFocus();
+    QTest::keyClick(window(), Qt::Key_Right);
+    EXPECT_EQ(window()->focusWidget(), control("qyroAction:translate"));
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_FALSE(panel.visibleFrame());
+    EXPECT_TRUE(panel.state().actions.empty());
+    EXPECT_TRUE(server.requests().isEmpty());
+    delete other;
+}
+
+TEST_F(PanelFixture, ReturnRunsTheFocusedAction) {
+    server.setStreamedResponse(completions, 200, eventStream);
+    panel.present(snapshot, {400, 300});
+    control("qyroAction:summarize")->setFocus();
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_EQ(panel.state().mode, QyroPanelState::Mode::running);
+    EXPECT_EQ(panel.state().title, "Summarize");
+    ASSERT_TRUE(waitForStream());
+}
+
+TEST_F(PanelFixture, ARunStreamsStopsRetriesAndCopies) {
+    server.setStreamedResponse(completions, 200, eventStream);
+    panel.present(snapshot, {400, 300});
+    click("qyroAction:polish");
+    EXPECT_EQ(panel.state().mode, QyroPanelState::Mode::running);
+    EXPECT_FALSE(panel.isIdle());
+    EXPECT_EQ(window()->size(), QSize(212, 40)) << "the running pill";
+    ASSERT_TRUE(waitForStream());
+    EXPECT_TRUE(server.requests().first().body.contains(selected.toUtf8()));
+
+    server.sendChunk(chunk("**Bold"));
+    ASSERT_TRUE(pumpUntil([this] { return panel.state().mode == QyroPanelState::Mode::result; }));
+    EXPECT_EQ(resultView()->toPlainText(), "**Bold") << "plain while streaming";
+    EXPECT_EQ(resultView()->renderMode(), QyroResultRenderMode::plainText);
+    EXPECT_EQ(statusLine(), QString("Generating\u2026"));
+    EXPECT_TRUE(control("qyroFooterStop")->isVisible());
+    EXPECT_FALSE(control("qyroReplace")->isEnabled()) << "not while the run goes on";
+    EXPECT_TRUE(control<QLabel>("qyroFooter")->toolTip().contains("127.0.0.1"))
+        << control<QLabel>("qyroFooter")->toolTip().toStdString();
+
+    click("qyroFooterStop");
+    ASSERT_TRUE(pumpUntil([this] { return !panel.state().isBusy; }));
+    EXPECT_EQ(panel.state().mode, QyroPanelState::Mode::result);
+    EXPECT_EQ(panel.state().resultText(), "**Bold") << "what arrived stays";
+    EXPECT_EQ(statusLine(), "Incomplete result");
+    EXPECT_FALSE(control("qyroFooterStop")->isVisible());
+
+    server.setResponse(completions,
+                       {200, eventStream,
+                        chunk("**Bold** text [site](https://example.com)", "\"stop\"") + "data: [DONE]\n\n"});
+    click("qyroRetry");
+    ASSERT_TRUE(pumpUntil(
+        [this] { return !panel.state().isBusy && panel.state().mode == QyroPanelState::Mode::result; }));
+    EXPECT_EQ(server.requestsTo(completions).size(), 2);
+    EXPECT_EQ(panel.state().resultState, QyroResultState::completed);
+    EXPECT_EQ(resultView()->renderMode(), QyroResultRenderMode::markdown);
+    EXPECT_EQ(resultView()->toPlainText().trimmed(), "Bold text site") << "rendered, not the source";
+    EXPECT_TRUE(statusLine().isEmpty());
+
+    click("qyroCopy");
+    EXPECT_EQ(clipboard.plainText(), "**Bold** text [site](https://example.com)");
+    EXPECT_TRUE(panel.state().didCopy);
+    EXPECT_EQ(control("qyroCopy")->text(), "Copied");
+
+    panel.present(QyroSelectionSnapshot{4242, 8, "other", std::nullopt, QyroSelectionSource::selectedText},
+                  {10, 10});
+    EXPECT_EQ(panel.state().mode, QyroPanelState::Mode::result) << "a new selection never replaces a result";
+    QTest::keyClick(window(), Qt::Key_Escape);
+    EXPECT_FALSE(window()->isVisible());
+}
+
+TEST_F(PanelFixture, WithoutConsentForTheProviderInUseNothingIsSent) {
+    struct Case {
+        const char* name;
+        std::optional<QString> mode;
+        int hostedConsent;
+        int directConsent;
+    };
+    const Case cases[] = {
+        {"own endpoint, consent 0", "ownAPI", 2, 0},
+        {"own endpoint, consent 1", "ownAPI", 2, 1},
+        {"own endpoint, consent 3", "ownAPI", 2, 3},
+        {"hosted, only the own endpoint agreed", "hosted", 0, 2},
+        {"mode missing counts as hosted", std::nullopt, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mode)
+            defaults.set("qyro.provider.mode", *c.mode);
+        else
+            defaults.remove("qyro.provider.mode");
+        defaults.set("qyro.hostedConsentVersion", c.hostedConsent);
+        defaults.set("qyro.directConsentVersion", c.directConsent);
+        panel.present(snapshot, {400, 300});
+        click("qyroAction:polish");
+        EXPECT_EQ(panel.state().mode, QyroPanelState::Mode::error);
+        ASSERT_TRUE(control<QLabel>("qyroError"));
+        EXPECT_EQ(control<QLabel>("qyroError")->text(), "Agree to text transfer in Service before sending.");
+        EXPECT_EQ(window()->size(), QSize(272, 52));
+        panel.dismiss();
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// A rejected key shows what the server said; the selected text reaches no log line.
+TEST_F(PanelFixture, ARejectedKeyShowsTheServersMessageAndTheTextIsNeverLogged) {
+    velmora::testing::LogWatch log;
+    server.setJsonResponse(
+        completions, 401,
+        R"({"error":{"message":"Incorrect API key provided: sk-t****","code":"invalid_api_key"}})");
+    panel.present(snapshot, {400, 300});
+    click("qyroAction:polish");
+    ASSERT_TRUE(pumpUntil([this] { return panel.state().mode == QyroPanelState::Mode::error; }));
+    EXPECT_EQ(control<QLabel>("qyroError")->text(), "The service said: Incorrect API key provided: sk-t****");
+    EXPECT_EQ(control<QLabel>("qyroError")->textFormat(), Qt::PlainText);
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains("quick brown fox")) << line.toStdString();
+}
+
+TEST_F(PanelFixture, ReplacePutsTheResultBackOrSaysWhyNot) {
+    server.setResponse(completions, {200, eventStream, chunk("Better.", "\"stop\"") + "data: [DONE]\n\n"});
+    auto finishRun = [this] {
+        panel.present(snapshot, {400, 300});
+        click("qyroAction:polish");
+        return pumpUntil([this] { return !panel.state().isBusy; });
+    };
+    replacer.unavailable = QStringLiteral("Velmora can't type in this session.");
+    ASSERT_TRUE(finishRun());
+    EXPECT_FALSE(control("qyroReplace")->isEnabled());
+    EXPECT_EQ(control("qyroReplace")->toolTip(), "Velmora can't type in this session.");
+    panel.replaceResult();
+    EXPECT_EQ(statusLine(), "Velmora can't type in this session.");
+    EXPECT_TRUE(replacer.replaced.isEmpty());
+    panel.dismiss();
+
+    replacer.unavailable.reset();
+    ASSERT_TRUE(finishRun());
+    click("qyroReplace");
+    EXPECT_FALSE(window()->isVisible()) << "the panel goes before the paste";
+    ASSERT_TRUE(pumpUntil([this] { return !replacer.replaced.isEmpty(); }));
+    EXPECT_EQ(replacer.replaced, QStringList{"Better."});
+
+    replacer.failure = QStringLiteral("the paste keystroke could not be sent");
+    ASSERT_TRUE(finishRun());
+    click("qyroReplace");
+    ASSERT_TRUE(pumpUntil([this] { return panel.state().mode == QyroPanelState::Mode::error; }));
+    EXPECT_EQ(control<QLabel>("qyroError")->text(),
+              "Could not replace the selection: the paste keystroke could not be sent");
+}
+
+// Another of the program's windows holding the keyboard would receive the paste: nothing is pasted.
+TEST_F(PanelFixture, ReplaceNeverPastesIntoAnotherVelmoraWindow) {
+    server.setResponse(completions, {200, eventStream, chunk("Better.", "\"stop\"") + "data: [DONE]\n\n"});
+    panel.present(snapshot, {400, 300});
+    click("qyroAction:polish");
+    ASSERT_TRUE(pumpUntil([this] { return !panel.state().isBusy; }));
+    QWidget settings;
+    settings.show();
+    settings.activateWindow();
+    ASSERT_TRUE(pumpUntil([&] { return QGuiApplication::focusWindow() == settings.windowHandle(); }));
+    panel.replaceResult();
+    ASSERT_TRUE(pumpUntil([this] { return panel.state().mode == QyroPanelState::Mode::error; }));
+    EXPECT_EQ(control<QLabel>("qyroError")->text(),
+              "Could not replace the selection: a Velmora window has the keyboard");
+    EXPECT_TRUE(replacer.replaced.isEmpty());
+}
+
+TEST_F(PanelFixture, SelectionChangesAndTheContentRelease) {
+    panel.present(snapshot, {400, 300});
+    const QRect first = window()->geometry();
+    panel.present(snapshot, {100, 100});
+    EXPECT_EQ(window()->geometry(), first) << "the same selection's menu stays where it is";
+    panel.refreshSelection(snapshot);
+    EXPECT_TRUE(window()->isVisible());
+    panel.refreshSelection(std::nullopt);
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_TRUE(panel.hasContent());
+    releaseScheduler.advance(29);
+    EXPECT_TRUE(panel.hasContent());
+    panel.present(snapshot, {400, 300});
+    panel.dismiss();
+    releaseScheduler.advance(30);
+    EXPECT_FALSE(panel.hasContent()) << "released 30 s after hiding";
+    panel.present(snapshot, {400, 300});
+    EXPECT_TRUE(panel.hasContent());
+    EXPECT_TRUE(control("qyroAction:polish"));
+}
+
+TEST(QyroSelectionPanelGeometry, PlacementBesideTheAnchor) {
+    const QRect screen(0, 0, 1000, 800);
+    struct Case {
+        const char* name;
+        QSize size;
+        QPointF anchor;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"above the anchor, centred", {100, 24}, {500, 400}, {450, 364, 100, 24}},
+        {"no room above: 12 below", {100, 24}, {500, 26}, {450, 38, 100, 24}},
+        {"at the right edge: 6 inside", {100, 24}, {990, 400}, {894, 364, 100, 24}},
+        {"larger than the screen", {2000, 2000}, {500, 400}, {6, 6, 988, 788}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QyroSelectionPanel::panelFrame(c.size, c.anchor, screen), c.expected) << c.name;
+}
+
+TEST(QyroSelectionPanelGeometry, StoredResultSize) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.path() + "/d.json");
+    struct Case {
+        std::optional<double> width, height;
+        QSize expected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& c :
+         {Case{300, 500, {360, 500}}, Case{0, 500, {360, 220}}, Case{-1, 300, {360, 220}},
+          Case{std::nullopt, 300, {360, 220}}, Case{nan, 300, {360, 220}}, Case{640, 480, {640, 480}}}) {
+        defaults.remove("qyro.selectionResultWidth");
+        defaults.remove("qyro.selectionResultHeight");
+        if (c.width && std::isfinite(*c.width)) defaults.set("qyro.selectionResultWidth", *c.width);
+        if (c.height) defaults.set("qyro.selectionResultHeight", *c.height);
+        EXPECT_EQ(QyroSelectionPanel::storedResultSize(defaults), c.expected)
+            << c.width.value_or(-99) << "x" << c.height.value_or(-99);
+    }
+}
+
+TEST(QyroResultView, MarkdownNeverLoadsImagesOrRawHtmlAndOpensOnlyWebAndMailLinks) {
+    QyroResultView view;
+    QList<QUrl> opened;
+    view.openLink = [&](const QUrl& url) { opened << url; };
+    view.showText("# Title\n\n![pic](https://example.com/a.png) <script>x()</script><b>raw</b>\n\n| a | b "
+                  "|\n|---|---|\n| 1 | 2 |",
+                  QyroResultRenderMode::markdown);
+    view.resize(300, 200);
+    view.grab(); // lays the document out, images included
+    EXPECT_GE(view.imageRequests(), 1) << "a placeholder stands in for the image";
+    const QString html =
+        qyroMarkdownToHtml("<script>x()</script> <b>raw</b> <img src=\"https://example.com/b.png\">");
+    for (const char* tag : {"<script", "<b>", "<img"})
+        EXPECT_FALSE(html.contains(QLatin1String(tag))) << "raw HTML is left out: " << html.toStdString();
+    EXPECT_TRUE(view.toPlainText().contains("Title"));
+
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (const Case& c : {Case{"HTTPS://example.com", true}, Case{"http://example.com", true},
+                          Case{"mailto:a@example.com", true}, Case{"file:///etc/passwd", false},
+                          Case{"javascript:alert(1)", false}, Case{"relative/page", false}}) {
+        opened.clear();
+        emit view.anchorClicked(QUrl(QString::fromLatin1(c.url)));
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.url;
+    }
+}
+
+} // namespace
