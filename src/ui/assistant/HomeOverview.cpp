@@ -276,7 +276,7 @@ void QuickTestView::syncResult() {
     stateLine_->setText(state.value_or(QString()));
     stateLine_->setVisible(state.has_value());
     if (workspace.issue()) {
-        footer_->setText(message(*workspace.issue()));
+        footer_->setText(workspace.issueMessage());
         footer_->setTextColor(SystemColor::orange);
         footer_->show();
     } else if (workspace.lastPoints() && home_.provider().mode() == QyroProviderMode::hosted) {
