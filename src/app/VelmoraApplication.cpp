@@ -13,6 +13,7 @@
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
 #include "app/GamingBluetoothWiring.h"
+#include "app/KeyboardPageServicesAdapter.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
@@ -55,6 +56,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
 #include "scrolling/SmoothScrollService.h"
+#include "ui/keyboard/KeyboardView.h"
 #include "ui/kit/WidgetAlertPresenter.h"
 #include "ui/mouse/MouseView.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
@@ -451,6 +453,12 @@ void VelmoraApplication::assemble() {
     SettingsShellView::registerPage(SettingsPage::mouse,
                                     [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
                                         return new MouseView(*mousePageServices_, drafts);
+                                    });
+    keyboardPageServices_ =
+        std::make_unique<KeyboardPageServicesAdapter>(*settingsServices_, *mousePageServices_);
+    SettingsShellView::registerPage(SettingsPage::keyboard,
+                                    [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
+                                        return new KeyboardView(*keyboardPageServices_, drafts);
                                     });
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
         *settingsServices_, Scheduler::main(), SettingsDraftCoordinator::shared(),

@@ -15,6 +15,7 @@ class GamingBluetoothWiring;
 class HIDRawMonitor;
 class LogitechDeviceRuntime;
 class SingleInstance;
+class KeyboardPageServicesAdapter;
 class MousePageServicesAdapter;
 class ProgramDelegateHost;
 class ProgramRuntime;
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<AppDelegate> delegate_;
     std::unique_ptr<SettingsServicesAdapter> settingsServices_;
     std::unique_ptr<MousePageServicesAdapter> mousePageServices_;
+    std::unique_ptr<KeyboardPageServicesAdapter> keyboardPageServices_;
     std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;
     std::unique_ptr<FirstRunAndFeedback> firstRun_;
 };
