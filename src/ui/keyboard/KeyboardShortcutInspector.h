@@ -95,6 +95,7 @@ private:
     void loadMappingIfNeeded();
     void markDirtyIfTracking();
     void finish();
+    void rebindFormerSharers(const ActionMapping& former);
     QCoro::Task<void> runTest();
 
     KeyboardPageServices& services_;
