@@ -82,6 +82,26 @@ ColorRef tint(const ActionMapping& mapping) {
     }
 }
 
+// The kit's drawn symbol nearest to the action kind's own.
+QString rowSymbol(std::optional<ActionType> type) {
+    if (!type) return QStringLiteral("keyboard");
+    switch (*type) {
+    case ActionType::mediaControl:
+        return QStringLiteral("play.fill");
+    case ActionType::systemSetting:
+        return QStringLiteral("gearshape");
+    case ActionType::openApplication:
+        return QStringLiteral("arrow.up.right");
+    case ActionType::pastePresetText:
+        return QStringLiteral("character.cursor.ibeam");
+    case ActionType::customScript:
+    case ActionType::siriShortcut:
+        return QStringLiteral("sparkles");
+    default:
+        return QStringLiteral("keyboard");
+    }
+}
+
 QFont capsFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(SettingsFont::pixelSize(FontRole::body));
@@ -162,8 +182,7 @@ KeyboardShortcutRow::KeyboardShortcutRow(const ActionMapping& mapping, bool isSe
     auto* content = new QWidget();
     auto* row = hbox(content, 10);
     row->setContentsMargins(15, 8, 15, 8);
-    row->addWidget(
-        new ActionIcon(type ? velmora::icon(*type) : QStringLiteral("questionmark.circle"), tint(mapping)));
+    row->addWidget(new ActionIcon(rowSymbol(type), tint(mapping)));
     auto* texts = new QWidget();
     auto* column = vbox(texts, 3);
     auto* title = new ThemedLabel(title_, FontRole::rowTitle);

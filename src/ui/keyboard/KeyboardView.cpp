@@ -173,7 +173,6 @@ QWidget* KeyboardView::buildContext() {
 
 QWidget* KeyboardView::buildContent() {
     auto* add = new SettingsSmallButton(localized("Add"), SettingsSmallButtonKind::primary);
-    add->setSymbol(QStringLiteral("plus"));
     add->setObjectName(QStringLiteral("addShortcut"));
     connect(add, &QAbstractButton::clicked, this, &KeyboardView::beginCreating);
     auto* header = new SettingsPanelHeader(title(category_), localized("Actions and shortcuts"),
