@@ -1,4 +1,9 @@
 #include "platform/linux/EvdevSpecialKeyNodes.h"
+#include "platform/linux/EvdevSpecialKeys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +88,48 @@ TEST(EvdevSpecialKeyNodes, TheCatalogueKeysReachTheConsumerPageUsagesKeyboardsRe
     }
     EXPECT_EQ(consumerUsageForKeyCode(KEY_A), std::nullopt);
     EXPECT_EQ(consumerUsageForKeyCode(KEY_POWER), std::nullopt);
+}
+
+TEST(EvdevSpecialKeyNodes, SysfsBitmapsReadWordsFromTheMostSignificantDown) {
+    // A consumer-control node as sysfs lists it: the media keys in the third word, mute to volume up in
+    // the second, a launcher key (0x240) in the leading tenth.
+    const auto keys = sysfsBitmap<0x300>("1 0 0 0 0 0 0 3800001000 e000000000000 0");
+    for (int key :
+         {KEY_MUTE, KEY_VOLUMEDOWN, KEY_VOLUMEUP, KEY_CALC, KEY_NEXTSONG, KEY_PLAYPAUSE, KEY_PREVIOUSSONG})
+        EXPECT_TRUE(keys.test(std::size_t(key))) << key;
+    EXPECT_EQ(keys.count(), 8u);
+    EXPECT_TRUE(keys.test(9 * 64)); // the leading word
+    EXPECT_EQ(sysfsBitmap<0x20>("120013"), std::bitset<0x20>(0x120013));
+    EXPECT_TRUE(sysfsBitmap<0x20>("12 zz").none()); // damaged text: nothing
+    EXPECT_TRUE(sysfsBitmap<0x40>("").none());
+}
+
+TEST(EvdevSpecialKeyNodes, OnlyTheSpecialKeyNodesOfAFakeSysfsAreFound) {
+    QTemporaryDir sysfs;
+    const auto addNode = [&](const QString& event, const QString& name, const QString& ev,
+                             const QString& key) {
+        const QString device = sysfs.path() + "/class/input/" + event + "/device";
+        ASSERT_TRUE(QDir().mkpath(device + "/capabilities"));
+        ASSERT_TRUE(QDir().mkpath(device + "/id"));
+        const auto write = [](const QString& path, const QString& text) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8() + "\n");
+        };
+        write(device + "/name", name);
+        write(device + "/capabilities/ev", ev);
+        write(device + "/capabilities/key", key);
+        write(device + "/capabilities/abs", "0");
+        write(device + "/id/vendor", "046d");
+        write(device + "/id/product", "c52b");
+    };
+    addNode("event3", "Logitech USB Receiver Consumer Control", "13",
+            "1 0 0 0 0 0 0 3800001000 e000000000000 0");
+    addNode("event4", "Logitech USB Receiver Keyboard", "120013", "1 0 0 0 fffffffffffffffe");
+    addNode("event9", "Velmora virtual keyboard", "13", "3800001000 e000000000000 0");
+    const auto nodes = findSpecialKeyNodes(sysfs.path());
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(nodes[0].devnode, "/dev/input/event3");
+    EXPECT_EQ(nodes[0].name, "Logitech USB Receiver Consumer Control");
+    EXPECT_EQ(nodes[0].vendorID, 0x046d);
 }
