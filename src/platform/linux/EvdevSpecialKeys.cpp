@@ -143,6 +143,8 @@ std::unique_ptr<HIDInputQueue> SpecialKeyDevice::openQueue(const std::vector<HID
                             QString::fromLocal8Bit(std::strerror(errno))));
         return nullptr;
     }
+    logInfo(QStringLiteral("special_key_node_read node=%1 name=%2")
+                .arg(QString::fromStdString(node_.devnode), node_.name));
     return std::make_unique<SpecialKeyQueue>(fd, std::move(onValue), node_.name);
 }
 

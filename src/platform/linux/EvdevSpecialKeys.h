@@ -42,6 +42,7 @@ public:
 
     std::unique_ptr<HIDManagerSession> open(const std::vector<HIDDeviceMatching>& matching,
                                             Callbacks callbacks, int* returnCode) override;
+    const HIDManager* mice() const { return mice_.get(); }
 
 private:
     std::unique_ptr<HIDManager> mice_;
