@@ -78,9 +78,13 @@ KeyboardShortcutInspector::KeyboardShortcutInspector(KeyboardPageServices& servi
     }
     loadMappingIfNeeded();
     const bool isNew = !inputs_.mapping;
+    QWidget* footer = buildFooter();
     auto* panel = new InspectorPanel(
         isNew ? localized("New Shortcut") : localized("Edit Shortcut"),
-        localized("Action → keyboard shortcut"), [this] { cancel(); }, buildFooter(), buildContent());
+        localized("Action → keyboard shortcut"), [this] { cancel(); }, footer, buildContent());
+    // The footer row takes the panel's whole width, so Cancel and Save reach its trailing edge.
+    if (auto* row = footer->parentWidget(); row && row->layout())
+        if (auto* box = qobject_cast<QBoxLayout*>(row->layout())) box->setStretchFactor(footer, 1000);
     vbox(this, 0)->addWidget(panel);
 
     auto mark = [this] { markDirtyIfTracking(); };
@@ -218,7 +222,10 @@ QWidget* KeyboardShortcutInspector::buildFooter() {
     saveButton_->setObjectName(QStringLiteral("saveShortcut"));
     connect(saveButton_, &QAbstractButton::clicked, this, [this] { save(); });
     buttons << cancelButton << saveButton_;
-    return new SettingsInspectorActions(buttons);
+    auto* actions = new SettingsInspectorActions(buttons);
+    // Delete at the leading edge, Cancel and Save at the trailing one.
+    static_cast<QBoxLayout*>(actions->layout())->setStretchFactor(spacer, 1000);
+    return actions;
 }
 
 void KeyboardShortcutInspector::rebuildTypeMenu() {
