@@ -180,6 +180,24 @@ TEST_F(KeyboardPage, DeletingRemovesTheRecordAndItsHotKey) {
     EXPECT_FALSE(inspector());
 }
 
+TEST_F(KeyboardPage, LoadingAStoredShortcutIsNoEditButTheNextChangeIsAndLeavingDropsIt) {
+    const auto existing = storedShortcut(keyK, carbonControl, "Play");
+    openPage();
+    click(row(existing));
+    ASSERT_TRUE(inspector());
+    EXPECT_TRUE(drafts.isEditing());
+    EXPECT_FALSE(drafts.isDirty()); // the stored values went in without counting
+    chooseMenuEntry("controlTypeField", displayName(MediaControlType::mute));
+    EXPECT_TRUE(drafts.isDirty());
+
+    // Another category drops the unsaved edit without asking; nothing was written.
+    click(find<QAbstractButton>("category-automation"));
+    EXPECT_FALSE(drafts.isEditing());
+    EXPECT_FALSE(drafts.isDirty());
+    EXPECT_FALSE(inspector());
+    EXPECT_EQ(storedKeyboardMappings()[0].actionData, test::playPause);
+}
+
 TEST_F(KeyboardPage, TheOverviewFollowsTheMasterSwitchAndThePermission) {
     services.masterOn = false;
     services.granted = false;
