@@ -269,6 +269,30 @@ TEST_F(KeyboardPage, TheMediaEditorLeavesOutWhatOtherShortcutsPerform) {
     EXPECT_EQ(offered.size(), 5);
 }
 
+// In the fixture: recording suspends the hot keys, which are the fixture's.
+TEST_F(KeyboardPage, ASpecialKeyIsRecordedOnlyWhileRecording) {
+    KeyboardSpecialKeyCenter& center = specialKeys;
+    std::vector<std::optional<KeyboardTriggerSelection>> changes;
+    KeyboardTriggerRecorderField field(
+        std::nullopt, [&](const auto& selection) { changes.push_back(selection); }, &center);
+    const auto press = [&](const QString& keyID) {
+        center.publish({keyID, KeyboardSpecialKeyEvent::Phase::Down, QDateTime::currentDateTimeUtc()});
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    press("logi.consumer.calculator");
+    EXPECT_TRUE(changes.empty());
+    field.beginRecording();
+    EXPECT_TRUE(field.isListeningForSpecialKeys());
+    press("logi.consumer.calculator");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], KeyboardTriggerSelection::special("logi.consumer.calculator",
+                                                            KeyboardSpecialKeyEvent::Phase::Down));
+    EXPECT_EQ(field.displayText(), "Special: Calculator");
+    field.endRecording();
+    EXPECT_FALSE(field.isListeningForSpecialKeys());
+}
+
 } // namespace
 
 // --- The trigger recorder and its stored form.
@@ -304,29 +328,6 @@ TEST(KeyboardTriggerRecorder, KeysAreRecordedRefusedOrEditAsADesktopRecorderDoes
             EXPECT_EQ(recorded.carbonModifiers, c.carbon) << c.name;
         }
     }
-}
-
-TEST(KeyboardTriggerRecorder, ASpecialKeyIsRecordedOnlyWhileRecording) {
-    KeyboardSpecialKeyCenter center(RealtimeEventStore::shared());
-    std::vector<std::optional<KeyboardTriggerSelection>> changes;
-    KeyboardTriggerRecorderField field(
-        std::nullopt, [&](const auto& selection) { changes.push_back(selection); }, &center);
-    const auto press = [&](const QString& keyID) {
-        center.publish({keyID, KeyboardSpecialKeyEvent::Phase::Down, QDateTime::currentDateTimeUtc()});
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    };
-    press("logi.consumer.calculator");
-    EXPECT_TRUE(changes.empty());
-    field.beginRecording();
-    EXPECT_TRUE(field.isListeningForSpecialKeys());
-    press("logi.consumer.calculator");
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0], KeyboardTriggerSelection::special("logi.consumer.calculator",
-                                                            KeyboardSpecialKeyEvent::Phase::Down));
-    EXPECT_EQ(field.displayText(), "Special: Calculator");
-    field.endRecording();
-    EXPECT_FALSE(field.isListeningForSpecialKeys());
 }
 
 TEST(KeyboardTriggerSelection, StoredTriggersReadBackAsTheRecorderShowsThem) {
