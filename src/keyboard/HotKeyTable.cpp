@@ -174,8 +174,13 @@ std::vector<GlobalShortcuts::Shortcut> HotKeyTable::systemShortcuts() const {
 }
 
 std::optional<HotKeyStatus> HotKeyTable::refusal(const Shortcut& shortcut) const {
-    const auto it = refusals_.find(shortcut);
-    return it == refusals_.end() ? std::nullopt : std::optional<HotKeyStatus>(it->second);
+    if (const auto it = refusals_.find(shortcut); it != refusals_.end()) return it->second;
+    // A desktop that answers later (the portal) may have declined what it first accepted.
+    for (const auto& [hotKeyId, hotKey] : hotKeys_)
+        if (hotKey.shortcut == shortcut && hotKey.onSystem &&
+            registrar_.isBoundByDesktop(HotKeyId{hotKeySignature, std::uint32_t(hotKeyId)}) == false)
+            return HotKeyStatus::Conflict;
+    return std::nullopt;
 }
 
 std::vector<HotKeyTable::HotKeyInfo> HotKeyTable::hotKeys() const {

@@ -61,7 +61,7 @@ public:
 
     std::vector<HotKeyInfo> hotKeys() const;
     // Why the system refused the combination the last time it was asked (a desktop that holds it, one
-    // without global shortcuts); nothing once it was taken.
+    // without global shortcuts), or declined it afterwards (the portal's answer); nothing once taken.
     std::optional<HotKeyStatus> refusal(const Shortcut& shortcut) const;
 
     bool handleHotKeyEvent(const HotKeyEvent& event) override;
