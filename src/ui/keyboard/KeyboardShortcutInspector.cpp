@@ -197,6 +197,8 @@ QWidget* KeyboardShortcutInspector::buildContent() {
     layout->addWidget(new SettingsFlatField(localized("Keyboard Shortcut"), nullptr, recorder_));
     conflictLabel_ = messageLabel(QStringLiteral("conflictMessage"), SystemColor::orange);
     layout->addWidget(conflictLabel_);
+    problemLabel_ = messageLabel(QStringLiteral("hotKeyProblem"), SystemColor::orange);
+    layout->addWidget(problemLabel_);
     errorLabel_ = messageLabel(QStringLiteral("errorMessage"), SystemColor::red);
     layout->addWidget(errorLabel_);
     layout->addStretch(1);
@@ -389,6 +391,11 @@ void KeyboardShortcutInspector::refresh() {
                                            (conflict->name ? *conflict->name : localized("another action"))
                                      : QString());
     conflictLabel_->setVisible(conflict.has_value());
+    // What the session already knows of the combination: a desktop that holds it.
+    const auto* shortcut = triggerSelection_ ? triggerSelection_->shortcut() : nullptr;
+    const auto problem = shortcut ? services_.hotKeyProblem(*shortcut) : std::nullopt;
+    problemLabel_->setText(problem.value_or(QString()));
+    problemLabel_->setVisible(problem.has_value());
     errorLabel_->setText(errorMessage_.value_or(QString()));
     errorLabel_->setVisible(errorMessage_.has_value());
     saveButton_->setEnabled(canSave());

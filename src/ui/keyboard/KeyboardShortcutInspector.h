@@ -85,6 +85,8 @@ public:
     SettingsSmallButton* testButton() const { return testButton_; }
     QLabel* conflictLabel() const { return conflictLabel_; }
     QLabel* errorLabel() const { return errorLabel_; }
+    // Why the recorded combination cannot fire in this session, when that is known.
+    QLabel* problemLabel() const { return problemLabel_; }
 
 private:
     QWidget* buildContent();
@@ -122,6 +124,7 @@ private:
     SettingsSmallButton* saveButton_ = nullptr;
     SettingsSmallButton* deleteButton_ = nullptr;
     QLabel* conflictLabel_ = nullptr;
+    QLabel* problemLabel_ = nullptr;
     QLabel* errorLabel_ = nullptr;
 };
 

@@ -80,7 +80,10 @@ TEST_F(KeyboardPageOnX11, ACombinationAnotherClientHoldsIsShownWithItsReasonAndR
 
     click(find<ActionLink>(link));
     ASSERT_TRUE(inspector());
+    EXPECT_TRUE(inspector()->problemLabel()->isVisible());
+    EXPECT_EQ(inspector()->problemLabel()->text(), "The desktop already uses this key combination");
     record(Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(inspector()->problemLabel()->isVisible()); // nothing known against Ctrl+Alt+L
     click(inspector()->saveButton());
     EXPECT_FALSE(row(saved[0])->problem());
     EXPECT_FALSE(find<ActionLink>(link));
