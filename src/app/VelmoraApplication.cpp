@@ -15,6 +15,7 @@
 #include "app/FirstRunAndFeedback.h"
 #include "app/GamingBluetoothWiring.h"
 #include "app/InputSourcesPageServicesAdapter.h"
+#include "app/KeyboardPageServicesAdapter.h"
 #include "app/MousePageServicesAdapter.h"
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
@@ -58,6 +59,7 @@
 #include "platform/Workspace.h"
 #include "scrolling/SmoothScrollService.h"
 #include "ui/input_sources/InputSourcesPage.h"
+#include "ui/keyboard/KeyboardView.h"
 #include "ui/kit/WidgetAlertPresenter.h"
 #include "ui/mouse/MouseView.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
@@ -477,6 +479,12 @@ void VelmoraApplication::assemble() {
     SettingsShellView::registerPage(SettingsPage::inputSources,
                                     [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
                                         return new InputSourcesPage(*inputSourcesPageServices_, drafts);
+                                    });
+    keyboardPageServices_ =
+        std::make_unique<KeyboardPageServicesAdapter>(*settingsServices_, *mousePageServices_);
+    SettingsShellView::registerPage(SettingsPage::keyboard,
+                                    [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
+                                        return new KeyboardView(*keyboardPageServices_, drafts);
                                     });
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
         *settingsServices_, Scheduler::main(), SettingsDraftCoordinator::shared(),

@@ -17,6 +17,7 @@ class HIDRawMonitor;
 class LogitechDeviceRuntime;
 class SingleInstance;
 class InputSourcesPageServicesAdapter;
+class KeyboardPageServicesAdapter;
 class MousePageServicesAdapter;
 class ProgramDelegateHost;
 class ProgramRuntime;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<SettingsServicesAdapter> settingsServices_;
     std::unique_ptr<MousePageServicesAdapter> mousePageServices_;
     std::unique_ptr<InputSourcesPageServicesAdapter> inputSourcesPageServices_;
+    std::unique_ptr<KeyboardPageServicesAdapter> keyboardPageServices_;
     std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;
     std::unique_ptr<FirstRunAndFeedback> firstRun_;
     std::unique_ptr<AssistantWiring> assistant_; // uses the platform's services: goes first

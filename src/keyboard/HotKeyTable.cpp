@@ -38,8 +38,10 @@ HotKeyTable::Registration HotKeyTable::registerShortcut(const Shortcut& shortcut
     const HotKeyStatus status = registerWithSystem(shortcut, hotKeyId);
     if (status != HotKeyStatus::Registered) {
         logRegistrationError(shortcut, status);
+        refusals_[shortcut] = status;
         return {status, hotKeyId};
     }
+    refusals_.erase(shortcut);
     hotKeys_[hotKeyId] = HotKey{shortcut, hotKeyId, true, std::move(onKeyDown), std::move(onKeyUp)};
     installEventHandlerIfNeeded();
     return {status, hotKeyId};
@@ -120,10 +122,12 @@ void HotKeyTable::registerAllHotKeys() {
         const HotKeyStatus status = registerWithSystem(hotKey.shortcut, hotKeyId);
         if (status == HotKeyStatus::Registered) {
             hotKey.onSystem = true;
+            refusals_.erase(hotKey.shortcut);
             continue;
         }
         // The record stays (unregistered) so the binding survives and the next switch tries again.
         logRegistrationError(hotKey.shortcut, status);
+        refusals_[hotKey.shortcut] = status;
     }
 }
 
@@ -167,6 +171,16 @@ std::vector<GlobalShortcuts::Shortcut> HotKeyTable::systemShortcuts() const {
     for (const auto& entry : *entries)
         if (entry.enabled) shortcuts.emplace_back(entry.keyCode, entry.carbonModifiers);
     return shortcuts;
+}
+
+std::optional<HotKeyStatus> HotKeyTable::refusal(const Shortcut& shortcut) const {
+    if (const auto it = refusals_.find(shortcut); it != refusals_.end()) return it->second;
+    // A desktop that answers later (the portal) may have declined what it first accepted.
+    for (const auto& [hotKeyId, hotKey] : hotKeys_)
+        if (hotKey.shortcut == shortcut && hotKey.onSystem &&
+            registrar_.isBoundByDesktop(HotKeyId{hotKeySignature, std::uint32_t(hotKeyId)}) == false)
+            return HotKeyStatus::Conflict;
+    return std::nullopt;
 }
 
 std::vector<HotKeyTable::HotKeyInfo> HotKeyTable::hotKeys() const {

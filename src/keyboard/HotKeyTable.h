@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -59,6 +60,9 @@ public:
     std::vector<Shortcut> systemShortcuts() const;
 
     std::vector<HotKeyInfo> hotKeys() const;
+    // Why the system refused the combination the last time it was asked (a desktop that holds it, one
+    // without global shortcuts), or declined it afterwards (the portal's answer); nothing once taken.
+    std::optional<HotKeyStatus> refusal(const Shortcut& shortcut) const;
 
     bool handleHotKeyEvent(const HotKeyEvent& event) override;
     bool handleRawKeyEvent(const RawKeyEvent& event) override;
@@ -83,6 +87,7 @@ private:
 
     HotKeyRegistrar& registrar_;
     std::map<std::int64_t, HotKey> hotKeys_;
+    std::map<Shortcut, HotKeyStatus> refusals_;
     std::int64_t lastHotKeyId_ = 0;
     bool eventHandlerInstalled_ = false;
     bool enabled_ = true;

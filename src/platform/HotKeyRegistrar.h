@@ -75,6 +75,10 @@ public:
 
     // The system's own shortcuts; nothing when they can't be read.
     virtual std::optional<std::vector<SystemHotKey>> systemHotKeys() const = 0;
+
+    // Whether the desktop took a registration it answers for later (a portal that may decline one);
+    // nothing while it has not answered, and where registering answers at once.
+    virtual std::optional<bool> isBoundByDesktop(HotKeyId) const { return std::nullopt; }
 };
 
 // Where the platform has no global hot keys: every registration is refused as unsupported.

@@ -202,3 +202,21 @@ TEST_F(HotKeys, SystemShortcutsAreTheEnabledEntriesNormalised) {
         std::vector<SystemHotKey>{{true, 49, 0x100 | 0x400}, {false, 48, 0x100}, {true, 49, 0x100}});
     EXPECT_EQ(table.systemShortcuts(), (std::vector<Shortcut>{Shortcut(49, 0x100), Shortcut(49, 0x100)}));
 }
+
+TEST_F(HotKeys, ARefusalIsRememberedUntilTheCombinationIsTaken) {
+    registrar.refuse(kCodeJ, kCommand);
+    add(Shortcut(kCodeJ, kCommand), "a");
+    EXPECT_EQ(table.refusal(Shortcut(kCodeJ, kCommand)), HotKeyStatus::Conflict);
+    EXPECT_EQ(table.refusal(Shortcut(kCodeJ, kControl)), std::nullopt); // another combination
+
+    // The holder lets go: the next attempt takes it and the refusal is forgotten.
+    registrar.accept(kCodeJ, kCommand);
+    EXPECT_TRUE(add(Shortcut(kCodeJ, kCommand), "b").isRegistered());
+    EXPECT_EQ(table.refusal(Shortcut(kCodeJ, kCommand)), std::nullopt);
+
+    // Handed back while hot keys are off, refused when they come back on: refused again.
+    table.setEnabled(false);
+    registrar.refuse(kCodeJ, kCommand, HotKeyStatus::Unsupported);
+    table.setEnabled(true);
+    EXPECT_EQ(table.refusal(Shortcut(kCodeJ, kCommand)), HotKeyStatus::Unsupported);
+}

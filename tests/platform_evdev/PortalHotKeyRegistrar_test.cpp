@@ -1,3 +1,4 @@
+#include "keyboard/HotKeyTable.h"
 #include "platform/linux/PortalHotKeyRegistrar.h"
 
 #include "platform/HelperProcesses.h"
@@ -141,6 +142,9 @@ TEST_F(PortalHotKeys, RegistrationsAreBoundInOneSessionAndActivationsReachTheSin
     EXPECT_EQ(portal->lastBinding[0].properties.value(QStringLiteral("preferred_trigger")).toString(),
               QStringLiteral("LOGO+c"));
     EXPECT_EQ(registrar->boundShortcutIDs(), QStringList{QStringLiteral("velmora-7-1")});
+    EXPECT_EQ(registrar->isBoundByDesktop({7, 1}), true);
+    EXPECT_EQ(registrar->isBoundByDesktop({7, 2}), false); // what the desktop declined
+    EXPECT_EQ(registrar->isBoundByDesktop({7, 9}), std::nullopt);
 
     portal->activate(QStringLiteral("velmora-7-1"), true);
     portal->activate(QStringLiteral("velmora-7-1"), false);
@@ -167,3 +171,17 @@ TEST_F(PortalHotKeys, WithoutThePortalHotKeysAreNotOffered) {
 } // namespace
 
 #include "PortalHotKeyRegistrar_test.moc"
+
+TEST_F(PortalHotKeys, AShortcutTheDesktopDeclinesIsAHotKeyRefusalOnceItHasAnswered) {
+    registrar = std::make_unique<PortalHotKeyRegistrar>(appBus);
+    HotKeyTable table(*registrar);
+    portal->declined = {QStringLiteral("velmora-%1-2").arg(HotKeyTable::hotKeySignature)};
+    const GlobalShortcuts::Shortcut taken(0x08, 0x100), declined(0x09, 0x100);
+    ASSERT_TRUE(table.registerShortcut(taken, {}, {}).isRegistered());
+    ASSERT_TRUE(table.registerShortcut(declined, {}, {}).isRegistered()); // the answer comes later
+    EXPECT_EQ(table.refusal(declined), std::nullopt);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return registrar->boundShortcutIDs().size() == 1; }))
+        << "the portal never answered";
+    EXPECT_EQ(table.refusal(declined), HotKeyStatus::Conflict);
+    EXPECT_EQ(table.refusal(taken), std::nullopt);
+}

@@ -6,6 +6,7 @@
 #include "platform/MouseEventTap.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
+#include "platform/linux/EvdevSpecialKeys.h"
 #include "platform/linux/X11HIDManager.h"
 #include "platform/linux/X11HotKeyRegistrar.h"
 #include "platform/linux/X11InputServices.h"
@@ -41,7 +42,10 @@ TEST(X11InputServices, InstalledOnlyWhenAnXDisplayOpens) {
     EXPECT_TRUE(platform.keyboardLayout && platform.keyboardLayout->typedText(0x00) == "a");
     EXPECT_TRUE(platform.workspace && platform.gestureEvents);
     EXPECT_TRUE(dynamic_cast<X11MouseEventTaps*>(platform.mouseEventTaps.get()));
-    EXPECT_TRUE(dynamic_cast<X11HIDManager*>(platform.hidManager.get()));
+    // Mice as the X server's pointers, beside the special-key nodes.
+    const auto* hid = dynamic_cast<SpecialKeyHIDManager*>(platform.hidManager.get());
+    ASSERT_TRUE(hid);
+    EXPECT_TRUE(dynamic_cast<const X11HIDManager*>(hid->mice()));
 }
 
 } // namespace

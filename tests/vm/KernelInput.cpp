@@ -89,6 +89,52 @@ UinputMouse::UinputMouse(const QString& name, int vendor, int product) {
         problem_ = QStringLiteral("no event node appeared for ") + name;
 }
 
+UinputKeys::UinputKeys(const QString& name, int vendor, int product, const std::vector<int>& keys) {
+    fd_ = ::open("/dev/uinput", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+        problem_ = QStringLiteral("/dev/uinput: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    ::ioctl(fd_, UI_SET_EVBIT, EV_KEY);
+    for (int code : keys)
+        ::ioctl(fd_, UI_SET_KEYBIT, code);
+    uinput_setup setup{};
+    setup.id.bustype = BUS_USB;
+    setup.id.vendor = std::uint16_t(vendor);
+    setup.id.product = std::uint16_t(product);
+    std::strncpy(setup.name, name.toUtf8().constData(), UINPUT_MAX_NAME_SIZE - 1);
+    if (::ioctl(fd_, UI_DEV_SETUP, &setup) < 0 || ::ioctl(fd_, UI_DEV_CREATE) < 0) {
+        problem_ = QStringLiteral("uinput keys: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    if (auto node = eventNodeNamed(name))
+        node_ = *node;
+    else
+        problem_ = QStringLiteral("no event node appeared for ") + name;
+}
+
+UinputKeys::~UinputKeys() {
+    if (fd_ < 0) return;
+    ::ioctl(fd_, UI_DEV_DESTROY);
+    ::close(fd_);
+}
+
+void UinputKeys::send(int type, int code, int value) {
+    input_event event{};
+    event.type = std::uint16_t(type);
+    event.code = std::uint16_t(code);
+    event.value = value;
+    if (fd_ >= 0 && ::write(fd_, &event, sizeof event) != sizeof event)
+        problem_ = QStringLiteral("uinput write: ") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+void UinputKeys::tap(int code) {
+    send(EV_KEY, code, 1);
+    send(EV_SYN, SYN_REPORT, 0);
+    send(EV_KEY, code, 0);
+    send(EV_SYN, SYN_REPORT, 0);
+}
+
 UinputMouse::~UinputMouse() {
     unplug();
 }

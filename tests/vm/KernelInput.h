@@ -53,6 +53,28 @@ private:
     QString problem_;
 };
 
+// A keyboard-side device made through uinput with exactly the given keys (a consumer-control node, or
+// a typing keyboard).
+class UinputKeys {
+public:
+    UinputKeys(const QString& name, int vendor, int product, const std::vector<int>& keys);
+    ~UinputKeys();
+    UinputKeys(const UinputKeys&) = delete;
+    UinputKeys& operator=(const UinputKeys&) = delete;
+
+    bool ok() const { return fd_ >= 0 && !node_.isEmpty(); }
+    const QString& problem() const { return problem_; }
+    const QString& node() const { return node_; }
+    void tap(int code);
+
+private:
+    void send(int type, int code, int value);
+
+    int fd_ = -1;
+    QString node_;
+    QString problem_;
+};
+
 // Reads an event node as a second reader beside the program (sees nothing while someone grabs it).
 class EventNodeReader {
 public:

@@ -1,4 +1,5 @@
 #include "platform/linux/EvdevInputServices.h"
+#include "platform/linux/EvdevSpecialKeys.h"
 
 #include "core/AppLog.h"
 #include "core_kit/MainThread.h"
@@ -61,7 +62,8 @@ void installEvdevRoad(Platform& platform, DeviceFiles& files, EvdevMouseDirector
     platform.keyEventPoster = std::make_unique<UinputKeyEventPoster>(keyboard);
     platform.mediaKeyPoster = std::make_unique<UinputMediaKeyPoster>(keyboard);
     platform.mouseEventTaps = std::make_unique<EvdevMouseEventTaps>(files, directory);
-    platform.hidManager = std::make_unique<EvdevHIDManager>(directory);
+    platform.hidManager =
+        std::make_unique<SpecialKeyHIDManager>(std::make_unique<EvdevHIDManager>(directory));
     auto scrollDevice = std::make_shared<UinputScrollDevice>(files); // glides, passed steps, synthetic steps
     platform.scrollEventPoster = std::make_unique<UinputScrollEventPoster>(scrollDevice);
     platform.scrollWheelTaps = std::make_unique<EvdevScrollWheelTaps>(scrollDevice);

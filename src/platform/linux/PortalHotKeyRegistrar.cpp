@@ -180,8 +180,15 @@ void PortalHotKeyRegistrar::bind() {
     watchCall(bus_.asyncCall(call, portalCallTimeoutMs), QStringLiteral("BindShortcuts"));
 }
 
+std::optional<bool> PortalHotKeyRegistrar::isBoundByDesktop(HotKeyId id) const {
+    const QString key = shortcutID(id);
+    if (!answered_ || !entries_.contains(key)) return std::nullopt;
+    return bound_.contains(key);
+}
+
 void PortalHotKeyRegistrar::onBindResponse(uint response, const QVariantMap& results) {
     bound_.clear();
+    answered_ = true;
     if (response != 0) {
         logError(QStringLiteral("hot_keys_refused reason=portal_bind response=%1").arg(response));
         return;

@@ -51,6 +51,8 @@ public:
 
     // The ids the desktop bound in its last answer (for tests and the log).
     QStringList boundShortcutIDs() const { return bound_; }
+    // From the desktop's last answer; nothing before the first, or for an id not registered.
+    std::optional<bool> isBoundByDesktop(HotKeyId id) const override;
 
 private slots:
     void onSessionResponse(uint response, const QVariantMap& results);
@@ -80,6 +82,7 @@ private:
     bool bindScheduled_ = false;
     int nextToken_ = 1;
     QStringList bound_;
+    bool answered_ = false;
 };
 
 } // namespace velmora

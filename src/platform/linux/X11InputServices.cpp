@@ -1,4 +1,5 @@
 #include "platform/linux/X11InputServices.h"
+#include "platform/linux/EvdevSpecialKeys.h"
 
 #include "core/AppLog.h"
 #include "core_kit/MainThread.h"
@@ -67,7 +68,8 @@ void installX11InputServices(Platform& platform) {
     mouseTaps->setHeldInputLedger(heldLedger);
     const auto ownButtons = mouseTaps->ownButtons();
     platform.mouseEventTaps = std::move(mouseTaps);
-    platform.hidManager = std::make_unique<X11HIDManager>(); // mice as the X server's pointers
+    // Mice as the X server's pointers; special keys from their own nodes.
+    platform.hidManager = std::make_unique<SpecialKeyHIDManager>(std::make_unique<X11HIDManager>());
     if (auto speeds = std::make_unique<X11PointerServices>(); speeds->isSupported())
         platform.hidPointerServices = std::move(speeds); // the evdev road replaces it where it runs
     if (auto scroll = std::make_unique<XTestScrollEventPoster>(ownButtons); scroll->isAvailable()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/ScriptTemplate.h"
 #include "actions/SystemSettingType.h"
 #include "ui/kit/SettingsFields.h"
 
@@ -10,7 +11,13 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
 namespace velmora {
+
+class UserDefaults;
 
 // The name and path of a desktop entry, as the open-application action stores them.
 struct DesktopApplication {
@@ -24,6 +31,8 @@ DesktopApplication desktopApplication(const QString& path);
 class ActionEditorChoices {
 public:
     virtual ~ActionEditorChoices() = default;
+    // Where the editors keep what the user acknowledged once (the script risk warning).
+    virtual UserDefaults& editorDefaults();
     // The application chooser; a desktop entry's path, nothing when cancelled.
     virtual std::optional<QString> chooseApplication() = 0;
     // The user's Shortcuts; throws when they cannot be listed.
@@ -85,6 +94,43 @@ private:
     bool loading_ = false;
     bool loaded_ = false;
     QStringList shortcuts_;
+};
+
+// The custom script editor: a name, the script, and built-in templates. The script and the templates
+// stay locked behind a warning until the user dismisses it once; the dismissal is kept under
+// "hasAcknowledgedScriptRisk" and unlocks every open script editor at once. `onChange` hears every
+// edit (typed, or a template's name and body).
+class CustomScriptEditor final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* acknowledgedKey = "hasAcknowledgedScriptRisk";
+
+    CustomScriptEditor(const QString& scriptName, const QString& scriptContent, UserDefaults& defaults,
+                       std::function<void(const QString& name, const QString& content)> onChange,
+                       QWidget* parent = nullptr);
+
+    QLineEdit* nameEdit() const { return name_; }
+    QPlainTextEdit* contentEdit() const { return content_; }
+    QAbstractButton* templatesButton() const { return templates_; }
+    // The warning over the locked script; hidden once acknowledged.
+    QWidget* riskBanner() const { return banner_; }
+    QAbstractButton* dismissButton() const { return dismiss_; }
+    bool isLocked() const;
+    // Fills both fields from a template, replacing what they held.
+    void applyTemplate(ScriptTemplate scriptTemplate);
+
+private:
+    void refreshLock();
+    void emitChange();
+
+    UserDefaults& defaults_;
+    std::function<void(const QString&, const QString&)> onChange_;
+    QLineEdit* name_ = nullptr;
+    QPlainTextEdit* content_ = nullptr;
+    QAbstractButton* templates_ = nullptr;
+    QWidget* banner_ = nullptr;
+    QAbstractButton* dismiss_ = nullptr;
+    bool applying_ = false;
 };
 
 } // namespace velmora

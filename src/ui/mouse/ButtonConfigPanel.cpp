@@ -286,24 +286,15 @@ void ButtonConfigPanel::rebuildEditor() {
             choices_);
         editor_ = shortcutsPicker_;
     } else if (const auto* script = std::get_if<MouseAction::CustomScript>(&value)) {
-        auto* box = new QWidget();
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 0, 0, 0);
-        scriptName_ = new QLineEdit(script->scriptName);
-        scriptName_->setPlaceholderText(QCoreApplication::translate("ButtonConfigPanel", "Script name"));
-        scriptContent_ = new QPlainTextEdit(script->scriptContent);
-        scriptContent_->setPlaceholderText(QCoreApplication::translate("ButtonConfigPanel", "Script"));
-        scriptContent_->setMinimumHeight(90);
-        auto sync = [this] {
-            model_.applyEditingAction(
-                {MouseAction::CustomScript{scriptName_->text(), scriptContent_->toPlainText()}});
-            refresh();
-        };
-        connect(scriptName_, &QLineEdit::textChanged, this, sync);
-        connect(scriptContent_, &QPlainTextEdit::textChanged, this, sync);
-        column->addWidget(scriptName_);
-        column->addWidget(scriptContent_);
-        editor_ = box;
+        auto* editor =
+            new CustomScriptEditor(script->scriptName, script->scriptContent, choices_.editorDefaults(),
+                                   [this](const QString& name, const QString& content) {
+                                       model_.applyEditingAction({MouseAction::CustomScript{name, content}});
+                                       refresh();
+                                   });
+        scriptName_ = editor->nameEdit();
+        scriptContent_ = editor->contentEdit();
+        editor_ = editor;
     }
     if (editor_) editorLayout_->addWidget(editor_);
 }

@@ -1,0 +1,24 @@
+#include "ui/keyboard/KeyboardPageServices.h"
+
+#include "keyboard/HotKeyTable.h"
+#include "ui/kit/KitText.h"
+
+namespace velmora {
+
+std::optional<QString> KeyboardPageServices::hotKeyProblem(const GlobalShortcuts::Shortcut& shortcut) const {
+    const auto refusal = HotKeyTable::shared().refusal(shortcut);
+    if (!refusal) return std::nullopt;
+    switch (*refusal) {
+    case HotKeyStatus::Registered:
+        return std::nullopt;
+    case HotKeyStatus::Conflict:
+        return localized("The desktop already uses this key combination");
+    case HotKeyStatus::Invalid:
+        return localized("The desktop does not accept this key combination");
+    case HotKeyStatus::Unsupported:
+        return localized("This desktop offers no global shortcuts to programs");
+    }
+    return std::nullopt;
+}
+
+} // namespace velmora

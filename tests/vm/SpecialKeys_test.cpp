@@ -1,0 +1,75 @@
+#include "KernelInput.h"
+
+#include "core/PersistenceController.h"
+#include "core/entities/ActionMapping.h"
+#include "support/VelmoraProcess.h"
+
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The calculator key types Command+C (Meta+C) through the program's virtual keyboard.
+ActionMapping calculatorCopies() {
+    ActionMapping row;
+    row.id = QUuid::createUuid();
+    row.name = QStringLiteral("special key");
+    row.triggerType = QStringLiteral("keyboardSpecial");
+    row.triggerData = QStringLiteral(R"({"keyID":"logi.consumer.calculator","phase":"down"})");
+    row.actionType = QStringLiteral("keyboardShortcut");
+    row.actionData = QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})");
+    return row;
+}
+
+// The program binary on the guest's kernel beside a keyboard's consumer-control node and a typing
+// keyboard that also has a calculator key: only the first is read, and its key runs the mapping.
+class SpecialKeysOnTheKernel : public ::testing::Test {
+protected:
+    void TearDown() override {
+        program.stop();
+        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+    }
+
+    VelmoraProcess program;
+};
+
+TEST_F(SpecialKeysOnTheKernel, AConsumerControlKeyRunsItsMappingAndATypingKeyboardIsNeverRead) {
+    ASSERT_TRUE(program.ok());
+    UinputKeys consumer(QStringLiteral("Acme Keyboard Consumer Control"), 0x1234, 0x4321,
+                        {KEY_MUTE, KEY_VOLUMEDOWN, KEY_VOLUMEUP, KEY_CALC, KEY_PLAYPAUSE});
+    ASSERT_TRUE(consumer.ok()) << consumer.problem().toStdString();
+    std::vector<int> typing = {KEY_CALC, KEY_MUTE};
+    for (int key = KEY_ESC; key <= KEY_Z; ++key)
+        typing.push_back(key);
+    UinputKeys keyboard(QStringLiteral("Acme Keyboard"), 0x1234, 0x4322, typing);
+    ASSERT_TRUE(keyboard.ok()) << keyboard.problem().toStdString();
+    {
+        PersistenceController persistence(program.storePath());
+        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+        ActionMapping row = calculatorCopies();
+        persistence.viewContext().insert(row);
+        persistence.viewContext().save();
+    }
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("special_key_node_read node=") + consumer.node()))
+        << "the consumer-control node was never read";
+    const auto virtualKeyboard = eventNodeNamed(QStringLiteral("Velmora virtual keyboard"));
+    ASSERT_TRUE(virtualKeyboard);
+    EventNodeReader typed(*virtualKeyboard);
+
+    keyboard.tap(KEY_CALC); // the typing keyboard's own calculator key: never heard
+    typed.settle(500ms);
+    EXPECT_EQ(typed.count(EV_KEY, KEY_C, 1), 0);
+    consumer.tap(KEY_CALC);
+    EXPECT_TRUE(typed.readUntil([&](const input_event&) { return typed.count(EV_KEY, KEY_C, 1) == 1; }))
+        << "the calculator key never ran its mapping";
+    EXPECT_FALSE(program.log().contains(QStringLiteral("special_key_node_read node=") + keyboard.node()))
+        << "the typing keyboard was opened";
+}
+
+} // namespace
