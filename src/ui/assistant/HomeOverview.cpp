@@ -2,6 +2,7 @@
 #include "ui/assistant/HomeView.h"
 #include "ui/assistant/HomeViewParts.h"
 #include "ui/assistant/SelectionMenuPreview.h"
+#include "ui/assistant_panel/QyroResultView.h"
 
 #include "assistant/QyroTextHelpers.h"
 #include "ui/kit/ActionLink.h"
@@ -45,12 +46,6 @@ void styleTextArea(QWidget* area, int radius, int padding) {
                  SettingsPalette::system(SystemColor::separator).name(QColor::HexArgb))
             .arg(radius)
             .arg(padding));
-}
-
-bool isOpenableLink(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return scheme == QStringLiteral("https") || scheme == QStringLiteral("http") ||
-           scheme == QStringLiteral("mailto");
 }
 
 } // namespace
@@ -126,16 +121,13 @@ QuickTestView::QuickTestView(HomeView& home, QWidget* parent) : QWidget(parent),
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     resultStack_ = new QStackedWidget();
-    resultView_ = new QTextBrowser();
+    // The panel's view: the same Markdown, the same links opened, never an image loaded.
+    resultView_ = new QyroResultView();
     resultView_->setObjectName(QStringLiteral("resultView"));
     resultView_->setAccessibleName(localized("Result"));
-    resultView_->setOpenLinks(false);
     resultView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    resultView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resultView_->setFont(SettingsFont::font(FontRole::body));
-    connect(resultView_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (isOpenableLink(url)) home_.openResultLink(url);
-    });
+    resultView_->openLink = [this](const QUrl& url) { home_.openResultLink(url); };
     resultEditor_ = new QPlainTextEdit();
     resultEditor_->setObjectName(QStringLiteral("resultEditor"));
     resultEditor_->setAccessibleName(localized("Result"));
@@ -263,10 +255,8 @@ void QuickTestView::syncResult() {
         if (workspace.resultText() != shownText_ || markdown != shownAsMarkdown_) {
             shownText_ = workspace.resultText();
             shownAsMarkdown_ = markdown;
-            if (markdown)
-                resultView_->setMarkdown(shownText_);
-            else
-                resultView_->setPlainText(shownText_);
+            resultView_->showText(shownText_, markdown ? QyroResultRenderMode::markdown
+                                                       : QyroResultRenderMode::plainText);
         }
         resultStack_->setCurrentWidget(resultView_);
     }

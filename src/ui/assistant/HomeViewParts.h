@@ -11,10 +11,10 @@
 class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
-class QTextBrowser;
 class QTimer;
 
 namespace velmora {
+class QyroResultView;
 
 class HomeView;
 class SettingsMenuField;
@@ -85,7 +85,7 @@ public:
     ThemedLabel* stateLine() const { return stateLine_; }
     ThemedLabel* footerLine() const { return footer_; }
     ThemedLabel* resultPlaceholder() const { return resultPlaceholder_; }
-    QTextBrowser* resultView() const { return resultView_; }
+    QyroResultView* resultView() const { return resultView_; }
     QPlainTextEdit* resultEditor() const { return resultEditor_; }
     SettingsMenuField* actionPicker() const { return picker_; }
     QWidget* notice() const { return notice_; }
@@ -110,7 +110,7 @@ private:
     homeparts::SymbolButton* edit_ = nullptr;
     homeparts::SymbolButton* copy_ = nullptr;
     QStackedWidget* resultStack_ = nullptr;
-    QTextBrowser* resultView_ = nullptr;
+    QyroResultView* resultView_ = nullptr;
     QPlainTextEdit* resultEditor_ = nullptr;
     ThemedLabel* resultPlaceholder_ = nullptr;
     ThemedLabel* stateLine_ = nullptr;

@@ -180,7 +180,7 @@ TEST_F(HomePage, AQuickTestRunsOnTheOwnEndpointAndShowsInTheActivity) {
     ASSERT_TRUE(
         pumpUntil([this] { return !view->isQuickTestRunning() && !view->workspace().isGenerating(); }));
     EXPECT_EQ(view->workspace().resultText(), "The quick fox.");
-    EXPECT_EQ(find<QTextBrowser>("resultView")->toPlainText(), "The quick fox.");
+    EXPECT_EQ(find<QTextBrowser>("resultView")->toPlainText().trimmed(), "The quick fox.");
     EXPECT_EQ(find("resultPlaceholder"), nullptr);
     EXPECT_TRUE(enabled("copyResult"));
     EXPECT_TRUE(enabled("editResult")) << "a completed result can be edited";
@@ -246,7 +246,8 @@ TEST_F(HomePage, AStreamingQuickTestShowsItsProgressAndEndsWhenThePageLeavesTheS
     EXPECT_EQ(view->workspace().activities().front().outcome, QyroActivity::Outcome::cancelled);
     view->show();
     EXPECT_EQ(textOf("resultState"), "Incomplete result");
-    EXPECT_EQ(find<QTextBrowser>("resultView")->toPlainText(), "Par") << "an ended run shows as Markdown";
+    EXPECT_EQ(find<QTextBrowser>("resultView")->toPlainText().trimmed(), "Par")
+        << "an ended run shows as Markdown";
 }
 
 TEST_F(HomePage, ConsentIsGivenAndWithdrawnForTheActiveProviderOnly) {
