@@ -156,18 +156,17 @@ void ActionDispatcher::unregisterDeviceMappings(const QString& deviceID) {
 void ActionDispatcher::registerStubHandlers() {
     int count = 0;
     for (const auto& pair : env_.overrideStore->appOnlyOverrides()) {
-        const TriggerKey key{QStringLiteral("mouse"), pair.deviceID, pair.triggerData};
+        TriggerKey key{toString(TriggerKind::mouse), pair.deviceID, pair.triggerData};
         if (triggerKeyToID_.contains(key)) continue;
         const auto trigger = decodeMouseTrigger(pair.triggerData);
         if (!trigger) continue;
         const QUuid id = QUuid::createUuid();
         registerMouseTrigger(*trigger, id, pair.deviceID, true, std::nullopt, std::nullopt);
-        mappings_.insert(id, Registration{std::make_shared<MouseTrigger>(*trigger), NoOpAction::shared()});
-        mappingMeta_.insert(
-            id, MappingMeta{pair.deviceID, AppGestureOverrideStore::normalizedTriggerData(pair.triggerData)});
-        mappingTriggerKeys_.insert(id, key);
-        triggerKeyToID_[key] = id;
-        mappingDebugLabels_.insert(id, QString::fromLatin1(stubLabel));
+        triggerKeyToID_.insert(key, id);
+        mappings_.insert(id, Registration{std::make_shared<MouseTrigger>(*trigger), NoOpAction::shared(),
+                                          std::move(key),
+                                          AppGestureOverrideStore::normalizedTriggerData(pair.triggerData),
+                                          std::nullopt, true});
         ++count;
     }
     if (count > 0) logInfo(QStringLiteral("Registered %1 stub handlers for app-only overrides").arg(count));
