@@ -85,8 +85,17 @@ QString ActionDispatcher::debugLabel(const ActionMapping& mapping) {
            mapping.deviceID.value_or(QStringLiteral("-"));
 }
 
-ActionDispatcher::TriggerKey ActionDispatcher::triggerKey(const ActionMapping& mapping) {
-    return TriggerKey{*mapping.triggerType, mapping.deviceID, *mapping.triggerData};
+// Built only when a trace line or a caller asks: storing one per mapping costs more than the mapping.
+QString ActionDispatcher::debugLabel(const Registration& registration) {
+    if (registration.isStub) return QString::fromLatin1(stubLabel);
+    return registration.name.value_or(QStringLiteral("unnamed")) + QLatin1Char('|') +
+           registration.key.triggerType + QLatin1Char('|') +
+           registration.key.deviceID.value_or(QStringLiteral("-"));
+}
+
+// The type's own constant text, equal to the stored one, so the rows' copies of it are not kept.
+ActionDispatcher::TriggerKey ActionDispatcher::triggerKey(TriggerKind kind, const ActionMapping& mapping) {
+    return TriggerKey{toString(kind), mapping.deviceID, *mapping.triggerData};
 }
 
 bool ActionDispatcher::registerMapping(const ActionMapping& mapping) {
@@ -122,31 +131,31 @@ bool ActionDispatcher::registerMapping(const ActionMapping& mapping) {
         return false;
     }
 
-    if (const auto previous = mappings_.constFind(id); previous != mappings_.cend())
+    if (const auto previous = mappings_.constFind(id); previous != mappings_.cend()) {
         unbindTrigger(*previous->trigger, id);
-    if (const auto oldKey = mappingTriggerKeys_.take(id);
-        triggerKeyToID_.contains(oldKey) && triggerKeyToID_.at(oldKey) == id)
-        triggerKeyToID_.erase(oldKey);
-    const TriggerKey key = triggerKey(mapping);
+        if (const auto holder = triggerKeyToID_.constFind(previous->key);
+            holder != triggerKeyToID_.cend() && *holder == id)
+            triggerKeyToID_.erase(holder);
+    }
+    TriggerKey key = triggerKey(*kind, mapping);
     replaceHolderOfKey(key, id);
 
     bindTrigger(*trigger, *action, id, mapping.deviceID);
-    mappings_.insert(id, Registration{trigger, action});
-    mappingMeta_.insert(id, MappingMeta{mapping.deviceID, AppGestureOverrideStore::normalizedTriggerData(
-                                                              *mapping.triggerData)});
-    mappingTriggerKeys_.insert(id, key);
-    mappingDebugLabels_.insert(id, debugLabel(mapping));
-    triggerKeyToID_[key] = id;
+    triggerKeyToID_.insert(key, id);
+    mappings_.insert(id, Registration{trigger, action, std::move(key),
+                                      AppGestureOverrideStore::normalizedTriggerData(*mapping.triggerData),
+                                      mapping.name, false});
     return true;
 }
 
 void ActionDispatcher::replaceHolderOfKey(const TriggerKey& key, const QUuid& mappingID) {
     const auto holder = triggerKeyToID_.find(key);
-    if (holder == triggerKeyToID_.end() || holder->second == mappingID) return;
-    const QUuid other = holder->second;
-    const bool wasStub = mappingDebugLabels_.value(other) == QLatin1String(stubLabel);
+    if (holder == triggerKeyToID_.end() || *holder == mappingID) return;
+    const QUuid other = *holder;
+    const auto otherRegistration = mappings_.constFind(other);
+    const bool wasStub = otherRegistration != mappings_.cend() && otherRegistration->isStub;
     dropRegistration(other);
-    triggerKeyToID_.erase(key);
+    triggerKeyToID_.remove(key);
     removeFromDeviceMappings(other);
     if (wasStub)
         logInfo(QStringLiteral("stub_replaced_by_mapping id=") + mappingIDText(mappingID) +
@@ -172,16 +181,13 @@ void ActionDispatcher::bindTrigger(const Trigger& trigger, const ActionExecutabl
 }
 
 void ActionDispatcher::dropRegistration(const QUuid& mappingID) {
-    if (const auto registration = mappings_.take(mappingID); registration.trigger)
-        unbindTrigger(*registration.trigger, mappingID);
-    mappingMeta_.remove(mappingID);
-    mappingDebugLabels_.remove(mappingID);
-    if (const auto key = mappingTriggerKeys_.constFind(mappingID); key != mappingTriggerKeys_.cend()) {
-        if (const auto holder = triggerKeyToID_.find(*key);
-            holder != triggerKeyToID_.end() && holder->second == mappingID)
-            triggerKeyToID_.erase(holder);
-        mappingTriggerKeys_.erase(key);
-    }
+    const auto registration = mappings_.constFind(mappingID);
+    if (registration == mappings_.cend()) return;
+    if (registration->trigger) unbindTrigger(*registration->trigger, mappingID);
+    if (const auto holder = triggerKeyToID_.constFind(registration->key);
+        holder != triggerKeyToID_.cend() && *holder == mappingID)
+        triggerKeyToID_.erase(holder);
+    mappings_.erase(registration);
 }
 
 void ActionDispatcher::unregisterMapping(const ActionMapping& mapping) {
@@ -214,29 +220,26 @@ void ActionDispatcher::unregisterAllMappings() {
     for (auto it = mappings_.cbegin(); it != mappings_.cend(); ++it)
         unbindTrigger(*it->trigger, it.key());
     mappings_.clear();
-    mappingMeta_.clear();
-    mappingTriggerKeys_.clear();
     triggerKeyToID_.clear();
-    mappingDebugLabels_.clear();
     deviceMappings_.clear();
 }
 
 std::optional<QUuid> ActionDispatcher::mappingID(const TriggerKey& key) const {
-    const auto it = triggerKeyToID_.find(key);
-    if (it == triggerKeyToID_.end()) return std::nullopt;
-    return it->second;
+    const auto it = triggerKeyToID_.constFind(key);
+    if (it == triggerKeyToID_.cend()) return std::nullopt;
+    return *it;
 }
 
 std::optional<QString> ActionDispatcher::label(const QUuid& mappingID) const {
-    const auto it = mappingDebugLabels_.constFind(mappingID);
-    if (it == mappingDebugLabels_.cend()) return std::nullopt;
-    return *it;
+    const auto it = mappings_.constFind(mappingID);
+    if (it == mappings_.cend()) return std::nullopt;
+    return debugLabel(*it);
 }
 
 std::vector<QUuid> ActionDispatcher::stubIDs() const {
     std::vector<QUuid> ids;
-    for (auto it = mappingDebugLabels_.cbegin(); it != mappingDebugLabels_.cend(); ++it)
-        if (*it == QLatin1String(stubLabel)) ids.push_back(it.key());
+    for (auto it = mappings_.cbegin(); it != mappings_.cend(); ++it)
+        if (it->isStub) ids.push_back(it.key());
     return ids;
 }
 

@@ -61,6 +61,10 @@ public:
         QString triggerData; // exactly as stored
         bool operator==(const TriggerKey&) const = default;
         bool operator<(const TriggerKey& other) const;
+        friend std::size_t qHash(const TriggerKey& key, std::size_t seed = 0) {
+            return qHashMulti(seed, key.triggerType, key.deviceID.has_value(),
+                              key.deviceID.value_or(QString()), key.triggerData);
+        }
     };
 
     static constexpr const char* stubLabel = "stub:app_override";
@@ -125,18 +129,21 @@ public:
     std::shared_ptr<const Trigger> trigger(const QUuid& mappingID) const;
 
 private:
+    // Everything kept per mapping, in one table: thousands of mappings are loaded at once.
     struct Registration {
         std::shared_ptr<Trigger> trigger;
         std::shared_ptr<ActionExecutable> action;
-    };
-    struct MappingMeta {
-        std::optional<QString> deviceID;
-        QString triggerData; // normalized; the key of this mapping's overrides
+        TriggerKey key; // also the device id and trigger type of the debug label
+        QString
+            normalizedTriggerData;   // the key of this mapping's overrides; shares key.triggerData when equal
+        std::optional<QString> name; // for the debug label, built when asked for
+        bool isStub = false;
     };
     // What execute() does after its synchronous checks.
     struct PreparedRun;
 
-    static TriggerKey triggerKey(const ActionMapping& mapping);
+    static TriggerKey triggerKey(TriggerKind kind, const ActionMapping& mapping);
+    static QString debugLabel(const Registration& registration);
     // Takes the id out of every table except deviceMappings, unbinding its trigger.
     void dropRegistration(const QUuid& mappingID);
     void unbindTrigger(const Trigger& trigger, const QUuid& mappingID);
@@ -157,10 +164,7 @@ private:
     ActionDispatcherHost& host_;
     QHash<QUuid, Registration> mappings_;
     std::map<QString, std::set<QUuid>> deviceMappings_;
-    QHash<QUuid, TriggerKey> mappingTriggerKeys_;
-    std::map<TriggerKey, QUuid> triggerKeyToID_;
-    QHash<QUuid, QString> mappingDebugLabels_;
-    QHash<QUuid, MappingMeta> mappingMeta_;
+    QHash<TriggerKey, QUuid> triggerKeyToID_;
     std::map<QString, QString> physicalToLogicalID_; // so a mouse can be unloaded by either id
     bool hasLoadedAll_ = false;
     bool smoothScrollRefreshPosted_ = false; // one refresh for a whole load of scroll gestures

@@ -82,11 +82,12 @@ void ActionDispatcher::postActionDidExecute(const QString& icon, const QString& 
 
 std::optional<ActionDispatcher::ResolvedOverride>
 ActionDispatcher::resolveOverride(const QUuid& mappingID) const {
-    const auto meta = mappingMeta_.constFind(mappingID);
-    if (meta == mappingMeta_.cend() || !meta->deviceID) return std::nullopt;
+    const auto registration = mappings_.constFind(mappingID);
+    if (registration == mappings_.cend() || !registration->key.deviceID) return std::nullopt;
     const auto bundleID = host_.frontmostBundleID();
     if (!bundleID) return std::nullopt;
-    const auto entry = env_.overrideStore->override(*meta->deviceID, *bundleID, meta->triggerData);
+    const auto entry = env_.overrideStore->override(*registration->key.deviceID, *bundleID,
+                                                    registration->normalizedTriggerData);
     if (!entry) return std::nullopt;
     const auto type = actionTypeFromString(entry->actionType);
     auto action = type ? ActionFactory::createAction(*type, entry->actionData) : nullptr;
@@ -123,8 +124,8 @@ ActionDispatcher::PreparedRun ActionDispatcher::prepareRun(const QUuid& mappingI
     if (auto resolved = resolveOverride(mappingID)) {
         action = std::move(resolved->action);
         runLabel = QStringLiteral("override:") + resolved->bundleID + QLatin1Char('|') + resolved->actionType;
-    } else {
-        runLabel = mappingDebugLabels_.value(mappingID, QStringLiteral("unknown"));
+    } else if (tracing()) {
+        runLabel = debugLabel(*registration);
     }
     if (!action->isValid()) {
         if (tracing())
@@ -150,7 +151,10 @@ ActionDispatcher::PreparedRun ActionDispatcher::prepareRun(const QUuid& mappingI
 // False when the device is not connected: the run fails instead of counting as done.
 bool ActionDispatcher::toggleWheelMode(const QUuid& mappingID, const ScrollWheelModeAction& action) {
     std::optional<QString> deviceID = action.targetDeviceID;
-    if (!deviceID) deviceID = mappingMeta_.value(mappingID).deviceID;
+    if (!deviceID) {
+        if (const auto registration = mappings_.constFind(mappingID); registration != mappings_.cend())
+            deviceID = registration->key.deviceID;
+    }
     if (!deviceID) {
         if (tracing())
             trace(QStringLiteral("execute_blocked id=") + idText(mappingID) +
@@ -220,8 +224,7 @@ std::optional<ModifierHoldEnd> ActionDispatcher::beginModifierHold(const QUuid& 
                   QStringLiteral(" reason=invalid_action"));
         return std::nullopt;
     }
-    const std::optional<QString> deviceID =
-        route.deviceID ? route.deviceID : mappingMeta_.value(mappingID).deviceID;
+    const std::optional<QString> deviceID = route.deviceID ? route.deviceID : registration.key.deviceID;
     const auto* trigger = dynamic_cast<const MouseTrigger*>(registration.trigger.get());
     const auto* hold = trigger ? std::get_if<MouseTrigger::ModifierHold>(&trigger->gestureType) : nullptr;
     if (!hold) return std::nullopt;

@@ -111,6 +111,8 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
         // A read-only store keeps the rows under the old id; they are bound under the new one all the same.
         const bool canMigrate = !env_.context->isReadOnly();
         for (auto& row : rows) {
+            // The query's own text: the rows share one copy instead of each keeping the store's.
+            row.triggerType = toString(TriggerKind::mouse);
             const bool moved = row.deviceID != deviceID;
             // Every registration of the mouse then shares one copy of its id.
             row.deviceID = deviceID;
@@ -120,6 +122,10 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
             }
             duplicates.check(row);
             if (registerMapping(row)) loaded.insert(*row.id);
+            // The registration holds what it needs; the row's action texts go now, so a load of
+            // thousands of rows does not hold every row's texts beside every registration.
+            row.actionType.reset();
+            row.actionData.reset();
         }
         if (migrated) env_.context->save();
         std::erase_if(loaded, [this](const QUuid& id) { return !isRegistered(id); });
@@ -156,18 +162,17 @@ void ActionDispatcher::unregisterDeviceMappings(const QString& deviceID) {
 void ActionDispatcher::registerStubHandlers() {
     int count = 0;
     for (const auto& pair : env_.overrideStore->appOnlyOverrides()) {
-        const TriggerKey key{QStringLiteral("mouse"), pair.deviceID, pair.triggerData};
+        TriggerKey key{toString(TriggerKind::mouse), pair.deviceID, pair.triggerData};
         if (triggerKeyToID_.contains(key)) continue;
         const auto trigger = decodeMouseTrigger(pair.triggerData);
         if (!trigger) continue;
         const QUuid id = QUuid::createUuid();
         registerMouseTrigger(*trigger, id, pair.deviceID, true, std::nullopt, std::nullopt);
-        mappings_.insert(id, Registration{std::make_shared<MouseTrigger>(*trigger), NoOpAction::shared()});
-        mappingMeta_.insert(
-            id, MappingMeta{pair.deviceID, AppGestureOverrideStore::normalizedTriggerData(pair.triggerData)});
-        mappingTriggerKeys_.insert(id, key);
-        triggerKeyToID_[key] = id;
-        mappingDebugLabels_.insert(id, QString::fromLatin1(stubLabel));
+        triggerKeyToID_.insert(key, id);
+        mappings_.insert(id, Registration{std::make_shared<MouseTrigger>(*trigger), NoOpAction::shared(),
+                                          std::move(key),
+                                          AppGestureOverrideStore::normalizedTriggerData(pair.triggerData),
+                                          std::nullopt, true});
         ++count;
     }
     if (count > 0) logInfo(QStringLiteral("Registered %1 stub handlers for app-only overrides").arg(count));

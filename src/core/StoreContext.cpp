@@ -106,8 +106,8 @@ void StoreContext::beginIfNeeded() {
     inTransaction_ = true;
 }
 
-std::vector<std::pair<qint64, QVariantList>> StoreContext::selectRows(const EntityDescriptor& entity,
-                                                                      const StoreQuery& query) {
+void StoreContext::selectRows(const EntityDescriptor& entity, const StoreQuery& query,
+                              const std::function<void(qint64 row, const QVariantList& values)>& take) {
     QVariantList binds;
     QStringList conditions;
     for (const auto& condition : query.conditions())
@@ -123,14 +123,14 @@ std::vector<std::pair<qint64, QVariantList>> StoreContext::selectRows(const Enti
     for (const QVariant& value : binds)
         select.addBindValue(value);
     execute(select);
-    std::vector<std::pair<qint64, QVariantList>> rows;
+    QVariantList values;
+    values.reserve(qsizetype(entity.columns.size()));
     while (select.next()) {
-        QVariantList values;
+        values.clear();
         for (int i = 1; i <= int(entity.columns.size()); ++i)
             values << select.value(i);
-        rows.emplace_back(select.value(0).toLongLong(), std::move(values));
+        take(select.value(0).toLongLong(), values);
     }
-    return rows;
 }
 
 void StoreContext::checkRequired(const EntityDescriptor& entity, const QVariantList& values) const {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSqlQuery>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,8 +88,9 @@ private:
 
     enum class PendingChange { Inserted, Updated, Deleted };
 
-    std::vector<std::pair<qint64, QVariantList>> selectRows(const EntityDescriptor& entity,
-                                                            const StoreQuery& query);
+    // Hands each row to `take` as it is read: a fetch of thousands of rows never holds them twice.
+    void selectRows(const EntityDescriptor& entity, const StoreQuery& query,
+                    const std::function<void(qint64 row, const QVariantList& values)>& take);
     qint64 insertRow(const EntityDescriptor& entity, const QVariantList& values);
     bool updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values);
     void removeButtonMappings(ObjectID device);
@@ -107,7 +109,7 @@ private:
 template <class T> std::vector<T> StoreContext::fetch(const StoreQuery& query) {
     const EntityDescriptor& entity = descriptorOf<T>();
     std::vector<T> rows;
-    for (const auto& [rowNumber, values] : selectRows(entity, query)) {
+    selectRows(entity, query, [&](qint64 rowNumber, const QVariantList& values) {
         T row;
         row.objectID = ObjectID{T::kind, rowNumber};
         const QString problem = decodeRow(values, row);
@@ -115,7 +117,7 @@ template <class T> std::vector<T> StoreContext::fetch(const StoreQuery& query) {
             rows.push_back(std::move(row));
         else
             logSkippedRow(entity, rowNumber, problem);
-    }
+    });
     return rows;
 }
 

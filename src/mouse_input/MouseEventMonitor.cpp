@@ -85,6 +85,7 @@ void MouseEventMonitor::afterTableChange() {
 
 void MouseEventMonitor::finishTableRebuild() {
     if (std::exchange(tablesChangedInRebuild_, false)) {
+        registry_.shrinkToFit(); // a rebuild loads a mouse's mappings at once
         start();
         scheduleDivertEvaluation();
     }

@@ -111,6 +111,12 @@ public:
         const auto found = index_.constFind(id);
         return found == index_.constEnd() ? nullptr : &entries_[*found].second;
     }
+    // Gives back the spare room growth left: called once a load of many records is done.
+    void shrinkToFit() {
+        compact();
+        entries_.shrink_to_fit();
+        removedAt_.shrink_to_fit();
+    }
     bool contains(const QUuid& id) const { return index_.contains(id); }
     bool empty() const { return index_.isEmpty(); }
     std::size_t size() const { return std::size_t(index_.size()); }

@@ -67,6 +67,14 @@ bool MouseHandlerRegistry::insertComposed(const QUuid& id, MouseComposedHandler 
     return true;
 }
 
+void MouseHandlerRegistry::shrinkToFit() {
+    clicks_.shrinkToFit();
+    swipes_.shrinkToFit();
+    longPresses_.shrinkToFit();
+    modifierHolds_.shrinkToFit();
+    composed_.shrinkToFit();
+}
+
 bool MouseHandlerRegistry::remove(const QUuid& id) {
     clicks_.remove(id);
     swipes_.remove(id);

@@ -51,6 +51,8 @@ public:
     bool insertComposed(const QUuid& id, MouseComposedHandler handler, ComposedPrimaryEvent primaryEvent);
     // Removes the id from every table; true when it was a composed mapping.
     bool remove(const QUuid& id);
+    // Every table gives back the spare room its growth left.
+    void shrinkToFit();
 
     const HandlerTable<MouseClickHandler>& clicks() const { return clicks_; }
     const HandlerTable<MouseSwipeHandler>& swipes() const { return swipes_; }

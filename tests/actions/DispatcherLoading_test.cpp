@@ -144,6 +144,7 @@ TEST_F(Loading, AMappingReplacesTheStubAndTheStubReturnsWhenOverridesChange) {
     storeOverride(logical, bundle, clickJson(7), QStringLiteral("mediaControl"), playPause);
     dispatcher->reloadAllMappings();
     ASSERT_EQ(dispatcher->stubIDs().size(), 1u);
+    EXPECT_EQ(dispatcher->label(dispatcher->stubIDs().front()), QStringLiteral("stub:app_override"));
     ActionMapping global = mouseMapping(clickJson(7), logical);
     dispatcher->registerMapping(global);
     EXPECT_TRUE(dispatcher->stubIDs().empty());

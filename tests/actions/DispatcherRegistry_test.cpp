@@ -96,6 +96,36 @@ TEST_F(DispatcherFixture, TheLaterOfTwoMappingsWithOneTriggerKeyStays) {
                        mappingIDText(*first.id) + QStringLiteral(" -> ") + mappingIDText(*second.id)));
 }
 
+// Labels are built when asked for: the text is the row's name, trigger type and device, with stand-ins
+// for what the row leaves out, and follows a re-registration of the same id.
+TEST_F(DispatcherFixture, DebugLabelsNameTheRegisteredRow) {
+    ActionMapping unnamed = mouseMapping(clickJson(4));
+    unnamed.name.reset();
+    const ActionMapping special = mapping(
+        QStringLiteral("keyboardSpecial"), QStringLiteral(R"({"keyID":"logi.consumer.back","phase":"down"})"),
+        QStringLiteral("mediaControl"), playPause, QStringLiteral("K1"), QStringLiteral("back key"));
+    const struct {
+        ActionMapping row;
+        QString label;
+    } cases[] = {
+        {mouseMapping(clickJson(3), QStringLiteral("D1")), QStringLiteral("m|mouse|D1")},
+        {unnamed, QStringLiteral("unnamed|mouse|-")},
+        {special, QStringLiteral("back key|keyboardSpecial|K1")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(dispatcher->registerMapping(c.row)) << c.label.toStdString();
+        EXPECT_EQ(dispatcher->label(*c.row.id), c.label);
+        EXPECT_EQ(ActionDispatcher::debugLabel(c.row), c.label);
+    }
+    ActionMapping renamed = cases[0].row;
+    renamed.name = QStringLiteral("renamed");
+    dispatcher->registerMapping(renamed);
+    EXPECT_EQ(dispatcher->label(*renamed.id), QStringLiteral("renamed|mouse|D1"));
+    dispatcher->unregisterMapping(renamed);
+    EXPECT_EQ(dispatcher->label(*renamed.id), std::nullopt);
+    EXPECT_TRUE(dispatcher->stubIDs().empty()) << "no registered row is taken for a stub";
+}
+
 TEST_F(DispatcherFixture, TriggerKeysCompareStoredTextAndKeepDevicesApart) {
     const ActionMapping sorted =
         mouseMapping(QStringLiteral(R"({"gestureType":{"button":3,"type":"longPress"}})"));

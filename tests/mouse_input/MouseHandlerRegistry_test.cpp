@@ -252,4 +252,24 @@ TEST(HandlerTableOrder, RemovalsKeepRegistrationOrderAndLookups) {
     EXPECT_EQ(tableButtons(table), (std::vector<int>{9}));
 }
 
+// Giving back spare room while removals still leave gaps closes them first: lookups find the moved
+// records, and later removals and insertions work on the packed table.
+TEST(HandlerTableOrder, ShrinkingWithOpenGapsKeepsOrderAndLookups) {
+    HandlerTable<MouseClickHandler> table;
+    for (int n = 1; n <= 6; ++n)
+        table.insertOrReplace(registryUuid(n),
+                              {std::int16_t(n), 0, 1, HandlerRoutingScope::any(), false, {}});
+    table.remove(registryUuid(2));
+    table.remove(registryUuid(5));
+    table.shrinkToFit();
+    ASSERT_NE(table.find(registryUuid(6)), nullptr);
+    EXPECT_EQ(table.find(registryUuid(6))->button, 6);
+    EXPECT_EQ(table.find(registryUuid(4))->button, 4);
+    EXPECT_EQ(table.find(registryUuid(5)), nullptr);
+    EXPECT_TRUE(table.remove(registryUuid(3)));
+    table.insertOrReplace(registryUuid(7), {7, 0, 1, HandlerRoutingScope::any(), false, {}});
+    EXPECT_EQ(tableButtons(table), (std::vector<int>{1, 4, 6, 7}));
+    EXPECT_EQ(table.find(registryUuid(7))->button, 7);
+}
+
 } // namespace
