@@ -3,14 +3,44 @@
 
 #include "support/VelmoraProcess.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 using namespace velmora::testing;
 
 namespace {
+
+// The kernel's input and HID devices, for a failure message.
+QString kernelHIDDevices() {
+    QString text;
+    QFile inputs(QStringLiteral("/proc/bus/input/devices"));
+    if (inputs.open(QIODevice::ReadOnly)) text += QString::fromUtf8(inputs.readAll());
+    const QDir hid(QStringLiteral("/sys/bus/hid/devices"));
+    for (const QString& entry : hid.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile uevent(hid.filePath(entry + QStringLiteral("/uevent")));
+        if (uevent.open(QIODevice::ReadOnly))
+            text += entry + QStringLiteral(":\n") + QString::fromUtf8(uevent.readAll());
+    }
+    // The kernel's own word on the device's reports (a report it refuses never reaches hidraw).
+    const int kmsg = ::open("/dev/kmsg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (kmsg >= 0) {
+        char line[1024];
+        ssize_t count;
+        while ((count = ::read(kmsg, line, sizeof line - 1)) > 0) {
+            const QString entry = QString::fromUtf8(line, count);
+            if (entry.contains(QStringLiteral("hid"), Qt::CaseInsensitive)) text += entry;
+        }
+        ::close(kmsg);
+    }
+    return text;
+}
 
 struct LinkCase {
     const char* label;
@@ -35,8 +65,10 @@ TEST_P(HIDPPLinkOnTheKernel, ReadsTheNameResolutionAndBatteryOfTheMouseInSlotOne
     ASSERT_TRUE(program.ok());
     UhidReceiver receiver({QStringLiteral("MX Master 3S"), 1600, 85, GetParam().damagedAnswers});
     ASSERT_TRUE(receiver.ok()) << receiver.problem().toStdString();
-    ASSERT_TRUE(eventNodeNamed(QString::fromLatin1(UhidReceiver::name)))
-        << "the kernel made no event node of the receiver's mouse collection";
+    const auto mouseNode = eventNodeNamed(QString::fromLatin1(UhidReceiver::mouseNodeName));
+    ASSERT_TRUE(mouseNode)
+        << "the kernel made no event node of the receiver's mouse collection; its devices:\n"
+        << kernelHIDDevices().toStdString();
 
     ASSERT_TRUE(program.start());
     EXPECT_TRUE(
@@ -64,12 +96,15 @@ TEST_P(HIDPPLinkOnTheKernel, ReadsTheNameResolutionAndBatteryOfTheMouseInSlotOne
     EXPECT_TRUE(askedForTheName) << "the name feature was never looked up in slot 1";
 
     if (GetParam().damagedAnswers) {
+        // The kernel refuses a report shorter than its descriptor declares before hidraw sees it, so
+        // the cut answers never reach the program; the noise does, and is taken for no answer.
         EXPECT_GT(receiver.damagedAnswersSent(), 0);
-        EXPECT_TRUE(program.log().contains(
-            QStringLiteral("[HID++] report shorter than its report id's length refused")))
-            << "a cut report was not logged";
+        const QString kernelLog = kernelHIDDevices();
+        EXPECT_TRUE(kernelLog.contains(QStringLiteral("was too short"))) << kernelLog.toStdString();
     }
-    // The program still answers: it ends cleanly on SIGTERM (checked by stop() in TearDown).
+    // Unplugged, the receiver's mouse and its HID++ link go; the program lets go of both.
+    receiver.unplug();
+    EXPECT_TRUE(program.waitForLog(QStringLiteral("evdev_mouse_gone node=") + *mouseNode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HIDPPLinkOnTheKernel,

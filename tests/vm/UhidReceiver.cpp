@@ -80,6 +80,10 @@ UhidReceiver::UhidReceiver(Mouse mouse) : mouse_(std::move(mouse)) {
 }
 
 UhidReceiver::~UhidReceiver() {
+    unplug();
+}
+
+void UhidReceiver::unplug() {
     if (server_.joinable()) {
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t ignored = ::write(stopFd_, &one, sizeof one);
@@ -90,8 +94,10 @@ UhidReceiver::~UhidReceiver() {
         event.type = UHID_DESTROY;
         writeEvent(fd_, event);
         ::close(fd_);
+        fd_ = -1;
     }
     if (stopFd_ >= 0) ::close(stopFd_);
+    stopFd_ = -1;
 }
 
 std::vector<std::vector<std::uint8_t>> UhidReceiver::requests() const {

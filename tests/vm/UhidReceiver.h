@@ -25,6 +25,8 @@ public:
     static constexpr int vendor = 0x046d;
     static constexpr int product = 0xc5fe;
     static constexpr const char* name = "Logitech USB Receiver";
+    // hid-input names the node of the mouse collection after the device and the collection.
+    static constexpr const char* mouseNodeName = "Logitech USB Receiver Mouse";
 
     explicit UhidReceiver(Mouse mouse);
     ~UhidReceiver();
@@ -32,6 +34,8 @@ public:
     UhidReceiver& operator=(const UhidReceiver&) = delete;
 
     bool ok() const { return fd_ >= 0; }
+    // Unplugs it: the kernel removes its nodes.
+    void unplug();
     const QString& problem() const { return problem_; }
 
     // The requests the receiver was sent (whole reports, report id first).
