@@ -75,6 +75,8 @@ E: DEVNAME=/dev/bus/usb/001/003
 E: DEVTYPE=usb_device
 E: DRIVER=usb
 E: PRODUCT=46d/c52b/1211
+E: BUSNUM=001
+E: DEVNUM=003
 E: SUBSYSTEM=usb
 E: ID_VENDOR_ID=046d
 E: ID_MODEL_ID=c52b
@@ -95,6 +97,8 @@ E: HID_NAME=Logitech USB Receiver
 P: /devices/pci0000:00/0000:00:14.0/usb1/1-3
 E: DEVTYPE=usb_device
 E: SUBSYSTEM=usb
+E: BUSNUM=001
+E: DEVNUM=003
 )";
 
 inline const char* wiredMouseNode =
@@ -113,6 +117,8 @@ E: HID_PHYS=usb-0000:00:14.0-4/input1
 P: /devices/pci0000:00/0000:00:14.0/usb1/1-4
 E: DEVNAME=/dev/bus/usb/001/004
 E: DEVTYPE=usb_device
+E: BUSNUM=001
+E: DEVNUM=004
 E: SUBSYSTEM=usb
 E: ID_VENDOR_ID=046d
 E: ID_MODEL_ID=c08b
@@ -129,6 +135,19 @@ E: DRIVER=logitech-hidpp-device
 E: HID_ID=0005:0000046D:0000B023
 E: HID_NAME=MX Master 3 Mouse
 E: HID_UNIQ=f0:1a:2b:3c:4d:5e
+)";
+
+// A USB-bus device made in software through uhid: no USB device above it.
+inline const char* uhidReceiverNode = R"(P: /devices/virtual/misc/uhid/0003:046D:C5FE.0004/hidraw/hidraw3
+N: hidraw3
+E: DEVNAME=/dev/hidraw3
+E: SUBSYSTEM=hidraw
+
+P: /devices/virtual/misc/uhid/0003:046D:C5FE.0004
+E: SUBSYSTEM=hid
+E: DRIVER=hid-generic
+E: HID_ID=0003:0000046D:0000C5FE
+E: HID_NAME=Logitech USB Receiver
 )";
 
 } // namespace velmora::fixtures

@@ -72,8 +72,8 @@ TEST(HidrawNodeRecords, RecordedNodesBecomeHIDPPNodeInfos) {
               QStringLiteral("DevSrvsID:") +
                   QString::number(stableDeviceID(QStringLiteral(
                       "/devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.2/0003:046D:C52B.0003"))));
-    EXPECT_EQ(receiver.transportRegistryID,
-              stableDeviceID(QStringLiteral("/devices/pci0000:00/0000:00:14.0/usb1/1-3")));
+    EXPECT_EQ(receiver.transportRegistryID, (1u << 16) | 3)
+        << "bus and device number, as the evdev road names the receiver's mouse node";
 
     const HIDPPNodeInfo receiverMouse = nodeFrom(receiverMouseNode, receiverMouseDescriptor);
     EXPECT_FALSE(receiverMouse.declaresHIDPPReports);
@@ -87,6 +87,10 @@ TEST(HidrawNodeRecords, RecordedNodesBecomeHIDPPNodeInfos) {
 
     const HIDPPNodeInfo bluetooth = nodeFrom(bluetoothMouseNode, receiverHIDPPDescriptor);
     EXPECT_EQ(bluetooth.transportRegistryID, 0u) << "no USB device above a Bluetooth node";
+    const HIDPPNodeInfo uhid = nodeFrom(uhidReceiverNode, receiverHIDPPDescriptor);
+    EXPECT_EQ(uhid.transportRegistryID,
+              softwareUSBDeviceID(QStringLiteral("/devices/virtual/misc/uhid/0003:046D:C5FE.0004")))
+        << "a USB-bus device made through uhid stands for itself";
     EXPECT_EQ(bluetooth.uniqueID, QStringLiteral("f0:1a:2b:3c:4d:5e")) << "the mouse's address";
     EXPECT_TRUE(receiver.uniqueID.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "core_kit/Clock.h"
 #include "platform/linux/EvdevNodeInfo.h"
+#include "platform/linux/HidrawNodeRecord.h"
 #include "platform/linux/X11ButtonTap.h"
 #include "platform/linux/X11HIDDevice.h"
 #include "platform/linux/X11HIDManager.h"
@@ -94,6 +95,47 @@ TEST(EvdevNodeInfo, SerialTransportAndUsbHostFromSysfs) {
         EXPECT_EQ(info.serialNumber, c.serial) << c.node << " bus " << c.bustype.constData();
         EXPECT_EQ(info.transport, c.transport) << c.node << " bus " << c.bustype.constData();
         EXPECT_EQ(info.usbHostId, c.usbHost) << c.node << " bus " << c.bustype.constData();
+    }
+}
+
+// The mouse node and the HID++ interfaces of one USB device must carry the same id: it is how a
+// receiver's mouse finds the path its HID++ probes go through.
+TEST(EvdevNodeInfo, UsbHostIdIsTheIdTheHidrawRoadGivesTheSameDevice) {
+    FakeSysfs sysfs;
+    FakeSysfs::write(sysfs.input + "/id/bustype", "0003\n");
+    const auto hidraw = HidrawNodeRecord::fromUdevadmExport(
+        QStringLiteral("P: /devices/pci0000:00/usb1/1-2/1-2:1.2/0003:046D:C52B.0003/hidraw/hidraw2\n"
+                       "E: SUBSYSTEM=hidraw\n\n"
+                       "P: /devices/pci0000:00/usb1/1-2/1-2:1.2/0003:046D:C52B.0003\n"
+                       "E: SUBSYSTEM=hid\nE: HID_ID=0003:0000046D:0000C52B\n\n"
+                       "P: /devices/pci0000:00/usb1/1-2\n"
+                       "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: BUSNUM=001\nE: DEVNUM=004\n"),
+        QByteArray::fromHex("0600ff0901a1018510c0"));
+    ASSERT_TRUE(hidraw);
+    const auto node = hidppNodeInfo(*hidraw);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(readEvdevNodeInfo("/dev/input/event5", sysfs.root()).usbHostId, node->transportRegistryID);
+}
+
+// A USB-bus device made through uhid has no USB device above it; its HID device names it on both roads.
+TEST(EvdevNodeInfo, AUhidDeviceIsNamedByItsHidDevice) {
+    QTemporaryDir dir;
+    const QString hid = dir.filePath("devices/virtual/misc/uhid/0003:046D:C5FE.0004");
+    const QString input = hid + "/input/input9";
+    QDir().mkpath(input + "/id");
+    QDir().mkpath(input + "/event7");
+    QDir().mkpath(dir.filePath("bus/hid"));
+    QDir().mkpath(dir.filePath("class/input"));
+    QFile::link(dir.filePath("bus/hid"), hid + "/subsystem");
+    QFile::link(input + "/event7", dir.filePath("class/input/event7"));
+    QFile::link(input, input + "/event7/device");
+    for (const auto& [bustype, expected] :
+         {std::pair<QByteArray, std::optional<std::uint64_t>>{
+              "0003", softwareUSBDeviceID(QStringLiteral("/devices/virtual/misc/uhid/0003:046D:C5FE.0004"))},
+          {"0005", std::nullopt}}) {
+        FakeSysfs::write(input + "/id/bustype", bustype);
+        EXPECT_EQ(readEvdevNodeInfo("/dev/input/event7", dir.path()).usbHostId, expected)
+            << bustype.constData();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/linux/EvdevNodeInfo.h"
 
+#include "platform/linux/HidrawNodeRecord.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +35,22 @@ std::optional<std::uint64_t> usbDeviceAbove(const QString& inputDevice, const QS
         if (here.exists(QStringLiteral("idVendor"))) {
             const auto bus = readNumber(here.filePath(QStringLiteral("busnum")), 10);
             const auto dev = readNumber(here.filePath(QStringLiteral("devnum")), 10);
-            if (bus && dev && (*bus || *dev)) return (std::uint64_t(*bus) << 16) | (*dev & 0xffff);
+            if (const auto id = usbTransportID(bus, dev)) return id;
         }
+        dir = QFileInfo(dir).path();
+    }
+    return std::nullopt;
+}
+
+// A USB-bus HID device made in software (uhid) has no USB device above it: its HID device stands for
+// it, named as the hidraw road names it.
+std::optional<std::uint64_t> softwareUSBDeviceAbove(const QString& inputDevice, const QString& sysfsRoot) {
+    const QString root = QFileInfo(sysfsRoot).canonicalFilePath();
+    QString dir = QFileInfo(inputDevice).canonicalFilePath();
+    if (root.isEmpty() || dir.isEmpty()) return std::nullopt;
+    while (dir.startsWith(root + u'/')) {
+        const QString subsystem = QFileInfo(dir + QStringLiteral("/subsystem")).symLinkTarget();
+        if (subsystem.endsWith(QStringLiteral("/bus/hid"))) return softwareUSBDeviceID(dir.mid(root.size()));
         dir = QFileInfo(dir).path();
     }
     return std::nullopt;
@@ -53,7 +69,10 @@ EvdevNodeInfo readEvdevNodeInfo(const QString& deviceNode, const QString& sysfsR
     const auto bus = readNumber(device + QStringLiteral("/id/bustype"), 16);
     if (bus == busUsb) info.transport = QStringLiteral("USB");
     if (bus == busBluetooth) info.transport = QStringLiteral("Bluetooth");
-    if (bus == busUsb) info.usbHostId = usbDeviceAbove(device, sysfsRoot);
+    if (bus == busUsb) {
+        info.usbHostId = usbDeviceAbove(device, sysfsRoot);
+        if (!info.usbHostId) info.usbHostId = softwareUSBDeviceAbove(device, sysfsRoot);
+    }
     return info;
 }
 

@@ -56,17 +56,37 @@ std::uint64_t stableDeviceID(const QString& devpath) {
     return hash == 0 ? 1 : hash;
 }
 
+std::uint64_t usbTransportID(std::optional<unsigned> busnum, std::optional<unsigned> devnum) {
+    if (!busnum || !devnum || (*busnum == 0 && *devnum == 0)) return 0;
+    return (std::uint64_t(*busnum) << 16) | (*devnum & 0xffff);
+}
+
+std::uint64_t softwareUSBDeviceID(const QString& hidDevpath) {
+    return stableDeviceID(hidDevpath);
+}
+
+namespace {
+std::optional<unsigned> decimalProperty(const UdevDeviceRecord& record, const char* key) {
+    bool ok = false;
+    const unsigned value = record.property(QString::fromLatin1(key)).toUInt(&ok, 10);
+    return ok ? std::optional(value) : std::nullopt;
+}
+} // namespace
+
 std::optional<HIDPPNodeInfo> hidppNodeInfo(const HidrawNodeRecord& record) {
     if (!record.hid) return std::nullopt;
     const QStringList id = record.hid->property(QStringLiteral("HID_ID")).split(QLatin1Char(':'));
+    bool busOK = false;
     bool vendorOK = false;
     bool productOK = false;
+    unsigned bus = 0;
     HIDPPNodeInfo info;
     if (id.size() == 3) {
+        bus = id[0].toUInt(&busOK, 16);
         info.vendorID = static_cast<int>(id[1].toUInt(&vendorOK, 16));
         info.productID = static_cast<int>(id[2].toUInt(&productOK, 16));
     }
-    if (!vendorOK || !productOK) return std::nullopt;
+    if (!busOK || !vendorOK || !productOK) return std::nullopt;
     const auto descriptor = HIDReportDescriptor::parse(record.reportDescriptor);
     if (!descriptor) {
         AppLog::shared().log(DiagnosticLogLevel::Warning,
@@ -76,7 +96,14 @@ std::optional<HIDPPNodeInfo> hidppNodeInfo(const HidrawNodeRecord& record) {
     }
     // The HID device's own sysfs path names the interface; the usb_device's names the USB device.
     info.path = QStringLiteral("DevSrvsID:") + QString::number(stableDeviceID(record.hid->devpath));
-    info.transportRegistryID = record.usbDevice ? stableDeviceID(record.usbDevice->devpath) : 0;
+    // The evdev road names the mouse node's USB device alike, which is how a mouse finds its HID++ path.
+    constexpr unsigned busUSB = 0x03;
+    if (record.usbDevice) {
+        info.transportRegistryID = usbTransportID(decimalProperty(*record.usbDevice, "BUSNUM"),
+                                                  decimalProperty(*record.usbDevice, "DEVNUM"));
+    } else if (bus == busUSB) {
+        info.transportRegistryID = softwareUSBDeviceID(record.hid->devpath);
+    }
     info.devnode = record.hidraw.property(QStringLiteral("DEVNAME"));
     info.uniqueID = record.hid->property(QStringLiteral("HID_UNIQ"));
     info.usagePairs = descriptor->usagePairs();

@@ -36,6 +36,12 @@ struct HidrawNodeRecord {
 // paths ("DevSrvsID:<id>") and transport registry ids: the same device path always gives the same id.
 std::uint64_t stableDeviceID(const QString& devpath);
 
+// The id of the USB device behind a HID device, the same on the evdev and the hidraw road: busnum << 16
+// | devnum of the USB device above it; a USB-bus HID device made in software (uhid) has none above it
+// and stands for itself by its own sysfs path. 0 when neither applies.
+std::uint64_t usbTransportID(std::optional<unsigned> busnum, std::optional<unsigned> devnum);
+std::uint64_t softwareUSBDeviceID(const QString& hidDevpath);
+
 // The node as the HID++ link sees it; nullopt when the descriptor cannot be read or HID_ID is missing.
 std::optional<HIDPPNodeInfo> hidppNodeInfo(const HidrawNodeRecord& record);
 

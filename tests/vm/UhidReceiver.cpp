@@ -1,0 +1,300 @@
+#include "UhidReceiver.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/uhid.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace velmora::testing {
+
+namespace {
+
+// A mouse collection (report 2), then the HID++ short (0x10, 6 bytes after the id) and long (0x11,
+// 19 bytes) reports on the vendor page, as a receiver's HID++ interface declares them.
+const std::uint8_t kDescriptor[] = {
+    0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0x85, 0x02, 0x09, 0x01, 0xA1, 0x00, 0x05, 0x09, 0x19, 0x01, 0x29,
+    0x05, 0x15, 0x00, 0x25, 0x01, 0x95, 0x05, 0x75, 0x01, 0x81, 0x02, 0x95, 0x01, 0x75, 0x03, 0x81, 0x01,
+    0x05, 0x01, 0x09, 0x30, 0x09, 0x31, 0x09, 0x38, 0x15, 0x81, 0x25, 0x7F, 0x75, 0x08, 0x95, 0x03, 0x81,
+    0x06, 0xC0, 0xC0,
+    // short
+    0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x10, 0x75, 0x08, 0x95, 0x06, 0x15, 0x00, 0x26, 0xFF,
+    0x00, 0x09, 0x01, 0x81, 0x00, 0x09, 0x01, 0x91, 0x00, 0xC0,
+    // long
+    0x06, 0x00, 0xFF, 0x09, 0x02, 0xA1, 0x01, 0x85, 0x11, 0x75, 0x08, 0x95, 0x13, 0x15, 0x00, 0x26, 0xFF,
+    0x00, 0x09, 0x02, 0x81, 0x00, 0x09, 0x02, 0x91, 0x00, 0xC0};
+
+constexpr std::uint8_t kShort = 0x10;
+constexpr std::uint8_t kLong = 0x11;
+constexpr std::uint8_t kReceiverIndex = 0xFF;
+constexpr std::uint8_t kMouseSlot = 1;
+
+// The paired mouse's features by index.
+constexpr std::uint16_t kFeatures[] = {0x0000, 0x0001, 0x0005, 0x1004, 0x2201};
+enum FeatureIndex : std::uint8_t { kRoot, kFeatureSet, kDeviceName, kUnifiedBattery, kAdjustableDPI };
+
+// HID++ 1.0 error codes the receiver answers with.
+constexpr std::uint8_t kInvalidAddress = 0x02;
+constexpr std::uint8_t kUnknownDevice = 0x08;
+// HID++ 2.0 error codes of the mouse.
+constexpr std::uint8_t kInvalidFeatureIndex = 0x06;
+constexpr std::uint8_t kInvalidFunction = 0x07;
+
+bool writeEvent(int fd, const uhid_event& event) {
+    ssize_t written;
+    do {
+        written = ::write(fd, &event, sizeof event);
+    } while (written < 0 && errno == EINTR);
+    return written == static_cast<ssize_t>(sizeof event);
+}
+
+} // namespace
+
+UhidReceiver::UhidReceiver(Mouse mouse) : mouse_(std::move(mouse)) {
+    fd_ = ::open("/dev/uhid", O_RDWR | O_CLOEXEC);
+    if (fd_ < 0) {
+        problem_ = QStringLiteral("cannot open /dev/uhid: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    uhid_event event{};
+    event.type = UHID_CREATE2;
+    std::strncpy(reinterpret_cast<char*>(event.u.create2.name), name, sizeof event.u.create2.name - 1);
+    std::strncpy(reinterpret_cast<char*>(event.u.create2.phys), "velmora-test/uhid0",
+                 sizeof event.u.create2.phys - 1);
+    event.u.create2.rd_size = sizeof kDescriptor;
+    event.u.create2.bus = BUS_USB;
+    event.u.create2.vendor = vendor;
+    event.u.create2.product = product;
+    event.u.create2.version = 0x1211;
+    std::memcpy(event.u.create2.rd_data, kDescriptor, sizeof kDescriptor);
+    if (!writeEvent(fd_, event)) {
+        problem_ = QStringLiteral("UHID_CREATE2 failed: ") + QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    stopFd_ = ::eventfd(0, EFD_CLOEXEC);
+    server_ = std::thread([this] { serve(); });
+}
+
+UhidReceiver::~UhidReceiver() {
+    unplug();
+}
+
+void UhidReceiver::unplug() {
+    if (server_.joinable()) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t ignored = ::write(stopFd_, &one, sizeof one);
+        server_.join();
+    }
+    if (fd_ >= 0) {
+        uhid_event event{};
+        event.type = UHID_DESTROY;
+        writeEvent(fd_, event);
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (stopFd_ >= 0) ::close(stopFd_);
+    stopFd_ = -1;
+}
+
+std::vector<std::vector<std::uint8_t>> UhidReceiver::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+void UhidReceiver::serve() {
+    for (;;) {
+        pollfd fds[2] = {{stopFd_, POLLIN, 0}, {fd_, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (fds[0].revents & POLLIN) return;
+        if (!(fds[1].revents & POLLIN)) continue;
+        uhid_event event{};
+        const ssize_t count = ::read(fd_, &event, sizeof event);
+        if (count <= 0) {
+            if (count < 0 && errno == EINTR) continue;
+            return;
+        }
+        switch (event.type) {
+        case UHID_OUTPUT:
+            answer(event.u.output.data, event.u.output.size);
+            break;
+        case UHID_GET_REPORT: {
+            uhid_event reply{};
+            reply.type = UHID_GET_REPORT_REPLY;
+            reply.u.get_report_reply.id = event.u.get_report.id;
+            reply.u.get_report_reply.err = EIO;
+            writeEvent(fd_, reply);
+            break;
+        }
+        case UHID_SET_REPORT: {
+            uhid_event reply{};
+            reply.type = UHID_SET_REPORT_REPLY;
+            reply.u.set_report_reply.id = event.u.set_report.id;
+            reply.u.set_report_reply.err = EIO;
+            writeEvent(fd_, reply);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void UhidReceiver::answer(const std::uint8_t* request, std::size_t length) {
+    if (length < 7 || (request[0] != kShort && request[0] != kLong)) return;
+    {
+        std::lock_guard lock(mutex_);
+        requests_.emplace_back(request, request + length);
+    }
+    if (request[1] == kReceiverIndex) {
+        answerReceiver(request);
+    } else if (request[1] == kMouseSlot) {
+        answerMouse(request);
+    } else {
+        sendError10(request, kUnknownDevice); // no device paired in that slot
+    }
+}
+
+// The receiver itself speaks HID++ 1.0 registers; only the notification flags are kept.
+void UhidReceiver::answerReceiver(const std::uint8_t* request) {
+    const std::uint8_t subID = request[2];
+    const std::uint8_t address = request[3];
+    if (address == 0x00 && subID == 0x81) {
+        send({kShort, kReceiverIndex, subID, address, notificationFlags_[0], notificationFlags_[1],
+              notificationFlags_[2]});
+    } else if (address == 0x00 && subID == 0x80) {
+        std::memcpy(notificationFlags_, request + 4, 3);
+        send({kShort, kReceiverIndex, subID, address, 0, 0, 0});
+    } else {
+        sendError10(request, kInvalidAddress);
+    }
+}
+
+void UhidReceiver::answerMouse(const std::uint8_t* request) {
+    const std::uint8_t feature = request[2];
+    const std::uint8_t function = request[3] >> 4;
+    const std::uint8_t* params = request + 4;
+    std::vector<std::uint8_t> reply(20, 0);
+    reply[0] = kLong;
+    reply[1] = kMouseSlot;
+    reply[2] = feature;
+    reply[3] = request[3];
+    std::uint8_t* payload = reply.data() + 4;
+    auto put16 = [](std::uint8_t* at, int value) {
+        at[0] = static_cast<std::uint8_t>(value >> 8);
+        at[1] = static_cast<std::uint8_t>(value & 0xFF);
+    };
+    const QByteArray nameBytes = mouse_.name.toLatin1();
+    switch (feature) {
+    case kRoot:
+        if (function == 0) { // getFeature
+            const std::uint16_t id = static_cast<std::uint16_t>((params[0] << 8) | params[1]);
+            for (std::uint8_t index = 0; index < std::size(kFeatures); ++index) {
+                if (kFeatures[index] == id) payload[0] = index;
+            }
+        } else if (function == 1) { // getProtocolVersion: 4.5, the ping byte echoed
+            payload[0] = 4;
+            payload[1] = 5;
+            payload[2] = params[2];
+        } else {
+            return sendError20(request, kInvalidFunction);
+        }
+        break;
+    case kFeatureSet:
+        if (function == 0) {
+            payload[0] = std::size(kFeatures) - 1;
+        } else if (function == 1 && params[0] < std::size(kFeatures)) {
+            put16(payload, kFeatures[params[0]]);
+        } else {
+            return sendError20(request, function == 1 ? 0x02 : kInvalidFunction);
+        }
+        break;
+    case kDeviceName:
+        if (function == 0) {
+            payload[0] = static_cast<std::uint8_t>(nameBytes.size());
+        } else if (function == 1) {
+            for (int i = 0; i < 16 && params[0] + i < nameBytes.size(); ++i)
+                payload[i] = static_cast<std::uint8_t>(nameBytes[params[0] + i]);
+        } else if (function == 2) {
+            payload[0] = 3; // mouse
+        } else {
+            return sendError20(request, kInvalidFunction);
+        }
+        break;
+    case kUnifiedBattery:
+        if (function == 0) {
+            payload[0] = 0x0F; // all four levels
+            payload[1] = 0x02; // state of charge reported
+        } else if (function == 1) {
+            payload[0] = static_cast<std::uint8_t>(mouse_.battery);
+            payload[1] = 0x04; // good
+        } else {
+            return sendError20(request, kInvalidFunction);
+        }
+        break;
+    case kAdjustableDPI:
+        if (function == 0) {
+            payload[0] = 1;
+        } else if (function == 1) { // 200 to 4000 in steps of 50
+            payload[0] = params[0];
+            put16(payload + 1, 200);
+            put16(payload + 3, 0xE000 | 50);
+            put16(payload + 5, 4000);
+        } else if (function == 2) {
+            payload[0] = params[0];
+            put16(payload + 1, mouse_.dpi);
+            put16(payload + 3, mouse_.dpi);
+        } else if (function == 3) {
+            mouse_.dpi = (params[1] << 8) | params[2];
+            std::memcpy(payload, params, 3);
+        } else {
+            return sendError20(request, kInvalidFunction);
+        }
+        break;
+    default:
+        return sendError20(request, kInvalidFeatureIndex);
+    }
+    if (mouse_.damagedAnswers) {
+        send(std::vector<std::uint8_t>(reply.begin(), reply.begin() + 5));
+        std::vector<std::uint8_t> noise(20);
+        for (std::size_t i = 0; i < noise.size(); ++i)
+            noise[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 37));
+        noise[0] = kLong;
+        noise[1] = kMouseSlot;
+        noise[2] = 0xFF; // reads as an error reply, of no request
+        send(noise);
+        ++damagedSent_;
+    }
+    send(reply);
+}
+
+void UhidReceiver::send(std::vector<std::uint8_t> report) {
+    uhid_event event{};
+    event.type = UHID_INPUT2;
+    event.u.input2.size = static_cast<std::uint16_t>(report.size());
+    std::memcpy(event.u.input2.data, report.data(), report.size());
+    writeEvent(fd_, event);
+}
+
+void UhidReceiver::sendError10(const std::uint8_t* request, std::uint8_t code) {
+    send({kShort, request[1], 0x8F, request[2], request[3], code, 0});
+}
+
+void UhidReceiver::sendError20(const std::uint8_t* request, std::uint8_t code) {
+    std::vector<std::uint8_t> reply(20, 0);
+    reply[0] = kLong;
+    reply[1] = request[1];
+    reply[2] = 0xFF;
+    reply[3] = request[2];
+    reply[4] = request[3];
+    reply[5] = code;
+    send(reply);
+}
+
+} // namespace velmora::testing
