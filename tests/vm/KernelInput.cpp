@@ -88,6 +88,16 @@ void createUinputDevice(int fd, const QString& name, int vendor, int product, co
         problem = QStringLiteral("no event node appeared for ") + name;
 }
 
+// Writes one event to an open device (none when it is closed); a failed write is kept as the problem.
+void writeUinputEvent(int fd, int type, int code, int value, QString& problem) {
+    input_event event{};
+    event.type = std::uint16_t(type);
+    event.code = std::uint16_t(code);
+    event.value = value;
+    if (fd >= 0 && ::write(fd, &event, sizeof event) != sizeof event)
+        problem = QStringLiteral("uinput write: ") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
 } // namespace
 
 UinputMouse::UinputMouse(const QString& name, int vendor, int product) {
@@ -120,12 +130,7 @@ UinputKeys::~UinputKeys() {
 }
 
 void UinputKeys::send(int type, int code, int value) {
-    input_event event{};
-    event.type = std::uint16_t(type);
-    event.code = std::uint16_t(code);
-    event.value = value;
-    if (fd_ >= 0 && ::write(fd_, &event, sizeof event) != sizeof event)
-        problem_ = QStringLiteral("uinput write: ") + QString::fromLocal8Bit(std::strerror(errno));
+    writeUinputEvent(fd_, type, code, value, problem_);
 }
 
 void UinputKeys::tap(int code) {
@@ -147,12 +152,7 @@ void UinputMouse::unplug() {
 }
 
 void UinputMouse::send(int type, int code, int value) {
-    input_event event{};
-    event.type = std::uint16_t(type);
-    event.code = std::uint16_t(code);
-    event.value = value;
-    if (fd_ >= 0 && ::write(fd_, &event, sizeof event) != sizeof event)
-        problem_ = QStringLiteral("uinput write: ") + QString::fromLocal8Bit(std::strerror(errno));
+    writeUinputEvent(fd_, type, code, value, problem_);
 }
 
 void UinputMouse::button(int code, bool down) {
