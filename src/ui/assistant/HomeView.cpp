@@ -525,12 +525,7 @@ QWidget* HomeView::inspectorOverview(const QString& title, const QString& subtit
     auto* layout = vbox(panel, 0);
     layout->addWidget(new SettingsPanelHeader(title, subtitle, SettingsPanelHeaderStyle::inspector));
     layout->addWidget(new HairlineDivider());
-    auto* padded = new QWidget();
-    auto* paddedLayout = vbox(padded, 0);
-    paddedLayout->setContentsMargins(15, 15, 15, 15);
-    paddedLayout->addWidget(content);
-    paddedLayout->addStretch(1);
-    layout->addWidget(makeVerticalScroll(padded, true), 1);
+    layout->addWidget(makeInspectorScroll(content, true), 1);
     return panel;
 }
 

@@ -182,6 +182,15 @@ QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators) {
     return scroll;
 }
 
+QScrollArea* makeInspectorScroll(QWidget* content, bool showIndicators) {
+    auto* padded = new QWidget();
+    auto* paddedLayout = vbox(padded, 0);
+    paddedLayout->setContentsMargins(15, 15, 15, 15);
+    paddedLayout->addWidget(content);
+    paddedLayout->addStretch(1);
+    return makeVerticalScroll(padded, showIndicators);
+}
+
 namespace {
 
 // Brings a scroll bar to an offset as soon as its range allows, then goes; the user scrolling first

@@ -81,6 +81,8 @@ public:
 
 // A vertical scroll area around content, transparent. The settings window shows no scroll indicators.
 QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators = false);
+// An inspector's body: `content` 15 px in from every side, at the top of a vertical scroll.
+QScrollArea* makeInspectorScroll(QWidget* content, bool showIndicators = false);
 
 // Where a view was scrolled to and which of its controls (by object name) had the focus, taken before
 // the view is rebuilt and given to its replacement, so a reload keeps the reader's place.
