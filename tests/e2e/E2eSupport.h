@@ -3,11 +3,15 @@
 #include "core/entities/ActionMapping.h"
 #include "platform/linux/X11Connection.h"
 
+#include <QDir>
+#include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,8 @@
 #include "support/X11TestClient.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 namespace velmora::testing {
@@ -152,6 +158,128 @@ inline bool buttonIsGrabbedElsewhere(Display* display, unsigned button) {
 inline bool waitForButtonGrab(Display* display, unsigned button, bool grabbed = true,
                               std::chrono::milliseconds bound = std::chrono::milliseconds(5000)) {
     return waitUntil([&] { return buttonIsGrabbedElsewhere(display, button) == grabbed; }, bound);
+}
+
+// Gives the private X server's keyboard these layouts as groups ("us,de": two groups).
+inline void setKeyboardLayouts(const QString& layouts) {
+    QProcess setxkbmap;
+    setxkbmap.start("setxkbmap", {"-layout", layouts});
+    ASSERT_TRUE(setxkbmap.waitForStarted(5000)) << "needs setxkbmap (x11-xkb-utils)";
+    ASSERT_TRUE(setxkbmap.waitForFinished(10000));
+    ASSERT_EQ(setxkbmap.exitCode(), 0) << setxkbmap.readAllStandardError().toStdString();
+}
+
+// The top-level window of that title that is shown, or 0.
+inline Window shownWindow(Display* display, const char* title) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (std::string(name) == title) found = children[i];
+            XFree(name);
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+namespace detail {
+inline int countMappedWindowsUnder(Display* display, Window parent,
+                                   const std::function<bool(Window)>& matches) {
+    Window root = 0, parentOut = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
+    int mapped = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (matches(children[i]) && XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable)
+            ++mapped;
+        mapped += countMappedWindowsUnder(display, children[i], matches);
+    }
+    if (children) XFree(children);
+    return mapped;
+}
+// Windows come and go while the tree is walked: an error about one that went is not a failure.
+inline int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+} // namespace detail
+
+// How many windows anywhere on the screen are mapped, viewable and match.
+inline int countMappedWindows(Display* display, const std::function<bool(Window)>& matches) {
+    const auto previous = XSetErrorHandler(detail::ignoreXErrors);
+    const int mapped = detail::countMappedWindowsUnder(display, DefaultRootWindow(display), matches);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return mapped;
+}
+
+// Asks the window to close as a window manager does when its close button is clicked.
+inline void requestClose(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
+// A part of a window as it is on the screen now.
+inline QImage grabWindow(Display* display, Window window, const QRect& area) {
+    XImage* image = XGetImage(display, window, area.x(), area.y(), unsigned(area.width()),
+                              unsigned(area.height()), AllPlanes, ZPixmap);
+    if (!image) return {};
+    QImage picture(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            picture.setPixel(x, y, QRgb(XGetPixel(image, x, y) | 0xff000000u));
+    XDestroyImage(image);
+    return picture;
+}
+
+// The screen as a picture in the temporary folder, kept when a step fails (where did the click land?);
+// its path, or empty when it could not be written.
+inline QString saveScreen(Display* display, const QString& name) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, DefaultRootWindow(display), &attributes);
+    const QImage picture =
+        grabWindow(display, DefaultRootWindow(display), QRect(0, 0, attributes.width, attributes.height));
+    const QString path = QDir::temp().filePath(name + QStringLiteral(".png"));
+    return picture.save(path) ? path : QString();
+}
+
+// The keyboard group the X server has selected now.
+inline int serverGroup(Display* display) {
+    XkbStateRec state{};
+    XkbGetState(display, XkbUseCoreKbd, &state);
+    return state.group;
+}
+
+// An unmapped window of the application, as GTK names its windows.
+inline Window applicationWindow(Display* display, const char* gtkApplicationID) {
+    const Window w = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 50, 50, 0, 0, 0);
+    XChangeProperty(display, w, XInternAtom(display, "_GTK_APPLICATION_ID", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(gtkApplicationID), int(qstrlen(gtkApplicationID)));
+    return w;
+}
+
+// What a window manager does when the user switches windows.
+inline void activateWindow(Display* display, Window w) {
+    unsigned long value = w;
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_ACTIVE_WINDOW", False),
+                    XA_WINDOW, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&value), 1);
+    XSync(display, False);
 }
 
 } // namespace velmora::testing

@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QRect>
 
-#include "E2eSupport.h"
+#include "SettingsWindowFixture.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -35,115 +35,27 @@ struct InputSourcesWindowPoints {
     QPoint saveButton{691, 522}; // the footer's buttons sit at its leading end
 };
 
-Window inputSourcesShownWindow(Display* display, const char* title) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
-            continue;
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
-            if (std::string(name) == title) found = children[i];
-            XFree(name);
-        }
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-QImage inputSourcesGrab(Display* display, Window window, const QRect& area) {
-    XImage* image = XGetImage(display, window, area.x(), area.y(), unsigned(area.width()),
-                              unsigned(area.height()), AllPlanes, ZPixmap);
-    if (!image) return {};
-    QImage picture(area.size(), QImage::Format_RGB32);
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            picture.setPixel(x, y, QRgb(XGetPixel(image, x, y) | 0xff000000u));
-    XDestroyImage(image);
-    return picture;
-}
-
-QString inputSourcesSaveScreen(Display* display, const QString& name) {
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, DefaultRootWindow(display), &attributes);
-    const QImage picture = inputSourcesGrab(display, DefaultRootWindow(display),
-                                            QRect(0, 0, attributes.width, attributes.height));
-    const QString path = QDir::temp().filePath(name + QStringLiteral(".png"));
-    return picture.save(path) ? path : QString();
-}
-
 // The program binary on a private X server whose keymap has two groups, its settings window open; an
 // application window the desktop lists as running.
-class InputSourcesPageWindow : public ::testing::Test {
+class InputSourcesPageWindow : public SettingsWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
-        ASSERT_TRUE(hasXdotool()) << "needs xdotool to press keys and buttons";
-        QProcess setxkbmap;
-        setxkbmap.start("setxkbmap", {"-layout", "us,de"});
-        ASSERT_TRUE(setxkbmap.waitForStarted(5000)) << "needs setxkbmap (x11-xkb-utils)";
-        ASSERT_TRUE(setxkbmap.waitForFinished(10000));
-        ASSERT_EQ(setxkbmap.exitCode(), 0) << setxkbmap.readAllStandardError().toStdString();
-        ASSERT_TRUE(program.ok());
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-    }
-    void TearDown() override {
-        if (HasFailure() && client) {
-            const QString shot =
-                inputSourcesSaveScreen(client->display(), QStringLiteral("input-sources-page-e2e"));
-            std::cerr << "screen at the failure: " << shot.toStdString() << std::endl;
-        }
-        program.stop();
-        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
-    }
+    InputSourcesPageWindow() : SettingsWindowFixture(QStringLiteral("input-sources-page-e2e")) {}
 
-    int serverGroup() const {
-        XkbStateRec state{};
-        XkbGetState(client->display(), XkbUseCoreKbd, &state);
-        return state.group;
-    }
+    void prepareServer() override { setKeyboardLayouts(QStringLiteral("us,de")); }
+
+    int serverGroup() const { return velmora::testing::serverGroup(client->display()); }
     // A window of the application, listed in the client list a window manager keeps.
     Window applicationWindow(const char* gtkApplicationID) const {
         Display* d = client->display();
-        const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 50, 50, 0, 0, 0);
-        XChangeProperty(d, w, XInternAtom(d, "_GTK_APPLICATION_ID", False),
-                        XInternAtom(d, "UTF8_STRING", False), 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(gtkApplicationID),
-                        int(qstrlen(gtkApplicationID)));
+        const Window w = velmora::testing::applicationWindow(d, gtkApplicationID);
         unsigned long list = w;
         XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), XA_WINDOW, 32,
                         PropModeReplace, reinterpret_cast<unsigned char*>(&list), 1);
         XSync(d, False);
         return w;
     }
-    void activate(Window w) const {
-        Display* d = client->display();
-        unsigned long value = w;
-        XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32,
-                        PropModeReplace, reinterpret_cast<unsigned char*>(&value), 1);
-        XSync(d, False);
-    }
-    void actAndWaitForChange(Window window, const QRect& area, const std::function<void()>& act) {
-        const QImage before = inputSourcesGrab(client->display(), window, area);
-        ASSERT_FALSE(before.isNull());
-        act();
-        ASSERT_TRUE(
-            waitUntil([&] { return inputSourcesGrab(client->display(), window, area) != before; }, 10000ms))
-            << "the window did not react in (" << area.x() << "," << area.y() << " " << area.width() << "x"
-            << area.height() << ")";
-    }
-    void clickAt(Window window, QPoint point) {
-        xdotool({"mousemove", "--window", QString::number(window), QString::number(point.x()),
-                 QString::number(point.y()), "click", "1"});
-    }
+    void activate(Window w) const { activateWindow(client->display(), w); }
 
-    PrivateXServer xvfb{QStringLiteral("1280x800x24")};
-    VelmoraProcess program;
-    std::unique_ptr<X11TestClient> client;
     InputSourcesWindowPoints points;
 };
 
@@ -154,10 +66,8 @@ TEST_F(InputSourcesPageWindow,
     program.writeDefaults(QJsonObject{{"onboardingCompleted", true}}); // straight to the settings
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitForLog("Input sources: XKB groups of the X display"));
-    Window window = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (window = inputSourcesShownWindow(client->display(), "Velmora")) != 0; }, 15000ms))
-        << "the settings window was not shown";
+    const Window window = waitForSettingsWindow();
+    ASSERT_NE(window, 0u) << "the settings window was not shown";
     xdotool({"windowfocus", "--sync", QString::number(window)});
 
     // Input Sources, App Rules, Add; the running application; German (the second source by name); Save.

@@ -21,11 +21,8 @@ class InputSourcesRun : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        QProcess setxkbmap;
-        setxkbmap.start("setxkbmap", {"-layout", "us,de"});
-        if (!setxkbmap.waitForStarted(5000)) FAIL() << "needs setxkbmap (x11-xkb-utils)";
-        ASSERT_TRUE(setxkbmap.waitForFinished(10000));
-        ASSERT_EQ(setxkbmap.exitCode(), 0) << setxkbmap.readAllStandardError().toStdString();
+        setKeyboardLayouts(QStringLiteral("us,de"));
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(program.ok());
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
@@ -45,30 +42,11 @@ protected:
         persistence.viewContext().save();
     }
 
-    int serverGroup() const {
-        XkbStateRec state{};
-        XkbGetState(client->display(), XkbUseCoreKbd, &state);
-        return state.group;
-    }
-
+    int serverGroup() const { return velmora::testing::serverGroup(client->display()); }
     Window window(const char* gtkApplicationID) const {
-        Display* d = client->display();
-        const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 50, 50, 0, 0, 0);
-        XChangeProperty(d, w, XInternAtom(d, "_GTK_APPLICATION_ID", False),
-                        XInternAtom(d, "UTF8_STRING", False), 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(gtkApplicationID),
-                        int(qstrlen(gtkApplicationID)));
-        return w;
+        return applicationWindow(client->display(), gtkApplicationID);
     }
-
-    // What a window manager does when the user switches windows.
-    void activate(Window w) const {
-        Display* d = client->display();
-        unsigned long value = w;
-        XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32,
-                        PropModeReplace, reinterpret_cast<unsigned char*>(&value), 1);
-        XSync(d, False);
-    }
+    void activate(Window w) const { activateWindow(client->display(), w); }
 
     PrivateXServer xvfb;
     VelmoraProcess program;

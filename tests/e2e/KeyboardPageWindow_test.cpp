@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "E2eSupport.h"
+#include "SettingsWindowFixture.h"
 
 #include <X11/XF86keysym.h>
 #include <X11/Xutil.h>
@@ -32,95 +32,11 @@ struct KeyboardPageWindowPoints {
     int saveFromBottom = 22; // ...and its bottom edge
 };
 
-Window keyboardPageShownWindow(Display* display, const char* title) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
-            continue;
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
-            if (std::string(name) == title) found = children[i];
-            XFree(name);
-        }
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-void keyboardPageRequestClose(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
-}
-
-QImage keyboardPageGrab(Display* display, Window window, const QRect& area) {
-    XImage* image = XGetImage(display, window, area.x(), area.y(), unsigned(area.width()),
-                              unsigned(area.height()), AllPlanes, ZPixmap);
-    if (!image) return {};
-    QImage picture(area.size(), QImage::Format_RGB32);
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            picture.setPixel(x, y, QRgb(XGetPixel(image, x, y) | 0xff000000u));
-    XDestroyImage(image);
-    return picture;
-}
-
-QString keyboardPageSaveScreen(Display* display, const QString& name) {
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, DefaultRootWindow(display), &attributes);
-    const QImage picture = keyboardPageGrab(display, DefaultRootWindow(display),
-                                            QRect(0, 0, attributes.width, attributes.height));
-    const QString path = QDir::temp().filePath(name + QStringLiteral(".png"));
-    return picture.save(path) ? path : QString();
-}
-
 // The program binary on a private X server, its settings window opened at its start.
-class KeyboardPageWindow : public ::testing::Test {
+class KeyboardPageWindow : public SettingsWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
-        ASSERT_TRUE(hasXdotool()) << "needs xdotool to press keys and buttons";
-        ASSERT_TRUE(program.ok());
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
-    }
-    void TearDown() override {
-        if (HasFailure() && client) {
-            const QString shot =
-                keyboardPageSaveScreen(client->display(), QStringLiteral("keyboard-page-window-e2e"));
-            std::cerr << "screen at the failure: " << shot.toStdString() << std::endl;
-        }
-        program.stop();
-        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
-    }
+    KeyboardPageWindow() : SettingsWindowFixture(QStringLiteral("keyboard-page-window-e2e")) {}
 
-    void actAndWaitForChange(Window window, const QRect& area, const std::function<void()>& act) {
-        const QImage before = keyboardPageGrab(client->display(), window, area);
-        ASSERT_FALSE(before.isNull());
-        act();
-        ASSERT_TRUE(
-            waitUntil([&] { return keyboardPageGrab(client->display(), window, area) != before; }, 10000ms))
-            << "the window did not react in (" << area.x() << "," << area.y() << " " << area.width() << "x"
-            << area.height() << ")";
-    }
-    void clickAt(Window window, QPoint point) {
-        xdotool({"mousemove", "--window", QString::number(window), QString::number(point.x()),
-                 QString::number(point.y()), "click", "1"});
-    }
-
-    PrivateXServer xvfb{QStringLiteral("1280x800x24")};
-    VelmoraProcess program;
-    std::unique_ptr<X11TestClient> client;
     KeyboardPageWindowPoints points;
 };
 
@@ -128,10 +44,8 @@ TEST_F(KeyboardPageWindow, AShortcutMadeInTheWindowRunsItsActionInAnotherWindowO
     program.setQtPlatform(QStringLiteral("xcb"));
     program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
     ASSERT_TRUE(program.start());
-    Window window = 0;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (window = keyboardPageShownWindow(client->display(), "Velmora")) != 0; }, 15000ms))
-        << "the settings window was not shown";
+    const Window window = waitForSettingsWindow();
+    ASSERT_NE(window, 0u) << "the settings window was not shown";
     xdotool({"windowfocus", "--sync", QString::number(window)});
 
     // Keyboard page, Add (a Play/Pause shortcut to begin with), the recorder, Ctrl+Alt+K, Save.
@@ -149,8 +63,8 @@ TEST_F(KeyboardPageWindow, AShortcutMadeInTheWindowRunsItsActionInAnotherWindowO
         program.waitForLog(QStringLiteral("Registering keyboard shortcut: keyCode=40, modifiers=6144")))
         << "saving did not register Ctrl+Alt+K";
 
-    keyboardPageRequestClose(client->display(), window);
-    ASSERT_TRUE(waitUntil([&] { return keyboardPageShownWindow(client->display(), "Velmora") == 0; }, 5000ms))
+    requestClose(client->display(), window);
+    ASSERT_TRUE(waitUntil([&] { return shownWindow(client->display(), "Velmora") == 0; }, 5000ms))
         << "the window did not close";
     client->focus();
     xdotool({"key", "ctrl+alt+k"});

@@ -12,11 +12,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Windows come and go while the tree is walked: an error about one that went is not a failure.
-int loginLaunchIgnoreXErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
 std::optional<long> loginLaunchWindowPid(Display* display, Window window) {
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
     if (pidAtom == 0) return std::nullopt;
@@ -33,29 +28,9 @@ std::optional<long> loginLaunchWindowPid(Display* display, Window window) {
     return pid;
 }
 
-// The windows of process `pid` that are mapped and viewable anywhere under `parent`.
-int loginLaunchMappedWindows(Display* display, Window parent, long pid) {
-    Window root = 0, parentOut = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
-    int mapped = 0;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes attributes;
-        if (loginLaunchWindowPid(display, children[i]) == pid &&
-            XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
-            ++mapped;
-        mapped += loginLaunchMappedWindows(display, children[i], pid);
-    }
-    if (children) XFree(children);
-    return mapped;
-}
-
+// The windows of process `pid` that are mapped and viewable.
 int mappedWindowsOf(Display* display, long pid) {
-    const auto previous = XSetErrorHandler(loginLaunchIgnoreXErrors);
-    const int mapped = loginLaunchMappedWindows(display, DefaultRootWindow(display), pid);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return mapped;
+    return countMappedWindows(display, [&](Window w) { return loginLaunchWindowPid(display, w) == pid; });
 }
 
 // Started by the session's autostart entry, the program runs in the tray only: not even the first-run

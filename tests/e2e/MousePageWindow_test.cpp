@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "E2eSupport.h"
+#include "SettingsWindowFixture.h"
 #include "support/X11DeviceProperties.h"
 
 #include <X11/Xatom.h>
@@ -34,112 +34,21 @@ struct MousePageWindowPoints {
     QPoint saveButton{703, 339};
 };
 
-// The top-level window of that title that is shown, or 0.
-Window mousePageShownWindow(Display* display, const char* title) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
-            continue;
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
-            if (std::string(name) == title) found = children[i];
-            XFree(name);
-        }
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-// Asks the window to close as a window manager does when its close button is clicked.
-void mousePageRequestClose(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
-}
-
-// A part of a window as it is on the screen now.
-QImage mousePageGrab(Display* display, Window window, const QRect& area) {
-    XImage* image = XGetImage(display, window, area.x(), area.y(), unsigned(area.width()),
-                              unsigned(area.height()), AllPlanes, ZPixmap);
-    if (!image) return {};
-    QImage picture(area.size(), QImage::Format_RGB32);
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            picture.setPixel(x, y, QRgb(XGetPixel(image, x, y) | 0xff000000u));
-    XDestroyImage(image);
-    return picture;
-}
-
-// The screen as a picture, kept beside the test's output when a step fails (where did the click land?).
-QString mousePageSaveScreen(Display* display, const QString& name) {
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, DefaultRootWindow(display), &attributes);
-    XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, unsigned(attributes.width),
-                              unsigned(attributes.height), AllPlanes, ZPixmap);
-    if (!image) return {};
-    QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
-    for (int y = 0; y < attributes.height; ++y)
-        for (int x = 0; x < attributes.width; ++x)
-            picture.setPixel(x, y, QRgb(XGetPixel(image, x, y) | 0xff000000u));
-    XDestroyImage(image);
-    const QString path = QDir::temp().filePath(name + QStringLiteral(".png"));
-    return picture.save(path) ? path : QString();
-}
-
 // The program binary on a private X server with room for its settings window, which it opens at its
 // start on the Mouse page; the X server's virtual pointer is the one mouse it knows.
-class MousePageWindow : public ::testing::Test {
+class MousePageWindow : public SettingsWindowFixture {
 protected:
+    MousePageWindow() : SettingsWindowFixture(QStringLiteral("mouse-page-window-e2e")) {}
+
     void SetUp() override {
-        if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
-        if (!hasXdotool()) FAIL() << "needs xdotool to press keys and buttons";
-        ASSERT_TRUE(program.ok());
-        client = std::make_unique<X11TestClient>();
-        ASSERT_TRUE(client->ok());
+        SettingsWindowFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The virtual pointer dressed as a USB mouse 0x1234:0x5678: the program admits it as "4660:22136:".
         const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
         ASSERT_NE(pointer, 0);
         setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
     }
-    void TearDown() override {
-        if (HasFailure() && client) {
-            const QString shot =
-                mousePageSaveScreen(client->display(), QStringLiteral("mouse-page-window-e2e"));
-            std::cerr << "screen at the failure: " << shot.toStdString() << std::endl;
-        }
-        program.stop();
-        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
-    }
 
-    // Does what a person does and waits until the window shows its effect in the area: the program
-    // draws only after it has laid out what the input changed, so the next click finds it in place.
-    void actAndWaitForChange(Window window, const QRect& area, const std::function<void()>& act) {
-        const QImage before = mousePageGrab(client->display(), window, area);
-        ASSERT_FALSE(before.isNull());
-        act();
-        ASSERT_TRUE(
-            waitUntil([&] { return mousePageGrab(client->display(), window, area) != before; }, 10000ms))
-            << "the window did not react in (" << area.x() << "," << area.y() << " " << area.width() << "x"
-            << area.height() << ")";
-    }
-    void clickAt(Window window, QPoint point) {
-        xdotool({"mousemove", "--window", QString::number(window), QString::number(point.x()),
-                 QString::number(point.y()), "click", "1"});
-    }
-
-    PrivateXServer xvfb{QStringLiteral("1280x800x24")};
-    VelmoraProcess program;
-    std::unique_ptr<X11TestClient> client;
     MousePageWindowPoints points;
 };
 
@@ -148,10 +57,8 @@ TEST_F(MousePageWindow, AMiddleClickMappedInTheWindowTypesItsShortcutOnceTheWind
     program.writeDefaults(QJsonObject{{"onboardingCompleted", true}}); // straight to the settings
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitForLog("Mouse connected: Virtual core XTEST pointer [VID:0x1234 PID:0x5678]"));
-    Window window = 0;
-    ASSERT_TRUE(waitUntil([&] { return (window = mousePageShownWindow(client->display(), "Velmora")) != 0; },
-                          15000ms))
-        << "the settings window was not shown";
+    const Window window = waitForSettingsWindow();
+    ASSERT_NE(window, 0u) << "the settings window was not shown";
     ASSERT_FALSE(buttonIsGrabbedElsewhere(client->display(), 2)) << "the middle button is mapped already";
     xdotool({"windowfocus", "--sync", QString::number(window)});
 
@@ -169,8 +76,8 @@ TEST_F(MousePageWindow, AMiddleClickMappedInTheWindowTypesItsShortcutOnceTheWind
     clickAt(window, points.saveButton);
     ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "saving did not map the middle button";
 
-    mousePageRequestClose(client->display(), window);
-    ASSERT_TRUE(waitUntil([&] { return mousePageShownWindow(client->display(), "Velmora") == 0; }, 5000ms))
+    requestClose(client->display(), window);
+    ASSERT_TRUE(waitUntil([&] { return shownWindow(client->display(), "Velmora") == 0; }, 5000ms))
         << "the window did not close";
     client->focus();
     xdotool({"mousemove", "50", "50"});

@@ -15,37 +15,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Whether a top-level window titled `title` is mapped anywhere under `parent`.
-bool quitTestWindowMapped(Display* display, Window parent, const char* title) {
-    Window root = 0, parentOut = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return false;
-    bool found = false;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        XWindowAttributes attributes;
-        if (XFetchName(display, children[i], &name) && name) {
-            found = qstrcmp(name, title) == 0 && XGetWindowAttributes(display, children[i], &attributes) &&
-                    attributes.map_state == IsViewable;
-            XFree(name);
-        }
-        if (!found) found = quitTestWindowMapped(display, children[i], title);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
-// Windows come and go while the tree is walked: an error about one that went is not a failure.
-int quitTestIgnoreXErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
+// Whether a window titled `title` is mapped anywhere on the screen.
 bool windowTitledIsMapped(Display* display, const char* title) {
-    const auto previous = XSetErrorHandler(quitTestIgnoreXErrors);
-    const bool mapped = quitTestWindowMapped(display, DefaultRootWindow(display), title);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return mapped;
+    return countMappedWindows(display, [&](Window w) {
+               char* name = nullptr;
+               bool same = false;
+               if (XFetchName(display, w, &name) && name) {
+                   same = qstrcmp(name, title) == 0;
+                   XFree(name);
+               }
+               return same;
+           }) > 0;
 }
 
 // The first-run window turns its close button into a dismissal; the program's quit must not ask it.

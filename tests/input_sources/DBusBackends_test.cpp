@@ -1,3 +1,4 @@
+#include "AwaitNotices.h"
 #include "DesktopServiceFakes.h"
 #include "PrivateBus.h"
 #include "SourceIds.h"
@@ -130,22 +131,6 @@ TEST_F(DesktopServices, AnAbsentServiceListsNothingAndSelectsNothing) {
     EXPECT_EQ(fcitx.currentSourceID(), std::nullopt);
     EXPECT_NE(kde.select("xkb:us"), 0);
     EXPECT_NE(fcitx.select("fcitx:pinyin"), 0);
-}
-
-// Waits on the event loop until `notices` grows; false when it does not within the bound.
-bool awaitNotices(const int& notices, int atLeast) {
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (notices >= atLeast) loop.quit();
-    });
-    bound.start(5000);
-    poll.start(0);
-    loop.exec();
-    return notices >= atLeast;
 }
 
 TEST_F(DesktopServices, EachDesktopsChangeSignalsReachTheObserver) {

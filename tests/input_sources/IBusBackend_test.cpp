@@ -1,3 +1,4 @@
+#include "AwaitNotices.h"
 #include "FakeIBus.h"
 #include "PrivateBus.h"
 #include "SourceIds.h"
@@ -170,17 +171,7 @@ TEST_F(IBusDaemon, AnEngineSwitchByAnotherProgramIsAnnounced) {
     selector.observeSourcesChanged([&] { ++notices; });
     IBusInputSourceSelector other(bus.connect("other"));
     ASSERT_EQ(other.select("ibus:anthy"), 0);
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (notices > 0) loop.quit();
-    });
-    bound.start(5000);
-    poll.start(0);
-    loop.exec();
+    awaitNotices(notices, 1);
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(selector.currentSourceID(), "ibus:anthy");
 }

@@ -1,3 +1,5 @@
+#include "AwaitNotices.h"
+
 #include "core/PersistenceController.h"
 #include "core_kit/Clock.h"
 #include "core_kit/Scheduler.h"
@@ -160,19 +162,8 @@ TEST_F(XkbServer, ActivatingAnApplicationWithARuleSwitchesTheGroupAndAnotherRest
 }
 
 // Waits on the event loop for the selector's next notice; false when none comes within the bound.
-bool awaitNotice(int& notices, int before) {
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (notices > before) loop.quit();
-    });
-    bound.start(5000);
-    poll.start(0);
-    loop.exec();
-    return notices > before;
+bool awaitNotice(const int& notices, int before) {
+    return awaitNotices(notices, before + 1);
 }
 
 TEST_F(XkbServer, AnotherProgramsLayoutChangesAreAnnounced) {

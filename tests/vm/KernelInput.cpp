@@ -60,12 +60,49 @@ std::optional<QString> eventNodeNamed(const QString& name, Milliseconds bound) {
     return found;
 }
 
-UinputMouse::UinputMouse(const QString& name, int vendor, int product) {
-    fd_ = ::open("/dev/uinput", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) {
-        problem_ = QStringLiteral("/dev/uinput: ") + QString::fromLocal8Bit(std::strerror(errno));
+namespace {
+
+int openUinput(QString& problem) {
+    const int fd = ::open("/dev/uinput", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) problem = QStringLiteral("/dev/uinput: ") + QString::fromLocal8Bit(std::strerror(errno));
+    return fd;
+}
+
+// Creates the device whose capabilities were set on `fd` as a USB device and finds its event node;
+// otherwise `problem` says what failed (`kind` names the device there).
+void createUinputDevice(int fd, const QString& name, int vendor, int product, const char* kind, QString& node,
+                        QString& problem) {
+    uinput_setup setup{};
+    setup.id.bustype = BUS_USB;
+    setup.id.vendor = std::uint16_t(vendor);
+    setup.id.product = std::uint16_t(product);
+    std::strncpy(setup.name, name.toUtf8().constData(), UINPUT_MAX_NAME_SIZE - 1);
+    if (::ioctl(fd, UI_DEV_SETUP, &setup) < 0 || ::ioctl(fd, UI_DEV_CREATE) < 0) {
+        problem =
+            QString::fromLatin1(kind) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
         return;
     }
+    if (auto found = eventNodeNamed(name))
+        node = *found;
+    else
+        problem = QStringLiteral("no event node appeared for ") + name;
+}
+
+// Writes one event to an open device (none when it is closed); a failed write is kept as the problem.
+void writeUinputEvent(int fd, int type, int code, int value, QString& problem) {
+    input_event event{};
+    event.type = std::uint16_t(type);
+    event.code = std::uint16_t(code);
+    event.value = value;
+    if (fd >= 0 && ::write(fd, &event, sizeof event) != sizeof event)
+        problem = QStringLiteral("uinput write: ") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+UinputMouse::UinputMouse(const QString& name, int vendor, int product) {
+    fd_ = openUinput(problem_);
+    if (fd_ < 0) return;
     ::ioctl(fd_, UI_SET_EVBIT, EV_KEY);
     ::ioctl(fd_, UI_SET_EVBIT, EV_REL);
     ::ioctl(fd_, UI_SET_EVBIT, EV_MSC);
@@ -74,43 +111,16 @@ UinputMouse::UinputMouse(const QString& name, int vendor, int product) {
         ::ioctl(fd_, UI_SET_KEYBIT, code);
     for (int axis : {REL_X, REL_Y, REL_WHEEL, REL_HWHEEL, REL_WHEEL_HI_RES, REL_HWHEEL_HI_RES})
         ::ioctl(fd_, UI_SET_RELBIT, axis);
-    uinput_setup setup{};
-    setup.id.bustype = BUS_USB;
-    setup.id.vendor = std::uint16_t(vendor);
-    setup.id.product = std::uint16_t(product);
-    std::strncpy(setup.name, name.toUtf8().constData(), UINPUT_MAX_NAME_SIZE - 1);
-    if (::ioctl(fd_, UI_DEV_SETUP, &setup) < 0 || ::ioctl(fd_, UI_DEV_CREATE) < 0) {
-        problem_ = QStringLiteral("uinput mouse: ") + QString::fromLocal8Bit(std::strerror(errno));
-        return;
-    }
-    if (auto node = eventNodeNamed(name))
-        node_ = *node;
-    else
-        problem_ = QStringLiteral("no event node appeared for ") + name;
+    createUinputDevice(fd_, name, vendor, product, "uinput mouse", node_, problem_);
 }
 
 UinputKeys::UinputKeys(const QString& name, int vendor, int product, const std::vector<int>& keys) {
-    fd_ = ::open("/dev/uinput", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) {
-        problem_ = QStringLiteral("/dev/uinput: ") + QString::fromLocal8Bit(std::strerror(errno));
-        return;
-    }
+    fd_ = openUinput(problem_);
+    if (fd_ < 0) return;
     ::ioctl(fd_, UI_SET_EVBIT, EV_KEY);
     for (int code : keys)
         ::ioctl(fd_, UI_SET_KEYBIT, code);
-    uinput_setup setup{};
-    setup.id.bustype = BUS_USB;
-    setup.id.vendor = std::uint16_t(vendor);
-    setup.id.product = std::uint16_t(product);
-    std::strncpy(setup.name, name.toUtf8().constData(), UINPUT_MAX_NAME_SIZE - 1);
-    if (::ioctl(fd_, UI_DEV_SETUP, &setup) < 0 || ::ioctl(fd_, UI_DEV_CREATE) < 0) {
-        problem_ = QStringLiteral("uinput keys: ") + QString::fromLocal8Bit(std::strerror(errno));
-        return;
-    }
-    if (auto node = eventNodeNamed(name))
-        node_ = *node;
-    else
-        problem_ = QStringLiteral("no event node appeared for ") + name;
+    createUinputDevice(fd_, name, vendor, product, "uinput keys", node_, problem_);
 }
 
 UinputKeys::~UinputKeys() {
@@ -120,12 +130,7 @@ UinputKeys::~UinputKeys() {
 }
 
 void UinputKeys::send(int type, int code, int value) {
-    input_event event{};
-    event.type = std::uint16_t(type);
-    event.code = std::uint16_t(code);
-    event.value = value;
-    if (fd_ >= 0 && ::write(fd_, &event, sizeof event) != sizeof event)
-        problem_ = QStringLiteral("uinput write: ") + QString::fromLocal8Bit(std::strerror(errno));
+    writeUinputEvent(fd_, type, code, value, problem_);
 }
 
 void UinputKeys::tap(int code) {
@@ -147,12 +152,7 @@ void UinputMouse::unplug() {
 }
 
 void UinputMouse::send(int type, int code, int value) {
-    input_event event{};
-    event.type = std::uint16_t(type);
-    event.code = std::uint16_t(code);
-    event.value = value;
-    if (fd_ >= 0 && ::write(fd_, &event, sizeof event) != sizeof event)
-        problem_ = QStringLiteral("uinput write: ") + QString::fromLocal8Bit(std::strerror(errno));
+    writeUinputEvent(fd_, type, code, value, problem_);
 }
 
 void UinputMouse::button(int code, bool down) {

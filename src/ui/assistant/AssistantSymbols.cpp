@@ -458,16 +458,9 @@ void paintAssistantSymbol(QPainter& painter, const QString& name, const QRectF& 
     painter.restore();
 }
 
-AssistantSymbolView::AssistantSymbolView(const QString& name, int edge, ColorRef color, QWidget* parent)
-    : QWidget(parent), name_(name), color_(color) {
-    setFixedSize(edge, edge);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
-}
-
-void AssistantSymbolView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    paintAssistantSymbol(painter, name_, rect(), color_.resolve());
+void AssistantSymbolView::paintNamed(QPainter& painter, const QString& name, const QRectF& rect,
+                                     const QColor& color) const {
+    paintAssistantSymbol(painter, name, rect, color);
 }
 
 } // namespace velmora

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "ui/kit/KitText.h"
-
-#include <QWidget>
-
-class QPainter;
+#include "ui/kit/SettingsSymbol.h"
 
 namespace velmora {
 
@@ -14,18 +10,14 @@ bool isAssistantSymbol(const QString& name);
 void paintAssistantSymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color);
 
 // A symbol of a fixed edge in a kit colour; clicks pass through.
-class AssistantSymbolView : public QWidget {
+class AssistantSymbolView : public SymbolView {
     Q_OBJECT
 public:
-    AssistantSymbolView(const QString& name, int edge, ColorRef color, QWidget* parent = nullptr);
-    const QString& symbol() const { return name_; }
+    using SymbolView::SymbolView;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString name_;
-    ColorRef color_;
+    void paintNamed(QPainter& painter, const QString& name, const QRectF& rect,
+                    const QColor& color) const override;
 };
 
 } // namespace velmora

@@ -174,13 +174,7 @@ QWidget* HomeView::buildActionsContent() {
     list->setObjectName(QStringLiteral("actionsList"));
     const QStringList& pins = library_.pinnedIDs();
     auto addRow = [&](SettingsListSection* section, const QString& id, bool first) {
-        if (!first) {
-            auto* divider = new QWidget();
-            auto* dividerLayout = vbox(divider, 0);
-            dividerLayout->setContentsMargins(15, 0, 15, 0);
-            dividerLayout->addWidget(new HairlineDivider());
-            section->addRow(divider);
-        }
+        if (!first) section->addRow(homeparts::rowDivider());
         const std::optional<QyroActionChoice> choice = library_.choice(id);
         if (!choice) return;
         auto* content = new QWidget();

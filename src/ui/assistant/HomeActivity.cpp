@@ -88,13 +88,7 @@ QWidget* HomeView::buildActivityContent() {
     auto* section = new SettingsListSection(std::nullopt);
     bool first = true;
     for (const QyroActivity& activity : shown) {
-        if (!first) {
-            auto* divider = new QWidget();
-            auto* dividerLayout = vbox(divider, 0);
-            dividerLayout->setContentsMargins(15, 0, 15, 0);
-            dividerLayout->addWidget(new HairlineDivider());
-            section->addRow(divider);
-        }
+        if (!first) section->addRow(homeparts::rowDivider());
         first = false;
         auto* content = new QWidget();
         auto* layout = hbox(content, 10);

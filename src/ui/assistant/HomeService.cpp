@@ -56,18 +56,6 @@ private:
     bool selected_;
 };
 
-// The inset track behind the two segments.
-class SegmentTrack final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(SettingsPalette::color(PaletteColor::insetFill));
-        p.drawRoundedRect(QRectF(rect()), 7, 7);
-    }
-};
-
 QLineEdit* serviceField(const QString& text, const QString& placeholder, const QString& name) {
     auto* edit = new QLineEdit(text);
     edit->setObjectName(name);
@@ -197,7 +185,7 @@ QWidget* HomeView::buildServiceContent() {
     stack->setObjectName(QStringLiteral("servicePage"));
 
     // PROVIDER.
-    auto* track = new SegmentTrack();
+    auto* track = new homeparts::InsetSurface(7); // the track behind the segments
     auto* trackLayout = hbox(track, 2);
     trackLayout->setContentsMargins(3, 3, 3, 3);
     for (const auto& [mode, text] : {std::pair{QyroProviderMode::hosted, QStringLiteral("Velmora AI")},
@@ -315,7 +303,7 @@ QWidget* HomeView::buildServiceInspector() {
     show->setObjectName(QStringLiteral("showBesideSelection"));
     selection->addWidget(show);
     selection->addDivider();
-    auto* modes = new SegmentTrack();
+    auto* modes = new homeparts::InsetSurface(7); // the track behind the segments
     auto* modesLayout = hbox(modes, 2);
     modesLayout->setContentsMargins(2, 2, 2, 2);
     modes->setFixedWidth(112);

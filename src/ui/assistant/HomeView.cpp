@@ -458,18 +458,9 @@ void HomeView::refresh() {
 }
 
 QWidget* HomeView::buildContext() {
-    auto* column = new QWidget();
+    const auto [column, layout, rowLayout] = makeSettingsCategoryColumn(
+        QStringLiteral("Qyro"), localized("Use AI on selected text in any app."), localized("WORKSPACE"));
     column->setObjectName(QStringLiteral("homeContext"));
-    auto* layout = vbox(column, 0);
-    layout->addWidget(new SettingsCategorySidebarHeader(QStringLiteral("Qyro"),
-                                                        localized("Use AI on selected text in any app.")));
-    auto* caption = new ThemedLabel(localized("WORKSPACE"), FontRole::badge, SystemColor::tertiaryLabel);
-    caption->setCaptionStyle(0.8);
-    caption->setContentsMargins(14, 0, 14, 6);
-    layout->addWidget(caption);
-    auto* rows = new QWidget();
-    auto* rowLayout = vbox(rows, 4);
-    rowLayout->setContentsMargins(12, 0, 12, 0);
     for (const char* raw : categoryOrder) {
         const QyroCategory category = *qyroCategoryFromString(QString::fromLatin1(raw));
         auto* row = new SettingsCategoryNavigationRow(title(category), subtitle(category),
@@ -478,7 +469,6 @@ QWidget* HomeView::buildContext() {
         row->setObjectName(QStringLiteral("category-") + toString(category));
         rowLayout->addWidget(row);
     }
-    layout->addWidget(rows);
     layout->addStretch(1);
     layout->addSpacing(8);
     const ServiceSummary summary = serviceSummary();
@@ -535,12 +525,7 @@ QWidget* HomeView::inspectorOverview(const QString& title, const QString& subtit
     auto* layout = vbox(panel, 0);
     layout->addWidget(new SettingsPanelHeader(title, subtitle, SettingsPanelHeaderStyle::inspector));
     layout->addWidget(new HairlineDivider());
-    auto* padded = new QWidget();
-    auto* paddedLayout = vbox(padded, 0);
-    paddedLayout->setContentsMargins(15, 15, 15, 15);
-    paddedLayout->addWidget(content);
-    paddedLayout->addStretch(1);
-    layout->addWidget(makeVerticalScroll(padded, true), 1);
+    layout->addWidget(makeInspectorScroll(content, true), 1);
     return panel;
 }
 

@@ -19,27 +19,26 @@ SettingsSmallButton* smallButton(const QString& title, SettingsSmallButtonKind k
     return button;
 }
 
-namespace {
+InsetSurface::InsetSurface(double radius, QWidget* parent) : QWidget(parent), radius_(radius) {}
 
-// Rounded inset surface behind a note.
-class InsetBox final : public QWidget {
-public:
-    explicit InsetBox(QWidget* parent = nullptr) : QWidget(parent) {}
+void InsetSurface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(SettingsPalette::color(PaletteColor::insetFill));
+    p.drawRoundedRect(QRectF(rect()), radius_, radius_);
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(SettingsPalette::color(PaletteColor::insetFill));
-        p.drawRoundedRect(QRectF(rect()), 6, 6);
-    }
-};
-
-} // namespace
+QWidget* rowDivider() {
+    auto* divider = new QWidget();
+    auto* layout = vbox(divider, 0);
+    layout->setContentsMargins(15, 0, 15, 0);
+    layout->addWidget(new HairlineDivider());
+    return divider;
+}
 
 QWidget* noteBox(const QString& text) {
-    auto* box = new InsetBox();
+    auto* box = new InsetSurface(6);
     auto* layout = vbox(box, 0);
     layout->setContentsMargins(8, 8, 8, 8);
     auto* label = caption(text);

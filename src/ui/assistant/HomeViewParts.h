@@ -28,6 +28,21 @@ SettingsSmallButton* smallButton(const QString& title, SettingsSmallButtonKind k
 QWidget* noteBox(const QString& text);
 // A caption text in the secondary colour.
 ThemedLabel* caption(const QString& text, ColorRef color = SystemColor::secondaryLabel);
+// A hairline between two rows of a list, 15 px in from either side.
+QWidget* rowDivider();
+
+// A rounded surface in the inset colour (behind notes and segmented choices).
+class InsetSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit InsetSurface(double radius, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double radius_;
+};
 
 // A borderless button that is only an assistant symbol (20 x 20 px).
 class SymbolButton : public QAbstractButton {

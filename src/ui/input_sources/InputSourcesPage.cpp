@@ -260,17 +260,9 @@ std::vector<ActionMapping> InputSourcesPage::sourceShortcuts() const {
 QWidget* InputSourcesPage::buildContext() {
     const auto apps = appRules();
     const auto webs = webRules();
-    auto* column = new QWidget();
-    auto* layout = vbox(column, 0);
-    layout->addWidget(new SettingsCategorySidebarHeader(
-        localized("Input Sources"), localized("Switch automatically by shortcut, app, or website.")));
-    auto* caption = new ThemedLabel(localized("CONFIGURE"), FontRole::badge, SystemColor::tertiaryLabel);
-    caption->setCaptionStyle(0.8);
-    caption->setContentsMargins(14, 0, 14, 6);
-    layout->addWidget(caption);
-    auto* rows = new QWidget();
-    auto* rowLayout = vbox(rows, 4);
-    rowLayout->setContentsMargins(12, 0, 12, 0);
+    const auto [column, layout, rowLayout] = makeSettingsCategoryColumn(
+        localized("Input Sources"), localized("Switch automatically by shortcut, app, or website."),
+        localized("CONFIGURE"));
     for (auto category : allInputSourcesCategories) {
         qint64 count = static_cast<qint64>(sources_.size());
         if (category == InputSourcesCategory::appRules) count = static_cast<qint64>(apps.size());
@@ -282,7 +274,6 @@ QWidget* InputSourcesPage::buildContext() {
         row->setObjectName(QStringLiteral("category-") + toString(category));
         rowLayout->addWidget(row);
     }
-    layout->addWidget(rows);
     layout->addStretch(1);
 
     const bool automatic = services_.settings().automaticInputSourceSwitching();

@@ -40,6 +40,32 @@ QWidget* symbolLine(const QString& symbol, ThemedLabel* label, ColorRef color) {
     return row;
 }
 
+// Whether a rule other than the one edited already matches.
+template <class Record, class Matches>
+bool anotherRuleMatches(const std::vector<Record>& all, const std::optional<Record>& edited,
+                        Matches matches) {
+    for (const auto& other : all) {
+        if (edited && other.objectID == edited->objectID) continue;
+        if (matches(other)) return true;
+    }
+    return false;
+}
+
+// Stores the edited rule (its creation time kept) or a new one, `fill` setting what the editor holds.
+template <class Record, class Fill>
+void writeRuleRecord(StoreContext& context, const std::optional<Record>& edited, Fill fill) {
+    Record record = edited.value_or(Record{});
+    const QDateTime now = Clock::system().now();
+    if (!edited) record.createdAt = now;
+    fill(record);
+    record.updatedAt = now;
+    if (edited) {
+        if (!context.update(record)) throw StoreError(localized("The rule no longer exists."));
+    } else {
+        context.insert(record);
+    }
+}
+
 } // namespace
 
 QString initialRuleSourceID(const std::optional<QString>& stored,
@@ -277,11 +303,9 @@ void AppRuleInspector::chooseSource(const QString& sourceID) {
 
 bool AppRuleInspector::hasDuplicateRule() const {
     if (bundleID_.isEmpty()) return false;
-    for (const auto& other : allRules_) {
-        if (rule_ && other.objectID == rule_->objectID) continue;
-        if (other.bundleID && *other.bundleID == bundleID_) return true;
-    }
-    return false;
+    return anotherRuleMatches(allRules_, rule_, [&](const AppInputMapping& other) {
+        return other.bundleID && *other.bundleID == bundleID_;
+    });
 }
 
 bool AppRuleInspector::canSave() const {
@@ -289,19 +313,11 @@ bool AppRuleInspector::canSave() const {
 }
 
 void AppRuleInspector::writeRecord() {
-    StoreContext& context = services_.context();
-    AppInputMapping record = rule_.value_or(AppInputMapping{});
-    const QDateTime now = Clock::system().now();
-    if (!rule_) record.createdAt = now;
-    record.name = appName_;
-    record.bundleID = bundleID_;
-    record.sourceID = sourceID_;
-    record.updatedAt = now;
-    if (rule_) {
-        if (!context.update(record)) throw StoreError(localized("The rule no longer exists."));
-    } else {
-        context.insert(record);
-    }
+    writeRuleRecord(services_.context(), rule_, [&](AppInputMapping& record) {
+        record.name = appName_;
+        record.bundleID = bundleID_;
+        record.sourceID = sourceID_;
+    });
 }
 
 void AppRuleInspector::removeRecord() {
@@ -367,11 +383,9 @@ void WebRuleInspector::chooseSource(const QString& sourceID) {
 bool WebRuleInspector::hasDuplicateRule() const {
     const QString normalized = normalizedWebRuleDomain(domain_);
     if (normalized.isEmpty()) return false;
-    for (const auto& other : allRules_) {
-        if (rule_ && other.objectID == rule_->objectID) continue;
-        if (other.domain && *other.domain == normalized) return true;
-    }
-    return false;
+    return anotherRuleMatches(allRules_, rule_, [&](const WebInputMapping& other) {
+        return other.domain && *other.domain == normalized;
+    });
 }
 
 bool WebRuleInspector::canSave() const {
@@ -379,18 +393,10 @@ bool WebRuleInspector::canSave() const {
 }
 
 void WebRuleInspector::writeRecord() {
-    StoreContext& context = services_.context();
-    WebInputMapping record = rule_.value_or(WebInputMapping{});
-    const QDateTime now = Clock::system().now();
-    if (!rule_) record.createdAt = now;
-    record.domain = normalizedWebRuleDomain(domain_);
-    record.sourceID = sourceID_;
-    record.updatedAt = now;
-    if (rule_) {
-        if (!context.update(record)) throw StoreError(localized("The rule no longer exists."));
-    } else {
-        context.insert(record);
-    }
+    writeRuleRecord(services_.context(), rule_, [&](WebInputMapping& record) {
+        record.domain = normalizedWebRuleDomain(domain_);
+        record.sourceID = sourceID_;
+    });
 }
 
 void WebRuleInspector::removeRecord() {

@@ -131,17 +131,9 @@ void KeyboardView::resumeShortcuts() {
 }
 
 QWidget* KeyboardView::buildContext() {
-    auto* column = new QWidget();
-    auto* layout = vbox(column, 0);
-    layout->addWidget(new SettingsCategorySidebarHeader(
-        localized("Keyboard"), localized("Assign keyboard shortcuts to your favorite actions.")));
-    auto* caption = new ThemedLabel(localized("LIBRARY"), FontRole::badge, SystemColor::tertiaryLabel);
-    caption->setCaptionStyle(0.8);
-    caption->setContentsMargins(16, 0, 16, 7);
-    layout->addWidget(caption);
-    auto* rows = new QWidget();
-    auto* rowLayout = vbox(rows, 4);
-    rowLayout->setContentsMargins(12, 0, 12, 0);
+    const auto [column, layout, rowLayout] = makeSettingsCategoryColumn(
+        localized("Keyboard"), localized("Assign keyboard shortcuts to your favorite actions."),
+        localized("LIBRARY"), QMargins(16, 0, 16, 7));
     for (auto category : allKeyboardShortcutCategories) {
         const qint64 count = category == KeyboardShortcutCategory::all
                                  ? qint64(mappings_.size())
@@ -153,7 +145,6 @@ QWidget* KeyboardView::buildContext() {
         row->setObjectName(QStringLiteral("category-") + toString(category));
         rowLayout->addWidget(row);
     }
-    layout->addWidget(rows);
     layout->addStretch(1);
     const bool on = services_.isMasterSwitchOn();
     const bool granted = services_.accessibilityGranted();

@@ -38,12 +38,7 @@ InspectorPanel::InspectorPanel(const QString& title, const QString& subtitle, st
                                                   if (onClose_) onClose_();
                                               })));
     layout->addWidget(new HairlineDivider());
-    auto* padded = new QWidget();
-    auto* paddedLayout = vbox(padded, 0);
-    paddedLayout->setContentsMargins(15, 15, 15, 15);
-    paddedLayout->addWidget(content);
-    paddedLayout->addStretch(1);
-    layout->addWidget(makeVerticalScroll(padded), 1);
+    layout->addWidget(makeInspectorScroll(content), 1);
     if (footer) {
         layout->addWidget(new HairlineDivider());
         auto* actions = new SettingsInspectorActions({footer});

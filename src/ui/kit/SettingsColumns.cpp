@@ -27,6 +27,22 @@ SettingsCategorySidebarHeader::SettingsCategorySidebarHeader(const QString& titl
     layout->addWidget(detailLabel);
 }
 
+SettingsCategoryColumn makeSettingsCategoryColumn(const QString& title, const QString& detail,
+                                                  const QString& caption, QMargins captionMargins) {
+    auto* column = new QWidget();
+    auto* layout = vbox(column, 0);
+    layout->addWidget(new SettingsCategorySidebarHeader(title, detail));
+    auto* captionLabel = new ThemedLabel(caption, FontRole::badge, SystemColor::tertiaryLabel);
+    captionLabel->setCaptionStyle(0.8);
+    captionLabel->setContentsMargins(captionMargins);
+    layout->addWidget(captionLabel);
+    auto* rows = new QWidget();
+    auto* rowLayout = vbox(rows, 4);
+    rowLayout->setContentsMargins(12, 0, 12, 0);
+    layout->addWidget(rows);
+    return {column, layout, rowLayout};
+}
+
 SettingsCategoryNavigationRow::SettingsCategoryNavigationRow(const QString& title, const QString& detail,
                                                              bool isSelected, std::function<void()> action,
                                                              QWidget* trailing, QWidget* parent)
@@ -164,6 +180,15 @@ QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators) {
     scroll->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     return scroll;
+}
+
+QScrollArea* makeInspectorScroll(QWidget* content, bool showIndicators) {
+    auto* padded = new QWidget();
+    auto* paddedLayout = vbox(padded, 0);
+    paddedLayout->setContentsMargins(15, 15, 15, 15);
+    paddedLayout->addWidget(content);
+    paddedLayout->addStretch(1);
+    return makeVerticalScroll(padded, showIndicators);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "ui/kit/KitText.h"
 
 #include <QAbstractButton>
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,17 @@ class SettingsCategorySidebarHeader : public QWidget {
 public:
     SettingsCategorySidebarHeader(const QString& title, const QString& detail, QWidget* parent = nullptr);
 };
+
+// A page's context column begun: its header, a caption over its categories, and the box their rows go
+// in. What comes below the rows (a stretch, a status card) goes into `layout`.
+struct SettingsCategoryColumn {
+    QWidget* column;
+    QBoxLayout* layout;
+    QBoxLayout* rows;
+};
+SettingsCategoryColumn makeSettingsCategoryColumn(const QString& title, const QString& detail,
+                                                  const QString& caption,
+                                                  QMargins captionMargins = QMargins(14, 0, 14, 6));
 
 // One selectable category row: exactly 46 px high, clickable everywhere (an empty `action`: the click
 // does nothing).
@@ -69,6 +81,8 @@ public:
 
 // A vertical scroll area around content, transparent. The settings window shows no scroll indicators.
 QScrollArea* makeVerticalScroll(QWidget* content, bool showIndicators = false);
+// An inspector's body: `content` 15 px in from every side, at the top of a vertical scroll.
+QScrollArea* makeInspectorScroll(QWidget* content, bool showIndicators = false);
 
 // Where a view was scrolled to and which of its controls (by object name) had the focus, taken before
 // the view is rebuilt and given to its replacement, so a reload keeps the reader's place.

@@ -251,7 +251,12 @@ void SymbolView::setColor(ColorRef color) {
 
 void SymbolView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintSymbol(painter, name_, rect(), color_.resolve());
+    paintNamed(painter, name_, rect(), color_.resolve());
+}
+
+void SymbolView::paintNamed(QPainter& painter, const QString& name, const QRectF& rect,
+                            const QColor& color) const {
+    paintSymbol(painter, name, rect, color);
 }
 
 } // namespace velmora

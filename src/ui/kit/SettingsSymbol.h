@@ -24,6 +24,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Draws the name; a view of another set of symbols draws its own.
+    virtual void paintNamed(QPainter& painter, const QString& name, const QRectF& rect,
+                            const QColor& color) const;
 
 private:
     QString name_;

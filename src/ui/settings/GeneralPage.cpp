@@ -171,17 +171,9 @@ SupportInformation GeneralPage::supportInformation() const {
 
 QWidget* GeneralPage::buildContext() {
     const bool ready = services_.accessibilityGranted() && services_.inputMonitoringGranted();
-    auto* column = new QWidget();
-    auto* layout = vbox(column, 0);
-    layout->addWidget(new SettingsCategorySidebarHeader(
-        QStringLiteral("General"), QStringLiteral("Behavior, permissions, about and support")));
-    auto* caption = new ThemedLabel(localized("SETTINGS"), FontRole::badge, SystemColor::tertiaryLabel);
-    caption->setCaptionStyle(0.8);
-    caption->setContentsMargins(14, 0, 14, 6);
-    layout->addWidget(caption);
-    auto* rows = new QWidget();
-    auto* rowLayout = vbox(rows, 4);
-    rowLayout->setContentsMargins(12, 0, 12, 0);
+    const auto [column, layout, rowLayout] = makeSettingsCategoryColumn(
+        QStringLiteral("General"), QStringLiteral("Behavior, permissions, about and support"),
+        localized("SETTINGS"));
     for (Category category : allCategories) {
         const CategoryTexts t = texts(category, ready);
         QWidget* trailing = nullptr;
@@ -196,7 +188,6 @@ QWidget* GeneralPage::buildContext() {
             t.title, t.detail, category == category_, [this, category] { selectCategory(category); },
             trailing));
     }
-    layout->addWidget(rows);
     layout->addStretch(1);
     auto* card = new AppReadinessCard(readiness());
     card->setContentsMargins(12, 0, 12, 12);

@@ -60,13 +60,11 @@ bool pump(const std::function<bool()>& done) {
 }
 
 // The floating panel's four looks, light and dark, over a plain backdrop, for scripts/screenshots.
-class ScreenshotsAssistantPanel : public ::testing::Test {
+class ScreenshotsAssistantPanel : public ::testing::Test, protected velmora::testing::ScreenshotRun {
 protected:
     void SetUp() override {
-        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        outputDir = target.isEmpty() ? temp.path() : target;
-        QDir().mkpath(outputDir);
-        velmora::testing::useScreenshotFont();
+        colourStep = 2;
+        startScreenshots();
         SettingsTheme::shared().setForcedReduceMotion(true);
         defaults.set("qyro.provider.mode", "ownAPI");
         defaults.set("qyro.directConsentVersion", 2);
@@ -87,19 +85,9 @@ protected:
             QPainter painter(&image);
             window.render(&painter, QPoint(20, 20), QRegion(), QWidget::DrawChildren);
         }
-        const QString path = outputDir + "/" + name + ".png";
-        ASSERT_TRUE(image.save(path)) << path.toStdString();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 2)
-            for (int x = 0; x < image.width(); x += 2)
-                colours.insert(image.pixel(x, y));
-        EXPECT_GT(colours.size(), 8) << name.toStdString();
-        const QStringList clipped = velmora::testing::clippedTexts(window);
-        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
+        if (saveImage(image, name)) expectNoClippedText(window, name);
     }
 
-    QTemporaryDir temp;
-    QString outputDir;
     UserDefaults defaults{temp.filePath("defaults.json")};
     PersistenceController persistence{temp.filePath("Velmora.sqlite")};
     ManualClock clock;

@@ -24,13 +24,13 @@ namespace {
 
 // The assistant page in the settings window on sample data: every sub-page, the action editor and
 // both providers, light and dark. Written where scripts/screenshots says, else into a temporary folder.
-class ScreenshotsAssistantPage : public ::testing::Test, public HomePageWorld {
+class ScreenshotsAssistantPage : public ::testing::Test,
+                                 public HomePageWorld,
+                                 protected velmora::testing::ScreenshotRun {
 protected:
     void SetUp() override {
-        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        outputDir = target.isEmpty() ? temp.path() : target;
-        QDir().mkpath(outputDir);
-        velmora::testing::useScreenshotFont();
+        prefix = QStringLiteral("assistant-");
+        startScreenshots();
         SettingsTheme::shared().setForcedReduceMotion(true);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -60,24 +60,6 @@ protected:
         SettingsTheme::shared().setForcedReduceMotion(std::nullopt);
     }
 
-    void save(QWidget& widget, const QString& name) {
-        QCoreApplication::processEvents();
-        const QImage image = widget.grab().toImage();
-        const QString path = outputDir + "/assistant-" + name + ".png";
-        ASSERT_TRUE(image.save(path)) << path.toStdString();
-        ++written;
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7)
-                colours.insert(image.pixel(x, y));
-        EXPECT_GT(colours.size(), 8) << name.toStdString();
-        const QStringList clipped = velmora::testing::clippedTexts(widget);
-        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
-    }
-
-    QTemporaryDir temp;
-    QString outputDir;
-    int written = 0;
     CannedHostedService hosted;
     CannedHostedService direct;
     velmora::test::LoopbackHttpServer server;

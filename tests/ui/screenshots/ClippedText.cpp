@@ -8,14 +8,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -186,6 +191,41 @@ void useScreenshotFont() {
     font.setPixelSize(11);
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
+}
+
+void ScreenshotRun::startScreenshots() {
+    const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+    outputDir = target.isEmpty() ? temp.path() : target;
+    QDir().mkpath(outputDir);
+    useScreenshotFont();
+}
+
+bool ScreenshotRun::saveImage(const QImage& image, const QString& name, int step) {
+    const QString path = outputDir + "/" + prefix + name + ".png";
+    if (!image.save(path)) {
+        ADD_FAILURE() << "could not write " << path.toStdString();
+        return false;
+    }
+    ++written;
+    if (step > 0) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += step)
+            for (int x = 0; x < image.width(); x += step)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << name.toStdString();
+    }
+    return true;
+}
+
+void ScreenshotRun::save(QWidget& widget, const QString& name) {
+    for (int round = 0; round < eventRounds; ++round)
+        QCoreApplication::processEvents();
+    if (saveImage(widget.grab().toImage(), name)) expectNoClippedText(widget, name);
+}
+
+void ScreenshotRun::expectNoClippedText(const QWidget& widget, const QString& name) {
+    const QStringList clipped = clippedTexts(widget);
+    EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
 }
 
 } // namespace velmora::testing

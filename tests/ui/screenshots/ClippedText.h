@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+class QImage;
 class QWidget;
 
 namespace velmora::testing {
@@ -15,5 +18,27 @@ QStringList clippedTexts(const QWidget& root);
 // default (DejaVu Sans, 10 pt), as a new user meets the window.
 void useScreenshotFont();
 bool usesDesktopFont();
+
+// What every screenshot fixture shares: the folder the pictures go to (VELMORA_SCREENSHOT_DIR when
+// scripts/screenshots runs it, else a temporary one) and the checks each picture passes.
+class ScreenshotRun {
+protected:
+    // From SetUp: makes the folder and sets the run's font.
+    void startScreenshots();
+    // Writes `image` as `<prefix><name>.png` and, unless `colourStep` is 0, expects a real picture:
+    // more than eight colours among the pixels sampled every `colourStep`. False when not written.
+    bool saveImage(const QImage& image, const QString& name, int colourStep);
+    bool saveImage(const QImage& image, const QString& name) { return saveImage(image, name, colourStep); }
+    // Lets pending events run, then writes the widget's picture and expects none of its texts clipped.
+    void save(QWidget& widget, const QString& name);
+    static void expectNoClippedText(const QWidget& widget, const QString& name);
+
+    QTemporaryDir temp;
+    QString outputDir;
+    QString prefix;
+    int colourStep = 7;
+    int eventRounds = 1;
+    int written = 0;
+};
 
 } // namespace velmora::testing

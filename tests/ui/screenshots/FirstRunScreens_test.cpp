@@ -53,13 +53,11 @@ private:
 };
 
 // The overlay, each onboarding step and the Diagnostics Center, light and dark, for scripts/screenshots.
-class ScreenshotsFirstRun : public ::testing::Test {
+class ScreenshotsFirstRun : public ::testing::Test, protected velmora::testing::ScreenshotRun {
 protected:
     void SetUp() override {
-        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        outputDir = target.isEmpty() ? temp.path() : target;
-        QDir().mkpath(outputDir);
-        velmora::testing::useScreenshotFont();
+        colourStep = 3;
+        startScreenshots();
         SettingsTheme::shared().setForcedReduceMotion(true);
     }
     void TearDown() override {
@@ -67,26 +65,6 @@ protected:
         SettingsTheme::shared().setForcedReduceMotion(std::nullopt);
     }
 
-    void saveImage(const QImage& image, const QString& name) {
-        const QString path = outputDir + "/" + name + ".png";
-        ASSERT_TRUE(image.save(path)) << path.toStdString();
-        ++written;
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 3)
-            for (int x = 0; x < image.width(); x += 3)
-                colours.insert(image.pixel(x, y));
-        EXPECT_GT(colours.size(), 8) << name.toStdString();
-    }
-    void save(QWidget& widget, const QString& name) {
-        QCoreApplication::processEvents();
-        saveImage(widget.grab().toImage(), name);
-        const QStringList clipped = velmora::testing::clippedTexts(widget);
-        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
-    }
-
-    QTemporaryDir temp;
-    QString outputDir;
-    int written = 0;
     ManualClock clock;
     ManualScheduler scheduler{clock};
 };

@@ -14,34 +14,18 @@ namespace {
 
 // The Input Sources page for the screenshot run: the overview with rules and switches, each list and
 // each editor; light and dark.
-class InputSourcesScreenshots : public InputSourcesPageTest {
+class InputSourcesScreenshots : public InputSourcesPageTest, protected velmora::testing::ScreenshotRun {
 protected:
     void SetUp() override {
         InputSourcesPageTest::SetUp();
-        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        outputDir = target.isEmpty() ? temp.path() : target;
-        QDir().mkpath(outputDir);
-        velmora::testing::useScreenshotFont();
+        startScreenshots();
     }
     void TearDown() override { SettingsTheme::shared().setForcedScheme(std::nullopt); }
 
     void save(QWidget& widget, const QString& name) {
         settle();
-        QCoreApplication::processEvents();
-        const QImage image = widget.grab().toImage();
-        const QString path = outputDir + "/" + name + ".png";
-        ASSERT_TRUE(image.save(path)) << path.toStdString();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7)
-                colours.insert(image.pixel(x, y));
-        EXPECT_GT(colours.size(), 8) << name.toStdString();
-        const QStringList clipped = velmora::testing::clippedTexts(widget);
-        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
+        ScreenshotRun::save(widget, name);
     }
-
-    QTemporaryDir temp;
-    QString outputDir;
 };
 
 TEST_F(InputSourcesScreenshots, PageListsAndEveryInspector) {

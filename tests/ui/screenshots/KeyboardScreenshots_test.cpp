@@ -11,13 +11,12 @@ namespace {
 
 // The Keyboard page for the screenshot run: shortcuts of every group (two of them on one trigger), the
 // inspector of one, and a new script shortcut behind its warning; light and dark.
-class KeyboardScreenshots : public test::DispatcherFixture {
+class KeyboardScreenshots : public test::DispatcherFixture, protected velmora::testing::ScreenshotRun {
 protected:
     void SetUp() override {
-        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        outputDir = target.isEmpty() ? temp.path() : target;
-        QDir().mkpath(outputDir);
-        velmora::testing::useScreenshotFont();
+        colourStep = 0; // written and free of clipped texts; colours not counted
+        eventRounds = 3;
+        startScreenshots();
         SettingsTheme::shared().setForcedReduceMotion(true);
     }
     void TearDown() override {
@@ -28,14 +27,6 @@ protected:
     static void settle() {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-    }
-    void save(QWidget& widget, const QString& name) {
-        settle();
-        const QImage image = widget.grab().toImage();
-        const QString path = outputDir + "/" + name + ".png";
-        ASSERT_TRUE(image.save(path)) << path.toStdString();
-        const QStringList clipped = velmora::testing::clippedTexts(widget);
-        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
     }
     void store(const QString& type, const QString& data, const QString& name, std::int64_t key,
                std::int64_t modifiers, int age) {
@@ -52,8 +43,6 @@ protected:
         return nullptr;
     }
 
-    QTemporaryDir temp;
-    QString outputDir;
     UserDefaults editorDefaults{dir.path() + QStringLiteral("/editor-defaults.json")};
     KeyboardSpecialKeyCenter specialKeys{RealtimeEventStore::shared()};
     FakeKeyboardPageServices services{context, *dispatcher, editorDefaults, specialKeys};

@@ -18,38 +18,17 @@ namespace {
 
 // The Mouse page for the screenshot run: a mouse with mappings, the editor of a drag, the import
 // preview; light and dark.
-class MouseScreenshots : public MousePageFixture {
+class MouseScreenshots : public MousePageFixture, protected velmora::testing::ScreenshotRun {
 protected:
-    void SetUp() override {
-        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        outputDir = target.isEmpty() ? temp.path() : target;
-        QDir().mkpath(outputDir);
-        velmora::testing::useScreenshotFont();
-    }
+    void SetUp() override { startScreenshots(); }
     void TearDown() override { SettingsTheme::shared().setForcedScheme(std::nullopt); }
 
-    void save(QWidget& widget, const QString& name) {
-        QCoreApplication::processEvents();
-        const QImage image = widget.grab().toImage();
-        const QString path = outputDir + "/" + name + ".png";
-        ASSERT_TRUE(image.save(path)) << path.toStdString();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7)
-                colours.insert(image.pixel(x, y));
-        EXPECT_GT(colours.size(), 8) << name.toStdString();
-        const QStringList clipped = velmora::testing::clippedTexts(widget);
-        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
-    }
     void configure(GestureType gesture, const QString& entry) {
         click(find<QAbstractButton>(QStringLiteral("gestureRow-") + rawValue(gesture)));
         ASSERT_TRUE(panel());
         ASSERT_TRUE(trigger(panel()->actionMenuField()->menu(), entry));
         click(panel()->saveButton());
     }
-
-    QTemporaryDir temp;
-    QString outputDir;
 };
 
 TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {

@@ -29,13 +29,10 @@ namespace {
 // The screenshot run: every page of the window on sample data, light and dark, and the kit gallery.
 // scripts/screenshots runs it under a private X server into build/screenshots; as a plain test it
 // writes into a temporary folder and checks the pictures are real.
-class Screenshots : public ::testing::Test {
+class Screenshots : public ::testing::Test, protected velmora::testing::ScreenshotRun {
 protected:
     void SetUp() override {
-        const QString target = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-        outputDir = target.isEmpty() ? temp.path() : target;
-        QDir().mkpath(outputDir);
-        velmora::testing::useScreenshotFont();
+        startScreenshots();
         SettingsTheme::shared().setForcedReduceMotion(true);
         services.autoSwitches = 12;
         services.appRules = 3;
@@ -49,25 +46,6 @@ protected:
         SettingsTheme::shared().setForcedReduceMotion(std::nullopt);
     }
 
-    void save(QWidget& widget, const QString& name) {
-        QCoreApplication::processEvents();
-        const QImage image = widget.grab().toImage();
-        const QString path = outputDir + "/" + name + ".png";
-        ASSERT_TRUE(image.save(path)) << path.toStdString();
-        written << path;
-        // A real picture: more than a handful of colours.
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7)
-            for (int x = 0; x < image.width(); x += 7)
-                colours.insert(image.pixel(x, y));
-        EXPECT_GT(colours.size(), 8) << name.toStdString();
-        const QStringList clipped = velmora::testing::clippedTexts(widget);
-        EXPECT_TRUE(clipped.isEmpty()) << name.toStdString() << ":\n" << clipped.join('\n').toStdString();
-    }
-
-    QTemporaryDir temp;
-    QString outputDir;
-    QStringList written;
     ManualClock clock;
     ManualScheduler scheduler{clock};
     FakeSettingsServices services{scheduler};
@@ -147,7 +125,7 @@ TEST_F(Screenshots, EveryPageInLightAndDarkAndTheKitGallery) {
         box.hide();
     }
     // placeholders, General categories, WeChat, Wayland, gallery with and without focus, menu, message box
-    EXPECT_EQ(written.size(), 2 * (4 + 4 + 1 + 1 + 2 + 2));
+    EXPECT_EQ(written, 2 * (4 + 4 + 1 + 1 + 2 + 2));
 }
 
 } // namespace
