@@ -178,8 +178,7 @@ struct AtspiFixture : ::testing::Test {
     const QString connectionName = QStringLiteral("fake-atspi-app");
 
     void SetUp() override {
-        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
-            FAIL() << "dbus-daemon is not installed";
+        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) FAIL() << "dbus-daemon is not installed";
         qDBusRegisterMetaType<AtspiRef>();
         qDBusRegisterMetaType<QList<AtspiRef>>();
         daemon = std::make_unique<QProcess>();
