@@ -87,7 +87,9 @@ public:
     bool hasLoadedAllMappings() const { return hasLoadedAll_; }
     // A mouse connected: loads its mappings (rows under either id move to the logical id), renews stubs.
     void loadMappings(const MouseDevice& device);
-    void loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs);
+    // Rows under `candidateIDs` move to `deviceID`; rows under `sharedIDs` bind but stay as stored.
+    void loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs,
+                            const std::vector<QString>& sharedIDs = {});
     // A mouse went away: drops its mappings. Either of its ids may be given.
     void unregisterDeviceMappings(const QString& deviceID);
     void registerStubHandlers();

@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <set>
 
 namespace velmora {
@@ -55,7 +56,7 @@ void ActionDispatcher::reloadAllMappings() {
     env_.overrideStore->load();
     startObservingOverrides();
     for (const auto& device : host_.connectedDevices())
-        loadDeviceMappings(device.logicalDeviceID, device.storedIDs());
+        loadDeviceMappings(device.logicalDeviceID, device.storedIDs(), device.otherRoadIDs());
     try {
         const auto rows = env_.context->fetch<ActionMapping>(StoreQuery().whereIn(
             QStringLiteral("triggerType"), {QStringLiteral("keyboard"), QStringLiteral("keyboardSpecial")}));
@@ -89,23 +90,34 @@ void ActionDispatcher::startObservingOverrides() {
 
 void ActionDispatcher::loadMappings(const MouseDevice& device) {
     const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
-    loadDeviceMappings(device.logicalDeviceID, device.storedIDs());
+    loadDeviceMappings(device.logicalDeviceID, device.storedIDs(), device.otherRoadIDs());
     refreshStubHandlers();
 }
 
-void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs) {
+void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::vector<QString>& candidateIDs,
+                                          const std::vector<QString>& sharedIDs) {
     assertMainThread();
     const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
     unregisterDeviceMappings(deviceID);
     for (const auto& candidate : candidateIDs)
         if (candidate != deviceID) physicalToLogicalID_[candidate] = deviceID;
+    std::vector<QString> matched = candidateIDs;
+    const auto isShared = [&](const std::optional<QString>& id) {
+        return id && std::find(sharedIDs.begin(), sharedIDs.end(), *id) != sharedIDs.end() &&
+               std::find(candidateIDs.begin(), candidateIDs.end(), *id) == candidateIDs.end();
+    };
+    for (const auto& shared : sharedIDs)
+        if (isShared(shared)) matched.push_back(shared);
     std::vector<ActionMapping> rows;
     std::set<QUuid> loaded;
     try {
         rows = env_.context->fetch<ActionMapping>(
             StoreQuery()
                 .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                .whereIn(QStringLiteral("deviceID"), variantList(candidateIDs)));
+                .whereIn(QStringLiteral("deviceID"), variantList(matched)));
+        // The other road's rows first: where both bind one trigger, this road's own row wins.
+        std::stable_partition(rows.begin(), rows.end(),
+                              [&](const ActionMapping& row) { return isShared(row.deviceID); });
         bool migrated = false;
         DuplicateMappingIDs duplicates;
         // A read-only store keeps the rows under the old id; they are bound under the new one all the same.
@@ -113,7 +125,7 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
         for (auto& row : rows) {
             // The query's own text: the rows share one copy instead of each keeping the store's.
             row.triggerType = toString(TriggerKind::mouse);
-            const bool moved = row.deviceID != deviceID;
+            const bool moved = row.deviceID != deviceID && !isShared(row.deviceID);
             // Every registration of the mouse then shares one copy of its id.
             row.deviceID = deviceID;
             if (moved && canMigrate) {

@@ -1,6 +1,7 @@
 #include "devices/MouseDevice.h"
 
 #include "devices/JsonFields.h"
+#include "devices/MouseTransportType.h"
 
 #include <QJsonArray>
 
@@ -9,6 +10,27 @@ namespace velmora {
 std::vector<QString> MouseDevice::storedIDs() const {
     if (id == logicalDeviceID) return {logicalDeviceID};
     return {logicalDeviceID, id};
+}
+
+// A mouse without serial number is "vendor:product:" on a road that does not know its bus (X11 without
+// the device's node) and "vendor:product:usb:<device>" or ":hid:<node>" on one that does: that form is
+// shared by every mouse of the model on the first road, as the logical id is on both. A serial-less
+// Logitech USB mouse is a receiver where the bus is known and a plain mouse where it is not.
+std::vector<QString> MouseDevice::otherRoadIDs() const {
+    const QString prefix =
+        QString::number(vendorID) + QLatin1Char(':') + QString::number(productID) + QLatin1Char(':');
+    const QString name = deviceName.toLower().trimmed();
+    const bool noSerial = serialNumber.trimmed().isEmpty();
+    std::vector<QString> ids;
+    if (noSerial && transportTypeRaw == toString(MouseTransportType::usbWired))
+        ids.push_back(prefix + serialNumber);
+    if (noSerial && transportTypeRaw == toString(MouseTransportType::usbReceiver))
+        ids.push_back(QStringLiteral("mouse:") + prefix + name);
+    if (noSerial && vendorID == kLogitechVendorID &&
+        transportTypeRaw == toString(MouseTransportType::unknown))
+        ids.push_back(QStringLiteral("receiver:") + prefix + name);
+    std::erase_if(ids, [this](const QString& other) { return other == id || other == logicalDeviceID; });
+    return ids;
 }
 
 namespace {

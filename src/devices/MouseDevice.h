@@ -45,6 +45,10 @@ struct MouseDevice {
 
     // The ids stored data may carry for this mouse: [logical], or [logical, physical] when they differ.
     std::vector<QString> storedIDs() const;
+    // The ids the other input road gives this same mouse, so rows stored in one kind of session bind
+    // in the other. Rows under them are matched as they stand, never rewritten: an older build on
+    // that road still reads them. Ids that tell two mice of one model apart are never among them.
+    std::vector<QString> otherRoadIDs() const;
 
     // Keys are the field names; absent optionals are left out.
     QJsonObject toJson() const;

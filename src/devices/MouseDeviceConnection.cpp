@@ -115,7 +115,7 @@ void MouseDeviceManager::storeAndBind(const MouseDevice& device) {
     const std::vector<QString> legacyIDs = device.storedIDs();
     if (env_.repository) {
         env_.repository->ensureDevice(device.logicalDeviceID, legacyIDs, device.vendorID, device.productID,
-                                      device.serialNumber, device.deviceName);
+                                      device.serialNumber, device.deviceName, device.otherRoadIDs());
     }
     if (env_.host) env_.host->loadMappings(device);
 }

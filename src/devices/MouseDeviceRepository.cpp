@@ -1,5 +1,6 @@
 #include "devices/MouseDeviceRepository.h"
 
+#include "core/AppLog.h"
 #include "core/PersistenceController.h"
 #include "core/StoreContext.h"
 
@@ -39,7 +40,8 @@ std::optional<MouseDeviceModel> MouseDeviceRepository::fetchDevice(const QString
 
 void MouseDeviceRepository::ensureDevice(const QString& id, const std::vector<QString>& aliasIDs,
                                          std::int64_t vendorID, std::int64_t productID,
-                                         const QString& serialNumber, const QString& deviceName) {
+                                         const QString& serialNumber, const QString& deviceName,
+                                         const std::vector<QString>& sharedIDs) {
     auto keeper = fetchDevice(id);
     if (!keeper) {
         MouseDeviceModel row;
@@ -58,6 +60,7 @@ void MouseDeviceRepository::ensureDevice(const QString& id, const std::vector<QS
         } catch (const StoreError&) {
             return; // no store to write to
         }
+        adoptSharedRecord(sharedIDs, row);
         saveQuietly();
         keeper = row;
     }
@@ -66,6 +69,28 @@ void MouseDeviceRepository::ensureDevice(const QString& id, const std::vector<QS
         if (alias != id) folded = foldAlias(alias, *keeper) || folded;
     }
     if (folded) saveQuietly();
+}
+
+void MouseDeviceRepository::adoptSharedRecord(const std::vector<QString>& ids, const MouseDeviceModel& row) {
+    for (const QString& sharedID : ids) {
+        const auto shared = fetchDevice(sharedID);
+        if (!shared || sharedID == row.id) continue;
+        MouseDeviceModel adopted = row;
+        adopted.pointerSpeed = shared->pointerSpeed;
+        adopted.userDPI = shared->userDPI;
+        try {
+            context_.update(adopted);
+            for (ButtonMapping mapping : context_.buttonMappings(shared->objectID)) {
+                mapping.objectID = ObjectID{ButtonMapping::kind, 0};
+                mapping.device = adopted.objectID;
+                context_.insert(mapping);
+            }
+        } catch (const StoreError& e) {
+            logWarning(QStringLiteral("Could not adopt the settings of mouse record ") + sharedID +
+                       QStringLiteral(": ") + e.localizedDescription());
+        }
+        return;
+    }
 }
 
 bool MouseDeviceRepository::foldAlias(const QString& aliasID, const MouseDeviceModel& keeper) {

@@ -27,9 +27,11 @@ public:
     std::optional<MouseDeviceModel> fetchDevice(const QString& id);
     // Creates the record of `id` when there is none (not connected, count 0, dates now) and folds into
     // it the records of the other ids in `aliasIDs`: their button mappings move over, they are deleted.
-    // An existing record keeps its values.
+    // An existing record keeps its values. A new record starts from the user's choices on the first
+    // record found under `sharedIDs` (the same mouse as another input road names it), which stays.
     void ensureDevice(const QString& id, const std::vector<QString>& aliasIDs, std::int64_t vendorID,
-                      std::int64_t productID, const QString& serialNumber, const QString& deviceName);
+                      std::int64_t productID, const QString& serialNumber, const QString& deviceName,
+                      const std::vector<QString>& sharedIDs = {});
 
     // Folds records that share one id into the one that survives; returns how many were deleted.
     int mergeDuplicateDevices();
@@ -53,6 +55,8 @@ public:
 
 private:
     bool foldAlias(const QString& aliasID, const MouseDeviceModel& keeper);
+    // Copies the pointer speed, DPI and button assignment of the first record under `ids` into `row`.
+    void adoptSharedRecord(const std::vector<QString>& ids, const MouseDeviceModel& row);
     void saveQuietly();
     // Saves, or rolls every pending change back and logs why.
     bool saveOrRollBack(const QString& what);
