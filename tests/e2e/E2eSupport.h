@@ -169,26 +169,6 @@ inline void setKeyboardLayouts(const QString& layouts) {
     ASSERT_EQ(setxkbmap.exitCode(), 0) << setxkbmap.readAllStandardError().toStdString();
 }
 
-// The top-level window of that title that is shown, or 0.
-inline Window shownWindow(Display* display, const char* title) {
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
-            continue;
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
-            if (std::string(name) == title) found = children[i];
-            XFree(name);
-        }
-    }
-    if (children) XFree(children);
-    return found;
-}
-
 namespace detail {
 inline int countMappedWindowsUnder(Display* display, Window parent,
                                    const std::function<bool(Window)>& matches) {
@@ -211,6 +191,31 @@ inline int ignoreXErrors(Display*, XErrorEvent*) {
     return 0;
 }
 } // namespace detail
+
+// The top-level window of that title that is shown, or 0.
+inline Window shownWindow(Display* display, const char* title) {
+    const auto previous = XSetErrorHandler(detail::ignoreXErrors);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(display, children[i], &attributes) ||
+                attributes.map_state != IsViewable)
+                continue;
+            char* name = nullptr;
+            if (XFetchName(display, children[i], &name) && name) {
+                if (std::string(name) == title) found = children[i];
+                XFree(name);
+            }
+        }
+        if (children) XFree(children);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return found;
+}
 
 // How many windows anywhere on the screen are mapped, viewable and match.
 inline int countMappedWindows(Display* display, const std::function<bool(Window)>& matches) {
