@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -104,6 +107,27 @@ public:
                process.exitCode() == 0;
     }
 
+    // Whether a window of that application id is in the compositor's tree.
+    bool hasWindowOf(const QString& appId) {
+        QProcess process;
+        process.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), ipc_, QStringLiteral("-r"),
+                                                  QStringLiteral("-t"), QStringLiteral("get_tree")});
+        if (!process.waitForFinished(5000)) return false;
+        return holdsAppId(QJsonDocument::fromJson(process.readAllStandardOutput()).object(), appId);
+    }
+
+    // The compositor's whole output as a PNG, through grim; whether it was written.
+    bool grim(const QString& file) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), clientRuntime_.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("grim"), {file});
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
     void stop() {
         if (sway_.state() == QProcess::NotRunning) return;
         sway_.terminate();
@@ -115,6 +139,14 @@ public:
     }
 
 private:
+    static bool holdsAppId(const QJsonObject& node, const QString& appId) {
+        if (node.value(QStringLiteral("app_id")).toString() == appId) return true;
+        for (const char* key : {"nodes", "floating_nodes"})
+            for (const QJsonValue& child : node.value(QLatin1String(key)).toArray())
+                if (holdsAppId(child.toObject(), appId)) return true;
+        return false;
+    }
+
     void findSockets() {
         const QDir dir(runtime_.path());
         for (const QString& name : dir.entryList(QDir::System | QDir::Files | QDir::Hidden)) {

@@ -11,7 +11,10 @@
 #include "core/PersistenceController.h"
 #include "core/entities/AppScrollOverride.h"
 
+#include <QFileInfo>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -98,7 +101,8 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     VelmoraProcess program;
     program.setQtPlatform(QStringLiteral("wayland")); // a native Wayland client, as in a Wayland session
     // Smooth scrolling on, but not in the first application: its own rule is chosen while it is in front.
-    program.writeDefaults(QJsonObject{{QStringLiteral("smoothScroll"), true}});
+    program.writeDefaults(
+        QJsonObject{{QStringLiteral("smoothScroll"), true}, {QStringLiteral("onboardingCompleted"), true}});
     {
         PersistenceController persistence(program.storePath());
         ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
@@ -134,6 +138,30 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
         << program.log().toStdString();
     EXPECT_FALSE(program.log().contains(QStringLiteral("app_scroll_rule app=") + two))
         << "a rule was chosen for an application that has none";
+
+    // The window a second launch opens (settings, or the set-up while access is missing) is a window of
+    // the compositor's own.
+    {
+        ScopedEnvironment session(
+            {{"WAYLAND_DISPLAY", sway.waylandSocket().toLocal8Bit()},
+             {"LSAN_OPTIONS", qgetenv("LSAN_OPTIONS") + ":suppressions=" VELMORA_QT_WAYLAND_LSAN}});
+        const VelmoraProcess::SecondLaunch again = program.launchAgain();
+        ASSERT_TRUE(again.finished && again.exitCode == 0) << again.output.toStdString();
+    }
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return sway.hasWindowOf(QStringLiteral("app.velmora.Velmora")); }, 10000))
+        << "the settings window never reached the compositor:\n"
+        << program.log().toStdString();
+    // Looked at with the other screenshots when scripts/screenshots names their folder.
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariableIsSet("VELMORA_SCREENSHOT_DIR")
+                               ? qEnvironmentVariable("VELMORA_SCREENSHOT_DIR")
+                               : scratch.path();
+    const QString shot = folder + QStringLiteral("/wayland-program-window.png");
+    // The window's first frames come when the compositor draws them: taken until it shows more than
+    // the bare background (a few kilobytes).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sway.grim(shot) && QFileInfo(shot).size() > 20000; }, 10000))
+        << "grim gave no picture of the window (" << QFileInfo(shot).size() << " bytes)";
     EXPECT_FALSE(program.log().contains("frontmost application are unavailable"))
         << "the log says the frontmost application is missing while it is followed";
     program.stop();
