@@ -143,7 +143,8 @@ protected:
         QRect frame;
     };
     // The program's mapped top-level windows, by their process property.
-    std::vector<ShownWindow> programWindows() const {
+    std::vector<ShownWindow> programWindows() const { return windowsOf(program.processId()); }
+    std::vector<ShownWindow> windowsOf(qint64 processId) const {
         Display* d = client->display();
         Window root = 0, parent = 0;
         Window* children = nullptr;
@@ -163,7 +164,7 @@ protected:
                                    &after, &data) == Success &&
                 data && items == 1) {
                 const long pid = *reinterpret_cast<long*>(data);
-                if (pid == program.processId())
+                if (pid == processId)
                     found.push_back({children[i],
                                      QRect(attributes.x, attributes.y, attributes.width, attributes.height)});
             }
@@ -197,6 +198,9 @@ protected:
         return false;
     }
     void polishSelection(bool loginLaunch);
+    void startProgram(bool loginLaunch);
+    // Clicks the bar's first pinned action, Polish; the body of the request it sent.
+    QByteArray runFirstAction(const ShownWindow& bar);
     void clickAt(int x, int y) {
         xdotool({"mousemove", QString::number(x), QString::number(y)});
         xdotool({"click", "1"});
@@ -214,6 +218,34 @@ protected:
     test::LoopbackHttpServer server;
     VelmoraProcess program;
 };
+
+void AssistantPanelRun::startProgram(bool loginLaunch) {
+    program.setSessionBus(address);
+    // Started at login no settings window opens, as on most days; a plain launch opens it.
+    if (loginLaunch) program.setArguments({QString::fromLatin1(AppDelegate::loginItemArgument)});
+    program.setQtPlatform("xcb");
+    const QByteArray previousBus = qgetenv("AT_SPI_BUS_ADDRESS");
+    qunsetenv("AT_SPI_BUS_ADDRESS"); // found through the session bus, as in a session
+    // A returning user: no first-run window to take the keyboard when the panel lets go of it.
+    program.writeDefaults(QJsonObject{{"onboardingCompleted", true},
+                                      {"qyro.provider.mode", "ownAPI"},
+                                      {"qyro.directConsentVersion", 2},
+                                      {"qyro.provider.baseURL", server.baseUrl() + "/v1"},
+                                      {"qyro.provider.model", "local-model"}});
+    const bool started = program.start();
+    if (!previousBus.isNull()) qputenv("AT_SPI_BUS_ADDRESS", previousBus);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(program.waitForLog("qyro-selection: monitor started"));
+    ASSERT_TRUE(program.waitForLog("Velmora ready"));
+}
+
+QByteArray AssistantPanelRun::runFirstAction(const ShownWindow& bar) {
+    clickAt(bar.frame.x() + 6 + 3 + 16 + 1 + 10, bar.frame.y() + 18);
+    if (!waitUntil([&] { return !server.requestsTo("/v1/chat/completions").isEmpty(); },
+                   std::chrono::milliseconds(10'000)))
+        return {};
+    return server.requestsTo("/v1/chat/completions").first().body;
+}
 
 // Runs a selection through the program up to the click on Replace; the result card's window.
 void AssistantPanelRun::polishSelection(bool loginLaunch) {
@@ -236,23 +268,7 @@ void AssistantPanelRun::polishSelection(bool loginLaunch) {
     const auto editorWindow = static_cast<Window>(line.toULongLong());
     activate(editorWindow);
 
-    program.setSessionBus(address);
-    // Started at login no settings window opens, as on most days; a plain launch opens it.
-    if (loginLaunch) program.setArguments({QString::fromLatin1(AppDelegate::loginItemArgument)});
-    program.setQtPlatform("xcb");
-    const QByteArray previousBus = qgetenv("AT_SPI_BUS_ADDRESS");
-    qunsetenv("AT_SPI_BUS_ADDRESS"); // found through the session bus, as in a session
-    // A returning user: no first-run window to take the keyboard when the panel lets go of it.
-    program.writeDefaults(QJsonObject{{"onboardingCompleted", true},
-                                      {"qyro.provider.mode", "ownAPI"},
-                                      {"qyro.directConsentVersion", 2},
-                                      {"qyro.provider.baseURL", server.baseUrl() + "/v1"},
-                                      {"qyro.provider.model", "local-model"}});
-    const bool started = program.start();
-    if (!previousBus.isNull()) qputenv("AT_SPI_BUS_ADDRESS", previousBus);
-    ASSERT_TRUE(started);
-    ASSERT_TRUE(program.waitForLog("qyro-selection: monitor started"));
-    ASSERT_TRUE(program.waitForLog("Velmora ready"));
+    ASSERT_NO_FATAL_FAILURE(startProgram(loginLaunch));
 
     // The user lets go of a key with the pointer over the selection.
     xdotool({"mousemove", "120", "60"});
@@ -262,10 +278,7 @@ void AssistantPanelRun::polishSelection(bool loginLaunch) {
         waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000)))
         << "the action bar did not appear";
 
-    clickAt(bar->frame.x() + 6 + 3 + 16 + 1 + 10, bar->frame.y() + 18); // the first pinned action, Polish
-    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo("/v1/chat/completions").isEmpty(); },
-                          std::chrono::milliseconds(10'000)));
-    const QByteArray body = server.requestsTo("/v1/chat/completions").first().body;
+    const QByteArray body = runFirstAction(*bar);
     EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
 
     std::optional<ShownWindow> card;
@@ -292,7 +305,75 @@ TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughThePr
         << "the result did not replace the selection";
 }
 
-// Run by the test above in children of their own.
+// xterm offers no text through accessibility: only the primary selection carries what the user
+// picked there.
+TEST_F(AssistantPanelRun, AWordPickedInXtermReachesTheEndpointThroughThePrimarySelection) {
+    server.setResponse("/v1/chat/completions",
+                       {200,
+                        {{"Content-Type", "text/event-stream"}},
+                        "data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"world\"},"
+                        "\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n"});
+    // Started first: a selection already there when it starts is not a new one.
+    ASSERT_NO_FATAL_FAILURE(startProgram(true));
+
+    const QString shown = home.filePath("shown");
+    Child terminal(
+        "xterm",
+        {"-geometry", "40x4+0+0", "-fn", "fixed", "-e", "sh", "-c",
+         QStringLiteral("printf '%1\\n'; : > '%2'; stty raw -echo; exec dd bs=1 of='%2.in' 2>/dev/null")
+             .arg(editorText, shown)},
+        environment);
+    std::vector<ShownWindow> windows;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            windows = windowsOf(terminal.process().processId());
+            return !windows.empty() && QFile::exists(shown);
+        },
+        std::chrono::milliseconds(20'000)))
+        << terminal.output().toStdString();
+    activate(windows.front().id);
+
+    // The fixed font's cells are 6 by 13 pixels inside a border of 2: the middle of the second word.
+    const QPoint word(2 + 6 * 8 + 3, 2 + 6);
+    xdotool({"mousemove", QString::number(word.x()), QString::number(word.y())});
+    xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+    std::optional<ShownWindow> bar;
+    ASSERT_TRUE(
+        waitUntil([&] { return (bar = panelOfHeight(36)).has_value(); }, std::chrono::milliseconds(10'000)))
+        << "the action bar did not appear";
+    EXPECT_TRUE(bar->frame.adjusted(-40, -40, 40, 40).contains(word))
+        << "the bar opened away from the selection";
+
+    const QByteArray body = runFirstAction(*bar);
+    EXPECT_TRUE(body.contains("\"content\":\"wrold\"")) << body.toStdString();
+    std::optional<ShownWindow> card;
+    ASSERT_TRUE(
+        waitUntil([&] { return (card = panelOfHeight(232)).has_value(); }, std::chrono::milliseconds(10'000)))
+        << "the result card did not open";
+
+    // Replace would send a paste keystroke xterm takes as a character: it is off, and a click on it
+    // leaves the card up, so the click on Copy after it still lands there.
+    clickAt(card->frame.x() + 82, card->frame.y() + 6 + 220 - 13);
+    clickAt(card->frame.x() + 6 + 6 + 10, card->frame.y() + 6 + 220 - 13);
+    QString copied;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QProcess clip;
+            clip.setProcessEnvironment(environment);
+            clip.start("xclip", {"-o", "-selection", "clipboard"});
+            clip.waitForFinished(3000);
+            copied = QString::fromUtf8(clip.readAllStandardOutput());
+            return copied == "world";
+        },
+        std::chrono::milliseconds(10'000)))
+        << "copied: " << copied.toStdString();
+    EXPECT_TRUE(panelOfHeight(232).has_value());
+    QFile typed(shown + ".in");
+    ASSERT_TRUE(typed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(typed.readAll(), QByteArray()) << "keys reached the terminal";
+}
+
+// Run by the tests above in children of their own.
 TEST(AssistantPanelHelpers, DISABLED_StoreKey) {
     SecretServiceKeychain keychain;
     ASSERT_TRUE(QCoro::waitFor(QyroKeychain::standard().saveKey(keychain, "sk-e2e")));

@@ -256,7 +256,7 @@ QyroSelectionPanel::Window& QyroSelectionPanel::makePanel() {
 void QyroSelectionPanel::layout(QSize size) {
     if (!snapshot_ || !anchorPoint_) return;
     Window& panel = makePanel();
-    if (deps_.replacer) content_->setReplaceUnavailable(deps_.replacer->unavailableReason());
+    if (deps_.replacer) content_->setReplaceUnavailable(replaceUnavailableReason());
     const QPoint anchor = anchorPoint_->toPoint();
     QScreen* screen = QGuiApplication::screenAt(anchor);
     if (!screen) screen = QGuiApplication::primaryScreen();
@@ -400,11 +400,18 @@ void QyroSelectionPanel::copyResult() {
     state_.publish();
 }
 
+std::optional<QString> QyroSelectionPanel::replaceUnavailableReason() const {
+    if (!deps_.replacer) return tr("Replacing the selection is not available here.");
+    // Found only in the primary selection: the application shows no text to accessibility, and a
+    // paste keystroke can't be trusted to land there (a terminal takes Control-V as a character).
+    if (snapshot_ && snapshot_->source == QyroSelectionSource::primarySelection)
+        return tr("Velmora can't replace text in this application: copy the result instead.");
+    return deps_.replacer->unavailableReason();
+}
+
 void QyroSelectionPanel::replaceResult() {
     if (state_.isBusy || state_.resultText().isEmpty() || !snapshot_ || !anchorPoint_) return;
-    std::optional<QString> unavailable =
-        deps_.replacer ? deps_.replacer->unavailableReason()
-                       : std::optional(tr("Replacing the selection is not available here."));
+    std::optional<QString> unavailable = replaceUnavailableReason();
     if (unavailable) {
         state_.actionMessage = std::move(unavailable);
         state_.publish();

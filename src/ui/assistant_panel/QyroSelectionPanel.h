@@ -92,6 +92,7 @@ private:
     class Window;
 
     void layout(QSize size);
+    std::optional<QString> replaceUnavailableReason() const;
     Window& makePanel();
     void releaseContent();
     void showError(const QString& message);

@@ -290,6 +290,21 @@ TEST_F(PanelFixture, ReplacePutsTheResultBackOrSaysWhyNot) {
     ASSERT_TRUE(pumpUntil([this] { return !replacer.replaced.isEmpty(); }));
     EXPECT_EQ(replacer.replaced, QStringList{"Better."});
 
+    // Read from the primary selection only: nothing tells that a paste keystroke lands there.
+    replacer.replaced.clear();
+    snapshot.source = QyroSelectionSource::primarySelection;
+    snapshot.range.reset();
+    ASSERT_TRUE(finishRun());
+    const QString cannot = "Velmora can't replace text in this application: copy the result instead.";
+    EXPECT_FALSE(control("qyroReplace")->isEnabled());
+    EXPECT_EQ(control("qyroReplace")->toolTip(), cannot);
+    panel.replaceResult();
+    EXPECT_EQ(statusLine(), cannot);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(replacer.replaced.isEmpty());
+    panel.dismiss();
+    snapshot.source = QyroSelectionSource::selectedText;
+
     replacer.failure = QStringLiteral("the paste keystroke could not be sent");
     ASSERT_TRUE(finishRun());
     click("qyroReplace");
