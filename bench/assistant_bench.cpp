@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
@@ -195,5 +196,98 @@ void BM_FirstTokenOnScreen(benchmark::State& state) {
     state.counters["target_ms"] = 10;
 }
 BENCHMARK(BM_FirstTokenOnScreen)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// This process's resident memory, in MB (/proc/self/status).
+double ownRssMB() {
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// What the floating panel costs in memory: before it was ever shown, showing a finished Markdown
+// result, hidden, and after its content was released (the release delay run on a manual clock). Run it
+// alone (--benchmark_filter=PanelMemory): the benchmarks before it show a panel of their own.
+void BM_PanelMemory(benchmark::State& state) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.path() + "/defaults.json");
+    defaults.set("qyro.provider.mode", "ownAPI");
+    defaults.set("qyro.directConsentVersion", 2);
+    PersistenceController persistence(dir.path() + "/Velmora.sqlite");
+    ManualClock libraryClock;
+    QyroActionLibrary library(defaults, persistence.viewContext(), libraryClock,
+                              std::make_shared<QyroLanguageRecognizer>());
+    velmora::test::LoopbackHttpServer server;
+    server.setStreamedResponse("/v1/chat/completions", 200, {{"Content-Type", "text/event-stream"}});
+    QNetworkAccessManager session;
+    QyroAPIClient hosted(
+        session, [](const QString&, const QByteArray&) -> APIRequest { throw QyroAPIError::notReady(); },
+        Scheduler::main());
+    QyroDirectClient direct(
+        session, []() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>("k"); },
+        [&server] {
+            return std::pair{server.baseUrl() + "/v1", QStringLiteral("m")};
+        });
+    QyroActivityStore activity(defaults, Clock::system());
+    QyroWorkspaceModel workspace(hosted, direct, activity, Clock::system(), Scheduler::main());
+    SimClipboard clipboard;
+    const QyroSelectionSnapshot snapshot{1, 1, "Some selected text.", std::nullopt,
+                                         QyroSelectionSource::selectedText};
+    // A typical answer: a heading, a list, emphasis and code.
+    QByteArray markdown = "## Result\\n\\n";
+    for (int i = 0; i < 20; ++i)
+        markdown += "- item **" + QByteArray::number(i) + "** with `code` and _emphasis_\\n";
+    double before = 0, shown = 0, hidden = 0, released = 0;
+    for (auto _ : state) {
+        ManualClock releaseClock;
+        ManualScheduler releaseScheduler{releaseClock};
+        QyroSelectionPanel panel(QyroSelectionPanel::Dependencies{workspace,
+                                                                  library,
+                                                                  defaults,
+                                                                  clipboard,
+                                                                  releaseScheduler,
+                                                                  [] { return std::optional<QString>(); },
+                                                                  nullptr,
+                                                                  {}});
+        QCoreApplication::processEvents();
+        before = ownRssMB();
+        QDeadlineTimer deadline(10'000);
+        panel.present(snapshot, {400, 300});
+        panel.run(library.pinnedChoices().front());
+        while (!server.hasOpenStream() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        server.sendChunk("data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"" + markdown +
+                         "\"},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n");
+        server.finishStream();
+        while ((QyroWorkspaceModel::isRunInFlight() || !panel.window() || !panel.window()->isVisible()) &&
+               !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        auto* view = panel.window() ? panel.window()->findChild<QyroResultView*>("qyroResult") : nullptr;
+        if (!view || !view->toPlainText().contains(QLatin1String("item 19"))) {
+            state.SkipWithError("the result was not shown");
+            break;
+        }
+        view->viewport()->repaint();
+        shown = ownRssMB();
+        panel.dismiss();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        hidden = ownRssMB();
+        releaseScheduler.advance(QyroSelectionPanel::releaseDelay);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (panel.window() && panel.window()->findChild<QyroResultView*>("qyroResult"))
+            state.SkipWithError("the content was not released");
+        released = ownRssMB();
+    }
+    state.counters["before_MB"] = before;
+    state.counters["shown_MB"] = shown;
+    state.counters["hidden_MB"] = hidden;
+    state.counters["released_MB"] = released;
+    state.counters["shown_cost_MB"] = shown - before;
+    state.counters["kept_after_release_MB"] = released - before;
+}
+BENCHMARK(BM_PanelMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
