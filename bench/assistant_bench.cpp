@@ -115,39 +115,47 @@ void BM_FirstTokenOnLoopback(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstTokenOnLoopback)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
+// The panel's world on loopback: an own endpoint with consent, the action library, the direct client
+// and the workspace model, as the program builds them.
+struct LoopbackPanelWorld {
+    QTemporaryDir dir;
+    UserDefaults defaults{dir.path() + "/defaults.json"};
+    PersistenceController persistence{dir.path() + "/Velmora.sqlite"};
+    ManualClock libraryClock;
+    QyroActionLibrary library{defaults, persistence.viewContext(), libraryClock,
+                              std::make_shared<QyroLanguageRecognizer>()};
+    velmora::test::LoopbackHttpServer server;
+    QNetworkAccessManager session;
+    QyroAPIClient hosted{
+        session, [](const QString&, const QByteArray&) -> APIRequest { throw QyroAPIError::notReady(); },
+        Scheduler::main()};
+    QyroDirectClient direct{
+        session, []() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>("k"); },
+        [this] {
+            return std::pair{server.baseUrl() + "/v1", QStringLiteral("m")};
+        }};
+    QyroActivityStore activity{defaults, Clock::system()};
+    QyroWorkspaceModel workspace{hosted, direct, activity, Clock::system(), Scheduler::main()};
+    SimClipboard clipboard;
+
+    LoopbackPanelWorld() {
+        defaults.set("qyro.provider.mode", "ownAPI");
+        defaults.set("qyro.directConsentVersion", 2);
+        server.setStreamedResponse("/v1/chat/completions", 200, {{"Content-Type", "text/event-stream"}});
+    }
+    QyroSelectionPanel::Dependencies panelDependencies(Scheduler& scheduler) {
+        return {workspace, library, defaults, clipboard, scheduler, [] { return std::optional<QString>(); },
+                nullptr,   {}};
+    }
+};
+
 // From the endpoint writing the first token on loopback to the floating panel having painted it: the
 // direct client, the workspace model's batching and the panel's result card, as in the program.
 void BM_FirstTokenOnScreen(benchmark::State& state) {
-    QTemporaryDir dir;
-    UserDefaults defaults(dir.path() + "/defaults.json");
-    defaults.set("qyro.provider.mode", "ownAPI");
-    defaults.set("qyro.directConsentVersion", 2);
-    PersistenceController persistence(dir.path() + "/Velmora.sqlite");
-    ManualClock libraryClock;
-    QyroActionLibrary library(defaults, persistence.viewContext(), libraryClock,
-                              std::make_shared<QyroLanguageRecognizer>());
-    velmora::test::LoopbackHttpServer server;
-    server.setStreamedResponse("/v1/chat/completions", 200, {{"Content-Type", "text/event-stream"}});
-    QNetworkAccessManager session;
-    QyroAPIClient hosted(
-        session, [](const QString&, const QByteArray&) -> APIRequest { throw QyroAPIError::notReady(); },
-        Scheduler::main());
-    QyroDirectClient direct(
-        session, []() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>("k"); },
-        [&server] {
-            return std::pair{server.baseUrl() + "/v1", QStringLiteral("m")};
-        });
-    QyroActivityStore activity(defaults, Clock::system());
-    QyroWorkspaceModel workspace(hosted, direct, activity, Clock::system(), Scheduler::main());
-    SimClipboard clipboard;
-    QyroSelectionPanel panel(QyroSelectionPanel::Dependencies{workspace,
-                                                              library,
-                                                              defaults,
-                                                              clipboard,
-                                                              Scheduler::main(),
-                                                              [] { return std::optional<QString>(); },
-                                                              nullptr,
-                                                              {}});
+    LoopbackPanelWorld world;
+    auto& server = world.server;
+    auto& library = world.library;
+    QyroSelectionPanel panel(world.panelDependencies(Scheduler::main()));
     const QyroSelectionSnapshot snapshot{1, 1, "Some selected text.", std::nullopt,
                                          QyroSelectionSource::selectedText};
 
@@ -210,28 +218,9 @@ double ownRssMB() {
 // result, hidden, and after its content was released (the release delay run on a manual clock). Run it
 // alone (--benchmark_filter=PanelMemory): the benchmarks before it show a panel of their own.
 void BM_PanelMemory(benchmark::State& state) {
-    QTemporaryDir dir;
-    UserDefaults defaults(dir.path() + "/defaults.json");
-    defaults.set("qyro.provider.mode", "ownAPI");
-    defaults.set("qyro.directConsentVersion", 2);
-    PersistenceController persistence(dir.path() + "/Velmora.sqlite");
-    ManualClock libraryClock;
-    QyroActionLibrary library(defaults, persistence.viewContext(), libraryClock,
-                              std::make_shared<QyroLanguageRecognizer>());
-    velmora::test::LoopbackHttpServer server;
-    server.setStreamedResponse("/v1/chat/completions", 200, {{"Content-Type", "text/event-stream"}});
-    QNetworkAccessManager session;
-    QyroAPIClient hosted(
-        session, [](const QString&, const QByteArray&) -> APIRequest { throw QyroAPIError::notReady(); },
-        Scheduler::main());
-    QyroDirectClient direct(
-        session, []() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>("k"); },
-        [&server] {
-            return std::pair{server.baseUrl() + "/v1", QStringLiteral("m")};
-        });
-    QyroActivityStore activity(defaults, Clock::system());
-    QyroWorkspaceModel workspace(hosted, direct, activity, Clock::system(), Scheduler::main());
-    SimClipboard clipboard;
+    LoopbackPanelWorld world;
+    auto& server = world.server;
+    auto& library = world.library;
     const QyroSelectionSnapshot snapshot{1, 1, "Some selected text.", std::nullopt,
                                          QyroSelectionSource::selectedText};
     // A typical answer: a heading, a list, emphasis and code.
@@ -242,14 +231,7 @@ void BM_PanelMemory(benchmark::State& state) {
     for (auto _ : state) {
         ManualClock releaseClock;
         ManualScheduler releaseScheduler{releaseClock};
-        QyroSelectionPanel panel(QyroSelectionPanel::Dependencies{workspace,
-                                                                  library,
-                                                                  defaults,
-                                                                  clipboard,
-                                                                  releaseScheduler,
-                                                                  [] { return std::optional<QString>(); },
-                                                                  nullptr,
-                                                                  {}});
+        QyroSelectionPanel panel(world.panelDependencies(releaseScheduler));
         QCoreApplication::processEvents();
         before = ownRssMB();
         QDeadlineTimer deadline(10'000);
