@@ -201,6 +201,14 @@ protected:
     void startProgram(bool loginLaunch);
     // Clicks the bar's first pinned action, Polish; the body of the request it sent.
     QByteArray runFirstAction(const ShownWindow& bar);
+    // What the X clipboard holds, as another client reads it.
+    QString clipboardText() const {
+        QProcess clip;
+        clip.setProcessEnvironment(environment);
+        clip.start("xclip", {"-o", "-selection", "clipboard"});
+        clip.waitForFinished(3000);
+        return QString::fromUtf8(clip.readAllStandardOutput());
+    }
     void clickAt(int x, int y) {
         xdotool({"mousemove", QString::number(x), QString::number(y)});
         xdotool({"click", "1"});
@@ -303,6 +311,9 @@ TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughThePr
     EXPECT_TRUE(waitUntil([&] { return editor->output().contains("text Hello world text"); },
                           std::chrono::milliseconds(10'000)))
         << "the result did not replace the selection";
+    // The paste gives the clipboard back a moment after its keystroke; the program is not ended before.
+    EXPECT_TRUE(waitUntil([&] { return clipboardText() != "world"; }, std::chrono::milliseconds(10'000)))
+        << "the clipboard still holds the pasted result";
 }
 
 // xterm offers no text through accessibility: only the primary selection carries what the user
@@ -358,11 +369,7 @@ TEST_F(AssistantPanelRun, AWordPickedInXtermReachesTheEndpointThroughThePrimaryS
     QString copied;
     EXPECT_TRUE(waitUntil(
         [&] {
-            QProcess clip;
-            clip.setProcessEnvironment(environment);
-            clip.start("xclip", {"-o", "-selection", "clipboard"});
-            clip.waitForFinished(3000);
-            copied = QString::fromUtf8(clip.readAllStandardOutput());
+            copied = clipboardText();
             return copied == "world";
         },
         std::chrono::milliseconds(10'000)))
