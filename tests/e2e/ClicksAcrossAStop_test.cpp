@@ -29,9 +29,7 @@ protected:
         ASSERT_TRUE(client->ok());
         client->focus();
         xdotool({"mousemove", "50", "50"});
-        const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
-        ASSERT_NE(pointer, 0);
-        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
 
         ActionMapping row = shortcutMapping("mouse", clickTrigger(2));
         row.deviceID = QStringLiteral("4660:22136:");
@@ -114,9 +112,7 @@ protected:
         client->focus();
         XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);
         XSync(client->display(), False);
-        const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
-        ASSERT_NE(pointer, 0);
-        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
 
         ActionMapping row = shortcutMapping(
             "mouse",

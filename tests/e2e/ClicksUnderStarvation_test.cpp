@@ -59,9 +59,7 @@ protected:
         client->focus();
         XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);
         XSync(client->display(), False);
-        const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
-        ASSERT_NE(pointer, 0);
-        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
 
         PersistenceController persistence(program.storePath());
         ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);

@@ -28,11 +28,10 @@ protected:
         ASSERT_TRUE(client->ok());
         client->focus();
         xdotool({"mousemove", "50", "50"});
-        pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
+        pointer = dressXTestPointerAsMouse(client->display());
         keyboard = deviceIdNamed(client->display(), "Virtual core XTEST keyboard");
         ASSERT_NE(pointer, 0);
         ASSERT_NE(keyboard, 0);
-        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
         shift = XKeysymToKeycode(client->display(), XK_Shift_L);
         control = XKeysymToKeycode(client->display(), XK_Control_L);
 

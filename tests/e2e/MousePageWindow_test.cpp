@@ -44,9 +44,7 @@ protected:
         SettingsWindowFixture::SetUp();
         if (HasFatalFailure()) return;
         // The virtual pointer dressed as a USB mouse 0x1234:0x5678: the program admits it as "4660:22136:".
-        const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
-        ASSERT_NE(pointer, 0);
-        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
     }
 
     MousePageWindowPoints points;

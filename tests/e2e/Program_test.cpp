@@ -57,9 +57,7 @@ protected:
     // The X server's virtual pointer (the one xdotool drives) dressed as a USB mouse 0x1234:0x5678; the
     // program admits it under the id "4660:22136:" (no serial number).
     void dressPointerAsMouse() {
-        const int pointer = deviceIdNamed(client->display(), "Virtual core XTEST pointer");
-        ASSERT_NE(pointer, 0);
-        setIntegerProperty(client->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
     }
     static ActionMapping mouseMapping(int button, const QString& deviceID) {
         ActionMapping row = shortcutMapping("mouse", clickTrigger(button));

@@ -34,6 +34,12 @@ void setIntegerProperty(Display* display, int deviceId, const char* name, int fo
     XSync(display, False);
 }
 
+int dressXTestPointerAsMouse(Display* display) {
+    const int pointer = deviceIdNamed(display, "Virtual core XTEST pointer");
+    if (pointer != 0) setIntegerProperty(display, pointer, "Device Product ID", 32, {0x1234, 0x5678});
+    return pointer;
+}
+
 void setStringProperty(Display* display, int deviceId, const char* name, const QByteArray& text) {
     XIChangeProperty(display, deviceId, XInternAtom(display, name, False), XA_STRING, 8, XIPropModeReplace,
                      reinterpret_cast<unsigned char*>(const_cast<char*>(text.constData())), int(text.size()));
