@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,8 @@ void VelmoraProcess::stop(std::chrono::milliseconds bound) {
     if (!process_.waitForFinished(int(bound.count()))) {
         readAvailable();
         ADD_FAILURE() << "the program did not end within " << bound.count() << " ms of SIGTERM; log:\n"
-                      << log_.toStdString();
+                      << log_.toStdString() << "\nits threads:\n"
+                      << threadStacks(process_.processId()).toStdString();
         process_.kill();
         process_.waitForFinished(3000);
         return;
@@ -111,6 +113,21 @@ void VelmoraProcess::stop(std::chrono::milliseconds bound) {
     EXPECT_TRUE(process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0)
         << "the program did not end cleanly on SIGTERM (status " << process_.exitCode() << "); log:\n"
         << log_.toStdString();
+}
+
+// Where a program that would not stop is stuck: every thread's stack, when a debugger is there.
+QString VelmoraProcess::threadStacks(qint64 pid) {
+    const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+    if (gdb.isEmpty() || pid <= 0) return QStringLiteral("(no gdb to show them)");
+    QProcess debugger;
+    debugger.setProcessChannelMode(QProcess::MergedChannels);
+    debugger.start(gdb, {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-nx"),
+                         QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+    if (!debugger.waitForFinished(60000)) {
+        debugger.kill();
+        debugger.waitForFinished(3000);
+    }
+    return QString::fromUtf8(debugger.readAll());
 }
 
 void VelmoraProcess::killHard() {

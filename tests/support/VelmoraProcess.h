@@ -63,6 +63,8 @@ public:
     void clearLog() { log_.clear(); }
 
 private:
+    static QString threadStacks(qint64 pid);
+
     void readAvailable();
     QProcessEnvironment environment() const;
 

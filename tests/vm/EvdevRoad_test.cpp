@@ -115,7 +115,7 @@ protected:
 TEST_P(EvdevRoadOnTheKernel,
        UnmappedClicksMotionAndWheelReachTheCloneUnchangedAsTheKernelAndLibinputSeeThem) {
     smoothScrolling(false);
-    startAndWaitForTheClone();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
     EventNodeReader original(mouse->node());
     const auto cloneNode = eventNodeNamed(cloneName());
     ASSERT_TRUE(cloneNode);
@@ -185,7 +185,7 @@ TEST_P(EvdevRoadOnTheKernel,
 
 TEST_P(EvdevRoadOnTheKernel, AnUnpluggedMouseLosesItsCloneAndIsGrabbedAgainWhenPluggedBackIn) {
     smoothScrolling(false);
-    startAndWaitForTheClone();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
     const QString firstNode = mouse->node();
 
     mouse->unplug();
@@ -213,7 +213,7 @@ class MappedButtonsOnTheKernel : public EvdevRoadOnTheKernel {};
 TEST_P(MappedButtonsOnTheKernel, MappedRightClicksRunTheirShortcutOnTheVirtualKeyboardAndNeverReachTheClone) {
     store({rightClickCopies});
     smoothScrolling(false);
-    startAndWaitForTheClone();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
 
     const auto keyboardNode = eventNodeNamed(kKeyboardName);
@@ -240,7 +240,7 @@ TEST_P(MappedButtonsOnTheKernel, MappedRightClicksRunTheirShortcutOnTheVirtualKe
 TEST_P(MappedButtonsOnTheKernel, TheVirtualKeyboardIsThereBeforeTheFirstShortcutSoItsKeysAreNotLost) {
     store({rightClickCopies});
     smoothScrolling(false);
-    startAndWaitForTheClone();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
     // A desktop opens a new input device only after udev announced it; keys sent before are lost.
     const auto keyboardNode = eventNodeNamed(kKeyboardName);
@@ -252,7 +252,7 @@ TEST_P(MappedButtonsOnTheKernel, TheVirtualKeyboardIsThereBeforeTheFirstShortcut
 
 TEST_P(MappedButtonsOnTheKernel, AKilledProgramsHeldShiftIsReleasedAndTheMouseWorksAgainForOtherReaders) {
     store({middleHoldsShift});
-    startAndWaitForTheClone();
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
     EventNodeReader original(mouse->node());
     const auto keyboardNode = eventNodeNamed(kKeyboardName);
@@ -299,7 +299,7 @@ protected:
     void SetUp() override {
         EvdevRoadOnTheKernel::SetUp();
         smoothScrolling(true);
-        startAndWaitForTheClone();
+        ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
         const auto node = eventNodeNamed(kScrollName);
         ASSERT_TRUE(node) << "smooth scrolling on, yet no scroll device";
         scroll = std::make_unique<EventNodeReader>(*node);
