@@ -190,7 +190,7 @@ void AppCoordinator::switchInputSourceFor(const std::optional<RunningApplication
 void AppCoordinator::scheduleSmoothScrollReevaluation() {
     QPointer<AppCoordinator> self(this);
     scheduler_.schedule(0, [self] {
-        if (self) self->reevaluateSmoothScroll();
+        if (self && self->hasStarted_) self->reevaluateSmoothScroll();
     });
 }
 
@@ -273,6 +273,8 @@ void AppCoordinator::prepareForSleep() {
 }
 
 void AppCoordinator::recoverAfterWake(const QString& reason, bool debounced) {
+    // A notice queued before the quit must not start what the quit stopped.
+    if (!hasStarted_) return;
     const double start = clock_.uptime();
     runtime_.hidpp.invalidateUSBSessionsOnWake();
     runtime_.deviceManager.recoverAfterWake();
@@ -293,6 +295,7 @@ void AppCoordinator::recoverAfterWake(const QString& reason, bool debounced) {
 
 // Repeats the restarts for components that were not ready at the first pass.
 void AppCoordinator::runDelayedWakePass(const QString& reason, bool debounced) {
+    if (!hasStarted_) return;
     runtime_.rawHIDMonitor.invalidateRoutingCache();
     runtime_.mouseMonitor.ensureStarted();
     if (runtime_.smoothScroll.hasEventTap()) runtime_.smoothScroll.stop();
@@ -303,6 +306,7 @@ void AppCoordinator::runDelayedWakePass(const QString& reason, bool debounced) {
 }
 
 void AppCoordinator::handleDeviceTopologyChanged() {
+    if (!hasStarted_) return;
     const double start = clock_.uptime();
     applyRuntimeState(true);
     logInfo(QStringLiteral("lifecycle event=deviceTopologyChanged reason=hotplug_recover debounced=false "

@@ -48,6 +48,7 @@
 #include "input_sources/BrowserContextService.h"
 #include "input_sources/InputMappingRepository.h"
 #include "input_sources/InputSourceService.h"
+#include "keyboard/KeyboardSpecialKeyRuntime.h"
 #include "mouse_input/HIDRawMonitor.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
@@ -383,6 +384,8 @@ VelmoraApplication::~VelmoraApplication() {
     // The device manager outlives this object: it must not reach the raw monitor or the HID++ runtime
     // after they go.
     MouseDeviceManager::shared().stop();
+    // The special-key reader subscribed to the raw monitor, which goes with this object.
+    KeyboardSpecialKeyRuntime::shared().stop();
     MouseDeviceManager::shared().setHost(nullptr);
     MouseDeviceManager::shared().setHIDPPDeviceWork(nullptr);
     MouseEventMonitor::shared().setButtonDiversion(nullptr);

@@ -356,4 +356,19 @@ TEST_F(CoordinatorFixture, StopTearsDownInOrderAndEndsTheSubscriptions) {
     EXPECT_TRUE(rec.calls.isEmpty());
 }
 
+// Hot-plug and wake notices queued before the quit still run after it: they must start nothing again
+// (a special-key reader restarted then outlives the raw monitor it reads).
+TEST_F(CoordinatorFixture, NoticesQueuedBeforeTheStopRestartNothingAfterIt) {
+    startWith(true, true);
+    coordinator->recoverAfterWake(QStringLiteral("system_did_wake"), false); // its second pass is queued
+    coordinator->stop();
+    rec.take();
+    LogWatch log;
+    coordinator->handleDeviceTopologyChanged();
+    coordinator->recoverAfterWake(QStringLiteral("system_did_wake"), false);
+    env.scheduler.advance(2.0);
+    EXPECT_EQ(rec.take(), QStringList());
+    EXPECT_TRUE(lifecycleLines(log).isEmpty());
+}
+
 } // namespace

@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(mouse->ok()) << mouse->problem().toStdString();
     }
     void TearDown() override {
-        program.stop();
+        program.stop(kGuestStopBound);
         if (HasFailure() || qEnvironmentVariableIsSet("VM_SHOW_LOG"))
             std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }

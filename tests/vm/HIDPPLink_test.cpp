@@ -53,7 +53,7 @@ struct LinkCase {
 class HIDPPLinkOnTheKernel : public ::testing::TestWithParam<LinkCase> {
 protected:
     void TearDown() override {
-        program.stop();
+        program.stop(kGuestStopBound);
         if (HasFailure() || qEnvironmentVariableIsSet("VM_SHOW_LOG"))
             std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }

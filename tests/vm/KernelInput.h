@@ -15,6 +15,9 @@
 // reader does, and libinput's view of a node. Only the test guest has these (scripts/vm-test).
 namespace velmora::testing {
 
+// Under emulation the program quits several times slower than on hardware, more so on a busy host.
+inline constexpr std::chrono::milliseconds kGuestStopBound{15000};
+
 using Milliseconds = std::chrono::milliseconds;
 
 // Polls the condition (running the Qt event loop in between) until it holds or the bound passes.

@@ -62,7 +62,7 @@ protected:
             << "the guest's udev rule gave the mouse no resolution";
     }
     void TearDown() override {
-        program.stop();
+        program.stop(kGuestStopBound);
         if (HasFailure() || qEnvironmentVariableIsSet("VM_SHOW_LOG"))
             std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }

@@ -31,7 +31,7 @@ ActionMapping calculatorCopies() {
 class SpecialKeysOnTheKernel : public ::testing::Test {
 protected:
     void TearDown() override {
-        program.stop();
+        program.stop(kGuestStopBound);
         if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }
 
