@@ -121,8 +121,9 @@ QString VelmoraProcess::threadStacks(qint64 pid) {
     if (gdb.isEmpty() || pid <= 0) return QStringLiteral("(no gdb to show them)");
     QProcess debugger;
     debugger.setProcessChannelMode(QProcess::MergedChannels);
-    debugger.start(gdb, {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-nx"),
-                         QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+    debugger.start(gdb,
+                   {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
+                    QStringLiteral("-nx"), QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
     if (!debugger.waitForFinished(60000)) {
         debugger.kill();
         debugger.waitForFinished(3000);
