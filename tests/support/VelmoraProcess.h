@@ -47,6 +47,11 @@ public:
     qint64 processId() const { return process_.processId(); }
     // Everything logged so far.
     const QString& log() const { return log_; }
+    // How often the text is in the log so far, reading what the program wrote meanwhile.
+    int logCount(const QString& text) {
+        readAvailable();
+        return int(log_.count(text));
+    }
     // Ends it as the session does (SIGTERM): a program still running after the bound, or ending with a
     // signal or a non-zero status, fails the running test (then it is killed, so nothing lingers).
     void stop(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));

@@ -40,6 +40,10 @@ int countsOver(int thousandths, const ResolutionMouse& m) {
 }
 
 QString udevProperty(const QString& node, const QString& key) {
+    // A new node exists before udev has run its rules over it: wait for them.
+    QProcess settle;
+    settle.start(QStringLiteral("udevadm"), {QStringLiteral("settle"), QStringLiteral("--timeout=30")});
+    settle.waitForFinished(35000);
     QProcess udevadm;
     udevadm.start(QStringLiteral("udevadm"), {QStringLiteral("info"), QStringLiteral("--query=property"),
                                               QStringLiteral("--name=") + node});
@@ -112,14 +116,26 @@ TEST_P(ResolutionOnTheKernel, TheSameDistanceSwipesAtAnyResolutionAndASmallMovem
     // At 1000 counts per inch the small drag's counts at 4000 would swipe and the long one's at 400 not.
     const int small = countsOver(20, GetParam());
     const int tenth = countsOver(100, GetParam());
-    drag(small, 4);
-    keyboard.settle(700ms);
+    // A press the busy main thread answers past the tap's bound passes unmapped and the log says so:
+    // such a drag proves nothing and is made again.
+    const QString late = QStringLiteral("evdev_button_tap_answer_late");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int lateBefore = program.logCount(late);
+        drag(small, 4);
+        keyboard.settle(700ms);
+        if (program.logCount(late) == lateBefore) break;
+    }
     EXPECT_EQ(keyboard.count(EV_KEY, KEY_C, 1), 0)
         << "a drag of " << small << " counts (two hundredths of an inch) swiped";
 
-    drag(tenth, 10);
-    EXPECT_TRUE(keyboard.readUntil([](const input_event& e) { return e.type == EV_KEY && e.code == KEY_C; }))
-        << "a drag of " << tenth << " counts (a tenth of an inch) did not swipe";
+    bool swiped = false;
+    for (int attempt = 0; attempt < 3 && !swiped; ++attempt) {
+        const int lateBefore = program.logCount(late);
+        drag(tenth, 10);
+        swiped = keyboard.readUntil([](const input_event& e) { return e.type == EV_KEY && e.code == KEY_C; });
+        if (program.logCount(late) == lateBefore) break;
+    }
+    EXPECT_TRUE(swiped) << "a drag of " << tenth << " counts (a tenth of an inch) did not swipe";
     keyboard.settle(300ms);
     EXPECT_EQ(keyboard.count(EV_KEY, KEY_C, 1), 1);
 }
