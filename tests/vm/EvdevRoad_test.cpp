@@ -300,6 +300,9 @@ protected:
         EvdevRoadOnTheKernel::SetUp();
         smoothScrolling(true);
         ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
+        // The work after each connected mouse (the guest's PS/2 one and this) keeps the main thread busy
+        // for a while under emulation; the glide is measured once it is done.
+        program.waitForLogTimes(QStringLiteral("lifecycle event=deviceTopologyChanged"), 2, 10000ms);
         const auto node = eventNodeNamed(kScrollName);
         ASSERT_TRUE(node) << "smooth scrolling on, yet no scroll device";
         scroll = std::make_unique<EventNodeReader>(*node);
