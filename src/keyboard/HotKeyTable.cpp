@@ -16,10 +16,29 @@ bool fitsSystem(std::int64_t value) {
 }
 } // namespace
 
-HotKeyTable::HotKeyTable(HotKeyRegistrar& registrar) : registrar_(registrar) {}
+HotKeyTable::HotKeyTable(HotKeyRegistrar& registrar) : registrar_(registrar) {
+    registrar_.observeDesktopAnswers([this] {
+        const auto observers = answerObservers_; // an observer may remove itself
+        for (const auto& [token, observer] : observers)
+            observer();
+    });
+}
 
 HotKeyTable::~HotKeyTable() {
     if (observingMenuTracking_) registrar_.observeMenuTracking(nullptr);
+    registrar_.observeDesktopAnswers(nullptr);
+}
+
+int HotKeyTable::observeDesktopAnswers(std::function<void()> observer) {
+    assertMainThread();
+    const int token = nextAnswerObserver_++;
+    answerObservers_[token] = std::move(observer);
+    return token;
+}
+
+void HotKeyTable::removeDesktopAnswerObserver(int token) {
+    assertMainThread();
+    answerObservers_.erase(token);
 }
 
 HotKeyTable& HotKeyTable::shared() {

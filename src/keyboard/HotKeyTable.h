@@ -63,6 +63,10 @@ public:
     // Why the system refused the combination the last time it was asked (a desktop that holds it, one
     // without global shortcuts), or declined it afterwards (the portal's answer); nothing once taken.
     std::optional<HotKeyStatus> refusal(const Shortcut& shortcut) const;
+    // Calls `observer` each time a desktop that answers later has answered, so refusal() may say
+    // something new; the returned token removes it.
+    int observeDesktopAnswers(std::function<void()> observer);
+    void removeDesktopAnswerObserver(int token);
 
     bool handleHotKeyEvent(const HotKeyEvent& event) override;
     bool handleRawKeyEvent(const RawKeyEvent& event) override;
@@ -88,6 +92,8 @@ private:
     HotKeyRegistrar& registrar_;
     std::map<std::int64_t, HotKey> hotKeys_;
     std::map<Shortcut, HotKeyStatus> refusals_;
+    std::map<int, std::function<void()>> answerObservers_;
+    int nextAnswerObserver_ = 1;
     std::int64_t lastHotKeyId_ = 0;
     bool eventHandlerInstalled_ = false;
     bool enabled_ = true;

@@ -79,6 +79,9 @@ public:
     // Whether the desktop took a registration it answers for later (a portal that may decline one);
     // nothing while it has not answered, and where registering answers at once.
     virtual std::optional<bool> isBoundByDesktop(HotKeyId) const { return std::nullopt; }
+    // Called on the main thread each time such an answer came (isBoundByDesktop may say something new);
+    // one observer, a later call replaces it. Registrars that answer at once never call it.
+    virtual void observeDesktopAnswers(std::function<void()>) {}
 };
 
 // Where the platform has no global hot keys: every registration is refused as unsupported.

@@ -220,3 +220,24 @@ TEST_F(HotKeys, ARefusalIsRememberedUntilTheCombinationIsTaken) {
     table.setEnabled(true);
     EXPECT_EQ(table.refusal(Shortcut(kCodeJ, kCommand)), HotKeyStatus::Unsupported);
 }
+
+TEST_F(HotKeys, ADesktopThatAnswersLaterIsHeardByEveryObserverAndChangesTheRefusal) {
+    add(Shortcut(kCodeJ, kCommand), "a");
+    add(Shortcut(kCodeK, kCommand), "b");
+    int first = 0, second = 0;
+    const int firstToken = table.observeDesktopAnswers([&] { ++first; });
+    table.observeDesktopAnswers([&] { ++second; });
+    EXPECT_EQ(table.refusal(Shortcut(kCodeJ, kCommand)), std::nullopt); // no answer yet
+
+    registrar.answerFromDesktop({{kCodeJ, kCommand}});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(table.refusal(Shortcut(kCodeJ, kCommand)), HotKeyStatus::Conflict);
+    EXPECT_EQ(table.refusal(Shortcut(kCodeK, kCommand)), std::nullopt);
+
+    table.removeDesktopAnswerObserver(firstToken);
+    registrar.answerFromDesktop({});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(table.refusal(Shortcut(kCodeJ, kCommand)), std::nullopt);
+}

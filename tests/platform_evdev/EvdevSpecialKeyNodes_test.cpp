@@ -1,6 +1,9 @@
 #include "platform/linux/EvdevSpecialKeyNodes.h"
 #include "platform/linux/EvdevSpecialKeys.h"
 
+#include "EvdevSupport.h"
+#include "support/LogWatch.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 #include <string>
 
 using namespace velmora;
+using namespace velmora::testing;
 
 namespace {
 
@@ -132,4 +136,137 @@ TEST(EvdevSpecialKeyNodes, OnlyTheSpecialKeyNodesOfAFakeSysfsAreFound) {
     EXPECT_EQ(nodes[0].devnode, "/dev/input/event3");
     EXPECT_EQ(nodes[0].name, "Logitech USB Receiver Consumer Control");
     EXPECT_EQ(nodes[0].vendorID, 0x046d);
+}
+
+namespace {
+
+// A sysfs tree the test adds event nodes to and takes them from, as the kernel does on hot plug.
+class FakeSysfs {
+public:
+    QString path() const { return dir_.path(); }
+    void add(const QString& event, const QString& name, const QString& ev, const QString& key) {
+        const QString device = dir_.path() + "/class/input/" + event + "/device";
+        ASSERT_TRUE(QDir().mkpath(device + "/capabilities"));
+        ASSERT_TRUE(QDir().mkpath(device + "/id"));
+        write(device + "/name", name);
+        write(device + "/capabilities/ev", ev);
+        write(device + "/capabilities/key", key);
+        write(device + "/capabilities/abs", "0");
+        write(device + "/id/vendor", "046d");
+        write(device + "/id/product", "c52b");
+    }
+    void remove(const QString& event) { QDir(dir_.path() + "/class/input/" + event).removeRecursively(); }
+
+private:
+    static void write(const QString& path, const QString& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8() + "\n");
+    }
+    QTemporaryDir dir_;
+};
+
+const QString consumerKeys = "1 0 0 0 0 0 0 3800001000 e000000000000 0"; // calculator, media, volume
+const QString typingKeys = "1 0 0 0 fffffffffffffffe";                   // letters, and the calculator
+
+// The special-key session over the fake kernel, reading every device it matches as the raw HID monitor
+// does: a queue per matched device, dropped when it is removed.
+class SpecialKeyHotPlug : public ::testing::Test {
+protected:
+    void open() {
+        HIDManager::Callbacks callbacks;
+        callbacks.matched = [this](const HIDDevicePtr& device) {
+            matched.push_back(device);
+            queues[device.get()] = device->openQueue(*device->copyElements(), [this](const HIDValue& value) {
+                values.emplace_back(value.element.usage, value.integerValue);
+            });
+        };
+        callbacks.removed = [this](const HIDDevicePtr& device) {
+            removed.push_back(device);
+            queues.erase(device.get());
+        };
+        int code = -1;
+        session = manager.open({kMouseMatching, kConsumerControlMatching}, callbacks, &code);
+        ASSERT_TRUE(session);
+    }
+    void plug(const QString& event, const QString& name, const QString& keys) {
+        sysfs.add(event, name, "13", keys);
+        kernel.plugKeyNode("/dev/input/" + event.toStdString());
+    }
+    void unplug(const QString& event) {
+        sysfs.remove(event);
+        kernel.unplugMouse("/dev/input/" + event.toStdString());
+    }
+
+    FakeSysfs sysfs;
+    FakeInputKernel kernel;
+    SpecialKeyHIDManager manager{nullptr, kernel, &kernel, sysfs.path()};
+    std::unique_ptr<HIDManagerSession> session;
+    std::vector<HIDDevicePtr> matched, removed;
+    std::map<const HIDDevice*, std::unique_ptr<HIDInputQueue>> queues;
+    std::vector<std::pair<std::uint32_t, std::int64_t>> values;
+};
+
+} // namespace
+
+TEST_F(SpecialKeyHotPlug, ANodePluggedInAfterTheSessionOpenedIsReadAndAnUnpluggedOneClosesQuietly) {
+    plug("event3", "Acme Receiver Consumer Control", consumerKeys);
+    open();
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return matched.size() == 1; }));
+    EXPECT_TRUE(kernel.isOpen("/dev/input/event3"));
+    const LogWatch log;
+
+    // A keyboard plugged in later: its consumer-control node is read, its typing node never opened.
+    plug("event5", "Acme Keyboard Consumer Control", consumerKeys);
+    plug("event6", "Acme Keyboard", typingKeys);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return matched.size() == 2; }));
+    EXPECT_TRUE(kernel.isOpen("/dev/input/event5"));
+    EXPECT_EQ(matched[1]->property("Product").toString(), "Acme Keyboard Consumer Control");
+    EXPECT_EQ(session->devices().size(), 2u);
+    kernel.sendFrame("/dev/input/event5", {fakeEvent(EV_KEY, KEY_CALC, 1)});
+    kernel.sendFrame("/dev/input/event5", {fakeEvent(EV_KEY, KEY_CALC, 0)});
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return values.size() == 2; }));
+    EXPECT_EQ(values[0], std::make_pair(std::uint32_t(0x0192), std::int64_t(1)));
+    EXPECT_EQ(values[1], std::make_pair(std::uint32_t(0x0192), std::int64_t(0)));
+
+    // Unplugged: reported removed and closed, without a warning; the other nodes go on.
+    unplug("event5");
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return removed.size() == 1; }));
+    EXPECT_EQ(removed[0], matched[1]);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return !kernel.isOpen("/dev/input/event5"); }));
+    kernel.sendFrame("/dev/input/event3", {fakeEvent(EV_KEY, KEY_MUTE, 1)});
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return values.size() == 3; }));
+    EXPECT_EQ(values[2].first, 0x00E2u);
+    EXPECT_EQ(session->devices().size(), 1u);
+    EXPECT_EQ(kernel.openCount("/dev/input/event6"), 0) << "a typing keyboard was opened";
+    EXPECT_TRUE(log.matching("[WARN]").isEmpty() && log.matching("[ERROR]").isEmpty())
+        << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.contains("special_key_node_read node=/dev/input/event5"));
+
+    // Plugged in again under the same node: a new device, read anew.
+    plug("event5", "Acme Keyboard Consumer Control", consumerKeys);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return matched.size() == 3; }));
+    EXPECT_NE(matched[2]->registryID(), matched[1]->registryID());
+    EXPECT_TRUE(kernel.isOpen("/dev/input/event5"));
+}
+
+TEST_F(SpecialKeyHotPlug, ANodeThatEndsBeforeUdevSaysSoIsClosedAtOnceAndAClosedSessionHearsNoMore) {
+    plug("event3", "Acme Receiver Consumer Control", consumerKeys);
+    open();
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return matched.size() == 1; }));
+    const LogWatch log;
+    // The node ends (the read says so) while sysfs still lists it: closed, still listed, no warning.
+    kernel.unplugMouse("/dev/input/event3");
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return !kernel.isOpen("/dev/input/event3"); }));
+    EXPECT_TRUE(removed.empty());
+    EXPECT_TRUE(log.contains("special_key_node_closed node=/dev/input/event3"));
+    EXPECT_TRUE(log.matching("[WARN]").isEmpty()) << log.lines().join('\n').toStdString();
+
+    session.reset();
+    queues.clear();
+    plug("event4", "Acme Keyboard Consumer Control", consumerKeys);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(matched.size(), 1u);
+    EXPECT_EQ(kernel.openCount("/dev/input/event4"), 0);
 }

@@ -132,6 +132,11 @@ TEST_F(PortalHotKeys, RegistrationsAreBoundInOneSessionAndActivationsReachTheSin
     PortalSink sink;
     ASSERT_TRUE(registrar->installEventSink(sink));
     portal->declined = {QStringLiteral("velmora-7-2")};
+    int answers = 0;
+    registrar->observeDesktopAnswers([&] {
+        EXPECT_EQ(registrar->isBoundByDesktop({7, 2}), false); // told once the answer is recorded
+        ++answers;
+    });
     EXPECT_EQ(registrar->registerHotKey(0x08, 0x100, {7, 1}), HotKeyStatus::Registered);
     EXPECT_EQ(registrar->registerHotKey(0x09, 0x100 | 0x800, {7, 2}), HotKeyStatus::Registered);
     EXPECT_EQ(registrar->registerHotKey(0x34, 0x100, {7, 3}), HotKeyStatus::Invalid);
@@ -145,6 +150,7 @@ TEST_F(PortalHotKeys, RegistrationsAreBoundInOneSessionAndActivationsReachTheSin
     EXPECT_EQ(registrar->isBoundByDesktop({7, 1}), true);
     EXPECT_EQ(registrar->isBoundByDesktop({7, 2}), false); // what the desktop declined
     EXPECT_EQ(registrar->isBoundByDesktop({7, 9}), std::nullopt);
+    EXPECT_EQ(answers, 1);
 
     portal->activate(QStringLiteral("velmora-7-1"), true);
     portal->activate(QStringLiteral("velmora-7-1"), false);

@@ -50,6 +50,34 @@ void FakeInputKernel::plugMouse(const EvdevMouseNode& info, std::vector<int> but
     notifyHotplug();
 }
 
+void FakeInputKernel::plugKeyNode(const std::string& devnode) {
+    {
+        std::lock_guard lock(mutex_);
+        Node node;
+        node.info.devnode = devnode;
+        node.mouse = false;
+        int fds[2];
+        if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return;
+        node.readFd = fds[0];
+        node.writeFd = fds[1];
+        nodes_[devnode] = std::move(node);
+    }
+    notifyHotplug();
+}
+
+bool FakeInputKernel::isOpen(const std::string& devnode) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [fd, path] : nodeFds_)
+        if (path == devnode) return true;
+    return false;
+}
+
+int FakeInputKernel::openCount(const std::string& devnode) const {
+    std::lock_guard lock(mutex_);
+    const auto it = nodes_.find(devnode);
+    return it == nodes_.end() ? 0 : it->second.opened;
+}
+
 void FakeInputKernel::unplugMouse(const std::string& devnode) {
     {
         std::lock_guard lock(mutex_);
@@ -183,6 +211,7 @@ int FakeInputKernel::open(const std::string& path, Mode) {
     const int fd = ::fcntl(it->second.readFd, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return -errno;
     nodeFds_[fd] = path;
+    ++it->second.opened;
     return fd;
 }
 
@@ -332,7 +361,7 @@ std::vector<EvdevMouseNode> FakeInputKernel::mice() {
     std::lock_guard lock(mutex_);
     std::vector<EvdevMouseNode> found;
     for (const auto& [devnode, node] : nodes_)
-        if (!node.gone) found.push_back(node.info);
+        if (!node.gone && node.mouse) found.push_back(node.info);
     return found;
 }
 

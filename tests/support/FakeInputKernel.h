@@ -37,7 +37,14 @@ public:
     // --- The test's side.
     void plugMouse(const EvdevMouseNode& node,
                    std::vector<int> buttons = {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE, BTN_EXTRA});
+    // A node that is no mouse (a keyboard's consumer control, a typing keyboard): opened and read as a
+    // mouse's, never listed among the mice; hot plug is told all the same.
+    void plugKeyNode(const std::string& devnode);
+    // Any node, a mouse or not.
     void unplugMouse(const std::string& devnode);
+    // Whether a descriptor of the node is open now, and how many times it was opened.
+    bool isOpen(const std::string& devnode) const;
+    int openCount(const std::string& devnode) const;
     // Writes the records and a SYN_REPORT into the node, as the kernel does for one frame.
     void sendFrame(const std::string& devnode, const std::vector<input_event>& events);
     // The same without allocating: records as they stand (the caller ends them with a SYN_REPORT).
@@ -88,6 +95,8 @@ private:
         int clockId = CLOCK_REALTIME; // as EVIOCSCLOCKID set it
         bool readable = true;
         bool gone = false;
+        bool mouse = true;
+        int opened = 0;
         int grabbedBy = -1;
         std::set<int> keysDown;
     };

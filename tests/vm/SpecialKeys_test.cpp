@@ -72,4 +72,37 @@ TEST_F(SpecialKeysOnTheKernel, AConsumerControlKeyRunsItsMappingAndATypingKeyboa
         << "the typing keyboard was opened";
 }
 
+TEST_F(SpecialKeysOnTheKernel, AConsumerControlPluggedInAfterStartIsReadAndClosedQuietlyWhenUnplugged) {
+    ASSERT_TRUE(program.ok());
+    {
+        PersistenceController persistence(program.storePath());
+        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+        ActionMapping row = calculatorCopies();
+        persistence.viewContext().insert(row);
+        persistence.viewContext().save();
+    }
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("[HIDRawMonitor] Started")))
+        << "the special keys were never listened to";
+    const auto virtualKeyboard = eventNodeNamed(QStringLiteral("Velmora virtual keyboard"));
+    ASSERT_TRUE(virtualKeyboard);
+    EventNodeReader typed(*virtualKeyboard);
+
+    auto consumer = std::make_unique<UinputKeys>(QStringLiteral("Acme Remote Consumer Control"), 0x1234,
+                                                 0x4323, std::vector<int>{KEY_CALC, KEY_PLAYPAUSE});
+    ASSERT_TRUE(consumer->ok()) << consumer->problem().toStdString();
+    const QString node = consumer->node();
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("special_key_node_read node=") + node))
+        << "the node plugged in after start was never read";
+    consumer->tap(KEY_CALC);
+    EXPECT_TRUE(typed.readUntil([&](const input_event&) { return typed.count(EV_KEY, KEY_C, 1) == 1; }))
+        << "the calculator key never ran its mapping";
+
+    consumer.reset(); // unplugged
+    EXPECT_TRUE(program.waitForLog(QStringLiteral("special_key_node_removed node=") + node))
+        << "the unplugged node was never dropped";
+    EXPECT_FALSE(program.log().contains(QStringLiteral("[SpecialKeys]")))
+        << "the unplug was reported as a fault";
+}
+
 } // namespace

@@ -31,8 +31,7 @@ namespace {
 std::optional<bool> waylandPortalHotKeys;
 
 EvdevMouseDirectory& evdevInputDirectory() {
-    static UdevEvdevMouseDirectory directory; // outlives the platform's taps and HID manager
-    return directory;
+    return UdevEvdevMouseDirectory::shared();
 }
 
 QCoro::Task<void> evdevInputNotice(UserNotificationRequest request) {
@@ -62,8 +61,8 @@ void installEvdevRoad(Platform& platform, DeviceFiles& files, EvdevMouseDirector
     platform.keyEventPoster = std::make_unique<UinputKeyEventPoster>(keyboard);
     platform.mediaKeyPoster = std::make_unique<UinputMediaKeyPoster>(keyboard);
     platform.mouseEventTaps = std::make_unique<EvdevMouseEventTaps>(files, directory);
-    platform.hidManager =
-        std::make_unique<SpecialKeyHIDManager>(std::make_unique<EvdevHIDManager>(directory));
+    platform.hidManager = std::make_unique<SpecialKeyHIDManager>(std::make_unique<EvdevHIDManager>(directory),
+                                                                 files, &directory);
     auto scrollDevice = std::make_shared<UinputScrollDevice>(files); // glides, passed steps, synthetic steps
     platform.scrollEventPoster = std::make_unique<UinputScrollEventPoster>(scrollDevice);
     platform.scrollWheelTaps = std::make_unique<EvdevScrollWheelTaps>(scrollDevice);

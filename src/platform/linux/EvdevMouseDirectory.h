@@ -35,7 +35,8 @@ class EvdevMouseDirectory {
 public:
     virtual ~EvdevMouseDirectory() = default;
     virtual std::vector<EvdevMouseNode> mice() = 0;
-    // Called on any thread after mice come or go; several handlers may watch.
+    // Called on any thread after event nodes come or go (any node, mice among them); several handlers
+    // may watch.
     virtual int addHotplugHandler(std::function<void()> handler) = 0;
     virtual void removeHotplugHandler(int token) = 0;
 };

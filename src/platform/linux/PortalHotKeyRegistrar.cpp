@@ -8,6 +8,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <xkbcommon/xkbcommon.h>
@@ -189,6 +190,10 @@ std::optional<bool> PortalHotKeyRegistrar::isBoundByDesktop(HotKeyId id) const {
 void PortalHotKeyRegistrar::onBindResponse(uint response, const QVariantMap& results) {
     bound_.clear();
     answered_ = true;
+    // Whatever the answer, those who show it hear of it once it is recorded.
+    const auto tell = qScopeGuard([this] {
+        if (answerObserver_) answerObserver_();
+    });
     if (response != 0) {
         logError(QStringLiteral("hot_keys_refused reason=portal_bind response=%1").arg(response));
         return;

@@ -53,6 +53,9 @@ public:
     QStringList boundShortcutIDs() const { return bound_; }
     // From the desktop's last answer; nothing before the first, or for an id not registered.
     std::optional<bool> isBoundByDesktop(HotKeyId id) const override;
+    void observeDesktopAnswers(std::function<void()> observer) override {
+        answerObserver_ = std::move(observer);
+    }
 
 private slots:
     void onSessionResponse(uint response, const QVariantMap& results);
@@ -83,6 +86,7 @@ private:
     int nextToken_ = 1;
     QStringList bound_;
     bool answered_ = false;
+    std::function<void()> answerObserver_;
 };
 
 } // namespace velmora

@@ -61,6 +61,11 @@ UdevEvdevMouseDirectory::~UdevEvdevMouseDirectory() {
     stopMonitor();
 }
 
+UdevEvdevMouseDirectory& UdevEvdevMouseDirectory::shared() {
+    static UdevEvdevMouseDirectory directory;
+    return directory;
+}
+
 std::vector<EvdevMouseNode> UdevEvdevMouseDirectory::mice() {
     std::vector<EvdevMouseNode> found;
     udev* context = udev_new();

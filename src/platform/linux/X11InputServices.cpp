@@ -5,7 +5,9 @@
 #include "core_kit/MainThread.h"
 #include "platform/Platform.h"
 #include "platform/linux/InputBackendChoice.h"
+#include "platform/linux/LinuxDeviceFiles.h"
 #include "platform/linux/RuntimeFileHeldInputLedger.h"
+#include "platform/linux/UdevEvdevMouseDirectory.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11HIDManager.h"
 #include "platform/linux/X11HeldInputRelease.h"
@@ -69,7 +71,8 @@ void installX11InputServices(Platform& platform) {
     const auto ownButtons = mouseTaps->ownButtons();
     platform.mouseEventTaps = std::move(mouseTaps);
     // Mice as the X server's pointers; special keys from their own nodes.
-    platform.hidManager = std::make_unique<SpecialKeyHIDManager>(std::make_unique<X11HIDManager>());
+    platform.hidManager = std::make_unique<SpecialKeyHIDManager>(
+        std::make_unique<X11HIDManager>(), LinuxDeviceFiles::shared(), &UdevEvdevMouseDirectory::shared());
     if (auto speeds = std::make_unique<X11PointerServices>(); speeds->isSupported())
         platform.hidPointerServices = std::move(speeds); // the evdev road replaces it where it runs
     if (auto scroll = std::make_unique<XTestScrollEventPoster>(ownButtons); scroll->isAvailable()) {

@@ -40,6 +40,18 @@ void SimHotKeyRegistrar::refuse(std::uint32_t keyCode, std::uint32_t carbonModif
     refused_[Combination{keyCode, carbonModifiers}] = status;
 }
 
+std::optional<bool> SimHotKeyRegistrar::isBoundByDesktop(HotKeyId id) const {
+    const auto it = registered_.find(id.id);
+    if (!desktopDeclined_ || it == registered_.end()) return std::nullopt;
+    return std::find(desktopDeclined_->begin(), desktopDeclined_->end(), it->second) ==
+           desktopDeclined_->end();
+}
+
+void SimHotKeyRegistrar::answerFromDesktop(const std::vector<Combination>& declined) {
+    desktopDeclined_ = declined;
+    if (answerObserver_) answerObserver_();
+}
+
 void SimHotKeyRegistrar::accept(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
     refused_.erase(Combination{keyCode, carbonModifiers});
 }

@@ -2,6 +2,7 @@
 
 #include "platform/HotKeyRegistrar.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -23,6 +24,10 @@ public:
     void setDelivery(bool hotKeyEvents, bool rawKeyEvents) override;
     void observeMenuTracking(std::function<void(bool)> observer) override;
     std::optional<std::vector<SystemHotKey>> systemHotKeys() const override { return systemHotKeys_; }
+    std::optional<bool> isBoundByDesktop(HotKeyId id) const override;
+    void observeDesktopAnswers(std::function<void()> observer) override {
+        answerObserver_ = std::move(observer);
+    }
 
     // Scripting.
     void refuse(std::uint32_t keyCode, std::uint32_t carbonModifiers,
@@ -30,6 +35,9 @@ public:
     void accept(std::uint32_t keyCode, std::uint32_t carbonModifiers);
     void failNextInstall() { failNextInstall_ = true; }
     void setSystemHotKeys(std::optional<std::vector<SystemHotKey>> keys) { systemHotKeys_ = std::move(keys); }
+    // A desktop that answers later (the portal): it has now bound every registered combination but the
+    // declined ones, and says so to the observer.
+    void answerFromDesktop(const std::vector<Combination>& declined);
 
     // The user presses or releases a registered combination; false when nothing handled it.
     bool press(std::uint32_t keyCode, std::uint32_t carbonModifiers);
@@ -62,6 +70,8 @@ private:
     bool hotKeyDelivery_ = false;
     bool rawKeyDelivery_ = false;
     std::function<void(bool)> menuObserver_;
+    std::function<void()> answerObserver_;
+    std::optional<std::vector<Combination>> desktopDeclined_; // nothing before the desktop answered
     std::optional<std::vector<SystemHotKey>> systemHotKeys_;
     int registerCalls_ = 0;
     int unregisterCalls_ = 0;

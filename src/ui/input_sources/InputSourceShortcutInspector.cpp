@@ -5,9 +5,8 @@
 #include "core/AppLog.h"
 #include "core/StoreContext.h"
 #include "core_kit/Clock.h"
-#include "keyboard/ModifierConversions.h"
-#include "keyboard/ModifierKey.h"
 #include "ui/input_sources/InputSourcesPageServices.h"
+#include "ui/keyboard/KeyboardTriggerRecorderField.h"
 #include "ui/kit/InspectorPanel.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/KitText.h"
@@ -15,7 +14,6 @@
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/kit/SettingsSymbol.h"
-#include "ui/recorder/KeystrokeRecorderField.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 
 #include <QBoxLayout>
@@ -25,10 +23,21 @@ namespace velmora {
 
 namespace {
 
-std::optional<KeystrokeSpec> keystrokeOf(const std::optional<SourceShortcutTrigger>& trigger) {
-    if (!trigger || !trigger->keyboard) return std::nullopt;
-    return KeystrokeSpec{trigger->keyboard->carbonKeyCode,
-                         modifierKeysIn(eventModifierFlags(trigger->keyboard->carbonModifiers))};
+std::optional<KeyboardTriggerSelection> selectionOf(const std::optional<SourceShortcutTrigger>& trigger) {
+    if (!trigger) return std::nullopt;
+    if (trigger->keyboard) return KeyboardTriggerSelection::keyboard(*trigger->keyboard);
+    if (trigger->specialKeyID.isEmpty()) return std::nullopt;
+    return KeyboardTriggerSelection::special(trigger->specialKeyID,
+                                             trigger->specialKeyUp ? KeyboardSpecialKeyEvent::Phase::Up
+                                                                   : KeyboardSpecialKeyEvent::Phase::Down);
+}
+
+std::optional<SourceShortcutTrigger> triggerOf(const std::optional<KeyboardTriggerSelection>& selection) {
+    if (!selection) return std::nullopt;
+    if (const auto* shortcut = selection->shortcut()) return SourceShortcutTrigger{*shortcut, {}, false};
+    const auto* special = selection->specialKey();
+    return SourceShortcutTrigger{std::nullopt, special->keyID,
+                                 special->phase == KeyboardSpecialKeyEvent::Phase::Up};
 }
 
 } // namespace
@@ -62,21 +71,14 @@ InputSourceShortcutInspector::InputSourceShortcutInspector(InputSourcesPageServi
 
     auto* shortcutColumn = new QWidget();
     auto* shortcutLayout = vbox(shortcutColumn, 7);
-    recorder_ = new KeystrokeRecorderField();
+    // A key combination, or a special key of a keyboard heard while recording.
+    recorder_ = new KeyboardTriggerRecorderField(
+        selectionOf(trigger_),
+        [this](const std::optional<KeyboardTriggerSelection>& selection) {
+            setTrigger(triggerOf(selection));
+        },
+        services_.specialKeyCenter());
     recorder_->setObjectName(QStringLiteral("shortcutRecorder"));
-    recorder_->setKeystroke(keystrokeOf(trigger_));
-    if (trigger_ && !trigger_->keyboard) recorder_->setDisplayText(trigger_->displayText());
-    recorder_->onChange = [this](const std::optional<KeystrokeSpec>& keystroke) {
-        if (!keystroke || !keystroke->keyCode) {
-            setTrigger(std::nullopt);
-            return;
-        }
-        setTrigger(SourceShortcutTrigger{
-            GlobalShortcuts::Shortcut(*keystroke->keyCode,
-                                      carbonModifiers(cgEventFlags(keystroke->modifiers))),
-            {},
-            false});
-    };
     shortcutLayout->addWidget(recorder_, 0, Qt::AlignLeft);
     auto* note = new ThemedLabel(localized("The shortcut switches directly to this source. It does not cycle "
                                            "through the system input-source list."),
@@ -128,6 +130,7 @@ InputSourceShortcutInspector::InputSourceShortcutInspector(InputSourcesPageServi
 
 void InputSourceShortcutInspector::setTrigger(std::optional<SourceShortcutTrigger> trigger) {
     trigger_ = std::move(trigger);
+    recorder_->setSelection(selectionOf(trigger_));
     if (drafts_.isEditing()) drafts_.setDirty(true);
     refreshState();
 }

@@ -13,12 +13,13 @@
 namespace velmora {
 
 class InputSourcesPageServices;
-class KeystrokeRecorderField;
+class KeyboardTriggerRecorderField;
 class SettingsDraftCoordinator;
 class SettingsSmallButton;
 
-// Binds one key combination to one installed source, so that pressing it anywhere selects that source;
-// the stored record and the dispatcher's registration stay in step on every path.
+// Binds one key combination, or one special key of a keyboard, to one installed source, so that pressing
+// it anywhere selects that source; the stored record and the dispatcher's registration stay in step on
+// every path.
 class InputSourceShortcutInspector final : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +34,7 @@ public:
     // The first other input-source shortcut that uses the recorded trigger.
     std::optional<ActionMapping> conflictingMapping() const;
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
-    KeystrokeRecorderField* recorder() const { return recorder_; }
+    KeyboardTriggerRecorderField* recorder() const { return recorder_; }
     SettingsSmallButton* saveButton() const { return saveButton_; }
     SettingsSmallButton* clearButton() const { return clearButton_; }
 
@@ -54,7 +55,7 @@ private:
     std::function<void()> onClose_;
     std::optional<SourceShortcutTrigger> trigger_;
     std::optional<QString> errorMessage_;
-    KeystrokeRecorderField* recorder_ = nullptr;
+    KeyboardTriggerRecorderField* recorder_ = nullptr;
     QWidget* conflictRow_ = nullptr;
     QWidget* errorLabel_ = nullptr;
     SettingsSmallButton* saveButton_ = nullptr;

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class ActionDispatcher;
+class KeyboardSpecialKeyCenter;
 class SettingsStore;
 class StoreContext;
 
@@ -28,6 +29,8 @@ public:
     virtual InputSourceService& inputSources() = 0;
     // The running dispatcher; nothing in a build without one (shortcuts are then stored only).
     virtual ActionDispatcher* dispatcher() = 0;
+    // The special-key centre the shortcut recorder listens to; null: the shared one.
+    virtual KeyboardSpecialKeyCenter* specialKeyCenter() { return nullptr; }
 
     virtual bool isMasterSwitchOn() const = 0;
     virtual bool accessibilityGranted() const = 0;

@@ -5,6 +5,15 @@
 
 namespace velmora {
 
+KeyboardPageServices::KeyboardPageServices(QObject* parent) : QObject(parent) {
+    desktopAnswerToken_ =
+        HotKeyTable::shared().observeDesktopAnswers([this] { emit hotKeyProblemsChanged(); });
+}
+
+KeyboardPageServices::~KeyboardPageServices() {
+    HotKeyTable::shared().removeDesktopAnswerObserver(desktopAnswerToken_);
+}
+
 std::optional<QString> KeyboardPageServices::hotKeyProblem(const GlobalShortcuts::Shortcut& shortcut) const {
     const auto refusal = HotKeyTable::shared().refusal(shortcut);
     if (!refusal) return std::nullopt;

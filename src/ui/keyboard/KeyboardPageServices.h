@@ -18,7 +18,9 @@ class StoreContext;
 class KeyboardPageServices : public QObject, public ActionEditorChoices {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // Follows the hot-key table's later answers (hotKeyProblemsChanged) for its whole life.
+    explicit KeyboardPageServices(QObject* parent = nullptr);
+    ~KeyboardPageServices() override;
 
     virtual StoreContext& context() = 0;
     // The running dispatcher; nothing in a build without one (saves then bind nothing).
@@ -39,6 +41,12 @@ public:
 signals:
     // The master switch or a permission changed.
     void statusChanged();
+    // The desktop answered for combinations it takes later (the Wayland portal): hotKeyProblem() may
+    // say something new.
+    void hotKeyProblemsChanged();
+
+private:
+    int desktopAnswerToken_ = 0;
 };
 
 } // namespace velmora

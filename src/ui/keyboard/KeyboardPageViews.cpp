@@ -173,8 +173,7 @@ KeyboardShortcutRow::KeyboardShortcutRow(const ActionMapping& mapping, bool isSe
                                          QWidget* parent)
     : QAbstractButton(parent), selected_(isSelected), problem_(std::move(problem)),
       title_(KeyboardShortcutTexts::rowTitle(mapping)) {
-    setObjectName(QStringLiteral("shortcutRow-") +
-                  (mapping.id ? mapping.id->toString(QUuid::WithoutBraces) : mapping.objectID.toString()));
+    setObjectName(objectNameFor(mapping));
     setFocusPolicy(Qt::NoFocus);
     const auto type = mapping.actionType ? actionTypeFromString(*mapping.actionType) : std::nullopt;
     const auto trigger = KeyboardTriggerSelection::fromStored(mapping.triggerType, mapping.triggerData);
@@ -207,6 +206,11 @@ KeyboardShortcutRow::KeyboardShortcutRow(const ActionMapping& mapping, bool isSe
     setAccessibleName(title_);
     setAccessibleDescription(isSelected ? localized("selected") : QString());
     if (action) connect(this, &QAbstractButton::clicked, this, std::move(action));
+}
+
+QString KeyboardShortcutRow::objectNameFor(const ActionMapping& mapping) {
+    return QStringLiteral("shortcutRow-") +
+           (mapping.id ? mapping.id->toString(QUuid::WithoutBraces) : mapping.objectID.toString());
 }
 
 QString KeyboardShortcutOverview::statusText(bool appSwitchOn, bool accessibilityEnabled) {

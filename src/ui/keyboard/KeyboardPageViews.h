@@ -57,6 +57,8 @@ public:
     KeyCapsView* keyCaps() const { return keyCaps_; }
     const std::optional<QString>& problem() const { return problem_; }
     QString titleText() const { return title_; }
+    // "shortcutRow-" and the mapping's id: what tells the rows apart.
+    static QString objectNameFor(const ActionMapping& mapping);
 
 protected:
     void paintEvent(QPaintEvent*) override {}

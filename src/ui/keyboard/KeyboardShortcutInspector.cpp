@@ -89,6 +89,7 @@ KeyboardShortcutInspector::KeyboardShortcutInspector(KeyboardPageServices& servi
 
     auto mark = [this] { markDirtyIfTracking(); };
     auto refreshAll = [this] { refresh(); };
+    connect(&services_, &KeyboardPageServices::hotKeyProblemsChanged, this, refreshAll);
     connect(mediaControl_, &MediaControlConfigState::selectedControlTypeChanged, this, mark);
     connect(mediaControl_, &MediaControlConfigState::selectedControlTypeChanged, this, refreshAll);
     connect(systemSetting_, &SystemSettingConfigState::selectedSettingTypeChanged, this, mark);

@@ -17,8 +17,11 @@
 #include "ui/settings/SettingsWorkspaceLayout.h"
 
 #include <QBoxLayout>
+#include <QLayout>
 #include <QMetaObject>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -36,6 +39,8 @@ KeyboardView::KeyboardView(KeyboardPageServices& services, SettingsDraftCoordina
     connect(&context, &StoreContext::didSave, this, [this] { scheduleRefresh(); });
     connect(&context, &StoreContext::remoteChange, this, [this] { scheduleRefresh(); });
     connect(&services_, &KeyboardPageServices::statusChanged, this, [this] { scheduleRefresh(); });
+    connect(&services_, &KeyboardPageServices::hotKeyProblemsChanged, this,
+            &KeyboardView::refreshHotKeyProblems);
     reload();
     refresh();
 }
@@ -190,10 +195,7 @@ QWidget* KeyboardView::buildContent() {
                 divider->setContentsMargins(15, 0, 15, 0);
                 section->addRow(divider);
             }
-            const ActionMapping mapping = rows[i];
-            section->addRow(new KeyboardShortcutRow(mapping, selectedMappingID_ == mapping.objectID,
-                                                    shortcutProblem(mapping, services_),
-                                                    [this, mapping] { selectMapping(mapping); }));
+            section->addRow(makeRow(rows[i]));
         }
         list->addWidget(section);
     };
@@ -206,6 +208,35 @@ QWidget* KeyboardView::buildContent() {
         addSection(title(category_).toUpper(), filtered);
     }
     return new SettingsContentColumn(header, makeVerticalScroll(list));
+}
+
+KeyboardShortcutRow* KeyboardView::makeRow(const ActionMapping& mapping) {
+    return new KeyboardShortcutRow(mapping, selectedMappingID_ == mapping.objectID,
+                                   shortcutProblem(mapping, services_),
+                                   [this, mapping] { selectMapping(mapping); });
+}
+
+// The desktop's later answer: only the rows whose reason changed are replaced (the list keeps its
+// scroll position), and the overview, which counts them, is drawn again. The open inspector follows
+// the same signal itself.
+void KeyboardView::refreshHotKeyProblems() {
+    if (content_)
+        for (KeyboardShortcutRow* row : content_->findChildren<KeyboardShortcutRow*>()) {
+            const auto mapping =
+                std::find_if(mappings_.begin(), mappings_.end(), [&](const ActionMapping& m) {
+                    return KeyboardShortcutRow::objectNameFor(m) == row->objectName();
+                });
+            if (mapping == mappings_.end() || shortcutProblem(*mapping, services_) == row->problem())
+                continue;
+            QLayout* layout = row->parentWidget() ? row->parentWidget()->layout() : nullptr;
+            if (!layout) continue;
+            auto* replacement = makeRow(*mapping);
+            delete layout->replaceWidget(row, replacement);
+            row->hide();
+            row->deleteLater();
+        }
+    if (!inspectorSelectionKey() && !presentation_->selection() && overviewHolder_)
+        replaceColumnView(overview_, overviewHolder_, makeOverview());
 }
 
 QWidget* KeyboardView::buildOverview() {

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class InspectorPresentation;
+class KeyboardShortcutRow;
 class KeyboardPageServices;
 class KeyboardShortcutInspector;
 class SettingsDraftCoordinator;
@@ -44,6 +45,8 @@ private:
     void reload();
     void refresh();
     void scheduleRefresh();
+    void refreshHotKeyProblems();
+    KeyboardShortcutRow* makeRow(const ActionMapping& mapping);
     QWidget* buildContext();
     QWidget* buildContent();
     QWidget* buildOverview();

@@ -1,11 +1,14 @@
 #include "ui/input_sources/InputSourcesPageFixture.h"
 
+#include "actions/InputSourceCatalog.h"
+#include "keyboard/KeyboardSpecialKeyCenter.h"
 #include "ui/input_sources/InputSourceShortcutInspector.h"
+#include "ui/keyboard/KeyboardTriggerRecorderField.h"
 #include "ui/kit/ActionLink.h"
 #include "ui/kit/SettingsStatusViews.h"
-#include "ui/recorder/KeystrokeRecorderField.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace velmora::inputsourcespagetest {
 namespace {
@@ -397,6 +400,73 @@ TEST_F(InputSourcesPage, AShortcutSavedInTheInspectorIsStoredRegisteredAndConfli
     click(inspector->clearButton());
     EXPECT_EQ(context.fetch<ActionMapping>().size(), 1u);
     EXPECT_FALSE(dispatcher->isRegistered(*german.id));
+}
+
+// The input-source action selects through the service, as in the program.
+class ServiceCatalog final : public InputSourceCatalog {
+public:
+    explicit ServiceCatalog(InputSourceService& service) : service_(service) {}
+    std::vector<InstalledInputSource> installedSources() const override {
+        std::vector<InstalledInputSource> sources;
+        for (const auto& source : service_.installedSources())
+            sources.push_back({source.id, source.name});
+        return sources;
+    }
+    bool switchToSource(const QString& id) override { return service_.switchToSource(id); }
+
+private:
+    InputSourceService& service_;
+};
+
+TEST_F(InputSourcesPage, ASpecialKeyRecordedAsADirectShortcutIsStoredAndSwitchesToItsSource) {
+    ServiceCatalog catalog(service);
+    InputSourceCatalog::installShared(&catalog);
+    const auto restore = qScopeGuard([&] {
+        dispatcher->unregisterAllMappings(); // the shared centre outlives this dispatcher
+        InputSourceCatalog::installShared(nullptr);
+    });
+    KeyboardSpecialKeyCenter& center = KeyboardSpecialKeyCenter::shared(); // the one stored triggers use
+    const auto press = [&](const QString& keyID) {
+        center.publish({keyID, KeyboardSpecialKeyEvent::Phase::Down, QDateTime::currentDateTimeUtc()});
+        settle();
+        scheduler.runDue();
+        settle();
+    };
+    openPage();
+    selectCategory("shortcuts");
+    clickNamed("shortcutRow-xkb:de");
+    auto* inspector = qobject_cast<InputSourceShortcutInspector*>(page->inspectorView());
+    ASSERT_TRUE(inspector);
+
+    press("logi.consumer.calculator"); // not recording: nothing
+    EXPECT_FALSE(inspector->trigger());
+    inspector->recorder()->beginRecording();
+    press("logi.consumer.calculator");
+    EXPECT_EQ(inspector->trigger(), (SourceShortcutTrigger{std::nullopt, "logi.consumer.calculator", false}));
+    EXPECT_EQ(inspector->recorder()->displayText(), "Special: Calculator");
+    EXPECT_TRUE(drafts.isDirty());
+    click(inspector->saveButton());
+
+    const auto stored = context.fetch<ActionMapping>();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].triggerType, "keyboardSpecial");
+    EXPECT_EQ(stored[0].triggerData, R"({"keyID":"logi.consumer.calculator","phase":"down"})");
+    EXPECT_EQ(stored[0].actionData, R"({"sourceID":"xkb:de"})");
+    EXPECT_TRUE(dispatcher->isRegistered(*stored[0].id));
+    EXPECT_EQ(find<QWidget>("shortcutRow-xkb:de")->findChild<QLabel*>("triggerText")->text(),
+              "Special: Calculator");
+
+    // The key, pressed anywhere, selects the source; the stored trigger reads back into the recorder.
+    ASSERT_EQ(selector.current, "xkb:us");
+    press("logi.consumer.calculator");
+    EXPECT_EQ(selector.current, "xkb:de");
+    clickNamed("shortcutRow-xkb:de");
+    inspector = qobject_cast<InputSourceShortcutInspector*>(page->inspectorView());
+    ASSERT_TRUE(inspector);
+    EXPECT_EQ(inspector->recorder()->displayText(), "Special: Calculator");
+    EXPECT_EQ(
+        inspector->recorder()->selection(),
+        KeyboardTriggerSelection::special("logi.consumer.calculator", KeyboardSpecialKeyEvent::Phase::Down));
 }
 
 TEST_F(InputSourcesPage, AFailedShortcutSaveKeepsTheOldRecordAndItsRegistration) {

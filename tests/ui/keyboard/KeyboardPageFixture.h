@@ -40,9 +40,11 @@ public:
     }
     // Null: none (every registration refused as unsupported).
     void use(HotKeyRegistrar* target) {
+        target_->observeDesktopAnswers(nullptr);
         target_ = target ? target : &none_;
         if (sink_) target_->installEventSink(*sink_);
         target_->setDelivery(hotKeys_, rawKeys_);
+        target_->observeDesktopAnswers(answers_);
     }
     HotKeyStatus registerHotKey(std::uint32_t keyCode, std::uint32_t modifiers, HotKeyId id) override {
         return target_->registerHotKey(keyCode, modifiers, id);
@@ -60,9 +62,15 @@ public:
     }
     void observeMenuTracking(std::function<void(bool)>) override {}
     std::optional<std::vector<SystemHotKey>> systemHotKeys() const override { return std::nullopt; }
+    std::optional<bool> isBoundByDesktop(HotKeyId id) const override { return target_->isBoundByDesktop(id); }
+    void observeDesktopAnswers(std::function<void()> observer) override {
+        answers_ = std::move(observer);
+        target_->observeDesktopAnswers(answers_);
+    }
 
 private:
     UnsupportedHotKeyRegistrar none_;
+    std::function<void()> answers_;
     HotKeyRegistrar* target_ = &none_;
     HotKeyEventSink* sink_ = nullptr;
     bool hotKeys_ = true;

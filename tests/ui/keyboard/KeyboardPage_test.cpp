@@ -169,6 +169,35 @@ TEST_F(KeyboardPage, ACombinationTheDesktopRefusesIsShownWithItsReasonOnItsRowAn
     EXPECT_TRUE(find<ActionLink>(QStringLiteral("conflict-") + refused.id->toString(QUuid::WithoutBraces)));
 }
 
+TEST_F(KeyboardPage, ACombinationTheDesktopDeclinesLaterIsShownAtOnceWhenItAnswers) {
+    const auto declined = storedShortcut(keyL, carbonControl, "Held elsewhere");
+    const auto taken = storedShortcut(keyK, carbonControl, "Play");
+    openPage();
+    auto* declinedRow = row(declined);
+    auto* takenRow = row(taken);
+    ASSERT_TRUE(declinedRow && takenRow);
+    EXPECT_FALSE(declinedRow->problem()); // registering answered at once; the desktop has not yet
+
+    sim.answerFromDesktop({{std::uint32_t(keyL), std::uint32_t(carbonControl)}});
+    auto* shown = row(declined);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->problem()) << "the answer waited for the page to be drawn again";
+    EXPECT_EQ(*shown->problem(), "The desktop already uses this key combination");
+    EXPECT_EQ(row(taken), takenRow) << "a row the answer does not touch was rebuilt";
+    EXPECT_FALSE(row(taken)->problem());
+    EXPECT_TRUE(find<ActionLink>(QStringLiteral("conflict-") + declined.id->toString(QUuid::WithoutBraces)));
+
+    // The open inspector follows too, and an answer that binds it all takes the reason away again.
+    click(row(declined));
+    ASSERT_TRUE(inspector());
+    EXPECT_EQ(inspector()->problemLabel()->text(), "The desktop already uses this key combination");
+    sim.answerFromDesktop({});
+    settle();
+    EXPECT_FALSE(inspector()->problemLabel()->isVisibleTo(inspector()));
+    EXPECT_FALSE(row(declined)->problem());
+    EXPECT_FALSE(drafts.isDirty());
+}
+
 TEST_F(KeyboardPage, DeletingRemovesTheRecordAndItsHotKey) {
     const auto existing = storedShortcut(keyK, carbonControl, "Play");
     openPage();
