@@ -47,6 +47,8 @@ QProcessEnvironment VelmoraProcess::environment() const {
     env.insert("DBUS_SESSION_BUS_ADDRESS",
                sessionBus_.isEmpty() ? "unix:path=" + folders_.filePath("runtime/no-bus") : sessionBus_);
     env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + folders_.filePath("runtime/no-system-bus"));
+    for (auto it = extraEnvironment_.cbegin(); it != extraEnvironment_.cend(); ++it)
+        env.insert(it.key(), it.value());
     return env;
 }
 
@@ -121,8 +123,9 @@ QString VelmoraProcess::threadStacks(qint64 pid) {
     if (gdb.isEmpty() || pid <= 0) return QStringLiteral("(no gdb to show them)");
     QProcess debugger;
     debugger.setProcessChannelMode(QProcess::MergedChannels);
-    debugger.start(gdb, {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"), QStringLiteral("-nx"),
-                         QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+    debugger.start(gdb,
+                   {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
+                    QStringLiteral("-nx"), QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
     if (!debugger.waitForFinished(60000)) {
         debugger.kill();
         debugger.waitForFinished(3000);
