@@ -1212,11 +1212,11 @@
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation>Einstellungen für Bedienungshilfen öffnen</translation>
+        <translation>Bedienungshilfen öffnen</translation>
     </message>
     <message>
         <source>Open Input Monitoring Settings</source>
-        <translation>Einstellungen für Eingabeüberwachung öffnen</translation>
+        <translation>Eingabeüberwachung öffnen</translation>
     </message>
     <message>
         <source>THIS SESSION</source>
@@ -1601,11 +1601,11 @@
     </message>
     <message>
         <source>Email Support</source>
-        <translation>Support per E-Mail</translation>
+        <translation>E-Mail-Support</translation>
     </message>
     <message>
         <source>Include system information</source>
-        <translation>Mit Systeminformationen</translation>
+        <translation>Mit Systemdaten</translation>
     </message>
     <message>
         <source>Updates and direct contact</source>
@@ -1613,7 +1613,7 @@
     </message>
     <message>
         <source>Scan the support QR code</source>
-        <translation>Support-QR-Code scannen</translation>
+        <translation>QR-Code des Supports scannen</translation>
     </message>
     <message>
         <source>HELP</source>

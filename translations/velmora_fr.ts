@@ -1212,11 +1212,11 @@
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation>Ouvrir les réglages d&apos;accessibilité</translation>
+        <translation>Ouvrir Accessibilité</translation>
     </message>
     <message>
         <source>Open Input Monitoring Settings</source>
-        <translation>Ouvrir les réglages de surveillance de l&apos;entrée</translation>
+        <translation>Ouvrir Surveillance de l&apos;entrée</translation>
     </message>
     <message>
         <source>THIS SESSION</source>
@@ -1601,7 +1601,7 @@
     </message>
     <message>
         <source>Email Support</source>
-        <translation>Assistance par e-mail</translation>
+        <translation>Aide par e-mail</translation>
     </message>
     <message>
         <source>Include system information</source>

@@ -1211,11 +1211,11 @@
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation>Buka Pengaturan Aksesibilitas</translation>
+        <translation>Buka Aksesibilitas</translation>
     </message>
     <message>
         <source>Open Input Monitoring Settings</source>
-        <translation>Buka Pengaturan Pemantauan Input</translation>
+        <translation>Buka Pemantauan Input</translation>
     </message>
     <message>
         <source>THIS SESSION</source>

@@ -1213,11 +1213,11 @@
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation>Открыть настройки универсального доступа</translation>
+        <translation>Открыть универсальный доступ</translation>
     </message>
     <message>
         <source>Open Input Monitoring Settings</source>
-        <translation>Открыть настройки мониторинга ввода</translation>
+        <translation>Открыть мониторинг ввода</translation>
     </message>
     <message>
         <source>THIS SESSION</source>
@@ -1438,7 +1438,7 @@
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
-        <translation>Если значок скрыт, запустите Velmora ещё раз (из меню приложений или из терминала), чтобы открыть это окно и вернуть значок. Velmora продолжает работать.</translation>
+        <translation>Значок вернётся при новом запуске Velmora. Программа продолжит работать.</translation>
     </message>
     <message>
         <source>BEHAVIOR</source>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>Email Support</source>
-        <translation>Поддержка по e-mail</translation>
+        <translation>Написать нам</translation>
     </message>
     <message>
         <source>Include system information</source>

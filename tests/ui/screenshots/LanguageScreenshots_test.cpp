@@ -28,16 +28,20 @@ protected:
 
 TEST_F(ScreenshotsInLanguages, GeneralPageAndOnboardingInGermanAndJapanese) {
     const std::vector<LanguageScreen> screens = languageScreens();
-    for (const char* language : {"de", "ja"}) {
+    // VELMORA_SCREENSHOT_LANGUAGES (scripts/screenshots --languages) takes others, e.g. "fr,ru,zh_HK".
+    QStringList languages =
+        qEnvironmentVariable("VELMORA_SCREENSHOT_LANGUAGES").split(u',', Qt::SkipEmptyParts);
+    if (languages.isEmpty()) languages = {QStringLiteral("de"), QStringLiteral("ja")};
+    for (const QString& language : languages) {
         AppTranslations translations;
-        ASSERT_TRUE(translations.install(QString::fromLatin1(language)));
+        ASSERT_TRUE(translations.install(language)) << language.toStdString();
         for (const LanguageScreen& screen : screens) {
             LanguageWorld world;
             std::unique_ptr<QWidget> window = screen.build(world);
             save(*window, screen.name + "-" + language);
         }
     }
-    EXPECT_EQ(written, 2 * static_cast<int>(screens.size()));
+    EXPECT_EQ(written, languages.size() * static_cast<int>(screens.size()));
 }
 
 } // namespace
