@@ -76,6 +76,19 @@ generalPage(GeneralSettingsCategory category, std::optional<SupportInspector> in
     };
 }
 
+// The settings window on another page, built by the factory registered for it with
+// SettingsShellView::registerPage (a page without one shows its placeholder).
+inline std::function<std::unique_ptr<QWidget>(LanguageWorld&)> windowOn(SettingsPage page) {
+    return [=](LanguageWorld& world) -> std::unique_ptr<QWidget> {
+        world.services.page = toString(page);
+        auto window = std::make_unique<SettingsWindow>(world.services, world.drafts, world.services.defaults);
+        window->resize(SettingsWindow::contentWidth,
+                       SettingsWindow::contentHeight + SettingsWindow::toolbarHeight);
+        window->show();
+        return window;
+    };
+}
+
 inline std::function<std::unique_ptr<QWidget>(LanguageWorld&)> onboardingStep(bool ax, bool im, bool hook) {
     return [=](LanguageWorld& world) -> std::unique_ptr<QWidget> {
         world.ax = ax;
@@ -89,7 +102,8 @@ inline std::function<std::unique_ptr<QWidget>(LanguageWorld&)> onboardingStep(bo
     };
 }
 
-// The windows that must show no English in another language. A page joins with one line.
+// The windows that must show no English in another language. A page joins with one line, e.g.
+// {"mouse", windowOn(SettingsPage::mouse)} once its factory is registered.
 inline std::vector<LanguageScreen> languageScreens() {
     using C = GeneralSettingsCategory;
     return {
