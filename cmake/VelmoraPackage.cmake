@@ -17,8 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://velmora.app")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
-# Wayland sessions: Qt's Wayland platform; without it the program runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Wayland sessions: Qt's Wayland platform; without it the program runs through XWayland. The language
+# picker and the Chinese, Japanese and Korean texts need a CJK font (boxes without one); Qt's own
+# translations give its standard buttons in the chosen language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-cjk, qt6-translations-l10n")
 # CPack indents the lines after the first (the synopsis) and writes an empty line as " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "mouse gestures, Logitech mice, smooth scrolling and hot keys
 Velmora is a tray utility that makes mice, keyboards and selected text do

@@ -86,10 +86,11 @@ public:
     std::optional<QString> unavailableReason() override {
         KeyEventPoster* poster = Platform::current().keyEventPoster.get();
         if (!poster || !Platform::current().clipboard)
-            return QCoreApplication::translate("AssistantWiring", "Velmora can't type in this session.");
+            return QCoreApplication::translate("velmora::AssistantWiring",
+                                               "Velmora can't type in this session.");
         if (!poster->isAccessibilityTrusted())
             return QCoreApplication::translate(
-                "AssistantWiring",
+                "velmora::AssistantWiring",
                 "Velmora can't type into other applications yet: allow input in Permissions.");
         return std::nullopt;
     }
@@ -97,7 +98,8 @@ public:
         try {
             co_await PastePresetTextAction::paste(std::move(text), PastePresetTextAction::platformServices());
         } catch (...) {
-            co_return QCoreApplication::translate("AssistantWiring", "the paste keystroke could not be sent");
+            co_return QCoreApplication::translate("velmora::AssistantWiring",
+                                                  "the paste keystroke could not be sent");
         }
         co_return std::nullopt;
     }

@@ -16,11 +16,11 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "ui/diagnostics/DiagnosticsCenterView.h"
 #include "ui/feedback/ActionFeedbackPanel.h"
-#include "ui/kit/KitText.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsServices.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -84,17 +84,21 @@ private:
 } // namespace
 
 QString FirstRunOnboardingHost::inputRoadText() {
-    const QString grant = localized(
+    const QString grant = QCoreApplication::translate(
+        "velmora::FirstRunOnboardingHost",
         "To read the mice directly, install the udev rules (run \"sudo scripts/install-udev-rules\" "
         "in Velmora's source folder, or install the package), then log out and in again.");
     switch (linuxInputRoad()) {
     case InputBackendKind::evdev:
-        return localized("Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and "
-                         "X11 sessions alike.");
+        return QCoreApplication::translate("velmora::FirstRunOnboardingHost",
+                                           "Input road: evdev and uinput. Velmora reads your mice directly, "
+                                           "in Wayland and X11 sessions alike.");
     case InputBackendKind::x11:
-        return localized("Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 "
-                         "windows only, and smooth scrolling is off.") +
-               u' ' + grant;
+        //: %1 says how to let the program read the mice directly.
+        return QCoreApplication::translate("velmora::FirstRunOnboardingHost",
+                                           "Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen "
+                                           "over X11 windows only, and smooth scrolling is off. %1")
+            .arg(grant);
     case InputBackendKind::off:
         break;
     }
@@ -102,9 +106,12 @@ QString FirstRunOnboardingHost::inputRoadText() {
     QStringList missing;
     for (const PermissionStatus& status : {access.accessibility(), access.inputMonitoring()})
         if (!status.granted && !status.missing.isEmpty()) missing << status.missing;
-    return localized("Input road: none. Velmora cannot read mice or post input: %1.")
-               .arg(missing.isEmpty() ? localized("no access") : missing.join(QStringLiteral("; "))) +
-           u' ' + grant;
+    //: %1 lists what is missing; %2 says how to let the program read the mice directly.
+    return QCoreApplication::translate("velmora::FirstRunOnboardingHost",
+                                       "Input road: none. Velmora cannot read mice or post input: %1. %2")
+        .arg(missing.isEmpty() ? QCoreApplication::translate("velmora::FirstRunOnboardingHost", "no access")
+                               : missing.join(QStringLiteral("; ")),
+             grant);
 }
 
 FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,

@@ -80,8 +80,7 @@ std::optional<QString> InputSourcesPageServicesAdapter::switchingUnavailableReas
 
 std::optional<QString> InputSourcesPageServicesAdapter::websiteRulesUnavailableReason() {
     if (settingsServices_.accessibilityGranted()) return std::nullopt;
-    return QCoreApplication::translate("InputSources",
-                                       "Website rules need Accessibility to read the browser's address.");
+    return tr("Website rules need Accessibility to read the browser's address.");
 }
 
 std::vector<ApplicationChoice> programApplicationChoices() {

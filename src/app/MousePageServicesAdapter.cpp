@@ -126,24 +126,23 @@ std::vector<ScopeApplication> MousePageServicesAdapter::scopeApplications() {
 }
 
 std::optional<QString> MousePageServicesAdapter::chooseApplication() {
-    const QString path = QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), QCoreApplication::translate("MousePage", "Choose Application"),
-        QStringLiteral("/usr/share/applications"), QStringLiteral("Applications (*.desktop)"));
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), tr("Choose Application"),
+                                                      QStringLiteral("/usr/share/applications"),
+                                                      tr("Applications (*.desktop)"));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> MousePageServicesAdapter::chooseExportFile(const QString& suggestedName) {
     const QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QCoreApplication::translate("MousePage", "Export"),
-        adapterDownloads() + QStringLiteral("/") + suggestedName, QStringLiteral("JSON (*.json)"));
+        QApplication::activeWindow(), tr("Export"), adapterDownloads() + QStringLiteral("/") + suggestedName,
+        QStringLiteral("JSON (*.json)"));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> MousePageServicesAdapter::chooseImportFile() {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                      QCoreApplication::translate("MousePage", "Import"),
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), tr("Import"),
                                                       adapterDownloads(), QStringLiteral("JSON (*.json)"));
     if (path.isEmpty()) return std::nullopt;
     return path;

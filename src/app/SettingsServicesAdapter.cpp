@@ -23,7 +23,6 @@
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "platform/linux/EvdevInputServices.h"
-#include "ui/kit/KitText.h"
 #include "ui/settings/LanguageManager.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsWindow.h"
@@ -107,26 +106,26 @@ bool SettingsServicesAdapter::inputMonitoringGranted() const {
 
 void SettingsServicesAdapter::explainNoSystemPage(const QString& permission) {
     AlertRequest request;
-    request.message = localized("No system page for %1").arg(permission);
+    request.message = tr("No system page for %1").arg(permission);
     request.informativeText =
-        localized("Linux desktops have no settings page for this access. Install the udev rules (run "
-                  "\"sudo scripts/install-udev-rules\" in Velmora's source folder, or install the "
-                  "package), then log out and in again. In an X11 session without them, the X server's "
-                  "XInput 2.2 and XTest serve instead.");
+        tr("Linux desktops have no settings page for this access. Install the udev rules (run "
+           "\"sudo scripts/install-udev-rules\" in Velmora's source folder, or install the "
+           "package), then log out and in again. In an X11 session without them, the X server's "
+           "XInput 2.2 and XTest serve instead.");
     request.style = AlertStyle::informational;
-    request.buttons = {localized("OK")};
+    request.buttons = {tr("OK")};
     alerts().runModal(request);
 }
 
 void SettingsServicesAdapter::openAccessibilitySettings() {
     if (!Platform::current().permissions->openPrivacyPane(PrivacyPane::Accessibility))
-        explainNoSystemPage(localized("Accessibility"));
+        explainNoSystemPage(tr("Accessibility"));
     PermissionManager::shared().startTemporaryPolling(permissionPollingSeconds);
 }
 
 void SettingsServicesAdapter::openInputMonitoringSettings() {
     if (!Platform::current().permissions->openPrivacyPane(PrivacyPane::InputMonitoring))
-        explainNoSystemPage(localized("Input Monitoring"));
+        explainNoSystemPage(tr("Input Monitoring"));
     PermissionManager::shared().startTemporaryPolling(permissionPollingSeconds);
 }
 

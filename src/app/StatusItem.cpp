@@ -12,13 +12,6 @@
 
 namespace velmora {
 
-namespace {
-QString menuText(const char* text) {
-    return QCoreApplication::translate("StatusItem", text);
-}
-
-} // namespace
-
 StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable,
                        QObject* parent)
     : QObject(parent), settings_(settings), actions_(actions),
@@ -32,16 +25,16 @@ StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, Tray
 StatusItem::~StatusItem() = default;
 
 QString StatusItem::pauseOrResumeTitle(bool masterSwitchOn) {
-    return masterSwitchOn ? menuText("Pause Velmora") : menuText("Resume Velmora");
+    return masterSwitchOn ? tr("Pause Velmora") : tr("Resume Velmora");
 }
 
 void StatusItem::refreshMenu() {
     menu_->clear();
-    menu_->addAction(menuText("Open Velmora"), this, [this] { actions_.openSettings(); });
+    menu_->addAction(tr("Open Velmora"), this, [this] { actions_.openSettings(); });
     const bool on = actions_.isMasterSwitchOn();
     menu_->addAction(pauseOrResumeTitle(on), this, [this] { actions_.toggleAppEnabled(); });
     menu_->addSeparator();
-    menu_->addAction(menuText("Quit Velmora"), this, [this] { actions_.quit(); });
+    menu_->addAction(tr("Quit Velmora"), this, [this] { actions_.quit(); });
 }
 
 void StatusItem::updateVisibility() {

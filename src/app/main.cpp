@@ -1,7 +1,9 @@
+#include "app/AppTranslations.h"
 #include "app/BuildVersion.h"
 #include "app/ProgramIcon.h"
 #include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
+#include "core/UserDefaults.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
     logInfo(QStringLiteral("Velmora starting"));
     if (headless)
         logWarning(QStringLiteral("No display found (DISPLAY is not set): running without input features"));
+    // The language is fixed for the whole run: every text below is built in it.
+    AppTranslations translations;
+    installAppLanguage(translations, UserDefaults::standard());
 
     VelmoraApplication velmora(app);
     const int status = velmora.run();

@@ -47,6 +47,8 @@ QProcessEnvironment VelmoraProcess::environment() const {
     env.insert("DBUS_SESSION_BUS_ADDRESS",
                sessionBus_.isEmpty() ? "unix:path=" + folders_.filePath("runtime/no-bus") : sessionBus_);
     env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + folders_.filePath("runtime/no-system-bus"));
+    for (auto it = extraEnvironment_.cbegin(); it != extraEnvironment_.cend(); ++it)
+        env.insert(it.key(), it.value());
     return env;
 }
 

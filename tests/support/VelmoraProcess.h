@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,10 @@ public:
     void setSessionBus(const QString& address) { sessionBus_ = address; }
     // The Qt platform plugin; offscreen by default (input goes through X directly, no window is needed).
     void setQtPlatform(const QString& name) { qtPlatform_ = name; }
+    // An environment variable of the next start, over the test's own environment.
+    void setEnvironmentVariable(const QString& name, const QString& value) {
+        extraEnvironment_[name] = value;
+    }
     // Command-line arguments of the next start (none by default).
     void setArguments(const QStringList& arguments) { arguments_ = arguments; }
     qint64 processId() const { return process_.processId(); }
@@ -79,6 +84,7 @@ private:
     QString sessionBus_;
     QString qtPlatform_ = QStringLiteral("offscreen");
     QStringList arguments_;
+    QMap<QString, QString> extraEnvironment_;
 };
 
 } // namespace velmora::testing

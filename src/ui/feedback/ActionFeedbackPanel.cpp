@@ -31,7 +31,7 @@ ActionFeedbackPanel::ActionFeedbackPanel(QWidget* parent) : QWidget(parent, pane
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setWindowTitle(QStringLiteral("Velmora action feedback"));
+    setWindowTitle(tr("Velmora action feedback"));
     resize(ActionFeedbackHUD::containerSize);
 }
 

@@ -13,8 +13,8 @@ ActionLink::ActionLink(const QString& title, const QString& detail, ColorRef det
                        std::function<void()> action, QWidget* parent)
     : QAbstractButton(parent) {
     const bool card = layout == Layout::card;
-    setToolTip(localized(title));
-    setAccessibleName(localized(title));
+    setToolTip(title);
+    setAccessibleName(title);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout(this);
@@ -23,7 +23,7 @@ ActionLink::ActionLink(const QString& title, const QString& detail, ColorRef det
     auto* texts = new QWidget();
     texts->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* column = vbox(texts, 3);
-    auto* titleLabel = new ThemedLabel(localized(title), FontRole::rowTitle);
+    auto* titleLabel = new ThemedLabel(title, FontRole::rowTitle);
     column->addWidget(titleLabel);
     if (!detail.isEmpty()) {
         auto* line = new QWidget();
@@ -31,7 +31,7 @@ ActionLink::ActionLink(const QString& title, const QString& detail, ColorRef det
         auto* lineLayout = hbox(line, 4);
         if (detailSystemImage)
             lineLayout->addWidget(new SymbolView(*detailSystemImage, 10, detailColor), 0, Qt::AlignTop);
-        auto* detailLabel = new ThemedLabel(localized(detail), FontRole::detail, detailColor);
+        auto* detailLabel = new ThemedLabel(detail, FontRole::detail, detailColor);
         detailLabel->setWrapping();
         lineLayout->addWidget(detailLabel, 1);
         column->addWidget(line);

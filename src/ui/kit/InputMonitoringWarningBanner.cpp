@@ -17,15 +17,15 @@ InputMonitoringWarningBanner::InputMonitoringWarningBanner(QWidget* parent) : QW
         Qt::AlignVCenter);
     auto* texts = new QWidget();
     auto* lines = vbox(texts, 1);
-    auto* text = new ThemedLabel(localized("Accessibility and Input Monitoring Required"), FontRole::detail);
+    auto* text = new ThemedLabel(tr("Accessibility and Input Monitoring Required"), FontRole::detail);
     text->setWrapping();
     lines->addWidget(text);
     // What the two permissions are on this system, and the command that grants them.
     auto* how = new ThemedLabel(
-        localized("Install the udev rules (run \"sudo scripts/install-udev-rules\" in Velmora's source "
-                  "folder, or install the package), then log out and in again: Velmora then reads the mice "
-                  "and posts input on any desktop. In an X11 session without them, the X server's XInput "
-                  "2.2 and XTest serve instead."),
+        tr("Install the udev rules (run \"sudo scripts/install-udev-rules\" in Velmora's source "
+           "folder, or install the package), then log out and in again: Velmora then reads the mice "
+           "and posts input on any desktop. In an X11 session without them, the X server's XInput "
+           "2.2 and XTest serve instead."),
         FontRole::detail, SystemColor::secondaryLabel);
     how->setWrapping();
     how->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -13,8 +13,8 @@ namespace velmora {
 SettingsCloseButton::SettingsCloseButton(std::function<void()> action, QWidget* parent)
     : SettingsSmallButton(QString(), SettingsSmallButtonKind::icon, false, parent) {
     setSymbol(QStringLiteral("xmark"));
-    setAccessibleName(localized("Close Inspector"));
-    setToolTip(localized("Close Inspector"));
+    setAccessibleName(tr("Close Inspector"));
+    setToolTip(tr("Close Inspector"));
     connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] {
         if (action) action();
     });

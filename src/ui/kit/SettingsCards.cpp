@@ -56,7 +56,7 @@ SettingsCardRow::SettingsCardRow(QWidget* content, QWidget* parent) : QWidget(pa
 }
 
 SettingsSectionLabel::SettingsSectionLabel(const QString& title, SettingsCardTone tone, QWidget* parent)
-    : ThemedLabel(localized(title), FontRole::badge,
+    : ThemedLabel(title, FontRole::badge,
                   tone == SettingsCardTone::destructive ? SystemColor::red : SystemColor::secondaryLabel,
                   parent) {
     setCaptionStyle(0.8);
@@ -64,7 +64,7 @@ SettingsSectionLabel::SettingsSectionLabel(const QString& title, SettingsCardTon
 }
 
 SettingsBadge::SettingsBadge(const QString& text, ColorRef color, QWidget* parent)
-    : QWidget(parent), text_(localized(text)), color_(color) {
+    : QWidget(parent), text_(text), color_(color) {
     setFont(SettingsFont::font(FontRole::badge));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });

@@ -21,8 +21,8 @@ SettingsCategorySidebarHeader::SettingsCategorySidebarHeader(const QString& titl
     : QWidget(parent) {
     auto* layout = vbox(this, 4);
     layout->setContentsMargins(14, 16, 14, 14);
-    layout->addWidget(new ThemedLabel(localized(title), FontRole::panelTitle));
-    auto* detailLabel = new ThemedLabel(localized(detail), FontRole::detail, SystemColor::secondaryLabel);
+    layout->addWidget(new ThemedLabel(title, FontRole::panelTitle));
+    auto* detailLabel = new ThemedLabel(detail, FontRole::detail, SystemColor::secondaryLabel);
     detailLabel->setWrapping();
     layout->addWidget(detailLabel);
 }
@@ -49,16 +49,16 @@ SettingsCategoryNavigationRow::SettingsCategoryNavigationRow(const QString& titl
     : QAbstractButton(parent), selected_(isSelected) {
     setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAccessibleName(localized(title));
+    setAccessibleName(title);
     setCheckable(false);
     auto* row = hbox(this, 8);
     row->setContentsMargins(10, 0, 10, 0);
     auto* texts = new QWidget();
     texts->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* column = vbox(texts, 2);
-    auto* titleLabel = new ThemedLabel(localized(title), FontRole::rowTitle);
+    auto* titleLabel = new ThemedLabel(title, FontRole::rowTitle);
     titleLabel->setElidedSingleLine();
-    auto* detailLabel = new ThemedLabel(localized(detail), FontRole::detail, SystemColor::secondaryLabel);
+    auto* detailLabel = new ThemedLabel(detail, FontRole::detail, SystemColor::secondaryLabel);
     detailLabel->setElidedSingleLine();
     detailLabel->setObjectName(QStringLiteral("rowDetail"));
     column->addWidget(titleLabel);
@@ -119,14 +119,13 @@ SettingsEmptyState::SettingsEmptyState(std::optional<QString> icon, const QStrin
         auto* symbol = new SymbolView(*icon, page ? 28 : 12, SystemColor::tertiaryLabel);
         layout->addWidget(symbol, 0, align);
     }
-    auto* titleLabel = new ThemedLabel(localized(title), page ? FontRole::sectionTitle : FontRole::rowTitle,
+    auto* titleLabel = new ThemedLabel(title, page ? FontRole::sectionTitle : FontRole::rowTitle,
                                        SystemColor::secondaryLabel);
     titleLabel->setWrapping();
     titleLabel->setAlignment(align);
     layout->addWidget(titleLabel);
     if (detail) {
-        auto* detailLabel =
-            new ThemedLabel(localized(*detail), FontRole::detail, SystemColor::secondaryLabel);
+        auto* detailLabel = new ThemedLabel(*detail, FontRole::detail, SystemColor::secondaryLabel);
         detailLabel->setWrapping();
         detailLabel->setAlignment(align);
         layout->addWidget(detailLabel);

@@ -18,7 +18,7 @@ SettingsFlatField::SettingsFlatField(const QString& title, QWidget* trailing, QW
     auto* layout = vbox(this, 7);
     auto* caption = new QWidget();
     auto* line = hbox(caption, 6);
-    auto* label = new ThemedLabel(localized(title), FontRole::badge, SystemColor::tertiaryLabel);
+    auto* label = new ThemedLabel(title, FontRole::badge, SystemColor::tertiaryLabel);
     label->setCaptionStyle(0);
     line->addWidget(label, 0, Qt::AlignVCenter);
     line->addStretch(1);
@@ -32,7 +32,7 @@ SettingsMenuField::SettingsMenuField(const QString& selection, const QString& ac
     : QAbstractButton(parent), menu_(menu) {
     setText(selection);
     setFont(SettingsFont::font(FontRole::detail));
-    setAccessibleName(localized(accessibilityLabel));
+    setAccessibleName(accessibilityLabel);
     setAccessibleDescription(selection);
     setEnabled(!isDisabled);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -104,8 +104,7 @@ void SettingsMenuField::paintEvent(QPaintEvent*) {
 }
 
 SettingsScopeTag::SettingsScopeTag(bool isOverride, QWidget* parent)
-    : QWidget(parent), override_(isOverride),
-      text_(isOverride ? localized("Override") : localized("Global")) {
+    : QWidget(parent), override_(isOverride), text_(isOverride ? tr("Override") : tr("Global")) {
     setFont(SettingsFont::font(FontRole::badge));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });

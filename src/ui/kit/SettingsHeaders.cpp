@@ -46,12 +46,11 @@ SettingsPanelHeader::SettingsPanelHeader(const QString& title, const QString& su
     row->setContentsMargins(15, 0, 15, 0);
     auto* texts = new QWidget();
     auto* column = vbox(texts, 3);
-    auto* titleLabel = new ThemedLabel(localized(title), style == SettingsPanelHeaderStyle::primary
-                                                             ? FontRole::panelTitle
-                                                             : FontRole::sectionTitle);
+    auto* titleLabel = new ThemedLabel(
+        title, style == SettingsPanelHeaderStyle::primary ? FontRole::panelTitle : FontRole::sectionTitle);
     titleLabel->setElidedSingleLine();
     titleLabel->setObjectName(QStringLiteral("panelTitle"));
-    auto* subtitleLabel = new ThemedLabel(localized(subtitle), FontRole::detail, SystemColor::secondaryLabel);
+    auto* subtitleLabel = new ThemedLabel(subtitle, FontRole::detail, SystemColor::secondaryLabel);
     subtitleLabel->setWordWrap(true);
     subtitleLabel->setMaximumHeight(subtitleLabel->fontMetrics().lineSpacing() * 2);
     subtitleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -16,10 +16,9 @@ namespace {
 QWidget* textBlock(const QString& title, const std::optional<QString>& detail) {
     auto* block = new QWidget();
     auto* layout = vbox(block, 2);
-    layout->addWidget(new ThemedLabel(localized(title), FontRole::rowTitle));
+    layout->addWidget(new ThemedLabel(title, FontRole::rowTitle));
     if (detail) {
-        auto* detailLabel =
-            new ThemedLabel(localized(*detail), FontRole::detail, SystemColor::secondaryLabel);
+        auto* detailLabel = new ThemedLabel(*detail, FontRole::detail, SystemColor::secondaryLabel);
         detailLabel->setWrapping();
         detailLabel->setObjectName(QStringLiteral("rowDetail"));
         layout->addWidget(detailLabel);
@@ -51,7 +50,7 @@ SettingsStatusLabel::SettingsStatusLabel(const QString& text, SettingsStatusTone
     auto* layout = hbox(this, 4);
     const ColorRef color = statusToneColor(tone);
     if (systemImage) layout->addWidget(new SymbolView(*systemImage, 11, color), 0, Qt::AlignVCenter);
-    auto* label = new ThemedLabel(localized(text), FontRole::detail, color);
+    auto* label = new ThemedLabel(text, FontRole::detail, color);
     label->setObjectName(QStringLiteral("statusText"));
     layout->addWidget(label, 0, Qt::AlignVCenter);
     layout->addStretch(1);
@@ -60,7 +59,7 @@ SettingsStatusLabel::SettingsStatusLabel(const QString& text, SettingsStatusTone
 SettingsSwitch::SettingsSwitch(const QString& title, bool isOn, QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
     setChecked(isOn);
-    setAccessibleName(localized(title));
+    setAccessibleName(title);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
@@ -135,12 +134,12 @@ SettingsSummaryCard::SettingsSummaryCard(const QString& title, const QString& de
     auto* titleLine = new QWidget();
     auto* titleLayout = hbox(titleLine, 6);
     titleLayout->addWidget(new StatusDot(statusToneColor(tone)), 0, Qt::AlignVCenter);
-    auto* titleLabel = new ThemedLabel(localized(title), FontRole::rowTitle);
+    auto* titleLabel = new ThemedLabel(title, FontRole::rowTitle);
     titleLabel->setObjectName(QStringLiteral("summaryTitle"));
     titleLabel->setWrapping();
     titleLayout->addWidget(titleLabel, 1);
     layout->addWidget(titleLine);
-    auto* detailLabel = new ThemedLabel(localized(detail), FontRole::detail, SystemColor::secondaryLabel);
+    auto* detailLabel = new ThemedLabel(detail, FontRole::detail, SystemColor::secondaryLabel);
     detailLabel->setObjectName(QStringLiteral("summaryDetail"));
     detailLabel->setWrapping();
     if (detailLineLimit)
@@ -154,18 +153,18 @@ SettingsStatusRow::SettingsStatusRow(const QString& title, const QString& value,
                                      QWidget* parent)
     : QWidget(parent) {
     auto* layout = hbox(this, 6);
-    layout->addWidget(new ThemedLabel(localized(title), FontRole::detail));
+    layout->addWidget(new ThemedLabel(title, FontRole::detail));
     layout->addStretch(1);
     layout->addWidget(new StatusDot(isReady ? SystemColor::green : SystemColor::orange), 0, Qt::AlignVCenter);
-    layout->addWidget(new ThemedLabel(localized(value), FontRole::detail, SystemColor::secondaryLabel));
+    layout->addWidget(new ThemedLabel(value, FontRole::detail, SystemColor::secondaryLabel));
 }
 
 SettingsMetricRow::SettingsMetricRow(const QString& title, const QString& value, QWidget* parent)
     : QWidget(parent) {
     auto* layout = hbox(this, 6);
-    layout->addWidget(new ThemedLabel(localized(title), FontRole::detail));
+    layout->addWidget(new ThemedLabel(title, FontRole::detail));
     layout->addStretch(1);
-    auto* valueLabel = new ThemedLabel(localized(value), FontRole::detail);
+    auto* valueLabel = new ThemedLabel(value, FontRole::detail);
     valueLabel->setFontWeight(QFont::Medium);
     valueLabel->setObjectName(QStringLiteral("metricValue"));
     layout->addWidget(valueLabel);

@@ -25,7 +25,10 @@ std::optional<int> WidgetAlertPresenter::runModal(const AlertRequest& request) {
         box.setIcon(QMessageBox::Critical);
         break;
     }
-    const QStringList titles = request.buttons.isEmpty() ? QStringList{localized("OK")} : request.buttons;
+    const QStringList titles =
+        request.buttons.isEmpty()
+            ? QStringList{QCoreApplication::translate("velmora::WidgetAlertPresenter", "OK")}
+            : request.buttons;
     QList<QPushButton*> buttons;
     for (const QString& title : titles)
         buttons << box.addButton(title, QMessageBox::AcceptRole);

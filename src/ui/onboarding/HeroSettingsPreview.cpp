@@ -79,14 +79,13 @@ HeroSettingsPreview::~HeroSettingsPreview() {
 QString HeroSettingsPreview::accessibleLabel(OnboardingHeroMode mode) {
     switch (mode) {
     case OnboardingHeroMode::accessibility:
-        return localized(
-            "Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.");
+        return tr("Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.");
     case OnboardingHeroMode::inputMonitoring:
-        return localized("Detects mouse side buttons and manages HID devices.");
+        return tr("Detects mouse side buttons and manages HID devices.");
     case OnboardingHeroMode::success:
-        return localized("Velmora is ready to go.");
+        return tr("Velmora is ready to go.");
     case OnboardingHeroMode::restart:
-        return localized("One more restart needed");
+        return tr("One more restart needed");
     }
     return {};
 }

@@ -22,19 +22,26 @@ struct StepTexts {
 StepTexts stepTexts(OnboardingPresentation presentation, bool afterPermissionSteps) {
     switch (presentation) {
     case OnboardingPresentation::stepInputMonitoring:
-        return {"Enable Input Monitoring", "Detects mouse side buttons and manages HID devices.",
+        return {QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Enable Input Monitoring"),
+                QT_TRANSLATE_NOOP("velmora::OnboardingStepView",
+                                  "Detects mouse side buttons and manages HID devices."),
                 OnboardingHeroMode::inputMonitoring};
     case OnboardingPresentation::restartFallback:
-        return {"One more restart needed",
-                "Input Monitoring is granted, but Velmora needs a restart to take effect.",
+        return {QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "One more restart needed"),
+                QT_TRANSLATE_NOOP("velmora::OnboardingStepView",
+                                  "Input Monitoring is granted, but Velmora needs a restart to take effect."),
                 OnboardingHeroMode::restart};
     case OnboardingPresentation::welcomeBack:
         // Nobody is welcomed back on the first launch of a machine whose access was granted before.
-        return {afterPermissionSteps ? "Welcome back" : "Welcome to Velmora", "Velmora is ready to go.",
+        return {afterPermissionSteps ? QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Welcome back")
+                                     : QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Welcome to Velmora"),
+                QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Velmora is ready to go."),
                 OnboardingHeroMode::success};
     default:
-        return {"Enable Accessibility",
-                "Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.",
+        return {QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Enable Accessibility"),
+                QT_TRANSLATE_NOOP(
+                    "velmora::OnboardingStepView",
+                    "Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules."),
                 OnboardingHeroMode::accessibility};
     }
 }
@@ -147,8 +154,8 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     const bool counted =
         presentation != OnboardingPresentation::welcomeBack || coordinator.hasShownPermissionStep();
     const StepTexts texts = stepTexts(presentation, coordinator.hasShownPermissionStep());
-    title_ = localized(texts.title);
-    setAccessibleName(localized("Velmora Setup"));
+    title_ = tr(texts.title);
+    setAccessibleName(tr("Velmora Setup"));
     setFocusPolicy(Qt::StrongFocus);
     auto* shell = new QVBoxLayout(this);
     shell->setContentsMargins(0, 0, 0, 0);
@@ -158,10 +165,8 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     header->setContentsMargins(22, 12, 22, 12);
     header->setSpacing(10);
     header->addWidget(new AppLogo(30));
-    auto* counter = stepLabel(
-        counted ? localized("Step %lld of 3").replace(QStringLiteral("%lld"), QString::number(step_ + 1))
-                : localized("Velmora Setup"),
-        12, QFont::Medium, SystemColor::secondaryLabel);
+    auto* counter = stepLabel(counted ? tr("Step %1 of 3").arg(step_ + 1) : tr("Velmora Setup"), 12,
+                              QFont::Medium, SystemColor::secondaryLabel);
     counter->setObjectName(QStringLiteral("stepCounter"));
     header->addWidget(counter);
     header->addStretch(1);
@@ -179,7 +184,7 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     auto* titleLabel = stepLabel(title_, 20, QFont::DemiBold, SystemColor::label);
     titleLabel->setWrapping();
     titleLabel->setObjectName(QStringLiteral("stepTitle"));
-    auto* messageLabel = stepLabel(localized(texts.message), 12, QFont::Normal, SystemColor::secondaryLabel);
+    auto* messageLabel = stepLabel(tr(texts.message), 12, QFont::Normal, SystemColor::secondaryLabel);
     messageLabel->setWrapping();
     textBlock->addWidget(titleLabel);
     textBlock->addWidget(messageLabel);
@@ -201,8 +206,8 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     switch (presentation) {
     case OnboardingPresentation::stepInputMonitoring: {
         auto* hint =
-            stepLabel(localized("After installing the udev rules, log out and in again, then start Velmora: "
-                                "the rules apply to a new login."),
+            stepLabel(tr("After installing the udev rules, log out and in again, then start Velmora: "
+                         "the rules apply to a new login."),
                       10, QFont::Normal, SystemColor::secondaryLabel);
         hint->setWrapping();
         hint->setMinimumHeight(28);
@@ -210,15 +215,14 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
         break;
     }
     case OnboardingPresentation::restartFallback:
-        body->addWidget(
-            new OnboardingStatusRow(OnboardingStatusRow::Kind::warning, localized("Restart required")));
+        body->addWidget(new OnboardingStatusRow(OnboardingStatusRow::Kind::warning, tr("Restart required")));
         break;
     case OnboardingPresentation::welcomeBack:
-        body->addWidget(new OnboardingStatusRow(OnboardingStatusRow::Kind::granted, localized("Granted")));
+        body->addWidget(new OnboardingStatusRow(OnboardingStatusRow::Kind::granted, tr("Granted")));
         break;
     default:
-        body->addWidget(new OnboardingStatusRow(OnboardingStatusRow::Kind::waiting,
-                                                localized("Waiting for your permission")));
+        body->addWidget(
+            new OnboardingStatusRow(OnboardingStatusRow::Kind::waiting, tr("Waiting for your permission")));
         break;
     }
     body->addStretch(1);
@@ -228,13 +232,13 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     auto* footer = new QHBoxLayout();
     footer->setContentsMargins(22, 14, 22, 14);
     auto* c = &coordinator;
-    auto addLeft = [&](const char* text) {
-        left_ = new SettingsSmallButton(localized(text), SettingsSmallButtonKind::text);
+    auto addLeft = [&](const QString& text) {
+        left_ = new SettingsSmallButton(text, SettingsSmallButtonKind::text);
         connect(left_, &QAbstractButton::clicked, this, [c] { c->dismiss(); });
         footer->addWidget(left_);
     };
-    auto addRight = [&](const char* text, std::function<void()> action) {
-        right_ = new SettingsSmallButton(localized(text), SettingsSmallButtonKind::primary);
+    auto addRight = [&](const QString& text, std::function<void()> action) {
+        right_ = new SettingsSmallButton(text, SettingsSmallButtonKind::primary);
         right_->setObjectName(QStringLiteral("defaultAction"));
         connect(right_, &QAbstractButton::clicked, this, std::move(action));
         footer->addStretch(1);
@@ -242,19 +246,19 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     };
     switch (presentation) {
     case OnboardingPresentation::stepInputMonitoring:
-        addLeft("Not now");
-        addRight("Check Again", [c] { c->requestInputMonitoring(); });
+        addLeft(tr("Not now"));
+        addRight(tr("Check Again"), [c] { c->requestInputMonitoring(); });
         break;
     case OnboardingPresentation::restartFallback:
-        addLeft("Later");
-        addRight("Restart Now", [c] { c->restartApp(); });
+        addLeft(tr("Later"));
+        addRight(tr("Restart Now"), [c] { c->restartApp(); });
         break;
     case OnboardingPresentation::welcomeBack:
-        addRight("Get Started", [c] { c->getStarted(); });
+        addRight(tr("Get Started"), [c] { c->getStarted(); });
         break;
     default:
-        addLeft("Not now");
-        addRight("Check Again", [c] { c->requestAccessibility(); });
+        addLeft(tr("Not now"));
+        addRight(tr("Check Again"), [c] { c->requestAccessibility(); });
         break;
     }
     shell->addLayout(footer);

@@ -15,7 +15,7 @@ namespace velmora {
 OnboardingWindow::OnboardingWindow(OnboardingCoordinator& coordinator, Scheduler& scheduler, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       coordinator_(coordinator), scheduler_(scheduler) {
-    setWindowTitle(localized("Velmora Setup"));
+    setWindowTitle(tr("Velmora Setup"));
     setFixedSize(contentWidth, contentHeight);
     setAutoFillBackground(true);
     QPalette background = palette();

@@ -17,6 +17,7 @@
 #include "ui/settings/SettingsWorkspaceLayout.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -37,18 +38,24 @@ struct CategoryTexts {
 CategoryTexts texts(Category category, bool permissionsReady) {
     switch (category) {
     case Category::general:
-        return {QStringLiteral("General"), QStringLiteral("Startup and behavior"),
-                QStringLiteral("Choose how Velmora behaves")};
+        return {QCoreApplication::translate("velmora::GeneralPage", "General"),
+                QCoreApplication::translate("velmora::GeneralPage", "Startup and behavior"),
+                QCoreApplication::translate("velmora::GeneralPage", "Choose how Velmora behaves")};
     case Category::permissions:
-        return {QStringLiteral("Permissions"),
-                permissionsReady ? QStringLiteral("System access") : QStringLiteral("Permission required"),
-                QStringLiteral("Review the system access Velmora needs")};
+        return {
+            QCoreApplication::translate("velmora::GeneralPage", "Permissions"),
+            permissionsReady ? QCoreApplication::translate("velmora::GeneralPage", "System access")
+                             : QCoreApplication::translate("velmora::GeneralPage", "Permission required"),
+            QCoreApplication::translate("velmora::GeneralPage", "Review the system access Velmora needs")};
     case Category::about:
-        return {QStringLiteral("About"), QStringLiteral("Version and legal"),
-                QStringLiteral("Version, product facts and legal documents")};
+        return {QCoreApplication::translate("velmora::GeneralPage", "About"),
+                QCoreApplication::translate("velmora::GeneralPage", "Version and legal"),
+                QCoreApplication::translate("velmora::GeneralPage",
+                                            "Version, product facts and legal documents")};
     case Category::support:
-        return {QStringLiteral("Support"), QStringLiteral("Help and diagnostics"),
-                QStringLiteral("Get help or collect diagnostics")};
+        return {QCoreApplication::translate("velmora::GeneralPage", "Support"),
+                QCoreApplication::translate("velmora::GeneralPage", "Help and diagnostics"),
+                QCoreApplication::translate("velmora::GeneralPage", "Get help or collect diagnostics")};
     }
     return {};
 }
@@ -90,7 +97,9 @@ QUrl GeneralLinks::page(const QString& path) {
 }
 
 QUrl GeneralLinks::supportEmail(const QString& systemInformation) {
-    const QString body = QStringLiteral("Please describe what happened:\n\n\n---\n") + systemInformation;
+    const QString body =
+        QCoreApplication::translate("velmora::GeneralPage", "Please describe what happened:") +
+        QStringLiteral("\n\n\n---\n") + systemInformation;
     QUrlQuery query;
     // Full encoding: '&', '=', '+' and line feeds in the texts stay inside their values.
     query.addQueryItem(QStringLiteral("subject"),
@@ -164,23 +173,21 @@ AppStatusCounts GeneralPage::counts() const {
 }
 
 SupportInformation GeneralPage::supportInformation() const {
-    return {services_.appVersion().value_or(localized("Unknown")),
-            services_.buildNumber().value_or(localized("Unknown")), services_.osVersion(),
-            services_.deviceModel()};
+    return {services_.appVersion().value_or(tr("Unknown")), services_.buildNumber().value_or(tr("Unknown")),
+            services_.osVersion(), services_.deviceModel()};
 }
 
 QWidget* GeneralPage::buildContext() {
     const bool ready = services_.accessibilityGranted() && services_.inputMonitoringGranted();
     const auto [column, layout, rowLayout] = makeSettingsCategoryColumn(
-        QStringLiteral("General"), QStringLiteral("Behavior, permissions, about and support"),
-        localized("SETTINGS"));
+        tr("General"), tr("Behavior, permissions, about and support"), tr("SETTINGS"));
     for (Category category : allCategories) {
         const CategoryTexts t = texts(category, ready);
         QWidget* trailing = nullptr;
         if (category == Category::permissions && !ready) {
             auto* symbol =
                 new SymbolView(QStringLiteral("exclamationmark.circle.fill"), 13, SystemColor::orange);
-            symbol->setAccessibleName(localized("Needs attention"));
+            symbol->setAccessibleName(tr("Needs attention"));
             symbol->setObjectName(QStringLiteral("attentionSymbol"));
             trailing = symbol;
         }
@@ -247,10 +254,9 @@ QWidget* GeneralPage::buildInspector() {
             };
             if (QWidget* center = services_.makeDiagnosticsCenter(closeDiagnostics)) return center;
             return new InspectorPanel(
-                QStringLiteral("Diagnostics Center"), QStringLiteral("Recent input and action events"),
-                closeDiagnostics, nullptr,
-                new SettingsEmptyState(std::nullopt, QStringLiteral("Not available in this version yet"),
-                                       std::nullopt, SettingsEmptyState::Style::compact));
+                tr("Diagnostics Center"), tr("Recent input and action events"), closeDiagnostics, nullptr,
+                new SettingsEmptyState(std::nullopt, tr("Not available in this version yet"), std::nullopt,
+                                       SettingsEmptyState::Style::compact));
         });
     if (supportInspector_) presentation->setSelection(supportKey(*supportInspector_), false);
     supportPresentation_ = presentation;
@@ -261,38 +267,36 @@ QWidget* GeneralPage::generalContent() {
     SettingsStore& settings = services_.settings();
     auto* stack = new SettingsContentStack();
 
-    auto* control = new SettingsCardSection(QStringLiteral("APP CONTROL"));
+    auto* control = new SettingsCardSection(tr("APP CONTROL"));
     control->addWidget(new SettingsToggleRow(
-        QStringLiteral("Enable Velmora"), QStringLiteral("Pause configured actions without quitting Velmora"),
+        tr("Enable Velmora"), tr("Pause configured actions without quitting Velmora"),
         services_.isMasterSwitchOn(), [this](bool on) { services_.setMasterSwitchOn(on); }));
     stack->addWidget(control);
 
-    auto* startup = new SettingsCardSection(QStringLiteral("STARTUP & VISIBILITY"));
+    auto* startup = new SettingsCardSection(tr("STARTUP & VISIBILITY"));
     startup->addWidget(new SettingsToggleRow(
-        QStringLiteral("Launch at Login"), QStringLiteral("Start Velmora automatically after signing in"),
+        tr("Launch at Login"), tr("Start Velmora automatically after signing in"),
         services_.isLaunchAtLogin(), [this](bool on) { services_.setLaunchAtLogin(on); }));
     startup->addDivider();
     auto* menuBar = new SettingsToggleRow(
-        QStringLiteral("Show Tray Icon"),
-        QStringLiteral(
-            "If hidden, start Velmora again (from the application menu or a terminal) to open this "
-            "window and restore the icon. Velmora keeps running."),
+        tr("Show Tray Icon"),
+        tr("If hidden, start Velmora again (from the application menu or a terminal) to open this "
+           "window and restore the icon. Velmora keeps running."),
         !settings.hideMenuBarIcon(), [this](bool on) { confirmMenuBarIconVisibility(on); });
     menuBar->setObjectName(QStringLiteral("showMenuBarIcon"));
     startup->addWidget(menuBar);
     stack->addWidget(startup);
 
-    auto* behavior = new SettingsCardSection(QStringLiteral("BEHAVIOR"));
+    auto* behavior = new SettingsCardSection(tr("BEHAVIOR"));
     if (services_.hasUpdateFeed()) {
         behavior->addWidget(new SettingsToggleRow(
-            QStringLiteral("Automatic Updates"), QStringLiteral("Check for stable updates automatically"),
-            settings.checkUpdate(), [&settings](bool on) { settings.setCheckUpdate(on); }));
+            tr("Automatic Updates"), tr("Check for stable updates automatically"), settings.checkUpdate(),
+            [&settings](bool on) { settings.setCheckUpdate(on); }));
         behavior->addDivider();
     }
     behavior->addWidget(new SettingsToggleRow(
-        QStringLiteral("Show Action Feedback"),
-        QStringLiteral("Briefly confirm keyboard and mouse actions on screen"), settings.showActionFeedback(),
-        [&settings](bool on) { settings.setShowActionFeedback(on); }));
+        tr("Show Action Feedback"), tr("Briefly confirm keyboard and mouse actions on screen"),
+        settings.showActionFeedback(), [&settings](bool on) { settings.setShowActionFeedback(on); }));
     stack->addWidget(behavior);
 
     LanguageManager& languages = services_.languageManager();
@@ -309,14 +313,13 @@ QWidget* GeneralPage::generalContent() {
             refresh();
         });
     }
-    auto* picker = new SettingsMenuField(shown, QStringLiteral("App Language"), false, menu);
+    auto* picker = new SettingsMenuField(shown, tr("App Language"), false, menu);
     picker->setObjectName(QStringLiteral("languagePicker"));
     // 96 px, or wider where a language's name needs it.
     picker->setFixedWidth(std::max(96, picker->minimumSizeHint().width()));
-    auto* language = new SettingsCardSection(QStringLiteral("LANGUAGE"));
-    language->addWidget(
-        new SettingsLabeledControlRow(QStringLiteral("App Language"),
-                                      QStringLiteral("Restart Velmora to apply a language change"), picker));
+    auto* language = new SettingsCardSection(tr("LANGUAGE"));
+    language->addWidget(new SettingsLabeledControlRow(
+        tr("App Language"), tr("Restart Velmora to apply a language change"), picker));
     stack->addWidget(language);
     if (QWidget* desktop = desktopServicesSection()) stack->addWidget(desktop);
     return stack;
@@ -327,21 +330,19 @@ QWidget* GeneralPage::desktopServicesSection() {
     const auto shortcuts = services_.globalShortcutsState();
     const auto frontmost = services_.frontmostApplicationState();
     if (!shortcuts && !frontmost) return nullptr;
-    auto* section = new SettingsCardSection(QStringLiteral("DESKTOP"));
+    auto* section = new SettingsCardSection(tr("DESKTOP"));
     const auto row = [](const QString& title, const DesktopServiceState& state, const char* name) {
-        auto* status = new SettingsStatusLabel(
-            state.available ? QStringLiteral("Available") : QStringLiteral("Unavailable"),
-            state.available ? SettingsStatusTone::ready : SettingsStatusTone::warning);
+        auto* status = new SettingsStatusLabel(state.available ? tr("Available") : tr("Unavailable"),
+                                               state.available ? SettingsStatusTone::ready
+                                                               : SettingsStatusTone::warning);
         auto* line = new SettingsLabeledControlRow(title, state.detail, status);
         line->setObjectName(QLatin1String(name));
         return line;
     };
-    if (shortcuts)
-        section->addWidget(row(QStringLiteral("Global Shortcuts"), *shortcuts, "globalShortcutsState"));
+    if (shortcuts) section->addWidget(row(tr("Global Shortcuts"), *shortcuts, "globalShortcutsState"));
     if (shortcuts && frontmost) section->addDivider();
     if (frontmost)
-        section->addWidget(
-            row(QStringLiteral("Frontmost Application"), *frontmost, "frontmostApplicationState"));
+        section->addWidget(row(tr("Frontmost Application"), *frontmost, "frontmostApplicationState"));
     return section;
 }
 
@@ -353,12 +354,11 @@ void GeneralPage::confirmMenuBarIconVisibility(bool visible) {
         return;
     }
     AlertRequest request;
-    request.message = localized("Hide Tray Icon?");
-    request.informativeText =
-        localized("Velmora will continue running. Start Velmora again (from the application "
-                  "menu or a terminal) to open this window and restore the icon.");
+    request.message = tr("Hide Tray Icon?");
+    request.informativeText = tr("Velmora will continue running. Start Velmora again (from the application "
+                                 "menu or a terminal) to open this window and restore the icon.");
     request.style = AlertStyle::informational;
-    request.buttons = {localized("Cancel"), localized("Hide")};
+    request.buttons = {tr("Cancel"), tr("Hide")};
     if (services_.alerts().runModal(request) == 1) {
         settings.setHideMenuBarIcon(true);
         services_.postMenuBarVisibilityChanged();
@@ -369,14 +369,13 @@ void GeneralPage::confirmMenuBarIconVisibility(bool visible) {
 QWidget* GeneralPage::permissionsContent() {
     auto* stack = new SettingsContentStack();
     stack->addWidget(cardWith(new PermissionSettingRow(
-        QStringLiteral("hand.raised.fill"), QStringLiteral("Accessibility"),
-        QStringLiteral("Required to perform shortcuts and window actions."), services_.accessibilityGranted(),
-        QStringLiteral("Open Settings"), [this] { services_.openAccessibilitySettings(); })));
-    stack->addWidget(cardWith(
-        new PermissionSettingRow(QStringLiteral("keyboard.badge.eye"), QStringLiteral("Input Monitoring"),
-                                 QStringLiteral("Required to detect mouse buttons and keyboard shortcuts."),
-                                 services_.inputMonitoringGranted(), QStringLiteral("Open Settings"),
-                                 [this] { services_.openInputMonitoringSettings(); })));
+        QStringLiteral("hand.raised.fill"), tr("Accessibility"),
+        tr("Required to perform shortcuts and window actions."), services_.accessibilityGranted(),
+        tr("Open Settings"), [this] { services_.openAccessibilitySettings(); })));
+    stack->addWidget(cardWith(new PermissionSettingRow(
+        QStringLiteral("keyboard.badge.eye"), tr("Input Monitoring"),
+        tr("Required to detect mouse buttons and keyboard shortcuts."), services_.inputMonitoringGranted(),
+        tr("Open Settings"), [this] { services_.openInputMonitoringSettings(); })));
     return stack;
 }
 
@@ -391,39 +390,34 @@ QWidget* GeneralPage::aboutContent() {
     auto* name = new ThemedLabel(QStringLiteral("Velmora"), FontRole::panelTitle);
     name->setContentsMargins(0, 4, 0, 0);
     productLayout->addWidget(name, 0, Qt::AlignHCenter);
-    productLayout->addWidget(new ThemedLabel(localized("Version %1 (%2)").arg(info.appVersion, info.buildID),
+    productLayout->addWidget(new ThemedLabel(tr("Version %1 (%2)").arg(info.appVersion, info.buildID),
                                              FontRole::detail, SystemColor::secondaryLabel),
                              0, Qt::AlignHCenter);
-    productLayout->addWidget(new ThemedLabel(localized("Made with ❤️ for power users"), FontRole::detail,
+    productLayout->addWidget(new ThemedLabel(tr("Made with ❤️ for power users"), FontRole::detail,
                                              SystemColor::secondaryLabel),
                              0, Qt::AlignHCenter);
     stack->addWidget(cardWith(product));
 
-    auto* facts = new SettingsCardSection(QStringLiteral("PRODUCT"));
-    facts->addWidget(new AboutProductRow(QStringLiteral("Release Channel"),
-                                         QStringLiteral("Stable releases with automatic updates"),
-                                         QStringLiteral("Stable")));
+    auto* facts = new SettingsCardSection(tr("PRODUCT"));
+    facts->addWidget(new AboutProductRow(tr("Release Channel"), tr("Stable releases with automatic updates"),
+                                         tr("Stable")));
     facts->addDivider();
-    facts->addWidget(new AboutProductRow(QStringLiteral("System Compatibility"),
-                                         QStringLiteral("Linux desktops with Wayland or X11"),
-                                         QStringLiteral("Supported")));
+    facts->addWidget(new AboutProductRow(tr("System Compatibility"), tr("Linux desktops with Wayland or X11"),
+                                         tr("Supported")));
     stack->addWidget(facts);
 
-    auto* legal = new SettingsCardSection(QStringLiteral("LEGAL"));
+    auto* legal = new SettingsCardSection(tr("LEGAL"));
     const auto open = [this](const char* path) {
         return [this, path] { services_.openUrl(GeneralLinks::page(QString::fromLatin1(path))); };
     };
-    legal->addWidget(link(QStringLiteral("Service Agreement"), QStringLiteral("Terms for using Velmora"),
-                          ActionLink::Layout::row, ActionLink::Indicator::external,
-                          open("/terms/service-agreement/")));
+    legal->addWidget(link(tr("Service Agreement"), tr("Terms for using Velmora"), ActionLink::Layout::row,
+                          ActionLink::Indicator::external, open("/terms/service-agreement/")));
     legal->addDivider();
-    legal->addWidget(link(QStringLiteral("Qyro Service Terms"), QStringLiteral("Additional terms for Qyro"),
-                          ActionLink::Layout::row, ActionLink::Indicator::external,
-                          open("/terms/qyro-service-addendum/")));
+    legal->addWidget(link(tr("Qyro Service Terms"), tr("Additional terms for Qyro"), ActionLink::Layout::row,
+                          ActionLink::Indicator::external, open("/terms/qyro-service-addendum/")));
     legal->addDivider();
-    legal->addWidget(link(QStringLiteral("Privacy Policy"), QStringLiteral("How Velmora handles your data"),
-                          ActionLink::Layout::row, ActionLink::Indicator::external,
-                          open("/terms/privacy-policy/")));
+    legal->addWidget(link(tr("Privacy Policy"), tr("How Velmora handles your data"), ActionLink::Layout::row,
+                          ActionLink::Indicator::external, open("/terms/privacy-policy/")));
     stack->addWidget(legal);
     return stack;
 }
@@ -446,21 +440,20 @@ QWidget* GeneralPage::supportContent() {
     auto* grid = new QWidget();
     auto* gridLayout = vbox(grid, 8);
     gridLayout->addWidget(
-        pair(cardWith(link(QStringLiteral("Documentation"), QStringLiteral("Setup and feature guides"),
-                           L::card, I::external,
+        pair(cardWith(link(tr("Documentation"), tr("Setup and feature guides"), L::card, I::external,
                            [this] { services_.openUrl(GeneralLinks::page(QStringLiteral("/docs/intro"))); })),
-             cardWith(link(QStringLiteral("Email Support"), QStringLiteral("Include system information"),
-                           L::card, I::external, [this] { openSupportEmail(); }))));
-    gridLayout->addWidget(pair(
-        cardWith(link(QStringLiteral("X"), QStringLiteral("Updates and direct contact"), L::card, I::external,
-                      [this] { services_.openUrl(QUrl(QString::fromLatin1(GeneralLinks::xProfile))); })),
-        cardWith(link(QStringLiteral("WeChat"), QStringLiteral("Scan the support QR code"), L::card,
-                      I::disclosure, [this] { setSupportInspector(SupportInspector::weChat); }))));
-    stack->addWidget(new SettingsSection(QStringLiteral("HELP"), SettingsCardTone::standard, nullptr, grid));
-    auto* diagnostics = new SettingsCardSection(QStringLiteral("DIAGNOSTICS"));
-    diagnostics->addWidget(
-        link(QStringLiteral("Diagnostics Center"), QStringLiteral("Inspect recent input and action events"),
-             L::row, I::disclosure, [this] { setSupportInspector(SupportInspector::diagnostics); }));
+             cardWith(link(tr("Email Support"), tr("Include system information"), L::card, I::external,
+                           [this] { openSupportEmail(); }))));
+    gridLayout->addWidget(
+        pair(cardWith(link(QStringLiteral("X"), tr("Updates and direct contact"), L::card, I::external,
+                           [this] { services_.openUrl(QUrl(QString::fromLatin1(GeneralLinks::xProfile))); })),
+             cardWith(link(QStringLiteral("WeChat"), tr("Scan the support QR code"), L::card, I::disclosure,
+                           [this] { setSupportInspector(SupportInspector::weChat); }))));
+    stack->addWidget(new SettingsSection(tr("HELP"), SettingsCardTone::standard, nullptr, grid));
+    auto* diagnostics = new SettingsCardSection(tr("DIAGNOSTICS"));
+    diagnostics->addWidget(link(tr("Diagnostics Center"), tr("Inspect recent input and action events"),
+                                L::row, I::disclosure,
+                                [this] { setSupportInspector(SupportInspector::diagnostics); }));
     stack->addWidget(diagnostics);
     return stack;
 }

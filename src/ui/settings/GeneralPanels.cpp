@@ -33,8 +33,8 @@ QBoxLayout* inspectorFrame(QWidget* panel, const QString& title, const QString& 
 QWidget* note(const QString& title, const QString& text) {
     auto* box = new QWidget();
     auto* layout = vbox(box, 4);
-    layout->addWidget(new ThemedLabel(localized(title), FontRole::rowTitle));
-    auto* body = new ThemedLabel(localized(text), FontRole::detail, SystemColor::secondaryLabel);
+    layout->addWidget(new ThemedLabel(title, FontRole::rowTitle));
+    auto* body = new ThemedLabel(text, FontRole::detail, SystemColor::secondaryLabel);
     body->setWrapping();
     layout->addWidget(body);
     return box;
@@ -46,12 +46,12 @@ QWidget* attentionCard(const QString& title, std::function<void()> action) {
     auto* button = new QPushButton();
     button->setFlat(true);
     button->setObjectName(QStringLiteral("attentionCard"));
-    button->setAccessibleName(localized(title));
+    button->setAccessibleName(title);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     auto* row = hbox(button, 8);
     row->setContentsMargins(10, 10, 10, 10);
-    auto* label = new ThemedLabel(localized(title), FontRole::detail);
+    auto* label = new ThemedLabel(title, FontRole::detail);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(label, 1);
     row->addWidget(new SymbolView(QStringLiteral("chevron.right"), 10, SystemColor::secondaryLabel));
@@ -71,6 +71,7 @@ AppReadiness appReadiness(bool accessibilityGranted, bool inputMonitoringGranted
     return AppReadiness::ready;
 }
 
+// Kept in English: the lines go to the support team.
 QString SupportInformation::systemInformation() const {
     return QStringList{QStringLiteral("Velmora: ") + appVersion, QStringLiteral("Build ID: ") + buildID,
                        QStringLiteral("System: ") + osVersion, QStringLiteral("Device: ") + deviceModel}
@@ -82,17 +83,17 @@ AppReadinessCard::AppReadinessCard(AppReadiness readiness, QWidget* parent) : QW
     SettingsStatusTone tone = SettingsStatusTone::ready;
     switch (readiness) {
     case AppReadiness::ready:
-        title = QStringLiteral("Velmora is ready");
-        detail = QStringLiteral("All required access is available");
+        title = tr("Velmora is ready");
+        detail = tr("All required access is available");
         break;
     case AppReadiness::paused:
-        title = QStringLiteral("Paused by you");
-        detail = QStringLiteral("Configured actions are paused. Use App Control to resume");
+        title = tr("Paused by you");
+        detail = tr("Configured actions are paused. Use App Control to resume");
         tone = SettingsStatusTone::paused;
         break;
     case AppReadiness::needsAttention:
-        title = QStringLiteral("Action required");
-        detail = QStringLiteral("Grant the missing permissions to use your configured actions");
+        title = tr("Action required");
+        detail = tr("Grant the missing permissions to use your configured actions");
         tone = SettingsStatusTone::warning;
         break;
     }
@@ -103,35 +104,34 @@ AppStatusPanel::AppStatusPanel(AppReadiness readiness, bool accessibilityGranted
                                AppStatusCounts counts, std::function<void()> openAccessibilitySettings,
                                std::function<void()> openInputMonitoringSettings, QWidget* parent)
     : QWidget(parent) {
-    QBoxLayout* stack = inspectorFrame(this, QStringLiteral("Overview"),
-                                       QStringLiteral("Status, activity, and configuration"), 14);
+    QBoxLayout* stack = inspectorFrame(this, tr("Overview"), tr("Status, activity, and configuration"), 14);
     if (readiness == AppReadiness::needsAttention) {
-        stack->addWidget(new SettingsSectionLabel(QStringLiteral("NEEDS ATTENTION")));
+        stack->addWidget(new SettingsSectionLabel(tr("NEEDS ATTENTION")));
         auto* cards = new QWidget();
         auto* cardLayout = vbox(cards, 8);
         if (!accessibilityGranted)
             cardLayout->addWidget(
-                attentionCard(QStringLiteral("Open Accessibility Settings"), openAccessibilitySettings));
+                attentionCard(tr("Open Accessibility Settings"), openAccessibilitySettings));
         if (!inputMonitoringGranted)
             cardLayout->addWidget(
-                attentionCard(QStringLiteral("Open Input Monitoring Settings"), openInputMonitoringSettings));
+                attentionCard(tr("Open Input Monitoring Settings"), openInputMonitoringSettings));
         stack->addWidget(cards);
     }
     // Plain digits: no grouping separators, not localized.
     const auto number = [](qint64 n) { return QString::number(n); };
-    auto* session = new SettingsCardSection(QStringLiteral("THIS SESSION"));
+    auto* session = new SettingsCardSection(tr("THIS SESSION"));
     session->addWidget(new SettingsCardRow(
-        new SettingsMetricRow(QStringLiteral("Switches this session"), number(counts.automaticSwitchCount))));
+        new SettingsMetricRow(tr("Switches this session"), number(counts.automaticSwitchCount))));
     stack->addWidget(session);
-    auto* configuration = new SettingsCardSection(QStringLiteral("CONFIGURATION"));
-    configuration->addWidget(new SettingsCardRow(
-        new SettingsMetricRow(QStringLiteral("Input source rules"), number(counts.inputRuleCount))));
+    auto* configuration = new SettingsCardSection(tr("CONFIGURATION"));
+    configuration->addWidget(
+        new SettingsCardRow(new SettingsMetricRow(tr("Input source rules"), number(counts.inputRuleCount))));
     configuration->addDivider();
-    configuration->addWidget(new SettingsCardRow(
-        new SettingsMetricRow(QStringLiteral("Connected mice"), number(counts.connectedMouseCount))));
+    configuration->addWidget(
+        new SettingsCardRow(new SettingsMetricRow(tr("Connected mice"), number(counts.connectedMouseCount))));
     configuration->addDivider();
-    configuration->addWidget(new SettingsCardRow(
-        new SettingsMetricRow(QStringLiteral("Keyboard shortcuts"), number(counts.shortcutCount))));
+    configuration->addWidget(
+        new SettingsCardRow(new SettingsMetricRow(tr("Keyboard shortcuts"), number(counts.shortcutCount))));
     stack->addWidget(configuration);
     stack->addStretch(1);
 }
@@ -151,18 +151,17 @@ PermissionSettingRow::PermissionSettingRow(const QString& icon, const QString& t
     topLayout->addWidget(iconBox);
     auto* texts = new QWidget();
     auto* textLayout = vbox(texts, 3);
-    textLayout->addWidget(new ThemedLabel(localized(title), FontRole::rowTitle));
-    textLayout->addWidget(
-        isGranted ? new SettingsStatusLabel(QStringLiteral("Granted"), SettingsStatusTone::ready,
-                                            QStringLiteral("checkmark.circle.fill"))
-                  : new SettingsStatusLabel(QStringLiteral("Required"), SettingsStatusTone::warning,
-                                            QStringLiteral("exclamationmark.circle.fill")));
+    textLayout->addWidget(new ThemedLabel(title, FontRole::rowTitle));
+    textLayout->addWidget(isGranted ? new SettingsStatusLabel(tr("Granted"), SettingsStatusTone::ready,
+                                                              QStringLiteral("checkmark.circle.fill"))
+                                    : new SettingsStatusLabel(tr("Required"), SettingsStatusTone::warning,
+                                                              QStringLiteral("exclamationmark.circle.fill")));
     topLayout->addWidget(texts, 1);
     column->addWidget(top);
-    auto* detailLabel = new ThemedLabel(localized(detail), FontRole::detail, SystemColor::secondaryLabel);
+    auto* detailLabel = new ThemedLabel(detail, FontRole::detail, SystemColor::secondaryLabel);
     detailLabel->setWrapping();
     column->addWidget(detailLabel);
-    auto* button = new SettingsSmallButton(localized(buttonTitle), SettingsSmallButtonKind::secondary);
+    auto* button = new SettingsSmallButton(buttonTitle, SettingsSmallButtonKind::secondary);
     QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
         if (action) action();
     });
@@ -171,19 +170,18 @@ PermissionSettingRow::PermissionSettingRow(const QString& icon, const QString& t
 }
 
 PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* parent) : QWidget(parent) {
-    QBoxLayout* stack = inspectorFrame(this, QStringLiteral("Permission Help"),
-                                       QStringLiteral("Manage access on this system"), 16);
+    QBoxLayout* stack = inspectorFrame(this, tr("Permission Help"), tr("Manage access on this system"), 16);
     if (!permissionsReady) {
         auto* steps = new QWidget();
         steps->setObjectName(QStringLiteral("grantSteps"));
         auto* stepLayout = vbox(steps, 8);
-        stepLayout->addWidget(new ThemedLabel(localized("How to grant access"), FontRole::rowTitle));
-        for (const char* line :
-             {"1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules",
-              "2. Unplug and replug your mouse, or sign out and in again.",
-              "3. Return here to see the updated status. Without the rules, an X11 (Xorg) session "
-              "still works; a Wayland session does not."}) {
-            auto* label = new ThemedLabel(localized(line), FontRole::detail, SystemColor::secondaryLabel);
+        stepLayout->addWidget(new ThemedLabel(tr("How to grant access"), FontRole::rowTitle));
+        for (const QString& line :
+             {tr("1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules"),
+              tr("2. Unplug and replug your mouse, or sign out and in again."),
+              tr("3. Return here to see the updated status. Without the rules, an X11 (Xorg) session "
+                 "still works; a Wayland session does not.")}) {
+            auto* label = new ThemedLabel(line, FontRole::detail, SystemColor::secondaryLabel);
             label->setWrapping();
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
             stepLayout->addWidget(label);
@@ -191,18 +189,16 @@ PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* paren
         stack->addWidget(steps);
         stack->addWidget(new HairlineDivider());
     }
-    stack->addWidget(
-        note(QStringLiteral("Managed by the system"),
-             QStringLiteral("Input Monitoring means Velmora can read your mice's input devices; "
-                            "Accessibility means it can write /dev/uinput to post keys and clicks. The "
-                            "udev rules grant both to the signed-in user. In an X11 session without them, "
-                            "the X server's XInput 2.2 and XTest serve instead. Velmora checks the current "
-                            "status when you return to the app.")));
+    stack->addWidget(note(tr("Managed by the system"),
+                          tr("Input Monitoring means Velmora can read your mice's input devices; "
+                             "Accessibility means it can write /dev/uinput to post keys and clicks. The "
+                             "udev rules grant both to the signed-in user. In an X11 session without them, "
+                             "the X server's XInput 2.2 and XTest serve instead. Velmora checks the current "
+                             "status when you return to the app.")));
     stack->addWidget(new HairlineDivider());
-    stack->addWidget(
-        note(QStringLiteral("If access does not update"),
-             QStringLiteral("If a new grant still shows Required after returning to the app, quit and "
-                            "reopen Velmora.")));
+    stack->addWidget(note(tr("If access does not update"),
+                          tr("If a new grant still shows Required after returning to the app, quit and "
+                             "reopen Velmora.")));
     stack->addStretch(1);
 }
 
@@ -213,8 +209,8 @@ AboutProductRow::AboutProductRow(const QString& title, const QString& detail, co
     auto* row = hbox(content, 8);
     auto* texts = new QWidget();
     auto* textLayout = vbox(texts, 3);
-    textLayout->addWidget(new ThemedLabel(localized(title), FontRole::rowTitle));
-    auto* detailLabel = new ThemedLabel(localized(detail), FontRole::detail, SystemColor::secondaryLabel);
+    textLayout->addWidget(new ThemedLabel(title, FontRole::rowTitle));
+    auto* detailLabel = new ThemedLabel(detail, FontRole::detail, SystemColor::secondaryLabel);
     detailLabel->setWrapping();
     textLayout->addWidget(detailLabel);
     row->addWidget(texts, 1);
@@ -226,31 +222,29 @@ AboutProductRow::AboutProductRow(const QString& title, const QString& detail, co
 SupportSummaryPanel::SupportSummaryPanel(const SupportInformation& info,
                                          std::function<void(const QString&)> copy, QWidget* parent)
     : QWidget(parent) {
-    QBoxLayout* stack = inspectorFrame(this, QStringLiteral("Support Details"),
-                                       QStringLiteral("Version and troubleshooting context"), 16);
-    stack->addWidget(new SettingsSectionLabel(QStringLiteral("APPLICATION")));
-    stack->addWidget(new SettingsMetricRow(QStringLiteral("Version"), info.appVersion));
-    stack->addWidget(new SettingsMetricRow(QStringLiteral("Build ID"), info.buildID));
+    QBoxLayout* stack =
+        inspectorFrame(this, tr("Support Details"), tr("Version and troubleshooting context"), 16);
+    stack->addWidget(new SettingsSectionLabel(tr("APPLICATION")));
+    stack->addWidget(new SettingsMetricRow(tr("Version"), info.appVersion));
+    stack->addWidget(new SettingsMetricRow(tr("Build ID"), info.buildID));
     stack->addWidget(new HairlineDivider());
-    stack->addWidget(new SettingsSectionLabel(QStringLiteral("SYSTEM")));
-    stack->addWidget(new SettingsMetricRow(QStringLiteral("System"), info.osVersion));
-    stack->addWidget(new SettingsMetricRow(QStringLiteral("Device"), info.deviceModel));
+    stack->addWidget(new SettingsSectionLabel(tr("SYSTEM")));
+    stack->addWidget(new SettingsMetricRow(tr("System"), info.osVersion));
+    stack->addWidget(new SettingsMetricRow(tr("Device"), info.deviceModel));
     stack->addWidget(new HairlineDivider());
-    stack->addWidget(new SettingsSectionLabel(QStringLiteral("DIAGNOSTICS")));
+    stack->addWidget(new SettingsSectionLabel(tr("DIAGNOSTICS")));
     auto* diagnosticsNote = new ThemedLabel(
-        localized(
-            "Diagnostic exports include application and device logs; they never include the text you type."),
+        tr("Diagnostic exports include application and device logs; they never include the text you type."),
         FontRole::detail, SystemColor::secondaryLabel);
     diagnosticsNote->setWrapping();
     stack->addWidget(diagnosticsNote);
-    auto* button =
-        new SettingsSmallButton(localized("Copy System Information"), SettingsSmallButtonKind::secondary);
+    auto* button = new SettingsSmallButton(tr("Copy System Information"), SettingsSmallButtonKind::secondary);
     button->setObjectName(QStringLiteral("copySystemInformation"));
     const QString text = info.systemInformation();
     QObject::connect(button, &QAbstractButton::clicked, this, [this, button, copy = std::move(copy), text] {
         if (copy) copy(text);
         copied_ = true;
-        button->setText(localized("Copied"));
+        button->setText(tr("Copied"));
         button->updateGeometry();
     });
     stack->addWidget(button, 0, Qt::AlignHCenter);
@@ -258,10 +252,10 @@ SupportSummaryPanel::SupportSummaryPanel(const SupportInformation& info,
 }
 
 WeChatSupportPanel::WeChatSupportPanel(std::function<void()> onClose, QWidget* parent) : QWidget(parent) {
-    auto* content = new SettingsEmptyState(std::nullopt, QStringLiteral("No QR code in this build"),
-                                           QStringLiteral("Use Email Support to reach us."),
-                                           SettingsEmptyState::Style::compact);
-    vbox(this, 0)->addWidget(new InspectorPanel(QStringLiteral("WeChat"), QStringLiteral("Contact support"),
+    auto* content =
+        new SettingsEmptyState(std::nullopt, tr("No QR code in this build"),
+                               tr("Use Email Support to reach us."), SettingsEmptyState::Style::compact);
+    vbox(this, 0)->addWidget(new InspectorPanel(QStringLiteral("WeChat"), tr("Contact support"),
                                                 std::move(onClose), nullptr, content));
 }
 

@@ -18,11 +18,16 @@ LanguageManager::LanguageManager(UserDefaults& defaults, AlertPresenter& alerts,
         return Language{QString::fromLatin1(code), QString::fromLatin1(code), name};
     };
     supportedLanguages_ = {
-        entry("system", localized("System Default")), entry("en", QStringLiteral("English")),
-        entry("zh-Hans", QStringLiteral("简体中文")), entry("zh-HK", QStringLiteral("繁體中文")),
-        entry("ja", QStringLiteral("日本語")),        entry("ko", QStringLiteral("한국어")),
-        entry("de", QStringLiteral("Deutsch")),       entry("fr", QStringLiteral("Français")),
-        entry("ru", QStringLiteral("Русский")),       entry("id", QStringLiteral("Bahasa Indonesia")),
+        entry("system", tr("System Default", "Language option")),
+        entry("en", QStringLiteral("English")),
+        entry("zh-Hans", QStringLiteral("简体中文")),
+        entry("zh-HK", QStringLiteral("繁體中文")),
+        entry("ja", QStringLiteral("日本語")),
+        entry("ko", QStringLiteral("한국어")),
+        entry("de", QStringLiteral("Deutsch")),
+        entry("fr", QStringLiteral("Français")),
+        entry("ru", QStringLiteral("Русский")),
+        entry("id", QStringLiteral("Bahasa Indonesia")),
     };
 }
 
@@ -48,11 +53,11 @@ void LanguageManager::promptRestart() {
 
 void LanguageManager::showRestartAlert() {
     AlertRequest request;
-    request.message = localized("Language Changed");
+    request.message = tr("Language Changed", "Alert title");
     request.informativeText =
-        localized("Please restart the application for the language change to take effect.");
+        tr("Please restart the application for the language change to take effect.", "Alert message");
     request.style = AlertStyle::informational;
-    request.buttons = {localized("Later"), localized("Restart Now")};
+    request.buttons = {tr("Later", "Button"), tr("Restart Now", "Button")};
     if (alerts_.runModal(request) == 1 && relaunch_) relaunch_();
 }
 

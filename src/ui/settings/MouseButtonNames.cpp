@@ -19,22 +19,22 @@ struct ButtonRow {
 
 // Lookups take the first match in this order.
 constexpr std::array<ButtonRow, 16> buttonTable = {{
-    {0, "L", QT_TRANSLATE_NOOP("Velmora", "Left Button")},
-    {1, "R", QT_TRANSLATE_NOOP("Velmora", "Right Button")},
-    {2, "M", QT_TRANSLATE_NOOP("Velmora", "Middle Button")},
-    {3, "S1", QT_TRANSLATE_NOOP("Velmora", "Side 1")},
-    {4, "S2", QT_TRANSLATE_NOOP("Velmora", "Side 2")},
-    {11, "S3", QT_TRANSLATE_NOOP("Velmora", "Side 3")},
-    {12, "S4", QT_TRANSLATE_NOOP("Velmora", "Side 4")},
-    {13, "SM", QT_TRANSLATE_NOOP("Velmora", "Scroll Mode")},
-    {5, "T", QT_TRANSLATE_NOOP("Velmora", "Thumb")},
-    {6, "X1", QT_TRANSLATE_NOOP("Velmora", "Extra 1")},
-    {7, "X2", QT_TRANSLATE_NOOP("Velmora", "Extra 2")},
-    {8, "X3", QT_TRANSLATE_NOOP("Velmora", "Extra 3")},
-    {9, "X4", QT_TRANSLATE_NOOP("Velmora", "Extra 4")},
-    {10, "X5", QT_TRANSLATE_NOOP("Velmora", "Extra 5")},
-    {-2, "WL", QT_TRANSLATE_NOOP("Velmora", "Wheel Tilt Left")},
-    {-1, "WR", QT_TRANSLATE_NOOP("Velmora", "Wheel Tilt Right")},
+    {0, "L", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Left Button")},
+    {1, "R", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Right Button")},
+    {2, "M", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Middle Button")},
+    {3, "S1", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Side 1")},
+    {4, "S2", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Side 2")},
+    {11, "S3", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Side 3")},
+    {12, "S4", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Side 4")},
+    {13, "SM", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Scroll Mode")},
+    {5, "T", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Thumb")},
+    {6, "X1", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Extra 1")},
+    {7, "X2", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Extra 2")},
+    {8, "X3", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Extra 3")},
+    {9, "X4", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Extra 4")},
+    {10, "X5", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Extra 5")},
+    {-2, "WL", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Wheel Tilt Left")},
+    {-1, "WR", QT_TRANSLATE_NOOP("velmora::MouseButtonNames", "Wheel Tilt Right")},
 }};
 
 const ButtonRow* rowForNumber(std::int16_t number) {
@@ -50,11 +50,12 @@ const ButtonRow* rowForCode(const QString& code) {
 }
 
 QString translated(const char* name) {
-    return QCoreApplication::translate("Velmora", name, "Mouse button name");
+    return QCoreApplication::translate("velmora::MouseButtonNames", name);
 }
 
 QString numberedName(std::int16_t number) {
-    return QCoreApplication::translate("Velmora", "Button %1", "Dynamic mouse button name").arg(number);
+    return QCoreApplication::translate("velmora::MouseButtonNames", "Button %1", "Dynamic mouse button name")
+        .arg(number);
 }
 
 // "B" then an optional sign and decimal digits only, within the 16-bit range.

@@ -11,7 +11,7 @@ PlaceholderPage::PlaceholderPage(SettingsPage page, QWidget* parent) : QWidget(p
     setObjectName(QStringLiteral("placeholderPage"));
     auto* layout = vbox(this, 0);
     layout->addWidget(new SettingsEmptyState(settingsPageSymbol(page), settingsPageTitle(page),
-                                             localized("This page is not available in this version yet."),
+                                             tr("This page is not available in this version yet."),
                                              SettingsEmptyState::Style::page));
 }
 

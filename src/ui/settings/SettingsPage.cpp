@@ -2,6 +2,8 @@
 
 #include "ui/kit/KitText.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 QString toString(SettingsPage page) {
@@ -29,15 +31,15 @@ std::optional<SettingsPage> settingsPageFromString(const QString& raw) {
 QString settingsPageTitle(SettingsPage page) {
     switch (page) {
     case SettingsPage::mouse:
-        return localized("Mouse");
+        return QCoreApplication::translate("velmora::SettingsPage", "Mouse");
     case SettingsPage::keyboard:
-        return localized("Keyboard");
+        return QCoreApplication::translate("velmora::SettingsPage", "Keyboard");
     case SettingsPage::inputSources:
-        return localized("Input Sources");
+        return QCoreApplication::translate("velmora::SettingsPage", "Input Sources");
     case SettingsPage::home:
         return QStringLiteral("Qyro");
     case SettingsPage::general:
-        return localized("General");
+        return QCoreApplication::translate("velmora::SettingsPage", "General");
     }
     return {};
 }

@@ -41,7 +41,7 @@ SettingsSidebar::SettingsSidebar(SettingsPage selection, std::function<void(Sett
     const QString build = buildNumber.value_or(QStringLiteral("\u2014"));
     auto* layout = vbox(this, 0);
     auto* logo = new AppLogo(30);
-    logo->setAccessibleName(localized("Velmora"));
+    logo->setAccessibleName(QStringLiteral("Velmora"));
     layout->addSpacing(15); // the logo sits centred in a 43 px frame, 9 px from the top
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addSpacing(11);
@@ -61,14 +61,14 @@ SettingsSidebar::SettingsSidebar(SettingsPage selection, std::function<void(Sett
     footer->setObjectName(QStringLiteral("versionFooter"));
     footer->setFixedWidth(48);
     auto* footerLayout = vbox(footer, 1);
-    for (const QString& line : {localized("v%1").arg(version), localized("(%1)").arg(build)}) {
+    for (const QString& line : {QStringLiteral("v%1").arg(version), QStringLiteral("(%1)").arg(build)}) {
         auto* label = new ThemedLabel(line, FontRole::badge, SystemColor::tertiaryLabel);
         label->setAlignment(Qt::AlignHCenter);
         label->setElidedSingleLine();
         footerLayout->addWidget(label);
     }
-    footer->setToolTip(localized("Version %1 (%2)").arg(version, build));
-    footer->setAccessibleName(localized("Version %1, build %2").arg(version, build));
+    footer->setToolTip(tr("Version %1 (%2)").arg(version, build));
+    footer->setAccessibleName(tr("Version %1, build %2").arg(version, build));
     layout->addWidget(footer, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });

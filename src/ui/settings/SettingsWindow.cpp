@@ -29,11 +29,11 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsDraftCoordina
     auto* toolbarLayout = hbox(toolbar, 0);
     toolbarLayout->setContentsMargins(12, 0, 12, 0);
     toolbarLayout->addStretch(1);
-    enabledButton_ = new SettingsSmallButton(localized("Pause"), SettingsSmallButtonKind::secondary);
+    enabledButton_ = new SettingsSmallButton(tr("Pause"), SettingsSmallButtonKind::secondary);
     enabledButton_->setObjectName(QStringLiteral("VelmoraSettingsEnabled"));
     enabledButton_->setSymbol(QStringLiteral("pause.fill"));
     // One width for both titles, so the button does not jump when the switch flips.
-    enabledButton_->setReservedTitles({localized("Pause"), localized("Resume")});
+    enabledButton_->setReservedTitles({tr("Pause"), tr("Resume")});
     connect(enabledButton_, &QAbstractButton::clicked, this, [this] {
         services_.setMasterSwitchOn(!services_.isMasterSwitchOn());
         updateEnabledButton();
@@ -54,9 +54,9 @@ SettingsWindow::~SettingsWindow() = default;
 
 void SettingsWindow::updateEnabledButton() {
     const bool on = services_.isMasterSwitchOn();
-    enabledButton_->setText(on ? localized("Pause") : localized("Resume"));
+    enabledButton_->setText(on ? tr("Pause") : tr("Resume"));
     enabledButton_->setSymbol(on ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"));
-    enabledButton_->setToolTip(on ? localized("Pause Velmora") : localized("Enable Velmora"));
+    enabledButton_->setToolTip(on ? tr("Pause Velmora") : tr("Enable Velmora"));
     enabledButton_->setAccessibleName(enabledButton_->toolTip());
 }
 
