@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Clear Shortcut</source>
-        <translation>Tastenkürzel entfernen</translation>
+        <translation>Kürzel entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1801,7 +1801,7 @@
     </message>
     <message>
         <source>Delete Shortcut</source>
-        <translation>Tastenkürzel löschen</translation>
+        <translation>Kürzel löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1856,7 +1856,7 @@
     </message>
     <message>
         <source>Permission required</source>
-        <translation>Berechtigung erforderlich</translation>
+        <translation>Berechtigung fehlt</translation>
     </message>
     <message>
         <source>Shortcut Overview</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>Global Shortcuts</source>
-        <translation>Globale Tastenkürzel</translation>
+        <translation>Globale Kürzel</translation>
     </message>
     <message>
         <source>Resume Velmora</source>

@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>準備完了</translation>
+        <translation>使用可能</translation>
     </message>
     <message>
         <source>Unavailable</source>

@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>준비됨</translation>
+        <translation>사용 가능</translation>
     </message>
     <message>
         <source>Unavailable</source>

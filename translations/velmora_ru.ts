@@ -1470,7 +1470,7 @@
     </message>
     <message>
         <source>Clear Shortcut</source>
-        <translation>Очистить сочетание клавиш</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1806,7 +1806,7 @@
     </message>
     <message>
         <source>Delete Shortcut</source>
-        <translation>Удалить сочетание клавиш</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1861,7 +1861,7 @@
     </message>
     <message>
         <source>Permission required</source>
-        <translation>Требуется разрешение</translation>
+        <translation>Нет доступа</translation>
     </message>
     <message>
         <source>Shortcut Overview</source>
@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>Global Shortcuts</source>
-        <translation>Глобальные сочетания клавиш</translation>
+        <translation>Глобальные сочетания</translation>
     </message>
     <message>
         <source>Resume Velmora</source>

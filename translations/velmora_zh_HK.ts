@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>就緒</translation>
+        <translation>可用</translation>
     </message>
     <message>
         <source>Unavailable</source>
