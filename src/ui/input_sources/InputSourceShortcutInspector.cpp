@@ -64,10 +64,10 @@ InputSourceShortcutInspector::InputSourceShortcutInspector(InputSourcesPageServi
     name->setElidedSingleLine();
     name->setToolTip(source_.name);
     fixedLayout->addWidget(name, 1);
-    fixedLayout->addWidget(new ThemedLabel(localized("Fixed"), FontRole::detail, SystemColor::tertiaryLabel));
+    fixedLayout->addWidget(new ThemedLabel(tr("Fixed"), FontRole::detail, SystemColor::tertiaryLabel));
     auto* fixedCard = new SettingsCard();
     fixedCard->addWidget(fixedBox);
-    layout->addWidget(new SettingsFlatField(localized("Input Source"), nullptr, fixedCard));
+    layout->addWidget(new SettingsFlatField(tr("Input Source"), nullptr, fixedCard));
 
     auto* shortcutColumn = new QWidget();
     auto* shortcutLayout = vbox(shortcutColumn, 7);
@@ -80,12 +80,12 @@ InputSourceShortcutInspector::InputSourceShortcutInspector(InputSourcesPageServi
         services_.specialKeyCenter());
     recorder_->setObjectName(QStringLiteral("shortcutRecorder"));
     shortcutLayout->addWidget(recorder_, 0, Qt::AlignLeft);
-    auto* note = new ThemedLabel(localized("The shortcut switches directly to this source. It does not cycle "
-                                           "through the system input-source list."),
+    auto* note = new ThemedLabel(tr("The shortcut switches directly to this source. It does not cycle "
+                                    "through the system input-source list."),
                                  FontRole::detail, SystemColor::secondaryLabel);
     note->setWrapping();
     shortcutLayout->addWidget(note);
-    layout->addWidget(new SettingsFlatField(localized("Keyboard Shortcut"), nullptr, shortcutColumn));
+    layout->addWidget(new SettingsFlatField(tr("Keyboard Shortcut"), nullptr, shortcutColumn));
 
     conflictRow_ = new QWidget();
     conflictRow_->setObjectName(QStringLiteral("conflictWarning"));
@@ -93,8 +93,7 @@ InputSourceShortcutInspector::InputSourceShortcutInspector(InputSourcesPageServi
     conflictLayout->addWidget(
         new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 11, SystemColor::orange));
     conflictLayout->addWidget(
-        new ThemedLabel(localized("This shortcut is already in use"), FontRole::detail, SystemColor::orange),
-        1);
+        new ThemedLabel(tr("This shortcut is already in use"), FontRole::detail, SystemColor::orange), 1);
     layout->addWidget(conflictRow_);
     auto* error = new ThemedLabel(QString(), FontRole::detail, SystemColor::red);
     error->setWrapping();
@@ -104,7 +103,7 @@ InputSourceShortcutInspector::InputSourceShortcutInspector(InputSourcesPageServi
 
     QList<QWidget*> buttons;
     if (mapping_) {
-        clearButton_ = new SettingsSmallButton(localized("Clear Shortcut"), SettingsSmallButtonKind::text);
+        clearButton_ = new SettingsSmallButton(tr("Clear Shortcut"), SettingsSmallButtonKind::text);
         clearButton_->setObjectName(QStringLiteral("clearShortcutButton"));
         connect(clearButton_, &QAbstractButton::clicked, this, &InputSourceShortcutInspector::clearShortcut);
         buttons << clearButton_;
@@ -112,16 +111,16 @@ InputSourceShortcutInspector::InputSourceShortcutInspector(InputSourcesPageServi
     auto* spacer = new QWidget();
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     buttons << spacer;
-    auto* cancelButton = new SettingsSmallButton(localized("Cancel"), SettingsSmallButtonKind::secondary);
+    auto* cancelButton = new SettingsSmallButton(tr("Cancel"), SettingsSmallButtonKind::secondary);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(cancelButton, &QAbstractButton::clicked, this, &InputSourceShortcutInspector::cancel);
-    saveButton_ = new SettingsSmallButton(localized("Save"), SettingsSmallButtonKind::primary);
+    saveButton_ = new SettingsSmallButton(tr("Save"), SettingsSmallButtonKind::primary);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     connect(saveButton_, &QAbstractButton::clicked, this, &InputSourceShortcutInspector::save);
     buttons << cancelButton << saveButton_;
 
     vbox(this, 0)->addWidget(new InspectorPanel(
-        source_.name, localized("Input source shortcut"), [this] { cancel(); },
+        source_.name, tr("Input source shortcut"), [this] { cancel(); },
         new SettingsInspectorActions(buttons), content));
     drafts_.setEditing(true);
     drafts_.setDirty(false);
@@ -174,7 +173,7 @@ void InputSourceShortcutInspector::save() {
         record.triggerType = trigger_->triggerType();
         record.triggerData = *data;
         if (mapping_) {
-            if (!context.update(record)) throw StoreError(localized("The shortcut no longer exists."));
+            if (!context.update(record)) throw StoreError(tr("The shortcut no longer exists."));
         } else {
             context.insert(record);
         }

@@ -23,6 +23,7 @@
 #include "ui/settings/SettingsWorkspaceLayout.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -56,16 +57,18 @@ template <class Row> void newestFirst(std::vector<Row>& rows) {
 
 QString activityTitle(const InputSourceSwitchActivity& activity, const QString& source) {
     if (const auto* app = std::get_if<InputSourceSwitchDecision::Application>(&activity.decision.reason))
-        return localized("%1 switched to %2").arg(app->name, source);
-    return localized("Switched to %1").arg(source);
+        return QCoreApplication::translate("velmora::InputSourcesPage", "%1 switched to %2")
+            .arg(app->name, source);
+    return QCoreApplication::translate("velmora::InputSourcesPage", "Switched to %1").arg(source);
 }
 
 QString activityReason(const InputSourceSwitchActivity& activity) {
     if (const auto* web = std::get_if<InputSourceSwitchDecision::Website>(&activity.decision.reason))
-        return localized("Website rule \u00B7 %1").arg(web->domain);
+        return QCoreApplication::translate("velmora::InputSourcesPage", "Website rule \u00B7 %1")
+            .arg(web->domain);
     if (const auto* app = std::get_if<InputSourceSwitchDecision::Application>(&activity.decision.reason))
-        return localized("App rule \u00B7 %1").arg(app->name);
-    return localized("Default source");
+        return QCoreApplication::translate("velmora::InputSourcesPage", "App rule \u00B7 %1").arg(app->name);
+    return QCoreApplication::translate("velmora::InputSourcesPage", "Default source");
 }
 
 } // namespace
@@ -261,8 +264,7 @@ QWidget* InputSourcesPage::buildContext() {
     const auto apps = appRules();
     const auto webs = webRules();
     const auto [column, layout, rowLayout] = makeSettingsCategoryColumn(
-        localized("Input Sources"), localized("Switch automatically by shortcut, app, or website."),
-        localized("CONFIGURE"));
+        tr("Input Sources"), tr("Switch automatically by shortcut, app, or website."), tr("CONFIGURE"));
     for (auto category : allInputSourcesCategories) {
         qint64 count = static_cast<qint64>(sources_.size());
         if (category == InputSourcesCategory::appRules) count = static_cast<qint64>(apps.size());
@@ -278,21 +280,20 @@ QWidget* InputSourcesPage::buildContext() {
 
     const bool automatic = services_.settings().automaticInputSourceSwitching();
     const bool master = services_.isMasterSwitchOn();
-    QString title = localized("Automatic switching off");
+    QString title = tr("Automatic switching off");
     SettingsStatusTone tone = SettingsStatusTone::neutral;
     if (automatic && master) {
-        title = localized("Automatic switching on");
+        title = tr("Automatic switching on");
         tone = SettingsStatusTone::ready;
     } else if (automatic) {
-        title = localized("Automatic switching paused");
+        title = tr("Automatic switching paused");
         tone = SettingsStatusTone::paused;
     }
-    QString detail = localized("%1 rules \u00B7 %2 sources")
-                         .arg(totalRuleCount(sources_, apps, webs))
-                         .arg(static_cast<qint64>(sources_.size()));
+    QString detail = tr("%n rules", nullptr, totalRuleCount(sources_, apps, webs)) +
+                     QStringLiteral(" \u00B7 ") + tr("%n sources", nullptr, int(sources_.size()));
     if (automatic && master)
         if (const auto reason = services_.switchingUnavailableReason()) {
-            title = localized("Automatic switching unavailable");
+            title = tr("Automatic switching unavailable");
             tone = SettingsStatusTone::warning;
             detail = *reason;
         }
@@ -310,7 +311,7 @@ QWidget* InputSourcesPage::buildContext() {
 QWidget* InputSourcesPage::buildContent() {
     QWidget* accessory = nullptr;
     if (category_ == InputSourcesCategory::appRules || category_ == InputSourcesCategory::webRules) {
-        auto* add = new SettingsSmallButton(localized("Add"), SettingsSmallButtonKind::primary);
+        auto* add = new SettingsSmallButton(tr("Add"), SettingsSmallButtonKind::primary);
         add->setObjectName(QStringLiteral("addRuleButton"));
         connect(add, &QAbstractButton::clicked, this, &InputSourcesPage::addRule);
         accessory = add;
@@ -342,8 +343,8 @@ QWidget* InputSourcesPage::overviewList() {
     const QString defaultID = services_.settings().defaultSourceID();
     auto* list = new SettingsList();
     list->setObjectName(QStringLiteral("overviewList"));
-    auto* installed = new SettingsListSection(localized("INSTALLED INPUT SOURCES"));
-    if (sources_.empty()) installed->addRow(noteRow(localized("No installed input sources")));
+    auto* installed = new SettingsListSection(tr("INSTALLED INPUT SOURCES"));
+    if (sources_.empty()) installed->addRow(noteRow(tr("No installed input sources")));
     for (const auto& source : sources_) {
         installed->addRow(
             new InputSourceSummaryRow(source, source.id == defaultID, currentSourceID_ == source.id,
@@ -352,9 +353,9 @@ QWidget* InputSourcesPage::overviewList() {
     }
     list->addWidget(installed);
 
-    auto* recent = new SettingsListSection(localized("RECENT ACTIVITY"));
+    auto* recent = new SettingsListSection(tr("RECENT ACTIVITY"));
     const auto& activities = services_.inputSources().recentAutomaticSwitches();
-    if (activities.empty()) recent->addRow(noteRow(localized("No automatic switches this session")));
+    if (activities.empty()) recent->addRow(noteRow(tr("No automatic switches this session")));
     for (const auto& activity : activities) {
         auto* content = new QWidget();
         auto* layout = hbox(content, 10);
@@ -397,11 +398,11 @@ QWidget* InputSourcesPage::shortcutsList() {
         auto* name = new ThemedLabel(source.name, FontRole::rowTitle);
         name->setElidedSingleLine();
         textLayout->addWidget(name);
-        textLayout->addWidget(new ThemedLabel(localized("Switch directly to this input source"),
-                                              FontRole::detail, SystemColor::secondaryLabel));
+        textLayout->addWidget(new ThemedLabel(tr("Switch directly to this input source"), FontRole::detail,
+                                              SystemColor::secondaryLabel));
         texts->setToolTip(source.name);
         layout->addWidget(texts, 1);
-        QString triggerText = localized("Set");
+        QString triggerText = tr("Set");
         if (const auto mapping = shortcutMapping(shortcuts, source.id))
             if (const auto trigger =
                     SourceShortcutTrigger::fromStored(mapping->triggerType, mapping->triggerData))
@@ -429,7 +430,7 @@ std::optional<QString> InputSourcesPage::ruleProblem(const std::optional<QString
         if (const auto reason = services_.websiteRulesUnavailableReason()) return reason;
     if (!sourceID || std::none_of(sources_.begin(), sources_.end(),
                                   [&](const SourceProperty& source) { return source.id == *sourceID; }))
-        return localized("Its input source is not installed.");
+        return tr("Its input source is not installed.");
     return std::nullopt;
 }
 
@@ -465,12 +466,11 @@ QWidget* InputSourcesPage::ruleRow(const InputSourcesInspectorSelection& value, 
 QWidget* InputSourcesPage::appRulesList() {
     const auto rules = appRules();
     if (rules.empty()) {
-        auto* add =
-            new SettingsSmallButton(QStringLiteral("Add App Rule"), SettingsSmallButtonKind::secondary);
+        auto* add = new SettingsSmallButton(tr("Add App Rule"), SettingsSmallButtonKind::secondary);
         add->setObjectName(QStringLiteral("emptyAddButton"));
         connect(add, &QAbstractButton::clicked, this,
                 [this] { openInspector(InputSourcesInspectorSelection::newAppRule()); });
-        return new SettingsEmptyState(QStringLiteral("app.badge"), localized("No app rules"), std::nullopt,
+        return new SettingsEmptyState(QStringLiteral("app.badge"), tr("No app rules"), std::nullopt,
                                       SettingsEmptyState::Style::page, add);
     }
     auto* list = new SettingsList();
@@ -483,7 +483,7 @@ QWidget* InputSourcesPage::appRulesList() {
         auto* icon = new AppIconView(std::nullopt, rule.bundleID, 26, iconTile(QStringLiteral("app")),
                                      AppIconThumbnailCache::shared());
         icon->setFixedSize(26, 26);
-        const QString title = rule.name && !rule.name->isEmpty() ? *rule.name : localized("Application");
+        const QString title = rule.name && !rule.name->isEmpty() ? *rule.name : tr("Application");
         section->addRow(ruleRow(InputSourcesInspectorSelection::appRule(rule.objectID), icon, title,
                                 rule.sourceID,
                                 QStringLiteral("appRuleRow-") + rule.bundleID.value_or(QString())));
@@ -495,12 +495,11 @@ QWidget* InputSourcesPage::appRulesList() {
 QWidget* InputSourcesPage::webRulesList() {
     const auto rules = webRules();
     if (rules.empty()) {
-        auto* add =
-            new SettingsSmallButton(QStringLiteral("Add Web Rule"), SettingsSmallButtonKind::secondary);
+        auto* add = new SettingsSmallButton(tr("Add Web Rule"), SettingsSmallButtonKind::secondary);
         add->setObjectName(QStringLiteral("emptyAddButton"));
         connect(add, &QAbstractButton::clicked, this,
                 [this] { openInspector(InputSourcesInspectorSelection::newWebRule()); });
-        return new SettingsEmptyState(QStringLiteral("globe"), localized("No web rules"), std::nullopt,
+        return new SettingsEmptyState(QStringLiteral("globe"), tr("No web rules"), std::nullopt,
                                       SettingsEmptyState::Style::page, add);
     }
     auto* list = new SettingsList();
@@ -510,7 +509,7 @@ QWidget* InputSourcesPage::webRulesList() {
     for (const auto& rule : rules) {
         if (!first) section->addRow(separator());
         first = false;
-        const QString title = rule.domain && !rule.domain->isEmpty() ? *rule.domain : localized("Domain");
+        const QString title = rule.domain && !rule.domain->isEmpty() ? *rule.domain : tr("Domain");
         section->addRow(ruleRow(InputSourcesInspectorSelection::webRule(rule.objectID),
                                 iconTile(QStringLiteral("globe")), title, rule.sourceID,
                                 QStringLiteral("webRuleRow-") + rule.domain.value_or(QString())));

@@ -61,7 +61,7 @@ InputSourcesRowButton::InputSourcesRowButton(bool isSelected, QWidget* content, 
     : QAbstractButton(parent), selected_(isSelected) {
     setCursor(Qt::PointingHandCursor);
     vbox(this, 0)->addWidget(new SettingsListRow(isSelected, content));
-    setAccessibleDescription(isSelected ? localized("Selected") : QString());
+    setAccessibleDescription(isSelected ? tr("Selected") : QString());
     if (action) connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
 }
 
@@ -103,17 +103,17 @@ InputSourceSummaryRow::InputSourceSummaryRow(const SourceProperty& source, bool 
         badges_ << text;
         badgeLayout->addWidget(new SettingsBadge(text, color));
     };
-    if (isDefault) addBadge(localized("Default"), SystemColor::orange);
-    if (isCurrent) addBadge(localized("Current"), SystemColor::green);
+    if (isDefault) addBadge(tr("Default"), SystemColor::orange);
+    if (isCurrent) addBadge(tr("Current"), SystemColor::green);
     if (!isDefault && !isCurrent)
-        addBadge(source.enabled ? localized("Ready") : localized("Unavailable"), SystemColor::secondaryLabel);
+        addBadge(source.enabled ? tr("Ready") : tr("Unavailable"), SystemColor::secondaryLabel);
     layout->addWidget(badgeBox);
     vbox(this, 0)->addWidget(new SettingsListRow(false, content));
 }
 
 QString InputSourceSummaryRow::countsText(int shortcuts, int rules) {
-    return localized("%1 shortcuts").arg(shortcuts) + QStringLiteral(" \u00B7 ") +
-           localized("%1 rules").arg(rules);
+    return tr("%n shortcuts", nullptr, shortcuts) + QStringLiteral(" \u00B7 ") +
+           tr("%n rules", nullptr, rules);
 }
 
 std::vector<std::pair<QString, QString>>
@@ -122,7 +122,7 @@ InputSourceSettingsPanel::defaultSourceEntries(const std::vector<SourceProperty>
     std::vector<std::pair<QString, QString>> entries;
     const bool listed = std::any_of(sources.begin(), sources.end(),
                                     [&](const SourceProperty& s) { return s.id == storedID; });
-    if (!listed) entries.emplace_back(localized("Unavailable"), storedID);
+    if (!listed) entries.emplace_back(tr("Unavailable"), storedID);
     for (const auto& source : sources)
         entries.emplace_back(source.name, source.id);
     return entries;
@@ -133,8 +133,7 @@ InputSourceSettingsPanel::InputSourceSettingsPanel(InputSourcesPageServices& ser
     : QWidget(parent) {
     setObjectName(QStringLiteral("sourceSettingsPanel"));
     auto* layout = vbox(this, 0);
-    layout->addWidget(new SettingsPanelHeader(localized("Source Settings"),
-                                              localized("Global switching behavior"),
+    layout->addWidget(new SettingsPanelHeader(tr("Source Settings"), tr("Global switching behavior"),
                                               SettingsPanelHeaderStyle::inspector));
     layout->addWidget(new HairlineDivider());
     auto* body = new QWidget();
@@ -142,8 +141,8 @@ InputSourceSettingsPanel::InputSourceSettingsPanel(InputSourcesPageServices& ser
     bodyLayout->setContentsMargins(15, 15, 15, 15);
 
     SettingsStore& settings = services.settings();
-    auto* switching = new SettingsCardSection(localized("SWITCHING"));
-    auto* toggle = new SettingsToggleRow(localized("Automatic Switching"), std::nullopt,
+    auto* switching = new SettingsCardSection(tr("SWITCHING"));
+    auto* toggle = new SettingsToggleRow(tr("Automatic Switching"), std::nullopt,
                                          settings.automaticInputSourceSwitching(), [&services](bool on) {
                                              services.settings().setAutomaticInputSourceSwitching(on);
                                              services.applyInputSourceRules();
@@ -155,7 +154,7 @@ InputSourceSettingsPanel::InputSourceSettingsPanel(InputSourcesPageServices& ser
     const QString storedID = settings.defaultSourceID();
     const auto entries = defaultSourceEntries(sources, storedID);
     auto* menu = new QMenu();
-    QString shown = localized("Unavailable");
+    QString shown = tr("Unavailable");
     for (const auto& source : sources)
         if (source.id == storedID) {
             shown = source.name;
@@ -164,27 +163,27 @@ InputSourceSettingsPanel::InputSourceSettingsPanel(InputSourcesPageServices& ser
     for (const auto& [text, id] : entries)
         connect(menu->addAction(menuEntryText(text)), &QAction::triggered, this,
                 [&services, id] { services.settings().setDefaultSourceID(id); });
-    auto* picker = new SettingsMenuField(shown, localized("Default Source"), false, menu);
+    auto* picker = new SettingsMenuField(shown, tr("Default Source"), false, menu);
     picker->setObjectName(QStringLiteral("defaultSourcePicker"));
     picker->setToolTip(shown);
     picker->setFixedWidth(120);
-    switching->addWidget(new SettingsLabeledControlRow(localized("Default Source"), std::nullopt, picker));
+    switching->addWidget(new SettingsLabeledControlRow(tr("Default Source"), std::nullopt, picker));
     bodyLayout->addWidget(switching);
 
-    auto* permissions = new SettingsCardSection(localized("PERMISSIONS"));
+    auto* permissions = new SettingsCardSection(tr("PERMISSIONS"));
     auto permissionRow = [](const QString& title, bool granted, std::function<void()> open) {
-        return new ActionLink(title, granted ? localized("Granted") : localized("Required"),
+        return new ActionLink(title, granted ? tr("Granted") : tr("Required"),
                               granted ? SystemColor::green : SystemColor::orange,
                               granted ? QStringLiteral("checkmark.circle.fill")
                                       : QStringLiteral("exclamationmark.circle.fill"),
                               ActionLink::Layout::row, ActionLink::Indicator::external, std::move(open));
     };
-    auto* accessibility = permissionRow(localized("Accessibility"), services.accessibilityGranted(),
+    auto* accessibility = permissionRow(tr("Accessibility"), services.accessibilityGranted(),
                                         [&services] { services.openAccessibilitySettings(); });
     accessibility->setObjectName(QStringLiteral("accessibilityRow"));
     permissions->addWidget(accessibility);
     permissions->addDivider();
-    auto* monitoring = permissionRow(localized("Input Monitoring"), services.inputMonitoringGranted(),
+    auto* monitoring = permissionRow(tr("Input Monitoring"), services.inputMonitoringGranted(),
                                      [&services] { services.openInputMonitoringSettings(); });
     monitoring->setObjectName(QStringLiteral("inputMonitoringRow"));
     permissions->addWidget(monitoring);

@@ -4,8 +4,8 @@
 #include "actions/KeyboardTrigger.h"
 #include "actions/SwitchInputSourceAction.h"
 #include "keyboard/LogiConsumerKeyCatalog.h"
-#include "ui/kit/KitText.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -35,13 +35,13 @@ std::optional<InputSourcesCategory> inputSourcesCategoryFrom(const QString& raw)
 QString categoryTitle(InputSourcesCategory category) {
     switch (category) {
     case InputSourcesCategory::overview:
-        return localized("Overview");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary", "Overview");
     case InputSourcesCategory::shortcuts:
-        return localized("Shortcuts");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary", "Shortcuts");
     case InputSourcesCategory::appRules:
-        return localized("App Rules");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary", "App Rules");
     case InputSourcesCategory::webRules:
-        return localized("Web Rules");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary", "Web Rules");
     }
     return {};
 }
@@ -49,13 +49,13 @@ QString categoryTitle(InputSourcesCategory category) {
 QString categoryDetail(InputSourcesCategory category) {
     switch (category) {
     case InputSourcesCategory::overview:
-        return localized("Sources and status");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary", "Sources and status");
     case InputSourcesCategory::shortcuts:
-        return localized("Switch directly");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary", "Switch directly");
     case InputSourcesCategory::appRules:
-        return localized("When an app is active");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary", "When an app is active");
     case InputSourcesCategory::webRules:
-        return localized("For matching domains");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary", "For matching domains");
     }
     return {};
 }
@@ -63,13 +63,16 @@ QString categoryDetail(InputSourcesCategory category) {
 QString categorySubtitle(InputSourcesCategory category) {
     switch (category) {
     case InputSourcesCategory::overview:
-        return localized("Installed input sources and current state");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary",
+                                           "Installed input sources and current state");
     case InputSourcesCategory::shortcuts:
-        return localized("Switch directly with the keyboard");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary",
+                                           "Switch directly with the keyboard");
     case InputSourcesCategory::appRules:
-        return localized("Choose a source for each app");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary", "Choose a source for each app");
     case InputSourcesCategory::webRules:
-        return localized("Choose a source for each website");
+        return QCoreApplication::translate("velmora::InputSourcesVocabulary",
+                                           "Choose a source for each website");
     }
     return {};
 }
@@ -149,7 +152,7 @@ QString sourceName(const std::vector<SourceProperty>& sources, const std::option
     if (sourceID)
         for (const auto& source : sources)
             if (source.id == *sourceID) return source.name;
-    return localized("Unavailable");
+    return QCoreApplication::translate("velmora::InputSourcesVocabulary", "Unavailable");
 }
 
 QString SourceShortcutTrigger::triggerType() const {
@@ -170,7 +173,8 @@ std::optional<QString> SourceShortcutTrigger::triggerData() const {
 QString SourceShortcutTrigger::displayText() const {
     if (keyboard) return keyboard->description();
     const QString name = LogiConsumerKeyCatalog::displayName(specialKeyID);
-    return localized("Special: ") + (name.isEmpty() ? specialKeyID : name);
+    return QCoreApplication::translate("velmora::InputSourcesVocabulary", "Special: %1")
+        .arg(name.isEmpty() ? specialKeyID : name);
 }
 
 std::optional<SourceShortcutTrigger>

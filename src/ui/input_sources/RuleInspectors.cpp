@@ -17,6 +17,7 @@
 #include "ui/settings/SettingsDraftCoordinator.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,7 +61,9 @@ void writeRuleRecord(StoreContext& context, const std::optional<Record>& edited,
     fill(record);
     record.updatedAt = now;
     if (edited) {
-        if (!context.update(record)) throw StoreError(localized("The rule no longer exists."));
+        if (!context.update(record))
+            throw StoreError(
+                QCoreApplication::translate("velmora::RuleInspectorBase", "The rule no longer exists."));
     } else {
         context.insert(record);
     }
@@ -80,14 +83,14 @@ QString RuleInspectorSourcePicker::shownName(const std::vector<SourceProperty>& 
                                              const QString& sourceID) {
     for (const auto& source : sources)
         if (source.id == sourceID) return source.name;
-    return localized("Unavailable");
+    return tr("Unavailable");
 }
 
 RuleInspectorSourcePicker::RuleInspectorSourcePicker(const std::vector<SourceProperty>& sources,
                                                      const QString& sourceID,
                                                      std::function<void(const QString&)> onChoose,
                                                      QWidget* parent)
-    : SettingsMenuField(shownName(sources, sourceID), localized("Input Source"), sources.empty(), new QMenu(),
+    : SettingsMenuField(shownName(sources, sourceID), tr("Input Source"), sources.empty(), new QMenu(),
                         parent) {
     setObjectName(QStringLiteral("sourcePicker"));
     for (const auto& source : sources)
@@ -104,26 +107,26 @@ ApplicationChooserField::ApplicationChooserField(const QString& name,
                                                  const std::vector<ApplicationChoice>& choices,
                                                  std::function<void(const ApplicationChoice&)> onChoose,
                                                  QWidget* parent)
-    : SettingsMenuField(name.isEmpty() ? localized("Choose Application\u2026") : name,
-                        localized("Application"), false, new QMenu(), parent) {
+    : SettingsMenuField(name.isEmpty() ? tr("Choose Application\u2026") : name, tr("Application"), false,
+                        new QMenu(), parent) {
     setObjectName(QStringLiteral("applicationChooser"));
-    setToolTip(name.isEmpty() ? localized("Choose Application\u2026") : name);
+    setToolTip(name.isEmpty() ? tr("Choose Application\u2026") : name);
     bool running = false;
     bool installed = false;
     for (const auto& choice : choices) {
         if (choice.running && !running) {
-            menu()->addSection(localized("Running"));
+            menu()->addSection(tr("Running"));
             running = true;
         }
         if (!choice.running && !installed) {
-            menu()->addSection(localized("Installed"));
+            menu()->addSection(tr("Installed"));
             installed = true;
         }
         QAction* action = menu()->addAction(menuEntryText(choice.name));
         action->setToolTip(choice.bundleID);
         connect(action, &QAction::triggered, this, [onChoose, choice] { onChoose(choice); });
     }
-    if (choices.empty()) menu()->addAction(localized("No applications found"))->setEnabled(false);
+    if (choices.empty()) menu()->addAction(tr("No applications found"))->setEnabled(false);
 }
 
 // MARK: shared inspector
@@ -140,7 +143,7 @@ void RuleInspectorBase::assemble(const QString& title, const QString& subtitle, 
     auto* layout = vbox(content, 12);
     layout->addWidget(leadingFields);
     layout->addWidget(
-        new SettingsFlatField(localized("Input Source"), nullptr,
+        new SettingsFlatField(tr("Input Source"), nullptr,
                               new RuleInspectorSourcePicker(sources_, sourceID_, [this](const QString& id) {
                                   sourceID_ = id;
                                   markDirty();
@@ -162,8 +165,7 @@ void RuleInspectorBase::assemble(const QString& title, const QString& subtitle, 
 
     QList<QWidget*> buttons;
     if (hasRule) {
-        deleteButton_ =
-            new SettingsSmallButton(localized("Delete Rule"), SettingsSmallButtonKind::destructiveText);
+        deleteButton_ = new SettingsSmallButton(tr("Delete Rule"), SettingsSmallButtonKind::destructiveText);
         deleteButton_->setObjectName(QStringLiteral("deleteRuleButton"));
         connect(deleteButton_, &QAbstractButton::clicked, this, &RuleInspectorBase::deleteRule);
         buttons << deleteButton_;
@@ -171,10 +173,10 @@ void RuleInspectorBase::assemble(const QString& title, const QString& subtitle, 
     auto* spacer = new QWidget();
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     buttons << spacer;
-    cancelButton_ = new SettingsSmallButton(localized("Cancel"), SettingsSmallButtonKind::secondary);
+    cancelButton_ = new SettingsSmallButton(tr("Cancel"), SettingsSmallButtonKind::secondary);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     connect(cancelButton_, &QAbstractButton::clicked, this, &RuleInspectorBase::cancel);
-    saveButton_ = new SettingsSmallButton(localized("Save"), SettingsSmallButtonKind::primary);
+    saveButton_ = new SettingsSmallButton(tr("Save"), SettingsSmallButtonKind::primary);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     connect(saveButton_, &QAbstractButton::clicked, this, &RuleInspectorBase::save);
     buttons << cancelButton_ << saveButton_;
@@ -260,10 +262,9 @@ AppRuleInspector::AppRuleInspector(InputSourcesPageServices& services, SettingsD
     chooserHolder_ = new QWidget();
     vbox(chooserHolder_, 0);
     rebuildChooser();
-    assemble(rule_ ? localized("Edit App Rule") : localized("New App Rule"),
-             localized("Application \u2192 input source"),
-             new SettingsFlatField(localized("Application"), nullptr, chooserHolder_),
-             localized("This application already has a rule"), rule_.has_value());
+    assemble(rule_ ? tr("Edit App Rule") : tr("New App Rule"), tr("Application \u2192 input source"),
+             new SettingsFlatField(tr("Application"), nullptr, chooserHolder_),
+             tr("This application already has a rule"), rule_.has_value());
 }
 
 void AppRuleInspector::rebuildChooser() {
@@ -342,7 +343,7 @@ WebRuleInspector::WebRuleInspector(InputSourcesPageServices& services, SettingsD
     fieldLayout->addWidget(new InputSourcesGlyph(QStringLiteral("globe"), 12, SystemColor::secondaryLabel));
     field_ = new QLineEdit(domain_);
     field_->setObjectName(QStringLiteral("domainField"));
-    field_->setAccessibleName(localized("Domain"));
+    field_->setAccessibleName(tr("Domain"));
     field_->setPlaceholderText(QStringLiteral("example.com"));
     field_->setFrame(false);
     field_->setFont(SettingsFont::font(FontRole::detail));
@@ -357,9 +358,9 @@ WebRuleInspector::WebRuleInspector(InputSourcesPageServices& services, SettingsD
     framed->addWidget(fieldBox);
     fieldBox->setContentsMargins(7, 5, 7, 5);
     domainLayout->addWidget(framed);
-    domainLayout->addWidget(caption(localized("Protocol, path and www. are removed automatically."),
-                                    SystemColor::secondaryLabel));
-    QWidget* leading = new SettingsFlatField(localized("Domain"), nullptr, domainColumn);
+    domainLayout->addWidget(
+        caption(tr("Protocol, path and www. are removed automatically."), SystemColor::secondaryLabel));
+    QWidget* leading = new SettingsFlatField(tr("Domain"), nullptr, domainColumn);
     if (const auto reason = services_.websiteRulesUnavailableReason()) {
         auto* both = new QWidget();
         auto* bothLayout = vbox(both, 12);
@@ -370,9 +371,8 @@ WebRuleInspector::WebRuleInspector(InputSourcesPageServices& services, SettingsD
         bothLayout->addWidget(note);
         leading = both;
     }
-    assemble(rule_ ? localized("Edit Web Rule") : localized("New Web Rule"),
-             localized("Website \u2192 input source"), leading, localized("This domain already has a rule"),
-             rule_.has_value());
+    assemble(rule_ ? tr("Edit Web Rule") : tr("New Web Rule"), tr("Website \u2192 input source"), leading,
+             tr("This domain already has a rule"), rule_.has_value());
 }
 
 void WebRuleInspector::chooseSource(const QString& sourceID) {

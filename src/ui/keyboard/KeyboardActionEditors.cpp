@@ -8,7 +8,6 @@
 #include "ui/mouse/ActionEditors.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,11 +22,11 @@ MediaControlConfigView::MediaControlConfigView(MediaControlConfigState& state,
                                                std::set<MediaControlType> existingTypes, QWidget* parent)
     : QWidget(parent), state_(state), existing_(std::move(existingTypes)) {
     auto* layout = vbox(this, 10);
-    field_ = new SettingsMenuField(QString(), localized("Control Type"), false, new QMenu());
+    field_ = new SettingsMenuField(QString(), tr("Control Type"), false, new QMenu());
     field_->setObjectName(QStringLiteral("controlTypeField"));
-    layout->addWidget(new SettingsFlatField(localized("Control Type"), nullptr, field_));
+    layout->addWidget(new SettingsFlatField(tr("Control Type"), nullptr, field_));
     if (existing_.size() == allMediaControlTypes.size()) {
-        auto* note = new ThemedLabel(localized("All media controls have been added"), FontRole::detail,
+        auto* note = new ThemedLabel(tr("All media controls have been added"), FontRole::detail,
                                      SystemColor::secondaryLabel);
         note->setObjectName(QStringLiteral("allMediaControlsNote"));
         layout->addWidget(note);
@@ -72,15 +71,15 @@ SystemSettingConfigView::SystemSettingConfigView(SystemSettingConfigState& state
     : QWidget(parent), state_(state), existing_(std::move(existingTypes)), choices_(choices) {
     auto* layout = vbox(this, 10);
     if (availableTypes().empty()) {
-        note_ = new ThemedLabel(localized("All system settings have been added"), FontRole::detail,
+        note_ = new ThemedLabel(tr("All system settings have been added"), FontRole::detail,
                                 SystemColor::secondaryLabel);
         note_->setObjectName(QStringLiteral("allSystemSettingsNote"));
         layout->addWidget(note_);
         return;
     }
-    field_ = new SettingsMenuField(QString(), localized("Setting Type"), false, new QMenu());
+    field_ = new SettingsMenuField(QString(), tr("Setting Type"), false, new QMenu());
     field_->setObjectName(QStringLiteral("settingTypeField"));
-    layout->addWidget(new SettingsFlatField(localized("Setting Type"), nullptr, field_));
+    layout->addWidget(new SettingsFlatField(tr("Setting Type"), nullptr, field_));
     note_ = new ThemedLabel(QString(), FontRole::detail, SystemColor::secondaryLabel);
     note_->setObjectName(QStringLiteral("unavailableReason"));
     note_->setWrapping();
@@ -165,10 +164,7 @@ void SystemSettingConfigView::refresh() {
         }
     }
     const auto reason = selected ? choices_.systemActionUnavailableReason(*selected) : std::nullopt;
-    note_->setText(reason
-                       ? QCoreApplication::translate("ButtonConfigPanel", "Not available on this desktop: %1")
-                             .arg(*reason)
-                       : QString());
+    note_->setText(reason ? tr("Not available on this desktop: %1").arg(*reason) : QString());
     note_->setVisible(reason.has_value());
     field_->update();
 }
@@ -178,16 +174,16 @@ PastePresetTextConfigView::PastePresetTextConfigView(PastePresetTextConfigState&
     auto* layout = vbox(this, 10);
     name_ = new QLineEdit(state.textName());
     name_->setObjectName(QStringLiteral("presetName"));
-    name_->setPlaceholderText(localized("Specify Name"));
+    name_->setPlaceholderText(tr("Specify Name"));
     name_->setFont(SettingsFont::font(FontRole::detail));
-    layout->addWidget(new SettingsFlatField(localized("Name"), nullptr, name_));
+    layout->addWidget(new SettingsFlatField(tr("Name"), nullptr, name_));
     content_ = new QPlainTextEdit(state.textContent());
     content_->setObjectName(QStringLiteral("presetContent"));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(SettingsFont::pixelSize(FontRole::detail));
     content_->setFont(mono);
     content_->setFixedHeight(60 + 14);
-    layout->addWidget(new SettingsFlatField(localized("Content"), nullptr, content_));
+    layout->addWidget(new SettingsFlatField(tr("Content"), nullptr, content_));
     connect(name_, &QLineEdit::textChanged, &state, &PastePresetTextConfigState::setTextName);
     connect(content_, &QPlainTextEdit::textChanged, this,
             [this, &state] { state.setTextContent(content_->toPlainText()); });

@@ -1,7 +1,6 @@
 #include "ui/keyboard/KeyboardPageServices.h"
 
 #include "keyboard/HotKeyTable.h"
-#include "ui/kit/KitText.h"
 
 namespace velmora {
 
@@ -21,11 +20,11 @@ std::optional<QString> KeyboardPageServices::hotKeyProblem(const GlobalShortcuts
     case HotKeyStatus::Registered:
         return std::nullopt;
     case HotKeyStatus::Conflict:
-        return localized("The desktop already uses this key combination");
+        return tr("The desktop already uses this key combination");
     case HotKeyStatus::Invalid:
-        return localized("The desktop does not accept this key combination");
+        return tr("The desktop does not accept this key combination");
     case HotKeyStatus::Unsupported:
-        return localized("This desktop offers no global shortcuts to programs");
+        return tr("This desktop offers no global shortcuts to programs");
     }
     return std::nullopt;
 }

@@ -17,6 +17,7 @@
 #include "ui/kit/SettingsSymbol.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,7 +28,7 @@ namespace velmora {
 namespace KeyboardShortcutTexts {
 
 QStringList triggerTokens(const std::optional<KeyboardTriggerSelection>& trigger) {
-    if (!trigger) return {localized("Set")};
+    if (!trigger) return {QCoreApplication::translate("velmora::KeyboardShortcutTexts", "Set")};
     if (const auto* key = trigger->shortcut()) {
         QStringList tokens = KeyNotation::modifierLabels(key->modifiers());
         tokens << GlobalShortcuts::Shortcut(key->carbonKeyCode, 0).description();
@@ -37,20 +38,21 @@ QStringList triggerTokens(const std::optional<KeyboardTriggerSelection>& trigger
 }
 
 QString triggerText(const std::optional<KeyboardTriggerSelection>& trigger) {
-    return trigger ? trigger->displayText() : localized("Set");
+    return trigger ? trigger->displayText()
+                   : QCoreApplication::translate("velmora::KeyboardShortcutTexts", "Set");
 }
 
 QString rowTitle(const ActionMapping& mapping) {
     if (mapping.name) return *mapping.name;
     if (mapping.actionType)
         if (const auto type = actionTypeFromString(*mapping.actionType)) return displayName(*type);
-    return localized("Shortcut");
+    return QCoreApplication::translate("velmora::KeyboardShortcutTexts", "Shortcut");
 }
 
 QString rowSubtitle(const ActionMapping& mapping) {
     if (mapping.actionType)
         if (const auto type = actionTypeFromString(*mapping.actionType)) return displayName(*type);
-    return localized("Unknown Action");
+    return QCoreApplication::translate("velmora::KeyboardShortcutTexts", "Unknown Action");
 }
 
 } // namespace KeyboardShortcutTexts
@@ -204,7 +206,7 @@ KeyboardShortcutRow::KeyboardShortcutRow(const ActionMapping& mapping, bool isSe
                    Qt::AlignVCenter);
     vbox(this, 0)->addWidget(new SettingsListRow(isSelected, content));
     setAccessibleName(title_);
-    setAccessibleDescription(isSelected ? localized("selected") : QString());
+    setAccessibleDescription(isSelected ? tr("selected") : QString());
     if (action) connect(this, &QAbstractButton::clicked, this, std::move(action));
 }
 
@@ -214,8 +216,8 @@ QString KeyboardShortcutRow::objectNameFor(const ActionMapping& mapping) {
 }
 
 QString KeyboardShortcutOverview::statusText(bool appSwitchOn, bool accessibilityEnabled) {
-    if (!appSwitchOn) return localized("Paused");
-    return accessibilityEnabled ? localized("Ready") : localized("Permission required");
+    if (!appSwitchOn) return tr("Paused");
+    return accessibilityEnabled ? tr("Ready") : tr("Permission required");
 }
 
 KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const KeyboardPageServices& services,
@@ -223,22 +225,20 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
     : QWidget(parent) {
     setObjectName(QStringLiteral("shortcutOverview"));
     auto* layout = vbox(this, 0);
-    layout->addWidget(new SettingsPanelHeader(localized("Shortcut Overview"),
-                                              localized("Keyboard status and permissions"),
+    layout->addWidget(new SettingsPanelHeader(tr("Shortcut Overview"), tr("Keyboard status and permissions"),
                                               SettingsPanelHeaderStyle::inspector));
     layout->addWidget(new HairlineDivider());
     auto* body = new QWidget();
     auto* sections = vbox(body, 18);
     sections->setContentsMargins(15, 15, 15, 15);
 
-    auto* status = new SettingsCardSection(localized("KEYBOARD SETTINGS"));
+    auto* status = new SettingsCardSection(tr("KEYBOARD SETTINGS"));
     status->addWidget(new SettingsCardRow(new SettingsStatusRow(
-        localized("Global Shortcuts"), statusText(inputs.appSwitchOn, inputs.accessibilityEnabled),
+        tr("Global Shortcuts"), statusText(inputs.appSwitchOn, inputs.accessibilityEnabled),
         inputs.appSwitchOn && inputs.accessibilityEnabled)));
     if (!inputs.appSwitchOn) {
         status->addDivider();
-        auto* resume =
-            new SettingsSmallButton(localized("Resume Velmora"), SettingsSmallButtonKind::secondary);
+        auto* resume = new SettingsSmallButton(tr("Resume Velmora"), SettingsSmallButtonKind::secondary);
         resume->setObjectName(QStringLiteral("resumeShortcuts"));
         connect(resume, &QAbstractButton::clicked, this, [onResume = inputs.onResume] {
             if (onResume) onResume();
@@ -249,10 +249,9 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
     }
     sections->addWidget(status);
 
-    auto* permissions = new SettingsCardSection(localized("PERMISSIONS"));
+    auto* permissions = new SettingsCardSection(tr("PERMISSIONS"));
     auto* accessibility =
-        new ActionLink(localized("Accessibility"),
-                       inputs.accessibilityEnabled ? localized("Granted") : localized("Required"),
+        new ActionLink(tr("Accessibility"), inputs.accessibilityEnabled ? tr("Granted") : tr("Required"),
                        inputs.accessibilityEnabled ? SystemColor::green : SystemColor::orange,
                        inputs.accessibilityEnabled ? QStringLiteral("checkmark.circle.fill")
                                                    : QStringLiteral("exclamationmark.circle.fill"),
@@ -277,13 +276,13 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
                              QStringLiteral(" · ") + *problem);
     }
     if (!entries.empty()) {
-        auto* conflicts = new SettingsCardSection(localized("SHORTCUT CONFLICTS"));
+        auto* conflicts = new SettingsCardSection(tr("SHORTCUT CONFLICTS"));
         conflicts->setObjectName(QStringLiteral("shortcutConflicts"));
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const ActionMapping mapping = entries[i].first;
-            auto* link = new ActionLink(mapping.name ? *mapping.name : localized("Shortcut"),
-                                        entries[i].second, SystemColor::orange, std::nullopt,
-                                        ActionLink::Layout::row, ActionLink::Indicator::disclosure,
+            auto* link = new ActionLink(mapping.name ? *mapping.name : tr("Shortcut"), entries[i].second,
+                                        SystemColor::orange, std::nullopt, ActionLink::Layout::row,
+                                        ActionLink::Indicator::disclosure,
                                         [review = inputs.onReviewConflict, mapping] {
                                             if (review) review(mapping);
                                         });

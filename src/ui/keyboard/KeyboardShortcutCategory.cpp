@@ -1,6 +1,6 @@
 #include "ui/keyboard/KeyboardShortcutCategory.h"
 
-#include "ui/kit/KitText.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <map>
@@ -30,13 +30,13 @@ std::optional<KeyboardShortcutCategory> keyboardShortcutCategoryFromString(const
 QString title(KeyboardShortcutCategory category) {
     switch (category) {
     case KeyboardShortcutCategory::all:
-        return localized("All Shortcuts");
+        return QCoreApplication::translate("velmora::KeyboardShortcutCategory", "All Shortcuts");
     case KeyboardShortcutCategory::mediaAndSystem:
-        return localized("Media & System");
+        return QCoreApplication::translate("velmora::KeyboardShortcutCategory", "Media & System");
     case KeyboardShortcutCategory::appsAndContent:
-        return localized("Apps & Content");
+        return QCoreApplication::translate("velmora::KeyboardShortcutCategory", "Apps & Content");
     case KeyboardShortcutCategory::automation:
-        return localized("Automation");
+        return QCoreApplication::translate("velmora::KeyboardShortcutCategory", "Automation");
     }
     return {};
 }
@@ -44,13 +44,13 @@ QString title(KeyboardShortcutCategory category) {
 QString subtitle(KeyboardShortcutCategory category) {
     switch (category) {
     case KeyboardShortcutCategory::all:
-        return localized("Every configured action");
+        return QCoreApplication::translate("velmora::KeyboardShortcutCategory", "Every configured action");
     case KeyboardShortcutCategory::mediaAndSystem:
-        return localized("Playback and desktop");
+        return QCoreApplication::translate("velmora::KeyboardShortcutCategory", "Playback and desktop");
     case KeyboardShortcutCategory::appsAndContent:
-        return localized("Open, paste, and run");
+        return QCoreApplication::translate("velmora::KeyboardShortcutCategory", "Open, paste, and run");
     case KeyboardShortcutCategory::automation:
-        return localized("Scripts and Shortcuts");
+        return QCoreApplication::translate("velmora::KeyboardShortcutCategory", "Scripts and Shortcuts");
     }
     return {};
 }

@@ -80,8 +80,8 @@ KeyboardShortcutInspector::KeyboardShortcutInspector(KeyboardPageServices& servi
     const bool isNew = !inputs_.mapping;
     QWidget* footer = buildFooter();
     auto* panel = new InspectorPanel(
-        isNew ? localized("New Shortcut") : localized("Edit Shortcut"),
-        localized("Action → keyboard shortcut"), [this] { cancel(); }, footer, buildContent());
+        isNew ? tr("New Shortcut") : tr("Edit Shortcut"), tr("Action → keyboard shortcut"),
+        [this] { cancel(); }, footer, buildContent());
     // The footer row takes the panel's whole width, so Cancel and Save reach its trailing edge.
     if (auto* row = footer->parentWidget(); row && row->layout())
         if (auto* box = qobject_cast<QBoxLayout*>(row->layout())) box->setStretchFactor(footer, 1000);
@@ -174,14 +174,14 @@ QWidget* KeyboardShortcutInspector::buildContent() {
     auto* content = new QWidget();
     auto* layout = vbox(content, 14);
     typeField_ =
-        new SettingsMenuField(QString(), localized("Action Type"), inputs_.mapping.has_value(), new QMenu());
+        new SettingsMenuField(QString(), tr("Action Type"), inputs_.mapping.has_value(), new QMenu());
     typeField_->setObjectName(QStringLiteral("actionTypeField"));
     rebuildTypeMenu();
-    layout->addWidget(new SettingsFlatField(localized("Action Type"), nullptr, typeField_));
+    layout->addWidget(new SettingsFlatField(tr("Action Type"), nullptr, typeField_));
     auto* editorHolder = new QWidget();
     editorLayout_ = vbox(editorHolder, 0);
     layout->addWidget(editorHolder);
-    testButton_ = new SettingsSmallButton(localized("Test Action"), SettingsSmallButtonKind::secondary, true);
+    testButton_ = new SettingsSmallButton(tr("Test Action"), SettingsSmallButtonKind::secondary, true);
     testButton_->setObjectName(QStringLiteral("testAction"));
     connect(testButton_, &QAbstractButton::clicked, this, &KeyboardShortcutInspector::testAction);
     layout->addWidget(testButton_);
@@ -195,7 +195,7 @@ QWidget* KeyboardShortcutInspector::buildContent() {
         services_.specialKeyCenter());
     recorder_->setFixedHeight(56);
     recorder_->setMinimumWidth(160);
-    layout->addWidget(new SettingsFlatField(localized("Keyboard Shortcut"), nullptr, recorder_));
+    layout->addWidget(new SettingsFlatField(tr("Keyboard Shortcut"), nullptr, recorder_));
     conflictLabel_ = messageLabel(QStringLiteral("conflictMessage"), SystemColor::orange);
     layout->addWidget(conflictLabel_);
     problemLabel_ = messageLabel(QStringLiteral("hotKeyProblem"), SystemColor::orange);
@@ -210,7 +210,7 @@ QWidget* KeyboardShortcutInspector::buildFooter() {
     QList<QWidget*> buttons;
     if (inputs_.mapping) {
         deleteButton_ =
-            new SettingsSmallButton(localized("Delete Shortcut"), SettingsSmallButtonKind::destructiveText);
+            new SettingsSmallButton(tr("Delete Shortcut"), SettingsSmallButtonKind::destructiveText);
         deleteButton_->setObjectName(QStringLiteral("deleteShortcut"));
         connect(deleteButton_, &QAbstractButton::clicked, this, &KeyboardShortcutInspector::deleteMapping);
         buttons << deleteButton_;
@@ -218,10 +218,10 @@ QWidget* KeyboardShortcutInspector::buildFooter() {
     auto* spacer = new QWidget();
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     buttons << spacer;
-    auto* cancelButton = new SettingsSmallButton(localized("Cancel"), SettingsSmallButtonKind::secondary);
+    auto* cancelButton = new SettingsSmallButton(tr("Cancel"), SettingsSmallButtonKind::secondary);
     cancelButton->setObjectName(QStringLiteral("cancelShortcut"));
     connect(cancelButton, &QAbstractButton::clicked, this, &KeyboardShortcutInspector::cancel);
-    saveButton_ = new SettingsSmallButton(localized("Save"), SettingsSmallButtonKind::primary);
+    saveButton_ = new SettingsSmallButton(tr("Save"), SettingsSmallButtonKind::primary);
     saveButton_->setObjectName(QStringLiteral("saveShortcut"));
     connect(saveButton_, &QAbstractButton::clicked, this, [this] { save(); });
     buttons << cancelButton << saveButton_;
@@ -287,9 +287,8 @@ void KeyboardShortcutInspector::rebuildEditor() {
                                                      QTimer::singleShot(0, this, [this] { rebuildEditor(); });
                                                  });
         picker->setObjectName(QStringLiteral("applicationPicker"));
-        picker->setToolTip(openApp_->appName().isEmpty() ? localized("Select Application...")
-                                                         : openApp_->appName());
-        editor_ = new SettingsFlatField(localized("Application"), nullptr, picker);
+        picker->setToolTip(openApp_->appName().isEmpty() ? tr("Select Application...") : openApp_->appName());
+        editor_ = new SettingsFlatField(tr("Application"), nullptr, picker);
         break;
     }
     case ActionType::pastePresetText:
@@ -313,7 +312,7 @@ void KeyboardShortcutInspector::rebuildEditor() {
         auto* picker = new ShortcutsPickerView(
             shortcuts_->shortcutName(), [this](const QString& name) { shortcuts_->setShortcutName(name); },
             services_);
-        editor_ = new SettingsFlatField(localized("Shortcut"), nullptr, picker);
+        editor_ = new SettingsFlatField(tr("Shortcut"), nullptr, picker);
         break;
     }
     default:
@@ -388,9 +387,9 @@ void KeyboardShortcutInspector::refresh() {
     const ActionConfigState* state = currentConfigState();
     testButton_->setEnabled(state && state->isValid());
     const auto conflict = conflictingMapping();
-    conflictLabel_->setText(conflict ? localized("Already used by ") +
-                                           (conflict->name ? *conflict->name : localized("another action"))
-                                     : QString());
+    conflictLabel_->setText(
+        conflict ? tr("Already used by %1").arg(conflict->name ? *conflict->name : tr("another action"))
+                 : QString());
     conflictLabel_->setVisible(conflict.has_value());
     // What the session already knows of the combination: a desktop that holds it.
     const auto* shortcut = triggerSelection_ ? triggerSelection_->shortcut() : nullptr;
@@ -438,7 +437,7 @@ bool KeyboardShortcutInspector::save() {
     record.triggerData = stored->triggerData;
     try {
         if (inputs_.mapping) {
-            if (!context.update(record)) throw StoreError(localized("The shortcut is no longer stored."));
+            if (!context.update(record)) throw StoreError(tr("The shortcut is no longer stored."));
         } else {
             context.insert(record);
         }
@@ -448,7 +447,7 @@ bool KeyboardShortcutInspector::save() {
         // The record as it is stored again: bound again, so it keeps working.
         if (inputs_.mapping && dispatcher) dispatcher->registerMapping(*inputs_.mapping);
         logError(QStringLiteral("Keyboard shortcut not saved: ") + error.localizedDescription());
-        errorMessage_ = localized("The shortcut was not saved: %1").arg(error.localizedDescription());
+        errorMessage_ = tr("The shortcut was not saved: %1").arg(error.localizedDescription());
         refresh();
         return false;
     }
@@ -482,7 +481,7 @@ void KeyboardShortcutInspector::deleteMapping() {
         context.rollback();
         if (dispatcher) dispatcher->registerMapping(*inputs_.mapping);
         logError(QStringLiteral("Keyboard shortcut not deleted: ") + error.localizedDescription());
-        errorMessage_ = localized("The shortcut was not deleted: %1").arg(error.localizedDescription());
+        errorMessage_ = tr("The shortcut was not deleted: %1").arg(error.localizedDescription());
         refresh();
         return;
     }

@@ -4,14 +4,16 @@
 #include "actions/KeyboardSpecialKeyTrigger.h"
 #include "actions/KeyboardTrigger.h"
 #include "keyboard/LogiConsumerKeyCatalog.h"
-#include "ui/kit/KitText.h"
+
+#include <QCoreApplication>
 
 #include <limits>
 
 namespace velmora {
 
 QString specialKeyText(const QString& keyID) {
-    return localized("Special: ") + LogiConsumerKeyCatalog::displayName(keyID);
+    return QCoreApplication::translate("velmora::KeyboardTriggerSelection", "Special: %1")
+        .arg(LogiConsumerKeyCatalog::displayName(keyID));
 }
 
 std::optional<KeyboardTriggerSelection>

@@ -136,9 +136,9 @@ void KeyboardView::resumeShortcuts() {
 }
 
 QWidget* KeyboardView::buildContext() {
-    const auto [column, layout, rowLayout] = makeSettingsCategoryColumn(
-        localized("Keyboard"), localized("Assign keyboard shortcuts to your favorite actions."),
-        localized("LIBRARY"), QMargins(16, 0, 16, 7));
+    const auto [column, layout, rowLayout] =
+        makeSettingsCategoryColumn(tr("Keyboard"), tr("Assign keyboard shortcuts to your favorite actions."),
+                                   tr("LIBRARY"), QMargins(16, 0, 16, 7));
     for (auto category : allKeyboardShortcutCategories) {
         const qint64 count = category == KeyboardShortcutCategory::all
                                  ? qint64(mappings_.size())
@@ -154,10 +154,10 @@ QWidget* KeyboardView::buildContext() {
     const bool on = services_.isMasterSwitchOn();
     const bool granted = services_.accessibilityGranted();
     const QString statusTitle =
-        on ? localized("%1 shortcuts active").arg(KeyboardShortcutLists::activeCount(mappings_))
-           : localized("Shortcuts paused");
+        on ? tr("%n shortcuts active", nullptr, int(KeyboardShortcutLists::activeCount(mappings_)))
+           : tr("Shortcuts paused");
     auto* card = new SettingsSummaryCard(
-        statusTitle, granted ? localized("Global shortcuts ready") : localized("Accessibility required"),
+        statusTitle, granted ? tr("Global shortcuts ready") : tr("Accessibility required"),
         !on       ? SettingsStatusTone::paused
         : granted ? SettingsStatusTone::ready
                   : SettingsStatusTone::warning);
@@ -168,19 +168,19 @@ QWidget* KeyboardView::buildContext() {
 }
 
 QWidget* KeyboardView::buildContent() {
-    auto* add = new SettingsSmallButton(localized("Add"), SettingsSmallButtonKind::primary);
+    auto* add = new SettingsSmallButton(tr("Add"), SettingsSmallButtonKind::primary);
     add->setObjectName(QStringLiteral("addShortcut"));
     connect(add, &QAbstractButton::clicked, this, &KeyboardView::beginCreating);
-    auto* header = new SettingsPanelHeader(title(category_), localized("Actions and shortcuts"),
+    auto* header = new SettingsPanelHeader(title(category_), tr("Actions and shortcuts"),
                                            SettingsPanelHeaderStyle::primary, add);
     const auto filtered = KeyboardShortcutLists::filtered(mappings_, category_);
     if (filtered.empty()) {
         auto* addFirst =
-            new SettingsSmallButton(localized("Add Keyboard Shortcut"), SettingsSmallButtonKind::secondary);
+            new SettingsSmallButton(tr("Add Keyboard Shortcut"), SettingsSmallButtonKind::secondary);
         addFirst->setObjectName(QStringLiteral("addFirstShortcut"));
         connect(addFirst, &QAbstractButton::clicked, this, &KeyboardView::beginCreating);
         auto* empty = new SettingsEmptyState(QStringLiteral("keyboard.badge.ellipsis"),
-                                             localized("No shortcuts in this category"), std::nullopt,
+                                             tr("No shortcuts in this category"), std::nullopt,
                                              SettingsEmptyState::Style::page, addFirst);
         empty->setObjectName(QStringLiteral("emptyCategory"));
         return new SettingsContentColumn(header, empty);
@@ -203,7 +203,7 @@ QWidget* KeyboardView::buildContent() {
         for (auto category : {KeyboardShortcutCategory::mediaAndSystem,
                               KeyboardShortcutCategory::appsAndContent, KeyboardShortcutCategory::automation})
             addSection(title(category).toUpper(), KeyboardShortcutLists::inCategory(mappings_, category));
-        addSection(QStringLiteral("OTHER"), KeyboardShortcutLists::others(mappings_));
+        addSection(tr("OTHER"), KeyboardShortcutLists::others(mappings_));
     } else {
         addSection(title(category_).toUpper(), filtered);
     }

@@ -1,0 +1,93 @@
+#include "support/TsFileTranslator.h"
+#include "ui/input_sources/InputSourceShortcutInspector.h"
+#include "ui/input_sources/InputSourcesPageFixture.h"
+#include "ui/kit/SettingsStatusViews.h"
+
+#include <QLabel>
+
+namespace velmora::inputsourcespagetest {
+namespace {
+
+class InputSourcesPageTranslated : public InputSourcesPageTest {
+protected:
+    QStringList visibleLabels() const {
+        settle();
+        QStringList texts;
+        for (auto* label : page->findChildren<QLabel*>())
+            if (label->isVisibleTo(page.get())) texts << label->text();
+        return texts;
+    }
+    // A shortcut to German, an application rule, a website rule and one automatic switch.
+    void storeSample() {
+        settings.setDefaultSourceID("xkb:us");
+        settings.setAutomaticInputSourceSwitching(true);
+        AppInputMapping app;
+        app.bundleID = "org.example.Editor";
+        app.name = "Text Editor";
+        app.sourceID = "xkb:de";
+        context.insert(app);
+        WebInputMapping web;
+        web.domain = "example.org";
+        web.sourceID = "xkb:gone";
+        context.insert(web);
+        ActionMapping shortcut = mapping("keyboard", R"({"keyCode":2,"modifiers":4096})", "switchInputSource",
+                                         R"({"sourceID":"xkb:de"})", std::nullopt, "Switch to German");
+        context.insert(shortcut);
+        context.save();
+        service.applyAutomaticSwitch("org.example.Editor", "xkb:us", true, std::nullopt);
+        scheduler.runDue();
+    }
+};
+
+// Every text of the page, its panels and its editors is looked up under the context lupdate recorded for
+// it, so the shipped translations reach the window; the page then reads in German, counts included.
+TEST_F(InputSourcesPageTranslated, EveryTextIsLookedUpWhereTheTranslationsHoldIt) {
+    test::ScopedTranslation german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded());
+    storeSample();
+    openPage();
+    EXPECT_TRUE(visibleLabels().contains("Eingabequellen"));
+    EXPECT_TRUE(visibleLabels().contains("Text Editor: zu German gewechselt"));
+    EXPECT_EQ(find<SettingsSummaryCard>("switchingStatus")->accessibleName(), "Automatisches Umschalten an");
+    EXPECT_EQ(find<InputSourceSummaryRow>("sourceRow-xkb:de")->findChild<QLabel*>("countsText")->text(),
+              "1 Tastenkürzel \u00B7 1 Regel");
+    EXPECT_EQ(find<InputSourceSummaryRow>("sourceRow-xkb:fr")->findChild<QLabel*>("countsText")->text(),
+              "0 Tastenkürzel \u00B7 0 Regeln");
+
+    selectCategory("shortcuts");
+    clickNamed("shortcutRow-xkb:de");
+    ASSERT_TRUE(qobject_cast<InputSourceShortcutInspector*>(page->inspectorView()));
+    selectCategory("appRules");
+    clickNamed("appRuleRow-org.example.Editor");
+    ASSERT_TRUE(appInspector());
+    clickNamed("addRuleButton");
+    ASSERT_TRUE(appInspector());
+    ASSERT_TRUE(choose(inspectorField("applicationChooser"), "Text Editor"));
+    EXPECT_TRUE(appInspector()->isDuplicateShown());
+    selectCategory("webRules");
+    EXPECT_TRUE(visibleLabels().contains("Die Eingabequelle der Regel ist nicht installiert."));
+    clickNamed("webRuleRow-example.org");
+    ASSERT_TRUE(webInspector());
+    selectCategory("overview");
+
+    const QStringList unknown = german.translator().askedUnderUnknownContexts();
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').toStdString();
+}
+
+TEST_F(InputSourcesPageTranslated, AnEmptyListOffersItsFirstRuleInTheLanguage) {
+    test::ScopedTranslation french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.loaded());
+    openPage();
+    for (const auto& [category, button] :
+         {std::pair{"appRules", "Ajouter une règle d'app"}, std::pair{"webRules", "Ajouter une règle web"}}) {
+        selectCategory(category);
+        auto* add = find<SettingsSmallButton>("emptyAddButton");
+        ASSERT_TRUE(add);
+        EXPECT_EQ(add->text(), button);
+    }
+    const QStringList unknown = french.translator().askedUnderUnknownContexts();
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace velmora::inputsourcespagetest
