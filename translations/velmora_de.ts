@@ -1604,7 +1604,7 @@
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>Anbieter, Auswahlmenü und Datenschutz</translation>
+        <translation>Anbieter, Menü und Datenschutz</translation>
     </message>
     <message>
         <source>Last 7 days</source>

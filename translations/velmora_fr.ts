@@ -1520,7 +1520,7 @@
     </message>
     <message>
         <source>Show beside selected text</source>
-        <translation>Afficher à côté du texte sélectionné</translation>
+        <translation>Afficher près de la sélection</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1532,7 +1532,7 @@
     </message>
     <message>
         <source>Action display</source>
-        <translation>Affichage des actions</translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
@@ -1560,7 +1560,7 @@
     </message>
     <message>
         <source>Allow Text Transfer</source>
-        <translation>Autoriser le transfert de texte</translation>
+        <translation>Autoriser le transfert</translation>
     </message>
     <message>
         <source>Sent to</source>
@@ -1604,7 +1604,7 @@
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>Fournisseur, menu de sélection et confidentialité</translation>
+        <translation>Fournisseur, menu, confidentialité</translation>
     </message>
     <message>
         <source>Last 7 days</source>

@@ -1599,11 +1599,11 @@
     </message>
     <message>
         <source>Built-in and custom actions</source>
-        <translation>組み込みアクションとカスタムアクション</translation>
+        <translation>組み込みとカスタム</translation>
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>プロバイダ、選択メニュー、プライバシー</translation>
+        <translation>プロバイダ、メニュー、プライバシー</translation>
     </message>
     <message>
         <source>Last 7 days</source>

@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation>Перетащите, чтобы изменить порядок</translation>
+        <translation>Можно перетаскивать</translation>
     </message>
     <message>
         <source>Pin an action and it appears here.</source>
@@ -1429,7 +1429,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>Специальные возможности</translation>
+        <translation>Спец. возможности</translation>
     </message>
     <message>
         <source>Granted</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>Show beside selected text</source>
-        <translation>Показывать рядом с выделенным текстом</translation>
+        <translation>Показывать у выделения</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>Allow Text Transfer</source>
-        <translation>Разрешить передачу текста</translation>
+        <translation>Разрешить передачу</translation>
     </message>
     <message>
         <source>Sent to</source>
@@ -1601,11 +1601,11 @@
     </message>
     <message>
         <source>Built-in and custom actions</source>
-        <translation>Встроенные и пользовательские действия</translation>
+        <translation>Встроенные и свои действия</translation>
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>Поставщик, меню выделения и конфиденциальность</translation>
+        <translation>Поставщик, меню и приватность</translation>
     </message>
     <message>
         <source>Last 7 days</source>
