@@ -1794,6 +1794,16 @@
         <source>Indonesian</source>
         <translation>Indonésien</translation>
     </message>
+    <message>
+        <source>MMM d</source>
+        <extracomment>The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>

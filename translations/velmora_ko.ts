@@ -1792,6 +1792,16 @@
         <source>Indonesian</source>
         <translation>인도네시아어</translation>
     </message>
+    <message>
+        <source>MMM d</source>
+        <extracomment>The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).</extracomment>
+        <translation>M월 d일</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>

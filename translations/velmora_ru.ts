@@ -1796,6 +1796,16 @@
         <source>Indonesian</source>
         <translation>Индонезийский</translation>
     </message>
+    <message>
+        <source>MMM d</source>
+        <extracomment>The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>

@@ -806,8 +806,12 @@ QString activityDurationText(double seconds) {
 QString activityTimeText(const QDateTime& date) {
     const QLocale locale;
     // Month and day, then the locale's short time (its AM/PM marker where it has one).
-    return locale.toString(date.toLocalTime(), QStringLiteral("MMM d")) + QStringLiteral(", ") +
-           locale.toString(date.toLocalTime().time(), QLocale::ShortFormat);
+    //: The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).
+    const QString day = QCoreApplication::translate("velmora::HomeView", "MMM d");
+    //: An activity row's date: %1 the month and day, %2 the time.
+    return QCoreApplication::translate("velmora::HomeView", "%1, %2")
+        .arg(locale.toString(date.toLocalTime(), day),
+             locale.toString(date.toLocalTime().time(), QLocale::ShortFormat));
 }
 
 QString languageDisplayName(const QString& id) {
