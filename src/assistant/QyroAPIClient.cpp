@@ -8,6 +8,7 @@
 #include "assistant/QyroTextHelpers.h"
 #include "core/QyroAPIError.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,7 +45,7 @@ QByteArray confirmBody(const QString& credential, const QString& requestID) {
 class QyroDecodingError final : public Error {
 public:
     QString localizedDescription() const override {
-        return QStringLiteral("The reply is not a valid envelope");
+        return QCoreApplication::translate("velmora::QyroAPIClient", "The reply is not a valid envelope");
     }
 };
 

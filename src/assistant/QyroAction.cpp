@@ -21,18 +21,20 @@ struct ActionText {
 };
 
 constexpr ActionText texts[] = {
-    {"polish", QT_TRANSLATE_NOOP("QyroAction", "Polish"),
-     QT_TRANSLATE_NOOP("QyroAction", "Improve flow and wording, keeping your tone"), "wand.and.stars"},
-    {"proofread", QT_TRANSLATE_NOOP("QyroAction", "Proofread"),
-     QT_TRANSLATE_NOOP("QyroAction", "Fix grammar, spelling, and punctuation"), "checkmark.seal"},
-    {"simplify", QT_TRANSLATE_NOOP("QyroAction", "Simplify"),
-     QT_TRANSLATE_NOOP("QyroAction", "Make text clearer and easier to read"), "text.alignleft"},
-    {"expand", QT_TRANSLATE_NOOP("QyroAction", "Expand"),
-     QT_TRANSLATE_NOOP("QyroAction", "Add detail and structure to short text"), "text.append"},
-    {"translate", QT_TRANSLATE_NOOP("QyroAction", "Translate"),
-     QT_TRANSLATE_NOOP("QyroAction", "Translate into your chosen language"), "character.book.closed"},
-    {"summarize", QT_TRANSLATE_NOOP("QyroAction", "Summarize"),
-     QT_TRANSLATE_NOOP("QyroAction", "Condense text into key points"), "text.badge.minus"},
+    {"polish", QT_TRANSLATE_NOOP("velmora::QyroAction", "Polish"),
+     QT_TRANSLATE_NOOP("velmora::QyroAction", "Improve flow and wording, keeping your tone"),
+     "wand.and.stars"},
+    {"proofread", QT_TRANSLATE_NOOP("velmora::QyroAction", "Proofread"),
+     QT_TRANSLATE_NOOP("velmora::QyroAction", "Fix grammar, spelling, and punctuation"), "checkmark.seal"},
+    {"simplify", QT_TRANSLATE_NOOP("velmora::QyroAction", "Simplify"),
+     QT_TRANSLATE_NOOP("velmora::QyroAction", "Make text clearer and easier to read"), "text.alignleft"},
+    {"expand", QT_TRANSLATE_NOOP("velmora::QyroAction", "Expand"),
+     QT_TRANSLATE_NOOP("velmora::QyroAction", "Add detail and structure to short text"), "text.append"},
+    {"translate", QT_TRANSLATE_NOOP("velmora::QyroAction", "Translate"),
+     QT_TRANSLATE_NOOP("velmora::QyroAction", "Translate into your chosen language"),
+     "character.book.closed"},
+    {"summarize", QT_TRANSLATE_NOOP("velmora::QyroAction", "Summarize"),
+     QT_TRANSLATE_NOOP("velmora::QyroAction", "Condense text into key points"), "text.badge.minus"},
 };
 
 const ActionText& textOf(QyroAction action) {
@@ -105,11 +107,11 @@ std::optional<QyroAction> fromRawValue(const QString& raw) {
 }
 
 QString title(QyroAction action) {
-    return QCoreApplication::translate("QyroAction", textOf(action).title);
+    return QCoreApplication::translate("velmora::QyroAction", textOf(action).title);
 }
 
 QString detail(QyroAction action) {
-    return QCoreApplication::translate("QyroAction", textOf(action).detail);
+    return QCoreApplication::translate("velmora::QyroAction", textOf(action).detail);
 }
 
 QString symbol(QyroAction action) {

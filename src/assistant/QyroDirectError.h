@@ -14,7 +14,8 @@ public:
     static QyroDirectError invalidConfiguration() { return QyroDirectError(); }
     Kind kind() const { return Kind::invalidConfiguration; }
     QString localizedDescription() const override {
-        return QCoreApplication::translate("QyroDirectError", "The own endpoint is not configured correctly");
+        return QCoreApplication::translate("velmora::QyroDirectError",
+                                           "The own endpoint is not configured correctly");
     }
     bool operator==(const QyroDirectError&) const { return true; }
 };

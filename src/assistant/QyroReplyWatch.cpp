@@ -2,6 +2,8 @@
 
 #include "assistant/QyroStreamError.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
@@ -63,7 +65,9 @@ void QyroReplyWatch::throwIfCancelled() const {
 
 void QyroReplyWatch::throwIfTransportFailed() const {
     throwIfCancelled();
-    if (timedOut_) throw TransportError(QNetworkReply::TimeoutError, QStringLiteral("The request timed out"));
+    if (timedOut_)
+        throw TransportError(QNetworkReply::TimeoutError,
+                             QCoreApplication::translate("velmora::QyroReplyWatch", "The request timed out"));
     if (reply_->isFinished() && isTransportFailure(reply_->error()))
         throw TransportError(reply_->error(), reply_->errorString());
 }

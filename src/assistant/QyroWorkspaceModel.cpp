@@ -23,44 +23,47 @@ QString message(QyroIssue issue) {
     const char* text = "";
     switch (issue) {
     case QyroIssue::consent:
-        text = QT_TRANSLATE_NOOP("QyroIssue", "Agree to text transfer in Service before sending.");
+        text = QT_TRANSLATE_NOOP("velmora::QyroWorkspaceModel",
+                                 "Agree to text transfer in Service before sending.");
         break;
     case QyroIssue::emptyInput:
-        text = QT_TRANSLATE_NOOP("QyroIssue", "Enter text to continue.");
+        text = QT_TRANSLATE_NOOP("velmora::QyroWorkspaceModel", "Enter text to continue.");
         break;
     case QyroIssue::inputTooLong:
-        text = QT_TRANSLATE_NOOP("QyroIssue", "Text must be 20,000 characters or less.");
+        text = QT_TRANSLATE_NOOP("velmora::QyroWorkspaceModel", "Text must be 20,000 characters or less.");
         break;
     case QyroIssue::insufficientBalance:
-        text = QT_TRANSLATE_NOOP("QyroIssue", "Not enough points for this request.");
+        text = QT_TRANSLATE_NOOP("velmora::QyroWorkspaceModel", "Not enough points for this request.");
         break;
     case QyroIssue::rateLimited:
-        text = QT_TRANSLATE_NOOP("QyroIssue", "Too many requests. Try again shortly.");
+        text = QT_TRANSLATE_NOOP("velmora::QyroWorkspaceModel", "Too many requests. Try again shortly.");
         break;
     case QyroIssue::unavailable:
-        text = QT_TRANSLATE_NOOP("QyroIssue", "Qyro is unavailable. Check the connection and try again.");
+        text = QT_TRANSLATE_NOOP("velmora::QyroWorkspaceModel",
+                                 "Qyro is unavailable. Check the connection and try again.");
         break;
     case QyroIssue::providerConfiguration:
-        text = QT_TRANSLATE_NOOP("QyroIssue", "Configure a secure endpoint, model, and API key in Service.");
+        text = QT_TRANSLATE_NOOP("velmora::QyroWorkspaceModel",
+                                 "Configure a secure endpoint, model, and API key in Service.");
         break;
     case QyroIssue::actionUnavailable:
-        text = QT_TRANSLATE_NOOP("QyroIssue", "This action is no longer available.");
+        text = QT_TRANSLATE_NOOP("velmora::QyroWorkspaceModel", "This action is no longer available.");
         break;
     case QyroIssue::requestInProgress:
-        text = QT_TRANSLATE_NOOP("QyroIssue", "Another Qyro request is running.");
+        text = QT_TRANSLATE_NOOP("velmora::QyroWorkspaceModel", "Another Qyro request is running.");
         break;
     }
-    return QCoreApplication::translate("QyroIssue", text);
+    return QCoreApplication::translate("velmora::QyroWorkspaceModel", text);
 }
 
 std::optional<QString> statusText(QyroResultState state) {
     switch (state) {
     case QyroResultState::receiving:
-        return QCoreApplication::translate("QyroResultState", "Generating\u2026");
+        return QCoreApplication::translate("velmora::QyroWorkspaceModel", "Generating\u2026");
     case QyroResultState::interrupted:
-        return QCoreApplication::translate("QyroResultState", "Incomplete result");
+        return QCoreApplication::translate("velmora::QyroWorkspaceModel", "Incomplete result");
     case QyroResultState::confirmationPending:
-        return QCoreApplication::translate("QyroResultState", "Confirmation pending");
+        return QCoreApplication::translate("velmora::QyroWorkspaceModel", "Confirmation pending");
     default:
         return std::nullopt;
     }
@@ -234,7 +237,8 @@ void QyroWorkspaceModel::setResultText(const QString& text) {
 }
 
 QString QyroWorkspaceModel::cutNote() {
-    return QCoreApplication::translate("QyroWorkspaceModel", "The result was cut at the length limit.");
+    return QCoreApplication::translate("velmora::QyroWorkspaceModel",
+                                       "The result was cut at the length limit.");
 }
 
 void QyroWorkspaceModel::clearResult() {
@@ -289,9 +293,11 @@ std::optional<QString> QyroWorkspaceModel::issueDetail(const std::exception_ptr&
     } catch (...) {
         return std::nullopt;
     }
-    if (said) return QCoreApplication::translate("QyroIssue", "The service said: %1").arg(*said);
+    if (said)
+        return QCoreApplication::translate("velmora::QyroWorkspaceModel", "The service said: %1").arg(*said);
     if (status == 401 || status == 403)
-        return QCoreApplication::translate("QyroIssue", "The service refused the API key (HTTP %1).")
+        return QCoreApplication::translate("velmora::QyroWorkspaceModel",
+                                           "The service refused the API key (HTTP %1).")
             .arg(status);
     return std::nullopt;
 }

@@ -19,6 +19,7 @@
 
 #include <QAbstractItemModel>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -72,7 +73,7 @@ class PinBadge final : public QWidget {
 public:
     explicit PinBadge(int position) : text_(QString::number(position)) {
         setFixedSize(16, 16);
-        setToolTip(localized("Pinned"));
+        setToolTip(QCoreApplication::translate("velmora::HomeView", "Pinned"));
     }
 
 protected:
@@ -148,7 +149,7 @@ QWidget* pickerRow(const QString& title, const QString& current, const QString& 
         entry->setChecked(value == id);
         QObject::connect(entry, &QAction::triggered, row, [choose, id] { choose(id); });
     };
-    add(localized("Automatic"), QStringLiteral("auto"));
+    add(QCoreApplication::translate("velmora::HomeView", "Automatic"), QStringLiteral("auto"));
     for (const QyroTargetLanguage& language : QyroTargetLanguage::all())
         add(languageDisplayName(language.id), language.id);
     auto* button = new SettingsSmallButton(current, SettingsSmallButtonKind::text);
@@ -164,7 +165,7 @@ QWidget* pickerRow(const QString& title, const QString& current, const QString& 
 QString currentLanguageText(const QString& value) {
     for (const QyroTargetLanguage& language : QyroTargetLanguage::all())
         if (language.id == value) return languageDisplayName(value);
-    return localized("Automatic");
+    return QCoreApplication::translate("velmora::HomeView", "Automatic");
 }
 
 } // namespace
@@ -190,8 +191,8 @@ QWidget* HomeView::buildActionsContent() {
         if (const auto builtIn = qyroaction::fromRawValue(id); builtIn && !choice->instruction)
             detail = qyroaction::detail(*builtIn);
         else
-            detail =
-                localized("Custom") + QStringLiteral(" \u00b7 ") + choice->instruction.value_or(QString());
+            //: A custom action's detail: its instruction after the word.
+            detail = tr("Custom · %1").arg(choice->instruction.value_or(QString()));
         auto* detailLabel = caption(detail);
         detailLabel->setElidedSingleLine();
         textLayout->addWidget(detailLabel);
@@ -206,21 +207,21 @@ QWidget* HomeView::buildActionsContent() {
             new AssistantSymbolView(QStringLiteral("chevron.right"), 10, SystemColor::tertiaryLabel));
         auto* row = new ActionRowButton(id == state_.selectedActionID, content);
         row->setObjectName(QStringLiteral("actionRow-") + id);
-        row->setAccessibleDescription(id == state_.selectedActionID ? localized("selected") : QString());
+        row->setAccessibleDescription(id == state_.selectedActionID ? tr("selected") : QString());
         connect(row, &QAbstractButton::clicked, this, [this, id] { selectAction(id); });
         section->addRow(row);
     };
-    auto* system = new SettingsListSection(localized("SYSTEM ACTIONS"));
+    auto* system = new SettingsListSection(tr("SYSTEM ACTIONS"));
     bool first = true;
     for (QyroAction action : qyroaction::all) {
         addRow(system, qyroaction::rawValue(action), first);
         first = false;
     }
     list->addWidget(system);
-    auto* custom = new SettingsListSection(localized("CUSTOM ACTIONS"));
+    auto* custom = new SettingsListSection(tr("CUSTOM ACTIONS"));
     if (library_.customActions().empty()) {
-        auto* empty = new SettingsEmptyState(std::nullopt, localized("No custom actions yet"),
-                                             localized("Create an action with your own instruction."),
+        auto* empty = new SettingsEmptyState(std::nullopt, tr("No custom actions yet"),
+                                             tr("Create an action with your own instruction."),
                                              SettingsEmptyState::Style::compact);
         empty->setContentsMargins(15, 0, 15, 0);
         empty->setObjectName(QStringLiteral("noCustomActions"));
@@ -248,32 +249,32 @@ QWidget* HomeView::buildActionDetail() {
     if (!choice) return detail;
     const QString id = choice->id;
     if (!choice->instruction && id == QStringLiteral("translate")) {
-        auto* card = new SettingsCardSection(localized("TRANSLATION"));
+        auto* card = new SettingsCardSection(tr("TRANSLATION"));
         auto* source = new QWidget();
         auto* sourceLayout = hbox(source, 8);
-        sourceLayout->addWidget(new ThemedLabel(localized("Source language"), FontRole::detail));
+        sourceLayout->addWidget(new ThemedLabel(tr("Source language"), FontRole::detail));
         sourceLayout->addStretch(1);
-        sourceLayout->addWidget(caption(localized("Auto detect")));
+        sourceLayout->addWidget(caption(tr("Auto detect")));
         card->addWidget(new SettingsCardRow(source));
         card->addDivider();
         const QString value = library_.translationPreferences().targetLanguage;
         card->addWidget(new SettingsCardRow(pickerRow(
-            localized("Translate to"), currentLanguageText(value), value,
+            tr("Translate to"), currentLanguageText(value), value,
             [this](const QString& target) { setTranslationTarget(target); }, QStringLiteral("translateTo"))));
         layout->addWidget(card);
     }
     if (!choice->instruction && id == QStringLiteral("summarize")) {
-        auto* card = new SettingsCardSection(localized("SUMMARY"));
+        auto* card = new SettingsCardSection(tr("SUMMARY"));
         const QString value = library_.summaryTargetLanguage();
         card->addWidget(new SettingsCardRow(pickerRow(
-            localized("Summarize in"), currentLanguageText(value), value,
+            tr("Summarize in"), currentLanguageText(value), value,
             [this](const QString& target) { setSummaryTarget(target); }, QStringLiteral("summarizeIn"))));
         layout->addWidget(card);
     }
-    auto* visibility = new SettingsCardSection(localized("VISIBILITY"));
-    auto* pin = new SettingsToggleRow(localized("Pin to quick actions"), std::nullopt,
-                                      library_.pinnedIDs().contains(id),
-                                      [this, id](bool on) { library_.setPinned(id, on); });
+    auto* visibility = new SettingsCardSection(tr("VISIBILITY"));
+    auto* pin =
+        new SettingsToggleRow(tr("Pin to quick actions"), std::nullopt, library_.pinnedIDs().contains(id),
+                              [this, id](bool on) { library_.setPinned(id, on); });
     pin->setObjectName(QStringLiteral("pinToggle"));
     visibility->addWidget(pin);
     layout->addWidget(visibility);
@@ -282,13 +283,13 @@ QWidget* HomeView::buildActionDetail() {
     auto* pinnedLayout = vbox(pinned, 6);
     auto* header = new QWidget();
     auto* headerLayout = hbox(header, 6);
-    headerLayout->addWidget(new SettingsSectionLabel(localized("APPEARS IN")));
+    headerLayout->addWidget(new SettingsSectionLabel(tr("APPEARS IN")));
     headerLayout->addStretch(1);
     const std::vector<QyroActionChoice> choices = library_.pinnedChoices();
-    if (!choices.empty()) headerLayout->addWidget(caption(localized("Drag to reorder")));
+    if (!choices.empty()) headerLayout->addWidget(caption(tr("Drag to reorder")));
     pinnedLayout->addWidget(header);
     if (choices.empty()) {
-        pinnedLayout->addWidget(homeparts::noteBox(localized("Pin an action and it appears here.")));
+        pinnedLayout->addWidget(homeparts::noteBox(tr("Pin an action and it appears here.")));
     } else {
         auto* list = new QListWidget();
         list->setObjectName(QStringLiteral("pinnedList"));
@@ -346,7 +347,7 @@ QWidget* HomeView::buildActionEditor() {
     auto* layout = vbox(content, 14);
 
     // Name, with the symbol menu before it.
-    auto* name = bareLineEdit(state_.actionName, localized("Name"));
+    auto* name = bareLineEdit(state_.actionName, tr("Name"));
     name->setObjectName(QStringLiteral("actionName"));
     auto* chrome = new FieldChrome(name);
     auto* symbolButton = new SymbolPickerButton(state_.actionSymbol, [this](const QString& symbol) {
@@ -355,7 +356,7 @@ QWidget* HomeView::buildActionEditor() {
     });
     symbolButton->setObjectName(QStringLiteral("actionSymbol"));
     chrome->row()->insertWidget(0, symbolButton);
-    layout->addWidget(new SettingsFlatField(localized("Name"), nullptr, chrome));
+    layout->addWidget(new SettingsFlatField(tr("Name"), nullptr, chrome));
 
     auto* instruction = new QPlainTextEdit(state_.actionInstruction);
     instruction->setObjectName(QStringLiteral("actionInstruction"));
@@ -363,37 +364,37 @@ QWidget* HomeView::buildActionEditor() {
     instruction->setFrameShape(QFrame::NoFrame);
     instruction->setFont(SettingsFont::font(FontRole::detail));
     instruction->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; border: none; }"));
-    layout->addWidget(new SettingsFlatField(localized("Instruction"), nullptr, new FieldChrome(instruction)));
+    layout->addWidget(new SettingsFlatField(tr("Instruction"), nullptr, new FieldChrome(instruction)));
 
-    auto* language = bareLineEdit(state_.actionLanguage, localized("Target language (optional)"));
+    auto* language = bareLineEdit(state_.actionLanguage, tr("Target language (optional)"));
     language->setObjectName(QStringLiteral("actionLanguage"));
     layout->addWidget(
-        new SettingsFlatField(localized("Target language (optional)"), nullptr, new FieldChrome(language)));
+        new SettingsFlatField(tr("Target language (optional)"), nullptr, new FieldChrome(language)));
 
     auto* card = new SettingsCard();
-    auto* pin = new SettingsToggleRow(localized("Pin to quick actions"), std::nullopt, state_.actionPinned,
-                                      [this](bool on) {
-                                          state_.actionPinned = on;
-                                          markDirty();
-                                      });
+    auto* pin =
+        new SettingsToggleRow(tr("Pin to quick actions"), std::nullopt, state_.actionPinned, [this](bool on) {
+            state_.actionPinned = on;
+            markDirty();
+        });
     pin->setObjectName(QStringLiteral("editorPinToggle"));
     card->addWidget(pin);
-    layout->addWidget(new SettingsFlatField(localized("VISIBILITY"), nullptr, card));
+    layout->addWidget(new SettingsFlatField(tr("VISIBILITY"), nullptr, card));
 
     auto* footer = new QWidget();
     auto* footerLayout = hbox(footer, 6);
     if (!state_.editingAction) {
-        auto* remove = homeparts::smallButton(localized("Delete"), SettingsSmallButtonKind::destructiveText,
+        auto* remove = homeparts::smallButton(tr("Delete"), SettingsSmallButtonKind::destructiveText,
                                               QString(), [this] { confirmDeleteAction(); });
         remove->setObjectName(QStringLiteral("deleteAction"));
         footerLayout->addWidget(remove);
     }
     footerLayout->addStretch(1);
-    auto* cancel = homeparts::smallButton(localized("Cancel"), SettingsSmallButtonKind::secondary, QString(),
+    auto* cancel = homeparts::smallButton(tr("Cancel"), SettingsSmallButtonKind::secondary, QString(),
                                           [this] { closeActionEditor(); });
     cancel->setObjectName(QStringLiteral("cancelAction"));
     footerLayout->addWidget(cancel);
-    auto* saveButton = homeparts::smallButton(localized("Save"), SettingsSmallButtonKind::primary, QString(),
+    auto* saveButton = homeparts::smallButton(tr("Save"), SettingsSmallButtonKind::primary, QString(),
                                               [this] { saveActionEditor(); });
     saveButton->setObjectName(QStringLiteral("saveAction"));
     saveButton->setEnabled(canSaveActionEditor());
@@ -413,7 +414,7 @@ QWidget* HomeView::buildActionEditor() {
             [this, update](const QString& text) { update([&] { state_.actionLanguage = text; }); });
 
     auto* panel = new InspectorPanel(
-        actionsInspectorTitle(), localized("Custom"), [this] { closeActionEditor(); }, footer, content);
+        actionsInspectorTitle(), tr("Custom"), [this] { closeActionEditor(); }, footer, content);
     panel->setObjectName(QStringLiteral("actionEditor"));
     return panel;
 }
@@ -517,10 +518,10 @@ void HomeView::confirmDeleteAction() {
     const std::optional<QyroActionChoice> choice = library_.choice(state_.selectedActionID);
     const QString name = choice ? choice->title : QString();
     const std::optional<int> answer = services_.alerts().runModal(
-        AlertRequest{localized("Delete Action?"),
-                     localized("\"%1\" will be removed from quick actions and any bindings.").arg(name),
+        AlertRequest{tr("Delete Action?"),
+                     tr("\"%1\" will be removed from quick actions and any bindings.").arg(name),
                      AlertStyle::warning,
-                     {localized("Cancel"), localized("Delete")}});
+                     {tr("Cancel"), tr("Delete")}});
     if (answer != 1) return;
     library_.deleteCustomAction(state_.selectedActionID);
     state_.selectedActionID = QStringLiteral("polish");

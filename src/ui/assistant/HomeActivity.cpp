@@ -54,15 +54,15 @@ ColorRef outcomeColor(QyroActivity::Outcome outcome) {
 
 QWidget* HomeView::buildActivityFilter() {
     auto* menu = new QMenu();
-    QAction* all = menu->addAction(localized("All"));
+    QAction* all = menu->addAction(tr("All"));
     connect(all, &QAction::triggered, this, [this] { setActivityFilter(std::nullopt); });
     for (QyroActivity::Outcome outcome : allOutcomes) {
         QAction* entry = menu->addAction(activityOutcomeWord(outcome));
         connect(entry, &QAction::triggered, this, [this, outcome] { setActivityFilter(outcome); });
     }
-    auto* field = new SettingsMenuField(state_.activityFilter ? activityOutcomeWord(*state_.activityFilter)
-                                                              : localized("All"),
-                                        localized("Filter"), false, menu);
+    auto* field =
+        new SettingsMenuField(state_.activityFilter ? activityOutcomeWord(*state_.activityFilter) : tr("All"),
+                              tr("Filter"), false, menu);
     field->setObjectName(QStringLiteral("activityFilter"));
     field->setFixedWidth(154);
     return field;
@@ -71,15 +71,14 @@ QWidget* HomeView::buildActivityFilter() {
 QWidget* HomeView::buildActivityContent() {
     const std::vector<QyroActivity> shown = shownActivities();
     if (shown.empty()) {
-        auto* empty = state_.activityFilter
-                          ? new SettingsEmptyState(QStringLiteral("clock"),
-                                                   localized("No activity matches this filter"),
-                                                   localized("Choose another filter to see activity."),
-                                                   SettingsEmptyState::Style::page)
-                          : new SettingsEmptyState(
-                                QStringLiteral("clock"), localized("No activity in the last 7 days"),
-                                localized("Actions you run appear here without input or result text."),
-                                SettingsEmptyState::Style::page);
+        auto* empty =
+            state_.activityFilter
+                ? new SettingsEmptyState(QStringLiteral("clock"), tr("No activity matches this filter"),
+                                         tr("Choose another filter to see activity."),
+                                         SettingsEmptyState::Style::page)
+                : new SettingsEmptyState(QStringLiteral("clock"), tr("No activity in the last 7 days"),
+                                         tr("Actions you run appear here without input or result text."),
+                                         SettingsEmptyState::Style::page);
         empty->setObjectName(QStringLiteral("activityEmpty"));
         return empty;
     }
@@ -136,12 +135,12 @@ QWidget* HomeView::buildActivityInspector() {
     auto* layout = vbox(stack, 18);
     const std::vector<QyroActivity>& activities = workspace_->activities();
     if (activities.empty()) {
-        auto* note = homeparts::noteBox(localized("Nothing to summarize yet. Completed, failed, and "
-                                                  "cancelled counts appear here once you run actions."));
+        auto* note = homeparts::noteBox(tr("Nothing to summarize yet. Completed, failed, and "
+                                           "cancelled counts appear here once you run actions."));
         note->setObjectName(QStringLiteral("activitySummaryNote"));
         layout->addWidget(note);
     } else {
-        auto* card = new SettingsCardSection(localized("LAST 7 DAYS"));
+        auto* card = new SettingsCardSection(tr("LAST 7 DAYS"));
         card->setObjectName(QStringLiteral("activitySummary"));
         qint64 points = 0;
         for (const QyroActivity& activity : activities)
@@ -157,18 +156,18 @@ QWidget* HomeView::buildActivityInspector() {
                 new SettingsMetricRow(activityOutcomeWord(outcome), QString::number(count))));
         }
         card->addDivider();
-        auto* used = new SettingsMetricRow(localized("Points used"), QString::number(points));
+        auto* used = new SettingsMetricRow(tr("Points used"), QString::number(points));
         used->setObjectName(QStringLiteral("pointsUsed"));
         card->addWidget(new SettingsCardRow(used));
         layout->addWidget(card);
     }
     auto* privacy = new QWidget();
     auto* privacyLayout = vbox(privacy, 6);
-    privacyLayout->addWidget(new SettingsSectionLabel(localized("PRIVACY")));
+    privacyLayout->addWidget(new SettingsSectionLabel(tr("PRIVACY")));
     privacyLayout->addWidget(homeparts::noteBox(
-        localized("Activity stores metadata on this computer for 7 days, never input or result text.")));
-    auto* clear = homeparts::smallButton(localized("Clear Activity"), SettingsSmallButtonKind::secondary,
-                                         QString(), [this] { confirmClearActivity(); });
+        tr("Activity stores metadata on this computer for 7 days, never input or result text.")));
+    auto* clear = homeparts::smallButton(tr("Clear Activity"), SettingsSmallButtonKind::secondary, QString(),
+                                         [this] { confirmClearActivity(); });
     clear->setObjectName(QStringLiteral("clearActivity"));
     clear->setEnabled(!activities.empty());
     auto* clearRow = new QWidget();

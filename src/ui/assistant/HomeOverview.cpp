@@ -64,19 +64,18 @@ QuickTestView::QuickTestView(HomeView& home, QWidget* parent) : QWidget(parent),
     pickerHolder_ = new QWidget();
     vbox(pickerHolder_, 0);
     actionLayout->addWidget(pickerHolder_, 1);
-    run_ = homeparts::smallButton(localized("Run"), SettingsSmallButtonKind::primary,
-                                  QStringLiteral("play.fill"), [this] { home_.runQuickTest(); });
+    run_ = homeparts::smallButton(tr("Run"), SettingsSmallButtonKind::primary, QStringLiteral("play.fill"),
+                                  [this] { home_.runQuickTest(); });
     run_->setObjectName(QStringLiteral("runQuickTest"));
     actionLayout->addWidget(run_);
-    layout->addWidget(
-        new SettingsSection(localized("ACTION"), SettingsCardTone::standard, nullptr, actionRow));
+    layout->addWidget(new SettingsSection(tr("ACTION"), SettingsCardTone::standard, nullptr, actionRow));
 
     // Input.
     auto* inputHeader = new QWidget();
     auto* inputHeaderLayout = hbox(inputHeader, 6);
-    inputHeaderLayout->addWidget(new ThemedLabel(localized("Input"), FontRole::sectionTitle));
+    inputHeaderLayout->addWidget(new ThemedLabel(tr("Input"), FontRole::sectionTitle));
     inputHeaderLayout->addStretch(1);
-    clear_ = new SymbolButton(QStringLiteral("xmark.circle"), localized("Clear test"),
+    clear_ = new SymbolButton(QStringLiteral("xmark.circle"), tr("Clear test"),
                               [this] { home_.clearQuickTest(); });
     clear_->setObjectName(QStringLiteral("clearQuickTest"));
     inputHeaderLayout->addWidget(clear_);
@@ -86,8 +85,8 @@ QuickTestView::QuickTestView(HomeView& home, QWidget* parent) : QWidget(parent),
     layout->addWidget(inputHeader);
     input_ = new QPlainTextEdit();
     input_->setObjectName(QStringLiteral("quickTestInput"));
-    input_->setAccessibleName(localized("Input"));
-    input_->setPlaceholderText(localized("Enter text to test..."));
+    input_->setAccessibleName(tr("Input"));
+    input_->setPlaceholderText(tr("Enter text to test..."));
     input_->setFixedHeight(112);
     input_->setFont(SettingsFont::font(FontRole::body));
     styleTextArea(input_, 5, 3);
@@ -99,20 +98,19 @@ QuickTestView::QuickTestView(HomeView& home, QWidget* parent) : QWidget(parent),
     // Result.
     auto* resultHeader = new QWidget();
     auto* resultHeaderLayout = hbox(resultHeader, 6);
-    resultHeaderLayout->addWidget(new ThemedLabel(localized("Result"), FontRole::sectionTitle));
+    resultHeaderLayout->addWidget(new ThemedLabel(tr("Result"), FontRole::sectionTitle));
     resultHeaderLayout->addStretch(1);
     spinner_ = new homeparts::Spinner(14);
     resultHeaderLayout->addWidget(spinner_);
-    stop_ = new SymbolButton(QStringLiteral("stop.fill"), localized("Cancel request"),
+    stop_ = new SymbolButton(QStringLiteral("stop.fill"), tr("Cancel request"),
                              [this] { home_.cancelQuickTest(); });
     stop_->setObjectName(QStringLiteral("stopQuickTest"));
     resultHeaderLayout->addWidget(stop_);
-    edit_ = new SymbolButton(QStringLiteral("pencil"), localized("Edit source"),
+    edit_ = new SymbolButton(QStringLiteral("pencil"), tr("Edit source"),
                              [this] { home_.setEditingResult(!home_.state().isEditingResult); });
     edit_->setObjectName(QStringLiteral("editResult"));
     resultHeaderLayout->addWidget(edit_);
-    copy_ = new SymbolButton(QStringLiteral("doc.on.doc"), localized("Copy result"),
-                             [this] { home_.copyResult(); });
+    copy_ = new SymbolButton(QStringLiteral("doc.on.doc"), tr("Copy result"), [this] { home_.copyResult(); });
     copy_->setObjectName(QStringLiteral("copyResult"));
     resultHeaderLayout->addWidget(copy_);
     layout->addWidget(resultHeader);
@@ -124,13 +122,13 @@ QuickTestView::QuickTestView(HomeView& home, QWidget* parent) : QWidget(parent),
     // The panel's view: the same Markdown, the same links opened, never an image loaded.
     resultView_ = new QyroResultView();
     resultView_->setObjectName(QStringLiteral("resultView"));
-    resultView_->setAccessibleName(localized("Result"));
+    resultView_->setAccessibleName(tr("Result"));
     resultView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resultView_->setFont(SettingsFont::font(FontRole::body));
     resultView_->openLink = [this](const QUrl& url) { home_.openResultLink(url); };
     resultEditor_ = new QPlainTextEdit();
     resultEditor_->setObjectName(QStringLiteral("resultEditor"));
-    resultEditor_->setAccessibleName(localized("Result"));
+    resultEditor_->setAccessibleName(tr("Result"));
     connect(resultEditor_, &QPlainTextEdit::textChanged, this, [this] {
         if (resultEditor_->toPlainText() != home_.workspace().resultText())
             home_.workspace().setResultText(resultEditor_->toPlainText());
@@ -141,7 +139,7 @@ QuickTestView::QuickTestView(HomeView& home, QWidget* parent) : QWidget(parent),
     resultStack_->addWidget(resultEditor_);
     grid->addWidget(resultStack_, 0, 0);
     resultPlaceholder_ =
-        new ThemedLabel(localized("Your result appears here."), FontRole::body, SystemColor::tertiaryLabel);
+        new ThemedLabel(tr("Your result appears here."), FontRole::body, SystemColor::tertiaryLabel);
     resultPlaceholder_->setObjectName(QStringLiteral("resultPlaceholder"));
     resultPlaceholder_->setAttribute(Qt::WA_TransparentForMouseEvents);
     resultPlaceholder_->setContentsMargins(9, 9, 6, 6);
@@ -159,9 +157,9 @@ QuickTestView::QuickTestView(HomeView& home, QWidget* parent) : QWidget(parent),
 
     auto* footerRow = new QWidget();
     auto* footerLayout = hbox(footerRow, 6);
-    footerLayout->addWidget(caption(localized("Test content is not saved.")));
+    footerLayout->addWidget(caption(tr("Test content is not saved.")));
     footerLayout->addStretch(1);
-    auto* dataUse = homeparts::smallButton(localized("Data Use"), SettingsSmallButtonKind::text, QString(),
+    auto* dataUse = homeparts::smallButton(tr("Data Use"), SettingsSmallButtonKind::text, QString(),
                                            [this] { home_.openService(); });
     dataUse->setObjectName(QStringLiteral("dataUse"));
     footerLayout->addWidget(dataUse);
@@ -193,13 +191,13 @@ void QuickTestView::rebuildNotice() {
     // The note box holds the message; the symbol and the button join it on its row.
     auto* row = static_cast<QBoxLayout*>(notice_->layout());
     auto* label = qobject_cast<ThemedLabel*>(row->itemAt(0)->widget());
-    label->setText(kind == 1 ? localized("Review text transfer before your first request.")
-                             : localized("Configure a secure endpoint, model, and API key in Service."));
+    label->setText(kind == 1 ? tr("Review text transfer before your first request.")
+                             : tr("Configure a secure endpoint, model, and API key in Service."));
     row->setDirection(QBoxLayout::LeftToRight);
     row->setSpacing(8);
     row->insertWidget(0, new AssistantSymbolView(QStringLiteral("info.circle"), 14, SystemColor::orange));
     row->setStretch(1, 1);
-    auto* button = homeparts::smallButton(kind == 1 ? localized("Review Service") : localized("Open Service"),
+    auto* button = homeparts::smallButton(kind == 1 ? tr("Review Service") : tr("Open Service"),
                                           SettingsSmallButtonKind::secondary, QString(),
                                           [this] { home_.openService(); });
     button->setObjectName(QStringLiteral("noticeButton"));
@@ -209,7 +207,7 @@ void QuickTestView::rebuildNotice() {
 
 void QuickTestView::rebuildPicker() {
     const std::optional<QyroActionChoice> selected = home_.library().choice(home_.state().selectedActionID);
-    const QString shown = selected ? selected->title : localized("Choose an action...");
+    const QString shown = selected ? selected->title : tr("Choose an action...");
     QString key = shown;
     const std::vector<QyroActionChoice> choices = home_.library().allChoices();
     for (const QyroActionChoice& choice : choices)
@@ -222,7 +220,7 @@ void QuickTestView::rebuildPicker() {
         const QString id = choice.id;
         QObject::connect(entry, &QAction::triggered, this, [this, id] { home_.setSelectedActionID(id); });
     }
-    auto* field = new SettingsMenuField(shown, localized("Action"), false, menu);
+    auto* field = new SettingsMenuField(shown, tr("Action"), false, menu);
     field->setObjectName(QStringLiteral("actionPicker"));
     if (picker_) {
         picker_->hide();
@@ -240,7 +238,7 @@ void QuickTestView::syncResult() {
     spinner_->setVisible(generating);
     stop_->setVisible(generating);
     edit_->setSymbol(editing ? QStringLiteral("eye") : QStringLiteral("pencil"));
-    edit_->setToolTip(editing ? localized("Markdown preview") : localized("Edit source"));
+    edit_->setToolTip(editing ? tr("Markdown preview") : tr("Edit source"));
     edit_->setAccessibleName(edit_->toolTip());
     edit_->setEnabled(canEdit || editing);
     copy_->setEnabled(!workspace.resultText().isEmpty());
@@ -270,7 +268,7 @@ void QuickTestView::syncResult() {
         footer_->setTextColor(SystemColor::orange);
         footer_->show();
     } else if (workspace.lastPoints() && home_.provider().mode() == QyroProviderMode::hosted) {
-        footer_->setText(QString::number(*workspace.lastPoints()) + u' ' + localized("points"));
+        footer_->setText(pointsText(QString::number(*workspace.lastPoints()), *workspace.lastPoints()));
         footer_->setTextColor(SystemColor::secondaryLabel);
         footer_->show();
     } else {
@@ -286,7 +284,8 @@ void QuickTestView::sync() {
     run_->setEnabled(home_.canRunQuickTest());
     clear_->setEnabled(home_.canClearQuickTest());
     const int count = graphemeCount(home_.state().inputText);
-    counter_->setText(QString::number(count) + localized(" / 20,000"));
+    //: Characters typed of the 20,000 allowed.
+    counter_->setText(tr("%1 / 20,000").arg(count));
     counter_->setTextColor(count > QyroWorkspaceModel::maxInputCharacters
                                ? ColorRef(SystemColor::red)
                                : ColorRef(SystemColor::secondaryLabel));
@@ -297,7 +296,7 @@ QWidget* HomeView::buildOverviewInspector() {
     auto* stack = new QWidget();
     auto* layout = vbox(stack, 18);
 
-    auto* how = new SettingsCardSection(localized("HOW IT WORKS"));
+    auto* how = new SettingsCardSection(tr("HOW IT WORKS"));
     auto* preview = new SelectionMenuPreview(library_, actionDisplayMode());
     auto* previewHolder = new QWidget();
     auto* previewLayout = vbox(previewHolder, 0);
@@ -305,7 +304,7 @@ QWidget* HomeView::buildOverviewInspector() {
     how->addWidget(previewHolder);
     layout->addWidget(how);
 
-    auto* service = new SettingsCardSection(QStringLiteral("SERVICE"));
+    auto* service = new SettingsCardSection(tr("SERVICE"));
     const ServiceSummary status = providerStatus();
     auto* providerRow = new QWidget();
     providerRow->setObjectName(QStringLiteral("providerRow"));
@@ -323,12 +322,11 @@ QWidget* HomeView::buildOverviewInspector() {
     service->addDivider();
     const bool accessibility = services_.accessibilityGranted();
     service->addWidget(new SettingsCardRow(new SettingsStatusRow(
-        localized("Accessibility"), accessibility ? localized("Granted") : localized("Not granted"),
-        accessibility)));
+        tr("Accessibility"), accessibility ? tr("Granted") : tr("Not granted"), accessibility)));
     if (!accessibility) {
         service->addDivider();
-        auto* open = homeparts::smallButton(localized("Open Settings"), SettingsSmallButtonKind::text,
-                                            QString(), [this] { services_.openAccessibilitySettings(); });
+        auto* open = homeparts::smallButton(tr("Open Settings"), SettingsSmallButtonKind::text, QString(),
+                                            [this] { services_.openAccessibilitySettings(); });
         open->setObjectName(QStringLiteral("openAccessibility"));
         auto* row = new QWidget();
         auto* rowLayout = hbox(row, 0);
@@ -337,18 +335,18 @@ QWidget* HomeView::buildOverviewInspector() {
         service->addWidget(new SettingsCardRow(row));
     }
     service->addDivider();
-    auto* balance = new SettingsMetricRow(localized("Balance"), balanceText());
+    auto* balance = new SettingsMetricRow(tr("Balance"), balanceText());
     balance->setObjectName(QStringLiteral("balanceRow"));
     service->addWidget(new SettingsCardRow(balance));
     layout->addWidget(service);
 
-    auto* activity = new SettingsCardSection(QStringLiteral("ACTIVITY"));
+    auto* activity = new SettingsCardSection(tr("ACTIVITY"));
     auto* link = new ActionLink(latestActivityTitle(), latestActivityDetail(), SystemColor::secondaryLabel,
                                 std::nullopt, ActionLink::Layout::row, ActionLink::Indicator::disclosure,
                                 [this] { selectCategory(QyroCategory::activity); });
     link->setObjectName(QStringLiteral("latestActivity"));
-    link->setToolTip(localized("View Log"));
-    link->setAccessibleName(localized("View Log"));
+    link->setToolTip(tr("View Log"));
+    link->setAccessibleName(tr("View Log"));
     activity->addWidget(new SettingsCardRow(link));
     layout->addWidget(activity);
     return stack;

@@ -11,6 +11,7 @@
 #include "ui/kit/SettingsStatusViews.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -29,7 +30,8 @@ public:
         setMinimumHeight(26);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(title);
-        setAccessibleDescription(selected ? localized("selected") : QString());
+        setAccessibleDescription(selected ? QCoreApplication::translate("velmora::HomeView", "selected")
+                                          : QString());
         setFont(SettingsFont::font(FontRole::rowTitle));
     }
     bool isSelected() const { return selected_; }
@@ -71,7 +73,7 @@ QLineEdit* serviceField(const QString& text, const QString& placeholder, const Q
 }
 
 QString pricePoints(qint64 points) {
-    return QString::number(points) + u' ' + localized("points");
+    return pointsText(QString::number(points), points);
 }
 
 // A toggle row that cannot be used here, with the reason under it.
@@ -90,16 +92,15 @@ ServiceConnectionView::ServiceConnectionView(HomeView& home, QWidget* parent) : 
     auto* base = serviceField(provider.baseURL(), QStringLiteral("https://api.example.com/v1"),
                               QStringLiteral("baseURL"));
     connect(base, &QLineEdit::textEdited, this, [this](const QString& text) { home_.setBaseURL(text); });
-    layout->addWidget(new SettingsFlatField(localized("Base URL"), nullptr, base));
+    layout->addWidget(new SettingsFlatField(tr("Base URL"), nullptr, base));
     auto* model = serviceField(provider.model(), QStringLiteral("my-model"), QStringLiteral("model"));
     connect(model, &QLineEdit::textEdited, this, [this](const QString& text) { home_.setModel(text); });
-    layout->addWidget(new SettingsFlatField(localized("Model"), nullptr, model));
-    auto* key = serviceField(home_.state().keyDraft,
-                             provider.hasKey() ? localized("API key saved") : localized("API key"),
+    layout->addWidget(new SettingsFlatField(tr("Model"), nullptr, model));
+    auto* key = serviceField(home_.state().keyDraft, provider.hasKey() ? tr("API key saved") : tr("API key"),
                              QStringLiteral("apiKey"));
     key->setEchoMode(QLineEdit::Password);
     connect(key, &QLineEdit::textEdited, this, [this](const QString& text) { home_.setKeyDraft(text); });
-    layout->addWidget(new SettingsFlatField(localized("API key"), nullptr, key));
+    layout->addWidget(new SettingsFlatField(tr("API key"), nullptr, key));
 
     auto* status = new QWidget();
     auto* statusLayout = hbox(status, 6);
@@ -112,20 +113,19 @@ ServiceConnectionView::ServiceConnectionView(HomeView& home, QWidget* parent) : 
     statusLayout->addWidget(statusText_);
     statusLayout->addStretch(1);
     if (provider.hasKey()) {
-        auto* remove =
-            homeparts::smallButton(localized("Delete Key"), SettingsSmallButtonKind::destructiveText,
-                                   QString(), [this] { home_.deleteAPIKey(); });
+        auto* remove = homeparts::smallButton(tr("Delete Key"), SettingsSmallButtonKind::destructiveText,
+                                              QString(), [this] { home_.deleteAPIKey(); });
         remove->setObjectName(QStringLiteral("deleteKey"));
         statusLayout->addWidget(remove);
     }
-    auto* save = homeparts::smallButton(localized("Save Key"), SettingsSmallButtonKind::primary, QString(),
+    auto* save = homeparts::smallButton(tr("Save Key"), SettingsSmallButtonKind::primary, QString(),
                                         [this] { home_.saveAPIKey(); });
     save->setObjectName(QStringLiteral("saveKey"));
     saveKey_ = save;
     statusLayout->addWidget(save);
     layout->addWidget(status);
     if (home_.state().keySaveFailed) {
-        auto* failed = caption(localized("Could not save the API key."), SystemColor::red);
+        auto* failed = caption(tr("Could not save the API key."), SystemColor::red);
         failed->setObjectName(QStringLiteral("keySaveFailed"));
         layout->addWidget(failed);
     }
@@ -133,9 +133,8 @@ ServiceConnectionView::ServiceConnectionView(HomeView& home, QWidget* parent) : 
     // The connection test lists the endpoint's models: no text is sent.
     auto* test = new QWidget();
     auto* testLayout = hbox(test, 6);
-    auto* testButton =
-        homeparts::smallButton(localized("Test Connection"), SettingsSmallButtonKind::secondary, QString(),
-                               [this] { home_.testConnection(); });
+    auto* testButton = homeparts::smallButton(tr("Test Connection"), SettingsSmallButtonKind::secondary,
+                                              QString(), [this] { home_.testConnection(); });
     testButton->setObjectName(QStringLiteral("testConnection"));
     testButton_ = testButton;
     testLayout->addWidget(testButton);
@@ -159,10 +158,8 @@ ServiceConnectionView::ServiceConnectionView(HomeView& home, QWidget* parent) : 
         layout->addWidget(outcome);
     }
 
-    auto* note =
-        caption(localized("Requests go directly to your OpenAI-compatible endpoint. Velmora points are not "
-                          "used.") +
-                u' ' + localized("The key is stored in the desktop's keyring (Secret Service)."));
+    auto* note = caption(tr("Requests go directly to your OpenAI-compatible endpoint. Velmora points are not "
+                            "used. The key is stored in the desktop's keyring (Secret Service)."));
     note->setWrapping();
     layout->addWidget(note);
     sync();
@@ -170,7 +167,7 @@ ServiceConnectionView::ServiceConnectionView(HomeView& home, QWidget* parent) : 
 
 void ServiceConnectionView::sync() {
     const bool configured = home_.provider().isOwnAPIConfigured();
-    statusText_->setText(configured ? localized("Configured") : localized("Setup required"));
+    statusText_->setText(configured ? tr("Configured") : tr("Setup required"));
     // The dot is drawn by the style sheet of its little square.
     dot_->setStyleSheet(
         QStringLiteral("background: %1; border-radius: 3px;")
@@ -189,7 +186,7 @@ QWidget* HomeView::buildServiceContent() {
     auto* trackLayout = hbox(track, 2);
     trackLayout->setContentsMargins(3, 3, 3, 3);
     for (const auto& [mode, text] : {std::pair{QyroProviderMode::hosted, QStringLiteral("Velmora AI")},
-                                     std::pair{QyroProviderMode::ownAPI, localized("Your API")}}) {
+                                     std::pair{QyroProviderMode::ownAPI, tr("Your API")}}) {
         auto* segment = new ProviderSegment(text, provider_->mode() == mode);
         segment->setObjectName(mode == QyroProviderMode::hosted ? QStringLiteral("providerHosted")
                                                                 : QStringLiteral("providerOwnAPI"));
@@ -198,68 +195,67 @@ QWidget* HomeView::buildServiceContent() {
         connect(segment, &QAbstractButton::clicked, this, [this, chosen] { selectProvider(chosen); });
         trackLayout->addWidget(segment, 1);
     }
-    stack->addWidget(new SettingsSection(localized("PROVIDER"), SettingsCardTone::standard, nullptr, track));
+    stack->addWidget(new SettingsSection(tr("PROVIDER"), SettingsCardTone::standard, nullptr, track));
 
     // The status refresh: a spinner while the status loads, else the button.
     auto makeRefresher = [this]() -> QWidget* {
         if (workspace_->isLoadingStatus()) {
             auto* spinner = new homeparts::Spinner(14);
-            spinner->setToolTip(localized("Refresh Qyro status"));
+            spinner->setToolTip(tr("Refresh Qyro status"));
             spinner->setObjectName(QStringLiteral("refreshStatus"));
             return spinner;
         }
-        auto* button =
-            new homeparts::SymbolButton(QStringLiteral("arrow.clockwise"), localized("Refresh Qyro status"),
-                                        [this] { refreshServiceStatus(); });
+        auto* button = new homeparts::SymbolButton(
+            QStringLiteral("arrow.clockwise"), tr("Refresh Qyro status"), [this] { refreshServiceStatus(); });
         button->setObjectName(QStringLiteral("refreshStatus"));
         return button;
     };
     if (provider_->mode() == QyroProviderMode::ownAPI) {
         connection_ = new ServiceConnectionView(*this);
         stack->addWidget(
-            new SettingsSection(localized("CONNECTION"), SettingsCardTone::standard, nullptr, connection_));
+            new SettingsSection(tr("CONNECTION"), SettingsCardTone::standard, nullptr, connection_));
     } else if (const std::optional<QyroStatus>& status = workspace_->status()) {
-        auto* card = new SettingsCardSection(localized("BALANCE"));
+        auto* card = new SettingsCardSection(tr("BALANCE"));
         card->setObjectName(QStringLiteral("balanceCard"));
         auto* balanceRow = new QWidget();
         auto* balanceLayout = hbox(balanceRow, 6);
         auto* value = new ThemedLabel(QLocale().toString(status->balance), FontRole::title);
         value->setObjectName(QStringLiteral("balanceValue"));
         balanceLayout->addWidget(value, 0, Qt::AlignBottom);
-        balanceLayout->addWidget(caption(localized("points available")), 0, Qt::AlignBottom);
+        balanceLayout->addWidget(caption(tr("points available")), 0, Qt::AlignBottom);
         balanceLayout->addStretch(1);
         balanceLayout->addWidget(makeRefresher());
         card->addWidget(new SettingsCardRow(balanceRow));
         card->addDivider();
-        card->addWidget(new SettingsCardRow(new SettingsMetricRow(localized("Model"), status->model)));
+        card->addWidget(new SettingsCardRow(new SettingsMetricRow(tr("Model"), status->model)));
         card->addDivider();
         card->addWidget(new SettingsCardRow(
-            new SettingsMetricRow(localized("Input / 1K tokens"), pricePoints(status->inputPointsPer1K))));
+            new SettingsMetricRow(tr("Input / 1K tokens"), pricePoints(status->inputPointsPer1K))));
         card->addDivider();
         card->addWidget(new SettingsCardRow(
-            new SettingsMetricRow(localized("Output / 1K tokens"), pricePoints(status->outputPointsPer1K))));
+            new SettingsMetricRow(tr("Output / 1K tokens"), pricePoints(status->outputPointsPer1K))));
         card->addDivider();
-        auto* note = caption(localized("Velmora selects the model. Your balance is shared across devices."));
+        auto* note = caption(tr("Velmora selects the model. Your balance is shared across devices."));
         note->setWrapping();
         card->addWidget(new SettingsCardRow(note));
         stack->addWidget(card);
     } else {
-        auto* section = new SettingsSection(localized("BALANCE"), SettingsCardTone::standard, makeRefresher(),
-                                            new QWidget());
+        auto* section =
+            new SettingsSection(tr("BALANCE"), SettingsCardTone::standard, makeRefresher(), new QWidget());
         section->setObjectName(QStringLiteral("balanceHeader"));
         stack->addWidget(section);
     }
 
     // EXCLUDED APPS.
-    auto* add = homeparts::smallButton(localized("Add"), SettingsSmallButtonKind::text,
-                                       QStringLiteral("plus"), [this] { addExcludedApp(); });
+    auto* add = homeparts::smallButton(tr("Add"), SettingsSmallButtonKind::text, QStringLiteral("plus"),
+                                       [this] { addExcludedApp(); });
     add->setObjectName(QStringLiteral("addExcludedApp"));
-    add->setAccessibleName(localized("Add App"));
+    add->setAccessibleName(tr("Add App"));
     add->setEnabled(static_cast<bool>(env_.chooseApplication));
     const QStringList apps = excludedApps();
     QWidget* excluded = nullptr;
     if (apps.isEmpty()) {
-        auto* empty = caption(localized("All apps show the selection menu."));
+        auto* empty = caption(tr("All apps show the selection menu."));
         empty->setContentsMargins(0, 3, 0, 3);
         empty->setObjectName(QStringLiteral("noExcludedApps"));
         excluded = empty;
@@ -277,7 +273,7 @@ QWidget* HomeView::buildServiceContent() {
             name->setElidedSingleLine();
             rowLayout->addWidget(name, 1);
             auto* remove =
-                new homeparts::SymbolButton(QStringLiteral("minus.circle"), localized("Remove excluded app"),
+                new homeparts::SymbolButton(QStringLiteral("minus.circle"), tr("Remove excluded app"),
                                             [this, id] { removeExcludedApp(id); });
             remove->setObjectName(QStringLiteral("removeExcluded-") + id);
             rowLayout->addWidget(remove);
@@ -285,8 +281,7 @@ QWidget* HomeView::buildServiceContent() {
         }
         excluded = card;
     }
-    stack->addWidget(
-        new SettingsSection(localized("EXCLUDED APPS"), SettingsCardTone::standard, add, excluded));
+    stack->addWidget(new SettingsSection(tr("EXCLUDED APPS"), SettingsCardTone::standard, add, excluded));
     return stack;
 }
 
@@ -296,10 +291,9 @@ QWidget* HomeView::buildServiceInspector() {
 
     auto* menu = new QWidget();
     auto* menuLayout = vbox(menu, 7);
-    auto* selection = new SettingsCardSection(localized("Selection menu"));
-    auto* show =
-        new SettingsToggleRow(localized("Show beside selected text"), std::nullopt, selectionIconEnabled(),
-                              [this](bool on) { setSelectionIconEnabled(on); });
+    auto* selection = new SettingsCardSection(tr("Selection menu"));
+    auto* show = new SettingsToggleRow(tr("Show beside selected text"), std::nullopt, selectionIconEnabled(),
+                                       [this](bool on) { setSelectionIconEnabled(on); });
     show->setObjectName(QStringLiteral("showBesideSelection"));
     selection->addWidget(show);
     selection->addDivider();
@@ -307,8 +301,8 @@ QWidget* HomeView::buildServiceInspector() {
     auto* modesLayout = hbox(modes, 2);
     modesLayout->setContentsMargins(2, 2, 2, 2);
     modes->setFixedWidth(112);
-    for (const auto& [mode, text] : {std::pair{QyroActionDisplayMode::text, localized("Text")},
-                                     std::pair{QyroActionDisplayMode::icon, localized("Icon")}}) {
+    for (const auto& [mode, text] : {std::pair{QyroActionDisplayMode::text, tr("Text")},
+                                     std::pair{QyroActionDisplayMode::icon, tr("Icon")}}) {
         auto* segment = new ProviderSegment(text, actionDisplayMode() == mode);
         segment->setMinimumHeight(20);
         segment->setObjectName(mode == QyroActionDisplayMode::text ? QStringLiteral("displayText")
@@ -317,48 +311,46 @@ QWidget* HomeView::buildServiceInspector() {
         connect(segment, &QAbstractButton::clicked, this, [this, chosen] { setActionDisplayMode(chosen); });
         modesLayout->addWidget(segment, 1);
     }
-    selection->addWidget(new SettingsLabeledControlRow(localized("Action display"), std::nullopt, modes));
+    selection->addWidget(new SettingsLabeledControlRow(tr("Action display"), std::nullopt, modes));
     menuLayout->addWidget(selection);
-    auto* menuNote =
-        caption(localized("Selection is read through Accessibility or the primary selection, without "
-                          "copying or clipboard history."));
+    auto* menuNote = caption(tr("Selection is read through Accessibility or the primary selection, without "
+                                "copying or clipboard history."));
     menuNote->setWrapping();
     menuLayout->addWidget(menuNote);
     layout->addWidget(menu);
 
-    auto* browser = new SettingsCardSection(localized("Browser access"));
+    auto* browser = new SettingsCardSection(tr("Browser access"));
     if (env_.browserScriptingSupported) {
-        auto* toggle = new SettingsToggleRow(localized("Read browser selection"), std::nullopt,
-                                             browserSelectionEnabled(),
-                                             [this](bool on) { setBrowserSelectionEnabled(on); });
+        auto* toggle =
+            new SettingsToggleRow(tr("Read browser selection"), std::nullopt, browserSelectionEnabled(),
+                                  [this](bool on) { setBrowserSelectionEnabled(on); });
         toggle->setObjectName(QStringLiteral("readBrowserSelection"));
         browser->addWidget(toggle);
     } else {
-        auto* toggle =
-            unavailableToggle(localized("Read browser selection"),
-                              localized("Browsers on Linux can't be scripted to read their selection."));
+        auto* toggle = unavailableToggle(tr("Read browser selection"),
+                                         tr("Browsers on Linux can't be scripted to read their selection."));
         toggle->setObjectName(QStringLiteral("readBrowserSelection"));
         browser->addWidget(toggle);
     }
     layout->addWidget(browser);
 
-    auto* transfer = new SettingsCardSection(localized("TEXT TRANSFER"));
+    auto* transfer = new SettingsCardSection(tr("TEXT TRANSFER"));
     transfer->setObjectName(QStringLiteral("textTransfer"));
     auto* consentRow = new QWidget();
     auto* consentLayout = hbox(consentRow, 8);
     const bool consent = hasConsent();
     auto* status = new SettingsStatusLabel(
-        consent ? localized("Granted") : localized("Not granted"),
+        consent ? tr("Granted") : tr("Not granted"),
         consent ? SettingsStatusTone::ready : SettingsStatusTone::neutral,
         consent ? std::optional<QString>(QStringLiteral("checkmark.circle.fill")) : std::nullopt);
     status->setObjectName(QStringLiteral("consentStatus"));
-    status->setAccessibleName(consent ? localized("Granted") : localized("Not granted"));
+    status->setAccessibleName(consent ? tr("Granted") : tr("Not granted"));
     consentLayout->addWidget(status);
     consentLayout->addStretch(1);
     SettingsSmallButton* consentButton =
-        consent ? homeparts::smallButton(localized("Withdraw Consent"), SettingsSmallButtonKind::secondary,
+        consent ? homeparts::smallButton(tr("Withdraw Consent"), SettingsSmallButtonKind::secondary,
                                          QString(), [this] { withdrawConsent(); })
-                : homeparts::smallButton(localized("Allow Text Transfer"), SettingsSmallButtonKind::primary,
+                : homeparts::smallButton(tr("Allow Text Transfer"), SettingsSmallButtonKind::primary,
                                          QString(), [this] { allowTextTransfer(); });
     consentButton->setObjectName(consent ? QStringLiteral("withdrawConsent")
                                          : QStringLiteral("allowTextTransfer"));
@@ -367,17 +359,17 @@ QWidget* HomeView::buildServiceInspector() {
     transfer->addDivider();
     auto* destination = new QWidget();
     auto* destinationLayout = vbox(destination, 4);
-    destinationLayout->addWidget(caption(localized("Sent to")));
+    destinationLayout->addWidget(caption(tr("Sent to")));
     auto* where = new ThemedLabel(provider_->mode() == QyroProviderMode::ownAPI
-                                      ? localized("Your configured endpoint")
-                                      : localized("Velmora AI and its model provider"),
+                                      ? tr("Your configured endpoint")
+                                      : tr("Velmora AI and its model provider"),
                                   FontRole::rowTitle);
     where->setWrapping();
     destinationLayout->addWidget(where);
     transfer->addWidget(new SettingsCardRow(destination));
     layout->addWidget(transfer);
 
-    auto* note = caption(localized("Text is sent only when you run an action."));
+    auto* note = caption(tr("Text is sent only when you run an action."));
     note->setWrapping();
     layout->addWidget(note);
     return stack;

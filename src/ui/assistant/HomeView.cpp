@@ -24,6 +24,7 @@
 #include "ui/settings/SettingsWorkspaceLayout.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -32,6 +33,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QUuid>
+
+#include <limits>
 
 namespace velmora {
 
@@ -59,13 +62,13 @@ std::optional<QyroCategory> qyroCategoryFromString(const QString& raw) {
 QString title(QyroCategory category) {
     switch (category) {
     case QyroCategory::overview:
-        return localized("Overview");
+        return QCoreApplication::translate("velmora::HomeView", "Overview");
     case QyroCategory::actions:
-        return localized("Actions");
+        return QCoreApplication::translate("velmora::HomeView", "Actions");
     case QyroCategory::service:
-        return localized("Service");
+        return QCoreApplication::translate("velmora::HomeView", "Service");
     case QyroCategory::activity:
-        return localized("Activity");
+        return QCoreApplication::translate("velmora::HomeView", "Activity");
     }
     return {};
 }
@@ -73,13 +76,13 @@ QString title(QyroCategory category) {
 QString subtitle(QyroCategory category) {
     switch (category) {
     case QyroCategory::overview:
-        return localized("Test actions and check status");
+        return QCoreApplication::translate("velmora::HomeView", "Test actions and check status");
     case QyroCategory::actions:
-        return localized("Built-in and custom actions");
+        return QCoreApplication::translate("velmora::HomeView", "Built-in and custom actions");
     case QyroCategory::service:
-        return localized("Provider, selection menu, and privacy");
+        return QCoreApplication::translate("velmora::HomeView", "Provider, selection menu, and privacy");
     case QyroCategory::activity:
-        return localized("Last 7 days");
+        return QCoreApplication::translate("velmora::HomeView", "Last 7 days");
     }
     return {};
 }
@@ -98,9 +101,10 @@ HomeEnvironment HomeEnvironment::program(UserDefaults& defaults) {
                                     Platform::current().browserScripting->isSupported()};
     // An application is its desktop entry; its identifier is the entry's file name.
     environment.chooseApplication = []() -> std::optional<QString> {
-        const QString path = QFileDialog::getOpenFileName(nullptr, localized("Choose Application"),
-                                                          QStringLiteral("/usr/share/applications"),
-                                                          localized("Applications (*.desktop)"));
+        const QString path = QFileDialog::getOpenFileName(
+            nullptr, QCoreApplication::translate("velmora::HomeView", "Choose Application"),
+            QStringLiteral("/usr/share/applications"),
+            QCoreApplication::translate("velmora::HomeView", "Applications (*.desktop)"));
         if (path.isEmpty()) return std::nullopt;
         const QString id = QFileInfo(path).completeBaseName();
         if (id.isEmpty()) return std::nullopt;
@@ -210,19 +214,18 @@ bool HomeView::hasConsent() const {
 ServiceSummary HomeView::serviceSummary() const {
     const bool own = provider_->mode() == QyroProviderMode::ownAPI;
     ServiceSummary summary{
-        own ? localized("Your API") : QStringLiteral("Velmora AI"), {}, SettingsStatusTone::ready};
+        own ? tr("Your API") : QStringLiteral("Velmora AI"), {}, SettingsStatusTone::ready};
     if (!hasConsent()) {
-        summary.detail = localized("Review text transfer before your first request.");
+        summary.detail = tr("Review text transfer before your first request.");
         summary.tone = SettingsStatusTone::warning;
     } else if (own) {
         const bool configured = provider_->isOwnAPIConfigured();
-        summary.detail = configured
-                             ? localized("Configured")
-                             : localized("Configure a secure endpoint, model, and API key in Service.");
+        summary.detail =
+            configured ? tr("Configured") : tr("Configure a secure endpoint, model, and API key in Service.");
         summary.tone = configured ? SettingsStatusTone::ready : SettingsStatusTone::warning;
     } else if (!workspace_->status()) {
         if (!workspace_->statusIssue()) {
-            summary.detail = localized("Checking");
+            summary.detail = tr("Checking");
             summary.tone = SettingsStatusTone::neutral;
         } else {
             summary.detail = message(*workspace_->statusIssue());
@@ -232,7 +235,7 @@ ServiceSummary HomeView::serviceSummary() const {
         qint64 successes = 0;
         for (const QyroActivity& activity : workspace_->activities())
             if (activity.outcome == QyroActivity::Outcome::success) ++successes;
-        summary.detail = localized("%1 points · %2 actions in 7 days")
+        summary.detail = tr("%1 points · %2 actions in 7 days")
                              .arg(QLocale().toString(workspace_->status()->balance))
                              .arg(successes);
     }
@@ -241,39 +244,38 @@ ServiceSummary HomeView::serviceSummary() const {
 
 ServiceSummary HomeView::providerStatus() const {
     const bool own = provider_->mode() == QyroProviderMode::ownAPI;
-    ServiceSummary row{
-        own ? localized("Your API") : QStringLiteral("Velmora AI"), {}, SettingsStatusTone::ready};
+    ServiceSummary row{own ? tr("Your API") : QStringLiteral("Velmora AI"), {}, SettingsStatusTone::ready};
     if (!hasConsent())
-        row = {row.title, localized("Review required"), SettingsStatusTone::warning};
+        row = {row.title, tr("Review required"), SettingsStatusTone::warning};
     else if (own)
         row = provider_->isOwnAPIConfigured()
-                  ? ServiceSummary{row.title, localized("Configured"), SettingsStatusTone::ready}
-                  : ServiceSummary{row.title, localized("Setup required"), SettingsStatusTone::warning};
+                  ? ServiceSummary{row.title, tr("Configured"), SettingsStatusTone::ready}
+                  : ServiceSummary{row.title, tr("Setup required"), SettingsStatusTone::warning};
     else if (workspace_->status())
-        row = {row.title, localized("Ready"), SettingsStatusTone::ready};
+        row = {row.title, tr("Ready"), SettingsStatusTone::ready};
     else if (!workspace_->statusIssue())
-        row = {row.title, localized("Checking"), SettingsStatusTone::neutral};
+        row = {row.title, tr("Checking"), SettingsStatusTone::neutral};
     else
-        row = {row.title, localized("Unavailable"), SettingsStatusTone::warning};
+        row = {row.title, tr("Unavailable"), SettingsStatusTone::warning};
     return row;
 }
 
 QString HomeView::balanceText() const {
-    if (provider_->mode() == QyroProviderMode::ownAPI) return localized("Not applicable");
+    if (provider_->mode() == QyroProviderMode::ownAPI) return tr("Not applicable");
     if (workspace_->status())
-        return QLocale().toString(workspace_->status()->balance) + u' ' + localized("points");
+        return pointsText(QLocale().toString(workspace_->status()->balance), workspace_->status()->balance);
     return QStringLiteral("\u2014");
 }
 
 QString HomeView::latestActivityTitle() const {
-    if (workspace_->activities().empty()) return localized("No recent actions");
+    if (workspace_->activities().empty()) return tr("No recent actions");
     const QString& id = workspace_->activities().front().actionID;
     const auto choice = library_.choice(id);
     return choice ? choice->title : id;
 }
 
 QString HomeView::latestActivityDetail() const {
-    if (workspace_->activities().empty()) return localized("Your latest request appears here.");
+    if (workspace_->activities().empty()) return tr("Your latest request appears here.");
     return activityTimeText(workspace_->activities().front().date);
 }
 
@@ -335,15 +337,15 @@ std::vector<QyroActivity> HomeView::shownActivities() const {
 }
 
 QString HomeView::actionsInspectorTitle() const {
-    if (state_.editingAction) return localized("New Action");
+    if (state_.editingAction) return tr("New Action");
     if (const auto choice = library_.choice(state_.selectedActionID)) return choice->title;
-    return localized("Action");
+    return tr("Action");
 }
 
 QString HomeView::actionsInspectorSubtitle() const {
-    if (state_.editingAction) return localized("Custom");
+    if (state_.editingAction) return tr("Custom");
     const auto choice = library_.choice(state_.selectedActionID);
-    return choice && choice->instruction ? localized("Custom") : localized("Built-in");
+    return choice && choice->instruction ? tr("Custom") : tr("Built-in");
 }
 
 bool HomeView::canSaveActionEditor() const {
@@ -459,7 +461,7 @@ void HomeView::refresh() {
 
 QWidget* HomeView::buildContext() {
     const auto [column, layout, rowLayout] = makeSettingsCategoryColumn(
-        QStringLiteral("Qyro"), localized("Use AI on selected text in any app."), localized("WORKSPACE"));
+        QStringLiteral("Qyro"), tr("Use AI on selected text in any app."), tr("WORKSPACE"));
     column->setObjectName(QStringLiteral("homeContext"));
     for (const char* raw : categoryOrder) {
         const QyroCategory category = *qyroCategoryFromString(QString::fromLatin1(raw));
@@ -488,15 +490,15 @@ QWidget* HomeView::buildContent() {
     QWidget* body = nullptr;
     switch (state_.category) {
     case QyroCategory::overview: {
-        headerTitle = localized("Quick Test");
-        headerSubtitle = localized("Test an action before using it in other apps.");
+        headerTitle = tr("Quick Test");
+        headerSubtitle = tr("Test an action before using it in other apps.");
         quickTest_->sync();
         quickTest_->show();
         body = quickTest_;
         break;
     }
     case QyroCategory::actions: {
-        auto* add = homeparts::smallButton(localized("Add"), SettingsSmallButtonKind::primary,
+        auto* add = homeparts::smallButton(tr("Add"), SettingsSmallButtonKind::primary,
                                            QStringLiteral("plus"), [this] { startNewAction(); });
         add->setObjectName(QStringLiteral("addAction"));
         accessory = add;
@@ -533,22 +535,20 @@ QWidget* HomeView::buildInspector() {
     QWidget* column = nullptr;
     switch (state_.category) {
     case QyroCategory::overview:
-        column = inspectorOverview(localized("Context"), localized("Action, service, and activity"),
-                                   buildOverviewInspector());
+        column =
+            inspectorOverview(tr("Context"), tr("Action, service, and activity"), buildOverviewInspector());
         break;
     case QyroCategory::actions:
         column = buildActionsInspector();
         break;
     case QyroCategory::service:
-        column =
-            inspectorOverview(localized("Selection & Privacy"),
-                              provider_->mode() == QyroProviderMode::ownAPI ? localized("Your API")
-                                                                            : QStringLiteral("Velmora AI"),
-                              buildServiceInspector());
+        column = inspectorOverview(
+            tr("Selection & Privacy"),
+            provider_->mode() == QyroProviderMode::ownAPI ? tr("Your API") : QStringLiteral("Velmora AI"),
+            buildServiceInspector());
         break;
     case QyroCategory::activity:
-        column = inspectorOverview(localized("Last 7 Days"), localized("Activity metadata"),
-                                   buildActivityInspector());
+        column = inspectorOverview(tr("Last 7 Days"), tr("Activity metadata"), buildActivityInspector());
         break;
     }
     if (column->objectName().isEmpty())
@@ -739,10 +739,10 @@ void HomeView::setActivityFilter(std::optional<QyroActivity::Outcome> filter) {
 
 void HomeView::confirmClearActivity() {
     const std::optional<int> answer = services_.alerts().runModal(
-        AlertRequest{localized("Clear Qyro Activity?"),
-                     localized("This removes all activity entries from this computer. This can't be undone."),
+        AlertRequest{tr("Clear Qyro Activity?"),
+                     tr("This removes all activity entries from this computer. This can't be undone."),
                      AlertStyle::warning,
-                     {localized("Cancel"), localized("Clear Activity")}});
+                     {tr("Cancel"), tr("Clear Activity")}});
     if (answer != 1) return;
     workspace_->clearActivity();
 }
@@ -761,13 +761,13 @@ void HomeView::markDirty() {
 QString activityOutcomeWord(QyroActivity::Outcome outcome) {
     switch (outcome) {
     case QyroActivity::Outcome::success:
-        return localized("Completed");
+        return QCoreApplication::translate("velmora::HomeView", "Completed");
     case QyroActivity::Outcome::failed:
-        return localized("Failed");
+        return QCoreApplication::translate("velmora::HomeView", "Failed");
     case QyroActivity::Outcome::cancelled:
-        return localized("Cancelled");
+        return QCoreApplication::translate("velmora::HomeView", "Cancelled");
     case QyroActivity::Outcome::confirmationPending:
-        return localized("Confirmation pending");
+        return QCoreApplication::translate("velmora::HomeView", "Confirmation pending");
     }
     return {};
 }
@@ -775,37 +775,63 @@ QString activityOutcomeWord(QyroActivity::Outcome outcome) {
 QString activityMetricText(const QyroActivity& activity) {
     switch (activity.outcome) {
     case QyroActivity::Outcome::cancelled:
-        return localized("Cancelled");
+        return QCoreApplication::translate("velmora::HomeView", "Cancelled");
     case QyroActivity::Outcome::confirmationPending:
-        return localized("Confirmation pending");
+        return QCoreApplication::translate("velmora::HomeView", "Confirmation pending");
     case QyroActivity::Outcome::failed:
-        return activity.errorCode ? localized("Error %1").arg(*activity.errorCode) : localized("Failed");
+        return activity.errorCode
+                   ? QCoreApplication::translate("velmora::HomeView", "Error %1").arg(*activity.errorCode)
+                   : QCoreApplication::translate("velmora::HomeView", "Failed");
     case QyroActivity::Outcome::success:
         break;
     }
-    return activity.points ? QString::number(*activity.points) + u' ' + localized("points")
-                           : localized("Your API");
+    return activity.points ? pointsText(QString::number(*activity.points), *activity.points)
+                           : QCoreApplication::translate("velmora::HomeView", "Your API");
+}
+
+QString pointsText(const QString& number, qint64 count) {
+    // The plural rules read the last digits and whether the count is above one: a count past the
+    // range of int keeps both.
+    const int rule = count > std::numeric_limits<int>::max() ? static_cast<int>(count % 1000000) + 1000000
+                     : count < 0                             ? 0
+                                                             : static_cast<int>(count);
+    return QCoreApplication::translate("velmora::HomeView", "%1 points", nullptr, rule).arg(number);
 }
 
 QString activityDurationText(double seconds) {
-    return QString::asprintf("%.1f s", seconds);
+    //: Seconds with one decimal, e.g. "2.0 s".
+    return QCoreApplication::translate("velmora::HomeView", "%1 s").arg(QString::number(seconds, 'f', 1));
 }
 
 QString activityTimeText(const QDateTime& date) {
     const QLocale locale;
     // Month and day, then the locale's short time (its AM/PM marker where it has one).
-    return locale.toString(date.toLocalTime(), QStringLiteral("MMM d")) + QStringLiteral(", ") +
-           locale.toString(date.toLocalTime().time(), QLocale::ShortFormat);
+    //: The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).
+    const QString day = QCoreApplication::translate("velmora::HomeView", "MMM d");
+    //: An activity row's date: %1 the month and day, %2 the time.
+    return QCoreApplication::translate("velmora::HomeView", "%1, %2")
+        .arg(locale.toString(date.toLocalTime(), day),
+             locale.toString(date.toLocalTime().time(), QLocale::ShortFormat));
 }
 
 QString languageDisplayName(const QString& id) {
+    // The names the user reads, in the program's language; the prompt keeps its English names.
+    static constexpr const char* names[][2] = {
+        {"en", QT_TRANSLATE_NOOP("velmora::HomeView", "English")},
+        {"zh-Hans", QT_TRANSLATE_NOOP("velmora::HomeView", "Simplified Chinese")},
+        {"zh-Hant", QT_TRANSLATE_NOOP("velmora::HomeView", "Traditional Chinese")},
+        {"ja", QT_TRANSLATE_NOOP("velmora::HomeView", "Japanese")},
+        {"ko", QT_TRANSLATE_NOOP("velmora::HomeView", "Korean")},
+        {"fr", QT_TRANSLATE_NOOP("velmora::HomeView", "French")},
+        {"de", QT_TRANSLATE_NOOP("velmora::HomeView", "German")},
+        {"es", QT_TRANSLATE_NOOP("velmora::HomeView", "Spanish")},
+        {"ru", QT_TRANSLATE_NOOP("velmora::HomeView", "Russian")},
+        {"id", QT_TRANSLATE_NOOP("velmora::HomeView", "Indonesian")}};
     for (const QyroTargetLanguage& language : QyroTargetLanguage::all()) {
         if (language.id != id) continue;
-        const QLocale locale(id);
-        const QString name =
-            locale.language() == QLocale::C ? QString() : QLocale().languageToString(locale.language());
-        if (id.startsWith(QStringLiteral("zh"))) return language.promptName;
-        return name.isEmpty() ? language.promptName : name;
+        for (const auto& [code, name] : names)
+            if (id == QLatin1String(code)) return QCoreApplication::translate("velmora::HomeView", name);
+        return language.promptName;
     }
     return id;
 }

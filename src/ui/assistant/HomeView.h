@@ -249,11 +249,13 @@ private:
 QString activityOutcomeWord(QyroActivity::Outcome outcome);
 // What an activity row shows instead of points for an outcome other than success.
 QString activityMetricText(const QyroActivity& activity);
+// A count of points after its shown number ("1,200 points"); the count picks the plural form.
+QString pointsText(const QString& number, qint64 count);
 // The seconds with one decimal: "2.0 s".
 QString activityDurationText(double seconds);
 // Abbreviated month, day, hour and minute in the current locale.
 QString activityTimeText(const QDateTime& date);
-// A language id's name in the current locale, else the target's prompt name.
+// A language id's name in the program's language, else the target's prompt name.
 QString languageDisplayName(const QString& id);
 
 } // namespace velmora

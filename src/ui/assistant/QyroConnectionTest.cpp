@@ -4,6 +4,7 @@
 #include "core/AppLog.h"
 #include "ui/kit/KitText.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -66,8 +67,10 @@ QCoro::Task<QyroConnectionTestResult> QyroConnectionTest::run(QNetworkAccessMana
     const std::optional<QUrl> url = modelsURL(baseURL);
     key = key.trimmed();
     if (!url || key.isEmpty())
-        co_return QyroConnectionTestResult{Outcome::notConfigured,
-                                           localized("Enter a secure base URL and an API key first.")};
+        co_return QyroConnectionTestResult{
+            Outcome::notConfigured,
+            QCoreApplication::translate("velmora::QyroConnectionTest",
+                                        "Enter a secure base URL and an API key first.")};
     QNetworkRequest request(*url);
     request.setTransferTimeout(timeoutMs);
     request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
@@ -79,21 +82,29 @@ QCoro::Task<QyroConnectionTestResult> QyroConnectionTest::run(QNetworkAccessMana
         logInfo(QStringLiteral("Assistant connection test: %1").arg(reply->errorString()));
         co_return QyroConnectionTestResult{
             Outcome::unreachable,
-            localized("Could not reach the endpoint: %1").arg(bounded(reply->errorString()))};
+            QCoreApplication::translate("velmora::QyroConnectionTest", "Could not reach the endpoint: %1")
+                .arg(bounded(reply->errorString()))};
     }
     const int code = status.toInt();
     const QByteArray body = reply->readAll();
     if (code >= 200 && code <= 299)
-        co_return QyroConnectionTestResult{Outcome::connected,
-                                           localized("Connected. The endpoint accepted the key.")};
+        co_return QyroConnectionTestResult{
+            Outcome::connected, QCoreApplication::translate("velmora::QyroConnectionTest",
+                                                            "Connected. The endpoint accepted the key.")};
     QString said = serverMessage(body);
     if (said.isEmpty())
         said = bounded(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     if (code == 401 || code == 403)
         co_return QyroConnectionTestResult{
-            Outcome::rejected, localized("The endpoint refused the key (HTTP %1): %2").arg(code).arg(said)};
-    co_return QyroConnectionTestResult{Outcome::failed,
-                                       localized("The endpoint answered HTTP %1: %2").arg(code).arg(said)};
+            Outcome::rejected, QCoreApplication::translate("velmora::QyroConnectionTest",
+                                                           "The endpoint refused the key (HTTP %1): %2")
+                                   .arg(code)
+                                   .arg(said)};
+    co_return QyroConnectionTestResult{
+        Outcome::failed,
+        QCoreApplication::translate("velmora::QyroConnectionTest", "The endpoint answered HTTP %1: %2")
+            .arg(code)
+            .arg(said)};
 }
 
 } // namespace velmora

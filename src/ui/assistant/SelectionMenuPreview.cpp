@@ -54,7 +54,7 @@ SelectionMenuPreview::SelectionMenuPreview(const QyroActionLibrary& library, Qyr
     for (const char* id : {"expand", "translate"})
         if (const auto choice = library.choice(QString::fromLatin1(id))) samples_.push_back(*choice);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(localized("Selection menu preview"));
+    setAccessibleName(tr("Selection menu preview"));
     setObjectName(QStringLiteral("selectionMenuPreview"));
     setMinimumWidth(180);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -77,10 +77,10 @@ int SelectionMenuPreview::heightForWidth(int width) const {
     const QFontMetrics body(previewFont(FontRole::body));
     const QFontMetrics card(previewFont(FontRole::detail));
     const int sentence = body.boundingRect(QRect(0, 0, inner, 1000), Qt::TextWordWrap,
-                                           localized("A few details still need to be sorted out."))
+                                           tr("A few details still need to be sorted out."))
                              .height();
     const int polished = card.boundingRect(QRect(0, 0, std::min(194, inner) - 12, 1000), Qt::TextWordWrap,
-                                           localized("A few details remain to be finalized."))
+                                           tr("A few details remain to be finalized."))
                              .height();
     const int cardHeight = 6 + card.height() + 3 + polished + 3 + card.height() + 2 + 6;
     return 35 + body.height() + 28 + 12 + sentence + 14 + cardHeight + 10;
@@ -108,8 +108,8 @@ void SelectionMenuPreview::paintEvent(QPaintEvent*) {
     p.setFont(previewFont(FontRole::detail));
     paintAssistantSymbol(p, QStringLiteral("envelope"), QRectF(10, 6, 12, 12), secondary);
     p.setPen(secondary);
-    p.drawText(QRect(26, 0, w - 80, 24), Qt::AlignVCenter | Qt::AlignLeft, localized("Project update"));
-    p.drawText(QRect(w - 60, 0, 50, 24), Qt::AlignVCenter | Qt::AlignRight, localized("Mail"));
+    p.drawText(QRect(26, 0, w - 80, 24), Qt::AlignVCenter | Qt::AlignLeft, tr("Project update"));
+    p.drawText(QRect(w - 60, 0, 50, 24), Qt::AlignVCenter | Qt::AlignRight, tr("Mail"));
     p.fillRect(QRect(0, 24, w, 1), SettingsPalette::system(SystemColor::separator));
 
     // Greeting, with the selection menu floating under it.
@@ -118,7 +118,7 @@ void SelectionMenuPreview::paintEvent(QPaintEvent*) {
     p.setFont(previewFont(FontRole::body));
     p.setPen(label);
     const QRect greeting(left, 35, inner, QFontMetrics(p.font()).height());
-    p.drawText(greeting, Qt::AlignLeft | Qt::AlignVCenter, localized("Hi team,"));
+    p.drawText(greeting, Qt::AlignLeft | Qt::AlignVCenter, tr("Hi team,"));
     const std::vector<QyroActionChoice> shown = shownActions(inner);
     const QFont barFont = previewFont(FontRole::detail, QFont::Medium);
     const QSize bar = menuSize(shown, mode_, QFontMetrics(barFont));
@@ -149,7 +149,7 @@ void SelectionMenuPreview::paintEvent(QPaintEvent*) {
 
     // The selected sentence, highlighted.
     p.setFont(previewFont(FontRole::body));
-    const QString sentence = localized("A few details still need to be sorted out.");
+    const QString sentence = tr("A few details still need to be sorted out.");
     const QRect sentenceBounds =
         QFontMetrics(p.font()).boundingRect(QRect(left, 0, inner, 1000), Qt::TextWordWrap, sentence);
     const QRect sentenceRect(left, greeting.bottom() + 28 + 12, inner, sentenceBounds.height());
@@ -165,7 +165,7 @@ void SelectionMenuPreview::paintEvent(QPaintEvent*) {
     const QFont cardFont = previewFont(FontRole::detail);
     const QFontMetrics cardMetrics(cardFont);
     const int cardWidth = std::min(194, inner);
-    const QString polished = localized("A few details remain to be finalized.");
+    const QString polished = tr("A few details remain to be finalized.");
     const QRect polishedBounds =
         cardMetrics.boundingRect(QRect(0, 0, cardWidth - 12, 1000), Qt::TextWordWrap, polished);
     const int line = cardMetrics.height();
@@ -178,14 +178,14 @@ void SelectionMenuPreview::paintEvent(QPaintEvent*) {
     p.setFont(previewFont(FontRole::detail, QFont::Medium));
     p.setPen(accent);
     p.drawText(QRectF(card.left() + 6 + line + 2, y, cardWidth - line - 14, line),
-               Qt::AlignVCenter | Qt::AlignLeft, localized("Polished"));
+               Qt::AlignVCenter | Qt::AlignLeft, tr("Polished"));
     y += line + 3;
     p.setFont(cardFont);
     p.setPen(label);
     p.drawText(QRectF(card.left() + 6, y, cardWidth - 12, polishedBounds.height()), Qt::TextWordWrap,
                polished);
     y += polishedBounds.height() + 3;
-    const QString copy = localized("Copy");
+    const QString copy = tr("Copy");
     const QRectF pill(card.left() + 6, y, cardMetrics.horizontalAdvance(copy) + 10, line + 2);
     p.setPen(SettingsPalette::color(PaletteColor::controlBorder));
     p.setBrush(SettingsPalette::color(PaletteColor::surface));

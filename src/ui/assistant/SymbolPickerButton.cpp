@@ -27,8 +27,8 @@ SymbolPickerButton::SymbolPickerButton(const QString& selection, std::function<v
                                        QWidget* parent)
     : QAbstractButton(parent), picker_(selection), onChoose_(std::move(onChoose)) {
     setFixedSize(sizeHint());
-    setToolTip(localized("Choose system icon"));
-    setAccessibleName(localized("Choose system icon"));
+    setToolTip(tr("Choose system icon"));
+    setAccessibleName(tr("Choose system icon"));
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, &SymbolPickerButton::present);
 }
@@ -51,7 +51,7 @@ void SymbolPickerButton::present() {
         layout->setContentsMargins(8, 8, 8, 8);
         search_ = new QLineEdit();
         search_->setObjectName(QStringLiteral("symbolSearch"));
-        search_->setPlaceholderText(localized("Search symbols or enter a name"));
+        search_->setPlaceholderText(tr("Search symbols or enter a name"));
         layout->addWidget(search_);
         list_ = new QListWidget();
         list_->setObjectName(QStringLiteral("symbolList"));
@@ -61,8 +61,7 @@ void SymbolPickerButton::present() {
         list_->setResizeMode(QListView::Adjust);
         list_->setMovement(QListView::Static);
         layout->addWidget(list_, 1);
-        empty_ =
-            new ThemedLabel(localized("No matching symbols"), FontRole::detail, SystemColor::secondaryLabel);
+        empty_ = new ThemedLabel(tr("No matching symbols"), FontRole::detail, SystemColor::secondaryLabel);
         layout->addWidget(empty_);
         popup_->resize(260, 220);
         connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) {

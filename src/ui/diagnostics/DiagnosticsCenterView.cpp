@@ -6,6 +6,7 @@
 #include "ui/kit/KitText.h"
 #include "ui/kit/SettingsSmallButton.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLayoutItem>
 #include <QScrollArea>
@@ -45,7 +46,9 @@ void centerClear(QLayout* layout) {
 // A chip of a device row: "matched" in green or "unmatched" in orange.
 class ProfileChip : public QLabel {
 public:
-    explicit ProfileChip(bool matched) : QLabel(matched ? localized("matched") : localized("unmatched")) {
+    explicit ProfileChip(bool matched)
+        : QLabel(matched ? QCoreApplication::translate("velmora::DiagnosticsCenterView", "matched")
+                         : QCoreApplication::translate("velmora::DiagnosticsCenterView", "unmatched")) {
         const QColor colour = SettingsPalette::system(matched ? SystemColor::green : SystemColor::orange);
         QFont chipFont = font();
         chipFont.setPixelSize(8);
@@ -71,14 +74,13 @@ DiagnosticsCenterView::DiagnosticsCenterView(std::unique_ptr<DiagnosticsCenterHo
     auto* stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(14);
-    auto* note = centerLabel(localized("Live input capture runs only while this panel is open."), 10,
+    auto* note = centerLabel(tr("Live input capture runs only while this panel is open."), 10,
                              SystemColor::secondaryLabel);
     note->setWrapping();
     stack->addWidget(note);
 
-    exportButton_ =
-        new SettingsSmallButton(localized("Export Diagnostics"), SettingsSmallButtonKind::secondary);
-    exportButton_->setReservedTitles({localized("Export Diagnostics"), localized("Exporting…")});
+    exportButton_ = new SettingsSmallButton(tr("Export Diagnostics"), SettingsSmallButtonKind::secondary);
+    exportButton_->setReservedTitles({tr("Export Diagnostics"), tr("Exporting…")});
     connect(exportButton_, &QAbstractButton::clicked, this, [this] { startExport(); });
     statusLabel_ = centerLabel(QString(), 10, SystemColor::secondaryLabel);
     statusLabel_->setWrapping();
@@ -89,10 +91,9 @@ DiagnosticsCenterView::DiagnosticsCenterView(std::unique_ptr<DiagnosticsCenterHo
     exportBlock->addWidget(statusLabel_);
     stack->addLayout(exportBlock);
 
-    auto* privacy =
-        centerLabel(localized("Exports include application and device logs. They never include the "
-                              "text you type or the web sites you visit."),
-                    10, SystemColor::secondaryLabel);
+    auto* privacy = centerLabel(tr("Exports include application and device logs. They never include the "
+                                   "text you type or the web sites you visit."),
+                                10, SystemColor::secondaryLabel);
     privacy->setWrapping();
     stack->addWidget(privacy);
 
@@ -109,9 +110,8 @@ DiagnosticsCenterView::DiagnosticsCenterView(std::unique_ptr<DiagnosticsCenterHo
     stack->addWidget(linesBox);
     stack->addStretch(1);
 
-    auto* panel =
-        new InspectorPanel(localized("Diagnostics Center"), localized("Live input and device status"),
-                           std::move(onClose), nullptr, content);
+    auto* panel = new InspectorPanel(tr("Diagnostics Center"), tr("Live input and device status"),
+                                     std::move(onClose), nullptr, content);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(panel);
@@ -213,10 +213,10 @@ void DiagnosticsCenterView::appendRealtimeLine(const QString& text, std::optiona
 
 void DiagnosticsCenterView::rebuildLines() {
     centerClear(linesLayout_);
-    auto* title = centerLabel(localized("Realtime Input Events"), 11, SystemColor::label, QFont::DemiBold);
+    auto* title = centerLabel(tr("Realtime Input Events"), 11, SystemColor::label, QFont::DemiBold);
     linesLayout_->addWidget(title);
     if (lines_.empty()) {
-        auto* empty = centerLabel(localized("No events yet"), 10, SystemColor::secondaryLabel);
+        auto* empty = centerLabel(tr("No events yet"), 10, SystemColor::secondaryLabel);
         empty->setAlignment(Qt::AlignHCenter);
         linesLayout_->addWidget(empty);
         return;
@@ -230,11 +230,10 @@ void DiagnosticsCenterView::rebuildLines() {
 
 void DiagnosticsCenterView::refreshDevices() {
     centerClear(devicesLayout_);
-    devicesLayout_->addWidget(centerLabel(localized("Devices"), 11, SystemColor::label, QFont::DemiBold));
+    devicesLayout_->addWidget(centerLabel(tr("Devices"), 11, SystemColor::label, QFont::DemiBold));
     const auto devices = host_->connectedDevices();
     if (devices.empty()) {
-        devicesLayout_->addWidget(
-            centerLabel(localized("No connected devices"), 10, SystemColor::secondaryLabel));
+        devicesLayout_->addWidget(centerLabel(tr("No connected devices"), 10, SystemColor::secondaryLabel));
         return;
     }
     for (std::size_t i = 0; i < devices.size(); ++i) {
@@ -255,8 +254,7 @@ void DiagnosticsCenterView::refreshDevices() {
             centerLabel(device.transportTypeRaw, 8, SystemColor::secondaryLabel, QFont::Normal, true));
         if (device.vendorID == centerLogitech && device.transportTypeRaw == QLatin1String("usbReceiver") &&
             centerUnmatched(device)) {
-            auto* hint =
-                centerLabel(localized("wpid scan on export"), 8, SystemColor::orange, QFont::Normal, true);
+            auto* hint = centerLabel(tr("wpid scan on export"), 8, SystemColor::orange, QFont::Normal, true);
             hint->setObjectName(QStringLiteral("scanHint"));
             rowLayout->addWidget(hint);
         }
@@ -276,9 +274,8 @@ void DiagnosticsCenterView::startExport() {
         [weak](DiagnosticsExportRunner::Stage stage) {
             auto self = weak.lock();
             if (!self) return;
-            (*self)->statusText_ = stage == DiagnosticsExportRunner::Stage::scanning
-                                       ? localized("Scanning devices…")
-                                       : localized("Writing files…");
+            (*self)->statusText_ = stage == DiagnosticsExportRunner::Stage::scanning ? tr("Scanning devices…")
+                                                                                     : tr("Writing files…");
             (*self)->updateExportBlock();
         },
         [weak](const DiagnosticsExportRunner::Outcome& outcome) {
@@ -294,16 +291,15 @@ void DiagnosticsCenterView::applyExportResult(const DiagnosticsExportRunner::Out
     exporting_ = false;
     if (outcome.result) {
         host_->revealArchive(outcome.result->archivePath);
-        statusText_ = localized("Exported: %@")
-                          .replace(QStringLiteral("%@"), QFileInfo(outcome.result->archivePath).fileName());
+        statusText_ = tr("Exported: %1").arg(QFileInfo(outcome.result->archivePath).fileName());
     } else {
-        statusText_ = localized("Export failed: %@").replace(QStringLiteral("%@"), outcome.errorDescription);
+        statusText_ = tr("Export failed: %1").arg(outcome.errorDescription);
     }
     updateExportBlock();
 }
 
 void DiagnosticsCenterView::updateExportBlock() {
-    exportButton_->setText(exporting_ ? localized("Exporting…") : localized("Export Diagnostics"));
+    exportButton_->setText(exporting_ ? tr("Exporting…") : tr("Export Diagnostics"));
     exportButton_->setEnabled(!exporting_);
     statusLabel_->setText(statusText_);
     statusLabel_->setVisible(!statusText_.isEmpty());
