@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Developer</source>
-        <translation>Разработчику</translation>
+        <translation>Для разработчиков</translation>
     </message>
 </context>
 <context>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Custom Script</source>
-        <translation>Свой скрипт</translation>
+        <translation>Пользовательский скрипт</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>

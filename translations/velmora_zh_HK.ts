@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>The colour scheme was not changed: %1</source>
-        <translation>配色未有變更：%1</translation>
+        <translation>配色未變更：%1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>logind did not lock the session</source>
-        <translation>logind 未有鎖定工作階段</translation>
+        <translation>logind 未鎖定工作階段</translation>
     </message>
     <message>
         <source>This desktop offers no window overview to other programs.</source>
@@ -887,11 +887,11 @@
     </message>
     <message>
         <source>GNOME Shell did not show the applications</source>
-        <translation>GNOME Shell 未有顯示應用程式</translation>
+        <translation>GNOME Shell 未顯示應用程式</translation>
     </message>
     <message>
         <source>Plasma did not open its launcher</source>
-        <translation>Plasma 未有開啟其啟動器</translation>
+        <translation>Plasma 未開啟其啟動器</translation>
     </message>
     <message>
         <source>GNOME Shell&apos;s overview</source>
@@ -933,11 +933,11 @@
     </message>
     <message>
         <source>The desktop portal took no screenshot</source>
-        <translation>桌面入口未有截圖</translation>
+        <translation>桌面入口未截圖</translation>
     </message>
     <message>
         <source>The desktop portal gave no screenshot request</source>
-        <translation>桌面入口未有傳回截圖要求</translation>
+        <translation>桌面入口未傳回截圖要求</translation>
     </message>
     <message>
         <source>This desktop does not offer this command.</source>
@@ -1004,7 +1004,7 @@
     </message>
     <message>
         <source>the system gave no reason</source>
-        <translation>系統未有提供原因</translation>
+        <translation>系統未提供原因</translation>
     </message>
     <message>
         <source>Could not write %1</source>
@@ -1198,7 +1198,7 @@
     </message>
     <message>
         <source>KWin did not load the script: %1</source>
-        <translation>KWin 未有載入指令碼：%1</translation>
+        <translation>KWin 未載入指令碼：%1</translation>
     </message>
     <message>
         <source>KWin refused the script</source>
@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>KWin did not start the script: %1</source>
-        <translation>KWin 未有啟動指令碼：%1</translation>
+        <translation>KWin 未啟動指令碼：%1</translation>
     </message>
     <message>
         <source>KWin script</source>
@@ -2229,7 +2229,7 @@
     </message>
     <message>
         <source>this desktop did not switch workspaces</source>
-        <translation>此桌面未有切換工作區</translation>
+        <translation>此桌面未切換工作區</translation>
     </message>
     <message>
         <source>the Control key could not be posted</source>
