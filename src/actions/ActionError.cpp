@@ -6,23 +6,23 @@ namespace velmora {
 
 namespace {
 
-// English texts behind the keys; a key without a translation reads as these.
+// The English texts, also the translation sources.
 const char* englishText(ActionError::Code code) {
     switch (code) {
     case ActionError::Code::scriptExecutionFailed:
-        return "Script execution failed: %1";
+        return QT_TRANSLATE_NOOP("velmora::ActionError", "Script execution failed: %1");
     case ActionError::Code::applicationNotFound:
-        return "App not found";
+        return QT_TRANSLATE_NOOP("velmora::ActionError", "App not found");
     case ActionError::Code::notABrowser:
-        return "Frontmost app is not a browser";
+        return QT_TRANSLATE_NOOP("velmora::ActionError", "Frontmost app is not a browser");
     case ActionError::Code::invalidAction:
-        return "Invalid action";
+        return QT_TRANSLATE_NOOP("velmora::ActionError", "Invalid action");
     case ActionError::Code::inputSourceNotFound:
-        return "Input source not found";
+        return QT_TRANSLATE_NOOP("velmora::ActionError", "Input source not found");
     case ActionError::Code::invalidActionData:
-        return "Invalid action data";
+        return QT_TRANSLATE_NOOP("velmora::ActionError", "Invalid action data");
     case ActionError::Code::notPerformed:
-        return "Not performed: %1";
+        return QT_TRANSLATE_NOOP("velmora::ActionError", "Not performed: %1");
     }
     return "";
 }
@@ -54,9 +54,7 @@ QString ActionError::localizationKey() const {
 }
 
 QString ActionError::localizedDescription() const {
-    const QByteArray key = localizationKey().toLatin1();
-    QString text = QCoreApplication::translate("ActionError", key.constData());
-    if (text == localizationKey()) text = QString::fromLatin1(englishText(code_));
+    const QString text = QCoreApplication::translate("velmora::ActionError", englishText(code_));
     if (code_ == Code::scriptExecutionFailed || code_ == Code::notPerformed) return text.arg(message_);
     return text;
 }

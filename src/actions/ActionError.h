@@ -35,7 +35,7 @@ public:
     // The message of a failed script or Shortcuts run, or why an action was not performed; empty for
     // the other cases.
     const QString& message() const { return message_; }
-    // "ActionError." followed by the case name: the localization key.
+    // "ActionError." followed by the case name: the stable id of the case.
     QString localizationKey() const;
     QString localizedDescription() const override;
 

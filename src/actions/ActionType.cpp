@@ -14,16 +14,16 @@ struct ActionTypeRow {
 
 const ActionTypeRow& row(ActionType type) {
     static const ActionTypeRow rows[] = {
-        {"switchInputSource", QT_TRANSLATE_NOOP("ActionType", "Switch Input Source"), "keyboard"},
-        {"openApplication", QT_TRANSLATE_NOOP("ActionType", "Open Application"), "app.fill"},
-        {"pastePresetText", QT_TRANSLATE_NOOP("ActionType", "Paste Text"), "doc.on.clipboard.fill"},
-        {"mediaControl", QT_TRANSLATE_NOOP("ActionType", "Media Control"), "playpause"},
-        {"systemSetting", QT_TRANSLATE_NOOP("ActionType", "System Setting"), "gearshape.fill"},
-        {"customScript", QT_TRANSLATE_NOOP("ActionType", "Custom Script"), "applescript.fill"},
-        {"keyboardShortcut", QT_TRANSLATE_NOOP("ActionType", "Keyboard Shortcut"), "command"},
-        {"modifierHold", QT_TRANSLATE_NOOP("ActionType", "Modifier Hold"), "command"},
-        {"siriShortcut", QT_TRANSLATE_NOOP("ActionType", "Apple Shortcuts"), "sparkles"},
-        {"scrollWheelMode", QT_TRANSLATE_NOOP("ActionType", "Toggle Scroll Wheel Mode"),
+        {"switchInputSource", QT_TRANSLATE_NOOP("velmora::ActionType", "Switch Input Source"), "keyboard"},
+        {"openApplication", QT_TRANSLATE_NOOP("velmora::ActionType", "Open Application"), "app.fill"},
+        {"pastePresetText", QT_TRANSLATE_NOOP("velmora::ActionType", "Paste Text"), "doc.on.clipboard.fill"},
+        {"mediaControl", QT_TRANSLATE_NOOP("velmora::ActionType", "Media Control"), "playpause"},
+        {"systemSetting", QT_TRANSLATE_NOOP("velmora::ActionType", "System Setting"), "gearshape.fill"},
+        {"customScript", QT_TRANSLATE_NOOP("velmora::ActionType", "Custom Script"), "applescript.fill"},
+        {"keyboardShortcut", QT_TRANSLATE_NOOP("velmora::ActionType", "Keyboard Shortcut"), "command"},
+        {"modifierHold", QT_TRANSLATE_NOOP("velmora::ActionType", "Modifier Hold"), "command"},
+        {"siriShortcut", QT_TRANSLATE_NOOP("velmora::ActionType", "Apple Shortcuts"), "sparkles"},
+        {"scrollWheelMode", QT_TRANSLATE_NOOP("velmora::ActionType", "Toggle Scroll Wheel Mode"),
          "arrow.up.arrow.down"},
     };
     return rows[static_cast<int>(type)];
@@ -42,7 +42,7 @@ std::optional<ActionType> actionTypeFromString(const QString& raw) {
 }
 
 QString displayName(ActionType type) {
-    return QCoreApplication::translate("ActionType", row(type).displayName, "Action type");
+    return QCoreApplication::translate("velmora::ActionType", row(type).displayName);
 }
 
 QString icon(ActionType type) {

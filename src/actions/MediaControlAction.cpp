@@ -23,12 +23,12 @@ struct MediaRow {
 
 const MediaRow& row(MediaControlType type) {
     static const MediaRow rows[] = {
-        {"playPause", QT_TRANSLATE_NOOP("MediaControlType", "Play/Pause"), "playpause"},
-        {"next", QT_TRANSLATE_NOOP("MediaControlType", "Next Track"), "forward"},
-        {"previous", QT_TRANSLATE_NOOP("MediaControlType", "Previous Track"), "backward"},
-        {"volumeUp", QT_TRANSLATE_NOOP("MediaControlType", "Volume Up"), "speaker.plus"},
-        {"volumeDown", QT_TRANSLATE_NOOP("MediaControlType", "Volume Down"), "speaker.minus"},
-        {"mute", QT_TRANSLATE_NOOP("MediaControlType", "Mute/Unmute"), "speaker.slash"},
+        {"playPause", QT_TRANSLATE_NOOP("velmora::MediaControlAction", "Play/Pause"), "playpause"},
+        {"next", QT_TRANSLATE_NOOP("velmora::MediaControlAction", "Next Track"), "forward"},
+        {"previous", QT_TRANSLATE_NOOP("velmora::MediaControlAction", "Previous Track"), "backward"},
+        {"volumeUp", QT_TRANSLATE_NOOP("velmora::MediaControlAction", "Volume Up"), "speaker.plus"},
+        {"volumeDown", QT_TRANSLATE_NOOP("velmora::MediaControlAction", "Volume Down"), "speaker.minus"},
+        {"mute", QT_TRANSLATE_NOOP("velmora::MediaControlAction", "Mute/Unmute"), "speaker.slash"},
     };
     return rows[static_cast<int>(type)];
 }
@@ -81,7 +81,7 @@ std::optional<MediaControlType> mediaControlTypeFromString(const QString& raw) {
 }
 
 QString displayName(MediaControlType type) {
-    return QCoreApplication::translate("MediaControlType", row(type).displayName, "Media control");
+    return QCoreApplication::translate("velmora::MediaControlAction", row(type).displayName);
 }
 
 QString icon(MediaControlType type) {

@@ -13,7 +13,7 @@
 namespace velmora {
 
 QString OpenApplicationAction::displayName() const {
-    return QCoreApplication::translate("OpenApplicationAction", "Open %1", "Action display name")
+    return QCoreApplication::translate("velmora::OpenApplicationAction", "Open %1", "Action display name")
         .arg(appName);
 }
 

@@ -50,7 +50,8 @@ void postPasteKeystroke(KeyEventPoster& poster) {
 } // namespace
 
 QString PastePresetTextAction::displayName() const {
-    return QCoreApplication::translate("PastePresetTextAction", "Paste \"%1\"", "Action display name")
+    return QCoreApplication::translate("velmora::PastePresetTextAction", "Paste \"%1\"",
+                                       "Action display name")
         .arg(textName);
 }
 

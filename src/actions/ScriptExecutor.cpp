@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/ScriptRunner.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
 #include <qcoro/qcorofuture.h>
 
@@ -35,19 +36,22 @@ ScriptExecutor& ScriptExecutor::shared() {
 }
 
 QString ScriptExecutor::timeoutMessage(double seconds) {
-    return QStringLiteral("Script timed out after %1 s").arg(seconds);
+    return QCoreApplication::translate("velmora::ScriptExecutor", "Script timed out after %1 s").arg(seconds);
 }
 
 QString ScriptExecutor::cancelledMessage() {
-    return QStringLiteral("Script cancelled");
+    return QCoreApplication::translate("velmora::ScriptExecutor", "Script cancelled");
 }
 
 QString ScriptExecutor::unsupportedMessage() {
-    return QStringLiteral("AppleScript is not available on this system");
+    return QCoreApplication::translate("velmora::ScriptExecutor",
+                                       "AppleScript is not available on this system");
 }
 
 QString ScriptExecutor::otherInterpreterMessage(const QString& interpreter) {
-    return QStringLiteral("Only shell scripts run on this system, not scripts for %1").arg(interpreter);
+    return QCoreApplication::translate("velmora::ScriptExecutor",
+                                       "Only shell scripts run on this system, not scripts for %1")
+        .arg(interpreter);
 }
 
 QCoro::Task<std::optional<QString>> ScriptExecutor::run(QString source, CancellationToken cancel) {
@@ -81,7 +85,8 @@ QCoro::Task<std::optional<QString>> ScriptExecutor::run(QString source, Cancella
     case ScriptRunResult::Status::noScript:
         co_return std::nullopt;
     case ScriptRunResult::Status::failed:
-        throw ActionError::scriptExecutionFailed(ran.errorMessage.value_or(QStringLiteral("Unknown error")));
+        throw ActionError::scriptExecutionFailed(ran.errorMessage.value_or(
+            QCoreApplication::translate("velmora::ScriptExecutor", "Unknown error")));
     case ScriptRunResult::Status::unsupported:
         throw ActionError::scriptExecutionFailed(unsupportedMessage());
     }

@@ -31,11 +31,13 @@ const std::vector<ScriptTemplate>& allScriptTemplates() {
 QString displayName(ScriptTemplate value) {
     switch (value) {
     case ScriptTemplate::restartDock:
-        return QCoreApplication::translate("ScriptTemplate", "Restart Dock", "Script template name");
+        return QCoreApplication::translate("velmora::ScriptTemplate", "Restart Dock", "Script template name");
     case ScriptTemplate::copyCurrentPath:
-        return QCoreApplication::translate("ScriptTemplate", "Copy Current Path", "Script template name");
+        return QCoreApplication::translate("velmora::ScriptTemplate", "Copy Current Path",
+                                           "Script template name");
     case ScriptTemplate::clearPasteboardHistory:
-        return QCoreApplication::translate("ScriptTemplate", "Clear Pasteboard", "Script template name");
+        return QCoreApplication::translate("velmora::ScriptTemplate", "Clear Pasteboard",
+                                           "Script template name");
     }
     return {};
 }

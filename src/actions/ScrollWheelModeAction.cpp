@@ -21,7 +21,7 @@ QCoro::Task<void> nothing() {
 } // namespace
 
 QString ScrollWheelModeAction::displayName() const {
-    return QCoreApplication::translate("ActionType", "Toggle Scroll Wheel Mode", "Action type");
+    return velmora::displayName(ActionType::scrollWheelMode);
 }
 
 QCoro::Task<void> ScrollWheelModeAction::execute() const {

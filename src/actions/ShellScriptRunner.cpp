@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 namespace velmora {
@@ -19,13 +20,15 @@ ScriptRunResult ShellScriptRunner::run(const QString& source, const Cancellation
     process.start();
     if (!process.waitForStarted(shellStartMilliseconds))
         return {ScriptRunResult::Status::failed, std::nullopt,
-                QStringLiteral("Could not start /bin/sh: ") + process.errorString()};
+                QCoreApplication::translate("velmora::ShellScriptRunner", "Could not start /bin/sh: %1")
+                    .arg(process.errorString())};
     while (!process.waitForFinished(shellPollMilliseconds)) {
         if (process.state() == QProcess::NotRunning) break;
         if (cancel.isCancelled()) {
             process.kill();
             process.waitForFinished(shellStartMilliseconds);
-            return {ScriptRunResult::Status::failed, std::nullopt, QStringLiteral("Script stopped")};
+            return {ScriptRunResult::Status::failed, std::nullopt,
+                    QCoreApplication::translate("velmora::ShellScriptRunner", "Script stopped")};
         }
     }
     const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -33,11 +36,17 @@ ScriptRunResult ShellScriptRunner::run(const QString& source, const Cancellation
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return {ScriptRunResult::Status::completed,
                 output.isEmpty() ? std::nullopt : std::optional<QString>(output), std::nullopt};
-    const QString status = process.exitStatus() == QProcess::CrashExit
+    const bool killed = process.exitStatus() == QProcess::CrashExit;
+    const QString status = killed
                                ? QStringLiteral("Shell script was killed")
                                : QStringLiteral("Shell script exited with status %1").arg(process.exitCode());
     logError(status + (errors.isEmpty() ? QString() : QStringLiteral(": ") + errors));
-    return {ScriptRunResult::Status::failed, std::nullopt, errors.isEmpty() ? status : errors};
+    if (!errors.isEmpty()) return {ScriptRunResult::Status::failed, std::nullopt, errors};
+    return {ScriptRunResult::Status::failed, std::nullopt,
+            killed ? QCoreApplication::translate("velmora::ShellScriptRunner", "Shell script was killed")
+                   : QCoreApplication::translate("velmora::ShellScriptRunner",
+                                                 "Shell script exited with status %1")
+                         .arg(process.exitCode())};
 }
 
 } // namespace velmora

@@ -20,7 +20,7 @@ QCoro::Task<void> run(QString sourceID) {
 QString SwitchInputSourceAction::sourceName(const QString& sourceID, const InputSourceCatalog& catalog) {
     for (const auto& source : catalog.installedSources())
         if (source.id == sourceID) return source.name;
-    return QCoreApplication::translate("SwitchInputSourceAction", "Unknown input source");
+    return QCoreApplication::translate("velmora::SwitchInputSourceAction", "Unknown input source");
 }
 
 void SwitchInputSourceAction::switchTo(const QString& sourceID, InputSourceCatalog& catalog) {
@@ -28,7 +28,7 @@ void SwitchInputSourceAction::switchTo(const QString& sourceID, InputSourceCatal
 }
 
 QString SwitchInputSourceAction::displayName() const {
-    return QCoreApplication::translate("SwitchInputSourceAction", "Switch to %1")
+    return QCoreApplication::translate("velmora::SwitchInputSourceAction", "Switch to %1")
         .arg(sourceName(sourceID, InputSourceCatalog::shared()));
 }
 

@@ -45,7 +45,9 @@ std::map<SystemSettingType, LinuxSystemSettingBehaviour> buildLinuxTable() {
         {T::closeWindow, keys(Key::w, {M::control})},
         {T::quitApp, keys(Key::q, {M::control})},
         {T::hideApplication, keys(Key::h, {M::command})},
-        {T::hideOthers, Unavailable{"Linux desktops have no command that hides the other applications"}},
+        {T::hideOthers,
+         Unavailable{QT_TRANSLATE_NOOP("velmora::SystemSettingType",
+                                       "Linux desktops have no command that hides the other applications")}},
         {T::fullscreen, keys(Key::f11, {})},
         {T::copy, keys(Key::c, {M::control})},
         {T::paste, keys(Key::v, {M::control})},
@@ -92,25 +94,31 @@ const LinuxSystemSettingBehaviour& linuxBehaviour(SystemSettingType type) {
 LinuxSystemSettingPresentation linuxPresentation(SystemSettingType type) {
     using T = SystemSettingType;
     static const std::map<SystemSettingType, LinuxSystemSettingPresentation> names = {
-        {T::missionControl, {QT_TRANSLATE_NOOP("SystemSettingType", "Window Overview"), nullptr}},
-        {T::appExpose, {QT_TRANSLATE_NOOP("SystemSettingType", "Application Windows"), nullptr}},
-        {T::launchpad, {QT_TRANSLATE_NOOP("SystemSettingType", "Application Launcher"), nullptr}},
-        {T::controlCenter, {QT_TRANSLATE_NOOP("SystemSettingType", "Quick Settings"), nullptr}},
-        {T::notificationCenter, {QT_TRANSLATE_NOOP("SystemSettingType", "Notifications"), nullptr}},
-        {T::stageManager, {QT_TRANSLATE_NOOP("SystemSettingType", "Window Grouping"), nullptr}},
-        {T::quitApp, {QT_TRANSLATE_NOOP("SystemSettingType", "Quit Application"), nullptr}},
-        {T::hideApplication, {QT_TRANSLATE_NOOP("SystemSettingType", "Hide Window"), "minus.rectangle"}},
-        {T::hideOthers, {QT_TRANSLATE_NOOP("SystemSettingType", "Hide Other Applications"), nullptr}},
-        {T::newFinderWindow, {QT_TRANSLATE_NOOP("SystemSettingType", "New File Manager Window"), nullptr}},
-        {T::screenshot, {QT_TRANSLATE_NOOP("SystemSettingType", "Screenshot → File"), nullptr}},
+        {T::missionControl, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Window Overview"), nullptr}},
+        {T::appExpose, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Application Windows"), nullptr}},
+        {T::launchpad, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Application Launcher"), nullptr}},
+        {T::controlCenter, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Quick Settings"), nullptr}},
+        {T::notificationCenter, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Notifications"), nullptr}},
+        {T::stageManager, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Window Grouping"), nullptr}},
+        {T::quitApp, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Quit Application"), nullptr}},
+        {T::hideApplication,
+         {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Hide Window"), "minus.rectangle"}},
+        {T::hideOthers,
+         {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Hide Other Applications"), nullptr}},
+        {T::newFinderWindow,
+         {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "New File Manager Window"), nullptr}},
+        {T::screenshot, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Screenshot → File"), nullptr}},
         {T::screenshotToClipboard,
-         {QT_TRANSLATE_NOOP("SystemSettingType", "Screenshot → Clipboard"), nullptr}},
-        {T::screenshotAndRecording, {QT_TRANSLATE_NOOP("SystemSettingType", "Screenshot Options"), nullptr}},
-        {T::switchSpaceLeft, {QT_TRANSLATE_NOOP("SystemSettingType", "Switch Workspace Left"), nullptr}},
-        {T::switchSpaceRight, {QT_TRANSLATE_NOOP("SystemSettingType", "Switch Workspace Right"), nullptr}},
-        {T::trackpadZoomIn, {QT_TRANSLATE_NOOP("SystemSettingType", "Touchpad Zoom In"), nullptr}},
-        {T::trackpadZoomOut, {QT_TRANSLATE_NOOP("SystemSettingType", "Touchpad Zoom Out"), nullptr}},
-        {T::copyFilePath, {QT_TRANSLATE_NOOP("SystemSettingType", "Copy File Location"), nullptr}},
+         {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Screenshot → Clipboard"), nullptr}},
+        {T::screenshotAndRecording,
+         {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Screenshot Options"), nullptr}},
+        {T::switchSpaceLeft,
+         {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Switch Workspace Left"), nullptr}},
+        {T::switchSpaceRight,
+         {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Switch Workspace Right"), nullptr}},
+        {T::trackpadZoomIn, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Touchpad Zoom In"), nullptr}},
+        {T::trackpadZoomOut, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Touchpad Zoom Out"), nullptr}},
+        {T::copyFilePath, {QT_TRANSLATE_NOOP("velmora::SystemSettingType", "Copy File Location"), nullptr}},
     };
     const auto found = names.find(type);
     return found == names.end() ? LinuxSystemSettingPresentation{} : found->second;
@@ -119,18 +127,18 @@ LinuxSystemSettingPresentation linuxPresentation(SystemSettingType type) {
 std::optional<QString> unavailableReason(SystemSettingType type, DesktopCommands& desktop) {
     namespace B = SystemSettingBehaviour;
     const auto why = [](const char* reason) {
-        return QCoreApplication::translate("SystemSettingType", reason);
+        return QCoreApplication::translate("velmora::SystemSettingType", reason);
     };
     const LinuxSystemSettingBehaviour& behaviour = linuxBehaviour(type);
     if (const auto* unavailable = std::get_if<LinuxSystemSetting::Unavailable>(&behaviour))
         return why(unavailable->reason);
     if (std::holds_alternative<B::AppleScript>(behaviour))
-        return why(
-            QT_TRANSLATE_NOOP("SystemSettingType", "Linux has no AppleScript to carry this action out."));
+        return why(QT_TRANSLATE_NOOP("velmora::SystemSettingType",
+                                     "Linux has no AppleScript to carry this action out."));
     if (const auto* keys = std::get_if<B::KeyShortcut>(&behaviour)) {
         const auto& modifiers = keys->modifiers;
         if (std::find(modifiers.begin(), modifiers.end(), ModifierKey::function) != modifiers.end())
-            return why(QT_TRANSLATE_NOOP("SystemSettingType",
+            return why(QT_TRANSLATE_NOOP("velmora::SystemSettingType",
                                          "Its shortcut needs the Fn key, which Linux keyboards never send."));
     }
     if (const auto* command = std::get_if<LinuxSystemSetting::Command>(&behaviour))

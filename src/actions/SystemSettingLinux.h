@@ -17,7 +17,7 @@ struct Command {
     bool confirmFirst = false; // asks the user before running (Empty Trash)
 };
 struct Unavailable {
-    const char* reason; // English, for the log and the error
+    const char* reason; // English, for the log and the error; translated where shown
 };
 } // namespace LinuxSystemSetting
 
@@ -31,7 +31,7 @@ using LinuxSystemSettingBehaviour =
 const LinuxSystemSettingBehaviour& linuxBehaviour(SystemSettingType type);
 
 // What the action is called where its Linux meaning differs from the catalogue's Mac name (untranslated
-// source text, "SystemSettingType" context), and its symbol; null: the catalogue's own.
+// source text, "velmora::SystemSettingType" context), and its symbol; null: the catalogue's own.
 struct LinuxSystemSettingPresentation {
     const char* name = nullptr;
     const char* symbol = nullptr;

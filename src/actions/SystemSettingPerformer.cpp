@@ -24,10 +24,6 @@ template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 constexpr std::uint16_t zoomControlKey = 59;
 constexpr int wheelNotch = 120;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SystemSettingAction", text);
-}
-
 const char* desktopCommandName(DesktopCommand command) {
     switch (command) {
     case DesktopCommand::showDesktop:
@@ -75,8 +71,10 @@ void requireDesktopCommandDone(DesktopCommand command, const DesktopCommandResul
     logError(QStringLiteral("desktop_command_%1 command=%2 reason=%3")
                  .arg(unsupported ? QStringLiteral("unsupported") : QStringLiteral("failed"),
                       QString::fromLatin1(desktopCommandName(command)), result.reason));
-    throw ActionError::notPerformed(result.reason.isEmpty() ? QStringLiteral("not offered by this desktop")
-                                                            : result.reason);
+    throw ActionError::notPerformed(
+        result.reason.isEmpty()
+            ? QCoreApplication::translate("velmora::SystemSettingPerformer", "not offered by this desktop")
+            : result.reason);
 }
 
 SystemSettingPerformer::SystemSettingPerformer(Services services) : services_(std::move(services)) {}
@@ -108,7 +106,8 @@ QCoro::Task<void> SystemSettingPerformer::perform(SystemSettingType type) {
                    [&](const L::Unavailable& unavailable) {
                        logError(QStringLiteral("system_setting_unavailable type=%1 reason=%2")
                                     .arg(toString(type), QString::fromLatin1(unavailable.reason)));
-                       throw ActionError::notPerformed(QString::fromLatin1(unavailable.reason));
+                       throw ActionError::notPerformed(
+                           QCoreApplication::translate("velmora::SystemSettingType", unavailable.reason));
                    },
                    [&](const B::AppleScript&) {},
                    [&](const B::NextInputSource&) { cycleInputSource(); },
@@ -145,10 +144,13 @@ QCoro::Task<void> SystemSettingPerformer::confirmAndEmptyTrash() {
     // Nothing chosen (cancelled or no alert possible) is not a failure: the user declined.
     auto outcome = std::make_shared<OnceOutcome<std::optional<DesktopCommandResult>>>();
     services_.postToMain([this, outcome] {
-        const AlertRequest request{tr("Empty Trash?"),
-                                   tr("Are you sure you want to permanently erase the items in the Trash?"),
-                                   AlertStyle::warning,
-                                   {tr("Empty Trash"), tr("Cancel")}};
+        const AlertRequest request{
+            QCoreApplication::translate("velmora::SystemSettingPerformer", "Empty Trash?"),
+            QCoreApplication::translate("velmora::SystemSettingPerformer",
+                                        "Are you sure you want to permanently erase the items in the Trash?"),
+            AlertStyle::warning,
+            {QCoreApplication::translate("velmora::SystemSettingPerformer", "Empty Trash"),
+             QCoreApplication::translate("velmora::SystemSettingPerformer", "Cancel")}};
         if (services_.alerts.runModal(request) != 0) {
             outcome->settle(std::nullopt);
             return;
@@ -166,7 +168,8 @@ QCoro::Task<void> SystemSettingPerformer::confirmAndEmptyTrash() {
 void SystemSettingPerformer::switchSpace(SpaceSwitchDirection direction) {
     if (services_.spaces.switchSpace(direction)) return;
     logError(QStringLiteral("space_switch_failed direction=") + toString(direction));
-    throw ActionError::notPerformed(QStringLiteral("this desktop did not switch workspaces"));
+    throw ActionError::notPerformed(QCoreApplication::translate("velmora::SystemSettingPerformer",
+                                                                "this desktop did not switch workspaces"));
 }
 
 void SystemSettingPerformer::cycleInputSource() {
@@ -189,7 +192,8 @@ void SystemSettingPerformer::trackpadZoomStep(TrackpadZoomDirection direction) {
     if (!services_.accessibility.requireAccessibility(services_.keys)) throw ActionError::invalidAction();
     if (!postControl(services_.keys, true)) {
         logError(QStringLiteral("trackpad_zoom_failed reason=control_not_posted"));
-        throw ActionError::notPerformed(QStringLiteral("the Control key could not be posted"));
+        throw ActionError::notPerformed(QCoreApplication::translate("velmora::SystemSettingPerformer",
+                                                                    "the Control key could not be posted"));
     }
     const int notch = direction == TrackpadZoomDirection::increase ? wheelNotch : -wheelNotch;
     const bool wheeled = services_.scroll.postWheel(notch, 0);
@@ -199,8 +203,11 @@ void SystemSettingPerformer::trackpadZoomStep(TrackpadZoomDirection direction) {
         logError(
             QStringLiteral("trackpad_zoom_failed reason=%1")
                 .arg(!wheeled ? QStringLiteral("wheel_not_posted") : QStringLiteral("control_not_released")));
-        throw ActionError::notPerformed(!wheeled ? QStringLiteral("the wheel step could not be posted")
-                                                 : QStringLiteral("the Control key could not be released"));
+        throw ActionError::notPerformed(
+            !wheeled ? QCoreApplication::translate("velmora::SystemSettingPerformer",
+                                                   "the wheel step could not be posted")
+                     : QCoreApplication::translate("velmora::SystemSettingPerformer",
+                                                   "the Control key could not be released"));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "mouse_input/ModifierHoldController.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 QString toString(ModifierBaselinePolicy policy) {
@@ -78,7 +80,8 @@ bool SystemShortcutEvent::post(std::uint16_t keyCode, const std::vector<Modifier
 }
 
 QString fnUnavailableMessage() {
-    return QStringLiteral("Fn has no key on Linux, so a shortcut that needs it cannot be typed");
+    return QCoreApplication::translate("velmora::SystemShortcutEvent",
+                                       "Fn has no key on Linux, so a shortcut that needs it cannot be typed");
 }
 
 void requireNoFnOnLinux(const std::vector<SyntheticKeyEvent>& events) {

@@ -35,7 +35,7 @@ std::optional<RegisterDeviceResp> RegisterDeviceResp::fromJson(const QJsonValue&
 }
 
 QString DecodingError::localizedDescription() const {
-    return QCoreApplication::translate("DecodingError",
+    return QCoreApplication::translate("velmora::DecodingError",
                                        "The data couldn't be read because it isn't in the correct format.");
 }
 

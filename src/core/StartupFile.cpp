@@ -1,5 +1,6 @@
 #include "core/StartupFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -35,11 +36,12 @@ StartupFile readStartupResource(const QString& path, qint64 limit) {
 }
 
 QString startupFileKind(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("a folder");
-    if (S_ISFIFO(mode)) return QStringLiteral("a FIFO");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+    if (S_ISDIR(mode)) return QCoreApplication::translate("velmora::StartupFile", "a folder");
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("velmora::StartupFile", "a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("velmora::StartupFile", "a device");
+    if (S_ISSOCK(mode)) return QCoreApplication::translate("velmora::StartupFile", "a socket");
+    return QCoreApplication::translate("velmora::StartupFile", "not a regular file");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/PersistenceSchema.h"
 #include "core_kit/MainThread.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 namespace velmora {
@@ -100,7 +101,9 @@ void StoreContext::execute(QSqlQuery& query) {
 
 void StoreContext::beginIfNeeded() {
     if (inTransaction_) return;
-    if (isReadOnly()) throw StoreError(QStringLiteral("the store is read-only; the change is not kept"));
+    if (isReadOnly())
+        throw StoreError(QCoreApplication::translate("velmora::StoreContext",
+                                                     "the store is read-only; the change is not kept"));
     QSqlQuery begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
     execute(begin);
     inTransaction_ = true;

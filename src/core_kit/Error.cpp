@@ -1,5 +1,7 @@
 #include "core_kit/Error.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 const char* Error::what() const noexcept {
@@ -16,7 +18,7 @@ QString describeError(const std::exception_ptr& failure) {
         return QString::fromUtf8(e.what());
     } catch (...) {
     }
-    return QStringLiteral("unknown error");
+    return QCoreApplication::translate("velmora::Error", "unknown error");
 }
 
 } // namespace velmora

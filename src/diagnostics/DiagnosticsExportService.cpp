@@ -32,18 +32,24 @@ const QString exportIncompleteSuffix = QStringLiteral(".incomplete");
 
 [[noreturn]] void exportWriteFailed(const QString& what, int error, const QString& fallback = {}) {
     throw DiagnosticsExportError(DiagnosticsExportError::Code::writeFailed,
-                                 what + QStringLiteral(": ") +
-                                     DiagnosticsExportService::failureCause(error, fallback));
+                                 QCoreApplication::translate("velmora::DiagnosticsExportService", "%1: %2")
+                                     .arg(what, DiagnosticsExportService::failureCause(error, fallback)));
 }
 
 void exportMakeFolder(const QString& path) {
     errno = 0;
-    if (!QDir().mkpath(path)) exportWriteFailed(QStringLiteral("Could not create ") + path, errno);
+    if (!QDir().mkpath(path))
+        exportWriteFailed(
+            QCoreApplication::translate("velmora::DiagnosticsExportService", "Could not create %1").arg(path),
+            errno);
 }
 
 void exportRename(const QString& from, const QString& to) {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        exportWriteFailed(QStringLiteral("Could not name %1 %2").arg(from, to), errno);
+        exportWriteFailed(
+            QCoreApplication::translate("velmora::DiagnosticsExportService", "Could not name %1 %2")
+                .arg(from, to),
+            errno);
 }
 
 // The system's reason of a failed libzip call, when it has one.
@@ -71,8 +77,10 @@ QString exportUniquePath(const QString& directory, const QString& stem, const QS
             taken = taken || QFileInfo::exists(directory + QLatin1Char('/') + name + other);
         if (!taken) return path;
     }
-    throw DiagnosticsExportError(DiagnosticsExportError::Code::writeFailed,
-                                 QStringLiteral("No free file name for ") + stem);
+    throw DiagnosticsExportError(
+        DiagnosticsExportError::Code::writeFailed,
+        QCoreApplication::translate("velmora::DiagnosticsExportService", "No free file name for %1")
+            .arg(stem));
 }
 
 QString exportCappedStem(const QString& fileName, const QString& extension) {
@@ -92,10 +100,15 @@ DiagnosticsExportError::DiagnosticsExportError(Code code, QString detail)
 QString DiagnosticsExportError::localizedDescription() const {
     switch (code_) {
     case Code::downloadsDirectoryUnavailable:
-        return QStringLiteral("Downloads directory is unavailable");
+        return QCoreApplication::translate("velmora::DiagnosticsExportService",
+                                           "Downloads directory is unavailable");
     case Code::archiveFailed:
-        if (detail_.isEmpty()) return QStringLiteral("Failed to create diagnostics archive");
-        return QStringLiteral("Failed to create diagnostics archive: ") + detail_;
+        if (detail_.isEmpty())
+            return QCoreApplication::translate("velmora::DiagnosticsExportService",
+                                               "Failed to create diagnostics archive");
+        return QCoreApplication::translate("velmora::DiagnosticsExportService",
+                                           "Failed to create diagnostics archive: %1")
+            .arg(detail_);
     case Code::writeFailed:
         return detail_;
     }
@@ -311,18 +324,22 @@ QString DiagnosticsExportService::failureCause(int error, const QString& fallbac
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("velmora::DiagnosticsExportService", "the disk is full");
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission denied");
+        return QCoreApplication::translate("velmora::DiagnosticsExportService", "permission denied");
     case EROFS:
-        return QStringLiteral("the disk is read-only");
+        return QCoreApplication::translate("velmora::DiagnosticsExportService", "the disk is read-only");
     case EFBIG:
-        return QStringLiteral("the file is larger than this system allows");
+        return QCoreApplication::translate("velmora::DiagnosticsExportService",
+                                           "the file is larger than this system allows");
     case EIO:
-        return QStringLiteral("the disk reported an input/output error");
+        return QCoreApplication::translate("velmora::DiagnosticsExportService",
+                                           "the disk reported an input/output error");
     case 0:
-        return fallback.isEmpty() ? QStringLiteral("the system gave no reason") : fallback;
+        return fallback.isEmpty() ? QCoreApplication::translate("velmora::DiagnosticsExportService",
+                                                                "the system gave no reason")
+                                  : fallback;
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -333,7 +350,9 @@ void DiagnosticsExportService::writeTextFile(const QByteArray& bytes, const QStr
     // Qt keeps no errno; the failing call's is still set when the write or the commit returns.
     errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        exportWriteFailed(QStringLiteral("Could not write ") + path, errno, file.errorString());
+        exportWriteFailed(
+            QCoreApplication::translate("velmora::DiagnosticsExportService", "Could not write %1").arg(path),
+            errno, file.errorString());
 }
 
 void DiagnosticsExportService::writeJSONFile(const QJsonObject& payload, const QString& path) const {

@@ -80,7 +80,8 @@ bool importGestureApplicable(const GestureFields& fields, Compatibility compatib
 }
 
 QString importGestureDisplay(const GestureFields& fields) {
-    return QStringLiteral("button ") + importNumber(fields.buttonID) + QStringLiteral(" / ") + fields.gesture;
+    return QCoreApplication::translate("velmora::MouseConfigImporter", "button %1 / %2")
+        .arg(importNumber(fields.buttonID), fields.gesture);
 }
 
 // The action factory's verdict on untrusted action JSON, and on whether the gesture can carry it.
@@ -98,7 +99,7 @@ QString importRunnableDisplay(const QString& where, const QString& actionType, c
     if (const auto type = actionTypeFromString(actionType))
         if (const auto action = ActionFactory::createAction(*type, actionData))
             if (!action->displayName().isEmpty()) what = action->displayName();
-    return where + QStringLiteral(": ") + what;
+    return QCoreApplication::translate("velmora::MouseConfigImporter", "%1: %2").arg(where, what);
 }
 
 // Later entries of one key replace earlier ones, at the later entry's place.
@@ -343,12 +344,13 @@ int importScrollSwitches(const std::vector<AppScrollBinding>& bindings, Mode mod
 } // namespace
 
 QString PreviewError::localizedDescription() const {
-    return QCoreApplication::translate("MouseConfigImporter",
+    return QCoreApplication::translate("velmora::MouseConfigImporter",
                                        "This configuration requires a newer version of Velmora.");
 }
 
 QString CommitError::localizedDescription() const {
-    return QCoreApplication::translate("MouseConfigImporter", "Could not save the imported configuration: %1")
+    return QCoreApplication::translate("velmora::MouseConfigImporter",
+                                       "Could not save the imported configuration: %1")
         .arg(underlying_);
 }
 
@@ -500,7 +502,8 @@ ImportPreview preview(const Bundle& bundle, const MouseDevice& target, StoreCont
             result.pointerSpeed = speed;
         else
             result.settingsSkipped.push_back(
-                {QStringLiteral("pointer speed %1").arg(speed), SkippedReason::outOfRange});
+                {QCoreApplication::translate("velmora::MouseConfigImporter", "pointer speed %1").arg(speed),
+                 SkippedReason::outOfRange});
     }
     if (attributes.userDPI) {
         const std::int64_t dpi = *attributes.userDPI;
@@ -510,7 +513,9 @@ ImportPreview preview(const Bundle& bundle, const MouseDevice& target, StoreCont
         if (inRange)
             result.userDPI = dpi;
         else
-            result.settingsSkipped.push_back({QStringLiteral("DPI %1").arg(dpi), SkippedReason::outOfRange});
+            result.settingsSkipped.push_back(
+                {QCoreApplication::translate("velmora::MouseConfigImporter", "DPI %1").arg(dpi),
+                 SkippedReason::outOfRange});
     }
 
     for (const auto& entry : importCollapse(bundle.payload.buttonSlotMappings, [](const ButtonSlotEntry& e) {
@@ -523,9 +528,10 @@ ImportPreview preview(const Bundle& bundle, const MouseDevice& target, StoreCont
         if (fits && supportedButton)
             result.buttonSlotApplicable.push_back(entry);
         else
-            result.buttonSlotSkipped.push_back({QStringLiteral("button ") + importNumber(entry.buttonID) +
-                                                    QStringLiteral(" → ") + entry.slot,
-                                                SkippedReason::buttonNotSupported});
+            result.buttonSlotSkipped.push_back(
+                {QCoreApplication::translate("velmora::MouseConfigImporter", "button %1 → %2")
+                     .arg(importNumber(entry.buttonID), entry.slot),
+                 SkippedReason::buttonNotSupported});
     }
     result.conflicts = importConflicts(result, target, context);
     return result;
@@ -534,8 +540,9 @@ ImportPreview preview(const Bundle& bundle, const MouseDevice& target, StoreCont
 CommitResult commit(const ImportPreview& preview, Mode mode, const MouseDevice& target, StoreContext& context,
                     const CommitOptions& options) {
     if (!preview.needsConfirmation.empty() && !options.confirmedRunnableActions)
-        throw CommitError(QCoreApplication::translate(
-            "MouseConfigImporter", "the file's scripts, shortcuts and applications were not confirmed"));
+        throw CommitError(
+            QCoreApplication::translate("velmora::MouseConfigImporter",
+                                        "the file's scripts, shortcuts and applications were not confirmed"));
     CommitResult result;
     try {
         MouseDeviceRepository repository(context);

@@ -7,6 +7,7 @@
 #include "core_kit/WholeNumber.h"
 #include "devices/MouseDeviceRepository.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,12 +27,15 @@ struct TransferDecodeError {
 };
 
 [[noreturn]] void transferRefuse(const QString& path, const QString& problem) {
-    throw TransferDecodeError{path + QStringLiteral(": ") + problem};
+    throw TransferDecodeError{
+        QCoreApplication::translate("velmora::MouseConfigTransfer", "%1: %2").arg(path, problem)};
 }
 
 QJsonValue transferRequired(const QJsonObject& object, const QString& key, const QString& path) {
     const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isNull()) transferRefuse(path + "." + key, QStringLiteral("missing"));
+    if (value.isUndefined() || value.isNull())
+        transferRefuse(path + "." + key,
+                       QCoreApplication::translate("velmora::MouseConfigTransfer", "missing"));
     return value;
 }
 
@@ -42,16 +46,20 @@ std::optional<QJsonValue> transferOptional(const QJsonObject& object, const QStr
 }
 
 QString transferText(const QJsonValue& value, const QString& path) {
-    if (!value.isString()) transferRefuse(path, QStringLiteral("not a text"));
+    if (!value.isString())
+        transferRefuse(path, QCoreApplication::translate("velmora::MouseConfigTransfer", "not a text"));
     return value.toString();
 }
 
 std::int64_t transferInteger(const QJsonValue& value, const QString& path, std::int64_t low,
                              std::int64_t high) {
-    if (!value.isDouble()) transferRefuse(path, QStringLiteral("not a number"));
+    if (!value.isDouble())
+        transferRefuse(path, QCoreApplication::translate("velmora::MouseConfigTransfer", "not a number"));
     const auto number = jsonWholeNumber<std::int64_t>(value);
-    if (!number) transferRefuse(path, QStringLiteral("not an integer"));
-    if (*number < low || *number > high) transferRefuse(path, QStringLiteral("out of range"));
+    if (!number)
+        transferRefuse(path, QCoreApplication::translate("velmora::MouseConfigTransfer", "not an integer"));
+    if (*number < low || *number > high)
+        transferRefuse(path, QCoreApplication::translate("velmora::MouseConfigTransfer", "out of range"));
     return *number;
 }
 
@@ -68,12 +76,14 @@ std::int64_t transferWide(const QJsonValue& value, const QString& path) {
 }
 
 QJsonArray transferArray(const QJsonValue& value, const QString& path) {
-    if (!value.isArray()) transferRefuse(path, QStringLiteral("not a list"));
+    if (!value.isArray())
+        transferRefuse(path, QCoreApplication::translate("velmora::MouseConfigTransfer", "not a list"));
     return value.toArray();
 }
 
 QJsonObject transferObject(const QJsonValue& value, const QString& path) {
-    if (!value.isObject()) transferRefuse(path, QStringLiteral("not an object"));
+    if (!value.isObject())
+        transferRefuse(path, QCoreApplication::translate("velmora::MouseConfigTransfer", "not an object"));
     return value.toObject();
 }
 
@@ -220,7 +230,8 @@ Payload readPayload(const QJsonObject& object, const QString& path) {
             const QJsonObject entry = transferObject(item, at);
             const QJsonValue enabled = transferRequired(entry, "smoothScrollEnabled", at);
             if (!enabled.isBool())
-                transferRefuse(at + ".smoothScrollEnabled", QStringLiteral("not a boolean"));
+                transferRefuse(at + ".smoothScrollEnabled",
+                               QCoreApplication::translate("velmora::MouseConfigTransfer", "not a boolean"));
             scrolls.push_back(
                 {transferText(transferRequired(entry, "bundleID", at), at + ".bundleID"), enabled.toBool()});
         }
@@ -231,7 +242,10 @@ Payload readPayload(const QJsonObject& object, const QString& path) {
         transferObject(transferRequired(object, "deviceAttributes", path), attributesPath);
     if (const auto value = transferOptional(attributes, "pointerSpeed")) {
         const auto speed = jsonFiniteNumber(*value);
-        if (!speed) transferRefuse(attributesPath + ".pointerSpeed", QStringLiteral("not a finite number"));
+        if (!speed)
+            transferRefuse(
+                attributesPath + ".pointerSpeed",
+                QCoreApplication::translate("velmora::MouseConfigTransfer", "not a finite number"));
         payload.deviceAttributes.pointerSpeed = *speed;
     }
     if (const auto value = transferOptional(attributes, "userDPI"))
@@ -283,19 +297,25 @@ std::optional<Bundle> decode(const QByteArray& data, QString* error) {
     try {
         if (parseError.error != QJsonParseError::NoError)
             transferRefuse(QStringLiteral("file"),
-                           QStringLiteral("not JSON (%1)").arg(parseError.errorString()));
-        if (!document.isObject()) transferRefuse(QStringLiteral("file"), QStringLiteral("not a JSON object"));
+                           QCoreApplication::translate("velmora::MouseConfigTransfer", "not JSON (%1)")
+                               .arg(parseError.errorString()));
+        if (!document.isObject())
+            transferRefuse(QStringLiteral("file"),
+                           QCoreApplication::translate("velmora::MouseConfigTransfer", "not a JSON object"));
         const QJsonObject root = document.object();
         const QString path = QStringLiteral("root");
         Bundle bundle;
         bundle.schemaVersion = transferWide(transferRequired(root, "schemaVersion", path), "schemaVersion");
         if (bundle.schemaVersion < 0)
             transferRefuse(QStringLiteral("schemaVersion"),
-                           QStringLiteral("%1 is not a version of this format").arg(bundle.schemaVersion));
+                           QCoreApplication::translate("velmora::MouseConfigTransfer",
+                                                       "%1 is not a version of this format")
+                               .arg(bundle.schemaVersion));
         const QString date = transferText(transferRequired(root, "exportedAt", path), "exportedAt");
         bundle.exportedAt = QDateTime::fromString(date, Qt::ISODate);
         if (!bundle.exportedAt.isValid())
-            transferRefuse(QStringLiteral("exportedAt"), QStringLiteral("not a date"));
+            transferRefuse(QStringLiteral("exportedAt"),
+                           QCoreApplication::translate("velmora::MouseConfigTransfer", "not a date"));
         bundle.appVersion = transferText(transferRequired(root, "appVersion", path), "appVersion");
         bundle.source =
             readIdentity(transferObject(transferRequired(root, "source", path), "source"), "source");
@@ -535,16 +555,20 @@ std::optional<Bundle> readFile(const QString& path, QString* error) {
     case StartupFile::Status::read:
         return decode(file.bytes, error);
     case StartupFile::Status::missing:
-        problem = QStringLiteral("the file does not exist");
+        problem = QCoreApplication::translate("velmora::MouseConfigTransfer", "the file does not exist");
         break;
     case StartupFile::Status::rejected:
         // A size refusal starts with the byte count; any other names what the path is.
         problem = !file.problem.isEmpty() && file.problem.front().isDigit()
-                      ? QStringLiteral("the file is too large to be a mouse configuration (over 1 MiB)")
-                      : QStringLiteral("not a regular file (%1)").arg(file.problem);
+                      ? QCoreApplication::translate(
+                            "velmora::MouseConfigTransfer",
+                            "the file is too large to be a mouse configuration (over 1 MiB)")
+                      : QCoreApplication::translate("velmora::MouseConfigTransfer", "not a regular file (%1)")
+                            .arg(file.problem);
         break;
     case StartupFile::Status::failed:
-        problem = QStringLiteral("the file cannot be read (%1)").arg(file.problem);
+        problem = QCoreApplication::translate("velmora::MouseConfigTransfer", "the file cannot be read (%1)")
+                      .arg(file.problem);
         break;
     }
     if (error) *error = problem;

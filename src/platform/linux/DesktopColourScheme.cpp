@@ -80,7 +80,7 @@ std::optional<QString> DesktopColourScheme::unavailableReason() const {
     const bool plasma =
         isDesktop(QStringLiteral("KDE")) && !find_(QStringLiteral("plasma-apply-colorscheme")).isEmpty();
     if (gnome || plasma) return std::nullopt;
-    return QCoreApplication::translate("DesktopCommands",
+    return QCoreApplication::translate("velmora::DesktopCommands",
                                        "This desktop has no colour scheme setting this program can change.");
 }
 
@@ -94,7 +94,7 @@ DesktopCommandResult DesktopColourScheme::toggle() {
     const auto dark = prefersDark();
     if (!dark)
         return DesktopCommandResult::unsupported(QCoreApplication::translate(
-            "DesktopCommands", "The desktop does not say whether it is in dark mode."));
+            "velmora::DesktopCommands", "The desktop does not say whether it is in dark mode."));
     QString why;
     const bool written =
         gsettings.isEmpty()
@@ -106,7 +106,9 @@ DesktopCommandResult DesktopColourScheme::toggle() {
                     &why)
                   .has_value();
     if (!written)
-        return DesktopCommandResult::failed(QStringLiteral("The colour scheme was not changed: ") + why);
+        return DesktopCommandResult::failed(
+            QCoreApplication::translate("velmora::DesktopCommands", "The colour scheme was not changed: %1")
+                .arg(why));
     return DesktopCommandResult::done();
 }
 

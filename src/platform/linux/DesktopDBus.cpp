@@ -1,5 +1,6 @@
 #include "platform/linux/DesktopDBus.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 
 namespace velmora {
@@ -27,7 +28,8 @@ DesktopCommandResult desktopCallError(const QDBusMessage& reply, const QString& 
         QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"),
         QStringLiteral("org.freedesktop.DBus.Error.NotSupported"),
     };
-    const QString why = what + QStringLiteral(": ") + reply.errorMessage();
+    const QString why =
+        QCoreApplication::translate("velmora::DesktopCommands", "%1: %2").arg(what, reply.errorMessage());
     if (missing.contains(reply.errorName())) return DesktopCommandResult::unsupported(why);
     return DesktopCommandResult::failed(why);
 }

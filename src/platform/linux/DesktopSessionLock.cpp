@@ -12,7 +12,7 @@ DesktopCommandResult lockLogindSession(const QDBusConnection& systemBus, quint32
     const QString login1 = QStringLiteral("org.freedesktop.login1");
     if (!desktopServicePresent(systemBus, login1))
         return DesktopCommandResult::unsupported(QCoreApplication::translate(
-            "DesktopCommands", "There is no login manager (logind) to lock the session."));
+            "velmora::DesktopCommands", "There is no login manager (logind) to lock the session."));
     QString session = QStringLiteral("/org/freedesktop/login1/session/auto");
     // A program started outside the session (a user service) has none of its own: "auto" finds the
     // caller's graphical session.
@@ -24,7 +24,8 @@ DesktopCommandResult lockLogindSession(const QDBusConnection& systemBus, quint32
     const QDBusMessage locked = callDesktopService(
         systemBus, login1, session, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Lock"));
     if (locked.type() == QDBusMessage::ErrorMessage)
-        return desktopCallError(locked, QStringLiteral("logind did not lock the session"));
+        return desktopCallError(locked, QCoreApplication::translate("velmora::DesktopCommands",
+                                                                    "logind did not lock the session"));
     return DesktopCommandResult::done();
 }
 

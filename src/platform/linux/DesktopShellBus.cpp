@@ -21,18 +21,19 @@ const QString shellPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Pr
 DesktopShellBus::DesktopShellBus(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {}
 
 DesktopCommandResult DesktopShellBus::noDesktop(const char* what) {
-    return DesktopCommandResult::unsupported(QCoreApplication::translate("DesktopCommands", what));
+    return DesktopCommandResult::unsupported(QCoreApplication::translate("velmora::DesktopCommands", what));
 }
 
 namespace {
-const char* const noOverview =
-    QT_TRANSLATE_NOOP("DesktopCommands", "This desktop offers no window overview to other programs.");
-const char* const noApplicationWindows = QT_TRANSLATE_NOOP(
-    "DesktopCommands", "This desktop offers no overview of one application's windows to other programs.");
-const char* const noLauncher =
-    QT_TRANSLATE_NOOP("DesktopCommands", "This desktop offers no application launcher to other programs.");
+const char* const noOverview = QT_TRANSLATE_NOOP("velmora::DesktopCommands",
+                                                 "This desktop offers no window overview to other programs.");
+const char* const noApplicationWindows =
+    QT_TRANSLATE_NOOP("velmora::DesktopCommands",
+                      "This desktop offers no overview of one application's windows to other programs.");
+const char* const noLauncher = QT_TRANSLATE_NOOP(
+    "velmora::DesktopCommands", "This desktop offers no application launcher to other programs.");
 const char* const noShowDesktop = QT_TRANSLATE_NOOP(
-    "DesktopCommands", "This desktop offers no way for other programs to show the desktop.");
+    "velmora::DesktopCommands", "This desktop offers no way for other programs to show the desktop.");
 } // namespace
 
 std::optional<QString> DesktopShellBus::unavailableReason(DesktopCommand command) const {
@@ -55,7 +56,7 @@ std::optional<QString> DesktopShellBus::unavailableReason(DesktopCommand command
         break;
     }
     if (!missing) return std::nullopt;
-    return QCoreApplication::translate("DesktopCommands", missing);
+    return QCoreApplication::translate("velmora::DesktopCommands", missing);
 }
 
 DesktopCommandResult DesktopShellBus::overview() {
@@ -76,7 +77,9 @@ DesktopCommandResult DesktopShellBus::applicationLauncher() {
         const QDBusMessage reply = callDesktopService(bus_, shellGnomeService, shellGnomePath,
                                                       shellGnomeService, QStringLiteral("ShowApplications"));
         if (reply.type() == QDBusMessage::ErrorMessage)
-            return desktopCallError(reply, QStringLiteral("GNOME Shell did not show the applications"));
+            return desktopCallError(reply,
+                                    QCoreApplication::translate("velmora::DesktopCommands",
+                                                                "GNOME Shell did not show the applications"));
         return DesktopCommandResult::done();
     }
     if (desktopServicePresent(bus_, shellPlasmaService)) {
@@ -84,7 +87,8 @@ DesktopCommandResult DesktopShellBus::applicationLauncher() {
             callDesktopService(bus_, shellPlasmaService, QStringLiteral("/PlasmaShell"),
                                QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("activateLauncherMenu"));
         if (reply.type() == QDBusMessage::ErrorMessage)
-            return desktopCallError(reply, QStringLiteral("Plasma did not open its launcher"));
+            return desktopCallError(reply, QCoreApplication::translate("velmora::DesktopCommands",
+                                                                       "Plasma did not open its launcher"));
         return DesktopCommandResult::done();
     }
     return noDesktop(noLauncher);
@@ -97,7 +101,7 @@ DesktopCommandResult DesktopShellBus::showDesktop() {
 }
 
 DesktopCommandResult DesktopShellBus::toggleGnomeOverview() {
-    const QString what = QStringLiteral("GNOME Shell's overview");
+    const QString what = QCoreApplication::translate("velmora::DesktopCommands", "GNOME Shell's overview");
     const QDBusMessage current =
         callDesktopService(bus_, shellGnomeService, shellGnomePath, shellPropertiesInterface,
                            QStringLiteral("Get"), {shellGnomeService, QStringLiteral("OverviewActive")});
@@ -106,7 +110,7 @@ DesktopCommandResult DesktopShellBus::toggleGnomeOverview() {
     const auto overview = wrapped ? checkedDBusValue(*wrapped, "b", what) : std::nullopt;
     if (!overview)
         return DesktopCommandResult::unsupported(QCoreApplication::translate(
-            "DesktopCommands", "GNOME Shell does not say whether its overview is open."));
+            "velmora::DesktopCommands", "GNOME Shell does not say whether its overview is open."));
     const bool active = overview->toBool();
     const QDBusMessage set = callDesktopService(
         bus_, shellGnomeService, shellGnomePath, shellPropertiesInterface, QStringLiteral("Set"),
@@ -116,7 +120,7 @@ DesktopCommandResult DesktopShellBus::toggleGnomeOverview() {
 }
 
 DesktopCommandResult DesktopShellBus::invokeKWinShortcut(const QStringList& names) {
-    const QString what = QStringLiteral("KWin's shortcuts");
+    const QString what = QCoreApplication::translate("velmora::DesktopCommands", "KWin's shortcuts");
     // An unknown name is ignored without an error, so only names KWin lists are invoked.
     const QDBusMessage listed =
         callDesktopService(bus_, shellKGlobalAccelService, shellKWinComponentPath, shellKGlobalAccelComponent,
@@ -134,7 +138,8 @@ DesktopCommandResult DesktopShellBus::invokeKWinShortcut(const QStringList& name
         return DesktopCommandResult::done();
     }
     return DesktopCommandResult::unsupported(
-        QCoreApplication::translate("DesktopCommands", "KWin offers no \"%1\" command.").arg(names.front()));
+        QCoreApplication::translate("velmora::DesktopCommands", "KWin offers no \"%1\" command.")
+            .arg(names.front()));
 }
 
 } // namespace velmora

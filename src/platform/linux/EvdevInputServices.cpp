@@ -2,6 +2,7 @@
 #include "platform/linux/EvdevSpecialKeys.h"
 
 #include "core/AppLog.h"
+
 #include "core_kit/MainThread.h"
 #include "platform/HotKeyRegistrar.h"
 #include "platform/Platform.h"
@@ -23,6 +24,7 @@
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
 #include "platform/linux/WaylandSpaceSwitcher.h"
 #include "platform/linux/WaylandWorkspace.h"
+#include <QCoreApplication>
 
 namespace velmora {
 
@@ -91,7 +93,8 @@ InputBackendKind installEvdevInputServices(Platform& platform) {
     const DesktopSessionKind session = detectDesktopSession();
     LinuxPermissions x11Permissions;
     const bool x11Session = session == DesktopSessionKind::x11;
-    const PermissionStatus notX11{false, QStringLiteral("not an X11 session")};
+    const PermissionStatus notX11{
+        false, QCoreApplication::translate("velmora::EvdevInputServices", "not an X11 session")};
     const InputBackendChoice choice = chooseInputBackend(
         session, probeInputAccess(files, directory), x11Session ? x11Permissions.accessibility() : notX11,
         x11Session ? x11Permissions.inputMonitoring() : notX11);

@@ -103,7 +103,7 @@ std::optional<QString> GnomeInputSourceSelector::currentSourceID() {
 }
 
 std::optional<QString> GnomeInputSourceSelector::selectionUnavailableReason() const {
-    return QCoreApplication::translate("InputSources",
+    return QCoreApplication::translate("velmora::GnomeInputSourceSelector",
                                        "GNOME Shell lets no other program choose the input source.");
 }
 

@@ -9,14 +9,12 @@ namespace velmora {
 
 namespace {
 constexpr int extensionCallTimeoutMs = 1000;
-const QString notEnabled =
-    QStringLiteral("the Velmora GNOME Shell extension is not installed or not enabled");
 } // namespace
 
 GnomeShellFocusSource::GnomeShellFocusSource(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {
-    problem_ = notEnabled;
+    problem_ = tr("the Velmora GNOME Shell extension is not installed or not enabled");
     if (!bus_.isConnected()) {
-        problem_ = QStringLiteral("no session bus");
+        problem_ = tr("no session bus");
         return;
     }
     bus_.connect(QLatin1String(serviceName), QLatin1String(objectPath), QLatin1String(interfaceName),
@@ -27,8 +25,8 @@ GnomeShellFocusSource::GnomeShellFocusSource(QDBusConnection sessionBus) : bus_(
             [this](const QString&, const QString&, const QString& newOwner) {
                 current_.reset();
                 if (newOwner.isEmpty())
-                    setState(State::lost, QStringLiteral("the Velmora GNOME Shell extension was disabled or "
-                                                         "GNOME Shell restarted"));
+                    setState(State::lost, tr("the Velmora GNOME Shell extension was disabled or "
+                                             "GNOME Shell restarted"));
                 else
                     attach();
             });
@@ -55,15 +53,14 @@ void GnomeShellFocusSource::attach() {
                                                       QLatin1String(interfaceName), QStringLiteral("Get"));
     const QDBusMessage reply = bus_.call(get, QDBus::Block, extensionCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        setState(
-            State::waiting,
-            QStringLiteral("the Velmora GNOME Shell extension did not answer: %1").arg(reply.errorMessage()));
+        setState(State::waiting,
+                 tr("the Velmora GNOME Shell extension did not answer: %1").arg(reply.errorMessage()));
         return;
     }
     const auto window = read(reply, QStringLiteral("GNOME Shell extension's Get"));
     if (!window) {
-        setState(State::waiting, QStringLiteral("the service named like the Velmora GNOME Shell extension "
-                                                "answered with other types"));
+        setState(State::waiting, tr("the service named like the Velmora GNOME Shell extension "
+                                    "answered with other types"));
         return;
     }
     current_ = *window;

@@ -26,7 +26,7 @@ public:
     explicit GnomeShellFocusSource(QDBusConnection sessionBus);
     ~GnomeShellFocusSource() override;
 
-    QString name() const override { return QStringLiteral("Velmora GNOME Shell extension"); }
+    QString name() const override { return tr("Velmora GNOME Shell extension"); }
     State state() const override { return state_; }
     QString problem() const override { return problem_; }
     std::optional<FrontmostWindow> current() const override;

@@ -1,5 +1,6 @@
 #include "platform/linux/InputBackendChoice.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velmora {
@@ -54,8 +55,9 @@ InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& direc
 
 PermissionStatus evdevAccessibility(const InputAccessProbe& access) {
     if (access.uinputWritable) return {true, {}};
-    return {false,
-            QStringLiteral("/dev/uinput cannot be written (synthetic keys and passed-on mouse input)")};
+    return {false, QCoreApplication::translate(
+                       "velmora::InputBackendChoice",
+                       "/dev/uinput cannot be written (synthetic keys and passed-on mouse input)")};
 }
 
 PermissionStatus evdevInputMonitoring(const InputAccessProbe& access) {
@@ -63,8 +65,9 @@ PermissionStatus evdevInputMonitoring(const InputAccessProbe& access) {
     QStringList nodes;
     for (const auto& node : access.unreadableMice)
         nodes << QString::fromStdString(node);
-    return {false,
-            QStringLiteral("the mouse event nodes %1 cannot be read").arg(nodes.join(QStringLiteral(", ")))};
+    return {false, QCoreApplication::translate("velmora::InputBackendChoice",
+                                               "the mouse event nodes %1 cannot be read")
+                       .arg(nodes.join(QStringLiteral(", ")))};
 }
 
 namespace {
@@ -79,6 +82,35 @@ QString inputChoiceMissing(const PermissionStatus& accessibility, const Permissi
 QString inputChoiceGrant() {
     return QStringLiteral("run \"%1\" in Velmora's source folder, then log out and back in")
         .arg(kInputAccessCommand);
+}
+
+// One sentence per session kind: the words around the place differ per language.
+QString offNoticeBody(DesktopSessionKind session, const QString& missing, const QString& x11Missing) {
+    const QString& command = kInputAccessCommand;
+    switch (session) {
+    case DesktopSessionKind::wayland:
+        return QCoreApplication::translate(
+                   "velmora::InputBackendChoice",
+                   "Velmora cannot read mice or post keys in this Wayland session: %1. To "
+                   "allow it, run \"%2\" in Velmora's source folder, then log out and "
+                   "back in.")
+            .arg(missing, command);
+    case DesktopSessionKind::x11:
+        return QCoreApplication::translate(
+                   "velmora::InputBackendChoice",
+                   "Velmora cannot read mice or post keys in this X11 session (%1): %2. "
+                   "To allow it, run \"%3\" in Velmora's source folder, then log out "
+                   "and back in.")
+            .arg(x11Missing, missing, command);
+    case DesktopSessionKind::none:
+        break;
+    }
+    return QCoreApplication::translate(
+               "velmora::InputBackendChoice",
+               "Velmora cannot read mice or post keys without a graphical session: %1. "
+               "To allow it, run \"%2\" in Velmora's source folder, then log out and "
+               "back in.")
+        .arg(missing, command);
 }
 
 } // namespace
@@ -105,10 +137,13 @@ InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAcc
             QStringLiteral("Input road: X11 (grabs and XTest), because %1; to read mice directly, %2")
                 .arg(missing, inputChoiceGrant());
         choice.notice = UserNotificationRequest{
-            QStringLiteral("Velmora reads the mouse through X11"),
-            QStringLiteral(
-                "Mouse buttons are seen only over X11 windows, because %1. To read mice directly, %2.")
-                .arg(missing, inputChoiceGrant())};
+            QCoreApplication::translate("velmora::InputBackendChoice", "Velmora reads the mouse through X11"),
+            QCoreApplication::translate(
+                "velmora::InputBackendChoice",
+                "Mouse buttons are seen only over X11 windows, because %1. To read mice "
+                "directly, run \"%2\" in Velmora's source folder, then log out and back "
+                "in.")
+                .arg(missing, kInputAccessCommand)};
         return choice;
     }
     choice.kind = InputBackendKind::off;
@@ -120,9 +155,9 @@ InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAcc
     choice.logLine = QStringLiteral("Input road: none, mouse gestures and key posting are off %1: %2; %3")
                          .arg(where, missing, inputChoiceGrant());
     choice.notice = UserNotificationRequest{
-        QStringLiteral("Velmora's mouse gestures and shortcuts are off"),
-        QStringLiteral("Velmora cannot read mice or post keys %1: %2. To allow it, %3.")
-            .arg(where, missing, inputChoiceGrant())};
+        QCoreApplication::translate("velmora::InputBackendChoice",
+                                    "Velmora's mouse gestures and shortcuts are off"),
+        offNoticeBody(session, missing, inputChoiceMissing(x11Accessibility, x11InputMonitoring))};
     return choice;
 }
 

@@ -29,7 +29,7 @@ QDBusMessage callScripting(const QDBusConnection& bus, const QString& method,
 
 KWinScriptSource::KWinScriptSource(QDBusConnection sessionBus) : bus_(std::move(sessionBus)) {
     if (!bus_.isConnected()) {
-        setState(State::waiting, QStringLiteral("no session bus"));
+        setState(State::waiting, tr("no session bus"));
         return;
     }
     if (!bus_.registerVirtualObject(QLatin1String(objectPath), this))
@@ -43,7 +43,7 @@ KWinScriptSource::KWinScriptSource(QDBusConnection sessionBus) : bus_(std::move(
                 current_.reset();
                 if (newOwner.isEmpty()) {
                     kwinOwner_.clear();
-                    setState(State::lost, QStringLiteral("KWin left the session bus"));
+                    setState(State::lost, tr("KWin left the session bus"));
                 } else {
                     load();
                 }
@@ -98,7 +98,7 @@ QString KWinScriptSource::scriptText(const QString& service) {
 void KWinScriptSource::load() {
     const auto owner = bus_.interface()->serviceOwner(kwinService);
     if (!owner.isValid() || owner.value().isEmpty()) {
-        setState(State::waiting, QStringLiteral("KWin is not on the session bus"));
+        setState(State::waiting, tr("KWin is not on the session bus"));
         return;
     }
     kwinOwner_ = owner.value();
@@ -107,7 +107,7 @@ void KWinScriptSource::load() {
     scriptFile_ = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/velmora-kwin-XXXXXX.js"));
     if (!scriptFile_->open() || scriptFile_->write(scriptText(bus_.baseService()).toUtf8()) < 0 ||
         !scriptFile_->flush()) {
-        setState(State::waiting, QStringLiteral("the KWin script could not be written"));
+        setState(State::waiting, tr("the KWin script could not be written"));
         return;
     }
     // A run that ended without unloading leaves its script in KWin.
@@ -119,21 +119,19 @@ void KWinScriptSource::load() {
     const QDBusMessage loaded = callScripting(bus_, QStringLiteral("loadScript"),
                                               {scriptFile_->fileName(), QLatin1String(pluginName)});
     if (loaded.type() == QDBusMessage::ErrorMessage) {
-        setState(State::waiting,
-                 QStringLiteral("KWin did not load the script: %1").arg(loaded.errorMessage()));
+        setState(State::waiting, tr("KWin did not load the script: %1").arg(loaded.errorMessage()));
         return;
     }
     const auto id = checkedDBusReply(loaded, "i", QStringLiteral("KWin loadScript"));
     if (!id || id->toInt() < 0) {
-        setState(State::waiting, QStringLiteral("KWin refused the script"));
+        setState(State::waiting, tr("KWin refused the script"));
         return;
     }
     loaded_ = true;
     const QDBusMessage started = callScripting(bus_, QStringLiteral("start"));
     if (started.type() == QDBusMessage::ErrorMessage) {
         unload();
-        setState(State::waiting,
-                 QStringLiteral("KWin did not start the script: %1").arg(started.errorMessage()));
+        setState(State::waiting, tr("KWin did not start the script: %1").arg(started.errorMessage()));
         return;
     }
     current_.reset();

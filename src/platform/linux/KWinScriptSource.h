@@ -26,7 +26,7 @@ public:
     explicit KWinScriptSource(QDBusConnection sessionBus);
     ~KWinScriptSource() override;
 
-    QString name() const override { return QStringLiteral("KWin script"); }
+    QString name() const override { return tr("KWin script"); }
     State state() const override { return state_; }
     QString problem() const override { return problem_; }
     std::optional<FrontmostWindow> current() const override;

@@ -33,11 +33,11 @@ LinuxDesktopCommands::LinuxDesktopCommands(LinuxDesktopSession session)
 
 namespace {
 QString noCaptureOptions() {
-    return QCoreApplication::translate("DesktopCommands",
+    return QCoreApplication::translate("velmora::DesktopCommands",
                                        "The desktop portal offers screenshots only, not capture options.");
 }
 QString noWindowGrouping() {
-    return QCoreApplication::translate("DesktopCommands",
+    return QCoreApplication::translate("velmora::DesktopCommands",
                                        "Linux desktops have no window grouping mode to switch.");
 }
 } // namespace
@@ -121,7 +121,8 @@ DesktopCommandResult LinuxDesktopCommands::emptyTrash() {
         logError(QStringLiteral("Empty Trash: ") + problem);
     if (outcome.failed == 0) return DesktopCommandResult::done();
     return DesktopCommandResult::failed(QCoreApplication::translate(
-        "DesktopCommands", "%n item(s) could not be deleted from the trash.", nullptr, outcome.failed));
+        "velmora::DesktopCommands", "%n item(s) could not be deleted from the trash.", nullptr,
+        outcome.failed));
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "platform/linux/X11Connection.h"
 
+#include <QCoreApplication>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
@@ -27,7 +29,9 @@ PermissionStatus LinuxPermissions::accessibility() {
     if (!display) return {false, x11UnavailableReason()};
     int opcode = 0, event = 0, error = 0;
     if (!XQueryExtension(display.get(), "XTEST", &opcode, &event, &error))
-        return {false, QStringLiteral("the X display \"%1\" has no XTest extension").arg(displayName())};
+        return {false, QCoreApplication::translate("velmora::LinuxPermissions",
+                                                   "the X display \"%1\" has no XTest extension")
+                           .arg(displayName())};
     return {true, {}};
 }
 
@@ -35,8 +39,10 @@ PermissionStatus LinuxPermissions::inputMonitoring() {
     const X11DisplayPtr display = openX11Display();
     if (!display) return {false, x11UnavailableReason()};
     if (!hasXInput22(display.get()))
-        return {false, QStringLiteral("the X display \"%1\" has no XInput extension 2.2 or newer (raw mouse "
-                                      "button events)")
+        return {false, QCoreApplication::translate(
+                           "velmora::LinuxPermissions",
+                           "the X display \"%1\" has no XInput extension 2.2 or newer (raw mouse "
+                           "button events)")
                            .arg(displayName())};
     return {true, {}};
 }

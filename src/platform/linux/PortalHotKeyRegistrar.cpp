@@ -168,7 +168,7 @@ void PortalHotKeyRegistrar::onSessionResponse(uint response, const QVariantMap& 
 void PortalHotKeyRegistrar::bind() {
     QList<PortalShortcut> shortcuts;
     for (const auto& [id, entry] : entries_)
-        shortcuts.append({id, QVariantMap{{QStringLiteral("description"), QStringLiteral("Velmora hot key")},
+        shortcuts.append({id, QVariantMap{{QStringLiteral("description"), tr("Velmora hot key")},
                                           {QStringLiteral("preferred_trigger"), entry.trigger}}});
     const QString token = QStringLiteral("velmora_%1").arg(nextToken_++);
     bus_.connect(QLatin1String(service), requestPath(token), QStringLiteral("org.freedesktop.portal.Request"),

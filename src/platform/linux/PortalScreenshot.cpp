@@ -33,10 +33,10 @@ void PortalScreenshot::unwatch(const QString& request) {
 
 std::optional<QString> PortalScreenshot::unavailableReason(bool toClipboard) const {
     if (toClipboard && !clipboard_)
-        return QCoreApplication::translate("DesktopCommands",
+        return QCoreApplication::translate("velmora::DesktopCommands",
                                            "There is no clipboard to put the screenshot on.");
     if (!desktopServicePresent(bus_, screenshotPortalService))
-        return QCoreApplication::translate("DesktopCommands",
+        return QCoreApplication::translate("velmora::DesktopCommands",
                                            "There is no desktop portal to take screenshots.");
     return std::nullopt;
 }
@@ -62,12 +62,14 @@ DesktopCommandResult PortalScreenshot::take(bool interactive, bool toClipboard) 
                            {QString(), options});
     if (reply.type() == QDBusMessage::ErrorMessage) {
         unwatch(expected);
-        return desktopCallError(reply, QStringLiteral("The desktop portal took no screenshot"));
+        return desktopCallError(reply, QCoreApplication::translate("velmora::DesktopCommands",
+                                                                   "The desktop portal took no screenshot"));
     }
     const auto answered = checkedDBusReply(reply, "o", QStringLiteral("screenshot portal"));
     if (!answered) {
         unwatch(expected);
-        return DesktopCommandResult::failed(QStringLiteral("The desktop portal gave no screenshot request"));
+        return DesktopCommandResult::failed(QCoreApplication::translate(
+            "velmora::DesktopCommands", "The desktop portal gave no screenshot request"));
     }
     const QString handle = answered->value<QDBusObjectPath>().path();
     if (!handle.isEmpty() && handle != expected) { // an older portal picks its own path

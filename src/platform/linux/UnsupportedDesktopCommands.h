@@ -14,7 +14,8 @@ public:
 
 private:
     static QString reason() {
-        return QCoreApplication::translate("DesktopCommands", "This desktop does not offer this command.");
+        return QCoreApplication::translate("velmora::DesktopCommands",
+                                           "This desktop does not offer this command.");
     }
 };
 

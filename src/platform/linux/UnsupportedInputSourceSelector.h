@@ -2,6 +2,8 @@
 
 #include "platform/InputSourceSelector.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 // No way of keeping input sources was found (no X display, no desktop service): no sources, every
@@ -12,7 +14,8 @@ public:
     int select(const QString&) override { return -1; }
     std::optional<QString> currentSourceID() override { return std::nullopt; }
     std::optional<QString> selectionUnavailableReason() const override {
-        return QStringLiteral("No keyboard layout service was found in this session.");
+        return QCoreApplication::translate("velmora::UnsupportedInputSourceSelector",
+                                           "No keyboard layout service was found in this session.");
     }
     QString backendName() const override { return QStringLiteral("none"); }
 };

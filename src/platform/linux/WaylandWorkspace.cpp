@@ -82,14 +82,19 @@ void WaylandWorkspace::sourceChanged() {
 }
 
 std::optional<FrontmostSourceStatus> WaylandWorkspace::frontmostSourceStatus() const {
-    const auto text = [](const char* words) { return QCoreApplication::translate("Workspace", words); };
     if (!source_)
         return FrontmostSourceStatus{
-            false, text("This Wayland desktop offers no source: per-application rules use the global ones.")};
+            false, QCoreApplication::translate(
+                       "velmora::WaylandWorkspace",
+                       "This Wayland desktop offers no source: per-application rules use the global ones.")};
     if (source_->state() == FrontmostWindowSource::State::working)
-        return FrontmostSourceStatus{true, text("Followed through the %1.").arg(source_->name())};
+        return FrontmostSourceStatus{
+            true, QCoreApplication::translate("velmora::WaylandWorkspace", "Followed through the %1.")
+                      .arg(source_->name())};
     return FrontmostSourceStatus{
-        false, text("Not available: %1. Per-application rules use the global ones.").arg(source_->problem())};
+        false, QCoreApplication::translate("velmora::WaylandWorkspace",
+                                           "Not available: %1. Per-application rules use the global ones.")
+                   .arg(source_->problem())};
 }
 
 std::unique_ptr<FrontmostWindowSource> chooseWaylandFrontmostSource(const QDBusConnection& sessionBus) {

@@ -30,7 +30,8 @@ struct WlrListeners {
     static void globalRemove(void* data, wl_registry*, std::uint32_t name) {
         auto* self = static_cast<WlrForeignToplevelSource*>(data);
         if (name == self->managerName_ && self->manager_)
-            self->lose(QStringLiteral("the compositor withdrew the toplevel list"));
+            self->lose(QCoreApplication::translate("velmora::WlrForeignToplevelSource",
+                                                   "the compositor withdrew the toplevel list"));
     }
 
     static void toplevel(void* data, zwlr_foreign_toplevel_manager_v1*,
@@ -45,7 +46,8 @@ struct WlrListeners {
         auto* self = static_cast<WlrForeignToplevelSource*>(data);
         zwlr_foreign_toplevel_manager_v1_destroy(manager);
         self->manager_ = nullptr;
-        self->lose(QStringLiteral("the compositor ended the toplevel list"));
+        self->lose(QCoreApplication::translate("velmora::WlrForeignToplevelSource",
+                                               "the compositor ended the toplevel list"));
     }
 
     static void title(void*, zwlr_foreign_toplevel_handle_v1*, const char*) {} // titles are never read
@@ -121,7 +123,8 @@ WlrForeignToplevelSource::~WlrForeignToplevelSource() {
 }
 
 QString WlrForeignToplevelSource::name() const {
-    return QStringLiteral("wlroots foreign-toplevel protocol");
+    return QCoreApplication::translate("velmora::WlrForeignToplevelSource",
+                                       "wlroots foreign-toplevel protocol");
 }
 
 std::optional<FrontmostWindow> WlrForeignToplevelSource::current() const {
@@ -139,12 +142,14 @@ void WlrForeignToplevelSource::readEvents() {
         wl_display_dispatch_pending(display_);
     wl_display_flush(display_);
     if (wl_display_read_events(display_) < 0) {
-        lose(QStringLiteral("the connection to the compositor broke (%1)")
+        lose(QCoreApplication::translate("velmora::WlrForeignToplevelSource",
+                                         "the connection to the compositor broke (%1)")
                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
     if (wl_display_dispatch_pending(display_) < 0) {
-        lose(QStringLiteral("the compositor sent what could not be read"));
+        lose(QCoreApplication::translate("velmora::WlrForeignToplevelSource",
+                                         "the compositor sent what could not be read"));
         return;
     }
     wl_display_flush(display_);

@@ -1,6 +1,8 @@
 #include "platform/linux/X11Connection.h"
 #include "core/AppLog.h"
 
+#include <QCoreApplication>
+
 #include <map>
 #include <mutex>
 
@@ -75,8 +77,10 @@ X11DisplayPtr openX11Display(const QByteArray& name) {
 
 QString x11UnavailableReason(const QByteArray& name) {
     const QByteArray resolved = displayName(name);
-    if (resolved.isEmpty()) return QStringLiteral("no X display (DISPLAY is not set)");
-    return QStringLiteral("cannot open the X display \"%1\"").arg(QString::fromLocal8Bit(resolved));
+    if (resolved.isEmpty())
+        return QCoreApplication::translate("velmora::X11Connection", "no X display (DISPLAY is not set)");
+    return QCoreApplication::translate("velmora::X11Connection", "cannot open the X display \"%1\"")
+        .arg(QString::fromLocal8Bit(resolved));
 }
 
 X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display) {

@@ -18,7 +18,7 @@ DesktopCommandResult toggleX11ShowingDesktop(const QByteArray& displayName) {
     const auto supported = readCardinals(display.get(), root, x11Atom(display.get(), "_NET_SUPPORTED"));
     if (!supported || std::find(supported->begin(), supported->end(), showing) == supported->end())
         return DesktopCommandResult::unsupported(QCoreApplication::translate(
-            "DesktopCommands", "The window manager does not offer to show the desktop."));
+            "velmora::DesktopCommands", "The window manager does not offer to show the desktop."));
     const auto current = readCardinals(display.get(), root, showing);
     const bool shown = current && !current->empty() && current->front() != 0;
 
@@ -32,8 +32,8 @@ DesktopCommandResult toggleX11ShowingDesktop(const QByteArray& displayName) {
     const Status sent =
         XSendEvent(display.get(), root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     if (sent == 0 || !trap.sync().empty())
-        return DesktopCommandResult::failed(
-            QCoreApplication::translate("DesktopCommands", "The X server refused the show-desktop request."));
+        return DesktopCommandResult::failed(QCoreApplication::translate(
+            "velmora::DesktopCommands", "The X server refused the show-desktop request."));
     return DesktopCommandResult::done();
 }
 
