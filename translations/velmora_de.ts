@@ -1,275 +1,110 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de">
 <context>
     <name>Action</name>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Open Application</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Action type</name>
     <message>
         <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionCategory</name>
-    <message>
-        <source>System Features</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apps &amp; Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Document Editing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Manager Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot &amp; Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tabs &amp; Navigation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestures &amp; Scrolling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionType</name>
-    <message>
-        <source>Switch Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifier Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <comment>Action type</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Button name</name>
     <message>
         <source>Wheel Tilt %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>ButtonConfigPanel</name>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger Timing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Category</name>
     <message>
         <source>Media Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Composed gesture button placeholder</name>
     <message>
         <source>Choose a button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Confirm replacement</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CustomScriptEditor</name>
     <message>
         <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SCRIPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DecodingError</name>
-    <message>
-        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DesktopCommands</name>
-    <message>
-        <source>This desktop has no colour scheme setting this program can change.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop does not say whether it is in dark mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no login manager (logind) to lock the session.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no window overview to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no application launcher to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no way for other programs to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GNOME Shell does not say whether its overview is open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KWin offers no &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop portal offers screenshots only, not capture options.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux desktops have no window grouping mode to switch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) could not be deleted from the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no clipboard to put the screenshot on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no desktop portal to take screenshots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop does not offer this command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window manager does not offer to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The X server refused the show-desktop request.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Empty action picker</name>
     <message>
         <source>Choose an action...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -277,208 +112,174 @@
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Help text</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InputSources</name>
-    <message>
-        <source>GNOME Shell lets no other program choose the input source.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Label</name>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MediaControlType</name>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert</name>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert title</name>
     <message>
         <source>Replace existing gestures?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -486,673 +287,232 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MouseConfigImporter</name>
-    <message>
-        <source>This configuration requires a newer version of Velmora.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not save the imported configuration: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseMappingStore</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseView</name>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click another button</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OpenApplicationAction</name>
-    <message>
-        <source>Open %1</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Passthrough description</name>
     <message>
         <source>App handles this button natively</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PastePresetTextAction</name>
-    <message>
-        <source>Paste &quot;%1&quot;</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAPIError</name>
-    <message>
-        <source>Server error (HTTP %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service is not ready yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid response from the service</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAction</name>
-    <message>
-        <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Improve flow and wording, keeping your tone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proofread</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fix grammar, spelling, and punctuation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simplify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make text clearer and easier to read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add detail and structure to short text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate into your chosen language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summarize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Condense text into key points</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroCancellationError</name>
-    <message>
-        <source>The request was cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroDirectError</name>
-    <message>
-        <source>The own endpoint is not configured correctly</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroIssue</name>
-    <message>
-        <source>Agree to text transfer in Service before sending.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter text to continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text must be 20,000 characters or less.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough points for this request.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many requests. Try again shortly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qyro is unavailable. Check the connection and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This action is no longer available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another Qyro request is running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service said: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service refused the API key (HTTP %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroResultState</name>
-    <message>
-        <source>Generating…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incomplete result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirmation pending</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroStreamError</name>
-    <message>
-        <source>The service reported an error (status %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream exceeded a size limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream sent an unexpected event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream belongs to another request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream ended before the result was complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroWorkspaceModel</name>
-    <message>
-        <source>The result was cut at the length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Read-only gesture hint</name>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Reset to global</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Save button</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Script category</name>
     <message>
         <source>System Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Productivity</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScriptTemplate</name>
-    <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Current Path</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Pasteboard</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Set override button</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode short name</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode tooltip</name>
     <message>
         <source>Release trigger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger once while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SwipeTriggerMode</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SwitchInputSourceAction</name>
-    <message>
-        <source>Unknown input source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SystemSettingType</name>
-    <message>
-        <source>Window Overview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window Grouping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Other Applications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New File Manager Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux has no AppleScript to carry this action out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mission Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>App Exposé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launchpad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stage Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cycle Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit App</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Finder Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspect Element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hard Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Terminal Here</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning detail</name>
     <message>
         <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning title</name>
     <message>
         <source>Scripts are powerful</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::ActionCategory</name>
+    <message>
+        <source>System Features</source>
+        <translation>Systemfunktionen</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Windows</source>
+        <translation>Apps &amp; Fenster</translation>
+    </message>
+    <message>
+        <source>Document Editing</source>
+        <translation>Dokumentbearbeitung</translation>
+    </message>
+    <message>
+        <source>File Manager Actions</source>
+        <translation>Dateimanager-Aktionen</translation>
+    </message>
+    <message>
+        <source>Screenshot &amp; Recording</source>
+        <translation>Bildschirmfoto &amp; Aufnahme</translation>
+    </message>
+    <message>
+        <source>Tabs &amp; Navigation</source>
+        <translation>Tabs &amp; Navigation</translation>
+    </message>
+    <message>
+        <source>Gestures &amp; Scrolling</source>
+        <translation>Gesten &amp; Scrollen</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ActionError</name>
+    <message>
+        <source>Script execution failed: %1</source>
+        <translation>Skriptausführung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>App not found</source>
+        <translation>App nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Frontmost app is not a browser</source>
+        <translation>Die App im Vordergrund ist kein Browser</translation>
+    </message>
+    <message>
+        <source>Invalid action</source>
+        <translation>Ungültige Aktion</translation>
+    </message>
+    <message>
+        <source>Input source not found</source>
+        <translation>Eingabequelle nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid action data</source>
+        <translation>Ungültige Aktionsdaten</translation>
+    </message>
+    <message>
+        <source>Not performed: %1</source>
+        <translation>Nicht ausgeführt: %1</translation>
     </message>
 </context>
 <context>
@@ -1163,10 +523,53 @@
     </message>
 </context>
 <context>
+    <name>velmora::ActionType</name>
+    <message>
+        <source>Switch Input Source</source>
+        <translation>Eingabequelle wechseln</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>Programm öffnen</translation>
+    </message>
+    <message>
+        <source>Paste Text</source>
+        <translation>Text einfügen</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>Mediensteuerung</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Systemfunktion</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>Eigenes Skript</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>Sondertaste halten</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Apple Kurzbefehle</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>Mausrad-Modus umschalten</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1194,6 +597,29 @@
     <message>
         <source>Grant the missing permissions to use your configured actions</source>
         <translation>Erteilen Sie die fehlenden Berechtigungen, um Ihre Aktionen zu nutzen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppRuleInspector</name>
+    <message>
+        <source>Edit App Rule</source>
+        <translation>App-Regel bearbeiten</translation>
+    </message>
+    <message>
+        <source>New App Rule</source>
+        <translation>Neue App-Regel</translation>
+    </message>
+    <message>
+        <source>Application → input source</source>
+        <translation>Anwendung → Eingabequelle</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>This application already has a rule</source>
+        <translation>Für diese Anwendung gibt es bereits eine Regel</translation>
     </message>
 </context>
 <context>
@@ -1244,13 +670,36 @@
     </message>
 </context>
 <context>
+    <name>velmora::ApplicationChooserField</name>
+    <message>
+        <source>Choose Application…</source>
+        <translation>Anwendung wählen…</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>No applications found</source>
+        <translation>Keine Anwendungen gefunden</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can&apos;t type in this session.</source>
+        <source>Velmora can't type in this session.</source>
         <translation>Velmora kann in dieser Sitzung nicht tippen.</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora kann noch nicht in andere Programme tippen: Erlauben Sie die Eingabe unter „Berechtigungen“.</translation>
     </message>
     <message>
@@ -1259,47 +708,308 @@
     </message>
 </context>
 <context>
+    <name>velmora::DecodingError</name>
+    <message>
+        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <translation>Die Daten konnten nicht gelesen werden, da sie nicht das richtige Format haben.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DesktopCommands</name>
+    <message>
+        <source>This desktop has no colour scheme setting this program can change.</source>
+        <translation>Diese Arbeitsumgebung hat keine Farbschema-Einstellung, die dieses Programm ändern kann.</translation>
+    </message>
+    <message>
+        <source>The desktop does not say whether it is in dark mode.</source>
+        <translation>Die Arbeitsumgebung gibt nicht an, ob sie im dunklen Modus ist.</translation>
+    </message>
+    <message>
+        <source>The colour scheme was not changed: %1</source>
+        <translation>Das Farbschema wurde nicht geändert: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no login manager (logind) to lock the session.</source>
+        <translation>Es gibt keinen Anmeldeverwalter (logind), der die Sitzung sperren könnte.</translation>
+    </message>
+    <message>
+        <source>logind did not lock the session</source>
+        <translation>logind hat die Sitzung nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>This desktop offers no window overview to other programs.</source>
+        <translation>Diese Arbeitsumgebung bietet anderen Programmen keine Fensterübersicht an.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no overview of one application's windows to other programs.</source>
+        <translation>Diese Arbeitsumgebung bietet anderen Programmen keine Übersicht über die Fenster eines Programms an.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no application launcher to other programs.</source>
+        <translation>Diese Arbeitsumgebung bietet anderen Programmen keinen Programmstarter an.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way for other programs to show the desktop.</source>
+        <translation>Diese Arbeitsumgebung bietet anderen Programmen keine Möglichkeit, den Schreibtisch anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell did not show the applications</source>
+        <translation>GNOME Shell hat die Anwendungen nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>Plasma did not open its launcher</source>
+        <translation>Plasma hat seinen Programmstarter nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>GNOME Shell's overview</source>
+        <translation>Die Übersicht von GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not say whether its overview is open.</source>
+        <translation>GNOME Shell gibt nicht an, ob seine Übersicht geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>KWin's shortcuts</source>
+        <translation>Die Kurzbefehle von KWin</translation>
+    </message>
+    <message>
+        <source>KWin offers no "%1" command.</source>
+        <translation>KWin bietet keinen Befehl „%1“ an.</translation>
+    </message>
+    <message>
+        <source>The desktop portal offers screenshots only, not capture options.</source>
+        <translation>Das Desktop-Portal bietet nur Bildschirmfotos an, keine Aufnahmeoptionen.</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no window grouping mode to switch.</source>
+        <translation>Linux-Arbeitsumgebungen haben keinen Fenstergruppierungsmodus, der umgeschaltet werden könnte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be deleted from the trash.</source>
+        <translation>
+            <numerusform>%n Element konnte nicht aus dem Papierkorb gelöscht werden.</numerusform>
+            <numerusform>%n Elemente konnten nicht aus dem Papierkorb gelöscht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no clipboard to put the screenshot on.</source>
+        <translation>Es gibt keine Zwischenablage für das Bildschirmfoto.</translation>
+    </message>
+    <message>
+        <source>There is no desktop portal to take screenshots.</source>
+        <translation>Es gibt kein Desktop-Portal, das Bildschirmfotos aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The desktop portal took no screenshot</source>
+        <translation>Das Desktop-Portal hat kein Bildschirmfoto aufgenommen</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no screenshot request</source>
+        <translation>Das Desktop-Portal hat keine Bildschirmfoto-Anfrage zurückgegeben</translation>
+    </message>
+    <message>
+        <source>This desktop does not offer this command.</source>
+        <translation>Diese Arbeitsumgebung bietet diesen Befehl nicht an.</translation>
+    </message>
+    <message>
+        <source>The window manager does not offer to show the desktop.</source>
+        <translation>Der Fenstermanager bietet nicht an, den Schreibtisch anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>The X server refused the show-desktop request.</source>
+        <translation>Der X-Server hat die Anfrage zum Anzeigen des Schreibtischs abgelehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsCenterView</name>
+    <message>
+        <source>matched</source>
+        <translation>zugeordnet</translation>
+    </message>
+    <message>
+        <source>unmatched</source>
+        <translation>nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>Live input capture runs only while this panel is open.</source>
+        <translation>Die Live-Aufzeichnung der Eingaben läuft nur, solange dieser Bereich geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>Diagnosedaten exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
+        <translation>Exporte enthalten Programm- und Geräteprotokolle. Sie enthalten niemals den Text, den Sie eingeben, oder die Websites, die Sie besuchen.</translation>
+    </message>
+    <message>
+        <source>Diagnostics Center</source>
+        <translation>Diagnosezentrum</translation>
+    </message>
+    <message>
+        <source>Live input and device status</source>
+        <translation>Live-Eingaben und Gerätestatus</translation>
+    </message>
+    <message>
+        <source>Realtime Input Events</source>
+        <translation>Eingabeereignisse in Echtzeit</translation>
+    </message>
+    <message>
+        <source>No events yet</source>
+        <translation>Noch keine Ereignisse</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>No connected devices</source>
+        <translation>Keine verbundenen Geräte</translation>
+    </message>
+    <message>
+        <source>wpid scan on export</source>
+        <translation>wpid-Scan beim Export</translation>
+    </message>
+    <message>
+        <source>Scanning devices…</source>
+        <translation>Geräte werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Writing files…</source>
+        <translation>Dateien werden geschrieben…</translation>
+    </message>
+    <message>
+        <source>Exported: %1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsExportService</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create %1</source>
+        <translation>%1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Could not name %1 %2</source>
+        <translation>%1 konnte nicht in %2 umbenannt werden</translation>
+    </message>
+    <message>
+        <source>No free file name for %1</source>
+        <translation>Kein freier Dateiname für %1</translation>
+    </message>
+    <message>
+        <source>Downloads directory is unavailable</source>
+        <translation>Der Download-Ordner ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive</source>
+        <translation>Das Diagnosearchiv konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive: %1</source>
+        <translation>Das Diagnosearchiv konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>die Datei ist größer, als dieses System erlaubt</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ErrCodes</name>
     <message>
-        <source>Server response HTTP Code </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad request: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Server not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nicht erreichbar</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <translation>Die Adresse des gehosteten Dienstes ist nicht festgelegt (Einstellung „harbex.api.baseURL“)</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <translation>Die Adresse des gehosteten Dienstes muss eine https-URL sein (Einstellung „harbex.api.baseURL“)</translation>
+    </message>
+    <message>
+        <source>Server response HTTP Code %1</source>
+        <translation>Serverantwort mit HTTP-Code %1</translation>
+    </message>
+    <message>
+        <source>Bad request: %1</source>
+        <translation>Ungültige Anfrage: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Error</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::EvdevInputServices</name>
+    <message>
+        <source>not an X11 session</source>
+        <translation>keine X11-Sitzung</translation>
     </message>
 </context>
 <context>
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
+        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
         <translation>Um die Mäuse direkt zu lesen, installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
@@ -1632,39 +1342,73 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>The shortcut is one of the system's own shortcuts.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeInputSourceSelector</name>
+    <message>
+        <source>GNOME Shell lets no other program choose the input source.</source>
+        <translation>GNOME Shell lässt kein anderes Programm die Eingabequelle wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeShellFocusSource</name>
+    <message>
+        <source>the Velmora GNOME Shell extension is not installed or not enabled</source>
+        <translation>die GNOME-Shell-Erweiterung von Velmora ist nicht installiert oder nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension was disabled or GNOME Shell restarted</source>
+        <translation>die GNOME-Shell-Erweiterung von Velmora wurde deaktiviert oder GNOME Shell neu gestartet</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension did not answer: %1</source>
+        <translation>die GNOME-Shell-Erweiterung von Velmora hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
+        <translation>der Dienst mit dem Namen der GNOME-Shell-Erweiterung von Velmora hat mit anderen Typen geantwortet</translation>
+    </message>
+    <message>
+        <source>Velmora GNOME Shell extension</source>
+        <translation>GNOME-Shell-Erweiterung von Velmora</translation>
     </message>
 </context>
 <context>
@@ -1687,10 +1431,595 @@
     </message>
 </context>
 <context>
+    <name>velmora::HomeView</name>
+    <message>
+        <source>Pinned</source>
+        <translation>Angeheftet</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Custom · %1</source>
+        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <translation>Benutzerdefiniert · %1</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
+        <source>SYSTEM ACTIONS</source>
+        <translation>SYSTEMAKTIONEN</translation>
+    </message>
+    <message>
+        <source>CUSTOM ACTIONS</source>
+        <translation>EIGENE AKTIONEN</translation>
+    </message>
+    <message>
+        <source>No custom actions yet</source>
+        <translation>Noch keine eigenen Aktionen</translation>
+    </message>
+    <message>
+        <source>Create an action with your own instruction.</source>
+        <translation>Erstellen Sie eine Aktion mit Ihrer eigenen Anweisung.</translation>
+    </message>
+    <message>
+        <source>TRANSLATION</source>
+        <translation>ÜBERSETZUNG</translation>
+    </message>
+    <message>
+        <source>Source language</source>
+        <translation>Ausgangssprache</translation>
+    </message>
+    <message>
+        <source>Auto detect</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Translate to</source>
+        <translation>Übersetzen in</translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation>ZUSAMMENFASSUNG</translation>
+    </message>
+    <message>
+        <source>Summarize in</source>
+        <translation>Zusammenfassen auf</translation>
+    </message>
+    <message>
+        <source>VISIBILITY</source>
+        <translation>SICHTBARKEIT</translation>
+    </message>
+    <message>
+        <source>Pin to quick actions</source>
+        <translation>An Schnellaktionen anheften</translation>
+    </message>
+    <message>
+        <source>APPEARS IN</source>
+        <translation>ERSCHEINT IN</translation>
+    </message>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>Zum Umsortieren ziehen</translation>
+    </message>
+    <message>
+        <source>Pin an action and it appears here.</source>
+        <translation>Angeheftete Aktionen erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Anweisung</translation>
+    </message>
+    <message>
+        <source>Target language (optional)</source>
+        <translation>Zielsprache (optional)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Delete Action?</source>
+        <translation>Aktion löschen?</translation>
+    </message>
+    <message>
+        <source>"%1" will be removed from quick actions and any bindings.</source>
+        <translation>„%1“ wird aus den Schnellaktionen und allen Zuweisungen entfernt.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>No activity matches this filter</source>
+        <translation>Keine Aktivität entspricht diesem Filter</translation>
+    </message>
+    <message>
+        <source>Choose another filter to see activity.</source>
+        <translation>Wählen Sie einen anderen Filter, um Aktivitäten zu sehen.</translation>
+    </message>
+    <message>
+        <source>No activity in the last 7 days</source>
+        <translation>Keine Aktivität in den letzten 7 Tagen</translation>
+    </message>
+    <message>
+        <source>Actions you run appear here without input or result text.</source>
+        <translation>Ausgeführte Aktionen erscheinen hier – ohne Eingabe- oder Ergebnistext.</translation>
+    </message>
+    <message>
+        <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
+        <translation>Noch nichts zusammenzufassen. Sobald Sie Aktionen ausführen, erscheinen hier die Zahlen der abgeschlossenen, fehlgeschlagenen und abgebrochenen Aktionen.</translation>
+    </message>
+    <message>
+        <source>LAST 7 DAYS</source>
+        <translation>LETZTE 7 TAGE</translation>
+    </message>
+    <message>
+        <source>Points used</source>
+        <translation>Verbrauchte Punkte</translation>
+    </message>
+    <message>
+        <source>PRIVACY</source>
+        <translation>DATENSCHUTZ</translation>
+    </message>
+    <message>
+        <source>Activity stores metadata on this computer for 7 days, never input or result text.</source>
+        <translation>Die Aktivität speichert 7 Tage lang Metadaten auf diesem Computer, niemals Eingabe- oder Ergebnistext.</translation>
+    </message>
+    <message>
+        <source>Clear Activity</source>
+        <translation>Aktivität löschen</translation>
+    </message>
+    <message>
+        <source>HOW IT WORKS</source>
+        <translation>SO FUNKTIONIERT ES</translation>
+    </message>
+    <message>
+        <source>SERVICE</source>
+        <translation>DIENST</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Barrierefreiheit</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Erteilt</translation>
+    </message>
+    <message>
+        <source>Not granted</source>
+        <translation>Nicht erteilt</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Guthaben</translation>
+    </message>
+    <message>
+        <source>ACTIVITY</source>
+        <translation>AKTIVITÄT</translation>
+    </message>
+    <message>
+        <source>View Log</source>
+        <translation>Protokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Your API</source>
+        <translation>Eigene API</translation>
+    </message>
+    <message>
+        <source>PROVIDER</source>
+        <translation>ANBIETER</translation>
+    </message>
+    <message>
+        <source>Refresh Qyro status</source>
+        <translation>Qyro-Status aktualisieren</translation>
+    </message>
+    <message>
+        <source>CONNECTION</source>
+        <translation>VERBINDUNG</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>GUTHABEN</translation>
+    </message>
+    <message>
+        <source>points available</source>
+        <translation>Punkte verfügbar</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Input / 1K tokens</source>
+        <translation>Eingabe / 1K Token</translation>
+    </message>
+    <message>
+        <source>Output / 1K tokens</source>
+        <translation>Ausgabe / 1K Token</translation>
+    </message>
+    <message>
+        <source>Velmora selects the model. Your balance is shared across devices.</source>
+        <translation>Velmora wählt das Modell aus. Ihr Guthaben gilt auf allen Geräten.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add App</source>
+        <translation>App hinzufügen</translation>
+    </message>
+    <message>
+        <source>All apps show the selection menu.</source>
+        <translation>Alle Apps zeigen das Auswahlmenü.</translation>
+    </message>
+    <message>
+        <source>Remove excluded app</source>
+        <translation>Ausgeschlossene App entfernen</translation>
+    </message>
+    <message>
+        <source>EXCLUDED APPS</source>
+        <translation>AUSGESCHLOSSENE APPS</translation>
+    </message>
+    <message>
+        <source>Selection menu</source>
+        <translation>Auswahlmenü</translation>
+    </message>
+    <message>
+        <source>Show beside selected text</source>
+        <translation>Neben markiertem Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Action display</source>
+        <translation>Aktionsanzeige</translation>
+    </message>
+    <message>
+        <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
+        <translation>Die Auswahl wird über die Barrierefreiheit oder die primäre Auswahl gelesen – ohne Kopieren und ohne Zwischenablageverlauf.</translation>
+    </message>
+    <message>
+        <source>Browser access</source>
+        <translation>Browserzugriff</translation>
+    </message>
+    <message>
+        <source>Read browser selection</source>
+        <translation>Browserauswahl lesen</translation>
+    </message>
+    <message>
+        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <translation>Unter Linux lässt sich die Auswahl von Browsern nicht per Skript auslesen.</translation>
+    </message>
+    <message>
+        <source>TEXT TRANSFER</source>
+        <translation>TEXTÜBERTRAGUNG</translation>
+    </message>
+    <message>
+        <source>Withdraw Consent</source>
+        <translation>Einwilligung widerrufen</translation>
+    </message>
+    <message>
+        <source>Allow Text Transfer</source>
+        <translation>Textübertragung erlauben</translation>
+    </message>
+    <message>
+        <source>Sent to</source>
+        <translation>Gesendet an</translation>
+    </message>
+    <message>
+        <source>Your configured endpoint</source>
+        <translation>Ihr eingerichteter Endpunkt</translation>
+    </message>
+    <message>
+        <source>Velmora AI and its model provider</source>
+        <translation>Velmora AI und sein Modellanbieter</translation>
+    </message>
+    <message>
+        <source>Text is sent only when you run an action.</source>
+        <translation>Text wird nur gesendet, wenn Sie eine Aktion ausführen.</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Test actions and check status</source>
+        <translation>Aktionen testen und Status prüfen</translation>
+    </message>
+    <message>
+        <source>Built-in and custom actions</source>
+        <translation>Integrierte und eigene Aktionen</translation>
+    </message>
+    <message>
+        <source>Provider, selection menu, and privacy</source>
+        <translation>Anbieter, Menü und Datenschutz</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Choose Application</source>
+        <translation>Anwendung auswählen</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Anwendungen (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>Prüfen Sie die Textübertragung vor Ihrer ersten Anfrage.</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Eingerichtet</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>Richten Sie unter „Dienst“ einen sicheren Endpunkt, ein Modell und einen API-Schlüssel ein.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Wird geprüft</translation>
+    </message>
+    <message>
+        <source>%1 points · %2 actions in 7 days</source>
+        <translation>%1 Punkte · %2 Aktionen in 7 Tagen</translation>
+    </message>
+    <message>
+        <source>Review required</source>
+        <translation>Prüfung erforderlich</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>Einrichtung erforderlich</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation>Nicht zutreffend</translation>
+    </message>
+    <message>
+        <source>No recent actions</source>
+        <translation>Keine letzten Aktionen</translation>
+    </message>
+    <message>
+        <source>Your latest request appears here.</source>
+        <translation>Ihre letzte Anfrage erscheint hier.</translation>
+    </message>
+    <message>
+        <source>New Action</source>
+        <translation>Neue Aktion</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Integriert</translation>
+    </message>
+    <message>
+        <source>Use AI on selected text in any app.</source>
+        <translation>KI auf markierten Text in jeder App anwenden.</translation>
+    </message>
+    <message>
+        <source>WORKSPACE</source>
+        <translation>ARBEITSBEREICH</translation>
+    </message>
+    <message>
+        <source>Quick Test</source>
+        <translation>Schnelltest</translation>
+    </message>
+    <message>
+        <source>Test an action before using it in other apps.</source>
+        <translation>Testen Sie eine Aktion, bevor Sie sie in anderen Apps verwenden.</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Kontext</translation>
+    </message>
+    <message>
+        <source>Action, service, and activity</source>
+        <translation>Aktion, Dienst und Aktivität</translation>
+    </message>
+    <message>
+        <source>Selection &amp; Privacy</source>
+        <translation>Auswahl &amp; Datenschutz</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Activity metadata</source>
+        <translation>Aktivitätsmetadaten</translation>
+    </message>
+    <message>
+        <source>Clear Qyro Activity?</source>
+        <translation>Qyro-Aktivität löschen?</translation>
+    </message>
+    <message>
+        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <translation>Dadurch werden alle Aktivitätseinträge von diesem Computer entfernt. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>Bestätigung ausstehend</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 Punkt</numerusform>
+            <numerusform>%1 Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <extracomment>The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Vereinfachtes Chinesisch</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditionelles Chinesisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::InputBackendChoice</name>
+    <message>
+        <source>/dev/uinput cannot be written (synthetic keys and passed-on mouse input)</source>
+        <translation>/dev/uinput kann nicht beschrieben werden (erzeugte Tasten und weitergegebene Mauseingaben)</translation>
+    </message>
+    <message>
+        <source>the mouse event nodes %1 cannot be read</source>
+        <translation>die Mausereignisknoten %1 können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>Velmora kann in dieser Wayland-Sitzung keine Mäuse lesen und keine Tasten senden: %1. Um es zu erlauben, führen Sie „%2“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <translation>Velmora kann in dieser X11-Sitzung (%1) keine Mäuse lesen und keine Tasten senden: %2. Um es zu erlauben, führen Sie „%3“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>Velmora kann ohne grafische Sitzung keine Mäuse lesen und keine Tasten senden: %1. Um es zu erlauben, führen Sie „%2“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mouse through X11</source>
+        <translation>Velmora liest die Maus über X11</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>Maustasten werden nur über X11-Fenstern erkannt, weil %1. Um Mäuse direkt zu lesen, führen Sie „%2“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <translation>Die Mausgesten und Tastenkürzel von Velmora sind aus</translation>
     </message>
 </context>
 <context>
@@ -1700,30 +2029,638 @@
         <translation>Bedienungshilfen und Eingabeüberwachung erforderlich</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
         <translation>Installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an: Danach liest Velmora die Mäuse und sendet Eingaben auf jedem Desktop. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSettingsPanel</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Source Settings</source>
+        <translation>Quelleneinstellungen</translation>
+    </message>
+    <message>
+        <source>Global switching behavior</source>
+        <translation>Allgemeines Umschaltverhalten</translation>
+    </message>
+    <message>
+        <source>SWITCHING</source>
+        <translation>UMSCHALTEN</translation>
+    </message>
+    <message>
+        <source>Automatic Switching</source>
+        <translation>Automatisch umschalten</translation>
+    </message>
+    <message>
+        <source>Default Source</source>
+        <translation>Standardquelle</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>BERECHTIGUNGEN</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Erteilt</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Eingabeüberwachung</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceShortcutInspector</name>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>Eingabequelle</translation>
+    </message>
+    <message>
+        <source>The shortcut switches directly to this source. It does not cycle through the system input-source list.</source>
+        <translation>Das Tastenkürzel schaltet direkt zu dieser Quelle. Es blättert nicht durch die Liste der Eingabequellen des Systems.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>This shortcut is already in use</source>
+        <translation>Dieses Tastenkürzel wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>Kürzel entfernen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Input source shortcut</source>
+        <translation>Tastenkürzel für Eingabequelle</translation>
+    </message>
+    <message>
+        <source>The shortcut no longer exists.</source>
+        <translation>Das Tastenkürzel existiert nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSummaryRow</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts</source>
+        <translation>
+            <numerusform>%n Tastenkürzel</numerusform>
+            <numerusform>%n Tastenkürzel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n Regel</numerusform>
+            <numerusform>%n Regeln</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesPage</name>
+    <message>
+        <source>%1 switched to %2</source>
+        <translation>%1: zu %2 gewechselt</translation>
+    </message>
+    <message>
+        <source>Switched to %1</source>
+        <translation>Zu %1 gewechselt</translation>
+    </message>
+    <message>
+        <source>Website rule · %1</source>
+        <translation>Website-Regel · %1</translation>
+    </message>
+    <message>
+        <source>App rule · %1</source>
+        <translation>App-Regel · %1</translation>
+    </message>
+    <message>
+        <source>Default source</source>
+        <translation>Standardquelle</translation>
+    </message>
+    <message>
+        <source>Input Sources</source>
+        <translation>Eingabequellen</translation>
+    </message>
+    <message>
+        <source>Switch automatically by shortcut, app, or website.</source>
+        <translation>Automatisch umschalten per Tastenkürzel, App oder Website.</translation>
+    </message>
+    <message>
+        <source>CONFIGURE</source>
+        <translation>KONFIGURIEREN</translation>
+    </message>
+    <message>
+        <source>Automatic switching off</source>
+        <translation>Automatisches Umschalten aus</translation>
+    </message>
+    <message>
+        <source>Automatic switching on</source>
+        <translation>Automatisches Umschalten an</translation>
+    </message>
+    <message>
+        <source>Automatic switching paused</source>
+        <translation>Automatisches Umschalten pausiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n Regel</numerusform>
+            <numerusform>%n Regeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources</source>
+        <translation>
+            <numerusform>%n Quelle</numerusform>
+            <numerusform>%n Quellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Automatic switching unavailable</source>
+        <translation>Automatisches Umschalten nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>INSTALLED INPUT SOURCES</source>
+        <translation>INSTALLIERTE EINGABEQUELLEN</translation>
+    </message>
+    <message>
+        <source>No installed input sources</source>
+        <translation>Keine Eingabequellen installiert</translation>
+    </message>
+    <message>
+        <source>RECENT ACTIVITY</source>
+        <translation>LETZTE AKTIVITÄT</translation>
+    </message>
+    <message>
+        <source>No automatic switches this session</source>
+        <translation>In dieser Sitzung noch kein automatisches Umschalten</translation>
+    </message>
+    <message>
+        <source>Switch directly to this input source</source>
+        <translation>Direkt zu dieser Eingabequelle wechseln</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Festlegen</translation>
+    </message>
+    <message>
+        <source>Its input source is not installed.</source>
+        <translation>Die Eingabequelle der Regel ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Add App Rule</source>
+        <translation>App-Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>No app rules</source>
+        <translation>Keine App-Regeln</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Add Web Rule</source>
+        <translation>Web-Regel hinzufügen</translation>
+    </message>
+    <message>
+        <source>No web rules</source>
+        <translation>Keine Web-Regeln</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
     </message>
 </context>
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <source>Website rules need Accessibility to read the browser's address.</source>
         <translation>Website-Regeln brauchen die Bedienungshilfen, um die Adresse im Browser zu lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesRowButton</name>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesVocabulary</name>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>App Rules</source>
+        <translation>App-Regeln</translation>
+    </message>
+    <message>
+        <source>Web Rules</source>
+        <translation>Web-Regeln</translation>
+    </message>
+    <message>
+        <source>Sources and status</source>
+        <translation>Quellen und Status</translation>
+    </message>
+    <message>
+        <source>Switch directly</source>
+        <translation>Direkt umschalten</translation>
+    </message>
+    <message>
+        <source>When an app is active</source>
+        <translation>Wenn eine App aktiv ist</translation>
+    </message>
+    <message>
+        <source>For matching domains</source>
+        <translation>Für passende Domains</translation>
+    </message>
+    <message>
+        <source>Installed input sources and current state</source>
+        <translation>Installierte Eingabequellen und aktueller Zustand</translation>
+    </message>
+    <message>
+        <source>Switch directly with the keyboard</source>
+        <translation>Direkt per Tastatur umschalten</translation>
+    </message>
+    <message>
+        <source>Choose a source for each app</source>
+        <translation>Eine Quelle je App wählen</translation>
+    </message>
+    <message>
+        <source>Choose a source for each website</source>
+        <translation>Eine Quelle je Website wählen</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Special: %1</source>
+        <translation>Sondertaste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KWinScriptSource</name>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>KWin left the session bus</source>
+        <translation>KWin hat den Sitzungsbus verlassen</translation>
+    </message>
+    <message>
+        <source>KWin is not on the session bus</source>
+        <translation>KWin ist nicht auf dem Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>the KWin script could not be written</source>
+        <translation>das KWin-Skript konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>KWin did not load the script: %1</source>
+        <translation>KWin hat das Skript nicht geladen: %1</translation>
+    </message>
+    <message>
+        <source>KWin refused the script</source>
+        <translation>KWin hat das Skript abgelehnt</translation>
+    </message>
+    <message>
+        <source>KWin did not start the script: %1</source>
+        <translation>KWin hat das Skript nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <source>KWin script</source>
+        <translation>KWin-Skript</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardPageServices</name>
+    <message>
+        <source>The desktop already uses this key combination</source>
+        <translation>Der Desktop verwendet diese Tastenkombination bereits</translation>
+    </message>
+    <message>
+        <source>The desktop does not accept this key combination</source>
+        <translation>Der Desktop akzeptiert diese Tastenkombination nicht</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global shortcuts to programs</source>
+        <translation>Dieser Desktop bietet Programmen keine globalen Tastenkürzel</translation>
     </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutCategory</name>
+    <message>
+        <source>All Shortcuts</source>
+        <translation>Alle Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Media &amp; System</source>
+        <translation>Medien &amp; System</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Content</source>
+        <translation>Apps &amp; Inhalte</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatisierung</translation>
+    </message>
+    <message>
+        <source>Every configured action</source>
+        <translation>Alle eingerichteten Aktionen</translation>
+    </message>
+    <message>
+        <source>Playback and desktop</source>
+        <translation>Wiedergabe und Desktop</translation>
+    </message>
+    <message>
+        <source>Open, paste, and run</source>
+        <translation>Öffnen, einfügen und ausführen</translation>
+    </message>
+    <message>
+        <source>Scripts and Shortcuts</source>
+        <translation>Skripte und Kurzbefehle</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutInspector</name>
+    <message>
+        <source>New Shortcut</source>
+        <translation>Neues Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Edit Shortcut</source>
+        <translation>Tastenkürzel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Action → keyboard shortcut</source>
+        <translation>Aktion → Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Action Type</source>
+        <translation>Aktionstyp</translation>
+    </message>
+    <message>
+        <source>Test Action</source>
+        <translation>Aktion testen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Delete Shortcut</source>
+        <translation>Kürzel löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Select Application...</source>
+        <translation>Anwendung auswählen...</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Kurzbefehl</translation>
+    </message>
+    <message>
+        <source>Already used by %1</source>
+        <translation>Bereits verwendet von %1</translation>
+    </message>
+    <message>
+        <source>another action</source>
+        <translation>einer anderen Aktion</translation>
+    </message>
+    <message>
+        <source>The shortcut is no longer stored.</source>
+        <translation>Das Tastenkürzel ist nicht mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>The shortcut was not saved: %1</source>
+        <translation>Das Tastenkürzel wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The shortcut was not deleted: %1</source>
+        <translation>Das Tastenkürzel wurde nicht gelöscht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutOverview</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Permission required</source>
+        <translation>Berechtigung fehlt</translation>
+    </message>
+    <message>
+        <source>Shortcut Overview</source>
+        <translation>Tastenkürzel-Übersicht</translation>
+    </message>
+    <message>
+        <source>Keyboard status and permissions</source>
+        <translation>Tastaturstatus und Berechtigungen</translation>
+    </message>
+    <message>
+        <source>KEYBOARD SETTINGS</source>
+        <translation>TASTATUREINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>Globale Kürzel</translation>
+    </message>
+    <message>
+        <source>Resume Velmora</source>
+        <translation>Velmora fortsetzen</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>BERECHTIGUNGEN</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Erteilt</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>SHORTCUT CONFLICTS</source>
+        <translation>TASTENKÜRZEL-KONFLIKTE</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutRow</name>
+    <message>
+        <source>selected</source>
+        <translation>ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutTexts</name>
+    <message>
+        <source>Set</source>
+        <translation>Festlegen</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Unknown Action</source>
+        <translation>Unbekannte Aktion</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardTriggerSelection</name>
+    <message>
+        <source>Special: %1</source>
+        <translation>Sondertaste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Assign keyboard shortcuts to your favorite actions.</source>
+        <translation>Weisen Sie Ihren Lieblingsaktionen Tastenkürzel zu.</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>BIBLIOTHEK</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts active</source>
+        <translation>
+            <numerusform>%n Tastenkürzel aktiv</numerusform>
+            <numerusform>%n Tastenkürzel aktiv</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortcuts paused</source>
+        <translation>Tastenkürzel pausiert</translation>
+    </message>
+    <message>
+        <source>Global shortcuts ready</source>
+        <translation>Globale Tastenkürzel bereit</translation>
+    </message>
+    <message>
+        <source>Accessibility required</source>
+        <translation>Bedienungshilfen erforderlich</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Actions and shortcuts</source>
+        <translation>Aktionen und Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Add Keyboard Shortcut</source>
+        <translation>Tastenkürzel hinzufügen</translation>
+    </message>
+    <message>
+        <source>No shortcuts in this category</source>
+        <translation>Keine Tastenkürzel in dieser Kategorie</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>SONSTIGE</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +2689,94 @@
         <source>Restart Now</source>
         <comment>Button</comment>
         <translation>Jetzt neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LinuxPermissions</name>
+    <message>
+        <source>the X display "%1" has no XTest extension</source>
+        <translation>die X-Anzeige „%1“ hat keine XTest-Erweiterung</translation>
+    </message>
+    <message>
+        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <translation>die X-Anzeige „%1“ hat keine XInput-Erweiterung 2.2 oder neuer (rohe Maustastenereignisse)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LogiConsumerKeyCatalog</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Wiedergabe/Pause</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlAction</name>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Wiedergabe/Pause</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Mute/Unmute</source>
+        <translation>Stumm/Ton an</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlConfigView</name>
+    <message>
+        <source>Control Type</source>
+        <translation>Steuerungsart</translation>
+    </message>
+    <message>
+        <source>All media controls have been added</source>
+        <translation>Alle Mediensteuerungen wurden bereits hinzugefügt</translation>
     </message>
 </context>
 <context>
@@ -1827,275 +2852,382 @@
     </message>
 </context>
 <context>
+    <name>velmora::MouseConfigImporter</name>
+    <message>
+        <source>button %1 / %2</source>
+        <translation>Taste %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>This configuration requires a newer version of Velmora.</source>
+        <translation>Diese Konfiguration erfordert eine neuere Version von Velmora.</translation>
+    </message>
+    <message>
+        <source>Could not save the imported configuration: %1</source>
+        <translation>Die importierte Konfiguration konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>pointer speed %1</source>
+        <translation>Zeigergeschwindigkeit %1</translation>
+    </message>
+    <message>
+        <source>DPI %1</source>
+        <translation>DPI %1</translation>
+    </message>
+    <message>
+        <source>button %1 → %2</source>
+        <translation>Taste %1 → %2</translation>
+    </message>
+    <message>
+        <source>the file's scripts, shortcuts and applications were not confirmed</source>
+        <translation>die Skripte, Kurzbefehle und Programme der Datei wurden nicht bestätigt</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseConfigTransfer</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>kein Text</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>not an integer</source>
+        <translation>keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>keine Liste</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>not a boolean</source>
+        <translation>kein Wahrheitswert</translation>
+    </message>
+    <message>
+        <source>not a finite number</source>
+        <translation>keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>%1 is not a version of this format</source>
+        <translation>%1 ist keine Version dieses Formats</translation>
+    </message>
+    <message>
+        <source>not a date</source>
+        <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a mouse configuration (over 1 MiB)</source>
+        <translation>die Datei ist zu groß für eine Mauskonfiguration (über 1 MiB)</translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation>keine normale Datei (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n events</source>
         <comment>Event count</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse's buttons are unknown: everything is offered</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (invalid action)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (out of range)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (no such button)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2136,279 +3268,279 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applied %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2491,7 +3623,7 @@
     </message>
     <message>
         <source>Get Started</source>
-        <translation>Los geht&apos;s</translation>
+        <translation>Los geht's</translation>
     </message>
 </context>
 <context>
@@ -2499,6 +3631,37 @@
     <message>
         <source>Velmora Setup</source>
         <translation>Velmora einrichten</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::OpenApplicationAction</name>
+    <message>
+        <source>Open %1</source>
+        <comment>Action display name</comment>
+        <translation>%1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextAction</name>
+    <message>
+        <source>Paste "%1"</source>
+        <comment>Action display name</comment>
+        <translation>„%1“ einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextConfigView</name>
+    <message>
+        <source>Specify Name</source>
+        <translation>Namen angeben</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
     </message>
 </context>
 <context>
@@ -2516,7 +3679,7 @@
         <translation>So erteilen Sie den Zugriff</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. Führen Sie in einem Terminal im Ordner von Velmora aus: sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -2532,7 +3695,7 @@
         <translation>Vom System verwaltet</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
         <translation>Eingabeüberwachung heißt, dass Velmora die Eingabegeräte Ihrer Mäuse lesen kann; Bedienungshilfen heißt, dass es in /dev/uinput schreiben kann, um Tasten und Klicks zu senden. Die udev-Regeln gewähren beides dem angemeldeten Benutzer. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers. Velmora prüft den aktuellen Status, wenn Sie zum Programm zurückkehren.</translation>
     </message>
     <message>
@@ -2563,99 +3726,554 @@
     </message>
 </context>
 <context>
-    <name>velmora::QyroPanelContent</name>
+    <name>velmora::PortalHotKeyRegistrar</name>
     <message>
-        <source>Open Qyro actions</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora hot key</source>
+        <translation>Velmora-Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QuickTestView</name>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>AKTION</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Clear test</source>
+        <translation>Test leeren</translation>
+    </message>
+    <message>
+        <source>Enter text to test...</source>
+        <translation>Text zum Testen eingeben...</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Cancel request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put the result in place of the selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run the action again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markdown preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abbrechen</translation>
     </message>
     <message>
         <source>Edit source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelltext bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Your result appears here.</source>
+        <translation>Ihr Ergebnis erscheint hier.</translation>
+    </message>
+    <message>
+        <source>Test content is not saved.</source>
+        <translation>Testinhalte werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Data Use</source>
+        <translation>Datennutzung</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>Prüfen Sie die Textübertragung vor Ihrer ersten Anfrage.</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>Richten Sie unter „Dienst“ einen sicheren Endpunkt, ein Modell und einen API-Schlüssel ein.</translation>
+    </message>
+    <message>
+        <source>Review Service</source>
+        <translation>Dienst prüfen</translation>
+    </message>
+    <message>
+        <source>Open Service</source>
+        <translation>Dienst öffnen</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>Aktion auswählen...</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Markdown-Vorschau</translation>
+    </message>
+    <message>
+        <source>%1 / 20,000</source>
+        <extracomment>Characters typed of the 20,000 allowed.</extracomment>
+        <translation>%1 / 20.000</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIClient</name>
+    <message>
+        <source>The reply is not a valid envelope</source>
+        <translation>Die Antwort hat nicht das erwartete Format</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIError</name>
+    <message>
+        <source>Server error (HTTP %1, code %2)</source>
+        <translation>Serverfehler (HTTP %1, Code %2)</translation>
+    </message>
+    <message>
+        <source>The service is not ready yet</source>
+        <translation>Der Dienst ist noch nicht bereit</translation>
+    </message>
+    <message>
+        <source>Invalid response from the service</source>
+        <translation>Ungültige Antwort des Dienstes</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAction</name>
+    <message>
+        <source>Polish</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <source>Improve flow and wording, keeping your tone</source>
+        <translation>Verbessert Lesefluss und Formulierung, behält Ihren Ton bei</translation>
+    </message>
+    <message>
+        <source>Proofread</source>
+        <translation>Korrekturlesen</translation>
+    </message>
+    <message>
+        <source>Fix grammar, spelling, and punctuation</source>
+        <translation>Korrigiert Grammatik, Rechtschreibung und Zeichensetzung</translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation>Vereinfachen</translation>
+    </message>
+    <message>
+        <source>Make text clearer and easier to read</source>
+        <translation>Macht Text klarer und leichter lesbar</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Erweitern</translation>
+    </message>
+    <message>
+        <source>Add detail and structure to short text</source>
+        <translation>Ergänzt kurzen Text um Details und Struktur</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Translate into your chosen language</source>
+        <translation>Übersetzt in die gewählte Sprache</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Condense text into key points</source>
+        <translation>Fasst Text in Kernpunkten zusammen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroCancellationError</name>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Die Anfrage wurde abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroConnectionTest</name>
+    <message>
+        <source>Enter a secure base URL and an API key first.</source>
+        <translation>Geben Sie zuerst eine sichere Basis-URL und einen API-Schlüssel ein.</translation>
+    </message>
+    <message>
+        <source>Could not reach the endpoint: %1</source>
+        <translation>Der Endpunkt ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>Connected. The endpoint accepted the key.</source>
+        <translation>Verbunden. Der Endpunkt hat den Schlüssel akzeptiert.</translation>
+    </message>
+    <message>
+        <source>The endpoint refused the key (HTTP %1): %2</source>
+        <translation>Der Endpunkt hat den Schlüssel abgelehnt (HTTP %1): %2</translation>
+    </message>
+    <message>
+        <source>The endpoint answered HTTP %1: %2</source>
+        <translation>Der Endpunkt antwortete mit HTTP %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroDirectError</name>
+    <message>
+        <source>The own endpoint is not configured correctly</source>
+        <translation>Der eigene Endpunkt ist nicht richtig eingerichtet</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroPanelContent</name>
+    <message>
+        <source>Open Qyro actions</source>
+        <translation>Qyro-Aktionen öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>Anfrage abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Put the result in place of the selection</source>
+        <translation>Auswahl durch das Ergebnis ersetzen</translation>
+    </message>
+    <message>
+        <source>Run the action again</source>
+        <translation>Aktion erneut ausführen</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Markdown-Vorschau</translation>
+    </message>
+    <message>
+        <source>Edit source</source>
+        <translation>Quelltext bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroReplyWatch</name>
+    <message>
+        <source>The request timed out</source>
+        <translation>Zeitüberschreitung bei der Anfrage</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroResultView</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>
     <message>
         <source>Replacing the selection is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ersetzen der Auswahl ist hier nicht möglich.</translation>
     </message>
     <message>
         <source>Sent with your consent to the Qyro service</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Ihrer Einwilligung an den Qyro-Dienst gesendet</translation>
     </message>
     <message>
         <source>Sent with your consent to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Ihrer Einwilligung an %1 gesendet</translation>
     </message>
     <message>
         <source>Could not copy the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis konnte nicht kopiert werden.</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora can't replace text in this application: copy the result instead.</source>
+        <translation>Velmora kann in dieser Anwendung keinen Text ersetzen: Kopieren Sie stattdessen das Ergebnis.</translation>
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Velmora-Fenster hat den Tastaturfokus</translation>
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl konnte nicht ersetzt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroStreamError</name>
+    <message>
+        <source>The service reported an error (status %1, code %2)</source>
+        <translation>Der Dienst hat einen Fehler gemeldet (Status %1, Code %2)</translation>
+    </message>
+    <message>
+        <source>The stream is not valid UTF-8 text</source>
+        <translation>Der Datenstrom ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>The stream exceeded a size limit</source>
+        <translation>Der Datenstrom hat eine Größenbegrenzung überschritten</translation>
+    </message>
+    <message>
+        <source>The stream sent an unexpected event</source>
+        <translation>Der Datenstrom hat ein unerwartetes Ereignis gesendet</translation>
+    </message>
+    <message>
+        <source>The stream belongs to another request</source>
+        <translation>Der Datenstrom gehört zu einer anderen Anfrage</translation>
+    </message>
+    <message>
+        <source>The stream ended before the result was complete</source>
+        <translation>Der Datenstrom endete, bevor das Ergebnis vollständig war</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroWorkspaceModel</name>
+    <message>
+        <source>Agree to text transfer in Service before sending.</source>
+        <translation>Stimmen Sie vor dem Senden unter „Dienst“ der Textübertragung zu.</translation>
+    </message>
+    <message>
+        <source>Enter text to continue.</source>
+        <translation>Geben Sie Text ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Text must be 20,000 characters or less.</source>
+        <translation>Der Text darf höchstens 20.000 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Not enough points for this request.</source>
+        <translation>Nicht genügend Punkte für diese Anfrage.</translation>
+    </message>
+    <message>
+        <source>Too many requests. Try again shortly.</source>
+        <translation>Zu viele Anfragen. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Qyro is unavailable. Check the connection and try again.</source>
+        <translation>Qyro ist nicht verfügbar. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>Richten Sie unter „Dienst“ einen sicheren Endpunkt, ein Modell und einen API-Schlüssel ein.</translation>
+    </message>
+    <message>
+        <source>This action is no longer available.</source>
+        <translation>Diese Aktion ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Another Qyro request is running.</source>
+        <translation>Eine andere Qyro-Anfrage läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Generating…</source>
+        <translation>Wird erstellt…</translation>
+    </message>
+    <message>
+        <source>Incomplete result</source>
+        <translation>Unvollständiges Ergebnis</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>Bestätigung ausstehend</translation>
+    </message>
+    <message>
+        <source>The result was cut at the length limit.</source>
+        <translation>Das Ergebnis wurde an der Längenbegrenzung abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The service said: %1</source>
+        <translation>Der Dienst meldet: %1</translation>
+    </message>
+    <message>
+        <source>The service refused the API key (HTTP %1).</source>
+        <translation>Der Dienst hat den API-Schlüssel abgelehnt (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>velmora::RecorderClearButton</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorBase</name>
+    <message>
+        <source>The rule no longer exists.</source>
+        <translation>Die Regel existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>Eingabequelle</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>Regel löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorSourcePicker</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>Eingabequelle</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptExecutor</name>
+    <message>
+        <source>Script timed out after %1 s</source>
+        <translation>Zeitüberschreitung des Skripts nach %1 s</translation>
+    </message>
+    <message>
+        <source>Script cancelled</source>
+        <translation>Skript abgebrochen</translation>
+    </message>
+    <message>
+        <source>AppleScript is not available on this system</source>
+        <translation>AppleScript ist auf diesem System nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Only shell scripts run on this system, not scripts for %1</source>
+        <translation>Auf diesem System laufen nur Shell-Skripte, keine Skripte für %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptTemplate</name>
+    <message>
+        <source>Restart Dock</source>
+        <comment>Script template name</comment>
+        <translation>Dock neu starten</translation>
+    </message>
+    <message>
+        <source>Copy Current Path</source>
+        <comment>Script template name</comment>
+        <translation>Aktuellen Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Clear Pasteboard</source>
+        <comment>Script template name</comment>
+        <translation>Zwischenablage leeren</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionMenuPreview</name>
+    <message>
+        <source>Selection menu preview</source>
+        <translation>Vorschau des Auswahlmenüs</translation>
+    </message>
+    <message>
+        <source>A few details still need to be sorted out.</source>
+        <translation>Ein paar Details müssen noch geklärt werden.</translation>
+    </message>
+    <message>
+        <source>A few details remain to be finalized.</source>
+        <translation>Einige Details sind noch abzustimmen.</translation>
+    </message>
+    <message>
+        <source>Project update</source>
+        <translation>Projekt-Update</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Hi team,</source>
+        <translation>Hallo zusammen,</translation>
+    </message>
+    <message>
+        <source>Polished</source>
+        <translation>Verbessert</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ServiceConnectionView</name>
+    <message>
+        <source>Base URL</source>
+        <translation>Basis-URL</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>API key saved</source>
+        <translation>API-Schlüssel gespeichert</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Schlüssel löschen</translation>
+    </message>
+    <message>
+        <source>Save Key</source>
+        <translation>Schlüssel speichern</translation>
+    </message>
+    <message>
+        <source>Could not save the API key.</source>
+        <translation>Der API-Schlüssel konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <translation>Anfragen gehen direkt an Ihren OpenAI-kompatiblen Endpunkt. Velmora-Punkte werden nicht verwendet. Der Schlüssel wird im Schlüsselbund der Arbeitsumgebung (Secret Service) gespeichert.</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Eingerichtet</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>Einrichtung erforderlich</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +4316,7 @@
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
         <translation>Tastenkürzel laufen über das GlobalShortcuts-Portal des Desktops.</translation>
     </message>
     <message>
@@ -2710,7 +4328,7 @@
         <translation>Keine Systemseite für %1</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
         <translation>Linux-Desktops haben keine Einstellungsseite für diesen Zugriff. Installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers.</translation>
     </message>
     <message>
@@ -2757,18 +4375,60 @@
     </message>
 </context>
 <context>
+    <name>velmora::ShellScriptRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>/bin/sh konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Script stopped</source>
+        <translation>Skript angehalten</translation>
+    </message>
+    <message>
+        <source>Shell script was killed</source>
+        <translation>Shell-Skript wurde beendet</translation>
+    </message>
+    <message>
+        <source>Shell script exited with status %1</source>
+        <translation>Shell-Skript wurde mit Status %1 beendet</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::StartupFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
     </message>
 </context>
 <context>
@@ -2788,6 +4448,13 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Velmora beenden</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoreContext</name>
+    <message>
+        <source>the store is read-only; the change is not kept</source>
+        <translation>der Speicher ist schreibgeschützt; die Änderung wird nicht behalten</translation>
     </message>
 </context>
 <context>
@@ -2842,22 +4509,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::SwitchInputSourceAction</name>
+    <message>
+        <source>Unknown input source</source>
+        <translation>Unbekannte Eingabequelle</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>Zu %1 wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SymbolPickerButton</name>
+    <message>
+        <source>Choose system icon</source>
+        <translation>Systemsymbol auswählen</translation>
+    </message>
+    <message>
+        <source>Search symbols or enter a name</source>
+        <translation>Symbole suchen oder Namen eingeben</translation>
+    </message>
+    <message>
+        <source>No matching symbols</source>
+        <translation>Keine passenden Symbole</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingConfigView</name>
+    <message>
+        <source>All system settings have been added</source>
+        <translation>Alle Systemeinstellungen wurden bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Setting Type</source>
+        <translation>Einstellungsart</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>Auf diesem Desktop nicht verfügbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb leeren?</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Objekte im Papierkorb wirklich endgültig löschen?</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierkorb leeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>not offered by this desktop</source>
+        <translation>von dieser Arbeitsumgebung nicht angeboten</translation>
+    </message>
+    <message>
+        <source>this desktop did not switch workspaces</source>
+        <translation>diese Arbeitsumgebung hat die Arbeitsfläche nicht gewechselt</translation>
+    </message>
+    <message>
+        <source>the Control key could not be posted</source>
+        <translation>die Strg-Taste konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>the wheel step could not be posted</source>
+        <translation>der Mausradschritt konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>the Control key could not be released</source>
+        <translation>die Strg-Taste konnte nicht losgelassen werden</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingType</name>
+    <message>
+        <source>Linux desktops have no command that hides the other applications</source>
+        <translation>Linux-Arbeitsumgebungen haben keinen Befehl, der die anderen Programme ausblendet</translation>
+    </message>
+    <message>
+        <source>Window Overview</source>
+        <translation>Fensterübersicht</translation>
+    </message>
+    <message>
+        <source>Application Windows</source>
+        <translation>Programmfenster</translation>
+    </message>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Programmstarter</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>Schnelleinstellungen</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Window Grouping</source>
+        <translation>Fenstergruppierung</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation>Fenster ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide Other Applications</source>
+        <translation>Andere Programme ausblenden</translation>
+    </message>
+    <message>
+        <source>New File Manager Window</source>
+        <translation>Neues Dateimanager-Fenster</translation>
+    </message>
+    <message>
+        <source>Screenshot → File</source>
+        <translation>Bildschirmfoto → Datei</translation>
+    </message>
+    <message>
+        <source>Screenshot → Clipboard</source>
+        <translation>Bildschirmfoto → Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Screenshot Options</source>
+        <translation>Bildschirmfoto-Optionen</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Left</source>
+        <translation>Zur linken Arbeitsfläche wechseln</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Right</source>
+        <translation>Zur rechten Arbeitsfläche wechseln</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom In</source>
+        <translation>Touchpad: Vergrößern</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom Out</source>
+        <translation>Touchpad: Verkleinern</translation>
+    </message>
+    <message>
+        <source>Copy File Location</source>
+        <translation>Dateiort kopieren</translation>
+    </message>
+    <message>
+        <source>Linux has no AppleScript to carry this action out.</source>
+        <translation>Linux hat kein AppleScript, um diese Aktion auszuführen.</translation>
+    </message>
+    <message>
+        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
+        <translation>Sein Tastenkürzel braucht die Fn-Taste, die Linux-Tastaturen nie senden.</translation>
+    </message>
+    <message>
+        <source>Mission Control</source>
+        <translation>Mission Control</translation>
+    </message>
+    <message>
+        <source>App Exposé</source>
+        <translation>App Exposé</translation>
+    </message>
+    <message>
+        <source>Launchpad</source>
+        <translation>Launchpad</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>Schreibtisch anzeigen</translation>
+    </message>
+    <message>
+        <source>Control Center</source>
+        <translation>Kontrollzentrum</translation>
+    </message>
+    <message>
+        <source>Notification Center</source>
+        <translation>Mitteilungszentrale</translation>
+    </message>
+    <message>
+        <source>Toggle Dark Mode</source>
+        <translation>Dunkelmodus umschalten</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Bildschirm sperren</translation>
+    </message>
+    <message>
+        <source>Stage Manager</source>
+        <translation>Stage Manager</translation>
+    </message>
+    <message>
+        <source>Cycle Input Source</source>
+        <translation>Eingabequellen durchlaufen</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>App beenden</translation>
+    </message>
+    <message>
+        <source>Hide Application</source>
+        <translation>Programm ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Andere ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Vollbild umschalten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Papierkorb leeren</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>New Finder Window</source>
+        <translation>Neues Finder-Fenster</translation>
+    </message>
+    <message>
+        <source>Screen → File</source>
+        <translation>Bildschirm → Datei</translation>
+    </message>
+    <message>
+        <source>Screen → Clipboard</source>
+        <translation>Bildschirm → Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Selection → File</source>
+        <translation>Auswahl → Datei</translation>
+    </message>
+    <message>
+        <source>Selection → Clipboard</source>
+        <translation>Auswahl → Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Capture Options</source>
+        <translation>Aufnahmeoptionen</translation>
+    </message>
+    <message>
+        <source>Switch Space Left</source>
+        <translation>Zum linken Space wechseln</translation>
+    </message>
+    <message>
+        <source>Switch Space Right</source>
+        <translation>Zum rechten Space wechseln</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <translation>Vorheriger Tab</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <translation>Nächster Tab</translation>
+    </message>
+    <message>
+        <source>Navigate Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Navigate Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Nach links scrollen</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Nach rechts scrollen</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom In</source>
+        <translation>Trackpad: Vergrößern</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom Out</source>
+        <translation>Trackpad: Verkleinern</translation>
+    </message>
+    <message>
+        <source>Inspect Element</source>
+        <translation>Element untersuchen</translation>
+    </message>
+    <message>
+        <source>Hard Refresh</source>
+        <translation>Neu laden ohne Cache</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Dateipfad kopieren</translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation>Terminal hier öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemShortcutEvent</name>
+    <message>
+        <source>Fn has no key on Linux, so a shortcut that needs it cannot be typed</source>
+        <translation>Fn hat unter Linux keine Taste, daher kann ein Tastenkürzel, das sie braucht, nicht getippt werden</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::UnsupportedInputSourceSelector</name>
+    <message>
+        <source>No keyboard layout service was found in this session.</source>
+        <translation>In dieser Sitzung wurde kein Dienst für Tastaturbelegungen gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WaylandWorkspace</name>
+    <message>
+        <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
+        <translation>Diese Wayland-Arbeitsumgebung bietet keine Quelle an: Regeln pro Anwendung verwenden die globalen.</translation>
+    </message>
+    <message>
+        <source>Followed through the %1.</source>
+        <translation>Verfolgt über: %1.</translation>
+    </message>
+    <message>
+        <source>Not available: %1. Per-application rules use the global ones.</source>
+        <translation>Nicht verfügbar: %1. Regeln pro Anwendung verwenden die globalen.</translation>
     </message>
 </context>
 <context>
@@ -2876,10 +4908,71 @@
     </message>
 </context>
 <context>
+    <name>velmora::WebRuleInspector</name>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Protocol, path and www. are removed automatically.</source>
+        <translation>Protokoll, Pfad und www. werden automatisch entfernt.</translation>
+    </message>
+    <message>
+        <source>Edit Web Rule</source>
+        <translation>Web-Regel bearbeiten</translation>
+    </message>
+    <message>
+        <source>New Web Rule</source>
+        <translation>Neue Web-Regel</translation>
+    </message>
+    <message>
+        <source>Website → input source</source>
+        <translation>Website → Eingabequelle</translation>
+    </message>
+    <message>
+        <source>This domain already has a rule</source>
+        <translation>Für diese Domain gibt es bereits eine Regel</translation>
+    </message>
+</context>
+<context>
     <name>velmora::WidgetAlertPresenter</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WlrForeignToplevelSource</name>
+    <message>
+        <source>the compositor withdrew the toplevel list</source>
+        <translation>der Compositor hat die Fensterliste zurückgezogen</translation>
+    </message>
+    <message>
+        <source>the compositor ended the toplevel list</source>
+        <translation>der Compositor hat die Fensterliste beendet</translation>
+    </message>
+    <message>
+        <source>wlroots foreign-toplevel protocol</source>
+        <translation>wlroots-Protokoll „foreign-toplevel“</translation>
+    </message>
+    <message>
+        <source>the connection to the compositor broke (%1)</source>
+        <translation>die Verbindung zum Compositor ist abgebrochen (%1)</translation>
+    </message>
+    <message>
+        <source>the compositor sent what could not be read</source>
+        <translation>der Compositor hat Unlesbares gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::X11Connection</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>keine X-Anzeige (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot open the X display "%1"</source>
+        <translation>die X-Anzeige „%1“ kann nicht geöffnet werden</translation>
     </message>
 </context>
 </TS>

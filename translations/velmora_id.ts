@@ -1,274 +1,110 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="id">
 <context>
     <name>Action</name>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Open Application</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Action type</name>
     <message>
         <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionCategory</name>
-    <message>
-        <source>System Features</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apps &amp; Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Document Editing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Manager Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot &amp; Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tabs &amp; Navigation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestures &amp; Scrolling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionType</name>
-    <message>
-        <source>Switch Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifier Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <comment>Action type</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Button name</name>
     <message>
         <source>Wheel Tilt %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>ButtonConfigPanel</name>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger Timing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Category</name>
     <message>
         <source>Media Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Composed gesture button placeholder</name>
     <message>
         <source>Choose a button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Confirm replacement</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CustomScriptEditor</name>
     <message>
         <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SCRIPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DecodingError</name>
-    <message>
-        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DesktopCommands</name>
-    <message>
-        <source>This desktop has no colour scheme setting this program can change.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop does not say whether it is in dark mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no login manager (logind) to lock the session.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no window overview to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no application launcher to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no way for other programs to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GNOME Shell does not say whether its overview is open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KWin offers no &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop portal offers screenshots only, not capture options.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux desktops have no window grouping mode to switch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) could not be deleted from the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no clipboard to put the screenshot on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no desktop portal to take screenshots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop does not offer this command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window manager does not offer to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The X server refused the show-desktop request.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Empty action picker</name>
     <message>
         <source>Choose an action...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -276,208 +112,174 @@
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Help text</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InputSources</name>
-    <message>
-        <source>GNOME Shell lets no other program choose the input source.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Label</name>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MediaControlType</name>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert</name>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert title</name>
     <message>
         <source>Replace existing gestures?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -485,673 +287,232 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MouseConfigImporter</name>
-    <message>
-        <source>This configuration requires a newer version of Velmora.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not save the imported configuration: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseMappingStore</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseView</name>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click another button</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OpenApplicationAction</name>
-    <message>
-        <source>Open %1</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Passthrough description</name>
     <message>
         <source>App handles this button natively</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PastePresetTextAction</name>
-    <message>
-        <source>Paste &quot;%1&quot;</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAPIError</name>
-    <message>
-        <source>Server error (HTTP %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service is not ready yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid response from the service</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAction</name>
-    <message>
-        <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Improve flow and wording, keeping your tone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proofread</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fix grammar, spelling, and punctuation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simplify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make text clearer and easier to read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add detail and structure to short text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate into your chosen language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summarize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Condense text into key points</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroCancellationError</name>
-    <message>
-        <source>The request was cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroDirectError</name>
-    <message>
-        <source>The own endpoint is not configured correctly</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroIssue</name>
-    <message>
-        <source>Agree to text transfer in Service before sending.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter text to continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text must be 20,000 characters or less.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough points for this request.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many requests. Try again shortly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qyro is unavailable. Check the connection and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This action is no longer available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another Qyro request is running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service said: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service refused the API key (HTTP %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroResultState</name>
-    <message>
-        <source>Generating…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incomplete result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirmation pending</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroStreamError</name>
-    <message>
-        <source>The service reported an error (status %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream exceeded a size limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream sent an unexpected event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream belongs to another request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream ended before the result was complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroWorkspaceModel</name>
-    <message>
-        <source>The result was cut at the length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Read-only gesture hint</name>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Reset to global</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Save button</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Script category</name>
     <message>
         <source>System Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Productivity</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScriptTemplate</name>
-    <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Current Path</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Pasteboard</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Set override button</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode short name</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode tooltip</name>
     <message>
         <source>Release trigger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger once while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SwipeTriggerMode</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SwitchInputSourceAction</name>
-    <message>
-        <source>Unknown input source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SystemSettingType</name>
-    <message>
-        <source>Window Overview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window Grouping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Other Applications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New File Manager Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux has no AppleScript to carry this action out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mission Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>App Exposé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launchpad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stage Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cycle Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit App</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Finder Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspect Element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hard Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Terminal Here</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning detail</name>
     <message>
         <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning title</name>
     <message>
         <source>Scripts are powerful</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::ActionCategory</name>
+    <message>
+        <source>System Features</source>
+        <translation>Fitur Sistem</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Windows</source>
+        <translation>Aplikasi &amp; Jendela</translation>
+    </message>
+    <message>
+        <source>Document Editing</source>
+        <translation>Penyuntingan Dokumen</translation>
+    </message>
+    <message>
+        <source>File Manager Actions</source>
+        <translation>Aksi Pengelola Berkas</translation>
+    </message>
+    <message>
+        <source>Screenshot &amp; Recording</source>
+        <translation>Tangkapan Layar &amp; Perekaman</translation>
+    </message>
+    <message>
+        <source>Tabs &amp; Navigation</source>
+        <translation>Tab &amp; Navigasi</translation>
+    </message>
+    <message>
+        <source>Gestures &amp; Scrolling</source>
+        <translation>Gestur &amp; Gulir</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Pengembang</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ActionError</name>
+    <message>
+        <source>Script execution failed: %1</source>
+        <translation>Eksekusi skrip gagal: %1</translation>
+    </message>
+    <message>
+        <source>App not found</source>
+        <translation>Aplikasi tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Frontmost app is not a browser</source>
+        <translation>Aplikasi terdepan bukan peramban</translation>
+    </message>
+    <message>
+        <source>Invalid action</source>
+        <translation>Aksi tidak valid</translation>
+    </message>
+    <message>
+        <source>Input source not found</source>
+        <translation>Sumber input tidak ditemukan</translation>
+    </message>
+    <message>
+        <source>Invalid action data</source>
+        <translation>Data aksi tidak valid</translation>
+    </message>
+    <message>
+        <source>Not performed: %1</source>
+        <translation>Tidak dijalankan: %1</translation>
     </message>
 </context>
 <context>
@@ -1162,10 +523,53 @@
     </message>
 </context>
 <context>
+    <name>velmora::ActionType</name>
+    <message>
+        <source>Switch Input Source</source>
+        <translation>Ganti Sumber Input</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>Buka Aplikasi</translation>
+    </message>
+    <message>
+        <source>Paste Text</source>
+        <translation>Tempel Teks</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>Kontrol Media</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Pengaturan Sistem</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>Skrip Khusus</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Pintasan Papan Ketik</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>Tahan Tombol Pengubah</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Pintasan Apple</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>Ganti Mode Roda Gulir</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1193,6 +597,29 @@
     <message>
         <source>Grant the missing permissions to use your configured actions</source>
         <translation>Berikan izin yang belum ada untuk memakai tindakan yang dikonfigurasi</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppRuleInspector</name>
+    <message>
+        <source>Edit App Rule</source>
+        <translation>Ubah Aturan Aplikasi</translation>
+    </message>
+    <message>
+        <source>New App Rule</source>
+        <translation>Aturan Aplikasi Baru</translation>
+    </message>
+    <message>
+        <source>Application → input source</source>
+        <translation>Aplikasi → sumber input</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikasi</translation>
+    </message>
+    <message>
+        <source>This application already has a rule</source>
+        <translation>Aplikasi ini sudah memiliki aturan</translation>
     </message>
 </context>
 <context>
@@ -1243,13 +670,36 @@
     </message>
 </context>
 <context>
+    <name>velmora::ApplicationChooserField</name>
+    <message>
+        <source>Choose Application…</source>
+        <translation>Pilih Aplikasi…</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikasi</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Terpasang</translation>
+    </message>
+    <message>
+        <source>No applications found</source>
+        <translation>Tidak ada aplikasi yang ditemukan</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can&apos;t type in this session.</source>
+        <source>Velmora can't type in this session.</source>
         <translation>Velmora tidak dapat mengetik di sesi ini.</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora belum dapat mengetik ke aplikasi lain: izinkan input di Izin.</translation>
     </message>
     <message>
@@ -1258,48 +708,308 @@
     </message>
 </context>
 <context>
+    <name>velmora::DecodingError</name>
+    <message>
+        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <translation>Data tidak dapat dibaca karena formatnya tidak benar.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DesktopCommands</name>
+    <message>
+        <source>This desktop has no colour scheme setting this program can change.</source>
+        <translation>Desktop ini tidak memiliki pengaturan skema warna yang dapat diubah oleh program ini.</translation>
+    </message>
+    <message>
+        <source>The desktop does not say whether it is in dark mode.</source>
+        <translation>Desktop tidak memberi tahu apakah sedang dalam mode gelap.</translation>
+    </message>
+    <message>
+        <source>The colour scheme was not changed: %1</source>
+        <translation>Skema warna tidak diubah: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no login manager (logind) to lock the session.</source>
+        <translation>Tidak ada pengelola login (logind) untuk mengunci sesi.</translation>
+    </message>
+    <message>
+        <source>logind did not lock the session</source>
+        <translation>logind tidak mengunci sesi</translation>
+    </message>
+    <message>
+        <source>This desktop offers no window overview to other programs.</source>
+        <translation>Desktop ini tidak menyediakan ikhtisar jendela bagi program lain.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no overview of one application's windows to other programs.</source>
+        <translation>Desktop ini tidak menyediakan ikhtisar jendela satu aplikasi bagi program lain.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no application launcher to other programs.</source>
+        <translation>Desktop ini tidak menyediakan peluncur aplikasi bagi program lain.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way for other programs to show the desktop.</source>
+        <translation>Desktop ini tidak menyediakan cara bagi program lain untuk menampilkan desktop.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell did not show the applications</source>
+        <translation>GNOME Shell tidak menampilkan aplikasi</translation>
+    </message>
+    <message>
+        <source>Plasma did not open its launcher</source>
+        <translation>Plasma tidak membuka peluncurnya</translation>
+    </message>
+    <message>
+        <source>GNOME Shell's overview</source>
+        <translation>Ikhtisar GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not say whether its overview is open.</source>
+        <translation>GNOME Shell tidak memberi tahu apakah ikhtisarnya terbuka.</translation>
+    </message>
+    <message>
+        <source>KWin's shortcuts</source>
+        <translation>Pintasan KWin</translation>
+    </message>
+    <message>
+        <source>KWin offers no "%1" command.</source>
+        <translation>KWin tidak menyediakan perintah "%1".</translation>
+    </message>
+    <message>
+        <source>The desktop portal offers screenshots only, not capture options.</source>
+        <translation>Portal desktop hanya menyediakan tangkapan layar, tanpa opsi perekaman.</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no window grouping mode to switch.</source>
+        <translation>Desktop Linux tidak memiliki mode pengelompokan jendela yang dapat dialihkan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be deleted from the trash.</source>
+        <translation>
+            <numerusform>%n item tidak dapat dihapus dari tong sampah.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no clipboard to put the screenshot on.</source>
+        <translation>Tidak ada papan klip untuk menaruh tangkapan layar.</translation>
+    </message>
+    <message>
+        <source>There is no desktop portal to take screenshots.</source>
+        <translation>Tidak ada portal desktop untuk mengambil tangkapan layar.</translation>
+    </message>
+    <message>
+        <source>The desktop portal took no screenshot</source>
+        <translation>Portal desktop tidak mengambil tangkapan layar</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no screenshot request</source>
+        <translation>Portal desktop tidak memberikan permintaan tangkapan layar</translation>
+    </message>
+    <message>
+        <source>This desktop does not offer this command.</source>
+        <translation>Desktop ini tidak menyediakan perintah ini.</translation>
+    </message>
+    <message>
+        <source>The window manager does not offer to show the desktop.</source>
+        <translation>Pengelola jendela tidak menyediakan fitur tampilkan desktop.</translation>
+    </message>
+    <message>
+        <source>The X server refused the show-desktop request.</source>
+        <translation>Server X menolak permintaan tampilkan desktop.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsCenterView</name>
+    <message>
+        <source>matched</source>
+        <translation>cocok</translation>
+    </message>
+    <message>
+        <source>unmatched</source>
+        <translation>tidak cocok</translation>
+    </message>
+    <message>
+        <source>Live input capture runs only while this panel is open.</source>
+        <translation>Perekaman input langsung hanya berjalan selama panel ini terbuka.</translation>
+    </message>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>Ekspor Diagnostik</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Mengekspor…</translation>
+    </message>
+    <message>
+        <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
+        <translation>Ekspor berisi log aplikasi dan perangkat. Ekspor tidak pernah menyertakan teks yang Anda ketik atau situs web yang Anda kunjungi.</translation>
+    </message>
+    <message>
+        <source>Diagnostics Center</source>
+        <translation>Pusat Diagnostik</translation>
+    </message>
+    <message>
+        <source>Live input and device status</source>
+        <translation>Input langsung dan status perangkat</translation>
+    </message>
+    <message>
+        <source>Realtime Input Events</source>
+        <translation>Peristiwa Input Waktu Nyata</translation>
+    </message>
+    <message>
+        <source>No events yet</source>
+        <translation>Belum ada peristiwa</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Perangkat</translation>
+    </message>
+    <message>
+        <source>No connected devices</source>
+        <translation>Tidak ada perangkat terhubung</translation>
+    </message>
+    <message>
+        <source>wpid scan on export</source>
+        <translation>pindai wpid saat ekspor</translation>
+    </message>
+    <message>
+        <source>Scanning devices…</source>
+        <translation>Memindai perangkat…</translation>
+    </message>
+    <message>
+        <source>Writing files…</source>
+        <translation>Menulis berkas…</translation>
+    </message>
+    <message>
+        <source>Exported: %1</source>
+        <translation>Diekspor: %1</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Ekspor gagal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsExportService</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create %1</source>
+        <translation>Tidak dapat membuat %1</translation>
+    </message>
+    <message>
+        <source>Could not name %1 %2</source>
+        <translation>Tidak dapat menamai ulang %1 menjadi %2</translation>
+    </message>
+    <message>
+        <source>No free file name for %1</source>
+        <translation>Tidak ada nama berkas yang tersedia untuk %1</translation>
+    </message>
+    <message>
+        <source>Downloads directory is unavailable</source>
+        <translation>Folder Unduhan tidak tersedia</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive</source>
+        <translation>Gagal membuat arsip diagnostik</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive: %1</source>
+        <translation>Gagal membuat arsip diagnostik: %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk penuh</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin ditolak</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk hanya-baca</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>berkas lebih besar daripada yang diizinkan sistem ini</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>disk melaporkan galat masukan/keluaran</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>sistem tidak memberikan alasan</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Tidak dapat menulis %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ErrCodes</name>
     <message>
-        <source>Server response HTTP Code </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad request: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Server not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tidak dapat dijangkau</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <translation>Alamat layanan terhosting belum diatur (pengaturan "harbex.api.baseURL")</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <translation>Alamat layanan terhosting harus berupa URL https (pengaturan "harbex.api.baseURL")</translation>
+    </message>
+    <message>
+        <source>Server response HTTP Code %1</source>
+        <translation>Respons server dengan kode HTTP %1</translation>
+    </message>
+    <message>
+        <source>Bad request: %1</source>
+        <translation>Permintaan tidak valid: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Error</name>
+    <message>
+        <source>unknown error</source>
+        <translation>galat tidak dikenal</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::EvdevInputServices</name>
+    <message>
+        <source>not an X11 session</source>
+        <translation>bukan sesi X11</translation>
     </message>
 </context>
 <context>
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
-        <translation>Untuk membaca mouse secara langsung, pasang aturan udev (jalankan &quot;sudo scripts/install-udev-rules&quot; di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi.</translation>
+        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
+        <translation>Untuk membaca mouse secara langsung, pasang aturan udev (jalankan "sudo scripts/install-udev-rules" di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi.</translation>
     </message>
     <message>
         <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
@@ -1631,39 +1341,73 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>The shortcut is one of the system's own shortcuts.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeInputSourceSelector</name>
+    <message>
+        <source>GNOME Shell lets no other program choose the input source.</source>
+        <translation>GNOME Shell tidak mengizinkan program lain memilih sumber input.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeShellFocusSource</name>
+    <message>
+        <source>the Velmora GNOME Shell extension is not installed or not enabled</source>
+        <translation>ekstensi GNOME Shell Velmora belum dipasang atau belum diaktifkan</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>tidak ada bus sesi</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension was disabled or GNOME Shell restarted</source>
+        <translation>ekstensi GNOME Shell Velmora dinonaktifkan atau GNOME Shell dimulai ulang</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension did not answer: %1</source>
+        <translation>ekstensi GNOME Shell Velmora tidak menjawab: %1</translation>
+    </message>
+    <message>
+        <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
+        <translation>layanan bernama sama dengan ekstensi GNOME Shell Velmora menjawab dengan tipe lain</translation>
+    </message>
+    <message>
+        <source>Velmora GNOME Shell extension</source>
+        <translation>ekstensi GNOME Shell Velmora</translation>
     </message>
 </context>
 <context>
@@ -1686,10 +1430,594 @@
     </message>
 </context>
 <context>
+    <name>velmora::HomeView</name>
+    <message>
+        <source>Pinned</source>
+        <translation>Disematkan</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>Custom · %1</source>
+        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <translation>Kustom · %1</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>dipilih</translation>
+    </message>
+    <message>
+        <source>SYSTEM ACTIONS</source>
+        <translation>TINDAKAN SISTEM</translation>
+    </message>
+    <message>
+        <source>CUSTOM ACTIONS</source>
+        <translation>TINDAKAN KUSTOM</translation>
+    </message>
+    <message>
+        <source>No custom actions yet</source>
+        <translation>Belum ada tindakan kustom</translation>
+    </message>
+    <message>
+        <source>Create an action with your own instruction.</source>
+        <translation>Buat tindakan dengan instruksi Anda sendiri.</translation>
+    </message>
+    <message>
+        <source>TRANSLATION</source>
+        <translation>TERJEMAHAN</translation>
+    </message>
+    <message>
+        <source>Source language</source>
+        <translation>Bahasa sumber</translation>
+    </message>
+    <message>
+        <source>Auto detect</source>
+        <translation>Deteksi otomatis</translation>
+    </message>
+    <message>
+        <source>Translate to</source>
+        <translation>Terjemahkan ke</translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation>RINGKASAN</translation>
+    </message>
+    <message>
+        <source>Summarize in</source>
+        <translation>Ringkas dalam</translation>
+    </message>
+    <message>
+        <source>VISIBILITY</source>
+        <translation>VISIBILITAS</translation>
+    </message>
+    <message>
+        <source>Pin to quick actions</source>
+        <translation>Sematkan ke tindakan cepat</translation>
+    </message>
+    <message>
+        <source>APPEARS IN</source>
+        <translation>MUNCUL DI</translation>
+    </message>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>Seret untuk mengurutkan ulang</translation>
+    </message>
+    <message>
+        <source>Pin an action and it appears here.</source>
+        <translation>Sematkan tindakan agar muncul di sini.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instruksi</translation>
+    </message>
+    <message>
+        <source>Target language (optional)</source>
+        <translation>Bahasa target (opsional)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Kustom</translation>
+    </message>
+    <message>
+        <source>Delete Action?</source>
+        <translation>Hapus Tindakan?</translation>
+    </message>
+    <message>
+        <source>"%1" will be removed from quick actions and any bindings.</source>
+        <translation>"%1" akan dihapus dari tindakan cepat dan semua pengikatan.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>No activity matches this filter</source>
+        <translation>Tidak ada aktivitas yang cocok dengan filter ini</translation>
+    </message>
+    <message>
+        <source>Choose another filter to see activity.</source>
+        <translation>Pilih filter lain untuk melihat aktivitas.</translation>
+    </message>
+    <message>
+        <source>No activity in the last 7 days</source>
+        <translation>Tidak ada aktivitas dalam 7 hari terakhir</translation>
+    </message>
+    <message>
+        <source>Actions you run appear here without input or result text.</source>
+        <translation>Tindakan yang Anda jalankan muncul di sini tanpa teks input atau hasil.</translation>
+    </message>
+    <message>
+        <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
+        <translation>Belum ada yang bisa diringkas. Jumlah tindakan yang selesai, gagal, dan dibatalkan muncul di sini setelah Anda menjalankan tindakan.</translation>
+    </message>
+    <message>
+        <source>LAST 7 DAYS</source>
+        <translation>7 HARI TERAKHIR</translation>
+    </message>
+    <message>
+        <source>Points used</source>
+        <translation>Poin terpakai</translation>
+    </message>
+    <message>
+        <source>PRIVACY</source>
+        <translation>PRIVASI</translation>
+    </message>
+    <message>
+        <source>Activity stores metadata on this computer for 7 days, never input or result text.</source>
+        <translation>Aktivitas menyimpan metadata di komputer ini selama 7 hari, tidak pernah teks input atau hasil.</translation>
+    </message>
+    <message>
+        <source>Clear Activity</source>
+        <translation>Hapus Aktivitas</translation>
+    </message>
+    <message>
+        <source>HOW IT WORKS</source>
+        <translation>CARA KERJA</translation>
+    </message>
+    <message>
+        <source>SERVICE</source>
+        <translation>LAYANAN</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Aksesibilitas</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Diizinkan</translation>
+    </message>
+    <message>
+        <source>Not granted</source>
+        <translation>Tidak diizinkan</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Buka Pengaturan</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>ACTIVITY</source>
+        <translation>AKTIVITAS</translation>
+    </message>
+    <message>
+        <source>View Log</source>
+        <translation>Lihat Log</translation>
+    </message>
+    <message>
+        <source>Your API</source>
+        <translation>API Anda</translation>
+    </message>
+    <message>
+        <source>PROVIDER</source>
+        <translation>PENYEDIA</translation>
+    </message>
+    <message>
+        <source>Refresh Qyro status</source>
+        <translation>Segarkan status Qyro</translation>
+    </message>
+    <message>
+        <source>CONNECTION</source>
+        <translation>KONEKSI</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>SALDO</translation>
+    </message>
+    <message>
+        <source>points available</source>
+        <translation>poin tersedia</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Input / 1K tokens</source>
+        <translation>Input / 1K token</translation>
+    </message>
+    <message>
+        <source>Output / 1K tokens</source>
+        <translation>Output / 1K token</translation>
+    </message>
+    <message>
+        <source>Velmora selects the model. Your balance is shared across devices.</source>
+        <translation>Velmora memilih modelnya. Saldo Anda dibagikan di semua perangkat.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>Add App</source>
+        <translation>Tambah Aplikasi</translation>
+    </message>
+    <message>
+        <source>All apps show the selection menu.</source>
+        <translation>Semua aplikasi menampilkan menu pilihan.</translation>
+    </message>
+    <message>
+        <source>Remove excluded app</source>
+        <translation>Hapus aplikasi yang dikecualikan</translation>
+    </message>
+    <message>
+        <source>EXCLUDED APPS</source>
+        <translation>APLIKASI DIKECUALIKAN</translation>
+    </message>
+    <message>
+        <source>Selection menu</source>
+        <translation>Menu pilihan</translation>
+    </message>
+    <message>
+        <source>Show beside selected text</source>
+        <translation>Tampilkan di samping teks terpilih</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Teks</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Ikon</translation>
+    </message>
+    <message>
+        <source>Action display</source>
+        <translation>Tampilan tindakan</translation>
+    </message>
+    <message>
+        <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
+        <translation>Pilihan dibaca melalui Aksesibilitas atau seleksi primer, tanpa menyalin atau riwayat papan klip.</translation>
+    </message>
+    <message>
+        <source>Browser access</source>
+        <translation>Akses browser</translation>
+    </message>
+    <message>
+        <source>Read browser selection</source>
+        <translation>Baca pilihan browser</translation>
+    </message>
+    <message>
+        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <translation>Browser di Linux tidak dapat diprogram dengan skrip untuk membaca pilihannya.</translation>
+    </message>
+    <message>
+        <source>TEXT TRANSFER</source>
+        <translation>PENGIRIMAN TEKS</translation>
+    </message>
+    <message>
+        <source>Withdraw Consent</source>
+        <translation>Tarik Persetujuan</translation>
+    </message>
+    <message>
+        <source>Allow Text Transfer</source>
+        <translation>Izinkan Pengiriman Teks</translation>
+    </message>
+    <message>
+        <source>Sent to</source>
+        <translation>Dikirim ke</translation>
+    </message>
+    <message>
+        <source>Your configured endpoint</source>
+        <translation>Endpoint yang Anda konfigurasi</translation>
+    </message>
+    <message>
+        <source>Velmora AI and its model provider</source>
+        <translation>Velmora AI dan penyedia modelnya</translation>
+    </message>
+    <message>
+        <source>Text is sent only when you run an action.</source>
+        <translation>Teks hanya dikirim saat Anda menjalankan tindakan.</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Ringkasan</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Tindakan</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Layanan</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivitas</translation>
+    </message>
+    <message>
+        <source>Test actions and check status</source>
+        <translation>Uji tindakan dan periksa status</translation>
+    </message>
+    <message>
+        <source>Built-in and custom actions</source>
+        <translation>Tindakan bawaan dan kustom</translation>
+    </message>
+    <message>
+        <source>Provider, selection menu, and privacy</source>
+        <translation>Penyedia, menu pilihan, dan privasi</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 hari terakhir</translation>
+    </message>
+    <message>
+        <source>Choose Application</source>
+        <translation>Pilih Aplikasi</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Aplikasi (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>Tinjau pengiriman teks sebelum permintaan pertama Anda.</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Terkonfigurasi</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>Konfigurasikan endpoint aman, model, dan kunci API di Layanan.</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Memeriksa</translation>
+    </message>
+    <message>
+        <source>%1 points · %2 actions in 7 days</source>
+        <translation>%1 poin · %2 tindakan dalam 7 hari</translation>
+    </message>
+    <message>
+        <source>Review required</source>
+        <translation>Perlu ditinjau</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>Perlu disiapkan</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Siap</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation>Tidak berlaku</translation>
+    </message>
+    <message>
+        <source>No recent actions</source>
+        <translation>Tidak ada tindakan terbaru</translation>
+    </message>
+    <message>
+        <source>Your latest request appears here.</source>
+        <translation>Permintaan terbaru Anda muncul di sini.</translation>
+    </message>
+    <message>
+        <source>New Action</source>
+        <translation>Tindakan Baru</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Tindakan</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Bawaan</translation>
+    </message>
+    <message>
+        <source>Use AI on selected text in any app.</source>
+        <translation>Gunakan AI pada teks terpilih di aplikasi apa pun.</translation>
+    </message>
+    <message>
+        <source>WORKSPACE</source>
+        <translation>RUANG KERJA</translation>
+    </message>
+    <message>
+        <source>Quick Test</source>
+        <translation>Uji Cepat</translation>
+    </message>
+    <message>
+        <source>Test an action before using it in other apps.</source>
+        <translation>Uji tindakan sebelum menggunakannya di aplikasi lain.</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Konteks</translation>
+    </message>
+    <message>
+        <source>Action, service, and activity</source>
+        <translation>Tindakan, layanan, dan aktivitas</translation>
+    </message>
+    <message>
+        <source>Selection &amp; Privacy</source>
+        <translation>Pilihan &amp; Privasi</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>7 Hari Terakhir</translation>
+    </message>
+    <message>
+        <source>Activity metadata</source>
+        <translation>Metadata aktivitas</translation>
+    </message>
+    <message>
+        <source>Clear Qyro Activity?</source>
+        <translation>Hapus Aktivitas Qyro?</translation>
+    </message>
+    <message>
+        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <translation>Ini menghapus semua entri aktivitas dari komputer ini. Tindakan ini tidak dapat dibatalkan.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Gagal</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>Menunggu konfirmasi</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Kesalahan %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 poin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <translation>%1 dtk</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <extracomment>The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inggris</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Tionghoa (Sederhana)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Tionghoa (Tradisional)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Jepang</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korea</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Prancis</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Jerman</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanyol</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Rusia</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesia</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::InputBackendChoice</name>
+    <message>
+        <source>/dev/uinput cannot be written (synthetic keys and passed-on mouse input)</source>
+        <translation>/dev/uinput tidak dapat ditulisi (tombol sintetis dan input tetikus yang diteruskan)</translation>
+    </message>
+    <message>
+        <source>the mouse event nodes %1 cannot be read</source>
+        <translation>node peristiwa tetikus %1 tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>Velmora tidak dapat membaca tetikus atau mengirim tombol di sesi Wayland ini: %1. Untuk mengizinkannya, jalankan "%2" di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <translation>Velmora tidak dapat membaca tetikus atau mengirim tombol di sesi X11 ini (%1): %2. Untuk mengizinkannya, jalankan "%3" di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>Velmora tidak dapat membaca tetikus atau mengirim tombol tanpa sesi grafis: %1. Untuk mengizinkannya, jalankan "%2" di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mouse through X11</source>
+        <translation>Velmora membaca tetikus melalui X11</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>Tombol tetikus hanya terlihat di atas jendela X11, karena %1. Untuk membaca tetikus secara langsung, jalankan "%2" di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
+    </message>
+    <message>
+        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <translation>Gestur tetikus dan pintasan Velmora nonaktif</translation>
     </message>
 </context>
 <context>
@@ -1699,30 +2027,633 @@
         <translation>Aksesibilitas dan Pemantauan Input Diperlukan</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Pasang aturan udev (jalankan &quot;sudo scripts/install-udev-rules&quot; di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi: setelah itu Velmora membaca mouse dan mengirim input di desktop mana pun. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
+        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
+        <translation>Pasang aturan udev (jalankan "sudo scripts/install-udev-rules" di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi: setelah itu Velmora membaca mouse dan mengirim input di desktop mana pun. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSettingsPanel</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message>
+        <source>Source Settings</source>
+        <translation>Pengaturan Sumber</translation>
+    </message>
+    <message>
+        <source>Global switching behavior</source>
+        <translation>Perilaku peralihan global</translation>
+    </message>
+    <message>
+        <source>SWITCHING</source>
+        <translation>PERALIHAN</translation>
+    </message>
+    <message>
+        <source>Automatic Switching</source>
+        <translation>Peralihan Otomatis</translation>
+    </message>
+    <message>
+        <source>Default Source</source>
+        <translation>Sumber Bawaan</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>IZIN</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Diberikan</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Diperlukan</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Aksesibilitas</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Pemantauan Input</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceShortcutInspector</name>
+    <message>
+        <source>Fixed</source>
+        <translation>Tetap</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>Sumber Input</translation>
+    </message>
+    <message>
+        <source>The shortcut switches directly to this source. It does not cycle through the system input-source list.</source>
+        <translation>Pintasan ini beralih langsung ke sumber ini. Pintasan tidak berputar melalui daftar sumber input sistem.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Pintasan Keyboard</translation>
+    </message>
+    <message>
+        <source>This shortcut is already in use</source>
+        <translation>Pintasan ini sudah digunakan</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>Kosongkan Pintasan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Input source shortcut</source>
+        <translation>Pintasan sumber input</translation>
+    </message>
+    <message>
+        <source>The shortcut no longer exists.</source>
+        <translation>Pintasan sudah tidak ada.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSummaryRow</name>
+    <message>
+        <source>Default</source>
+        <translation>Bawaan</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Saat ini</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Siap</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts</source>
+        <translation>
+            <numerusform>%n pintasan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n aturan</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesPage</name>
+    <message>
+        <source>%1 switched to %2</source>
+        <translation>%1 beralih ke %2</translation>
+    </message>
+    <message>
+        <source>Switched to %1</source>
+        <translation>Beralih ke %1</translation>
+    </message>
+    <message>
+        <source>Website rule · %1</source>
+        <translation>Aturan situs web · %1</translation>
+    </message>
+    <message>
+        <source>App rule · %1</source>
+        <translation>Aturan aplikasi · %1</translation>
+    </message>
+    <message>
+        <source>Default source</source>
+        <translation>Sumber bawaan</translation>
+    </message>
+    <message>
+        <source>Input Sources</source>
+        <translation>Sumber Input</translation>
+    </message>
+    <message>
+        <source>Switch automatically by shortcut, app, or website.</source>
+        <translation>Beralih otomatis berdasarkan pintasan, aplikasi, atau situs web.</translation>
+    </message>
+    <message>
+        <source>CONFIGURE</source>
+        <translation>KONFIGURASI</translation>
+    </message>
+    <message>
+        <source>Automatic switching off</source>
+        <translation>Peralihan otomatis mati</translation>
+    </message>
+    <message>
+        <source>Automatic switching on</source>
+        <translation>Peralihan otomatis aktif</translation>
+    </message>
+    <message>
+        <source>Automatic switching paused</source>
+        <translation>Peralihan otomatis dijeda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n aturan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources</source>
+        <translation>
+            <numerusform>%n sumber</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Automatic switching unavailable</source>
+        <translation>Peralihan otomatis tidak tersedia</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>INSTALLED INPUT SOURCES</source>
+        <translation>SUMBER INPUT TERPASANG</translation>
+    </message>
+    <message>
+        <source>No installed input sources</source>
+        <translation>Tidak ada sumber input terpasang</translation>
+    </message>
+    <message>
+        <source>RECENT ACTIVITY</source>
+        <translation>AKTIVITAS TERBARU</translation>
+    </message>
+    <message>
+        <source>No automatic switches this session</source>
+        <translation>Belum ada peralihan otomatis pada sesi ini</translation>
+    </message>
+    <message>
+        <source>Switch directly to this input source</source>
+        <translation>Beralih langsung ke sumber input ini</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Atur</translation>
+    </message>
+    <message>
+        <source>Its input source is not installed.</source>
+        <translation>Sumber input aturan ini tidak terpasang.</translation>
+    </message>
+    <message>
+        <source>Add App Rule</source>
+        <translation>Tambah Aturan Aplikasi</translation>
+    </message>
+    <message>
+        <source>No app rules</source>
+        <translation>Tidak ada aturan aplikasi</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikasi</translation>
+    </message>
+    <message>
+        <source>Add Web Rule</source>
+        <translation>Tambah Aturan Web</translation>
+    </message>
+    <message>
+        <source>No web rules</source>
+        <translation>Tidak ada aturan web</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
     </message>
 </context>
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <source>Website rules need Accessibility to read the browser's address.</source>
         <translation>Aturan situs web memerlukan Aksesibilitas untuk membaca alamat di peramban.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesRowButton</name>
+    <message>
+        <source>Selected</source>
+        <translation>Dipilih</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesVocabulary</name>
+    <message>
+        <source>Overview</source>
+        <translation>Ikhtisar</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Pintasan</translation>
+    </message>
+    <message>
+        <source>App Rules</source>
+        <translation>Aturan Aplikasi</translation>
+    </message>
+    <message>
+        <source>Web Rules</source>
+        <translation>Aturan Web</translation>
+    </message>
+    <message>
+        <source>Sources and status</source>
+        <translation>Sumber dan status</translation>
+    </message>
+    <message>
+        <source>Switch directly</source>
+        <translation>Beralih langsung</translation>
+    </message>
+    <message>
+        <source>When an app is active</source>
+        <translation>Saat aplikasi aktif</translation>
+    </message>
+    <message>
+        <source>For matching domains</source>
+        <translation>Untuk domain yang cocok</translation>
+    </message>
+    <message>
+        <source>Installed input sources and current state</source>
+        <translation>Sumber input terpasang dan status saat ini</translation>
+    </message>
+    <message>
+        <source>Switch directly with the keyboard</source>
+        <translation>Beralih langsung dengan keyboard</translation>
+    </message>
+    <message>
+        <source>Choose a source for each app</source>
+        <translation>Pilih sumber untuk setiap aplikasi</translation>
+    </message>
+    <message>
+        <source>Choose a source for each website</source>
+        <translation>Pilih sumber untuk setiap situs web</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message>
+        <source>Special: %1</source>
+        <translation>Tombol khusus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KWinScriptSource</name>
+    <message>
+        <source>no session bus</source>
+        <translation>tidak ada bus sesi</translation>
+    </message>
+    <message>
+        <source>KWin left the session bus</source>
+        <translation>KWin keluar dari bus sesi</translation>
+    </message>
+    <message>
+        <source>KWin is not on the session bus</source>
+        <translation>KWin tidak ada di bus sesi</translation>
+    </message>
+    <message>
+        <source>the KWin script could not be written</source>
+        <translation>skrip KWin tidak dapat ditulis</translation>
+    </message>
+    <message>
+        <source>KWin did not load the script: %1</source>
+        <translation>KWin tidak memuat skrip: %1</translation>
+    </message>
+    <message>
+        <source>KWin refused the script</source>
+        <translation>KWin menolak skrip</translation>
+    </message>
+    <message>
+        <source>KWin did not start the script: %1</source>
+        <translation>KWin tidak menjalankan skrip: %1</translation>
+    </message>
+    <message>
+        <source>KWin script</source>
+        <translation>skrip KWin</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardPageServices</name>
+    <message>
+        <source>The desktop already uses this key combination</source>
+        <translation>Desktop sudah menggunakan kombinasi tombol ini</translation>
+    </message>
+    <message>
+        <source>The desktop does not accept this key combination</source>
+        <translation>Desktop tidak menerima kombinasi tombol ini</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global shortcuts to programs</source>
+        <translation>Desktop ini tidak menyediakan pintasan global untuk program</translation>
     </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutCategory</name>
+    <message>
+        <source>All Shortcuts</source>
+        <translation>Semua Pintasan</translation>
+    </message>
+    <message>
+        <source>Media &amp; System</source>
+        <translation>Media &amp; Sistem</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Content</source>
+        <translation>Aplikasi &amp; Konten</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Otomatisasi</translation>
+    </message>
+    <message>
+        <source>Every configured action</source>
+        <translation>Semua tindakan yang dikonfigurasi</translation>
+    </message>
+    <message>
+        <source>Playback and desktop</source>
+        <translation>Pemutaran dan desktop</translation>
+    </message>
+    <message>
+        <source>Open, paste, and run</source>
+        <translation>Buka, tempel, dan jalankan</translation>
+    </message>
+    <message>
+        <source>Scripts and Shortcuts</source>
+        <translation>Skrip dan Pintasan</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutInspector</name>
+    <message>
+        <source>New Shortcut</source>
+        <translation>Pintasan Baru</translation>
+    </message>
+    <message>
+        <source>Edit Shortcut</source>
+        <translation>Ubah Pintasan</translation>
+    </message>
+    <message>
+        <source>Action → keyboard shortcut</source>
+        <translation>Tindakan → pintasan keyboard</translation>
+    </message>
+    <message>
+        <source>Action Type</source>
+        <translation>Jenis Tindakan</translation>
+    </message>
+    <message>
+        <source>Test Action</source>
+        <translation>Uji Tindakan</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Pintasan Keyboard</translation>
+    </message>
+    <message>
+        <source>Delete Shortcut</source>
+        <translation>Hapus Pintasan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Select Application...</source>
+        <translation>Pilih Aplikasi...</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikasi</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Pintasan</translation>
+    </message>
+    <message>
+        <source>Already used by %1</source>
+        <translation>Sudah digunakan oleh %1</translation>
+    </message>
+    <message>
+        <source>another action</source>
+        <translation>tindakan lain</translation>
+    </message>
+    <message>
+        <source>The shortcut is no longer stored.</source>
+        <translation>Pintasan sudah tidak tersimpan.</translation>
+    </message>
+    <message>
+        <source>The shortcut was not saved: %1</source>
+        <translation>Pintasan tidak disimpan: %1</translation>
+    </message>
+    <message>
+        <source>The shortcut was not deleted: %1</source>
+        <translation>Pintasan tidak dihapus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutOverview</name>
+    <message>
+        <source>Paused</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Siap</translation>
+    </message>
+    <message>
+        <source>Permission required</source>
+        <translation>Izin diperlukan</translation>
+    </message>
+    <message>
+        <source>Shortcut Overview</source>
+        <translation>Ikhtisar Pintasan</translation>
+    </message>
+    <message>
+        <source>Keyboard status and permissions</source>
+        <translation>Status keyboard dan izin</translation>
+    </message>
+    <message>
+        <source>KEYBOARD SETTINGS</source>
+        <translation>PENGATURAN KEYBOARD</translation>
+    </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>Pintasan Global</translation>
+    </message>
+    <message>
+        <source>Resume Velmora</source>
+        <translation>Lanjutkan Velmora</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>IZIN</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Aksesibilitas</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Diberikan</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Diperlukan</translation>
+    </message>
+    <message>
+        <source>SHORTCUT CONFLICTS</source>
+        <translation>KONFLIK PINTASAN</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Pintasan</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutRow</name>
+    <message>
+        <source>selected</source>
+        <translation>dipilih</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutTexts</name>
+    <message>
+        <source>Set</source>
+        <translation>Atur</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Pintasan</translation>
+    </message>
+    <message>
+        <source>Unknown Action</source>
+        <translation>Tindakan Tidak Dikenal</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardTriggerSelection</name>
+    <message>
+        <source>Special: %1</source>
+        <translation>Tombol khusus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Assign keyboard shortcuts to your favorite actions.</source>
+        <translation>Tetapkan pintasan keyboard untuk tindakan favorit Anda.</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>PUSTAKA</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts active</source>
+        <translation>
+            <numerusform>%n pintasan aktif</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortcuts paused</source>
+        <translation>Pintasan dijeda</translation>
+    </message>
+    <message>
+        <source>Global shortcuts ready</source>
+        <translation>Pintasan global siap</translation>
+    </message>
+    <message>
+        <source>Accessibility required</source>
+        <translation>Aksesibilitas diperlukan</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>Actions and shortcuts</source>
+        <translation>Tindakan dan pintasan</translation>
+    </message>
+    <message>
+        <source>Add Keyboard Shortcut</source>
+        <translation>Tambah Pintasan Keyboard</translation>
+    </message>
+    <message>
+        <source>No shortcuts in this category</source>
+        <translation>Tidak ada pintasan dalam kategori ini</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>LAINNYA</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +2682,94 @@
         <source>Restart Now</source>
         <comment>Button</comment>
         <translation>Mulai Ulang Sekarang</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LinuxPermissions</name>
+    <message>
+        <source>the X display "%1" has no XTest extension</source>
+        <translation>tampilan X "%1" tidak memiliki ekstensi XTest</translation>
+    </message>
+    <message>
+        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <translation>tampilan X "%1" tidak memiliki ekstensi XInput 2.2 atau lebih baru (peristiwa mentah tombol tetikus)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LogiConsumerKeyCatalog</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Maju</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Putar/Jeda</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Trek Berikutnya</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Trek Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Volume Naik</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Volume Turun</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Bisu</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlAction</name>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Putar/Jeda</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Trek Berikutnya</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Trek Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Naikkan Volume</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Turunkan Volume</translation>
+    </message>
+    <message>
+        <source>Mute/Unmute</source>
+        <translation>Bisukan/Bunyikan</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlConfigView</name>
+    <message>
+        <source>Control Type</source>
+        <translation>Jenis Kontrol</translation>
+    </message>
+    <message>
+        <source>All media controls have been added</source>
+        <translation>Semua kontrol media sudah ditambahkan</translation>
     </message>
 </context>
 <context>
@@ -1826,274 +2845,382 @@
     </message>
 </context>
 <context>
+    <name>velmora::MouseConfigImporter</name>
+    <message>
+        <source>button %1 / %2</source>
+        <translation>tombol %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>This configuration requires a newer version of Velmora.</source>
+        <translation>Konfigurasi ini memerlukan versi Velmora yang lebih baru.</translation>
+    </message>
+    <message>
+        <source>Could not save the imported configuration: %1</source>
+        <translation>Tidak dapat menyimpan konfigurasi yang diimpor: %1</translation>
+    </message>
+    <message>
+        <source>pointer speed %1</source>
+        <translation>kecepatan penunjuk %1</translation>
+    </message>
+    <message>
+        <source>DPI %1</source>
+        <translation>DPI %1</translation>
+    </message>
+    <message>
+        <source>button %1 → %2</source>
+        <translation>tombol %1 → %2</translation>
+    </message>
+    <message>
+        <source>the file's scripts, shortcuts and applications were not confirmed</source>
+        <translation>skrip, pintasan, dan aplikasi dalam berkas belum dikonfirmasi</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseConfigTransfer</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>tidak ada</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>bukan teks</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>bukan angka</translation>
+    </message>
+    <message>
+        <source>not an integer</source>
+        <translation>bukan bilangan bulat</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>di luar rentang</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>bukan daftar</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>bukan objek</translation>
+    </message>
+    <message>
+        <source>not a boolean</source>
+        <translation>bukan boolean</translation>
+    </message>
+    <message>
+        <source>not a finite number</source>
+        <translation>bukan angka terhingga</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>bukan JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>bukan objek JSON</translation>
+    </message>
+    <message>
+        <source>%1 is not a version of this format</source>
+        <translation>%1 bukan versi format ini</translation>
+    </message>
+    <message>
+        <source>not a date</source>
+        <translation>bukan tanggal</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>berkas tidak ada</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a mouse configuration (over 1 MiB)</source>
+        <translation>berkas terlalu besar untuk sebuah konfigurasi tetikus (lebih dari 1 MiB)</translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation>bukan berkas biasa (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>berkas tidak dapat dibaca (%1)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n events</source>
         <comment>Event count</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse's buttons are unknown: everything is offered</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (invalid action)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (out of range)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (no such button)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2134,279 +3261,279 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applied %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2500,6 +3627,37 @@
     </message>
 </context>
 <context>
+    <name>velmora::OpenApplicationAction</name>
+    <message>
+        <source>Open %1</source>
+        <comment>Action display name</comment>
+        <translation>Buka %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextAction</name>
+    <message>
+        <source>Paste "%1"</source>
+        <comment>Action display name</comment>
+        <translation>Tempel "%1"</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextConfigView</name>
+    <message>
+        <source>Specify Name</source>
+        <translation>Tentukan Nama</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Konten</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PermissionGuidePanel</name>
     <message>
         <source>Permission Help</source>
@@ -2514,7 +3672,7 @@
         <translation>Cara memberikan akses</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. Di terminal, di folder Velmora, jalankan: sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -2530,7 +3688,7 @@
         <translation>Dikelola oleh sistem</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
         <translation>Pemantauan Input berarti Velmora dapat membaca perangkat input mouse Anda; Aksesibilitas berarti Velmora dapat menulis ke /dev/uinput untuk mengirim tombol dan klik. Aturan udev memberikan keduanya kepada pengguna yang sedang masuk. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan. Velmora memeriksa status terkini saat Anda kembali ke aplikasi.</translation>
     </message>
     <message>
@@ -2561,99 +3719,554 @@
     </message>
 </context>
 <context>
-    <name>velmora::QyroPanelContent</name>
+    <name>velmora::PortalHotKeyRegistrar</name>
     <message>
-        <source>Open Qyro actions</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora hot key</source>
+        <translation>Tombol pintas Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QuickTestView</name>
+    <message>
+        <source>Run</source>
+        <translation>Jalankan</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>TINDAKAN</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Clear test</source>
+        <translation>Hapus uji</translation>
+    </message>
+    <message>
+        <source>Enter text to test...</source>
+        <translation>Masukkan teks untuk diuji...</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Hasil</translation>
     </message>
     <message>
         <source>Cancel request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put the result in place of the selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run the action again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markdown preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Batalkan permintaan</translation>
     </message>
     <message>
         <source>Edit source</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit sumber</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Salin hasil</translation>
+    </message>
+    <message>
+        <source>Your result appears here.</source>
+        <translation>Hasil Anda muncul di sini.</translation>
+    </message>
+    <message>
+        <source>Test content is not saved.</source>
+        <translation>Konten uji tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>Data Use</source>
+        <translation>Penggunaan Data</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>Tinjau pengiriman teks sebelum permintaan pertama Anda.</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>Konfigurasikan endpoint aman, model, dan kunci API di Layanan.</translation>
+    </message>
+    <message>
+        <source>Review Service</source>
+        <translation>Tinjau Layanan</translation>
+    </message>
+    <message>
+        <source>Open Service</source>
+        <translation>Buka Layanan</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>Pilih tindakan...</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Tindakan</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Pratinjau Markdown</translation>
+    </message>
+    <message>
+        <source>%1 / 20,000</source>
+        <extracomment>Characters typed of the 20,000 allowed.</extracomment>
+        <translation>%1 / 20.000</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIClient</name>
+    <message>
+        <source>The reply is not a valid envelope</source>
+        <translation>Balasan tidak dalam format yang valid</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIError</name>
+    <message>
+        <source>Server error (HTTP %1, code %2)</source>
+        <translation>Galat server (HTTP %1, kode %2)</translation>
+    </message>
+    <message>
+        <source>The service is not ready yet</source>
+        <translation>Layanan belum siap</translation>
+    </message>
+    <message>
+        <source>Invalid response from the service</source>
+        <translation>Respons tidak valid dari layanan</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAction</name>
+    <message>
+        <source>Polish</source>
+        <translation>Perhalus</translation>
+    </message>
+    <message>
+        <source>Improve flow and wording, keeping your tone</source>
+        <translation>Memperbaiki alur dan pilihan kata, tetap dengan gaya Anda</translation>
+    </message>
+    <message>
+        <source>Proofread</source>
+        <translation>Koreksi</translation>
+    </message>
+    <message>
+        <source>Fix grammar, spelling, and punctuation</source>
+        <translation>Memperbaiki tata bahasa, ejaan, dan tanda baca</translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation>Sederhanakan</translation>
+    </message>
+    <message>
+        <source>Make text clearer and easier to read</source>
+        <translation>Membuat teks lebih jelas dan mudah dibaca</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Kembangkan</translation>
+    </message>
+    <message>
+        <source>Add detail and structure to short text</source>
+        <translation>Menambahkan detail dan struktur pada teks pendek</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Terjemahkan</translation>
+    </message>
+    <message>
+        <source>Translate into your chosen language</source>
+        <translation>Menerjemahkan ke bahasa pilihan Anda</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Ringkas</translation>
+    </message>
+    <message>
+        <source>Condense text into key points</source>
+        <translation>Meringkas teks menjadi poin-poin utama</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroCancellationError</name>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Permintaan dibatalkan</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroConnectionTest</name>
+    <message>
+        <source>Enter a secure base URL and an API key first.</source>
+        <translation>Masukkan URL dasar yang aman dan kunci API terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Could not reach the endpoint: %1</source>
+        <translation>Tidak dapat menjangkau endpoint: %1</translation>
+    </message>
+    <message>
+        <source>Connected. The endpoint accepted the key.</source>
+        <translation>Terhubung. Endpoint menerima kunci.</translation>
+    </message>
+    <message>
+        <source>The endpoint refused the key (HTTP %1): %2</source>
+        <translation>Endpoint menolak kunci (HTTP %1): %2</translation>
+    </message>
+    <message>
+        <source>The endpoint answered HTTP %1: %2</source>
+        <translation>Endpoint menjawab HTTP %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroDirectError</name>
+    <message>
+        <source>The own endpoint is not configured correctly</source>
+        <translation>Endpoint sendiri tidak dikonfigurasi dengan benar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroPanelContent</name>
+    <message>
+        <source>Open Qyro actions</source>
+        <translation>Buka tindakan Qyro</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>Batalkan permintaan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ganti</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Coba Lagi</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Salin hasil</translation>
+    </message>
+    <message>
+        <source>Put the result in place of the selection</source>
+        <translation>Ganti pilihan dengan hasil</translation>
+    </message>
+    <message>
+        <source>Run the action again</source>
+        <translation>Jalankan tindakan lagi</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Pratinjau Markdown</translation>
+    </message>
+    <message>
+        <source>Edit source</source>
+        <translation>Edit sumber</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroReplyWatch</name>
+    <message>
+        <source>The request timed out</source>
+        <translation>Waktu permintaan habis</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroResultView</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasil</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>
     <message>
         <source>Replacing the selection is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengganti pilihan tidak tersedia di sini.</translation>
     </message>
     <message>
         <source>Sent with your consent to the Qyro service</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikirim ke layanan Qyro dengan persetujuan Anda</translation>
     </message>
     <message>
         <source>Sent with your consent to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikirim ke %1 dengan persetujuan Anda</translation>
     </message>
     <message>
         <source>Could not copy the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat menyalin hasil.</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora can't replace text in this application: copy the result instead.</source>
+        <translation>Velmora tidak dapat mengganti teks di aplikasi ini: salin hasilnya saja.</translation>
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>jendela Velmora sedang memegang keyboard</translation>
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat mengganti pilihan: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroStreamError</name>
+    <message>
+        <source>The service reported an error (status %1, code %2)</source>
+        <translation>Layanan melaporkan kesalahan (status %1, kode %2)</translation>
+    </message>
+    <message>
+        <source>The stream is not valid UTF-8 text</source>
+        <translation>Aliran bukan teks UTF-8 yang valid</translation>
+    </message>
+    <message>
+        <source>The stream exceeded a size limit</source>
+        <translation>Aliran melebihi batas ukuran</translation>
+    </message>
+    <message>
+        <source>The stream sent an unexpected event</source>
+        <translation>Aliran mengirim peristiwa yang tidak terduga</translation>
+    </message>
+    <message>
+        <source>The stream belongs to another request</source>
+        <translation>Aliran milik permintaan lain</translation>
+    </message>
+    <message>
+        <source>The stream ended before the result was complete</source>
+        <translation>Aliran berakhir sebelum hasil lengkap</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroWorkspaceModel</name>
+    <message>
+        <source>Agree to text transfer in Service before sending.</source>
+        <translation>Setujui pengiriman teks di Layanan sebelum mengirim.</translation>
+    </message>
+    <message>
+        <source>Enter text to continue.</source>
+        <translation>Masukkan teks untuk melanjutkan.</translation>
+    </message>
+    <message>
+        <source>Text must be 20,000 characters or less.</source>
+        <translation>Teks harus 20.000 karakter atau kurang.</translation>
+    </message>
+    <message>
+        <source>Not enough points for this request.</source>
+        <translation>Poin tidak cukup untuk permintaan ini.</translation>
+    </message>
+    <message>
+        <source>Too many requests. Try again shortly.</source>
+        <translation>Terlalu banyak permintaan. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Qyro is unavailable. Check the connection and try again.</source>
+        <translation>Qyro tidak tersedia. Periksa koneksi lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>Konfigurasikan endpoint aman, model, dan kunci API di Layanan.</translation>
+    </message>
+    <message>
+        <source>This action is no longer available.</source>
+        <translation>Tindakan ini tidak tersedia lagi.</translation>
+    </message>
+    <message>
+        <source>Another Qyro request is running.</source>
+        <translation>Permintaan Qyro lain sedang berjalan.</translation>
+    </message>
+    <message>
+        <source>Generating…</source>
+        <translation>Membuat…</translation>
+    </message>
+    <message>
+        <source>Incomplete result</source>
+        <translation>Hasil tidak lengkap</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>Menunggu konfirmasi</translation>
+    </message>
+    <message>
+        <source>The result was cut at the length limit.</source>
+        <translation>Hasil dipotong pada batas panjang.</translation>
+    </message>
+    <message>
+        <source>The service said: %1</source>
+        <translation>Layanan mengatakan: %1</translation>
+    </message>
+    <message>
+        <source>The service refused the API key (HTTP %1).</source>
+        <translation>Layanan menolak kunci API (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>velmora::RecorderClearButton</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorBase</name>
+    <message>
+        <source>The rule no longer exists.</source>
+        <translation>Aturan sudah tidak ada.</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>Sumber Input</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>Hapus Aturan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorSourcePicker</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Tidak tersedia</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>Sumber Input</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptExecutor</name>
+    <message>
+        <source>Script timed out after %1 s</source>
+        <translation>Waktu skrip habis setelah %1 dtk</translation>
+    </message>
+    <message>
+        <source>Script cancelled</source>
+        <translation>Skrip dibatalkan</translation>
+    </message>
+    <message>
+        <source>AppleScript is not available on this system</source>
+        <translation>AppleScript tidak tersedia di sistem ini</translation>
+    </message>
+    <message>
+        <source>Only shell scripts run on this system, not scripts for %1</source>
+        <translation>Hanya skrip shell yang berjalan di sistem ini, bukan skrip untuk %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Galat tidak dikenal</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptTemplate</name>
+    <message>
+        <source>Restart Dock</source>
+        <comment>Script template name</comment>
+        <translation>Mulai Ulang Dock</translation>
+    </message>
+    <message>
+        <source>Copy Current Path</source>
+        <comment>Script template name</comment>
+        <translation>Salin Jalur Saat Ini</translation>
+    </message>
+    <message>
+        <source>Clear Pasteboard</source>
+        <comment>Script template name</comment>
+        <translation>Kosongkan Papan Klip</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionMenuPreview</name>
+    <message>
+        <source>Selection menu preview</source>
+        <translation>Pratinjau menu pilihan</translation>
+    </message>
+    <message>
+        <source>A few details still need to be sorted out.</source>
+        <translation>Masih ada beberapa detail yang perlu dibereskan.</translation>
+    </message>
+    <message>
+        <source>A few details remain to be finalized.</source>
+        <translation>Beberapa detail masih perlu difinalkan.</translation>
+    </message>
+    <message>
+        <source>Project update</source>
+        <translation>Kabar proyek</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Hi team,</source>
+        <translation>Halo tim,</translation>
+    </message>
+    <message>
+        <source>Polished</source>
+        <translation>Diperhalus</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ServiceConnectionView</name>
+    <message>
+        <source>Base URL</source>
+        <translation>URL dasar</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>API key saved</source>
+        <translation>Kunci API tersimpan</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>Kunci API</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Hapus Kunci</translation>
+    </message>
+    <message>
+        <source>Save Key</source>
+        <translation>Simpan Kunci</translation>
+    </message>
+    <message>
+        <source>Could not save the API key.</source>
+        <translation>Tidak dapat menyimpan kunci API.</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Uji Koneksi</translation>
+    </message>
+    <message>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <translation>Permintaan langsung dikirim ke endpoint Anda yang kompatibel dengan OpenAI. Poin Velmora tidak digunakan. Kunci disimpan di keyring desktop (Secret Service).</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Terkonfigurasi</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>Perlu disiapkan</translation>
     </message>
 </context>
 <context>
@@ -2696,7 +4309,7 @@
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
         <translation>Tombol pintas berjalan melalui portal GlobalShortcuts milik desktop.</translation>
     </message>
     <message>
@@ -2708,8 +4321,8 @@
         <translation>Tidak ada halaman sistem untuk %1</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Desktop Linux tidak memiliki halaman pengaturan untuk akses ini. Pasang aturan udev (jalankan &quot;sudo scripts/install-udev-rules&quot; di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
+        <translation>Desktop Linux tidak memiliki halaman pengaturan untuk akses ini. Pasang aturan udev (jalankan "sudo scripts/install-udev-rules" di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2755,18 +4368,60 @@
     </message>
 </context>
 <context>
+    <name>velmora::ShellScriptRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>Tidak dapat memulai /bin/sh: %1</translation>
+    </message>
+    <message>
+        <source>Script stopped</source>
+        <translation>Skrip dihentikan</translation>
+    </message>
+    <message>
+        <source>Shell script was killed</source>
+        <translation>Skrip shell dihentikan paksa</translation>
+    </message>
+    <message>
+        <source>Shell script exited with status %1</source>
+        <translation>Skrip shell keluar dengan status %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::StartupFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>sebuah folder</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>sebuah FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>sebuah perangkat</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>sebuah soket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>bukan berkas biasa</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +4441,13 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Keluar dari Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoreContext</name>
+    <message>
+        <source>the store is read-only; the change is not kept</source>
+        <translation>penyimpanan hanya-baca; perubahan tidak disimpan</translation>
     </message>
 </context>
 <context>
@@ -2840,22 +4502,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::SwitchInputSourceAction</name>
+    <message>
+        <source>Unknown input source</source>
+        <translation>Sumber input tidak dikenal</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>Beralih ke %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SymbolPickerButton</name>
+    <message>
+        <source>Choose system icon</source>
+        <translation>Pilih ikon sistem</translation>
+    </message>
+    <message>
+        <source>Search symbols or enter a name</source>
+        <translation>Cari simbol atau masukkan nama</translation>
+    </message>
+    <message>
+        <source>No matching symbols</source>
+        <translation>Tidak ada simbol yang cocok</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingConfigView</name>
+    <message>
+        <source>All system settings have been added</source>
+        <translation>Semua pengaturan sistem sudah ditambahkan</translation>
+    </message>
+    <message>
+        <source>Setting Type</source>
+        <translation>Jenis Pengaturan</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>Tidak tersedia di desktop ini: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosongkan Tong Sampah?</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Anda yakin ingin menghapus permanen item di Tong Sampah?</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosongkan Tong Sampah</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>not offered by this desktop</source>
+        <translation>tidak disediakan oleh desktop ini</translation>
+    </message>
+    <message>
+        <source>this desktop did not switch workspaces</source>
+        <translation>desktop ini tidak berpindah ruang kerja</translation>
+    </message>
+    <message>
+        <source>the Control key could not be posted</source>
+        <translation>tombol Control tidak dapat dikirim</translation>
+    </message>
+    <message>
+        <source>the wheel step could not be posted</source>
+        <translation>langkah roda tidak dapat dikirim</translation>
+    </message>
+    <message>
+        <source>the Control key could not be released</source>
+        <translation>tombol Control tidak dapat dilepas</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingType</name>
+    <message>
+        <source>Linux desktops have no command that hides the other applications</source>
+        <translation>Desktop Linux tidak memiliki perintah untuk menyembunyikan aplikasi lain</translation>
+    </message>
+    <message>
+        <source>Window Overview</source>
+        <translation>Ikhtisar Jendela</translation>
+    </message>
+    <message>
+        <source>Application Windows</source>
+        <translation>Jendela Aplikasi</translation>
+    </message>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Peluncur Aplikasi</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>Pengaturan Cepat</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifikasi</translation>
+    </message>
+    <message>
+        <source>Window Grouping</source>
+        <translation>Pengelompokan Jendela</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>Keluar dari Aplikasi</translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation>Sembunyikan Jendela</translation>
+    </message>
+    <message>
+        <source>Hide Other Applications</source>
+        <translation>Sembunyikan Aplikasi Lain</translation>
+    </message>
+    <message>
+        <source>New File Manager Window</source>
+        <translation>Jendela Pengelola Berkas Baru</translation>
+    </message>
+    <message>
+        <source>Screenshot → File</source>
+        <translation>Tangkapan Layar → Berkas</translation>
+    </message>
+    <message>
+        <source>Screenshot → Clipboard</source>
+        <translation>Tangkapan Layar → Papan Klip</translation>
+    </message>
+    <message>
+        <source>Screenshot Options</source>
+        <translation>Opsi Tangkapan Layar</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Left</source>
+        <translation>Pindah ke Ruang Kerja Kiri</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Right</source>
+        <translation>Pindah ke Ruang Kerja Kanan</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom In</source>
+        <translation>Perbesar dengan Touchpad</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom Out</source>
+        <translation>Perkecil dengan Touchpad</translation>
+    </message>
+    <message>
+        <source>Copy File Location</source>
+        <translation>Salin Lokasi Berkas</translation>
+    </message>
+    <message>
+        <source>Linux has no AppleScript to carry this action out.</source>
+        <translation>Linux tidak memiliki AppleScript untuk menjalankan aksi ini.</translation>
+    </message>
+    <message>
+        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
+        <translation>Pintasannya memerlukan tombol Fn, yang tidak pernah dikirim papan ketik di Linux.</translation>
+    </message>
+    <message>
+        <source>Mission Control</source>
+        <translation>Mission Control</translation>
+    </message>
+    <message>
+        <source>App Exposé</source>
+        <translation>App Exposé</translation>
+    </message>
+    <message>
+        <source>Launchpad</source>
+        <translation>Launchpad</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>Tampilkan Desktop</translation>
+    </message>
+    <message>
+        <source>Control Center</source>
+        <translation>Pusat Kontrol</translation>
+    </message>
+    <message>
+        <source>Notification Center</source>
+        <translation>Pusat Pemberitahuan</translation>
+    </message>
+    <message>
+        <source>Toggle Dark Mode</source>
+        <translation>Alihkan Mode Gelap</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Kunci Layar</translation>
+    </message>
+    <message>
+        <source>Stage Manager</source>
+        <translation>Stage Manager</translation>
+    </message>
+    <message>
+        <source>Cycle Input Source</source>
+        <translation>Putar Sumber Input</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>Minimalkan Jendela</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Tutup Jendela</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>Keluar dari App</translation>
+    </message>
+    <message>
+        <source>Hide Application</source>
+        <translation>Sembunyikan Aplikasi</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Sembunyikan Lainnya</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Alihkan Layar Penuh</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Urungkan</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ulangi</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Pilih Semua</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Kosongkan Tong Sampah</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Pindahkan ke Tong Sampah</translation>
+    </message>
+    <message>
+        <source>New Finder Window</source>
+        <translation>Jendela Finder Baru</translation>
+    </message>
+    <message>
+        <source>Screen → File</source>
+        <translation>Layar → Berkas</translation>
+    </message>
+    <message>
+        <source>Screen → Clipboard</source>
+        <translation>Layar → Papan Klip</translation>
+    </message>
+    <message>
+        <source>Selection → File</source>
+        <translation>Pilihan → Berkas</translation>
+    </message>
+    <message>
+        <source>Selection → Clipboard</source>
+        <translation>Pilihan → Papan Klip</translation>
+    </message>
+    <message>
+        <source>Capture Options</source>
+        <translation>Opsi Perekaman</translation>
+    </message>
+    <message>
+        <source>Switch Space Left</source>
+        <translation>Pindah ke Space Kiri</translation>
+    </message>
+    <message>
+        <source>Switch Space Right</source>
+        <translation>Pindah ke Space Kanan</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <translation>Tab Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <translation>Tab Berikutnya</translation>
+    </message>
+    <message>
+        <source>Navigate Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Navigate Forward</source>
+        <translation>Maju</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Perbesar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Perkecil</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Gulir ke Kiri</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Gulir ke Kanan</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom In</source>
+        <translation>Perbesar dengan Trackpad</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom Out</source>
+        <translation>Perkecil dengan Trackpad</translation>
+    </message>
+    <message>
+        <source>Inspect Element</source>
+        <translation>Periksa Elemen</translation>
+    </message>
+    <message>
+        <source>Hard Refresh</source>
+        <translation>Muat Ulang Paksa</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Salin Jalur Berkas</translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation>Buka Terminal di Sini</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemShortcutEvent</name>
+    <message>
+        <source>Fn has no key on Linux, so a shortcut that needs it cannot be typed</source>
+        <translation>Fn tidak memiliki tombol di Linux, jadi pintasan yang memerlukannya tidak dapat diketik</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::UnsupportedInputSourceSelector</name>
+    <message>
+        <source>No keyboard layout service was found in this session.</source>
+        <translation>Tidak ditemukan layanan tata letak papan ketik di sesi ini.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WaylandWorkspace</name>
+    <message>
+        <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
+        <translation>Desktop Wayland ini tidak menyediakan sumber: aturan per aplikasi memakai aturan global.</translation>
+    </message>
+    <message>
+        <source>Followed through the %1.</source>
+        <translation>Diikuti melalui %1.</translation>
+    </message>
+    <message>
+        <source>Not available: %1. Per-application rules use the global ones.</source>
+        <translation>Tidak tersedia: %1. Aturan per aplikasi memakai aturan global.</translation>
     </message>
 </context>
 <context>
@@ -2874,10 +4901,71 @@
     </message>
 </context>
 <context>
+    <name>velmora::WebRuleInspector</name>
+    <message>
+        <source>Domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>Protocol, path and www. are removed automatically.</source>
+        <translation>Protokol, jalur, dan www. dihapus secara otomatis.</translation>
+    </message>
+    <message>
+        <source>Edit Web Rule</source>
+        <translation>Ubah Aturan Web</translation>
+    </message>
+    <message>
+        <source>New Web Rule</source>
+        <translation>Aturan Web Baru</translation>
+    </message>
+    <message>
+        <source>Website → input source</source>
+        <translation>Situs web → sumber input</translation>
+    </message>
+    <message>
+        <source>This domain already has a rule</source>
+        <translation>Domain ini sudah memiliki aturan</translation>
+    </message>
+</context>
+<context>
     <name>velmora::WidgetAlertPresenter</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WlrForeignToplevelSource</name>
+    <message>
+        <source>the compositor withdrew the toplevel list</source>
+        <translation>kompositor menarik daftar jendela</translation>
+    </message>
+    <message>
+        <source>the compositor ended the toplevel list</source>
+        <translation>kompositor mengakhiri daftar jendela</translation>
+    </message>
+    <message>
+        <source>wlroots foreign-toplevel protocol</source>
+        <translation>protokol foreign-toplevel wlroots</translation>
+    </message>
+    <message>
+        <source>the connection to the compositor broke (%1)</source>
+        <translation>koneksi ke kompositor terputus (%1)</translation>
+    </message>
+    <message>
+        <source>the compositor sent what could not be read</source>
+        <translation>kompositor mengirim data yang tidak dapat dibaca</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::X11Connection</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>tidak ada tampilan X (DISPLAY belum diatur)</translation>
+    </message>
+    <message>
+        <source>cannot open the X display "%1"</source>
+        <translation>tidak dapat membuka tampilan X "%1"</translation>
     </message>
 </context>
 </TS>

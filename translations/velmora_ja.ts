@@ -1,274 +1,110 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja">
 <context>
     <name>Action</name>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Open Application</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Action type</name>
     <message>
         <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionCategory</name>
-    <message>
-        <source>System Features</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apps &amp; Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Document Editing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Manager Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot &amp; Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tabs &amp; Navigation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestures &amp; Scrolling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionType</name>
-    <message>
-        <source>Switch Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifier Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <comment>Action type</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Button name</name>
     <message>
         <source>Wheel Tilt %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>ButtonConfigPanel</name>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger Timing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Category</name>
     <message>
         <source>Media Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Composed gesture button placeholder</name>
     <message>
         <source>Choose a button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Confirm replacement</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CustomScriptEditor</name>
     <message>
         <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SCRIPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DecodingError</name>
-    <message>
-        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DesktopCommands</name>
-    <message>
-        <source>This desktop has no colour scheme setting this program can change.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop does not say whether it is in dark mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no login manager (logind) to lock the session.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no window overview to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no application launcher to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no way for other programs to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GNOME Shell does not say whether its overview is open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KWin offers no &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop portal offers screenshots only, not capture options.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux desktops have no window grouping mode to switch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) could not be deleted from the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no clipboard to put the screenshot on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no desktop portal to take screenshots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop does not offer this command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window manager does not offer to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The X server refused the show-desktop request.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Empty action picker</name>
     <message>
         <source>Choose an action...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -276,208 +112,174 @@
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Help text</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InputSources</name>
-    <message>
-        <source>GNOME Shell lets no other program choose the input source.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Label</name>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MediaControlType</name>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert</name>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert title</name>
     <message>
         <source>Replace existing gestures?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -485,673 +287,232 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MouseConfigImporter</name>
-    <message>
-        <source>This configuration requires a newer version of Velmora.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not save the imported configuration: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseMappingStore</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseView</name>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click another button</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OpenApplicationAction</name>
-    <message>
-        <source>Open %1</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Passthrough description</name>
     <message>
         <source>App handles this button natively</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PastePresetTextAction</name>
-    <message>
-        <source>Paste &quot;%1&quot;</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAPIError</name>
-    <message>
-        <source>Server error (HTTP %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service is not ready yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid response from the service</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAction</name>
-    <message>
-        <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Improve flow and wording, keeping your tone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proofread</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fix grammar, spelling, and punctuation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simplify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make text clearer and easier to read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add detail and structure to short text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate into your chosen language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summarize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Condense text into key points</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroCancellationError</name>
-    <message>
-        <source>The request was cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroDirectError</name>
-    <message>
-        <source>The own endpoint is not configured correctly</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroIssue</name>
-    <message>
-        <source>Agree to text transfer in Service before sending.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter text to continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text must be 20,000 characters or less.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough points for this request.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many requests. Try again shortly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qyro is unavailable. Check the connection and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This action is no longer available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another Qyro request is running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service said: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service refused the API key (HTTP %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroResultState</name>
-    <message>
-        <source>Generating…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incomplete result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirmation pending</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroStreamError</name>
-    <message>
-        <source>The service reported an error (status %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream exceeded a size limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream sent an unexpected event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream belongs to another request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream ended before the result was complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroWorkspaceModel</name>
-    <message>
-        <source>The result was cut at the length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Read-only gesture hint</name>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Reset to global</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Save button</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Script category</name>
     <message>
         <source>System Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Productivity</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScriptTemplate</name>
-    <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Current Path</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Pasteboard</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Set override button</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode short name</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode tooltip</name>
     <message>
         <source>Release trigger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger once while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SwipeTriggerMode</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SwitchInputSourceAction</name>
-    <message>
-        <source>Unknown input source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SystemSettingType</name>
-    <message>
-        <source>Window Overview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window Grouping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Other Applications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New File Manager Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux has no AppleScript to carry this action out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mission Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>App Exposé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launchpad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stage Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cycle Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit App</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Finder Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspect Element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hard Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Terminal Here</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning detail</name>
     <message>
         <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning title</name>
     <message>
         <source>Scripts are powerful</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::ActionCategory</name>
+    <message>
+        <source>System Features</source>
+        <translation>システム機能</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Windows</source>
+        <translation>アプリとウィンドウ</translation>
+    </message>
+    <message>
+        <source>Document Editing</source>
+        <translation>書類の編集</translation>
+    </message>
+    <message>
+        <source>File Manager Actions</source>
+        <translation>ファイルマネージャの操作</translation>
+    </message>
+    <message>
+        <source>Screenshot &amp; Recording</source>
+        <translation>スクリーンショットと収録</translation>
+    </message>
+    <message>
+        <source>Tabs &amp; Navigation</source>
+        <translation>タブとナビゲーション</translation>
+    </message>
+    <message>
+        <source>Gestures &amp; Scrolling</source>
+        <translation>ジェスチャとスクロール</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>開発者</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ActionError</name>
+    <message>
+        <source>Script execution failed: %1</source>
+        <translation>スクリプトの実行に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>App not found</source>
+        <translation>アプリが見つかりません</translation>
+    </message>
+    <message>
+        <source>Frontmost app is not a browser</source>
+        <translation>最前面のアプリはブラウザではありません</translation>
+    </message>
+    <message>
+        <source>Invalid action</source>
+        <translation>無効なアクション</translation>
+    </message>
+    <message>
+        <source>Input source not found</source>
+        <translation>入力ソースが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid action data</source>
+        <translation>無効なアクションデータ</translation>
+    </message>
+    <message>
+        <source>Not performed: %1</source>
+        <translation>実行されませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1162,10 +523,53 @@
     </message>
 </context>
 <context>
+    <name>velmora::ActionType</name>
+    <message>
+        <source>Switch Input Source</source>
+        <translation>入力ソースを切り替える</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>アプリケーションを開く</translation>
+    </message>
+    <message>
+        <source>Paste Text</source>
+        <translation>テキストをペースト</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>メディアコントロール</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>システム設定</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>カスタムスクリプト</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>修飾キーを押し続ける</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Appleのショートカット</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>スクロールホイールのモードを切り替える</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1193,6 +597,29 @@
     <message>
         <source>Grant the missing permissions to use your configured actions</source>
         <translation>設定したアクションを使うには、不足している権限を許可してください</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppRuleInspector</name>
+    <message>
+        <source>Edit App Rule</source>
+        <translation>アプリのルールを編集</translation>
+    </message>
+    <message>
+        <source>New App Rule</source>
+        <translation>新規アプリのルール</translation>
+    </message>
+    <message>
+        <source>Application → input source</source>
+        <translation>アプリケーション → 入力ソース</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>This application already has a rule</source>
+        <translation>このアプリケーションにはすでにルールがあります</translation>
     </message>
 </context>
 <context>
@@ -1243,13 +670,36 @@
     </message>
 </context>
 <context>
+    <name>velmora::ApplicationChooserField</name>
+    <message>
+        <source>Choose Application…</source>
+        <translation>アプリケーションを選択…</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message>
+        <source>No applications found</source>
+        <translation>アプリケーションが見つかりません</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can&apos;t type in this session.</source>
+        <source>Velmora can't type in this session.</source>
         <translation>このセッションでは Velmora は入力できません。</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora はまだ他のアプリに入力できません。「権限」で入力を許可してください。</translation>
     </message>
     <message>
@@ -1258,47 +708,307 @@
     </message>
 </context>
 <context>
+    <name>velmora::DecodingError</name>
+    <message>
+        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <translation>データの形式が正しくないため、読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DesktopCommands</name>
+    <message>
+        <source>This desktop has no colour scheme setting this program can change.</source>
+        <translation>このデスクトップには、このプログラムが変更できる配色の設定がありません。</translation>
+    </message>
+    <message>
+        <source>The desktop does not say whether it is in dark mode.</source>
+        <translation>デスクトップがダークモードかどうかを通知していません。</translation>
+    </message>
+    <message>
+        <source>The colour scheme was not changed: %1</source>
+        <translation>配色は変更されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no login manager (logind) to lock the session.</source>
+        <translation>セッションをロックするログインマネージャ（logind）がありません。</translation>
+    </message>
+    <message>
+        <source>logind did not lock the session</source>
+        <translation>logind はセッションをロックしませんでした</translation>
+    </message>
+    <message>
+        <source>This desktop offers no window overview to other programs.</source>
+        <translation>このデスクトップは、他のプログラムにウィンドウの概要表示を提供していません。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no overview of one application's windows to other programs.</source>
+        <translation>このデスクトップは、他のプログラムに1つのアプリケーションのウィンドウの概要表示を提供していません。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no application launcher to other programs.</source>
+        <translation>このデスクトップは、他のプログラムにアプリケーションランチャーを提供していません。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way for other programs to show the desktop.</source>
+        <translation>このデスクトップには、他のプログラムがデスクトップを表示する方法がありません。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell did not show the applications</source>
+        <translation>GNOME Shell はアプリケーションを表示しませんでした</translation>
+    </message>
+    <message>
+        <source>Plasma did not open its launcher</source>
+        <translation>Plasma はランチャーを開きませんでした</translation>
+    </message>
+    <message>
+        <source>GNOME Shell's overview</source>
+        <translation>GNOME Shell のアクティビティ画面</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not say whether its overview is open.</source>
+        <translation>GNOME Shell はアクティビティ画面が開いているかどうかを通知していません。</translation>
+    </message>
+    <message>
+        <source>KWin's shortcuts</source>
+        <translation>KWin のショートカット</translation>
+    </message>
+    <message>
+        <source>KWin offers no "%1" command.</source>
+        <translation>KWin には“%1”コマンドがありません。</translation>
+    </message>
+    <message>
+        <source>The desktop portal offers screenshots only, not capture options.</source>
+        <translation>デスクトップポータルはスクリーンショットのみを提供し、キャプチャオプションは提供していません。</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no window grouping mode to switch.</source>
+        <translation>Linux のデスクトップには、切り替えられるウィンドウのグループ化モードがありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be deleted from the trash.</source>
+        <translation>
+            <numerusform>ゴミ箱から %n 個の項目を削除できませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no clipboard to put the screenshot on.</source>
+        <translation>スクリーンショットを置くクリップボードがありません。</translation>
+    </message>
+    <message>
+        <source>There is no desktop portal to take screenshots.</source>
+        <translation>スクリーンショットを撮るデスクトップポータルがありません。</translation>
+    </message>
+    <message>
+        <source>The desktop portal took no screenshot</source>
+        <translation>デスクトップポータルはスクリーンショットを撮りませんでした</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no screenshot request</source>
+        <translation>デスクトップポータルはスクリーンショットのリクエストを返しませんでした</translation>
+    </message>
+    <message>
+        <source>This desktop does not offer this command.</source>
+        <translation>このデスクトップはこのコマンドを提供していません。</translation>
+    </message>
+    <message>
+        <source>The window manager does not offer to show the desktop.</source>
+        <translation>ウィンドウマネージャはデスクトップの表示を提供していません。</translation>
+    </message>
+    <message>
+        <source>The X server refused the show-desktop request.</source>
+        <translation>X サーバはデスクトップ表示のリクエストを拒否しました。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsCenterView</name>
+    <message>
+        <source>matched</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>unmatched</source>
+        <translation>不一致</translation>
+    </message>
+    <message>
+        <source>Live input capture runs only while this panel is open.</source>
+        <translation>入力のライブキャプチャは、このパネルを開いている間だけ動作します。</translation>
+    </message>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>診断情報を書き出す</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>書き出し中…</translation>
+    </message>
+    <message>
+        <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
+        <translation>書き出しにはアプリケーションとデバイスのログが含まれます。入力したテキストや閲覧した Web サイトは決して含まれません。</translation>
+    </message>
+    <message>
+        <source>Diagnostics Center</source>
+        <translation>診断センター</translation>
+    </message>
+    <message>
+        <source>Live input and device status</source>
+        <translation>ライブ入力とデバイスの状態</translation>
+    </message>
+    <message>
+        <source>Realtime Input Events</source>
+        <translation>リアルタイム入力イベント</translation>
+    </message>
+    <message>
+        <source>No events yet</source>
+        <translation>まだイベントはありません</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>No connected devices</source>
+        <translation>接続されているデバイスはありません</translation>
+    </message>
+    <message>
+        <source>wpid scan on export</source>
+        <translation>書き出し時に wpid をスキャン</translation>
+    </message>
+    <message>
+        <source>Scanning devices…</source>
+        <translation>デバイスをスキャン中…</translation>
+    </message>
+    <message>
+        <source>Writing files…</source>
+        <translation>ファイルを書き込み中…</translation>
+    </message>
+    <message>
+        <source>Exported: %1</source>
+        <translation>書き出しました: %1</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>書き出しに失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsExportService</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create %1</source>
+        <translation>%1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not name %1 %2</source>
+        <translation>%1 の名前を %2 に変更できませんでした</translation>
+    </message>
+    <message>
+        <source>No free file name for %1</source>
+        <translation>%1 に使える空きファイル名がありません</translation>
+    </message>
+    <message>
+        <source>Downloads directory is unavailable</source>
+        <translation>ダウンロードフォルダを使用できません</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive</source>
+        <translation>診断アーカイブを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive: %1</source>
+        <translation>診断アーカイブを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクは読み出し専用です</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>ファイルがこのシステムで許可されているサイズを超えています</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>ディスクが入出力エラーを報告しました</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>システムは理由を示しませんでした</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 を書き込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ErrCodes</name>
     <message>
-        <source>Server response HTTP Code </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad request: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Server not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバに接続できません</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <translation>ホスト型サービスのアドレスが設定されていません（設定“harbex.api.baseURL”）</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <translation>ホスト型サービスのアドレスは https の URL でなければなりません（設定“harbex.api.baseURL”）</translation>
+    </message>
+    <message>
+        <source>Server response HTTP Code %1</source>
+        <translation>サーバの応答 HTTP コード %1</translation>
+    </message>
+    <message>
+        <source>Bad request: %1</source>
+        <translation>不正なリクエスト: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Error</name>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::EvdevInputServices</name>
+    <message>
+        <source>not an X11 session</source>
+        <translation>X11 セッションではありません</translation>
     </message>
 </context>
 <context>
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
+        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
         <translation>マウスを直接読み取るには、udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。</translation>
     </message>
     <message>
@@ -1631,39 +1341,73 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>The shortcut is one of the system's own shortcuts.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeInputSourceSelector</name>
+    <message>
+        <source>GNOME Shell lets no other program choose the input source.</source>
+        <translation>GNOME Shell では、他のプログラムが入力ソースを選択できません。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeShellFocusSource</name>
+    <message>
+        <source>the Velmora GNOME Shell extension is not installed or not enabled</source>
+        <translation>Velmora の GNOME Shell 拡張機能がインストールされていないか、有効になっていません</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>セッションバスがありません</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension was disabled or GNOME Shell restarted</source>
+        <translation>Velmora の GNOME Shell 拡張機能が無効にされたか、GNOME Shell が再起動しました</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension did not answer: %1</source>
+        <translation>Velmora の GNOME Shell 拡張機能が応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
+        <translation>Velmora の GNOME Shell 拡張機能と同じ名前のサービスが、異なる型で応答しました</translation>
+    </message>
+    <message>
+        <source>Velmora GNOME Shell extension</source>
+        <translation>Velmora の GNOME Shell 拡張機能</translation>
     </message>
 </context>
 <context>
@@ -1686,10 +1430,594 @@
     </message>
 </context>
 <context>
+    <name>velmora::HomeView</name>
+    <message>
+        <source>Pinned</source>
+        <translation>固定済み</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Custom · %1</source>
+        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <translation>カスタム · %1</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>選択中</translation>
+    </message>
+    <message>
+        <source>SYSTEM ACTIONS</source>
+        <translation>システムアクション</translation>
+    </message>
+    <message>
+        <source>CUSTOM ACTIONS</source>
+        <translation>カスタムアクション</translation>
+    </message>
+    <message>
+        <source>No custom actions yet</source>
+        <translation>カスタムアクションはまだありません</translation>
+    </message>
+    <message>
+        <source>Create an action with your own instruction.</source>
+        <translation>独自の指示でアクションを作成します。</translation>
+    </message>
+    <message>
+        <source>TRANSLATION</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Source language</source>
+        <translation>翻訳元の言語</translation>
+    </message>
+    <message>
+        <source>Auto detect</source>
+        <translation>自動検出</translation>
+    </message>
+    <message>
+        <source>Translate to</source>
+        <translation>翻訳先</translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Summarize in</source>
+        <translation>要約の言語</translation>
+    </message>
+    <message>
+        <source>VISIBILITY</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Pin to quick actions</source>
+        <translation>クイックアクションに固定</translation>
+    </message>
+    <message>
+        <source>APPEARS IN</source>
+        <translation>表示場所</translation>
+    </message>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>ドラッグで並べ替え</translation>
+    </message>
+    <message>
+        <source>Pin an action and it appears here.</source>
+        <translation>アクションを固定するとここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>指示</translation>
+    </message>
+    <message>
+        <source>Target language (optional)</source>
+        <translation>対象言語（任意）</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Delete Action?</source>
+        <translation>アクションを削除しますか？</translation>
+    </message>
+    <message>
+        <source>"%1" will be removed from quick actions and any bindings.</source>
+        <translation>「%1」はクイックアクションとすべての割り当てから削除されます。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>フィルタ</translation>
+    </message>
+    <message>
+        <source>No activity matches this filter</source>
+        <translation>このフィルタに一致するアクティビティはありません</translation>
+    </message>
+    <message>
+        <source>Choose another filter to see activity.</source>
+        <translation>別のフィルタを選択するとアクティビティが表示されます。</translation>
+    </message>
+    <message>
+        <source>No activity in the last 7 days</source>
+        <translation>過去7日間のアクティビティはありません</translation>
+    </message>
+    <message>
+        <source>Actions you run appear here without input or result text.</source>
+        <translation>実行したアクションが、入力や結果のテキストなしでここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
+        <translation>まだ集計する内容がありません。アクションを実行すると、完了・失敗・キャンセルの件数がここに表示されます。</translation>
+    </message>
+    <message>
+        <source>LAST 7 DAYS</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <source>Points used</source>
+        <translation>使用ポイント</translation>
+    </message>
+    <message>
+        <source>PRIVACY</source>
+        <translation>プライバシー</translation>
+    </message>
+    <message>
+        <source>Activity stores metadata on this computer for 7 days, never input or result text.</source>
+        <translation>アクティビティはメタデータをこのコンピュータに7日間保存します。入力や結果のテキストは保存しません。</translation>
+    </message>
+    <message>
+        <source>Clear Activity</source>
+        <translation>アクティビティを消去</translation>
+    </message>
+    <message>
+        <source>HOW IT WORKS</source>
+        <translation>使い方</translation>
+    </message>
+    <message>
+        <source>SERVICE</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Not granted</source>
+        <translation>未許可</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>ACTIVITY</source>
+        <translation>アクティビティ</translation>
+    </message>
+    <message>
+        <source>View Log</source>
+        <translation>ログを表示</translation>
+    </message>
+    <message>
+        <source>Your API</source>
+        <translation>自分の API</translation>
+    </message>
+    <message>
+        <source>PROVIDER</source>
+        <translation>プロバイダ</translation>
+    </message>
+    <message>
+        <source>Refresh Qyro status</source>
+        <translation>Qyro の状態を更新</translation>
+    </message>
+    <message>
+        <source>CONNECTION</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>points available</source>
+        <translation>ポイント利用可能</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Input / 1K tokens</source>
+        <translation>入力 / 1K トークン</translation>
+    </message>
+    <message>
+        <source>Output / 1K tokens</source>
+        <translation>出力 / 1K トークン</translation>
+    </message>
+    <message>
+        <source>Velmora selects the model. Your balance is shared across devices.</source>
+        <translation>モデルは Velmora が選択します。残高はすべてのデバイスで共有されます。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add App</source>
+        <translation>アプリを追加</translation>
+    </message>
+    <message>
+        <source>All apps show the selection menu.</source>
+        <translation>すべてのアプリで選択メニューが表示されます。</translation>
+    </message>
+    <message>
+        <source>Remove excluded app</source>
+        <translation>除外したアプリを削除</translation>
+    </message>
+    <message>
+        <source>EXCLUDED APPS</source>
+        <translation>除外するアプリ</translation>
+    </message>
+    <message>
+        <source>Selection menu</source>
+        <translation>選択メニュー</translation>
+    </message>
+    <message>
+        <source>Show beside selected text</source>
+        <translation>選択したテキストの横に表示</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Action display</source>
+        <translation>アクションの表示</translation>
+    </message>
+    <message>
+        <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
+        <translation>選択範囲はアクセシビリティまたはプライマリ選択から読み取られ、コピーやクリップボード履歴は使いません。</translation>
+    </message>
+    <message>
+        <source>Browser access</source>
+        <translation>ブラウザへのアクセス</translation>
+    </message>
+    <message>
+        <source>Read browser selection</source>
+        <translation>ブラウザの選択範囲を読み取る</translation>
+    </message>
+    <message>
+        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <translation>Linux のブラウザは、スクリプトで選択範囲を読み取ることができません。</translation>
+    </message>
+    <message>
+        <source>TEXT TRANSFER</source>
+        <translation>テキストの送信</translation>
+    </message>
+    <message>
+        <source>Withdraw Consent</source>
+        <translation>同意を取り消す</translation>
+    </message>
+    <message>
+        <source>Allow Text Transfer</source>
+        <translation>テキストの送信を許可</translation>
+    </message>
+    <message>
+        <source>Sent to</source>
+        <translation>送信先</translation>
+    </message>
+    <message>
+        <source>Your configured endpoint</source>
+        <translation>設定したエンドポイント</translation>
+    </message>
+    <message>
+        <source>Velmora AI and its model provider</source>
+        <translation>Velmora AI とそのモデルプロバイダ</translation>
+    </message>
+    <message>
+        <source>Text is sent only when you run an action.</source>
+        <translation>テキストはアクションを実行したときだけ送信されます。</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>アクティビティ</translation>
+    </message>
+    <message>
+        <source>Test actions and check status</source>
+        <translation>アクションのテストと状態の確認</translation>
+    </message>
+    <message>
+        <source>Built-in and custom actions</source>
+        <translation>組み込みとカスタム</translation>
+    </message>
+    <message>
+        <source>Provider, selection menu, and privacy</source>
+        <translation>プロバイダ、メニュー、プライバシー</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <source>Choose Application</source>
+        <translation>アプリケーションを選択</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>アプリケーション (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>最初のリクエストの前に、テキストの送信について確認してください。</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>設定済み</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>「サービス」で安全なエンドポイント、モデル、API キーを設定してください。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>確認中</translation>
+    </message>
+    <message>
+        <source>%1 points · %2 actions in 7 days</source>
+        <translation>%1 ポイント · 7日間で %2 件のアクション</translation>
+    </message>
+    <message>
+        <source>Review required</source>
+        <translation>確認が必要</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>設定が必要</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>利用不可</translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation>該当なし</translation>
+    </message>
+    <message>
+        <source>No recent actions</source>
+        <translation>最近のアクションはありません</translation>
+    </message>
+    <message>
+        <source>Your latest request appears here.</source>
+        <translation>最新のリクエストがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>New Action</source>
+        <translation>新規アクション</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>組み込み</translation>
+    </message>
+    <message>
+        <source>Use AI on selected text in any app.</source>
+        <translation>どのアプリでも、選択したテキストに AI を使えます。</translation>
+    </message>
+    <message>
+        <source>WORKSPACE</source>
+        <translation>ワークスペース</translation>
+    </message>
+    <message>
+        <source>Quick Test</source>
+        <translation>クイックテスト</translation>
+    </message>
+    <message>
+        <source>Test an action before using it in other apps.</source>
+        <translation>他のアプリで使う前にアクションをテストします。</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>コンテキスト</translation>
+    </message>
+    <message>
+        <source>Action, service, and activity</source>
+        <translation>アクション、サービス、アクティビティ</translation>
+    </message>
+    <message>
+        <source>Selection &amp; Privacy</source>
+        <translation>選択とプライバシー</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>過去7日間</translation>
+    </message>
+    <message>
+        <source>Activity metadata</source>
+        <translation>アクティビティのメタデータ</translation>
+    </message>
+    <message>
+        <source>Clear Qyro Activity?</source>
+        <translation>Qyro のアクティビティを消去しますか？</translation>
+    </message>
+    <message>
+        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <translation>このコンピュータからすべてのアクティビティ項目が削除されます。この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>確認待ち</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 ポイント</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <extracomment>The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡体字中国語</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>インドネシア語</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::InputBackendChoice</name>
+    <message>
+        <source>/dev/uinput cannot be written (synthetic keys and passed-on mouse input)</source>
+        <translation>/dev/uinput に書き込めません（合成したキーと中継するマウス入力）</translation>
+    </message>
+    <message>
+        <source>the mouse event nodes %1 cannot be read</source>
+        <translation>マウスのイベントノード %1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>この Wayland セッションでは、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <translation>この X11 セッション（%1）では、Velmora はマウスを読み取ることもキーを送ることもできません: %2。許可するには、Velmora のソースフォルダで“%3”を実行してから、ログアウトして再ログインしてください。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mouse through X11</source>
+        <translation>Velmora は X11 経由でマウスを読み取ります</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>マウスボタンは X11 ウィンドウ上でのみ認識されます。理由: %1。マウスを直接読み取るには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
+    </message>
+    <message>
+        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <translation>Velmora のマウスジェスチャとショートカットはオフです</translation>
     </message>
 </context>
 <context>
@@ -1699,30 +2027,633 @@
         <translation>アクセシビリティと入力監視が必要です</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
         <translation>udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。これで Velmora はどのデスクトップでもマウスを読み取り、入力を送信できます。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSettingsPanel</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>利用不可</translation>
+    </message>
+    <message>
+        <source>Source Settings</source>
+        <translation>ソースの設定</translation>
+    </message>
+    <message>
+        <source>Global switching behavior</source>
+        <translation>全体の切り替え動作</translation>
+    </message>
+    <message>
+        <source>SWITCHING</source>
+        <translation>切り替え</translation>
+    </message>
+    <message>
+        <source>Automatic Switching</source>
+        <translation>自動切り替え</translation>
+    </message>
+    <message>
+        <source>Default Source</source>
+        <translation>デフォルトのソース</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>必要</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>入力監視</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceShortcutInspector</name>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>入力ソース</translation>
+    </message>
+    <message>
+        <source>The shortcut switches directly to this source. It does not cycle through the system input-source list.</source>
+        <translation>このショートカットはこのソースに直接切り替えます。システムの入力ソース一覧を順に切り替えることはありません。</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>This shortcut is already in use</source>
+        <translation>このショートカットはすでに使用されています</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>ショートカットを消去</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Input source shortcut</source>
+        <translation>入力ソースのショートカット</translation>
+    </message>
+    <message>
+        <source>The shortcut no longer exists.</source>
+        <translation>このショートカットはもう存在しません。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSummaryRow</name>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>使用可能</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>利用不可</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts</source>
+        <translation>
+            <numerusform>ショートカット %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>ルール %n 件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesPage</name>
+    <message>
+        <source>%1 switched to %2</source>
+        <translation>%1 で %2 に切り替えました</translation>
+    </message>
+    <message>
+        <source>Switched to %1</source>
+        <translation>%1 に切り替えました</translation>
+    </message>
+    <message>
+        <source>Website rule · %1</source>
+        <translation>Web サイトのルール · %1</translation>
+    </message>
+    <message>
+        <source>App rule · %1</source>
+        <translation>アプリのルール · %1</translation>
+    </message>
+    <message>
+        <source>Default source</source>
+        <translation>デフォルトのソース</translation>
+    </message>
+    <message>
+        <source>Input Sources</source>
+        <translation>入力ソース</translation>
+    </message>
+    <message>
+        <source>Switch automatically by shortcut, app, or website.</source>
+        <translation>ショートカット、アプリ、Web サイトに応じて自動で切り替えます。</translation>
+    </message>
+    <message>
+        <source>CONFIGURE</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Automatic switching off</source>
+        <translation>自動切り替えはオフ</translation>
+    </message>
+    <message>
+        <source>Automatic switching on</source>
+        <translation>自動切り替えはオン</translation>
+    </message>
+    <message>
+        <source>Automatic switching paused</source>
+        <translation>自動切り替えは一時停止中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>ルール %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources</source>
+        <translation>
+            <numerusform>ソース %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Automatic switching unavailable</source>
+        <translation>自動切り替えは利用できません</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>INSTALLED INPUT SOURCES</source>
+        <translation>インストール済みの入力ソース</translation>
+    </message>
+    <message>
+        <source>No installed input sources</source>
+        <translation>インストール済みの入力ソースはありません</translation>
+    </message>
+    <message>
+        <source>RECENT ACTIVITY</source>
+        <translation>最近のアクティビティ</translation>
+    </message>
+    <message>
+        <source>No automatic switches this session</source>
+        <translation>このセッションでの自動切り替えはありません</translation>
+    </message>
+    <message>
+        <source>Switch directly to this input source</source>
+        <translation>この入力ソースに直接切り替え</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Its input source is not installed.</source>
+        <translation>ルールの入力ソースがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>Add App Rule</source>
+        <translation>アプリのルールを追加</translation>
+    </message>
+    <message>
+        <source>No app rules</source>
+        <translation>アプリのルールはありません</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Add Web Rule</source>
+        <translation>Web のルールを追加</translation>
+    </message>
+    <message>
+        <source>No web rules</source>
+        <translation>Web のルールはありません</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>ドメイン</translation>
     </message>
 </context>
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <source>Website rules need Accessibility to read the browser's address.</source>
         <translation>Web サイトのルールでブラウザのアドレスを読み取るには、アクセシビリティが必要です。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesRowButton</name>
+    <message>
+        <source>Selected</source>
+        <translation>選択済み</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesVocabulary</name>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>App Rules</source>
+        <translation>アプリのルール</translation>
+    </message>
+    <message>
+        <source>Web Rules</source>
+        <translation>Web のルール</translation>
+    </message>
+    <message>
+        <source>Sources and status</source>
+        <translation>ソースと状態</translation>
+    </message>
+    <message>
+        <source>Switch directly</source>
+        <translation>直接切り替え</translation>
+    </message>
+    <message>
+        <source>When an app is active</source>
+        <translation>アプリがアクティブなとき</translation>
+    </message>
+    <message>
+        <source>For matching domains</source>
+        <translation>一致するドメインで</translation>
+    </message>
+    <message>
+        <source>Installed input sources and current state</source>
+        <translation>インストール済みの入力ソースと現在の状態</translation>
+    </message>
+    <message>
+        <source>Switch directly with the keyboard</source>
+        <translation>キーボードで直接切り替え</translation>
+    </message>
+    <message>
+        <source>Choose a source for each app</source>
+        <translation>アプリごとにソースを選択</translation>
+    </message>
+    <message>
+        <source>Choose a source for each website</source>
+        <translation>Web サイトごとにソースを選択</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>利用不可</translation>
+    </message>
+    <message>
+        <source>Special: %1</source>
+        <translation>特殊キー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KWinScriptSource</name>
+    <message>
+        <source>no session bus</source>
+        <translation>セッションバスがありません</translation>
+    </message>
+    <message>
+        <source>KWin left the session bus</source>
+        <translation>KWin がセッションバスから離れました</translation>
+    </message>
+    <message>
+        <source>KWin is not on the session bus</source>
+        <translation>KWin がセッションバス上にありません</translation>
+    </message>
+    <message>
+        <source>the KWin script could not be written</source>
+        <translation>KWin スクリプトを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>KWin did not load the script: %1</source>
+        <translation>KWin はスクリプトを読み込みませんでした: %1</translation>
+    </message>
+    <message>
+        <source>KWin refused the script</source>
+        <translation>KWin はスクリプトを拒否しました</translation>
+    </message>
+    <message>
+        <source>KWin did not start the script: %1</source>
+        <translation>KWin はスクリプトを開始しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>KWin script</source>
+        <translation>KWin スクリプト</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardPageServices</name>
+    <message>
+        <source>The desktop already uses this key combination</source>
+        <translation>このキーの組み合わせはデスクトップですでに使われています</translation>
+    </message>
+    <message>
+        <source>The desktop does not accept this key combination</source>
+        <translation>デスクトップはこのキーの組み合わせを受け付けません</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global shortcuts to programs</source>
+        <translation>このデスクトップはプログラムにグローバルショートカットを提供していません</translation>
     </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutCategory</name>
+    <message>
+        <source>All Shortcuts</source>
+        <translation>すべてのショートカット</translation>
+    </message>
+    <message>
+        <source>Media &amp; System</source>
+        <translation>メディアとシステム</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Content</source>
+        <translation>アプリとコンテンツ</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自動化</translation>
+    </message>
+    <message>
+        <source>Every configured action</source>
+        <translation>設定済みのすべてのアクション</translation>
+    </message>
+    <message>
+        <source>Playback and desktop</source>
+        <translation>再生とデスクトップ</translation>
+    </message>
+    <message>
+        <source>Open, paste, and run</source>
+        <translation>開く、貼り付け、実行</translation>
+    </message>
+    <message>
+        <source>Scripts and Shortcuts</source>
+        <translation>スクリプトとショートカット</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutInspector</name>
+    <message>
+        <source>New Shortcut</source>
+        <translation>新規ショートカット</translation>
+    </message>
+    <message>
+        <source>Edit Shortcut</source>
+        <translation>ショートカットを編集</translation>
+    </message>
+    <message>
+        <source>Action → keyboard shortcut</source>
+        <translation>アクション → キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Action Type</source>
+        <translation>アクションの種類</translation>
+    </message>
+    <message>
+        <source>Test Action</source>
+        <translation>アクションをテスト</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Delete Shortcut</source>
+        <translation>ショートカットを削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Select Application...</source>
+        <translation>アプリケーションを選択...</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Already used by %1</source>
+        <translation>すでに %1 で使用されています</translation>
+    </message>
+    <message>
+        <source>another action</source>
+        <translation>別のアクション</translation>
+    </message>
+    <message>
+        <source>The shortcut is no longer stored.</source>
+        <translation>このショートカットはもう保存されていません。</translation>
+    </message>
+    <message>
+        <source>The shortcut was not saved: %1</source>
+        <translation>ショートカットを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The shortcut was not deleted: %1</source>
+        <translation>ショートカットを削除できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutOverview</name>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Permission required</source>
+        <translation>許可が必要</translation>
+    </message>
+    <message>
+        <source>Shortcut Overview</source>
+        <translation>ショートカットの概要</translation>
+    </message>
+    <message>
+        <source>Keyboard status and permissions</source>
+        <translation>キーボードの状態と権限</translation>
+    </message>
+    <message>
+        <source>KEYBOARD SETTINGS</source>
+        <translation>キーボードの設定</translation>
+    </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>グローバルショートカット</translation>
+    </message>
+    <message>
+        <source>Resume Velmora</source>
+        <translation>Velmora を再開</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>必要</translation>
+    </message>
+    <message>
+        <source>SHORTCUT CONFLICTS</source>
+        <translation>ショートカットの競合</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutRow</name>
+    <message>
+        <source>selected</source>
+        <translation>選択済み</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutTexts</name>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unknown Action</source>
+        <translation>不明なアクション</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardTriggerSelection</name>
+    <message>
+        <source>Special: %1</source>
+        <translation>特殊キー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>Assign keyboard shortcuts to your favorite actions.</source>
+        <translation>よく使うアクションにキーボードショートカットを割り当てます。</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>ライブラリ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts active</source>
+        <translation>
+            <numerusform>%n 件のショートカットが有効</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortcuts paused</source>
+        <translation>ショートカットは一時停止中</translation>
+    </message>
+    <message>
+        <source>Global shortcuts ready</source>
+        <translation>グローバルショートカットの準備完了</translation>
+    </message>
+    <message>
+        <source>Accessibility required</source>
+        <translation>アクセシビリティが必要</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Actions and shortcuts</source>
+        <translation>アクションとショートカット</translation>
+    </message>
+    <message>
+        <source>Add Keyboard Shortcut</source>
+        <translation>キーボードショートカットを追加</translation>
+    </message>
+    <message>
+        <source>No shortcuts in this category</source>
+        <translation>このカテゴリにショートカットはありません</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +2682,94 @@
         <source>Restart Now</source>
         <comment>Button</comment>
         <translation>今すぐ再起動</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LinuxPermissions</name>
+    <message>
+        <source>the X display "%1" has no XTest extension</source>
+        <translation>X ディスプレイ“%1”には XTest 拡張がありません</translation>
+    </message>
+    <message>
+        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <translation>X ディスプレイ“%1”には XInput 拡張 2.2 以降がありません（マウスボタンの生イベント）</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LogiConsumerKeyCatalog</name>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>消音</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlAction</name>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量を上げる</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量を下げる</translation>
+    </message>
+    <message>
+        <source>Mute/Unmute</source>
+        <translation>消音/消音解除</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlConfigView</name>
+    <message>
+        <source>Control Type</source>
+        <translation>コントロールの種類</translation>
+    </message>
+    <message>
+        <source>All media controls have been added</source>
+        <translation>すべてのメディアコントロールが追加済みです</translation>
     </message>
 </context>
 <context>
@@ -1826,274 +2845,382 @@
     </message>
 </context>
 <context>
+    <name>velmora::MouseConfigImporter</name>
+    <message>
+        <source>button %1 / %2</source>
+        <translation>ボタン %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>This configuration requires a newer version of Velmora.</source>
+        <translation>この構成には、より新しいバージョンの Velmora が必要です。</translation>
+    </message>
+    <message>
+        <source>Could not save the imported configuration: %1</source>
+        <translation>読み込んだ構成を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>pointer speed %1</source>
+        <translation>ポインタの速度 %1</translation>
+    </message>
+    <message>
+        <source>DPI %1</source>
+        <translation>DPI %1</translation>
+    </message>
+    <message>
+        <source>button %1 → %2</source>
+        <translation>ボタン %1 → %2</translation>
+    </message>
+    <message>
+        <source>the file's scripts, shortcuts and applications were not confirmed</source>
+        <translation>ファイル内のスクリプト、ショートカット、アプリケーションが確認されていません</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseConfigTransfer</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ありません</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>テキストではありません</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>数値ではありません</translation>
+    </message>
+    <message>
+        <source>not an integer</source>
+        <translation>整数ではありません</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>範囲外です</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>リストではありません</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>not a boolean</source>
+        <translation>真偽値ではありません</translation>
+    </message>
+    <message>
+        <source>not a finite number</source>
+        <translation>有限の数値ではありません</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>JSON ではありません（%1）</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a version of this format</source>
+        <translation>%1 はこの形式のバージョンではありません</translation>
+    </message>
+    <message>
+        <source>not a date</source>
+        <translation>日付ではありません</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a mouse configuration (over 1 MiB)</source>
+        <translation>ファイルが大きすぎてマウスの構成とは考えられません（1 MiB 超）</translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation>通常のファイルではありません（%1）</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>ファイルを読み込めません（%1）</translation>
+    </message>
+</context>
+<context>
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n events</source>
         <comment>Event count</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse's buttons are unknown: everything is offered</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (invalid action)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (out of range)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (no such button)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2134,279 +3261,279 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applied %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2500,6 +3627,37 @@
     </message>
 </context>
 <context>
+    <name>velmora::OpenApplicationAction</name>
+    <message>
+        <source>Open %1</source>
+        <comment>Action display name</comment>
+        <translation>%1 を開く</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextAction</name>
+    <message>
+        <source>Paste "%1"</source>
+        <comment>Action display name</comment>
+        <translation>“%1”をペースト</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextConfigView</name>
+    <message>
+        <source>Specify Name</source>
+        <translation>名前を指定</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PermissionGuidePanel</name>
     <message>
         <source>Permission Help</source>
@@ -2514,7 +3672,7 @@
         <translation>アクセスを許可する方法</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. ターミナルで Velmora のフォルダに移動し、次を実行します：sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -2530,7 +3688,7 @@
         <translation>システムで管理</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
         <translation>入力監視とは、Velmora がマウスの入力デバイスを読み取れることです。アクセシビリティとは、/dev/uinput に書き込んでキーやクリックを送信できることです。udev ルールは、サインイン中のユーザにこの両方を許可します。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。アプリに戻ると、Velmora が現在の状態を確認します。</translation>
     </message>
     <message>
@@ -2561,99 +3719,554 @@
     </message>
 </context>
 <context>
-    <name>velmora::QyroPanelContent</name>
+    <name>velmora::PortalHotKeyRegistrar</name>
     <message>
-        <source>Open Qyro actions</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora hot key</source>
+        <translation>Velmora のホットキー</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QuickTestView</name>
+    <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Clear test</source>
+        <translation>テストを消去</translation>
+    </message>
+    <message>
+        <source>Enter text to test...</source>
+        <translation>テストするテキストを入力...</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
     </message>
     <message>
         <source>Cancel request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put the result in place of the selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run the action again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markdown preview</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストをキャンセル</translation>
     </message>
     <message>
         <source>Edit source</source>
-        <translation type="unfinished"></translation>
+        <translation>ソースを編集</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>結果をコピー</translation>
+    </message>
+    <message>
+        <source>Your result appears here.</source>
+        <translation>結果はここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Test content is not saved.</source>
+        <translation>テストの内容は保存されません。</translation>
+    </message>
+    <message>
+        <source>Data Use</source>
+        <translation>データの使用</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>最初のリクエストの前に、テキストの送信について確認してください。</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>「サービス」で安全なエンドポイント、モデル、API キーを設定してください。</translation>
+    </message>
+    <message>
+        <source>Review Service</source>
+        <translation>サービスを確認</translation>
+    </message>
+    <message>
+        <source>Open Service</source>
+        <translation>サービスを開く</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>アクションを選択...</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Markdown プレビュー</translation>
+    </message>
+    <message>
+        <source>%1 / 20,000</source>
+        <extracomment>Characters typed of the 20,000 allowed.</extracomment>
+        <translation>%1 / 20,000</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIClient</name>
+    <message>
+        <source>The reply is not a valid envelope</source>
+        <translation>応答の形式が正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIError</name>
+    <message>
+        <source>Server error (HTTP %1, code %2)</source>
+        <translation>サーバエラー（HTTP %1、コード %2）</translation>
+    </message>
+    <message>
+        <source>The service is not ready yet</source>
+        <translation>サービスはまだ準備ができていません</translation>
+    </message>
+    <message>
+        <source>Invalid response from the service</source>
+        <translation>サービスからの応答が無効です</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAction</name>
+    <message>
+        <source>Polish</source>
+        <translation>推敲</translation>
+    </message>
+    <message>
+        <source>Improve flow and wording, keeping your tone</source>
+        <translation>トーンを保ったまま、流れと言い回しを改善</translation>
+    </message>
+    <message>
+        <source>Proofread</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Fix grammar, spelling, and punctuation</source>
+        <translation>文法、スペル、句読点を修正</translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation>わかりやすく</translation>
+    </message>
+    <message>
+        <source>Make text clearer and easier to read</source>
+        <translation>テキストをより明確で読みやすく</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>詳しく</translation>
+    </message>
+    <message>
+        <source>Add detail and structure to short text</source>
+        <translation>短いテキストに詳細と構成を追加</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Translate into your chosen language</source>
+        <translation>選んだ言語に翻訳</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>Condense text into key points</source>
+        <translation>テキストを要点にまとめる</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroCancellationError</name>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>リクエストはキャンセルされました</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroConnectionTest</name>
+    <message>
+        <source>Enter a secure base URL and an API key first.</source>
+        <translation>まず安全なベース URL と API キーを入力してください。</translation>
+    </message>
+    <message>
+        <source>Could not reach the endpoint: %1</source>
+        <translation>エンドポイントに接続できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Connected. The endpoint accepted the key.</source>
+        <translation>接続しました。エンドポイントがキーを受け入れました。</translation>
+    </message>
+    <message>
+        <source>The endpoint refused the key (HTTP %1): %2</source>
+        <translation>エンドポイントがキーを拒否しました (HTTP %1): %2</translation>
+    </message>
+    <message>
+        <source>The endpoint answered HTTP %1: %2</source>
+        <translation>エンドポイントの応答: HTTP %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroDirectError</name>
+    <message>
+        <source>The own endpoint is not configured correctly</source>
+        <translation>独自のエンドポイントが正しく設定されていません</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroPanelContent</name>
+    <message>
+        <source>Open Qyro actions</source>
+        <translation>Qyro のアクションを開く</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>リクエストをキャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>結果をコピー</translation>
+    </message>
+    <message>
+        <source>Put the result in place of the selection</source>
+        <translation>選択範囲を結果で置き換える</translation>
+    </message>
+    <message>
+        <source>Run the action again</source>
+        <translation>アクションをもう一度実行</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Markdown プレビュー</translation>
+    </message>
+    <message>
+        <source>Edit source</source>
+        <translation>ソースを編集</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroReplyWatch</name>
+    <message>
+        <source>The request timed out</source>
+        <translation>リクエストがタイムアウトしました</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroResultView</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>
     <message>
         <source>Replacing the selection is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここでは選択範囲を置き換えられません。</translation>
     </message>
     <message>
         <source>Sent with your consent to the Qyro service</source>
-        <translation type="unfinished"></translation>
+        <translation>同意のもと Qyro サービスに送信済み</translation>
     </message>
     <message>
         <source>Sent with your consent to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同意のもと %1 に送信済み</translation>
     </message>
     <message>
         <source>Could not copy the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果をコピーできませんでした。</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora can't replace text in this application: copy the result instead.</source>
+        <translation>Velmora はこのアプリケーションのテキストを置き換えられません。代わりに結果をコピーしてください。</translation>
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora のウィンドウがキーボード入力を受け取っています</translation>
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲を置き換えられませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroStreamError</name>
+    <message>
+        <source>The service reported an error (status %1, code %2)</source>
+        <translation>サービスがエラーを報告しました (ステータス %1、コード %2)</translation>
+    </message>
+    <message>
+        <source>The stream is not valid UTF-8 text</source>
+        <translation>ストリームが有効な UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>The stream exceeded a size limit</source>
+        <translation>ストリームがサイズの上限を超えました</translation>
+    </message>
+    <message>
+        <source>The stream sent an unexpected event</source>
+        <translation>ストリームが予期しないイベントを送信しました</translation>
+    </message>
+    <message>
+        <source>The stream belongs to another request</source>
+        <translation>ストリームは別のリクエストのものです</translation>
+    </message>
+    <message>
+        <source>The stream ended before the result was complete</source>
+        <translation>結果が完成する前にストリームが終了しました</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroWorkspaceModel</name>
+    <message>
+        <source>Agree to text transfer in Service before sending.</source>
+        <translation>送信する前に「サービス」でテキストの送信に同意してください。</translation>
+    </message>
+    <message>
+        <source>Enter text to continue.</source>
+        <translation>続行するにはテキストを入力してください。</translation>
+    </message>
+    <message>
+        <source>Text must be 20,000 characters or less.</source>
+        <translation>テキストは 20,000 文字以内にしてください。</translation>
+    </message>
+    <message>
+        <source>Not enough points for this request.</source>
+        <translation>このリクエストに必要なポイントが足りません。</translation>
+    </message>
+    <message>
+        <source>Too many requests. Try again shortly.</source>
+        <translation>リクエストが多すぎます。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Qyro is unavailable. Check the connection and try again.</source>
+        <translation>Qyro を利用できません。接続を確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>「サービス」で安全なエンドポイント、モデル、API キーを設定してください。</translation>
+    </message>
+    <message>
+        <source>This action is no longer available.</source>
+        <translation>このアクションは利用できなくなりました。</translation>
+    </message>
+    <message>
+        <source>Another Qyro request is running.</source>
+        <translation>別の Qyro リクエストを実行中です。</translation>
+    </message>
+    <message>
+        <source>Generating…</source>
+        <translation>生成中…</translation>
+    </message>
+    <message>
+        <source>Incomplete result</source>
+        <translation>不完全な結果</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>確認待ち</translation>
+    </message>
+    <message>
+        <source>The result was cut at the length limit.</source>
+        <translation>結果は長さの上限で切り詰められました。</translation>
+    </message>
+    <message>
+        <source>The service said: %1</source>
+        <translation>サービスからの応答: %1</translation>
+    </message>
+    <message>
+        <source>The service refused the API key (HTTP %1).</source>
+        <translation>サービスが API キーを拒否しました (HTTP %1)。</translation>
     </message>
 </context>
 <context>
     <name>velmora::RecorderClearButton</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorBase</name>
+    <message>
+        <source>The rule no longer exists.</source>
+        <translation>このルールはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>入力ソース</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>ルールを削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorSourcePicker</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>利用不可</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>入力ソース</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptExecutor</name>
+    <message>
+        <source>Script timed out after %1 s</source>
+        <translation>スクリプトが %1 秒でタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Script cancelled</source>
+        <translation>スクリプトがキャンセルされました</translation>
+    </message>
+    <message>
+        <source>AppleScript is not available on this system</source>
+        <translation>このシステムでは AppleScript を使用できません</translation>
+    </message>
+    <message>
+        <source>Only shell scripts run on this system, not scripts for %1</source>
+        <translation>このシステムで実行できるのはシェルスクリプトだけで、%1 用のスクリプトは実行できません</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptTemplate</name>
+    <message>
+        <source>Restart Dock</source>
+        <comment>Script template name</comment>
+        <translation>Dockを再起動</translation>
+    </message>
+    <message>
+        <source>Copy Current Path</source>
+        <comment>Script template name</comment>
+        <translation>現在のパスをコピー</translation>
+    </message>
+    <message>
+        <source>Clear Pasteboard</source>
+        <comment>Script template name</comment>
+        <translation>クリップボードを消去</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionMenuPreview</name>
+    <message>
+        <source>Selection menu preview</source>
+        <translation>選択メニューのプレビュー</translation>
+    </message>
+    <message>
+        <source>A few details still need to be sorted out.</source>
+        <translation>まだいくつか詰めるべき点があります。</translation>
+    </message>
+    <message>
+        <source>A few details remain to be finalized.</source>
+        <translation>いくつかの詳細は最終調整中です。</translation>
+    </message>
+    <message>
+        <source>Project update</source>
+        <translation>プロジェクトの進捗</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Hi team,</source>
+        <translation>チームの皆さん、</translation>
+    </message>
+    <message>
+        <source>Polished</source>
+        <translation>推敲済み</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ServiceConnectionView</name>
+    <message>
+        <source>Base URL</source>
+        <translation>ベース URL</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>API key saved</source>
+        <translation>API キー保存済み</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API キー</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>キーを削除</translation>
+    </message>
+    <message>
+        <source>Save Key</source>
+        <translation>キーを保存</translation>
+    </message>
+    <message>
+        <source>Could not save the API key.</source>
+        <translation>API キーを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>接続をテスト</translation>
+    </message>
+    <message>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <translation>リクエストは OpenAI 互換のエンドポイントに直接送信されます。Velmora のポイントは使用されません。キーはデスクトップのキーリング (Secret Service) に保存されます。</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>設定済み</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>設定が必要</translation>
     </message>
 </context>
 <context>
@@ -2696,7 +4309,7 @@
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
         <translation>ホットキーはデスクトップの GlobalShortcuts ポータルを通して動作します。</translation>
     </message>
     <message>
@@ -2708,7 +4321,7 @@
         <translation>%1 のシステム設定ページはありません</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
         <translation>Linux デスクトップには、このアクセス用の設定ページがありません。udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。</translation>
     </message>
     <message>
@@ -2755,18 +4368,60 @@
     </message>
 </context>
 <context>
+    <name>velmora::ShellScriptRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>/bin/sh を起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Script stopped</source>
+        <translation>スクリプトが停止されました</translation>
+    </message>
+    <message>
+        <source>Shell script was killed</source>
+        <translation>シェルスクリプトが強制終了されました</translation>
+    </message>
+    <message>
+        <source>Shell script exited with status %1</source>
+        <translation>シェルスクリプトが状態 %1 で終了しました</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::StartupFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +4441,13 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Velmora を終了</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoreContext</name>
+    <message>
+        <source>the store is read-only; the change is not kept</source>
+        <translation>保存領域は読み出し専用のため、変更は保持されません</translation>
     </message>
 </context>
 <context>
@@ -2840,22 +4502,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::SwitchInputSourceAction</name>
+    <message>
+        <source>Unknown input source</source>
+        <translation>不明な入力ソース</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>%1 に切り替える</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SymbolPickerButton</name>
+    <message>
+        <source>Choose system icon</source>
+        <translation>システムアイコンを選択</translation>
+    </message>
+    <message>
+        <source>Search symbols or enter a name</source>
+        <translation>シンボルを検索するか名前を入力</translation>
+    </message>
+    <message>
+        <source>No matching symbols</source>
+        <translation>一致するシンボルはありません</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingConfigView</name>
+    <message>
+        <source>All system settings have been added</source>
+        <translation>すべてのシステム設定が追加済みです</translation>
+    </message>
+    <message>
+        <source>Setting Type</source>
+        <translation>設定の種類</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>このデスクトップでは利用できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱を空にしますか?</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱内の項目を完全に消去してもよろしいですか?</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱を空にする</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>not offered by this desktop</source>
+        <translation>このデスクトップでは提供されていません</translation>
+    </message>
+    <message>
+        <source>this desktop did not switch workspaces</source>
+        <translation>このデスクトップはワークスペースを切り替えませんでした</translation>
+    </message>
+    <message>
+        <source>the Control key could not be posted</source>
+        <translation>Control キーを送信できませんでした</translation>
+    </message>
+    <message>
+        <source>the wheel step could not be posted</source>
+        <translation>ホイールの1ステップを送信できませんでした</translation>
+    </message>
+    <message>
+        <source>the Control key could not be released</source>
+        <translation>Control キーを離せませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingType</name>
+    <message>
+        <source>Linux desktops have no command that hides the other applications</source>
+        <translation>Linux のデスクトップには、ほかのアプリケーションを隠すコマンドがありません</translation>
+    </message>
+    <message>
+        <source>Window Overview</source>
+        <translation>ウィンドウの概要</translation>
+    </message>
+    <message>
+        <source>Application Windows</source>
+        <translation>アプリケーションのウィンドウ</translation>
+    </message>
+    <message>
+        <source>Application Launcher</source>
+        <translation>アプリケーションランチャー</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>クイック設定</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Window Grouping</source>
+        <translation>ウィンドウのグループ化</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>アプリケーションを終了</translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation>ウィンドウを隠す</translation>
+    </message>
+    <message>
+        <source>Hide Other Applications</source>
+        <translation>ほかのアプリケーションを隠す</translation>
+    </message>
+    <message>
+        <source>New File Manager Window</source>
+        <translation>新規ファイルマネージャウィンドウ</translation>
+    </message>
+    <message>
+        <source>Screenshot → File</source>
+        <translation>スクリーンショット → ファイル</translation>
+    </message>
+    <message>
+        <source>Screenshot → Clipboard</source>
+        <translation>スクリーンショット → クリップボード</translation>
+    </message>
+    <message>
+        <source>Screenshot Options</source>
+        <translation>スクリーンショットのオプション</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Left</source>
+        <translation>左のワークスペースへ切り替える</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Right</source>
+        <translation>右のワークスペースへ切り替える</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom In</source>
+        <translation>タッチパッドで拡大</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom Out</source>
+        <translation>タッチパッドで縮小</translation>
+    </message>
+    <message>
+        <source>Copy File Location</source>
+        <translation>ファイルの場所をコピー</translation>
+    </message>
+    <message>
+        <source>Linux has no AppleScript to carry this action out.</source>
+        <translation>Linux にはこのアクションを実行する AppleScript がありません。</translation>
+    </message>
+    <message>
+        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
+        <translation>このショートカットには Fn キーが必要ですが、Linux のキーボードは Fn を送信しません。</translation>
+    </message>
+    <message>
+        <source>Mission Control</source>
+        <translation>Mission Control</translation>
+    </message>
+    <message>
+        <source>App Exposé</source>
+        <translation>アプリケーションExposé</translation>
+    </message>
+    <message>
+        <source>Launchpad</source>
+        <translation>Launchpad</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>Control Center</source>
+        <translation>コントロールセンター</translation>
+    </message>
+    <message>
+        <source>Notification Center</source>
+        <translation>通知センター</translation>
+    </message>
+    <message>
+        <source>Toggle Dark Mode</source>
+        <translation>ダークモードを切り替える</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>画面をロック</translation>
+    </message>
+    <message>
+        <source>Stage Manager</source>
+        <translation>ステージマネージャ</translation>
+    </message>
+    <message>
+        <source>Cycle Input Source</source>
+        <translation>入力ソースを順に切り替える</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>ウィンドウをしまう</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>アプリを終了</translation>
+    </message>
+    <message>
+        <source>Hide Application</source>
+        <translation>アプリケーションを隠す</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>ほかを隠す</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>フルスクリーンを切り替える</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべてを選択</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation>ゴミ箱を空にする</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱に入れる</translation>
+    </message>
+    <message>
+        <source>New Finder Window</source>
+        <translation>新規 Finder ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Screen → File</source>
+        <translation>画面 → ファイル</translation>
+    </message>
+    <message>
+        <source>Screen → Clipboard</source>
+        <translation>画面 → クリップボード</translation>
+    </message>
+    <message>
+        <source>Selection → File</source>
+        <translation>選択部分 → ファイル</translation>
+    </message>
+    <message>
+        <source>Selection → Clipboard</source>
+        <translation>選択部分 → クリップボード</translation>
+    </message>
+    <message>
+        <source>Capture Options</source>
+        <translation>キャプチャのオプション</translation>
+    </message>
+    <message>
+        <source>Switch Space Left</source>
+        <translation>左の操作スペースへ切り替える</translation>
+    </message>
+    <message>
+        <source>Switch Space Right</source>
+        <translation>右の操作スペースへ切り替える</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <translation>前のタブ</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <translation>次のタブ</translation>
+    </message>
+    <message>
+        <source>Navigate Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Navigate Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>左へスクロール</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>右へスクロール</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom In</source>
+        <translation>トラックパッドで拡大</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom Out</source>
+        <translation>トラックパッドで縮小</translation>
+    </message>
+    <message>
+        <source>Inspect Element</source>
+        <translation>要素の詳細を表示</translation>
+    </message>
+    <message>
+        <source>Hard Refresh</source>
+        <translation>強制再読み込み</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>ファイルのパスをコピー</translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation>ここでターミナルを開く</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemShortcutEvent</name>
+    <message>
+        <source>Fn has no key on Linux, so a shortcut that needs it cannot be typed</source>
+        <translation>Linux には Fn キーがないため、Fn を必要とするショートカットは入力できません</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::UnsupportedInputSourceSelector</name>
+    <message>
+        <source>No keyboard layout service was found in this session.</source>
+        <translation>このセッションにはキーボードレイアウトのサービスが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WaylandWorkspace</name>
+    <message>
+        <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
+        <translation>この Wayland デスクトップには情報源がありません。アプリケーションごとのルールには全体のルールが使われます。</translation>
+    </message>
+    <message>
+        <source>Followed through the %1.</source>
+        <translation>%1 を通じて追跡しています。</translation>
+    </message>
+    <message>
+        <source>Not available: %1. Per-application rules use the global ones.</source>
+        <translation>利用できません: %1。アプリケーションごとのルールには全体のルールが使われます。</translation>
     </message>
 </context>
 <context>
@@ -2874,10 +4901,71 @@
     </message>
 </context>
 <context>
+    <name>velmora::WebRuleInspector</name>
+    <message>
+        <source>Domain</source>
+        <translation>ドメイン</translation>
+    </message>
+    <message>
+        <source>Protocol, path and www. are removed automatically.</source>
+        <translation>プロトコル、パス、www. は自動的に取り除かれます。</translation>
+    </message>
+    <message>
+        <source>Edit Web Rule</source>
+        <translation>Web のルールを編集</translation>
+    </message>
+    <message>
+        <source>New Web Rule</source>
+        <translation>新規 Web のルール</translation>
+    </message>
+    <message>
+        <source>Website → input source</source>
+        <translation>Web サイト → 入力ソース</translation>
+    </message>
+    <message>
+        <source>This domain already has a rule</source>
+        <translation>このドメインにはすでにルールがあります</translation>
+    </message>
+</context>
+<context>
     <name>velmora::WidgetAlertPresenter</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WlrForeignToplevelSource</name>
+    <message>
+        <source>the compositor withdrew the toplevel list</source>
+        <translation>コンポジタがウィンドウ一覧を取り下げました</translation>
+    </message>
+    <message>
+        <source>the compositor ended the toplevel list</source>
+        <translation>コンポジタがウィンドウ一覧を終了しました</translation>
+    </message>
+    <message>
+        <source>wlroots foreign-toplevel protocol</source>
+        <translation>wlroots の foreign-toplevel プロトコル</translation>
+    </message>
+    <message>
+        <source>the connection to the compositor broke (%1)</source>
+        <translation>コンポジタとの接続が切れました（%1）</translation>
+    </message>
+    <message>
+        <source>the compositor sent what could not be read</source>
+        <translation>コンポジタが読み取れないデータを送信しました</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::X11Connection</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>X ディスプレイがありません（DISPLAY が設定されていません）</translation>
+    </message>
+    <message>
+        <source>cannot open the X display "%1"</source>
+        <translation>X ディスプレイ“%1”を開けません</translation>
     </message>
 </context>
 </TS>

@@ -1,276 +1,110 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru">
 <context>
     <name>Action</name>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Open Application</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Action type</name>
     <message>
         <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionCategory</name>
-    <message>
-        <source>System Features</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apps &amp; Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Document Editing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Manager Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot &amp; Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tabs &amp; Navigation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestures &amp; Scrolling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionType</name>
-    <message>
-        <source>Switch Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifier Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <comment>Action type</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Button name</name>
     <message>
         <source>Wheel Tilt %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>ButtonConfigPanel</name>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger Timing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Category</name>
     <message>
         <source>Media Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Composed gesture button placeholder</name>
     <message>
         <source>Choose a button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Confirm replacement</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CustomScriptEditor</name>
     <message>
         <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SCRIPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DecodingError</name>
-    <message>
-        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DesktopCommands</name>
-    <message>
-        <source>This desktop has no colour scheme setting this program can change.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop does not say whether it is in dark mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no login manager (logind) to lock the session.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no window overview to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no application launcher to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no way for other programs to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GNOME Shell does not say whether its overview is open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KWin offers no &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop portal offers screenshots only, not capture options.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux desktops have no window grouping mode to switch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) could not be deleted from the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no clipboard to put the screenshot on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no desktop portal to take screenshots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop does not offer this command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window manager does not offer to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The X server refused the show-desktop request.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Empty action picker</name>
     <message>
         <source>Choose an action...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -278,208 +112,174 @@
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Help text</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InputSources</name>
-    <message>
-        <source>GNOME Shell lets no other program choose the input source.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Label</name>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MediaControlType</name>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert</name>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert title</name>
     <message>
         <source>Replace existing gestures?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -487,673 +287,232 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MouseConfigImporter</name>
-    <message>
-        <source>This configuration requires a newer version of Velmora.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not save the imported configuration: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseMappingStore</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseView</name>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click another button</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OpenApplicationAction</name>
-    <message>
-        <source>Open %1</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Passthrough description</name>
     <message>
         <source>App handles this button natively</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PastePresetTextAction</name>
-    <message>
-        <source>Paste &quot;%1&quot;</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAPIError</name>
-    <message>
-        <source>Server error (HTTP %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service is not ready yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid response from the service</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAction</name>
-    <message>
-        <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Improve flow and wording, keeping your tone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proofread</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fix grammar, spelling, and punctuation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simplify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make text clearer and easier to read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add detail and structure to short text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate into your chosen language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summarize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Condense text into key points</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroCancellationError</name>
-    <message>
-        <source>The request was cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroDirectError</name>
-    <message>
-        <source>The own endpoint is not configured correctly</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroIssue</name>
-    <message>
-        <source>Agree to text transfer in Service before sending.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter text to continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text must be 20,000 characters or less.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough points for this request.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many requests. Try again shortly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qyro is unavailable. Check the connection and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This action is no longer available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another Qyro request is running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service said: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service refused the API key (HTTP %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroResultState</name>
-    <message>
-        <source>Generating…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incomplete result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirmation pending</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroStreamError</name>
-    <message>
-        <source>The service reported an error (status %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream exceeded a size limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream sent an unexpected event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream belongs to another request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream ended before the result was complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroWorkspaceModel</name>
-    <message>
-        <source>The result was cut at the length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Read-only gesture hint</name>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Reset to global</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Save button</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Script category</name>
     <message>
         <source>System Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Productivity</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScriptTemplate</name>
-    <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Current Path</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Pasteboard</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Set override button</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode short name</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode tooltip</name>
     <message>
         <source>Release trigger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger once while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SwipeTriggerMode</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SwitchInputSourceAction</name>
-    <message>
-        <source>Unknown input source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SystemSettingType</name>
-    <message>
-        <source>Window Overview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window Grouping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Other Applications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New File Manager Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux has no AppleScript to carry this action out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mission Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>App Exposé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launchpad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stage Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cycle Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit App</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Finder Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspect Element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hard Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Terminal Here</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning detail</name>
     <message>
         <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning title</name>
     <message>
         <source>Scripts are powerful</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::ActionCategory</name>
+    <message>
+        <source>System Features</source>
+        <translation>Функции системы</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Windows</source>
+        <translation>Приложения и окна</translation>
+    </message>
+    <message>
+        <source>Document Editing</source>
+        <translation>Редактирование документов</translation>
+    </message>
+    <message>
+        <source>File Manager Actions</source>
+        <translation>Действия файлового менеджера</translation>
+    </message>
+    <message>
+        <source>Screenshot &amp; Recording</source>
+        <translation>Снимки и запись экрана</translation>
+    </message>
+    <message>
+        <source>Tabs &amp; Navigation</source>
+        <translation>Вкладки и навигация</translation>
+    </message>
+    <message>
+        <source>Gestures &amp; Scrolling</source>
+        <translation>Жесты и прокрутка</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Для разработчиков</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ActionError</name>
+    <message>
+        <source>Script execution failed: %1</source>
+        <translation>Не удалось выполнить скрипт: %1</translation>
+    </message>
+    <message>
+        <source>App not found</source>
+        <translation>Приложение не найдено</translation>
+    </message>
+    <message>
+        <source>Frontmost app is not a browser</source>
+        <translation>Активное приложение не является браузером</translation>
+    </message>
+    <message>
+        <source>Invalid action</source>
+        <translation>Недопустимое действие</translation>
+    </message>
+    <message>
+        <source>Input source not found</source>
+        <translation>Источник ввода не найден</translation>
+    </message>
+    <message>
+        <source>Invalid action data</source>
+        <translation>Недопустимые данные действия</translation>
+    </message>
+    <message>
+        <source>Not performed: %1</source>
+        <translation>Не выполнено: %1</translation>
     </message>
 </context>
 <context>
@@ -1164,10 +523,53 @@
     </message>
 </context>
 <context>
+    <name>velmora::ActionType</name>
+    <message>
+        <source>Switch Input Source</source>
+        <translation>Сменить источник ввода</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>Открыть приложение</translation>
+    </message>
+    <message>
+        <source>Paste Text</source>
+        <translation>Вставить текст</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>Управление медиа</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>Системная функция</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>Пользовательский скрипт</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>Удержание модификатора</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Быстрые команды Apple</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>Переключить режим колёсика</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1195,6 +597,29 @@
     <message>
         <source>Grant the missing permissions to use your configured actions</source>
         <translation>Выдайте недостающие разрешения, чтобы настроенные действия работали</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppRuleInspector</name>
+    <message>
+        <source>Edit App Rule</source>
+        <translation>Изменить правило приложения</translation>
+    </message>
+    <message>
+        <source>New App Rule</source>
+        <translation>Новое правило приложения</translation>
+    </message>
+    <message>
+        <source>Application → input source</source>
+        <translation>Приложение → источник ввода</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>This application already has a rule</source>
+        <translation>Для этого приложения уже есть правило</translation>
     </message>
 </context>
 <context>
@@ -1245,13 +670,36 @@
     </message>
 </context>
 <context>
+    <name>velmora::ApplicationChooserField</name>
+    <message>
+        <source>Choose Application…</source>
+        <translation>Выбрать приложение…</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Запущенные</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установленные</translation>
+    </message>
+    <message>
+        <source>No applications found</source>
+        <translation>Приложения не найдены</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can&apos;t type in this session.</source>
+        <source>Velmora can't type in this session.</source>
         <translation>В этом сеансе Velmora не может вводить текст.</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora пока не может вводить текст в другие приложения: разрешите ввод в разделе «Разрешения».</translation>
     </message>
     <message>
@@ -1260,47 +708,309 @@
     </message>
 </context>
 <context>
+    <name>velmora::DecodingError</name>
+    <message>
+        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <translation>Не удалось прочитать данные, так как они имеют неверный формат.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DesktopCommands</name>
+    <message>
+        <source>This desktop has no colour scheme setting this program can change.</source>
+        <translation>В этой среде рабочего стола нет настройки цветовой схемы, которую может изменить эта программа.</translation>
+    </message>
+    <message>
+        <source>The desktop does not say whether it is in dark mode.</source>
+        <translation>Среда рабочего стола не сообщает, включён ли тёмный режим.</translation>
+    </message>
+    <message>
+        <source>The colour scheme was not changed: %1</source>
+        <translation>Цветовая схема не изменена: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>There is no login manager (logind) to lock the session.</source>
+        <translation>Нет диспетчера входа (logind), чтобы заблокировать сеанс.</translation>
+    </message>
+    <message>
+        <source>logind did not lock the session</source>
+        <translation>logind не заблокировал сеанс</translation>
+    </message>
+    <message>
+        <source>This desktop offers no window overview to other programs.</source>
+        <translation>Эта среда рабочего стола не даёт другим программам обзор окон.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no overview of one application's windows to other programs.</source>
+        <translation>Эта среда рабочего стола не даёт другим программам обзор окон одного приложения.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no application launcher to other programs.</source>
+        <translation>Эта среда рабочего стола не даёт другим программам меню запуска приложений.</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way for other programs to show the desktop.</source>
+        <translation>Эта среда рабочего стола не позволяет другим программам показать рабочий стол.</translation>
+    </message>
+    <message>
+        <source>GNOME Shell did not show the applications</source>
+        <translation>GNOME Shell не показал приложения</translation>
+    </message>
+    <message>
+        <source>Plasma did not open its launcher</source>
+        <translation>Plasma не открыл меню запуска</translation>
+    </message>
+    <message>
+        <source>GNOME Shell's overview</source>
+        <translation>Обзор GNOME Shell</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not say whether its overview is open.</source>
+        <translation>GNOME Shell не сообщает, открыт ли обзор.</translation>
+    </message>
+    <message>
+        <source>KWin's shortcuts</source>
+        <translation>Комбинации клавиш KWin</translation>
+    </message>
+    <message>
+        <source>KWin offers no "%1" command.</source>
+        <translation>В KWin нет команды «%1».</translation>
+    </message>
+    <message>
+        <source>The desktop portal offers screenshots only, not capture options.</source>
+        <translation>Портал рабочего стола даёт только снимки экрана, без параметров захвата.</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no window grouping mode to switch.</source>
+        <translation>В средах рабочего стола Linux нет режима группировки окон, который можно переключить.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be deleted from the trash.</source>
+        <translation>
+            <numerusform>%n объект не удалось удалить из корзины.</numerusform>
+            <numerusform>%n объекта не удалось удалить из корзины.</numerusform>
+            <numerusform>%n объектов не удалось удалить из корзины.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no clipboard to put the screenshot on.</source>
+        <translation>Нет буфера обмена, куда можно поместить снимок экрана.</translation>
+    </message>
+    <message>
+        <source>There is no desktop portal to take screenshots.</source>
+        <translation>Нет портала рабочего стола для снимков экрана.</translation>
+    </message>
+    <message>
+        <source>The desktop portal took no screenshot</source>
+        <translation>Портал рабочего стола не сделал снимок экрана</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no screenshot request</source>
+        <translation>Портал рабочего стола не вернул запрос на снимок экрана</translation>
+    </message>
+    <message>
+        <source>This desktop does not offer this command.</source>
+        <translation>Эта среда рабочего стола не поддерживает эту команду.</translation>
+    </message>
+    <message>
+        <source>The window manager does not offer to show the desktop.</source>
+        <translation>Диспетчер окон не умеет показывать рабочий стол.</translation>
+    </message>
+    <message>
+        <source>The X server refused the show-desktop request.</source>
+        <translation>X-сервер отклонил запрос на показ рабочего стола.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsCenterView</name>
+    <message>
+        <source>matched</source>
+        <translation>распознано</translation>
+    </message>
+    <message>
+        <source>unmatched</source>
+        <translation>не распознано</translation>
+    </message>
+    <message>
+        <source>Live input capture runs only while this panel is open.</source>
+        <translation>Запись ввода в реальном времени идёт, только пока открыта эта панель.</translation>
+    </message>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>Экспорт диагностики</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
+        <translation>Экспорт содержит журналы приложения и устройств. В него никогда не попадают вводимый вами текст и посещаемые сайты.</translation>
+    </message>
+    <message>
+        <source>Diagnostics Center</source>
+        <translation>Центр диагностики</translation>
+    </message>
+    <message>
+        <source>Live input and device status</source>
+        <translation>Ввод в реальном времени и состояние устройств</translation>
+    </message>
+    <message>
+        <source>Realtime Input Events</source>
+        <translation>События ввода в реальном времени</translation>
+    </message>
+    <message>
+        <source>No events yet</source>
+        <translation>Событий пока нет</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>No connected devices</source>
+        <translation>Нет подключённых устройств</translation>
+    </message>
+    <message>
+        <source>wpid scan on export</source>
+        <translation>поиск wpid при экспорте</translation>
+    </message>
+    <message>
+        <source>Scanning devices…</source>
+        <translation>Поиск устройств…</translation>
+    </message>
+    <message>
+        <source>Writing files…</source>
+        <translation>Запись файлов…</translation>
+    </message>
+    <message>
+        <source>Exported: %1</source>
+        <translation>Экспортировано: %1</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Не удалось экспортировать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsExportService</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create %1</source>
+        <translation>Не удалось создать %1</translation>
+    </message>
+    <message>
+        <source>Could not name %1 %2</source>
+        <translation>Не удалось переименовать %1 в %2</translation>
+    </message>
+    <message>
+        <source>No free file name for %1</source>
+        <translation>Нет свободного имени файла для %1</translation>
+    </message>
+    <message>
+        <source>Downloads directory is unavailable</source>
+        <translation>Папка «Загрузки» недоступна</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive</source>
+        <translation>Не удалось создать архив диагностики</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive: %1</source>
+        <translation>Не удалось создать архив диагностики: %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>файл больше, чем допускает эта система</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>диск сообщил об ошибке ввода-вывода</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>система не сообщила причину</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Не удалось записать %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ErrCodes</name>
     <message>
-        <source>Server response HTTP Code </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad request: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Server not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер недоступен</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <translation>Адрес размещённой службы не задан (параметр «harbex.api.baseURL»)</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <translation>Адрес размещённой службы должен быть URL с https (параметр «harbex.api.baseURL»)</translation>
+    </message>
+    <message>
+        <source>Server response HTTP Code %1</source>
+        <translation>Ответ сервера с HTTP-кодом %1</translation>
+    </message>
+    <message>
+        <source>Bad request: %1</source>
+        <translation>Неверный запрос: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Error</name>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::EvdevInputServices</name>
+    <message>
+        <source>not an X11 session</source>
+        <translation>не сеанс X11</translation>
     </message>
 </context>
 <context>
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
+        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
         <translation>Чтобы читать мыши напрямую, установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
@@ -1633,39 +1343,73 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>The shortcut is one of the system's own shortcuts.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeInputSourceSelector</name>
+    <message>
+        <source>GNOME Shell lets no other program choose the input source.</source>
+        <translation>GNOME Shell не позволяет другим программам выбирать источник ввода.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeShellFocusSource</name>
+    <message>
+        <source>the Velmora GNOME Shell extension is not installed or not enabled</source>
+        <translation>расширение Velmora для GNOME Shell не установлено или не включено</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>нет сеансовой шины</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension was disabled or GNOME Shell restarted</source>
+        <translation>расширение Velmora для GNOME Shell отключено или GNOME Shell перезапущен</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension did not answer: %1</source>
+        <translation>расширение Velmora для GNOME Shell не ответило: %1</translation>
+    </message>
+    <message>
+        <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
+        <translation>служба с именем расширения Velmora для GNOME Shell ответила данными других типов</translation>
+    </message>
+    <message>
+        <source>Velmora GNOME Shell extension</source>
+        <translation>расширение Velmora для GNOME Shell</translation>
     </message>
 </context>
 <context>
@@ -1688,10 +1432,596 @@
     </message>
 </context>
 <context>
+    <name>velmora::HomeView</name>
+    <message>
+        <source>Pinned</source>
+        <translation>Закреплено</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Custom · %1</source>
+        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <translation>Пользовательское · %1</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>выбрано</translation>
+    </message>
+    <message>
+        <source>SYSTEM ACTIONS</source>
+        <translation>СИСТЕМНЫЕ ДЕЙСТВИЯ</translation>
+    </message>
+    <message>
+        <source>CUSTOM ACTIONS</source>
+        <translation>ПОЛЬЗОВАТЕЛЬСКИЕ ДЕЙСТВИЯ</translation>
+    </message>
+    <message>
+        <source>No custom actions yet</source>
+        <translation>Пользовательских действий пока нет</translation>
+    </message>
+    <message>
+        <source>Create an action with your own instruction.</source>
+        <translation>Создайте действие с собственной инструкцией.</translation>
+    </message>
+    <message>
+        <source>TRANSLATION</source>
+        <translation>ПЕРЕВОД</translation>
+    </message>
+    <message>
+        <source>Source language</source>
+        <translation>Исходный язык</translation>
+    </message>
+    <message>
+        <source>Auto detect</source>
+        <translation>Автоопределение</translation>
+    </message>
+    <message>
+        <source>Translate to</source>
+        <translation>Перевести на</translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation>РЕЗЮМЕ</translation>
+    </message>
+    <message>
+        <source>Summarize in</source>
+        <translation>Язык резюме</translation>
+    </message>
+    <message>
+        <source>VISIBILITY</source>
+        <translation>ВИДИМОСТЬ</translation>
+    </message>
+    <message>
+        <source>Pin to quick actions</source>
+        <translation>Закрепить в быстрых действиях</translation>
+    </message>
+    <message>
+        <source>APPEARS IN</source>
+        <translation>ГДЕ ПОЯВЛЯЕТСЯ</translation>
+    </message>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>Можно перетаскивать</translation>
+    </message>
+    <message>
+        <source>Pin an action and it appears here.</source>
+        <translation>Закреплённые действия появятся здесь.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Инструкция</translation>
+    </message>
+    <message>
+        <source>Target language (optional)</source>
+        <translation>Целевой язык (необязательно)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательское</translation>
+    </message>
+    <message>
+        <source>Delete Action?</source>
+        <translation>Удалить действие?</translation>
+    </message>
+    <message>
+        <source>"%1" will be removed from quick actions and any bindings.</source>
+        <translation>«%1» будет удалено из быстрых действий и всех привязок.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>No activity matches this filter</source>
+        <translation>Нет активности, соответствующей фильтру</translation>
+    </message>
+    <message>
+        <source>Choose another filter to see activity.</source>
+        <translation>Выберите другой фильтр, чтобы увидеть активность.</translation>
+    </message>
+    <message>
+        <source>No activity in the last 7 days</source>
+        <translation>Нет активности за последние 7 дней</translation>
+    </message>
+    <message>
+        <source>Actions you run appear here without input or result text.</source>
+        <translation>Здесь появляются выполненные действия — без исходного текста и результата.</translation>
+    </message>
+    <message>
+        <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
+        <translation>Пока нечего подытожить. Когда вы начнёте выполнять действия, здесь появится число завершённых, неудачных и отменённых.</translation>
+    </message>
+    <message>
+        <source>LAST 7 DAYS</source>
+        <translation>ПОСЛЕДНИЕ 7 ДНЕЙ</translation>
+    </message>
+    <message>
+        <source>Points used</source>
+        <translation>Потрачено баллов</translation>
+    </message>
+    <message>
+        <source>PRIVACY</source>
+        <translation>КОНФИДЕНЦИАЛЬНОСТЬ</translation>
+    </message>
+    <message>
+        <source>Activity stores metadata on this computer for 7 days, never input or result text.</source>
+        <translation>Журнал активности хранит на этом компьютере только метаданные в течение 7 дней — никогда исходный текст или результат.</translation>
+    </message>
+    <message>
+        <source>Clear Activity</source>
+        <translation>Очистить активность</translation>
+    </message>
+    <message>
+        <source>HOW IT WORKS</source>
+        <translation>КАК ЭТО РАБОТАЕТ</translation>
+    </message>
+    <message>
+        <source>SERVICE</source>
+        <translation>СЕРВИС</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Спец. возможности</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Разрешено</translation>
+    </message>
+    <message>
+        <source>Not granted</source>
+        <translation>Не разрешено</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>ACTIVITY</source>
+        <translation>АКТИВНОСТЬ</translation>
+    </message>
+    <message>
+        <source>View Log</source>
+        <translation>Показать журнал</translation>
+    </message>
+    <message>
+        <source>Your API</source>
+        <translation>Свой API</translation>
+    </message>
+    <message>
+        <source>PROVIDER</source>
+        <translation>ПОСТАВЩИК</translation>
+    </message>
+    <message>
+        <source>Refresh Qyro status</source>
+        <translation>Обновить состояние Qyro</translation>
+    </message>
+    <message>
+        <source>CONNECTION</source>
+        <translation>ПОДКЛЮЧЕНИЕ</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>БАЛАНС</translation>
+    </message>
+    <message>
+        <source>points available</source>
+        <translation>баллов доступно</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Input / 1K tokens</source>
+        <translation>Ввод / 1K токенов</translation>
+    </message>
+    <message>
+        <source>Output / 1K tokens</source>
+        <translation>Вывод / 1K токенов</translation>
+    </message>
+    <message>
+        <source>Velmora selects the model. Your balance is shared across devices.</source>
+        <translation>Модель выбирает Velmora. Баланс общий для всех ваших устройств.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Add App</source>
+        <translation>Добавить приложение</translation>
+    </message>
+    <message>
+        <source>All apps show the selection menu.</source>
+        <translation>Меню выделения показывается во всех приложениях.</translation>
+    </message>
+    <message>
+        <source>Remove excluded app</source>
+        <translation>Убрать исключённое приложение</translation>
+    </message>
+    <message>
+        <source>EXCLUDED APPS</source>
+        <translation>ИСКЛЮЧЁННЫЕ ПРИЛОЖЕНИЯ</translation>
+    </message>
+    <message>
+        <source>Selection menu</source>
+        <translation>Меню выделения</translation>
+    </message>
+    <message>
+        <source>Show beside selected text</source>
+        <translation>Показывать у выделения</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <source>Action display</source>
+        <translation>Вид действий</translation>
+    </message>
+    <message>
+        <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
+        <translation>Выделение считывается через специальные возможности или первичное выделение — без копирования и истории буфера обмена.</translation>
+    </message>
+    <message>
+        <source>Browser access</source>
+        <translation>Доступ к браузеру</translation>
+    </message>
+    <message>
+        <source>Read browser selection</source>
+        <translation>Читать выделение в браузере</translation>
+    </message>
+    <message>
+        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <translation>В Linux браузеры не позволяют считывать выделение через скрипты.</translation>
+    </message>
+    <message>
+        <source>TEXT TRANSFER</source>
+        <translation>ПЕРЕДАЧА ТЕКСТА</translation>
+    </message>
+    <message>
+        <source>Withdraw Consent</source>
+        <translation>Отозвать согласие</translation>
+    </message>
+    <message>
+        <source>Allow Text Transfer</source>
+        <translation>Разрешить передачу</translation>
+    </message>
+    <message>
+        <source>Sent to</source>
+        <translation>Куда отправляется</translation>
+    </message>
+    <message>
+        <source>Your configured endpoint</source>
+        <translation>Настроенная вами конечная точка</translation>
+    </message>
+    <message>
+        <source>Velmora AI and its model provider</source>
+        <translation>Velmora AI и поставщик модели</translation>
+    </message>
+    <message>
+        <source>Text is sent only when you run an action.</source>
+        <translation>Текст отправляется, только когда вы запускаете действие.</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Активность</translation>
+    </message>
+    <message>
+        <source>Test actions and check status</source>
+        <translation>Проверка действий и состояния</translation>
+    </message>
+    <message>
+        <source>Built-in and custom actions</source>
+        <translation>Встроенные и свои действия</translation>
+    </message>
+    <message>
+        <source>Provider, selection menu, and privacy</source>
+        <translation>Поставщик, меню и приватность</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Последние 7 дней</translation>
+    </message>
+    <message>
+        <source>Choose Application</source>
+        <translation>Выбор приложения</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Приложения (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>Перед первым запросом ознакомьтесь с условиями передачи текста.</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Настроено</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>Укажите защищённую конечную точку, модель и API-ключ в разделе «Сервис».</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>%1 points · %2 actions in 7 days</source>
+        <translation>Баллов: %1 · действий за 7 дней: %2</translation>
+    </message>
+    <message>
+        <source>Review required</source>
+        <translation>Требуется подтверждение</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>Требуется настройка</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation>Неприменимо</translation>
+    </message>
+    <message>
+        <source>No recent actions</source>
+        <translation>Нет недавних действий</translation>
+    </message>
+    <message>
+        <source>Your latest request appears here.</source>
+        <translation>Здесь появится ваш последний запрос.</translation>
+    </message>
+    <message>
+        <source>New Action</source>
+        <translation>Новое действие</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>Встроенное</translation>
+    </message>
+    <message>
+        <source>Use AI on selected text in any app.</source>
+        <translation>Применяйте ИИ к выделенному тексту в любом приложении.</translation>
+    </message>
+    <message>
+        <source>WORKSPACE</source>
+        <translation>РАБОЧАЯ ОБЛАСТЬ</translation>
+    </message>
+    <message>
+        <source>Quick Test</source>
+        <translation>Быстрая проверка</translation>
+    </message>
+    <message>
+        <source>Test an action before using it in other apps.</source>
+        <translation>Проверьте действие, прежде чем использовать его в других приложениях.</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>Контекст</translation>
+    </message>
+    <message>
+        <source>Action, service, and activity</source>
+        <translation>Действие, сервис и активность</translation>
+    </message>
+    <message>
+        <source>Selection &amp; Privacy</source>
+        <translation>Выделение и конфиденциальность</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>Последние 7 дней</translation>
+    </message>
+    <message>
+        <source>Activity metadata</source>
+        <translation>Метаданные активности</translation>
+    </message>
+    <message>
+        <source>Clear Qyro Activity?</source>
+        <translation>Очистить активность Qyro?</translation>
+    </message>
+    <message>
+        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <translation>Все записи активности будут удалены с этого компьютера. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>Ожидает подтверждения</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Ошибка %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 балл</numerusform>
+            <numerusform>%1 балла</numerusform>
+            <numerusform>%1 баллов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <extracomment>The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Китайский (упрощённый)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Китайский (традиционный)</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Индонезийский</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::InputBackendChoice</name>
+    <message>
+        <source>/dev/uinput cannot be written (synthetic keys and passed-on mouse input)</source>
+        <translation>нет записи в /dev/uinput (синтетические нажатия клавиш и передаваемый ввод мыши)</translation>
+    </message>
+    <message>
+        <source>the mouse event nodes %1 cannot be read</source>
+        <translation>узлы событий мыши %1 недоступны для чтения</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>В этом сеансе Wayland Velmora не может читать мыши и отправлять нажатия клавиш: %1. Чтобы разрешить это, выполните «%2» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <translation>В этом сеансе X11 (%1) Velmora не может читать мыши и отправлять нажатия клавиш: %2. Чтобы разрешить это, выполните «%3» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Чтобы разрешить это, выполните «%2» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mouse through X11</source>
+        <translation>Velmora читает мышь через X11</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>Кнопки мыши видны только над окнами X11, так как %1. Чтобы читать мыши напрямую, выполните «%2» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
+    </message>
+    <message>
+        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <translation>Жесты мыши и сочетания клавиш Velmora выключены</translation>
     </message>
 </context>
 <context>
@@ -1701,30 +2031,643 @@
         <translation>Нужны универсальный доступ и мониторинг ввода</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
         <translation>Установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова: после этого Velmora читает мыши и отправляет ввод в любом окружении. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSettingsPanel</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Source Settings</source>
+        <translation>Настройки источников</translation>
+    </message>
+    <message>
+        <source>Global switching behavior</source>
+        <translation>Общие правила переключения</translation>
+    </message>
+    <message>
+        <source>SWITCHING</source>
+        <translation>ПЕРЕКЛЮЧЕНИЕ</translation>
+    </message>
+    <message>
+        <source>Automatic Switching</source>
+        <translation>Автоматическое переключение</translation>
+    </message>
+    <message>
+        <source>Default Source</source>
+        <translation>Источник по умолчанию</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>РАЗРЕШЕНИЯ</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Предоставлено</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Требуется</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Специальные возможности</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Мониторинг ввода</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceShortcutInspector</name>
+    <message>
+        <source>Fixed</source>
+        <translation>Фиксировано</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>Источник ввода</translation>
+    </message>
+    <message>
+        <source>The shortcut switches directly to this source. It does not cycle through the system input-source list.</source>
+        <translation>Сочетание клавиш переключает прямо на этот источник. Оно не перебирает системный список источников ввода.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>This shortcut is already in use</source>
+        <translation>Это сочетание клавиш уже используется</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Input source shortcut</source>
+        <translation>Сочетание клавиш для источника ввода</translation>
+    </message>
+    <message>
+        <source>The shortcut no longer exists.</source>
+        <translation>Этого сочетания клавиш больше нет.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSummaryRow</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Текущий</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готов</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступен</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts</source>
+        <translation>
+            <numerusform>%n сочетание клавиш</numerusform>
+            <numerusform>%n сочетания клавиш</numerusform>
+            <numerusform>%n сочетаний клавиш</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n правило</numerusform>
+            <numerusform>%n правила</numerusform>
+            <numerusform>%n правил</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesPage</name>
+    <message>
+        <source>%1 switched to %2</source>
+        <translation>%1: переключено на %2</translation>
+    </message>
+    <message>
+        <source>Switched to %1</source>
+        <translation>Переключено на %1</translation>
+    </message>
+    <message>
+        <source>Website rule · %1</source>
+        <translation>Правило для сайта · %1</translation>
+    </message>
+    <message>
+        <source>App rule · %1</source>
+        <translation>Правило приложения · %1</translation>
+    </message>
+    <message>
+        <source>Default source</source>
+        <translation>Источник по умолчанию</translation>
+    </message>
+    <message>
+        <source>Input Sources</source>
+        <translation>Источники ввода</translation>
+    </message>
+    <message>
+        <source>Switch automatically by shortcut, app, or website.</source>
+        <translation>Автоматическое переключение по сочетанию клавиш, приложению или сайту.</translation>
+    </message>
+    <message>
+        <source>CONFIGURE</source>
+        <translation>НАСТРОЙКА</translation>
+    </message>
+    <message>
+        <source>Automatic switching off</source>
+        <translation>Автопереключение выключено</translation>
+    </message>
+    <message>
+        <source>Automatic switching on</source>
+        <translation>Автопереключение включено</translation>
+    </message>
+    <message>
+        <source>Automatic switching paused</source>
+        <translation>Автопереключение приостановлено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n правило</numerusform>
+            <numerusform>%n правила</numerusform>
+            <numerusform>%n правил</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources</source>
+        <translation>
+            <numerusform>%n источник</numerusform>
+            <numerusform>%n источника</numerusform>
+            <numerusform>%n источников</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Automatic switching unavailable</source>
+        <translation>Автопереключение недоступно</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>INSTALLED INPUT SOURCES</source>
+        <translation>УСТАНОВЛЕННЫЕ ИСТОЧНИКИ ВВОДА</translation>
+    </message>
+    <message>
+        <source>No installed input sources</source>
+        <translation>Нет установленных источников ввода</translation>
+    </message>
+    <message>
+        <source>RECENT ACTIVITY</source>
+        <translation>НЕДАВНИЕ СОБЫТИЯ</translation>
+    </message>
+    <message>
+        <source>No automatic switches this session</source>
+        <translation>В этом сеансе автопереключений не было</translation>
+    </message>
+    <message>
+        <source>Switch directly to this input source</source>
+        <translation>Переключиться прямо на этот источник ввода</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Its input source is not installed.</source>
+        <translation>Источник ввода этого правила не установлен.</translation>
+    </message>
+    <message>
+        <source>Add App Rule</source>
+        <translation>Добавить правило приложения</translation>
+    </message>
+    <message>
+        <source>No app rules</source>
+        <translation>Нет правил для приложений</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Add Web Rule</source>
+        <translation>Добавить правило для сайта</translation>
+    </message>
+    <message>
+        <source>No web rules</source>
+        <translation>Нет правил для сайтов</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>Домен</translation>
     </message>
 </context>
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <source>Website rules need Accessibility to read the browser's address.</source>
         <translation>Правилам для сайтов нужен универсальный доступ, чтобы читать адрес в браузере.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesRowButton</name>
+    <message>
+        <source>Selected</source>
+        <translation>Выбрано</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesVocabulary</name>
+    <message>
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>App Rules</source>
+        <translation>Правила приложений</translation>
+    </message>
+    <message>
+        <source>Web Rules</source>
+        <translation>Правила сайтов</translation>
+    </message>
+    <message>
+        <source>Sources and status</source>
+        <translation>Источники и состояние</translation>
+    </message>
+    <message>
+        <source>Switch directly</source>
+        <translation>Прямое переключение</translation>
+    </message>
+    <message>
+        <source>When an app is active</source>
+        <translation>Когда приложение активно</translation>
+    </message>
+    <message>
+        <source>For matching domains</source>
+        <translation>Для подходящих доменов</translation>
+    </message>
+    <message>
+        <source>Installed input sources and current state</source>
+        <translation>Установленные источники ввода и текущее состояние</translation>
+    </message>
+    <message>
+        <source>Switch directly with the keyboard</source>
+        <translation>Прямое переключение с клавиатуры</translation>
+    </message>
+    <message>
+        <source>Choose a source for each app</source>
+        <translation>Выберите источник для каждого приложения</translation>
+    </message>
+    <message>
+        <source>Choose a source for each website</source>
+        <translation>Выберите источник для каждого сайта</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Special: %1</source>
+        <translation>Особая клавиша: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KWinScriptSource</name>
+    <message>
+        <source>no session bus</source>
+        <translation>нет сеансовой шины</translation>
+    </message>
+    <message>
+        <source>KWin left the session bus</source>
+        <translation>KWin покинул сеансовую шину</translation>
+    </message>
+    <message>
+        <source>KWin is not on the session bus</source>
+        <translation>KWin нет на сеансовой шине</translation>
+    </message>
+    <message>
+        <source>the KWin script could not be written</source>
+        <translation>не удалось записать скрипт KWin</translation>
+    </message>
+    <message>
+        <source>KWin did not load the script: %1</source>
+        <translation>KWin не загрузил скрипт: %1</translation>
+    </message>
+    <message>
+        <source>KWin refused the script</source>
+        <translation>KWin отклонил скрипт</translation>
+    </message>
+    <message>
+        <source>KWin did not start the script: %1</source>
+        <translation>KWin не запустил скрипт: %1</translation>
+    </message>
+    <message>
+        <source>KWin script</source>
+        <translation>скрипт KWin</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardPageServices</name>
+    <message>
+        <source>The desktop already uses this key combination</source>
+        <translation>Рабочий стол уже использует это сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>The desktop does not accept this key combination</source>
+        <translation>Рабочий стол не принимает это сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global shortcuts to programs</source>
+        <translation>Этот рабочий стол не предоставляет программам глобальные сочетания клавиш</translation>
     </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutCategory</name>
+    <message>
+        <source>All Shortcuts</source>
+        <translation>Все сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Media &amp; System</source>
+        <translation>Медиа и система</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Content</source>
+        <translation>Приложения и контент</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Автоматизация</translation>
+    </message>
+    <message>
+        <source>Every configured action</source>
+        <translation>Все настроенные действия</translation>
+    </message>
+    <message>
+        <source>Playback and desktop</source>
+        <translation>Воспроизведение и рабочий стол</translation>
+    </message>
+    <message>
+        <source>Open, paste, and run</source>
+        <translation>Открыть, вставить, запустить</translation>
+    </message>
+    <message>
+        <source>Scripts and Shortcuts</source>
+        <translation>Скрипты и Быстрые команды</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutInspector</name>
+    <message>
+        <source>New Shortcut</source>
+        <translation>Новое сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Edit Shortcut</source>
+        <translation>Изменить сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Action → keyboard shortcut</source>
+        <translation>Действие → сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Action Type</source>
+        <translation>Тип действия</translation>
+    </message>
+    <message>
+        <source>Test Action</source>
+        <translation>Проверить действие</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Delete Shortcut</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Select Application...</source>
+        <translation>Выбрать приложение...</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Быстрая команда</translation>
+    </message>
+    <message>
+        <source>Already used by %1</source>
+        <translation>Уже занято: %1</translation>
+    </message>
+    <message>
+        <source>another action</source>
+        <translation>другое действие</translation>
+    </message>
+    <message>
+        <source>The shortcut is no longer stored.</source>
+        <translation>Это сочетание клавиш больше не сохранено.</translation>
+    </message>
+    <message>
+        <source>The shortcut was not saved: %1</source>
+        <translation>Сочетание клавиш не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>The shortcut was not deleted: %1</source>
+        <translation>Сочетание клавиш не удалено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutOverview</name>
+    <message>
+        <source>Paused</source>
+        <translation>Приостановлены</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готовы</translation>
+    </message>
+    <message>
+        <source>Permission required</source>
+        <translation>Нет доступа</translation>
+    </message>
+    <message>
+        <source>Shortcut Overview</source>
+        <translation>Обзор сочетаний клавиш</translation>
+    </message>
+    <message>
+        <source>Keyboard status and permissions</source>
+        <translation>Состояние клавиатуры и разрешения</translation>
+    </message>
+    <message>
+        <source>KEYBOARD SETTINGS</source>
+        <translation>НАСТРОЙКИ КЛАВИАТУРЫ</translation>
+    </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>Глобальные сочетания</translation>
+    </message>
+    <message>
+        <source>Resume Velmora</source>
+        <translation>Возобновить Velmora</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>РАЗРЕШЕНИЯ</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Специальные возможности</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>Предоставлено</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Требуется</translation>
+    </message>
+    <message>
+        <source>SHORTCUT CONFLICTS</source>
+        <translation>КОНФЛИКТЫ СОЧЕТАНИЙ КЛАВИШ</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutRow</name>
+    <message>
+        <source>selected</source>
+        <translation>выбрано</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutTexts</name>
+    <message>
+        <source>Set</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Unknown Action</source>
+        <translation>Неизвестное действие</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardTriggerSelection</name>
+    <message>
+        <source>Special: %1</source>
+        <translation>Особая клавиша: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Assign keyboard shortcuts to your favorite actions.</source>
+        <translation>Назначьте сочетания клавиш любимым действиям.</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>БИБЛИОТЕКА</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts active</source>
+        <translation>
+            <numerusform>%n сочетание клавиш активно</numerusform>
+            <numerusform>%n сочетания клавиш активны</numerusform>
+            <numerusform>%n сочетаний клавиш активно</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortcuts paused</source>
+        <translation>Сочетания клавиш приостановлены</translation>
+    </message>
+    <message>
+        <source>Global shortcuts ready</source>
+        <translation>Глобальные сочетания клавиш готовы</translation>
+    </message>
+    <message>
+        <source>Accessibility required</source>
+        <translation>Нужны специальные возможности</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Actions and shortcuts</source>
+        <translation>Действия и сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Add Keyboard Shortcut</source>
+        <translation>Добавить сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>No shortcuts in this category</source>
+        <translation>В этой категории нет сочетаний клавиш</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>ДРУГИЕ</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +2696,94 @@
         <source>Restart Now</source>
         <comment>Button</comment>
         <translation>Перезапустить сейчас</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LinuxPermissions</name>
+    <message>
+        <source>the X display "%1" has no XTest extension</source>
+        <translation>у X-дисплея «%1» нет расширения XTest</translation>
+    </message>
+    <message>
+        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <translation>у X-дисплея «%1» нет расширения XInput версии 2.2 или новее (необработанные события кнопок мыши)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LogiConsumerKeyCatalog</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Следующий трек</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Предыдущий трек</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Громче</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Тише</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlAction</name>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>Следующий трек</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>Предыдущий трек</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Громче</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Тише</translation>
+    </message>
+    <message>
+        <source>Mute/Unmute</source>
+        <translation>Выключить/включить звук</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlConfigView</name>
+    <message>
+        <source>Control Type</source>
+        <translation>Тип управления</translation>
+    </message>
+    <message>
+        <source>All media controls have been added</source>
+        <translation>Все элементы управления мультимедиа уже добавлены</translation>
     </message>
 </context>
 <context>
@@ -1828,276 +2859,382 @@
     </message>
 </context>
 <context>
+    <name>velmora::MouseConfigImporter</name>
+    <message>
+        <source>button %1 / %2</source>
+        <translation>кнопка %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>This configuration requires a newer version of Velmora.</source>
+        <translation>Для этой конфигурации нужна более новая версия Velmora.</translation>
+    </message>
+    <message>
+        <source>Could not save the imported configuration: %1</source>
+        <translation>Не удалось сохранить импортированную конфигурацию: %1</translation>
+    </message>
+    <message>
+        <source>pointer speed %1</source>
+        <translation>скорость указателя %1</translation>
+    </message>
+    <message>
+        <source>DPI %1</source>
+        <translation>DPI %1</translation>
+    </message>
+    <message>
+        <source>button %1 → %2</source>
+        <translation>кнопка %1 → %2</translation>
+    </message>
+    <message>
+        <source>the file's scripts, shortcuts and applications were not confirmed</source>
+        <translation>скрипты, команды и приложения из файла не подтверждены</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseConfigTransfer</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>не текст</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>не число</translation>
+    </message>
+    <message>
+        <source>not an integer</source>
+        <translation>не целое число</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>не список</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>не объект</translation>
+    </message>
+    <message>
+        <source>not a boolean</source>
+        <translation>не логическое значение</translation>
+    </message>
+    <message>
+        <source>not a finite number</source>
+        <translation>не конечное число</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>не JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>%1 is not a version of this format</source>
+        <translation>%1 — не версия этого формата</translation>
+    </message>
+    <message>
+        <source>not a date</source>
+        <translation>не дата</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a mouse configuration (over 1 MiB)</source>
+        <translation>файл слишком велик для конфигурации мыши (более 1 МиБ)</translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation>не обычный файл (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>не удаётся прочитать файл (%1)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n events</source>
         <comment>Event count</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse's buttons are unknown: everything is offered</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (invalid action)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (out of range)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (no such button)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2138,279 +3275,279 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applied %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2504,6 +3641,37 @@
     </message>
 </context>
 <context>
+    <name>velmora::OpenApplicationAction</name>
+    <message>
+        <source>Open %1</source>
+        <comment>Action display name</comment>
+        <translation>Открыть %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextAction</name>
+    <message>
+        <source>Paste "%1"</source>
+        <comment>Action display name</comment>
+        <translation>Вставить «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextConfigView</name>
+    <message>
+        <source>Specify Name</source>
+        <translation>Укажите название</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Содержимое</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PermissionGuidePanel</name>
     <message>
         <source>Permission Help</source>
@@ -2518,7 +3686,7 @@
         <translation>Как выдать доступ</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. В терминале, в папке Velmora, выполните: sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -2534,7 +3702,7 @@
         <translation>Управляется системой</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
         <translation>Мониторинг ввода означает, что Velmora может читать устройства ввода ваших мышей; универсальный доступ — что она может писать в /dev/uinput, чтобы отправлять нажатия клавиш и щелчки. Правила udev дают оба права вошедшему пользователю. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера. Velmora проверяет текущее состояние, когда вы возвращаетесь в приложение.</translation>
     </message>
     <message>
@@ -2565,99 +3733,554 @@
     </message>
 </context>
 <context>
-    <name>velmora::QyroPanelContent</name>
+    <name>velmora::PortalHotKeyRegistrar</name>
     <message>
-        <source>Open Qyro actions</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora hot key</source>
+        <translation>Горячая клавиша Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QuickTestView</name>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>ДЕЙСТВИЕ</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Clear test</source>
+        <translation>Очистить тест</translation>
+    </message>
+    <message>
+        <source>Enter text to test...</source>
+        <translation>Введите текст для проверки...</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Cancel request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put the result in place of the selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run the action again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markdown preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить запрос</translation>
     </message>
     <message>
         <source>Edit source</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить исходный текст</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Скопировать результат</translation>
+    </message>
+    <message>
+        <source>Your result appears here.</source>
+        <translation>Здесь появится результат.</translation>
+    </message>
+    <message>
+        <source>Test content is not saved.</source>
+        <translation>Содержимое теста не сохраняется.</translation>
+    </message>
+    <message>
+        <source>Data Use</source>
+        <translation>Использование данных</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>Перед первым запросом ознакомьтесь с условиями передачи текста.</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>Укажите защищённую конечную точку, модель и API-ключ в разделе «Сервис».</translation>
+    </message>
+    <message>
+        <source>Review Service</source>
+        <translation>Проверить сервис</translation>
+    </message>
+    <message>
+        <source>Open Service</source>
+        <translation>Открыть сервис</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>Выберите действие...</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Просмотр Markdown</translation>
+    </message>
+    <message>
+        <source>%1 / 20,000</source>
+        <extracomment>Characters typed of the 20,000 allowed.</extracomment>
+        <translation>%1 / 20 000</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIClient</name>
+    <message>
+        <source>The reply is not a valid envelope</source>
+        <translation>Ответ имеет неверный формат</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIError</name>
+    <message>
+        <source>Server error (HTTP %1, code %2)</source>
+        <translation>Ошибка сервера (HTTP %1, код %2)</translation>
+    </message>
+    <message>
+        <source>The service is not ready yet</source>
+        <translation>Служба ещё не готова</translation>
+    </message>
+    <message>
+        <source>Invalid response from the service</source>
+        <translation>Недопустимый ответ службы</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAction</name>
+    <message>
+        <source>Polish</source>
+        <translation>Улучшить</translation>
+    </message>
+    <message>
+        <source>Improve flow and wording, keeping your tone</source>
+        <translation>Улучшает связность и формулировки, сохраняя ваш тон</translation>
+    </message>
+    <message>
+        <source>Proofread</source>
+        <translation>Вычитать</translation>
+    </message>
+    <message>
+        <source>Fix grammar, spelling, and punctuation</source>
+        <translation>Исправляет грамматику, орфографию и пунктуацию</translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation>Упростить</translation>
+    </message>
+    <message>
+        <source>Make text clearer and easier to read</source>
+        <translation>Делает текст понятнее и проще для чтения</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>Расширить</translation>
+    </message>
+    <message>
+        <source>Add detail and structure to short text</source>
+        <translation>Добавляет детали и структуру короткому тексту</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>Translate into your chosen language</source>
+        <translation>Переводит на выбранный язык</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>Резюмировать</translation>
+    </message>
+    <message>
+        <source>Condense text into key points</source>
+        <translation>Сжимает текст до ключевых мыслей</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroCancellationError</name>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>Запрос отменён</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroConnectionTest</name>
+    <message>
+        <source>Enter a secure base URL and an API key first.</source>
+        <translation>Сначала введите защищённый базовый URL и API-ключ.</translation>
+    </message>
+    <message>
+        <source>Could not reach the endpoint: %1</source>
+        <translation>Не удалось связаться с конечной точкой: %1</translation>
+    </message>
+    <message>
+        <source>Connected. The endpoint accepted the key.</source>
+        <translation>Подключено. Конечная точка приняла ключ.</translation>
+    </message>
+    <message>
+        <source>The endpoint refused the key (HTTP %1): %2</source>
+        <translation>Конечная точка отклонила ключ (HTTP %1): %2</translation>
+    </message>
+    <message>
+        <source>The endpoint answered HTTP %1: %2</source>
+        <translation>Конечная точка ответила HTTP %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroDirectError</name>
+    <message>
+        <source>The own endpoint is not configured correctly</source>
+        <translation>Собственная конечная точка настроена неправильно</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroPanelContent</name>
+    <message>
+        <source>Open Qyro actions</source>
+        <translation>Открыть действия Qyro</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>Отменить запрос</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Скопировать результат</translation>
+    </message>
+    <message>
+        <source>Put the result in place of the selection</source>
+        <translation>Заменить выделение результатом</translation>
+    </message>
+    <message>
+        <source>Run the action again</source>
+        <translation>Выполнить действие снова</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Просмотр Markdown</translation>
+    </message>
+    <message>
+        <source>Edit source</source>
+        <translation>Изменить исходный текст</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroReplyWatch</name>
+    <message>
+        <source>The request timed out</source>
+        <translation>Истекло время ожидания запроса</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroResultView</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>
     <message>
         <source>Replacing the selection is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь нельзя заменить выделение.</translation>
     </message>
     <message>
         <source>Sent with your consent to the Qyro service</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлено в сервис Qyro с вашего согласия</translation>
     </message>
     <message>
         <source>Sent with your consent to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлено на %1 с вашего согласия</translation>
     </message>
     <message>
         <source>Could not copy the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать результат.</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora can't replace text in this application: copy the result instead.</source>
+        <translation>Velmora не может заменить текст в этом приложении — скопируйте результат.</translation>
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>клавиатура занята окном Velmora</translation>
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заменить выделение: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroStreamError</name>
+    <message>
+        <source>The service reported an error (status %1, code %2)</source>
+        <translation>Сервис сообщил об ошибке (статус %1, код %2)</translation>
+    </message>
+    <message>
+        <source>The stream is not valid UTF-8 text</source>
+        <translation>Поток не является корректным текстом UTF-8</translation>
+    </message>
+    <message>
+        <source>The stream exceeded a size limit</source>
+        <translation>Поток превысил ограничение размера</translation>
+    </message>
+    <message>
+        <source>The stream sent an unexpected event</source>
+        <translation>Поток прислал неожиданное событие</translation>
+    </message>
+    <message>
+        <source>The stream belongs to another request</source>
+        <translation>Поток относится к другому запросу</translation>
+    </message>
+    <message>
+        <source>The stream ended before the result was complete</source>
+        <translation>Поток завершился до получения полного результата</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroWorkspaceModel</name>
+    <message>
+        <source>Agree to text transfer in Service before sending.</source>
+        <translation>Перед отправкой разрешите передачу текста в разделе «Сервис».</translation>
+    </message>
+    <message>
+        <source>Enter text to continue.</source>
+        <translation>Введите текст, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Text must be 20,000 characters or less.</source>
+        <translation>Текст должен содержать не более 20 000 символов.</translation>
+    </message>
+    <message>
+        <source>Not enough points for this request.</source>
+        <translation>Недостаточно баллов для этого запроса.</translation>
+    </message>
+    <message>
+        <source>Too many requests. Try again shortly.</source>
+        <translation>Слишком много запросов. Повторите попытку чуть позже.</translation>
+    </message>
+    <message>
+        <source>Qyro is unavailable. Check the connection and try again.</source>
+        <translation>Qyro недоступен. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>Укажите защищённую конечную точку, модель и API-ключ в разделе «Сервис».</translation>
+    </message>
+    <message>
+        <source>This action is no longer available.</source>
+        <translation>Это действие больше недоступно.</translation>
+    </message>
+    <message>
+        <source>Another Qyro request is running.</source>
+        <translation>Уже выполняется другой запрос Qyro.</translation>
+    </message>
+    <message>
+        <source>Generating…</source>
+        <translation>Генерация…</translation>
+    </message>
+    <message>
+        <source>Incomplete result</source>
+        <translation>Неполный результат</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>Ожидает подтверждения</translation>
+    </message>
+    <message>
+        <source>The result was cut at the length limit.</source>
+        <translation>Результат обрезан по ограничению длины.</translation>
+    </message>
+    <message>
+        <source>The service said: %1</source>
+        <translation>Ответ сервиса: %1</translation>
+    </message>
+    <message>
+        <source>The service refused the API key (HTTP %1).</source>
+        <translation>Сервис отклонил API-ключ (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>velmora::RecorderClearButton</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorBase</name>
+    <message>
+        <source>The rule no longer exists.</source>
+        <translation>Этого правила больше нет.</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>Источник ввода</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>Удалить правило</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorSourcePicker</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>Источник ввода</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptExecutor</name>
+    <message>
+        <source>Script timed out after %1 s</source>
+        <translation>Время выполнения скрипта истекло через %1 с</translation>
+    </message>
+    <message>
+        <source>Script cancelled</source>
+        <translation>Скрипт отменён</translation>
+    </message>
+    <message>
+        <source>AppleScript is not available on this system</source>
+        <translation>AppleScript недоступен в этой системе</translation>
+    </message>
+    <message>
+        <source>Only shell scripts run on this system, not scripts for %1</source>
+        <translation>В этой системе выполняются только скрипты оболочки, а не скрипты для %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptTemplate</name>
+    <message>
+        <source>Restart Dock</source>
+        <comment>Script template name</comment>
+        <translation>Перезапустить Dock</translation>
+    </message>
+    <message>
+        <source>Copy Current Path</source>
+        <comment>Script template name</comment>
+        <translation>Копировать текущий путь</translation>
+    </message>
+    <message>
+        <source>Clear Pasteboard</source>
+        <comment>Script template name</comment>
+        <translation>Очистить буфер обмена</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionMenuPreview</name>
+    <message>
+        <source>Selection menu preview</source>
+        <translation>Предпросмотр меню выделения</translation>
+    </message>
+    <message>
+        <source>A few details still need to be sorted out.</source>
+        <translation>Нужно ещё разобраться с парой деталей.</translation>
+    </message>
+    <message>
+        <source>A few details remain to be finalized.</source>
+        <translation>Несколько деталей ещё предстоит согласовать.</translation>
+    </message>
+    <message>
+        <source>Project update</source>
+        <translation>Новости проекта</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Почта</translation>
+    </message>
+    <message>
+        <source>Hi team,</source>
+        <translation>Всем привет,</translation>
+    </message>
+    <message>
+        <source>Polished</source>
+        <translation>Улучшено</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ServiceConnectionView</name>
+    <message>
+        <source>Base URL</source>
+        <translation>Базовый URL</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>API key saved</source>
+        <translation>API-ключ сохранён</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API-ключ</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>Удалить ключ</translation>
+    </message>
+    <message>
+        <source>Save Key</source>
+        <translation>Сохранить ключ</translation>
+    </message>
+    <message>
+        <source>Could not save the API key.</source>
+        <translation>Не удалось сохранить API-ключ.</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Проверить подключение</translation>
+    </message>
+    <message>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <translation>Запросы идут напрямую на вашу OpenAI-совместимую конечную точку. Баллы Velmora не расходуются. Ключ хранится в связке ключей рабочего стола (Secret Service).</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>Настроено</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>Требуется настройка</translation>
     </message>
 </context>
 <context>
@@ -2700,7 +4323,7 @@
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
         <translation>Горячие клавиши работают через портал GlobalShortcuts рабочего окружения.</translation>
     </message>
     <message>
@@ -2712,7 +4335,7 @@
         <translation>Нет системной страницы для «%1»</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
         <translation>В рабочих окружениях Linux нет страницы настроек для этого доступа. Установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера.</translation>
     </message>
     <message>
@@ -2759,18 +4382,60 @@
     </message>
 </context>
 <context>
+    <name>velmora::ShellScriptRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>Не удалось запустить /bin/sh: %1</translation>
+    </message>
+    <message>
+        <source>Script stopped</source>
+        <translation>Скрипт остановлен</translation>
+    </message>
+    <message>
+        <source>Shell script was killed</source>
+        <translation>Скрипт оболочки был принудительно завершён</translation>
+    </message>
+    <message>
+        <source>Shell script exited with status %1</source>
+        <translation>Скрипт оболочки завершился с кодом %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::StartupFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
     </message>
 </context>
 <context>
@@ -2790,6 +4455,13 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Выйти из Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoreContext</name>
+    <message>
+        <source>the store is read-only; the change is not kept</source>
+        <translation>хранилище доступно только для чтения; изменение не сохранено</translation>
     </message>
 </context>
 <context>
@@ -2844,22 +4516,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::SwitchInputSourceAction</name>
+    <message>
+        <source>Unknown input source</source>
+        <translation>Неизвестный источник ввода</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>Переключить на %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SymbolPickerButton</name>
+    <message>
+        <source>Choose system icon</source>
+        <translation>Выбрать системный значок</translation>
+    </message>
+    <message>
+        <source>Search symbols or enter a name</source>
+        <translation>Найдите значок или введите имя</translation>
+    </message>
+    <message>
+        <source>No matching symbols</source>
+        <translation>Нет подходящих значков</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingConfigView</name>
+    <message>
+        <source>All system settings have been added</source>
+        <translation>Все системные настройки уже добавлены</translation>
+    </message>
+    <message>
+        <source>Setting Type</source>
+        <translation>Тип настройки</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>Недоступно в этом окружении: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить корзину?</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите безвозвратно удалить объекты из корзины?</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить корзину</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>not offered by this desktop</source>
+        <translation>не поддерживается этой средой рабочего стола</translation>
+    </message>
+    <message>
+        <source>this desktop did not switch workspaces</source>
+        <translation>эта среда рабочего стола не переключила рабочее пространство</translation>
+    </message>
+    <message>
+        <source>the Control key could not be posted</source>
+        <translation>не удалось отправить нажатие Ctrl</translation>
+    </message>
+    <message>
+        <source>the wheel step could not be posted</source>
+        <translation>не удалось отправить шаг колёсика</translation>
+    </message>
+    <message>
+        <source>the Control key could not be released</source>
+        <translation>не удалось отпустить Ctrl</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingType</name>
+    <message>
+        <source>Linux desktops have no command that hides the other applications</source>
+        <translation>В средах рабочего стола Linux нет команды, скрывающей остальные приложения</translation>
+    </message>
+    <message>
+        <source>Window Overview</source>
+        <translation>Обзор окон</translation>
+    </message>
+    <message>
+        <source>Application Windows</source>
+        <translation>Окна приложения</translation>
+    </message>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Меню запуска приложений</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>Быстрые настройки</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Уведомления</translation>
+    </message>
+    <message>
+        <source>Window Grouping</source>
+        <translation>Группировка окон</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>Завершить приложение</translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation>Скрыть окно</translation>
+    </message>
+    <message>
+        <source>Hide Other Applications</source>
+        <translation>Скрыть другие приложения</translation>
+    </message>
+    <message>
+        <source>New File Manager Window</source>
+        <translation>Новое окно файлового менеджера</translation>
+    </message>
+    <message>
+        <source>Screenshot → File</source>
+        <translation>Снимок экрана → Файл</translation>
+    </message>
+    <message>
+        <source>Screenshot → Clipboard</source>
+        <translation>Снимок экрана → Буфер обмена</translation>
+    </message>
+    <message>
+        <source>Screenshot Options</source>
+        <translation>Параметры снимка экрана</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Left</source>
+        <translation>Рабочее пространство слева</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Right</source>
+        <translation>Рабочее пространство справа</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom In</source>
+        <translation>Тачпад: увеличить</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom Out</source>
+        <translation>Тачпад: уменьшить</translation>
+    </message>
+    <message>
+        <source>Copy File Location</source>
+        <translation>Копировать расположение файла</translation>
+    </message>
+    <message>
+        <source>Linux has no AppleScript to carry this action out.</source>
+        <translation>В Linux нет AppleScript для выполнения этого действия.</translation>
+    </message>
+    <message>
+        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
+        <translation>Для этого сочетания нужна клавиша Fn, которую клавиатуры в Linux никогда не передают.</translation>
+    </message>
+    <message>
+        <source>Mission Control</source>
+        <translation>Mission Control</translation>
+    </message>
+    <message>
+        <source>App Exposé</source>
+        <translation>App Exposé</translation>
+    </message>
+    <message>
+        <source>Launchpad</source>
+        <translation>Launchpad</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>Показать рабочий стол</translation>
+    </message>
+    <message>
+        <source>Control Center</source>
+        <translation>Пункт управления</translation>
+    </message>
+    <message>
+        <source>Notification Center</source>
+        <translation>Центр уведомлений</translation>
+    </message>
+    <message>
+        <source>Toggle Dark Mode</source>
+        <translation>Переключить тёмный режим</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Заблокировать экран</translation>
+    </message>
+    <message>
+        <source>Stage Manager</source>
+        <translation>Stage Manager</translation>
+    </message>
+    <message>
+        <source>Cycle Input Source</source>
+        <translation>Перебрать источники ввода</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>Свернуть окно</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>Завершить приложение</translation>
+    </message>
+    <message>
+        <source>Hide Application</source>
+        <translation>Скрыть приложение</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Скрыть остальные</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>Переключить полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Очистить корзину</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>New Finder Window</source>
+        <translation>Новое окно Finder</translation>
+    </message>
+    <message>
+        <source>Screen → File</source>
+        <translation>Экран → Файл</translation>
+    </message>
+    <message>
+        <source>Screen → Clipboard</source>
+        <translation>Экран → Буфер обмена</translation>
+    </message>
+    <message>
+        <source>Selection → File</source>
+        <translation>Выделение → Файл</translation>
+    </message>
+    <message>
+        <source>Selection → Clipboard</source>
+        <translation>Выделение → Буфер обмена</translation>
+    </message>
+    <message>
+        <source>Capture Options</source>
+        <translation>Параметры захвата</translation>
+    </message>
+    <message>
+        <source>Switch Space Left</source>
+        <translation>Пространство слева</translation>
+    </message>
+    <message>
+        <source>Switch Space Right</source>
+        <translation>Пространство справа</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <translation>Предыдущая вкладка</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <translation>Следующая вкладка</translation>
+    </message>
+    <message>
+        <source>Navigate Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Navigate Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Прокрутить влево</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Прокрутить вправо</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom In</source>
+        <translation>Трекпад: увеличить</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom Out</source>
+        <translation>Трекпад: уменьшить</translation>
+    </message>
+    <message>
+        <source>Inspect Element</source>
+        <translation>Просмотреть код элемента</translation>
+    </message>
+    <message>
+        <source>Hard Refresh</source>
+        <translation>Жёсткое обновление</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Копировать путь к файлу</translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation>Открыть терминал здесь</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemShortcutEvent</name>
+    <message>
+        <source>Fn has no key on Linux, so a shortcut that needs it cannot be typed</source>
+        <translation>В Linux у Fn нет клавиши, поэтому сочетание, которому она нужна, нельзя набрать</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::UnsupportedInputSourceSelector</name>
+    <message>
+        <source>No keyboard layout service was found in this session.</source>
+        <translation>В этом сеансе не найдена служба раскладок клавиатуры.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WaylandWorkspace</name>
+    <message>
+        <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
+        <translation>Эта среда рабочего стола Wayland не даёт источника: правила для приложений заменяются общими.</translation>
+    </message>
+    <message>
+        <source>Followed through the %1.</source>
+        <translation>Отслеживается через: %1.</translation>
+    </message>
+    <message>
+        <source>Not available: %1. Per-application rules use the global ones.</source>
+        <translation>Недоступно: %1. Правила для приложений заменяются общими.</translation>
     </message>
 </context>
 <context>
@@ -2878,10 +4915,71 @@
     </message>
 </context>
 <context>
+    <name>velmora::WebRuleInspector</name>
+    <message>
+        <source>Domain</source>
+        <translation>Домен</translation>
+    </message>
+    <message>
+        <source>Protocol, path and www. are removed automatically.</source>
+        <translation>Протокол, путь и www. удаляются автоматически.</translation>
+    </message>
+    <message>
+        <source>Edit Web Rule</source>
+        <translation>Изменить правило для сайта</translation>
+    </message>
+    <message>
+        <source>New Web Rule</source>
+        <translation>Новое правило для сайта</translation>
+    </message>
+    <message>
+        <source>Website → input source</source>
+        <translation>Сайт → источник ввода</translation>
+    </message>
+    <message>
+        <source>This domain already has a rule</source>
+        <translation>Для этого домена уже есть правило</translation>
+    </message>
+</context>
+<context>
     <name>velmora::WidgetAlertPresenter</name>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WlrForeignToplevelSource</name>
+    <message>
+        <source>the compositor withdrew the toplevel list</source>
+        <translation>композитор отозвал список окон</translation>
+    </message>
+    <message>
+        <source>the compositor ended the toplevel list</source>
+        <translation>композитор завершил список окон</translation>
+    </message>
+    <message>
+        <source>wlroots foreign-toplevel protocol</source>
+        <translation>протокол foreign-toplevel из wlroots</translation>
+    </message>
+    <message>
+        <source>the connection to the compositor broke (%1)</source>
+        <translation>связь с композитором прервалась (%1)</translation>
+    </message>
+    <message>
+        <source>the compositor sent what could not be read</source>
+        <translation>композитор прислал нечитаемые данные</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::X11Connection</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>нет X-дисплея (DISPLAY не задан)</translation>
+    </message>
+    <message>
+        <source>cannot open the X display "%1"</source>
+        <translation>не удаётся открыть X-дисплей «%1»</translation>
     </message>
 </context>
 </TS>

@@ -1,274 +1,110 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_Hans">
 <context>
     <name>Action</name>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Open Application</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Action type</name>
     <message>
         <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionCategory</name>
-    <message>
-        <source>System Features</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apps &amp; Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Document Editing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Manager Actions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot &amp; Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tabs &amp; Navigation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gestures &amp; Scrolling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ActionType</name>
-    <message>
-        <source>Switch Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifier Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <comment>Action type</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Button name</name>
     <message>
         <source>Wheel Tilt %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>ButtonConfigPanel</name>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger Timing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Category</name>
     <message>
         <source>Media Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Composed gesture button placeholder</name>
     <message>
         <source>Choose a button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Confirm replacement</name>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CustomScriptEditor</name>
     <message>
         <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SCRIPT</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DecodingError</name>
-    <message>
-        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DesktopCommands</name>
-    <message>
-        <source>This desktop has no colour scheme setting this program can change.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop does not say whether it is in dark mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no login manager (logind) to lock the session.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no window overview to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no application launcher to other programs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop offers no way for other programs to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GNOME Shell does not say whether its overview is open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KWin offers no &quot;%1&quot; command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The desktop portal offers screenshots only, not capture options.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux desktops have no window grouping mode to switch.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n item(s) could not be deleted from the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no clipboard to put the screenshot on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no desktop portal to take screenshots.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This desktop does not offer this command.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The window manager does not offer to show the desktop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The X server refused the show-desktop request.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Empty action picker</name>
     <message>
         <source>Choose an action...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -276,208 +112,174 @@
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Help text</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InputSources</name>
-    <message>
-        <source>GNOME Shell lets no other program choose the input source.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Label</name>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MediaControlType</name>
-    <message>
-        <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute/Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert</name>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Modifier Hold exclusivity alert title</name>
     <message>
         <source>Replace existing gestures?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -485,673 +287,232 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MouseConfigImporter</name>
-    <message>
-        <source>This configuration requires a newer version of Velmora.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not save the imported configuration: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseMappingStore</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>MouseView</name>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Wheel Right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click another button</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OpenApplicationAction</name>
-    <message>
-        <source>Open %1</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Passthrough description</name>
     <message>
         <source>App handles this button natively</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PastePresetTextAction</name>
-    <message>
-        <source>Paste &quot;%1&quot;</source>
-        <comment>Action display name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAPIError</name>
-    <message>
-        <source>Server error (HTTP %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service is not ready yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid response from the service</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroAction</name>
-    <message>
-        <source>Polish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Improve flow and wording, keeping your tone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proofread</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fix grammar, spelling, and punctuation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Simplify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make text clearer and easier to read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add detail and structure to short text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translate into your chosen language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Summarize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Condense text into key points</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroCancellationError</name>
-    <message>
-        <source>The request was cancelled</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroDirectError</name>
-    <message>
-        <source>The own endpoint is not configured correctly</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroIssue</name>
-    <message>
-        <source>Agree to text transfer in Service before sending.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter text to continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text must be 20,000 characters or less.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not enough points for this request.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Too many requests. Try again shortly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qyro is unavailable. Check the connection and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This action is no longer available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another Qyro request is running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service said: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The service refused the API key (HTTP %1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroResultState</name>
-    <message>
-        <source>Generating…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Incomplete result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirmation pending</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroStreamError</name>
-    <message>
-        <source>The service reported an error (status %1, code %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream is not valid UTF-8 text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream exceeded a size limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream sent an unexpected event</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream belongs to another request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stream ended before the result was complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QyroWorkspaceModel</name>
-    <message>
-        <source>The result was cut at the length limit.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Read-only gesture hint</name>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Reset to global</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Save button</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Script category</name>
     <message>
         <source>System Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Productivity</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScriptTemplate</name>
-    <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy Current Path</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Pasteboard</source>
-        <comment>Script template name</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Set override button</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode short name</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Swipe mode tooltip</name>
     <message>
         <source>Release trigger</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger once while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SwipeTriggerMode</name>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SwitchInputSourceAction</name>
-    <message>
-        <source>Unknown input source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SystemSettingType</name>
-    <message>
-        <source>Window Overview</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Windows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Application Launcher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window Grouping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Other Applications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New File Manager Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Workspace Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Touchpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linux has no AppleScript to carry this action out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mission Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>App Exposé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launchpad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Control Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification Center</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Dark Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lock Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stage Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cycle Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit App</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Others</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Finder Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selection → Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch Space Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigate Forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scroll Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trackpad Zoom Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inspect Element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hard Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy File Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Terminal Here</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning detail</name>
     <message>
         <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>Warning title</name>
     <message>
         <source>Scripts are powerful</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::ActionCategory</name>
+    <message>
+        <source>System Features</source>
+        <translation>系统功能</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Windows</source>
+        <translation>应用与窗口</translation>
+    </message>
+    <message>
+        <source>Document Editing</source>
+        <translation>文稿编辑</translation>
+    </message>
+    <message>
+        <source>File Manager Actions</source>
+        <translation>文件管理器操作</translation>
+    </message>
+    <message>
+        <source>Screenshot &amp; Recording</source>
+        <translation>截图与录屏</translation>
+    </message>
+    <message>
+        <source>Tabs &amp; Navigation</source>
+        <translation>标签页与导航</translation>
+    </message>
+    <message>
+        <source>Gestures &amp; Scrolling</source>
+        <translation>手势与滚动</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>开发者</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ActionError</name>
+    <message>
+        <source>Script execution failed: %1</source>
+        <translation>脚本执行失败：%1</translation>
+    </message>
+    <message>
+        <source>App not found</source>
+        <translation>未找到应用</translation>
+    </message>
+    <message>
+        <source>Frontmost app is not a browser</source>
+        <translation>最前端的应用不是浏览器</translation>
+    </message>
+    <message>
+        <source>Invalid action</source>
+        <translation>无效的操作</translation>
+    </message>
+    <message>
+        <source>Input source not found</source>
+        <translation>未找到输入法</translation>
+    </message>
+    <message>
+        <source>Invalid action data</source>
+        <translation>无效的操作数据</translation>
+    </message>
+    <message>
+        <source>Not performed: %1</source>
+        <translation>未执行：%1</translation>
     </message>
 </context>
 <context>
@@ -1162,10 +523,53 @@
     </message>
 </context>
 <context>
+    <name>velmora::ActionType</name>
+    <message>
+        <source>Switch Input Source</source>
+        <translation>切换输入法</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>打开应用程序</translation>
+    </message>
+    <message>
+        <source>Paste Text</source>
+        <translation>粘贴文本</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>媒体控制</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>自定义脚本</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>按住修饰键</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Apple 快捷指令</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>切换滚轮模式</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -1193,6 +597,29 @@
     <message>
         <source>Grant the missing permissions to use your configured actions</source>
         <translation>授予缺少的权限以使用已配置的操作</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppRuleInspector</name>
+    <message>
+        <source>Edit App Rule</source>
+        <translation>编辑应用规则</translation>
+    </message>
+    <message>
+        <source>New App Rule</source>
+        <translation>新建应用规则</translation>
+    </message>
+    <message>
+        <source>Application → input source</source>
+        <translation>应用程序 → 输入源</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>This application already has a rule</source>
+        <translation>此应用程序已有规则</translation>
     </message>
 </context>
 <context>
@@ -1243,13 +670,36 @@
     </message>
 </context>
 <context>
+    <name>velmora::ApplicationChooserField</name>
+    <message>
+        <source>Choose Application…</source>
+        <translation>选择应用程序…</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>正在运行</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <source>No applications found</source>
+        <translation>未找到应用程序</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can&apos;t type in this session.</source>
+        <source>Velmora can't type in this session.</source>
         <translation>Velmora 无法在此会话中输入。</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora 还不能向其他应用输入：请在“权限”中允许输入。</translation>
     </message>
     <message>
@@ -1258,47 +708,307 @@
     </message>
 </context>
 <context>
+    <name>velmora::DecodingError</name>
+    <message>
+        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <translation>未能读取数据，因为它的格式不正确。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DesktopCommands</name>
+    <message>
+        <source>This desktop has no colour scheme setting this program can change.</source>
+        <translation>此桌面没有本程序可以更改的配色方案设置。</translation>
+    </message>
+    <message>
+        <source>The desktop does not say whether it is in dark mode.</source>
+        <translation>桌面未告知是否处于深色模式。</translation>
+    </message>
+    <message>
+        <source>The colour scheme was not changed: %1</source>
+        <translation>配色方案未更改：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>There is no login manager (logind) to lock the session.</source>
+        <translation>没有可以锁定会话的登录管理器（logind）。</translation>
+    </message>
+    <message>
+        <source>logind did not lock the session</source>
+        <translation>logind 未锁定会话</translation>
+    </message>
+    <message>
+        <source>This desktop offers no window overview to other programs.</source>
+        <translation>此桌面未向其他程序提供窗口概览。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no overview of one application's windows to other programs.</source>
+        <translation>此桌面未向其他程序提供单个应用程序的窗口概览。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no application launcher to other programs.</source>
+        <translation>此桌面未向其他程序提供应用程序启动器。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no way for other programs to show the desktop.</source>
+        <translation>此桌面未向其他程序提供显示桌面的方法。</translation>
+    </message>
+    <message>
+        <source>GNOME Shell did not show the applications</source>
+        <translation>GNOME Shell 未显示应用程序</translation>
+    </message>
+    <message>
+        <source>Plasma did not open its launcher</source>
+        <translation>Plasma 未打开其启动器</translation>
+    </message>
+    <message>
+        <source>GNOME Shell's overview</source>
+        <translation>GNOME Shell 的概览</translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not say whether its overview is open.</source>
+        <translation>GNOME Shell 未告知其概览是否已打开。</translation>
+    </message>
+    <message>
+        <source>KWin's shortcuts</source>
+        <translation>KWin 的快捷键</translation>
+    </message>
+    <message>
+        <source>KWin offers no "%1" command.</source>
+        <translation>KWin 未提供“%1”命令。</translation>
+    </message>
+    <message>
+        <source>The desktop portal offers screenshots only, not capture options.</source>
+        <translation>桌面门户只提供截图，不提供捕获选项。</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no window grouping mode to switch.</source>
+        <translation>Linux 桌面没有可切换的窗口分组模式。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be deleted from the trash.</source>
+        <translation>
+            <numerusform>有 %n 个项目无法从回收站中删除。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no clipboard to put the screenshot on.</source>
+        <translation>没有可以放置截图的剪贴板。</translation>
+    </message>
+    <message>
+        <source>There is no desktop portal to take screenshots.</source>
+        <translation>没有可以截图的桌面门户。</translation>
+    </message>
+    <message>
+        <source>The desktop portal took no screenshot</source>
+        <translation>桌面门户未截图</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave no screenshot request</source>
+        <translation>桌面门户未返回截图请求</translation>
+    </message>
+    <message>
+        <source>This desktop does not offer this command.</source>
+        <translation>此桌面不提供此命令。</translation>
+    </message>
+    <message>
+        <source>The window manager does not offer to show the desktop.</source>
+        <translation>窗口管理器不提供显示桌面功能。</translation>
+    </message>
+    <message>
+        <source>The X server refused the show-desktop request.</source>
+        <translation>X 服务器拒绝了显示桌面的请求。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsCenterView</name>
+    <message>
+        <source>matched</source>
+        <translation>已匹配</translation>
+    </message>
+    <message>
+        <source>unmatched</source>
+        <translation>未匹配</translation>
+    </message>
+    <message>
+        <source>Live input capture runs only while this panel is open.</source>
+        <translation>仅在此面板打开时实时捕获输入。</translation>
+    </message>
+    <message>
+        <source>Export Diagnostics</source>
+        <translation>导出诊断信息</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>正在导出…</translation>
+    </message>
+    <message>
+        <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
+        <translation>导出内容包括应用程序和设备日志，绝不包含你输入的文字或访问的网站。</translation>
+    </message>
+    <message>
+        <source>Diagnostics Center</source>
+        <translation>诊断中心</translation>
+    </message>
+    <message>
+        <source>Live input and device status</source>
+        <translation>实时输入和设备状态</translation>
+    </message>
+    <message>
+        <source>Realtime Input Events</source>
+        <translation>实时输入事件</translation>
+    </message>
+    <message>
+        <source>No events yet</source>
+        <translation>暂无事件</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>No connected devices</source>
+        <translation>没有已连接的设备</translation>
+    </message>
+    <message>
+        <source>wpid scan on export</source>
+        <translation>导出时扫描 wpid</translation>
+    </message>
+    <message>
+        <source>Scanning devices…</source>
+        <translation>正在扫描设备…</translation>
+    </message>
+    <message>
+        <source>Writing files…</source>
+        <translation>正在写入文件…</translation>
+    </message>
+    <message>
+        <source>Exported: %1</source>
+        <translation>已导出：%1</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>导出失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DiagnosticsExportService</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Could not create %1</source>
+        <translation>无法创建 %1</translation>
+    </message>
+    <message>
+        <source>Could not name %1 %2</source>
+        <translation>无法将 %1 重命名为 %2</translation>
+    </message>
+    <message>
+        <source>No free file name for %1</source>
+        <translation>没有可用于 %1 的文件名</translation>
+    </message>
+    <message>
+        <source>Downloads directory is unavailable</source>
+        <translation>下载文件夹不可用</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive</source>
+        <translation>无法创建诊断归档</translation>
+    </message>
+    <message>
+        <source>Failed to create diagnostics archive: %1</source>
+        <translation>无法创建诊断归档：%1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>文件超出了此系统允许的大小</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>磁盘报告了输入/输出错误</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>系统未给出原因</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ErrCodes</name>
     <message>
-        <source>Server response HTTP Code </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad request: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Server not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接服务器</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <translation>未设置托管服务的地址（设置“harbex.api.baseURL”）</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation type="unfinished"></translation>
+        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <translation>托管服务的地址必须是 https 网址（设置“harbex.api.baseURL”）</translation>
+    </message>
+    <message>
+        <source>Server response HTTP Code %1</source>
+        <translation>服务器响应 HTTP 代码 %1</translation>
+    </message>
+    <message>
+        <source>Bad request: %1</source>
+        <translation>请求错误：%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Error</name>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::EvdevInputServices</name>
+    <message>
+        <source>not an X11 session</source>
+        <translation>不是 X11 会话</translation>
     </message>
 </context>
 <context>
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
+        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
         <translation>要直接读取鼠标，请安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录。</translation>
     </message>
     <message>
@@ -1631,39 +1341,73 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <source>The shortcut is one of the system's own shortcuts.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeInputSourceSelector</name>
+    <message>
+        <source>GNOME Shell lets no other program choose the input source.</source>
+        <translation>GNOME Shell 不允许其他程序选择输入法。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GnomeShellFocusSource</name>
+    <message>
+        <source>the Velmora GNOME Shell extension is not installed or not enabled</source>
+        <translation>Velmora 的 GNOME Shell 扩展未安装或未启用</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>没有会话总线</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension was disabled or GNOME Shell restarted</source>
+        <translation>Velmora 的 GNOME Shell 扩展已被停用，或 GNOME Shell 已重新启动</translation>
+    </message>
+    <message>
+        <source>the Velmora GNOME Shell extension did not answer: %1</source>
+        <translation>Velmora 的 GNOME Shell 扩展没有响应：%1</translation>
+    </message>
+    <message>
+        <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
+        <translation>与 Velmora 的 GNOME Shell 扩展同名的服务以其他类型作答</translation>
+    </message>
+    <message>
+        <source>Velmora GNOME Shell extension</source>
+        <translation>Velmora 的 GNOME Shell 扩展</translation>
     </message>
 </context>
 <context>
@@ -1686,10 +1430,594 @@
     </message>
 </context>
 <context>
+    <name>velmora::HomeView</name>
+    <message>
+        <source>Pinned</source>
+        <translation>已固定</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Custom · %1</source>
+        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <translation>自定义 · %1</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>已选择</translation>
+    </message>
+    <message>
+        <source>SYSTEM ACTIONS</source>
+        <translation>系统操作</translation>
+    </message>
+    <message>
+        <source>CUSTOM ACTIONS</source>
+        <translation>自定义操作</translation>
+    </message>
+    <message>
+        <source>No custom actions yet</source>
+        <translation>暂无自定义操作</translation>
+    </message>
+    <message>
+        <source>Create an action with your own instruction.</source>
+        <translation>用你自己的指令创建操作。</translation>
+    </message>
+    <message>
+        <source>TRANSLATION</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Source language</source>
+        <translation>源语言</translation>
+    </message>
+    <message>
+        <source>Auto detect</source>
+        <translation>自动检测</translation>
+    </message>
+    <message>
+        <source>Translate to</source>
+        <translation>翻译为</translation>
+    </message>
+    <message>
+        <source>SUMMARY</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Summarize in</source>
+        <translation>摘要语言</translation>
+    </message>
+    <message>
+        <source>VISIBILITY</source>
+        <translation>可见性</translation>
+    </message>
+    <message>
+        <source>Pin to quick actions</source>
+        <translation>固定到快捷操作</translation>
+    </message>
+    <message>
+        <source>APPEARS IN</source>
+        <translation>显示位置</translation>
+    </message>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>拖动以重新排序</translation>
+    </message>
+    <message>
+        <source>Pin an action and it appears here.</source>
+        <translation>固定操作后会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>指令</translation>
+    </message>
+    <message>
+        <source>Target language (optional)</source>
+        <translation>目标语言（可选）</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Delete Action?</source>
+        <translation>删除操作？</translation>
+    </message>
+    <message>
+        <source>"%1" will be removed from quick actions and any bindings.</source>
+        <translation>“%1”将从快捷操作和所有绑定中移除。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>No activity matches this filter</source>
+        <translation>没有符合此筛选条件的活动</translation>
+    </message>
+    <message>
+        <source>Choose another filter to see activity.</source>
+        <translation>选择其他筛选条件以查看活动。</translation>
+    </message>
+    <message>
+        <source>No activity in the last 7 days</source>
+        <translation>过去 7 天没有活动</translation>
+    </message>
+    <message>
+        <source>Actions you run appear here without input or result text.</source>
+        <translation>你运行的操作会显示在这里，不含输入或结果文本。</translation>
+    </message>
+    <message>
+        <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
+        <translation>暂无可汇总的内容。运行操作后，这里会显示完成、失败和取消的次数。</translation>
+    </message>
+    <message>
+        <source>LAST 7 DAYS</source>
+        <translation>过去 7 天</translation>
+    </message>
+    <message>
+        <source>Points used</source>
+        <translation>已用积分</translation>
+    </message>
+    <message>
+        <source>PRIVACY</source>
+        <translation>隐私</translation>
+    </message>
+    <message>
+        <source>Activity stores metadata on this computer for 7 days, never input or result text.</source>
+        <translation>活动记录仅在此电脑上保存 7 天的元数据，绝不保存输入或结果文本。</translation>
+    </message>
+    <message>
+        <source>Clear Activity</source>
+        <translation>清除活动</translation>
+    </message>
+    <message>
+        <source>HOW IT WORKS</source>
+        <translation>使用方法</translation>
+    </message>
+    <message>
+        <source>SERVICE</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>已授权</translation>
+    </message>
+    <message>
+        <source>Not granted</source>
+        <translation>未授权</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>余额</translation>
+    </message>
+    <message>
+        <source>ACTIVITY</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>View Log</source>
+        <translation>查看日志</translation>
+    </message>
+    <message>
+        <source>Your API</source>
+        <translation>你的 API</translation>
+    </message>
+    <message>
+        <source>PROVIDER</source>
+        <translation>服务提供方</translation>
+    </message>
+    <message>
+        <source>Refresh Qyro status</source>
+        <translation>刷新 Qyro 状态</translation>
+    </message>
+    <message>
+        <source>CONNECTION</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation>余额</translation>
+    </message>
+    <message>
+        <source>points available</source>
+        <translation>积分可用</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>Input / 1K tokens</source>
+        <translation>输入 / 1K Token</translation>
+    </message>
+    <message>
+        <source>Output / 1K tokens</source>
+        <translation>输出 / 1K Token</translation>
+    </message>
+    <message>
+        <source>Velmora selects the model. Your balance is shared across devices.</source>
+        <translation>模型由 Velmora 选择。你的余额在所有设备间共享。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Add App</source>
+        <translation>添加应用</translation>
+    </message>
+    <message>
+        <source>All apps show the selection menu.</source>
+        <translation>所有应用都会显示划词菜单。</translation>
+    </message>
+    <message>
+        <source>Remove excluded app</source>
+        <translation>移除排除的应用</translation>
+    </message>
+    <message>
+        <source>EXCLUDED APPS</source>
+        <translation>排除的应用</translation>
+    </message>
+    <message>
+        <source>Selection menu</source>
+        <translation>划词菜单</translation>
+    </message>
+    <message>
+        <source>Show beside selected text</source>
+        <translation>在选中文本旁显示</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Action display</source>
+        <translation>操作显示方式</translation>
+    </message>
+    <message>
+        <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
+        <translation>通过辅助功能或主选区读取选中内容，不会复制，也不使用剪贴板历史。</translation>
+    </message>
+    <message>
+        <source>Browser access</source>
+        <translation>浏览器访问</translation>
+    </message>
+    <message>
+        <source>Read browser selection</source>
+        <translation>读取浏览器中的选中内容</translation>
+    </message>
+    <message>
+        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <translation>Linux 上的浏览器无法通过脚本读取选中内容。</translation>
+    </message>
+    <message>
+        <source>TEXT TRANSFER</source>
+        <translation>文本传输</translation>
+    </message>
+    <message>
+        <source>Withdraw Consent</source>
+        <translation>撤回同意</translation>
+    </message>
+    <message>
+        <source>Allow Text Transfer</source>
+        <translation>允许文本传输</translation>
+    </message>
+    <message>
+        <source>Sent to</source>
+        <translation>发送至</translation>
+    </message>
+    <message>
+        <source>Your configured endpoint</source>
+        <translation>你配置的端点</translation>
+    </message>
+    <message>
+        <source>Velmora AI and its model provider</source>
+        <translation>Velmora AI 及其模型提供方</translation>
+    </message>
+    <message>
+        <source>Text is sent only when you run an action.</source>
+        <translation>只有在你运行操作时才会发送文本。</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Test actions and check status</source>
+        <translation>测试操作并查看状态</translation>
+    </message>
+    <message>
+        <source>Built-in and custom actions</source>
+        <translation>内置和自定义操作</translation>
+    </message>
+    <message>
+        <source>Provider, selection menu, and privacy</source>
+        <translation>服务提供方、划词菜单和隐私</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>过去 7 天</translation>
+    </message>
+    <message>
+        <source>Choose Application</source>
+        <translation>选择应用程序</translation>
+    </message>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>应用程序 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>首次请求前，请查看文本传输说明。</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>已配置</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>请在“服务”中配置安全的端点、模型和 API 密钥。</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在检查</translation>
+    </message>
+    <message>
+        <source>%1 points · %2 actions in 7 days</source>
+        <translation>%1 积分 · 7 天内 %2 次操作</translation>
+    </message>
+    <message>
+        <source>Review required</source>
+        <translation>需要查看</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>需要设置</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Not applicable</source>
+        <translation>不适用</translation>
+    </message>
+    <message>
+        <source>No recent actions</source>
+        <translation>没有最近的操作</translation>
+    </message>
+    <message>
+        <source>Your latest request appears here.</source>
+        <translation>你最近的请求会显示在这里。</translation>
+    </message>
+    <message>
+        <source>New Action</source>
+        <translation>新建操作</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>内置</translation>
+    </message>
+    <message>
+        <source>Use AI on selected text in any app.</source>
+        <translation>在任意应用中对选中文本使用 AI。</translation>
+    </message>
+    <message>
+        <source>WORKSPACE</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>Quick Test</source>
+        <translation>快速测试</translation>
+    </message>
+    <message>
+        <source>Test an action before using it in other apps.</source>
+        <translation>在其他应用中使用前先测试操作。</translation>
+    </message>
+    <message>
+        <source>Context</source>
+        <translation>相关信息</translation>
+    </message>
+    <message>
+        <source>Action, service, and activity</source>
+        <translation>操作、服务和活动</translation>
+    </message>
+    <message>
+        <source>Selection &amp; Privacy</source>
+        <translation>划词与隐私</translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation>过去 7 天</translation>
+    </message>
+    <message>
+        <source>Activity metadata</source>
+        <translation>活动元数据</translation>
+    </message>
+    <message>
+        <source>Clear Qyro Activity?</source>
+        <translation>清除 Qyro 活动？</translation>
+    </message>
+    <message>
+        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <translation>这将从此电脑中移除所有活动记录。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>等待确认</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 积分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <extracomment>The month and day of an activity row, as a date pattern (MMM: month abbreviation, d: day).</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>印尼语</translation>
+    </message>
+</context>
+<context>
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::InputBackendChoice</name>
+    <message>
+        <source>/dev/uinput cannot be written (synthetic keys and passed-on mouse input)</source>
+        <translation>无法写入 /dev/uinput（合成按键和转发的鼠标输入）</translation>
+    </message>
+    <message>
+        <source>the mouse event nodes %1 cannot be read</source>
+        <translation>无法读取鼠标事件节点 %1</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>在此 Wayland 会话中，Velmora 无法读取鼠标或发送按键：%1。要允许此操作，请在 Velmora 的源代码文件夹中运行“%2”，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <translation>在此 X11 会话（%1）中，Velmora 无法读取鼠标或发送按键：%2。要允许此操作，请在 Velmora 的源代码文件夹中运行“%3”，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>没有图形会话，Velmora 无法读取鼠标或发送按键：%1。要允许此操作，请在 Velmora 的源代码文件夹中运行“%2”，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mouse through X11</source>
+        <translation>Velmora 通过 X11 读取鼠标</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <translation>鼠标按键只能在 X11 窗口上被识别，原因：%1。要直接读取鼠标，请在 Velmora 的源代码文件夹中运行“%2”，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <translation>Velmora 的鼠标手势和快捷键已关闭</translation>
     </message>
 </context>
 <context>
@@ -1699,30 +2027,633 @@
         <translation>需要辅助功能和输入监控权限</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
         <translation>安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录：之后 Velmora 便可在任何桌面上读取鼠标并发送输入。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSettingsPanel</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Source Settings</source>
+        <translation>输入源设置</translation>
+    </message>
+    <message>
+        <source>Global switching behavior</source>
+        <translation>全局切换行为</translation>
+    </message>
+    <message>
+        <source>SWITCHING</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>Automatic Switching</source>
+        <translation>自动切换</translation>
+    </message>
+    <message>
+        <source>Default Source</source>
+        <translation>默认输入源</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>已授权</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>需要授权</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>输入监控</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceShortcutInspector</name>
+    <message>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>输入源</translation>
+    </message>
+    <message>
+        <source>The shortcut switches directly to this source. It does not cycle through the system input-source list.</source>
+        <translation>此快捷键直接切换到该输入源，不会在系统输入源列表中循环切换。</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>This shortcut is already in use</source>
+        <translation>此快捷键已被使用</translation>
+    </message>
+    <message>
+        <source>Clear Shortcut</source>
+        <translation>清除快捷键</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Input source shortcut</source>
+        <translation>输入源快捷键</translation>
+    </message>
+    <message>
+        <source>The shortcut no longer exists.</source>
+        <translation>该快捷键已不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourceSummaryRow</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts</source>
+        <translation>
+            <numerusform>%n 个快捷键</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n 条规则</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesPage</name>
+    <message>
+        <source>%1 switched to %2</source>
+        <translation>%1 切换到了 %2</translation>
+    </message>
+    <message>
+        <source>Switched to %1</source>
+        <translation>已切换到 %1</translation>
+    </message>
+    <message>
+        <source>Website rule · %1</source>
+        <translation>网站规则 · %1</translation>
+    </message>
+    <message>
+        <source>App rule · %1</source>
+        <translation>应用规则 · %1</translation>
+    </message>
+    <message>
+        <source>Default source</source>
+        <translation>默认输入源</translation>
+    </message>
+    <message>
+        <source>Input Sources</source>
+        <translation>输入源</translation>
+    </message>
+    <message>
+        <source>Switch automatically by shortcut, app, or website.</source>
+        <translation>按快捷键、应用或网站自动切换。</translation>
+    </message>
+    <message>
+        <source>CONFIGURE</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Automatic switching off</source>
+        <translation>自动切换已关闭</translation>
+    </message>
+    <message>
+        <source>Automatic switching on</source>
+        <translation>自动切换已开启</translation>
+    </message>
+    <message>
+        <source>Automatic switching paused</source>
+        <translation>自动切换已暂停</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rules</source>
+        <translation>
+            <numerusform>%n 条规则</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sources</source>
+        <translation>
+            <numerusform>%n 个输入源</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Automatic switching unavailable</source>
+        <translation>自动切换不可用</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>INSTALLED INPUT SOURCES</source>
+        <translation>已安装的输入源</translation>
+    </message>
+    <message>
+        <source>No installed input sources</source>
+        <translation>没有已安装的输入源</translation>
+    </message>
+    <message>
+        <source>RECENT ACTIVITY</source>
+        <translation>最近活动</translation>
+    </message>
+    <message>
+        <source>No automatic switches this session</source>
+        <translation>本次会话中没有自动切换</translation>
+    </message>
+    <message>
+        <source>Switch directly to this input source</source>
+        <translation>直接切换到此输入源</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Its input source is not installed.</source>
+        <translation>该规则的输入源未安装。</translation>
+    </message>
+    <message>
+        <source>Add App Rule</source>
+        <translation>添加应用规则</translation>
+    </message>
+    <message>
+        <source>No app rules</source>
+        <translation>没有应用规则</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Add Web Rule</source>
+        <translation>添加网页规则</translation>
+    </message>
+    <message>
+        <source>No web rules</source>
+        <translation>没有网页规则</translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation>域名</translation>
     </message>
 </context>
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <source>Website rules need Accessibility to read the browser's address.</source>
         <translation>网站规则需要辅助功能权限才能读取浏览器的地址。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesRowButton</name>
+    <message>
+        <source>Selected</source>
+        <translation>已选择</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputSourcesVocabulary</name>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>App Rules</source>
+        <translation>应用规则</translation>
+    </message>
+    <message>
+        <source>Web Rules</source>
+        <translation>网页规则</translation>
+    </message>
+    <message>
+        <source>Sources and status</source>
+        <translation>输入源与状态</translation>
+    </message>
+    <message>
+        <source>Switch directly</source>
+        <translation>直接切换</translation>
+    </message>
+    <message>
+        <source>When an app is active</source>
+        <translation>应用处于活动状态时</translation>
+    </message>
+    <message>
+        <source>For matching domains</source>
+        <translation>适用于匹配的域名</translation>
+    </message>
+    <message>
+        <source>Installed input sources and current state</source>
+        <translation>已安装的输入源和当前状态</translation>
+    </message>
+    <message>
+        <source>Switch directly with the keyboard</source>
+        <translation>用键盘直接切换</translation>
+    </message>
+    <message>
+        <source>Choose a source for each app</source>
+        <translation>为每个应用选择输入源</translation>
+    </message>
+    <message>
+        <source>Choose a source for each website</source>
+        <translation>为每个网站选择输入源</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Special: %1</source>
+        <translation>特殊键：%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KWinScriptSource</name>
+    <message>
+        <source>no session bus</source>
+        <translation>没有会话总线</translation>
+    </message>
+    <message>
+        <source>KWin left the session bus</source>
+        <translation>KWin 已离开会话总线</translation>
+    </message>
+    <message>
+        <source>KWin is not on the session bus</source>
+        <translation>KWin 不在会话总线上</translation>
+    </message>
+    <message>
+        <source>the KWin script could not be written</source>
+        <translation>无法写入 KWin 脚本</translation>
+    </message>
+    <message>
+        <source>KWin did not load the script: %1</source>
+        <translation>KWin 未加载脚本：%1</translation>
+    </message>
+    <message>
+        <source>KWin refused the script</source>
+        <translation>KWin 拒绝了脚本</translation>
+    </message>
+    <message>
+        <source>KWin did not start the script: %1</source>
+        <translation>KWin 未启动脚本：%1</translation>
+    </message>
+    <message>
+        <source>KWin script</source>
+        <translation>KWin 脚本</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardPageServices</name>
+    <message>
+        <source>The desktop already uses this key combination</source>
+        <translation>桌面已在使用此组合键</translation>
+    </message>
+    <message>
+        <source>The desktop does not accept this key combination</source>
+        <translation>桌面不接受此组合键</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global shortcuts to programs</source>
+        <translation>此桌面不向程序提供全局快捷键</translation>
     </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutCategory</name>
+    <message>
+        <source>All Shortcuts</source>
+        <translation>所有快捷键</translation>
+    </message>
+    <message>
+        <source>Media &amp; System</source>
+        <translation>媒体与系统</translation>
+    </message>
+    <message>
+        <source>Apps &amp; Content</source>
+        <translation>应用与内容</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自动化</translation>
+    </message>
+    <message>
+        <source>Every configured action</source>
+        <translation>所有已配置的操作</translation>
+    </message>
+    <message>
+        <source>Playback and desktop</source>
+        <translation>播放与桌面</translation>
+    </message>
+    <message>
+        <source>Open, paste, and run</source>
+        <translation>打开、粘贴和运行</translation>
+    </message>
+    <message>
+        <source>Scripts and Shortcuts</source>
+        <translation>脚本与快捷指令</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutInspector</name>
+    <message>
+        <source>New Shortcut</source>
+        <translation>新建快捷键</translation>
+    </message>
+    <message>
+        <source>Edit Shortcut</source>
+        <translation>编辑快捷键</translation>
+    </message>
+    <message>
+        <source>Action → keyboard shortcut</source>
+        <translation>操作 → 键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Action Type</source>
+        <translation>操作类型</translation>
+    </message>
+    <message>
+        <source>Test Action</source>
+        <translation>测试操作</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Delete Shortcut</source>
+        <translation>删除快捷键</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Select Application...</source>
+        <translation>选择应用程序...</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷指令</translation>
+    </message>
+    <message>
+        <source>Already used by %1</source>
+        <translation>已被 %1 使用</translation>
+    </message>
+    <message>
+        <source>another action</source>
+        <translation>其他操作</translation>
+    </message>
+    <message>
+        <source>The shortcut is no longer stored.</source>
+        <translation>该快捷键已不再存储。</translation>
+    </message>
+    <message>
+        <source>The shortcut was not saved: %1</source>
+        <translation>快捷键未保存：%1</translation>
+    </message>
+    <message>
+        <source>The shortcut was not deleted: %1</source>
+        <translation>快捷键未删除：%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutOverview</name>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Permission required</source>
+        <translation>需要权限</translation>
+    </message>
+    <message>
+        <source>Shortcut Overview</source>
+        <translation>快捷键概览</translation>
+    </message>
+    <message>
+        <source>Keyboard status and permissions</source>
+        <translation>键盘状态与权限</translation>
+    </message>
+    <message>
+        <source>KEYBOARD SETTINGS</source>
+        <translation>键盘设置</translation>
+    </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>全局快捷键</translation>
+    </message>
+    <message>
+        <source>Resume Velmora</source>
+        <translation>恢复 Velmora</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message>
+        <source>Granted</source>
+        <translation>已授权</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>需要授权</translation>
+    </message>
+    <message>
+        <source>SHORTCUT CONFLICTS</source>
+        <translation>快捷键冲突</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutRow</name>
+    <message>
+        <source>selected</source>
+        <translation>已选择</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardShortcutTexts</name>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Unknown Action</source>
+        <translation>未知操作</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardTriggerSelection</name>
+    <message>
+        <source>Special: %1</source>
+        <translation>特殊键：%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardView</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Assign keyboard shortcuts to your favorite actions.</source>
+        <translation>为常用操作分配键盘快捷键。</translation>
+    </message>
+    <message>
+        <source>LIBRARY</source>
+        <translation>资料库</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shortcuts active</source>
+        <translation>
+            <numerusform>%n 个快捷键已启用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortcuts paused</source>
+        <translation>快捷键已暂停</translation>
+    </message>
+    <message>
+        <source>Global shortcuts ready</source>
+        <translation>全局快捷键已就绪</translation>
+    </message>
+    <message>
+        <source>Accessibility required</source>
+        <translation>需要辅助功能权限</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Actions and shortcuts</source>
+        <translation>操作与快捷键</translation>
+    </message>
+    <message>
+        <source>Add Keyboard Shortcut</source>
+        <translation>添加键盘快捷键</translation>
+    </message>
+    <message>
+        <source>No shortcuts in this category</source>
+        <translation>此类别中没有快捷键</translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +2682,94 @@
         <source>Restart Now</source>
         <comment>Button</comment>
         <translation>立即重新启动</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LinuxPermissions</name>
+    <message>
+        <source>the X display "%1" has no XTest extension</source>
+        <translation>X 显示“%1”没有 XTest 扩展</translation>
+    </message>
+    <message>
+        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <translation>X 显示“%1”没有 XInput 2.2 或更高版本的扩展（原始鼠标按键事件）</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LogiConsumerKeyCatalog</name>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>调高音量</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>调低音量</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlAction</name>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>调高音量</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>调低音量</translation>
+    </message>
+    <message>
+        <source>Mute/Unmute</source>
+        <translation>静音/取消静音</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MediaControlConfigView</name>
+    <message>
+        <source>Control Type</source>
+        <translation>控制类型</translation>
+    </message>
+    <message>
+        <source>All media controls have been added</source>
+        <translation>所有媒体控制均已添加</translation>
     </message>
 </context>
 <context>
@@ -1826,274 +2845,382 @@
     </message>
 </context>
 <context>
+    <name>velmora::MouseConfigImporter</name>
+    <message>
+        <source>button %1 / %2</source>
+        <translation>按键 %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>This configuration requires a newer version of Velmora.</source>
+        <translation>此配置需要更新版本的 Velmora。</translation>
+    </message>
+    <message>
+        <source>Could not save the imported configuration: %1</source>
+        <translation>无法保存导入的配置：%1</translation>
+    </message>
+    <message>
+        <source>pointer speed %1</source>
+        <translation>指针速度 %1</translation>
+    </message>
+    <message>
+        <source>DPI %1</source>
+        <translation>DPI %1</translation>
+    </message>
+    <message>
+        <source>button %1 → %2</source>
+        <translation>按键 %1 → %2</translation>
+    </message>
+    <message>
+        <source>the file's scripts, shortcuts and applications were not confirmed</source>
+        <translation>文件中的脚本、快捷指令和应用程序未经确认</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseConfigTransfer</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>不是文本</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>不是数字</translation>
+    </message>
+    <message>
+        <source>not an integer</source>
+        <translation>不是整数</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <translation>超出范围</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>不是列表</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>不是对象</translation>
+    </message>
+    <message>
+        <source>not a boolean</source>
+        <translation>不是布尔值</translation>
+    </message>
+    <message>
+        <source>not a finite number</source>
+        <translation>不是有限数字</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>不是 JSON（%1）</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>%1 is not a version of this format</source>
+        <translation>%1 不是此格式的版本</translation>
+    </message>
+    <message>
+        <source>not a date</source>
+        <translation>不是日期</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a mouse configuration (over 1 MiB)</source>
+        <translation>文件太大，不可能是鼠标配置（超过 1 MiB）</translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation>不是普通文件（%1）</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>无法读取文件（%1）</translation>
+    </message>
+</context>
+<context>
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message numerus="yes">
         <source>%n events</source>
         <comment>Event count</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished"></translation>
+        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse's buttons are unknown: everything is offered</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (invalid action)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (out of range)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source> (no such button)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2134,279 +3261,279 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
-        <translation type="unfinished"></translation>
+        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Applied %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -2500,6 +3627,37 @@
     </message>
 </context>
 <context>
+    <name>velmora::OpenApplicationAction</name>
+    <message>
+        <source>Open %1</source>
+        <comment>Action display name</comment>
+        <translation>打开 %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextAction</name>
+    <message>
+        <source>Paste "%1"</source>
+        <comment>Action display name</comment>
+        <translation>粘贴“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PastePresetTextConfigView</name>
+    <message>
+        <source>Specify Name</source>
+        <translation>指定名称</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PermissionGuidePanel</name>
     <message>
         <source>Permission Help</source>
@@ -2514,7 +3672,7 @@
         <translation>如何授予访问权限</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. 在终端中进入 Velmora 的文件夹，运行：sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -2530,7 +3688,7 @@
         <translation>由系统管理</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
         <translation>输入监控表示 Velmora 可以读取鼠标的输入设备；辅助功能表示它可以写入 /dev/uinput 来发送按键和点击。udev 规则会将这两项权限授予已登录的用户。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。返回应用时，Velmora 会检查当前状态。</translation>
     </message>
     <message>
@@ -2561,99 +3719,554 @@
     </message>
 </context>
 <context>
-    <name>velmora::QyroPanelContent</name>
+    <name>velmora::PortalHotKeyRegistrar</name>
     <message>
-        <source>Open Qyro actions</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora hot key</source>
+        <translation>Velmora 热键</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QuickTestView</name>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>ACTION</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Clear test</source>
+        <translation>清除测试</translation>
+    </message>
+    <message>
+        <source>Enter text to test...</source>
+        <translation>输入要测试的文本...</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Cancel request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put the result in place of the selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run the action again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Markdown preview</source>
-        <translation type="unfinished"></translation>
+        <translation>取消请求</translation>
     </message>
     <message>
         <source>Edit source</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑源文本</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>复制结果</translation>
+    </message>
+    <message>
+        <source>Your result appears here.</source>
+        <translation>结果会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Test content is not saved.</source>
+        <translation>测试内容不会被保存。</translation>
+    </message>
+    <message>
+        <source>Data Use</source>
+        <translation>数据使用</translation>
+    </message>
+    <message>
+        <source>Review text transfer before your first request.</source>
+        <translation>首次请求前，请查看文本传输说明。</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>请在“服务”中配置安全的端点、模型和 API 密钥。</translation>
+    </message>
+    <message>
+        <source>Review Service</source>
+        <translation>查看服务</translation>
+    </message>
+    <message>
+        <source>Open Service</source>
+        <translation>打开服务</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>选择操作...</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Markdown 预览</translation>
+    </message>
+    <message>
+        <source>%1 / 20,000</source>
+        <extracomment>Characters typed of the 20,000 allowed.</extracomment>
+        <translation>%1 / 20,000</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIClient</name>
+    <message>
+        <source>The reply is not a valid envelope</source>
+        <translation>回复的格式无效</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAPIError</name>
+    <message>
+        <source>Server error (HTTP %1, code %2)</source>
+        <translation>服务器错误（HTTP %1，代码 %2）</translation>
+    </message>
+    <message>
+        <source>The service is not ready yet</source>
+        <translation>服务尚未就绪</translation>
+    </message>
+    <message>
+        <source>Invalid response from the service</source>
+        <translation>服务返回了无效的响应</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroAction</name>
+    <message>
+        <source>Polish</source>
+        <translation>润色</translation>
+    </message>
+    <message>
+        <source>Improve flow and wording, keeping your tone</source>
+        <translation>改善行文和措辞，保留你的语气</translation>
+    </message>
+    <message>
+        <source>Proofread</source>
+        <translation>校对</translation>
+    </message>
+    <message>
+        <source>Fix grammar, spelling, and punctuation</source>
+        <translation>修正语法、拼写和标点</translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation>简化</translation>
+    </message>
+    <message>
+        <source>Make text clearer and easier to read</source>
+        <translation>让文本更清晰易读</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>扩写</translation>
+    </message>
+    <message>
+        <source>Add detail and structure to short text</source>
+        <translation>为简短文本补充细节和结构</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Translate into your chosen language</source>
+        <translation>翻译成你选择的语言</translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation>总结</translation>
+    </message>
+    <message>
+        <source>Condense text into key points</source>
+        <translation>将文本浓缩为要点</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroCancellationError</name>
+    <message>
+        <source>The request was cancelled</source>
+        <translation>请求已取消</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroConnectionTest</name>
+    <message>
+        <source>Enter a secure base URL and an API key first.</source>
+        <translation>请先输入安全的基础 URL 和 API 密钥。</translation>
+    </message>
+    <message>
+        <source>Could not reach the endpoint: %1</source>
+        <translation>无法连接到端点：%1</translation>
+    </message>
+    <message>
+        <source>Connected. The endpoint accepted the key.</source>
+        <translation>已连接。端点已接受该密钥。</translation>
+    </message>
+    <message>
+        <source>The endpoint refused the key (HTTP %1): %2</source>
+        <translation>端点拒绝了该密钥 (HTTP %1)：%2</translation>
+    </message>
+    <message>
+        <source>The endpoint answered HTTP %1: %2</source>
+        <translation>端点返回 HTTP %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroDirectError</name>
+    <message>
+        <source>The own endpoint is not configured correctly</source>
+        <translation>自有端点配置不正确</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroPanelContent</name>
+    <message>
+        <source>Open Qyro actions</source>
+        <translation>打开 Qyro 操作</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>取消请求</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>复制结果</translation>
+    </message>
+    <message>
+        <source>Put the result in place of the selection</source>
+        <translation>用结果替换选中内容</translation>
+    </message>
+    <message>
+        <source>Run the action again</source>
+        <translation>再次运行操作</translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation>Markdown 预览</translation>
+    </message>
+    <message>
+        <source>Edit source</source>
+        <translation>编辑源文本</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroReplyWatch</name>
+    <message>
+        <source>The request timed out</source>
+        <translation>请求超时</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroResultView</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>
     <message>
         <source>Replacing the selection is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处无法替换选中内容。</translation>
     </message>
     <message>
         <source>Sent with your consent to the Qyro service</source>
-        <translation type="unfinished"></translation>
+        <translation>已经你同意发送至 Qyro 服务</translation>
     </message>
     <message>
         <source>Sent with your consent to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已经你同意发送至 %1</translation>
     </message>
     <message>
         <source>Could not copy the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制结果。</translation>
     </message>
     <message>
-        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
-        <translation type="unfinished"></translation>
+        <source>Velmora can't replace text in this application: copy the result instead.</source>
+        <translation>Velmora 无法替换此应用程序中的文本，请改为复制结果。</translation>
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 窗口占用了键盘焦点</translation>
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换选中内容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroStreamError</name>
+    <message>
+        <source>The service reported an error (status %1, code %2)</source>
+        <translation>服务报告了错误（状态 %1，代码 %2）</translation>
+    </message>
+    <message>
+        <source>The stream is not valid UTF-8 text</source>
+        <translation>数据流不是有效的 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>The stream exceeded a size limit</source>
+        <translation>数据流超出了大小限制</translation>
+    </message>
+    <message>
+        <source>The stream sent an unexpected event</source>
+        <translation>数据流发送了意外的事件</translation>
+    </message>
+    <message>
+        <source>The stream belongs to another request</source>
+        <translation>数据流属于另一个请求</translation>
+    </message>
+    <message>
+        <source>The stream ended before the result was complete</source>
+        <translation>结果完成前数据流已结束</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroWorkspaceModel</name>
+    <message>
+        <source>Agree to text transfer in Service before sending.</source>
+        <translation>发送前请在“服务”中同意文本传输。</translation>
+    </message>
+    <message>
+        <source>Enter text to continue.</source>
+        <translation>请输入文本以继续。</translation>
+    </message>
+    <message>
+        <source>Text must be 20,000 characters or less.</source>
+        <translation>文本不能超过 20,000 个字符。</translation>
+    </message>
+    <message>
+        <source>Not enough points for this request.</source>
+        <translation>积分不足，无法完成此请求。</translation>
+    </message>
+    <message>
+        <source>Too many requests. Try again shortly.</source>
+        <translation>请求过多，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Qyro is unavailable. Check the connection and try again.</source>
+        <translation>Qyro 不可用。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation>请在“服务”中配置安全的端点、模型和 API 密钥。</translation>
+    </message>
+    <message>
+        <source>This action is no longer available.</source>
+        <translation>此操作已不可用。</translation>
+    </message>
+    <message>
+        <source>Another Qyro request is running.</source>
+        <translation>另一个 Qyro 请求正在运行。</translation>
+    </message>
+    <message>
+        <source>Generating…</source>
+        <translation>正在生成…</translation>
+    </message>
+    <message>
+        <source>Incomplete result</source>
+        <translation>结果不完整</translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation>等待确认</translation>
+    </message>
+    <message>
+        <source>The result was cut at the length limit.</source>
+        <translation>结果因长度限制被截断。</translation>
+    </message>
+    <message>
+        <source>The service said: %1</source>
+        <translation>服务返回：%1</translation>
+    </message>
+    <message>
+        <source>The service refused the API key (HTTP %1).</source>
+        <translation>服务拒绝了该 API 密钥 (HTTP %1)。</translation>
     </message>
 </context>
 <context>
     <name>velmora::RecorderClearButton</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorBase</name>
+    <message>
+        <source>The rule no longer exists.</source>
+        <translation>该规则已不存在。</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>输入源</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>删除规则</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::RuleInspectorSourcePicker</name>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Input Source</source>
+        <translation>输入源</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptExecutor</name>
+    <message>
+        <source>Script timed out after %1 s</source>
+        <translation>脚本在 %1 秒后超时</translation>
+    </message>
+    <message>
+        <source>Script cancelled</source>
+        <translation>脚本已取消</translation>
+    </message>
+    <message>
+        <source>AppleScript is not available on this system</source>
+        <translation>此系统上没有 AppleScript</translation>
+    </message>
+    <message>
+        <source>Only shell scripts run on this system, not scripts for %1</source>
+        <translation>此系统只运行 shell 脚本，不运行 %1 脚本</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScriptTemplate</name>
+    <message>
+        <source>Restart Dock</source>
+        <comment>Script template name</comment>
+        <translation>重新启动程序坞</translation>
+    </message>
+    <message>
+        <source>Copy Current Path</source>
+        <comment>Script template name</comment>
+        <translation>复制当前路径</translation>
+    </message>
+    <message>
+        <source>Clear Pasteboard</source>
+        <comment>Script template name</comment>
+        <translation>清空剪贴板</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SelectionMenuPreview</name>
+    <message>
+        <source>Selection menu preview</source>
+        <translation>划词菜单预览</translation>
+    </message>
+    <message>
+        <source>A few details still need to be sorted out.</source>
+        <translation>还有几个细节需要理清。</translation>
+    </message>
+    <message>
+        <source>A few details remain to be finalized.</source>
+        <translation>还有一些细节有待最终确定。</translation>
+    </message>
+    <message>
+        <source>Project update</source>
+        <translation>项目进展</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>Hi team,</source>
+        <translation>大家好，</translation>
+    </message>
+    <message>
+        <source>Polished</source>
+        <translation>已润色</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ServiceConnectionView</name>
+    <message>
+        <source>Base URL</source>
+        <translation>基础 URL</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>API key saved</source>
+        <translation>API 密钥已保存</translation>
+    </message>
+    <message>
+        <source>API key</source>
+        <translation>API 密钥</translation>
+    </message>
+    <message>
+        <source>Delete Key</source>
+        <translation>删除密钥</translation>
+    </message>
+    <message>
+        <source>Save Key</source>
+        <translation>保存密钥</translation>
+    </message>
+    <message>
+        <source>Could not save the API key.</source>
+        <translation>无法保存 API 密钥。</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>测试连接</translation>
+    </message>
+    <message>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <translation>请求将直接发送到你的 OpenAI 兼容端点，不消耗 Velmora 积分。密钥保存在桌面的密钥环 (Secret Service) 中。</translation>
+    </message>
+    <message>
+        <source>Configured</source>
+        <translation>已配置</translation>
+    </message>
+    <message>
+        <source>Setup required</source>
+        <translation>需要设置</translation>
     </message>
 </context>
 <context>
@@ -2696,7 +4309,7 @@
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
         <translation>快捷键通过桌面的 GlobalShortcuts 门户工作。</translation>
     </message>
     <message>
@@ -2708,7 +4321,7 @@
         <translation>没有%1的系统设置页面</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
         <translation>Linux 桌面没有针对此访问权限的设置页面。请安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。</translation>
     </message>
     <message>
@@ -2755,18 +4368,60 @@
     </message>
 </context>
 <context>
+    <name>velmora::ShellScriptRunner</name>
+    <message>
+        <source>Could not start /bin/sh: %1</source>
+        <translation>无法启动 /bin/sh：%1</translation>
+    </message>
+    <message>
+        <source>Script stopped</source>
+        <translation>脚本已停止</translation>
+    </message>
+    <message>
+        <source>Shell script was killed</source>
+        <translation>shell 脚本被终止</translation>
+    </message>
+    <message>
+        <source>Shell script exited with status %1</source>
+        <translation>shell 脚本退出，状态为 %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::StartupFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +4441,13 @@
     <message>
         <source>Quit Velmora</source>
         <translation>退出 Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoreContext</name>
+    <message>
+        <source>the store is read-only; the change is not kept</source>
+        <translation>存储为只读；更改不会保留</translation>
     </message>
 </context>
 <context>
@@ -2840,22 +4502,387 @@
     </message>
 </context>
 <context>
+    <name>velmora::SwitchInputSourceAction</name>
+    <message>
+        <source>Unknown input source</source>
+        <translation>未知输入法</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>切换到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SymbolPickerButton</name>
+    <message>
+        <source>Choose system icon</source>
+        <translation>选择系统图标</translation>
+    </message>
+    <message>
+        <source>Search symbols or enter a name</source>
+        <translation>搜索符号或输入名称</translation>
+    </message>
+    <message>
+        <source>No matching symbols</source>
+        <translation>没有匹配的符号</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingConfigView</name>
+    <message>
+        <source>All system settings have been added</source>
+        <translation>所有系统设置均已添加</translation>
+    </message>
+    <message>
+        <source>Setting Type</source>
+        <translation>设置类型</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>在此桌面上不可用：%1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>清空回收站？</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要永久抹掉回收站中的项目吗？</translation>
     </message>
     <message>
         <source>Empty Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>清空回收站</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>not offered by this desktop</source>
+        <translation>此桌面不提供</translation>
+    </message>
+    <message>
+        <source>this desktop did not switch workspaces</source>
+        <translation>此桌面未切换工作区</translation>
+    </message>
+    <message>
+        <source>the Control key could not be posted</source>
+        <translation>无法发送 Control 键</translation>
+    </message>
+    <message>
+        <source>the wheel step could not be posted</source>
+        <translation>无法发送滚轮步进</translation>
+    </message>
+    <message>
+        <source>the Control key could not be released</source>
+        <translation>无法松开 Control 键</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingType</name>
+    <message>
+        <source>Linux desktops have no command that hides the other applications</source>
+        <translation>Linux 桌面没有隐藏其他应用程序的命令</translation>
+    </message>
+    <message>
+        <source>Window Overview</source>
+        <translation>窗口概览</translation>
+    </message>
+    <message>
+        <source>Application Windows</source>
+        <translation>应用程序窗口</translation>
+    </message>
+    <message>
+        <source>Application Launcher</source>
+        <translation>应用程序启动器</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>快速设置</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Window Grouping</source>
+        <translation>窗口分组</translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation>退出应用程序</translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation>隐藏窗口</translation>
+    </message>
+    <message>
+        <source>Hide Other Applications</source>
+        <translation>隐藏其他应用程序</translation>
+    </message>
+    <message>
+        <source>New File Manager Window</source>
+        <translation>新建文件管理器窗口</translation>
+    </message>
+    <message>
+        <source>Screenshot → File</source>
+        <translation>截图 → 文件</translation>
+    </message>
+    <message>
+        <source>Screenshot → Clipboard</source>
+        <translation>截图 → 剪贴板</translation>
+    </message>
+    <message>
+        <source>Screenshot Options</source>
+        <translation>截图选项</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Left</source>
+        <translation>切换到左侧工作区</translation>
+    </message>
+    <message>
+        <source>Switch Workspace Right</source>
+        <translation>切换到右侧工作区</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom In</source>
+        <translation>触摸板放大</translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom Out</source>
+        <translation>触摸板缩小</translation>
+    </message>
+    <message>
+        <source>Copy File Location</source>
+        <translation>复制文件位置</translation>
+    </message>
+    <message>
+        <source>Linux has no AppleScript to carry this action out.</source>
+        <translation>Linux 没有可执行此操作的 AppleScript。</translation>
+    </message>
+    <message>
+        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
+        <translation>它的快捷键需要 Fn 键，而 Linux 键盘从不发送该键。</translation>
+    </message>
+    <message>
+        <source>Mission Control</source>
+        <translation>调度中心</translation>
+    </message>
+    <message>
+        <source>App Exposé</source>
+        <translation>App Exposé</translation>
+    </message>
+    <message>
+        <source>Launchpad</source>
+        <translation>启动台</translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation>显示桌面</translation>
+    </message>
+    <message>
+        <source>Control Center</source>
+        <translation>控制中心</translation>
+    </message>
+    <message>
+        <source>Notification Center</source>
+        <translation>通知中心</translation>
+    </message>
+    <message>
+        <source>Toggle Dark Mode</source>
+        <translation>切换深色模式</translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation>锁定屏幕</translation>
+    </message>
+    <message>
+        <source>Stage Manager</source>
+        <translation>台前调度</translation>
+    </message>
+    <message>
+        <source>Cycle Input Source</source>
+        <translation>轮换输入法</translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation>最小化窗口</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>退出应用</translation>
+    </message>
+    <message>
+        <source>Hide Application</source>
+        <translation>隐藏应用程序</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>隐藏其他</translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation>切换全屏幕</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation>清空回收站</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>New Finder Window</source>
+        <translation>新建“访达”窗口</translation>
+    </message>
+    <message>
+        <source>Screen → File</source>
+        <translation>屏幕 → 文件</translation>
+    </message>
+    <message>
+        <source>Screen → Clipboard</source>
+        <translation>屏幕 → 剪贴板</translation>
+    </message>
+    <message>
+        <source>Selection → File</source>
+        <translation>所选区域 → 文件</translation>
+    </message>
+    <message>
+        <source>Selection → Clipboard</source>
+        <translation>所选区域 → 剪贴板</translation>
+    </message>
+    <message>
+        <source>Capture Options</source>
+        <translation>捕获选项</translation>
+    </message>
+    <message>
+        <source>Switch Space Left</source>
+        <translation>切换到左侧空间</translation>
+    </message>
+    <message>
+        <source>Switch Space Right</source>
+        <translation>切换到右侧空间</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <translation>上一个标签页</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <translation>下一个标签页</translation>
+    </message>
+    <message>
+        <source>Navigate Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Navigate Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>向右滚动</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom In</source>
+        <translation>触控板放大</translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom Out</source>
+        <translation>触控板缩小</translation>
+    </message>
+    <message>
+        <source>Inspect Element</source>
+        <translation>检查元素</translation>
+    </message>
+    <message>
+        <source>Hard Refresh</source>
+        <translation>强制刷新</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>复制文件路径</translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation>在此打开终端</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemShortcutEvent</name>
+    <message>
+        <source>Fn has no key on Linux, so a shortcut that needs it cannot be typed</source>
+        <translation>Linux 上没有 Fn 键，因此无法输入需要它的快捷键</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::UnsupportedInputSourceSelector</name>
+    <message>
+        <source>No keyboard layout service was found in this session.</source>
+        <translation>此会话中未找到键盘布局服务。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WaylandWorkspace</name>
+    <message>
+        <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
+        <translation>此 Wayland 桌面不提供来源：各应用程序的规则改用全局规则。</translation>
+    </message>
+    <message>
+        <source>Followed through the %1.</source>
+        <translation>通过 %1 跟踪。</translation>
+    </message>
+    <message>
+        <source>Not available: %1. Per-application rules use the global ones.</source>
+        <translation>不可用：%1。各应用程序的规则改用全局规则。</translation>
     </message>
 </context>
 <context>
@@ -2874,10 +4901,71 @@
     </message>
 </context>
 <context>
+    <name>velmora::WebRuleInspector</name>
+    <message>
+        <source>Domain</source>
+        <translation>域名</translation>
+    </message>
+    <message>
+        <source>Protocol, path and www. are removed automatically.</source>
+        <translation>协议、路径和 www. 会被自动移除。</translation>
+    </message>
+    <message>
+        <source>Edit Web Rule</source>
+        <translation>编辑网页规则</translation>
+    </message>
+    <message>
+        <source>New Web Rule</source>
+        <translation>新建网页规则</translation>
+    </message>
+    <message>
+        <source>Website → input source</source>
+        <translation>网站 → 输入源</translation>
+    </message>
+    <message>
+        <source>This domain already has a rule</source>
+        <translation>此域名已有规则</translation>
+    </message>
+</context>
+<context>
     <name>velmora::WidgetAlertPresenter</name>
     <message>
         <source>OK</source>
         <translation>好</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WlrForeignToplevelSource</name>
+    <message>
+        <source>the compositor withdrew the toplevel list</source>
+        <translation>合成器撤回了窗口列表</translation>
+    </message>
+    <message>
+        <source>the compositor ended the toplevel list</source>
+        <translation>合成器结束了窗口列表</translation>
+    </message>
+    <message>
+        <source>wlroots foreign-toplevel protocol</source>
+        <translation>wlroots 的 foreign-toplevel 协议</translation>
+    </message>
+    <message>
+        <source>the connection to the compositor broke (%1)</source>
+        <translation>与合成器的连接已中断（%1）</translation>
+    </message>
+    <message>
+        <source>the compositor sent what could not be read</source>
+        <translation>合成器发送了无法读取的数据</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::X11Connection</name>
+    <message>
+        <source>no X display (DISPLAY is not set)</source>
+        <translation>没有 X 显示（未设置 DISPLAY）</translation>
+    </message>
+    <message>
+        <source>cannot open the X display "%1"</source>
+        <translation>无法打开 X 显示“%1”</translation>
     </message>
 </context>
 </TS>
