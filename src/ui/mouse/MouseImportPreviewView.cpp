@@ -90,13 +90,13 @@ MouseImportPreviewView::MouseImportPreviewView(const MouseConfigImporter::Import
     QStringList skipped;
     for (const auto* list : {&preview.globalSkipped, &preview.appOverrideSkipped, &preview.buttonSlotSkipped,
                              &preview.settingsSkipped})
-        for (const auto& item : *list)
-            skipped << QStringLiteral("• ") + item.display +
-                           (item.reason == MouseConfigImporter::SkippedReason::decodeFailed
-                                ? tr(" (invalid action)")
-                            : item.reason == MouseConfigImporter::SkippedReason::outOfRange
-                                ? tr(" (out of range)")
-                                : tr(" (no such button)"));
+        for (const auto& item : *list) {
+            using Reason = MouseConfigImporter::SkippedReason;
+            const QString line = item.reason == Reason::decodeFailed ? tr("%1 (invalid action)")
+                                 : item.reason == Reason::outOfRange ? tr("%1 (out of range)")
+                                                                     : tr("%1 (no such button)");
+            skipped << QStringLiteral("• ") + line.arg(item.display);
+        }
     if (!skipped.isEmpty()) {
         layout->addWidget(previewLabel(tr("Skipped"), FontRole::detail, true));
         layout->addWidget(previewLabel(skipped.join(QLatin1Char('\n'))));

@@ -1,0 +1,2106 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>ActionCategory</name>
+    <message>
+        <source>System Features</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps &amp; Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Manager Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot &amp; Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabs &amp; Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestures &amp; Scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ActionType</name>
+    <message>
+        <source>Switch Input Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <comment>Action type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantWiring</name>
+    <message>
+        <source>Velmora can&apos;t type in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the paste keystroke could not be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ButtonConfigPanel</name>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DecodingError</name>
+    <message>
+        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopCommands</name>
+    <message>
+        <source>This desktop has no colour scheme setting this program can change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop does not say whether it is in dark mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no login manager (logind) to lock the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop offers no window overview to other programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop offers no application launcher to other programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop offers no way for other programs to show the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME Shell does not say whether its overview is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KWin offers no &quot;%1&quot; command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop portal offers screenshots only, not capture options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux desktops have no window grouping mode to switch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be deleted from the trash.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no clipboard to put the screenshot on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no desktop portal to take screenshots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop does not offer this command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window manager does not offer to show the desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The X server refused the show-desktop request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlobalShortcuts</name>
+    <message>
+        <source>space</source>
+        <comment>space_key</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputSources</name>
+    <message>
+        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME Shell lets no other program choose the input source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyNotation</name>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num .</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num /</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num +</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaControlType</name>
+    <message>
+        <source>Play/Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModifierKey</name>
+    <message>
+        <source>Super</source>
+        <comment>Key label of the Command modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <comment>Key label of the Option modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <comment>Key label of the Control modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <comment>Key label of the Shift modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fn</source>
+        <comment>Key label of the Function modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MouseConfigImporter</name>
+    <message>
+        <source>This configuration requires a newer version of Velmora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the imported configuration: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MousePage</name>
+    <message>
+        <source>Choose Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenApplicationAction</name>
+    <message>
+        <source>Open %1</source>
+        <comment>Action display name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PastePresetTextAction</name>
+    <message>
+        <source>Paste &quot;%1&quot;</source>
+        <comment>Action display name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QyroAPIError</name>
+    <message>
+        <source>Server error (HTTP %1, code %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service is not ready yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid response from the service</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QyroAction</name>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improve flow and wording, keeping your tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proofread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix grammar, spelling, and punctuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make text clearer and easier to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add detail and structure to short text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translate into your chosen language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condense text into key points</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QyroCancellationError</name>
+    <message>
+        <source>The request was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QyroDirectError</name>
+    <message>
+        <source>The own endpoint is not configured correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QyroIssue</name>
+    <message>
+        <source>Agree to text transfer in Service before sending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter text to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text must be 20,000 characters or less.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough points for this request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many requests. Try again shortly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qyro is unavailable. Check the connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure a secure endpoint, model, and API key in Service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Qyro request is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service said: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service refused the API key (HTTP %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QyroResultState</name>
+    <message>
+        <source>Generating…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QyroStreamError</name>
+    <message>
+        <source>The service reported an error (status %1, code %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream is not valid UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream exceeded a size limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream sent an unexpected event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream belongs to another request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream ended before the result was complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QyroWorkspaceModel</name>
+    <message>
+        <source>The result was cut at the length limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptTemplate</name>
+    <message>
+        <source>Restart Dock</source>
+        <comment>Script template name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Current Path</source>
+        <comment>Script template name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Pasteboard</source>
+        <comment>Script template name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwitchInputSourceAction</name>
+    <message>
+        <source>Unknown input source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingType</name>
+    <message>
+        <source>Window Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Other Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New File Manager Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot → File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot → Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshot Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Workspace Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Workspace Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touchpad Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy File Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux has no AppleScript to carry this action out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mission Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Exposé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launchpad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Dark Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle Input Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Finder Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen → File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen → Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection → File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection → Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Space Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Space Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigate Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigate Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trackpad Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspect Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Terminal Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Velmora</name>
+    <message>
+        <source>Left Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Tilt Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Tilt Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <comment>Dynamic mouse button name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AppPickerInlineButton</name>
+    <message>
+        <source>Select Application...</source>
+        <translation>アプリケーションを選択...</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigModel</name>
+    <message>
+        <source>Click</source>
+        <translation>クリック</translation>
+    </message>
+    <message>
+        <source>Double-Click</source>
+        <translation>ダブルクリック</translation>
+    </message>
+    <message>
+        <source>Drag Up</source>
+        <translation>上にドラッグ</translation>
+    </message>
+    <message>
+        <source>Drag Down</source>
+        <translation>下にドラッグ</translation>
+    </message>
+    <message>
+        <source>Drag Left</source>
+        <translation>左にドラッグ</translation>
+    </message>
+    <message>
+        <source>Drag Right</source>
+        <translation>右にドラッグ</translation>
+    </message>
+    <message>
+        <source>Long Press</source>
+        <translation>長押し</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>修飾キーとして保持</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>Drag timing: the action runs once the button is released</extracomment>
+        <translation>離したとき</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>Drag timing: the action runs once the drag passes a distance</extracomment>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Release trigger</source>
+        <translation>離したときに実行</translation>
+    </message>
+    <message>
+        <source>Trigger once while dragging</source>
+        <translation>ドラッグ中に1回実行</translation>
+    </message>
+    <message>
+        <source>Trigger repeatedly while dragging</source>
+        <translation>ドラッグ中に繰り返し実行</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigPanel</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Fixed gesture</source>
+        <translation>固定ジェスチャー</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>アクションを選択...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>アプリケーションを開く</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Apple ショートカット</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>ホイールモードを切り替え</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>カスタムスクリプト</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>このボタンはアプリ自身が処理します</translation>
+    </message>
+    <message>
+        <source>Primary Event</source>
+        <translation>主イベント</translation>
+    </message>
+    <message>
+        <source>Trigger Timing</source>
+        <translation>実行タイミング</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Drops the application&apos;s own action, back to the global one</extracomment>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>メディアコントロール</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自動化</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>このデスクトップでは利用できません：%1</translation>
+    </message>
+    <message>
+        <source>Replace existing gestures?</source>
+        <translation>既存のジェスチャーを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
+        <translation>「修飾キーとして保持」はボタンを専有します。保存すると、このボタンのほかのジェスチャーは削除されます。</translation>
+    </message>
+    <message>
+        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
+        <translation>このジェスチャーを保存すると、既存の「修飾キーとして保持」のアクションは削除されます。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CustomScriptEditor</name>
+    <message>
+        <source>Scripts are powerful</source>
+        <translation>スクリプトは強力です</translation>
+    </message>
+    <message>
+        <source>Untrusted scripts can harm your system.</source>
+        <translation>信頼できないスクリプトはシステムに害を及ぼすおそれがあります。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>System Control</source>
+        <translation>システム制御</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>生産性</translation>
+    </message>
+    <message>
+        <source>e.g., Toggle Light/Dark Mode</source>
+        <translation>例：ライト/ダークモードの切り替え</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>テンプレート</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ErrCodes</name>
+    <message>
+        <source>Server response HTTP Code </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad request: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server not reachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FeelAdjustmentSection</name>
+    <message>
+        <source>Pointer Speed</source>
+        <translation>ポインタの速度</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>利用できません：%1</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GlobalShortcuts::RecorderField</name>
+    <message>
+        <source>The shortcut is taken by the menu item “%1”.</source>
+        <translation>このショートカットはメニュー項目「%1」で使用されています。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
+        <translation>このショートカットはシステム自身のショートカットです。</translation>
+    </message>
+    <message>
+        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
+        <translation>ほとんどのシステムショートカットは、デスクトップのキーボード設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>Use It Anyway</source>
+        <translation>このまま使用</translation>
+    </message>
+    <message>
+        <source>The shortcut %1 could not be set.</source>
+        <translation>ショートカット %1 を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>Another program holds it.</source>
+        <translation>別のプログラムが使用しています。</translation>
+    </message>
+    <message>
+        <source>This desktop offers no global shortcuts to programs.</source>
+        <translation>このデスクトップはプログラムにグローバルショートカットを提供していません。</translation>
+    </message>
+    <message>
+        <source>The system does not accept it.</source>
+        <translation>システムが受け付けません。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::IdentificationCaptureZone</name>
+    <message>
+        <source>Move your mouse here and press buttons</source>
+        <translation>ここにマウスを移動してボタンを押してください</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeyboardRecorderControl</name>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Press a shortcut</source>
+        <translation>ショートカットを押してください</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>ショートカットを記録</translation>
+    </message>
+    <message>
+        <source>Click, then press a key combination</source>
+        <translation>クリックしてからキーの組み合わせを押します</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseEnhancementSection</name>
+    <message>
+        <source>GLOBAL</source>
+        <translation>グローバル</translation>
+    </message>
+    <message>
+        <source>APP OVERRIDE</source>
+        <translation>アプリ個別</translation>
+    </message>
+    <message>
+        <source>INHERITED</source>
+        <translation>継承</translation>
+    </message>
+    <message>
+        <source>Hold any modifier key (%1) to scroll without smoothing</source>
+        <translation>修飾キー（%1）のいずれかを押したままにすると、スムーズ処理なしでスクロールします</translation>
+    </message>
+    <message>
+        <source>SMOOTH SCROLL</source>
+        <translation>スムーズスクロール</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Unavailable: %1</source>
+        <translation>利用できません：%1</translation>
+    </message>
+    <message>
+        <source>Min Step</source>
+        <translation>最小ステップ</translation>
+    </message>
+    <message>
+        <source>Speed Gain</source>
+        <translation>速度ゲイン</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>持続時間</translation>
+    </message>
+    <message>
+        <source>GLOBAL SCROLL</source>
+        <translation>スクロール全般</translation>
+    </message>
+    <message>
+        <source>Reverse Vertical</source>
+        <translation>垂直方向を反転</translation>
+    </message>
+    <message>
+        <source>Reverse Horizontal</source>
+        <translation>水平方向を反転</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseGestureTestPanel</name>
+    <message>
+        <source>Button %1</source>
+        <translation>ボタン %1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Mouse Down Event</source>
+        <translation>ボタンを押した</translation>
+    </message>
+    <message>
+        <source>Mouse Up Event</source>
+        <translation>ボタンを離した</translation>
+    </message>
+    <message>
+        <source>Drag Event</source>
+        <translation>ドラッグ</translation>
+    </message>
+    <message>
+        <source>dx=%1, dy=%2</source>
+        <translation>dx=%1, dy=%2</translation>
+    </message>
+    <message>
+        <source>Swipe Event</source>
+        <translation>スワイプ</translation>
+    </message>
+    <message>
+        <source>Button %1 %2 %3px</source>
+        <translation>ボタン %1 %2 %3 ピクセル</translation>
+    </message>
+    <message>
+        <source>Click Event</source>
+        <translation>クリック</translation>
+    </message>
+    <message>
+        <source>Double-Click Event</source>
+        <translation>ダブルクリック</translation>
+    </message>
+    <message>
+        <source>Long Press Event</source>
+        <translation>長押し</translation>
+    </message>
+    <message>
+        <source>Debounce Filter Event</source>
+        <translation>チャタリング防止フィルター</translation>
+    </message>
+    <message>
+        <source>Horizontal Scroll Event</source>
+        <translation>横スクロール</translation>
+    </message>
+    <message>
+        <source>%1 deltaX: %2</source>
+        <translation>%1 ΔX：%2</translation>
+    </message>
+    <message>
+        <source>Try clicking mouse buttons</source>
+        <translation>マウスボタンをクリックしてみてください</translation>
+    </message>
+    <message>
+        <source>Clear Events</source>
+        <translation>イベントを消去</translation>
+    </message>
+    <message>
+        <source>Test Gestures</source>
+        <translation>ジェスチャーをテスト</translation>
+    </message>
+    <message>
+        <source>Listening...</source>
+        <translation>待機中...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events</source>
+        <translation>
+            <numerusform>%n 件のイベント</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseIdentificationPanel</name>
+    <message>
+        <source>No matching vendor profiles</source>
+        <translation>一致するメーカープロファイルがありません</translation>
+    </message>
+    <message>
+        <source>Select your model</source>
+        <translation>モデルを選択</translation>
+    </message>
+    <message>
+        <source>Choose Model</source>
+        <translation>モデルの選択</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Finish identification and apply results</source>
+        <translation>識別を終了して結果を適用</translation>
+    </message>
+    <message>
+        <source>Identify by Buttons</source>
+        <translation>ボタンで識別</translation>
+    </message>
+    <message>
+        <source>Identified</source>
+        <translation>識別済み</translation>
+    </message>
+    <message>
+        <source>Identify Mouse</source>
+        <translation>マウスを識別</translation>
+    </message>
+    <message>
+        <source>Press any button on the mouse</source>
+        <translation>マウスのいずれかのボタンを押してください</translation>
+    </message>
+    <message>
+        <source>Listening for button presses…</source>
+        <translation>ボタンが押されるのを待っています…</translation>
+    </message>
+    <message>
+        <source>Completed — layout applied</source>
+        <translation>完了 — レイアウトを適用しました</translation>
+    </message>
+    <message>
+        <source>Completed — nothing identified</source>
+        <translation>完了 — 識別されたボタンはありません</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルしました</translation>
+    </message>
+    <message>
+        <source>Timed out — learned buttons kept</source>
+        <translation>タイムアウト — 識別したボタンは保持されます</translation>
+    </message>
+    <message>
+        <source>Timed out — no buttons pressed</source>
+        <translation>タイムアウト — ボタンが押されませんでした</translation>
+    </message>
+    <message>
+        <source>Slot</source>
+        <translation>スロット</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseImportPreviewView</name>
+    <message>
+        <source>Same mouse</source>
+        <translation>同じマウス</translation>
+    </message>
+    <message>
+        <source>Same model</source>
+        <translation>同じモデル</translation>
+    </message>
+    <message>
+        <source>Same maker, another model: buttons this mouse lacks are skipped</source>
+        <translation>同じメーカーの別モデル：このマウスにないボタンはスキップされます</translation>
+    </message>
+    <message>
+        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
+        <translation>別メーカーのマウス：このマウスにないボタンはスキップされます</translation>
+    </message>
+    <message>
+        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
+        <translation>このマウスのボタンは不明です：すべてを適用対象にします</translation>
+    </message>
+    <message>
+        <source>Import Mouse Configuration</source>
+        <translation>マウス設定の読み込み</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>%1 から %2 へ</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Applies</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Meets existing</source>
+        <translation>既存と重複</translation>
+    </message>
+    <message>
+        <source>%1 (invalid action)</source>
+        <translation>%1（無効なアクション）</translation>
+    </message>
+    <message>
+        <source>%1 (out of range)</source>
+        <translation>%1（範囲外）</translation>
+    </message>
+    <message>
+        <source>%1 (no such button)</source>
+        <translation>%1（該当するボタンなし）</translation>
+    </message>
+    <message>
+        <source>These actions run scripts, shortcuts or programs:</source>
+        <translation>これらのアクションはスクリプト、ショートカット、プログラムを実行します：</translation>
+    </message>
+    <message>
+        <source>I trust this file; allow these actions</source>
+        <translation>このファイルを信頼し、これらのアクションを許可する</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>統合</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>ジェスチャー</translation>
+    </message>
+    <message>
+        <source>App overrides</source>
+        <translation>アプリ個別設定</translation>
+    </message>
+    <message>
+        <source>App scrolling</source>
+        <translation>アプリ別スクロール</translation>
+    </message>
+    <message>
+        <source>Button slots</source>
+        <translation>ボタンの配置</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Pointer speed</source>
+        <translation>ポインタの速度</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MousePageServicesAdapter</name>
+    <message>
+        <source>smooth scrolling is not part of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this session gives no program a speed of its own for each mouse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system has no Shortcuts tool (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseSetupHintButton</name>
+    <message>
+        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
+        <translation>このマウスはまだ設定されていません — クリックしてボタンを識別</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MouseView</name>
+    <message>
+        <source>Could not save the mapping</source>
+        <translation>割り当てを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
+        <translation>保存先が変更を拒否したため、以前の割り当てが保持されます。詳しくはログを参照してください。</translation>
+    </message>
+    <message>
+        <source>No Mouse Connected</source>
+        <translation>マウスが接続されていません</translation>
+    </message>
+    <message>
+        <source>Connect a mouse to configure settings</source>
+        <translation>設定するにはマウスを接続してください</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Buttons, gestures and pointer</source>
+        <translation>ボタン、ジェスチャー、ポインタ</translation>
+    </message>
+    <message>
+        <source>DEVICES</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>CONFIGURATION</source>
+        <translation>構成</translation>
+    </message>
+    <message>
+        <source>Test Gestures</source>
+        <translation>ジェスチャーをテスト</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>読み込む</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出す</translation>
+    </message>
+    <message>
+        <source>DANGER ZONE</source>
+        <translation>危険な操作</translation>
+    </message>
+    <message>
+        <source>Clear All Configurations</source>
+        <translation>すべての設定を消去</translation>
+    </message>
+    <message>
+        <source>Mouse Mappings</source>
+        <translation>マウスの割り当て</translation>
+    </message>
+    <message>
+        <source>Gestures and actions</source>
+        <translation>ジェスチャーとアクション</translation>
+    </message>
+    <message>
+        <source>Select a Mouse Button</source>
+        <translation>マウスボタンを選択</translation>
+    </message>
+    <message>
+        <source>Choose a marker in the device panel to view all available gestures.</source>
+        <translation>デバイスパネルでマーカーを選ぶと、利用できるジェスチャーがすべて表示されます。</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>グローバル</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>適用範囲</translation>
+    </message>
+    <message>
+        <source>Passthrough</source>
+        <translation>パススルー</translation>
+    </message>
+    <message>
+        <source>App override</source>
+        <translation>アプリ個別</translation>
+    </message>
+    <message>
+        <source>Inherited from Global</source>
+        <translation>グローバルから継承</translation>
+    </message>
+    <message>
+        <source>Original button behavior</source>
+        <translation>ボタン本来の動作</translation>
+    </message>
+    <message>
+        <source>Not Assigned</source>
+        <translation>未割り当て</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>BUTTON PRESS</source>
+        <translation>ボタン操作</translation>
+    </message>
+    <message>
+        <source>DIRECTIONAL DRAG</source>
+        <translation>方向ドラッグ</translation>
+    </message>
+    <message>
+        <source>Pointer &amp; Scroll</source>
+        <translation>ポインタとスクロール</translation>
+    </message>
+    <message>
+        <source>%1 · Live settings</source>
+        <translation>%1 · 即時反映の設定</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Reset Defaults</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>ACTIONS</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Could not save the setting</source>
+        <translation>設定を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The store refused the change; see the log for details.</source>
+        <translation>保存先が変更を拒否しました。詳しくはログを参照してください。</translation>
+    </message>
+    <message>
+        <source>Clear Action</source>
+        <translation>アクションを消去</translation>
+    </message>
+    <message>
+        <source>Button press</source>
+        <translation>ボタン操作</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>ホイールを上へ</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>ホイールを下へ</translation>
+    </message>
+    <message>
+        <source>Wheel Left</source>
+        <translation>ホイールを左へ</translation>
+    </message>
+    <message>
+        <source>Wheel Right</source>
+        <translation>ホイールを右へ</translation>
+    </message>
+    <message>
+        <source>Click another button</source>
+        <translation>別のボタンをクリック</translation>
+    </message>
+    <message>
+        <source>Click %1</source>
+        <translation>%1 をクリック</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>ボタン %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add Composed Gesture</source>
+        <translation>組み合わせジェスチャーを追加</translation>
+    </message>
+    <message>
+        <source>COMPOSED</source>
+        <translation>組み合わせ</translation>
+    </message>
+    <message>
+        <source>Hold %1 + %2</source>
+        <translation>%1 を押したまま + %2</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>ボタン</translation>
+    </message>
+    <message>
+        <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
+        <translation>組み合わせジェスチャーはありません。このボタンを押したままスクロールするか、別のボタンをクリックする操作を追加できます。</translation>
+    </message>
+    <message>
+        <source>Composed Gesture</source>
+        <translation>組み合わせジェスチャー</translation>
+    </message>
+    <message>
+        <source>New Composed Gesture</source>
+        <translation>新しい組み合わせジェスチャー</translation>
+    </message>
+    <message>
+        <source>Condition + primary event → action</source>
+        <translation>条件 + 主イベント → アクション</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>このボタンはアプリ自身が処理します</translation>
+    </message>
+    <message>
+        <source>Fixed gesture</source>
+        <translation>固定ジェスチャー</translation>
+    </message>
+    <message>
+        <source>While Holding</source>
+        <translation>押している間</translation>
+    </message>
+    <message>
+        <source>Primary Event</source>
+        <translation>主イベント</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>次に</translation>
+    </message>
+    <message>
+        <source>Choose a button</source>
+        <translation>ボタンを選択</translation>
+    </message>
+    <message>
+        <source>Clear Model Binding</source>
+        <translation>モデルの関連付けを解除</translation>
+    </message>
+    <message>
+        <source>Identify your mouse buttons</source>
+        <translation>マウスのボタンを識別</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>書き出しに失敗しました</translation>
+    </message>
+    <message>
+        <source>Invalid config file</source>
+        <translation>無効な設定ファイル</translation>
+    </message>
+    <message>
+        <source>This is not a mouse configuration this program can read (%1).</source>
+        <translation>このプログラムで読み込めるマウス設定ではありません（%1）。</translation>
+    </message>
+    <message>
+        <source>Import failed</source>
+        <translation>読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Target device changed. Please retry.</source>
+        <translation>対象のデバイスが変わりました。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Import complete</source>
+        <translation>読み込みが完了しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied %n items.</source>
+        <translation>
+            <numerusform>%n 件の項目を適用しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear all button configurations for %1?</source>
+        <translation>%1 のすべてのボタン設定を消去しますか？</translation>
+    </message>
+    <message>
+        <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
+        <translation>このデバイスのグローバル割り当て、アプリ個別設定、パススルー、組み合わせ割り当てが削除されます。ポインタの速度、DPI、スクロール設定は保持されます。この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>Unable to clear configurations</source>
+        <translation>設定を消去できませんでした</translation>
+    </message>
+    <message>
+        <source>The store refused the change; nothing was removed.</source>
+        <translation>保存先が変更を拒否しました。何も削除されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroPanelContent</name>
+    <message>
+        <source>Open Qyro actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the result in place of the selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the action again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit source</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroResultView</name>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::QyroSelectionPanel</name>
+    <message>
+        <source>Replacing the selection is not available here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent with your consent to the Qyro service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent with your consent to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not copy the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Velmora window has the keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not replace the selection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SettingsServicesAdapter</name>
+    <message>
+        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop offers no GlobalShortcuts portal: hot keys are unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ShortcutsPickerView</name>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Choose a shortcut</source>
+        <translation>ショートカットを選択</translation>
+    </message>
+    <message>
+        <source>No shortcuts found</source>
+        <translation>ショートカットが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SystemSettingPerformer</name>
+    <message>
+        <source>Empty Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently erase the items in the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
