@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>Meets existing</source>
-        <translation>Trifft Vorhandenes</translation>
+        <translation>Konflikte</translation>
     </message>
     <message>
         <source>%1 (invalid action)</source>

@@ -1071,7 +1071,7 @@
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation>Фиксированный жест</translation>
+        <translation>Не изменяется</translation>
     </message>
     <message>
         <source>Choose an action...</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation>Фиксированный жест</translation>
+        <translation>Не изменяется</translation>
     </message>
     <message>
         <source>While Holding</source>

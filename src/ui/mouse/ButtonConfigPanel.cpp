@@ -39,15 +39,16 @@ public:
     PanelGestureBox(const QString& slot, GestureType gesture) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(8, 8, 8, 8);
-        auto* title = new QLabel(QCoreApplication::translate("velmora::ButtonConfigPanel", "%1 · %2")
-                                     .arg(mouseButtonDisplayName(slot), displayName(gesture)));
-        title->setFont(SettingsFont::font(FontRole::detail));
-        QPalette palette = title->palette();
-        palette.setColor(QPalette::WindowText, SettingsPalette::system(SystemColor::label));
-        title->setPalette(palette);
-        row->addWidget(title);
-        row->addStretch();
-        row->addWidget(panelNote(QCoreApplication::translate("velmora::ButtonConfigPanel", "Fixed gesture")));
+        auto* title = new ThemedLabel(QCoreApplication::translate("velmora::ButtonConfigPanel", "%1 · %2")
+                                          .arg(mouseButtonDisplayName(slot), displayName(gesture)),
+                                      FontRole::detail, SystemColor::label);
+        // Long button and gesture names (and their translations) are elided, not the panel widened; the
+        // hint keeps its one line.
+        title->setElidedSingleLine();
+        row->addWidget(title, 1);
+        QLabel* hint = panelNote(QCoreApplication::translate("velmora::ButtonConfigPanel", "Fixed gesture"));
+        hint->setWordWrap(false);
+        row->addWidget(hint);
     }
 
 protected:
