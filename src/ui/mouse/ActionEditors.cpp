@@ -108,7 +108,7 @@ void AppPickerInlineButton::paintEvent(QPaintEvent*) {
 
 ShortcutsPickerView::ShortcutsPickerView(QString shortcutName, std::function<void(const QString&)> onSelect,
                                          ActionEditorChoices& choices, QWidget* parent)
-    : SettingsMenuField(QString(), QStringLiteral("Shortcut"), false, new QMenu(), parent),
+    : SettingsMenuField(QString(), tr("Shortcut"), false, new QMenu(), parent),
       shortcutName_(std::move(shortcutName)), onSelect_(std::move(onSelect)), choices_(choices) {
     rebuild();
 }
@@ -196,21 +196,22 @@ public:
         auto* titleLayout = hbox(titleRow, 8);
         titleLayout->addWidget(
             new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 12, SystemColor::orange));
-        auto* title = new ThemedLabel(QCoreApplication::translate("Warning title", "Scripts are powerful"),
-                                      FontRole::detail);
+        auto* title = new ThemedLabel(
+            QCoreApplication::translate("velmora::CustomScriptEditor", "Scripts are powerful"),
+            FontRole::detail);
         title->setFontWeight(QFont::DemiBold);
         titleLayout->addWidget(title, 1);
         column->addWidget(titleRow);
-        auto* detail = new ThemedLabel(
-            QCoreApplication::translate("Warning detail", "Untrusted scripts can harm your system."),
-            FontRole::detail, SystemColor::secondaryLabel);
+        auto* detail = new ThemedLabel(QCoreApplication::translate("velmora::CustomScriptEditor",
+                                                                   "Untrusted scripts can harm your system."),
+                                       FontRole::detail, SystemColor::secondaryLabel);
         detail->setWrapping();
         column->addWidget(detail);
         row->addWidget(texts, 1);
         dismiss = new SettingsSmallButton(QString(), SettingsSmallButtonKind::icon);
         dismiss->setSymbol(QStringLiteral("xmark"));
         dismiss->setObjectName(QStringLiteral("dismissScriptRisk"));
-        dismiss->setToolTip(QCoreApplication::translate("Help text", "Dismiss"));
+        dismiss->setToolTip(QCoreApplication::translate("velmora::CustomScriptEditor", "Dismiss"));
         dismiss->setAccessibleName(dismiss->toolTip());
         QObject::connect(dismiss, &QAbstractButton::clicked, this, std::move(onDismiss));
         row->addWidget(dismiss, 0, Qt::AlignTop);
@@ -231,8 +232,8 @@ protected:
 
 QString templateCategory(ScriptTemplate scriptTemplate) {
     return scriptTemplate == ScriptTemplate::restartDock
-               ? QCoreApplication::translate("Script category", "System Control")
-               : QCoreApplication::translate("Script category", "Productivity");
+               ? QCoreApplication::translate("velmora::CustomScriptEditor", "System Control")
+               : QCoreApplication::translate("velmora::CustomScriptEditor", "Productivity");
 }
 
 } // namespace
@@ -246,22 +247,19 @@ CustomScriptEditor::CustomScriptEditor(const QString& scriptName, const QString&
     auto* layout = vbox(this, 10);
     name_ = new QLineEdit(scriptName);
     name_->setObjectName(QStringLiteral("scriptName"));
-    name_->setPlaceholderText(
-        QCoreApplication::translate("CustomScriptEditor", "e.g., Toggle Light/Dark Mode"));
+    name_->setPlaceholderText(tr("e.g., Toggle Light/Dark Mode"));
     name_->setFont(SettingsFont::font(FontRole::detail));
-    layout->addWidget(
-        new SettingsFlatField(QCoreApplication::translate("CustomScriptEditor", "Name"), nullptr, name_));
+    layout->addWidget(new SettingsFlatField(tr("Name"), nullptr, name_));
 
     auto* scriptBlock = new QWidget();
     auto* scriptLayout = vbox(scriptBlock, 7);
     auto* header = new QWidget();
     auto* headerLayout = hbox(header, 8);
-    headerLayout->addWidget(
-        new SettingsSectionLabel(QCoreApplication::translate("CustomScriptEditor", "SCRIPT")));
+    headerLayout->addWidget(new SettingsSectionLabel(tr("SCRIPT")));
     headerLayout->addStretch(1);
     auto* templates = new QToolButton();
     templates->setObjectName(QStringLiteral("scriptTemplates"));
-    templates->setText(QCoreApplication::translate("Label", "Templates"));
+    templates->setText(tr("Templates"));
     templates->setFont(SettingsFont::font(FontRole::detail));
     templates->setAutoRaise(true);
     templates->setPopupMode(QToolButton::InstantPopup);

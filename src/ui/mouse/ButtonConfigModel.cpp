@@ -12,15 +12,21 @@ struct GestureRow {
     const char* symbol;
 };
 
+// The raw value is stored and names object names; its translation is only what the editors show.
 constexpr GestureRow gestureRows[] = {
-    {GestureType::click, "Click", "cursorarrow.click"},
-    {GestureType::doubleClick, "Double-Click", "cursorarrow.click.2"},
-    {GestureType::dragUp, "Drag Up", "arrow.up.circle"},
-    {GestureType::dragDown, "Drag Down", "arrow.down.circle"},
-    {GestureType::dragLeft, "Drag Left", "arrow.left.circle"},
-    {GestureType::dragRight, "Drag Right", "arrow.right.circle"},
-    {GestureType::longPress, "Long Press", "hand.point.up.left"},
-    {GestureType::modifierHold, "Modifier Hold", "globe"},
+    {GestureType::click, QT_TRANSLATE_NOOP("velmora::ButtonConfigModel", "Click"), "cursorarrow.click"},
+    {GestureType::doubleClick, QT_TRANSLATE_NOOP("velmora::ButtonConfigModel", "Double-Click"),
+     "cursorarrow.click.2"},
+    {GestureType::dragUp, QT_TRANSLATE_NOOP("velmora::ButtonConfigModel", "Drag Up"), "arrow.up.circle"},
+    {GestureType::dragDown, QT_TRANSLATE_NOOP("velmora::ButtonConfigModel", "Drag Down"),
+     "arrow.down.circle"},
+    {GestureType::dragLeft, QT_TRANSLATE_NOOP("velmora::ButtonConfigModel", "Drag Left"),
+     "arrow.left.circle"},
+    {GestureType::dragRight, QT_TRANSLATE_NOOP("velmora::ButtonConfigModel", "Drag Right"),
+     "arrow.right.circle"},
+    {GestureType::longPress, QT_TRANSLATE_NOOP("velmora::ButtonConfigModel", "Long Press"),
+     "hand.point.up.left"},
+    {GestureType::modifierHold, QT_TRANSLATE_NOOP("velmora::ButtonConfigModel", "Modifier Hold"), "globe"},
 };
 
 const GestureRow& gestureRow(GestureType gesture) {
@@ -40,7 +46,7 @@ std::optional<GestureType> gestureTypeFromRaw(const QString& raw) {
 }
 
 QString displayName(GestureType gesture) {
-    return QCoreApplication::translate("Mouse gesture type", gestureRow(gesture).raw);
+    return QCoreApplication::translate("velmora::ButtonConfigModel", gestureRow(gesture).raw);
 }
 
 QString symbolName(GestureType gesture) {
@@ -128,11 +134,13 @@ MouseButtonConfig resolvingModifierHoldConflict(const MouseButtonConfig& config,
 QString shortName(SwipeTriggerMode mode) {
     switch (mode) {
     case SwipeTriggerMode::onRelease:
-        return QCoreApplication::translate("Swipe mode short name", "Release");
+        //: Drag timing: the action runs once the button is released
+        return QCoreApplication::translate("velmora::ButtonConfigModel", "Release");
     case SwipeTriggerMode::onThreshold:
-        return QCoreApplication::translate("Swipe mode short name", "Threshold");
+        //: Drag timing: the action runs once the drag passes a distance
+        return QCoreApplication::translate("velmora::ButtonConfigModel", "Threshold");
     case SwipeTriggerMode::onInterval:
-        return QCoreApplication::translate("Swipe mode short name", "Interval");
+        return QCoreApplication::translate("velmora::ButtonConfigModel", "Interval");
     }
     return {};
 }
@@ -140,11 +148,11 @@ QString shortName(SwipeTriggerMode mode) {
 QString tooltip(SwipeTriggerMode mode) {
     switch (mode) {
     case SwipeTriggerMode::onRelease:
-        return QCoreApplication::translate("Swipe mode tooltip", "Release trigger");
+        return QCoreApplication::translate("velmora::ButtonConfigModel", "Release trigger");
     case SwipeTriggerMode::onThreshold:
-        return QCoreApplication::translate("Swipe mode tooltip", "Trigger once while dragging");
+        return QCoreApplication::translate("velmora::ButtonConfigModel", "Trigger once while dragging");
     case SwipeTriggerMode::onInterval:
-        return QCoreApplication::translate("Swipe mode tooltip", "Trigger repeatedly while dragging");
+        return QCoreApplication::translate("velmora::ButtonConfigModel", "Trigger repeatedly while dragging");
     }
     return {};
 }
@@ -152,11 +160,13 @@ QString tooltip(SwipeTriggerMode mode) {
 QString menuTitle(SwipeTriggerMode mode) {
     switch (mode) {
     case SwipeTriggerMode::onRelease:
-        return QCoreApplication::translate("SwipeTriggerMode", "Release");
+        //: Drag timing: the action runs once the button is released
+        return QCoreApplication::translate("velmora::ButtonConfigModel", "Release");
     case SwipeTriggerMode::onThreshold:
-        return QCoreApplication::translate("SwipeTriggerMode", "Threshold");
+        //: Drag timing: the action runs once the drag passes a distance
+        return QCoreApplication::translate("velmora::ButtonConfigModel", "Threshold");
     case SwipeTriggerMode::onInterval:
-        return QCoreApplication::translate("SwipeTriggerMode", "Repeat");
+        return QCoreApplication::translate("velmora::ButtonConfigModel", "Repeat");
     }
     return {};
 }

@@ -39,15 +39,16 @@ public:
     PanelGestureBox(const QString& slot, GestureType gesture) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(8, 8, 8, 8);
-        auto* title = new QLabel(QCoreApplication::translate("ButtonConfigPanel", "%1 · %2")
-                                     .arg(mouseButtonDisplayName(slot), displayName(gesture)));
-        title->setFont(SettingsFont::font(FontRole::detail));
-        QPalette palette = title->palette();
-        palette.setColor(QPalette::WindowText, SettingsPalette::system(SystemColor::label));
-        title->setPalette(palette);
-        row->addWidget(title);
-        row->addStretch();
-        row->addWidget(panelNote(QCoreApplication::translate("Read-only gesture hint", "Fixed gesture")));
+        auto* title = new ThemedLabel(QCoreApplication::translate("velmora::ButtonConfigPanel", "%1 · %2")
+                                          .arg(mouseButtonDisplayName(slot), displayName(gesture)),
+                                      FontRole::detail, SystemColor::label);
+        // Long button and gesture names (and their translations) are elided, not the panel widened; the
+        // hint keeps its one line.
+        title->setElidedSingleLine();
+        row->addWidget(title, 1);
+        QLabel* hint = panelNote(QCoreApplication::translate("velmora::ButtonConfigPanel", "Fixed gesture"));
+        hint->setWordWrap(false);
+        row->addWidget(hint);
     }
 
 protected:
@@ -67,7 +68,7 @@ QString ButtonConfigPanel::pickerTitle(const PickerTag& tag) {
     using Kind = PickerTag::Kind;
     switch (tag.kind) {
     case Kind::none:
-        return QCoreApplication::translate("Empty action picker", "Choose an action...");
+        return tr("Choose an action...");
     case Kind::systemSetting:
         return displayName(*tag.systemSetting);
     case Kind::mediaControl:
@@ -75,15 +76,15 @@ QString ButtonConfigPanel::pickerTitle(const PickerTag& tag) {
     case Kind::modifierHold:
         return displayName(*tag.modifier);
     case Kind::keyboardShortcut:
-        return QCoreApplication::translate("Action", "Keyboard Shortcut");
+        return tr("Keyboard Shortcut");
     case Kind::openApplication:
-        return QCoreApplication::translate("Action", "Open Application");
+        return tr("Open Application");
     case Kind::siriShortcut:
-        return QCoreApplication::translate("Action", "Apple Shortcuts");
+        return tr("Apple Shortcuts");
     case Kind::scrollWheelMode:
-        return QCoreApplication::translate("Action", "Toggle Scroll Wheel Mode");
+        return tr("Toggle Scroll Wheel Mode");
     case Kind::customScript:
-        return QCoreApplication::translate("Action type", "Custom Script");
+        return tr("Custom Script");
     }
     return {};
 }
@@ -97,8 +98,7 @@ ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, ActionEditorChoices& choices
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
     if (inputs_.isPassthrough) {
-        layout->addWidget(panelNote(
-            QCoreApplication::translate("Passthrough description", "App handles this button natively")));
+        layout->addWidget(panelNote(tr("App handles this button natively")));
         layout->addStretch();
         return;
     }
@@ -109,8 +109,7 @@ ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, ActionEditorChoices& choices
             tag =
                 new SettingsScopeTag(inputs_.hasOverrideForGesture && inputs_.hasOverrideForGesture(gesture));
         layout->addWidget(
-            new SettingsFlatField(QCoreApplication::translate("ButtonConfigPanel", "Primary Event"), tag,
-                                  new PanelGestureBox(inputs_.slotName, gesture)));
+            new SettingsFlatField(tr("Primary Event"), tag, new PanelGestureBox(inputs_.slotName, gesture)));
     }
     if (isDrag(gesture)) {
         auto* menu = new QMenu();
@@ -121,12 +120,10 @@ ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, ActionEditorChoices& choices
                 refresh();
             });
         }
-        timingField_ = new SettingsMenuField(
-            shortName(model_.currentSwipeMode()),
-            QCoreApplication::translate("ButtonConfigPanel", "Trigger Timing"), false, menu);
+        timingField_ =
+            new SettingsMenuField(shortName(model_.currentSwipeMode()), tr("Trigger Timing"), false, menu);
         timingField_->setToolTip(tooltip(model_.currentSwipeMode()));
-        layout->addWidget(new SettingsFlatField(
-            QCoreApplication::translate("ButtonConfigPanel", "Trigger Timing"), nullptr, timingField_));
+        layout->addWidget(new SettingsFlatField(tr("Trigger Timing"), nullptr, timingField_));
     }
     layout->addWidget(buildActionField());
     layout->addStretch();
@@ -139,20 +136,19 @@ ButtonConfigPanel::ButtonConfigPanel(Inputs inputs, ActionEditorChoices& choices
         buttons << clearButton_;
     }
     if (inputs_.isAppScope && inputs_.hasOverrideForGesture && inputs_.hasOverrideForGesture(gesture)) {
-        auto* reset = new SettingsSmallButton(QCoreApplication::translate("Reset to global", "Reset"),
-                                              SettingsSmallButtonKind::text);
+        //: Drops the application's own action, back to the global one
+        auto* reset = new SettingsSmallButton(tr("Reset"), SettingsSmallButtonKind::text);
         connect(reset, &QAbstractButton::clicked, this, &ButtonConfigPanel::resetGesture);
         buttons << reset;
     }
-    cancelButton_ = new SettingsSmallButton(QCoreApplication::translate("ButtonConfigPanel", "Cancel"),
-                                            SettingsSmallButtonKind::secondary);
+    cancelButton_ = new SettingsSmallButton(tr("Cancel"), SettingsSmallButtonKind::secondary);
     connect(cancelButton_, &QAbstractButton::clicked, this, [this] {
         if (inputs_.onCancel) inputs_.onCancel();
     });
+    //: Stores the action as the application's own (an override)
+    const QString setTitle = tr("Set");
     saveButton_ =
-        new SettingsSmallButton(inputs_.isAppScope ? QCoreApplication::translate("Set override button", "Set")
-                                                   : QCoreApplication::translate("Save button", "Save"),
-                                SettingsSmallButtonKind::primary);
+        new SettingsSmallButton(inputs_.isAppScope ? setTitle : tr("Save"), SettingsSmallButtonKind::primary);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     connect(saveButton_, &QAbstractButton::clicked, this, &ButtonConfigPanel::save);
     buttons << cancelButton_ << saveButton_;
@@ -172,8 +168,7 @@ QWidget* ButtonConfigPanel::buildActionField() {
     editorLayout_ = new QVBoxLayout(content);
     editorLayout_->setContentsMargins(0, 0, 0, 0);
     editorLayout_->setSpacing(8);
-    actionField_ = new SettingsMenuField(
-        QString(), QCoreApplication::translate("ButtonConfigPanel", "Action"), false, new QMenu());
+    actionField_ = new SettingsMenuField(QString(), tr("Action"), false, new QMenu());
     actionField_->setObjectName(QStringLiteral("actionMenuField"));
     editorLayout_->addWidget(actionField_);
     unavailableNote_ = panelNote(QString());
@@ -181,8 +176,7 @@ QWidget* ButtonConfigPanel::buildActionField() {
     unavailableNote_->hide();
     editorLayout_->addWidget(unavailableNote_);
     rebuildActionMenu();
-    return new SettingsFlatField(QCoreApplication::translate("ButtonConfigPanel", "Action"), nullptr,
-                                 content);
+    return new SettingsFlatField(tr("Action"), nullptr, content);
 }
 
 void ButtonConfigPanel::rebuildActionMenu() {
@@ -214,10 +208,10 @@ void ButtonConfigPanel::rebuildActionMenu() {
             }
         }
     }
-    QMenu* media = menu->addMenu(QCoreApplication::translate("Category", "Media Control"));
+    QMenu* media = menu->addMenu(tr("Media Control"));
     for (auto type : allMediaControlTypes)
         add(media, displayName(type), PickerTag::media(type));
-    QMenu* automation = menu->addMenu(QCoreApplication::translate("Category", "Automation"));
+    QMenu* automation = menu->addMenu(tr("Automation"));
     automation->setToolTipsVisible(true);
     QAction* shortcuts = add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::siriShortcut)),
                              PickerTag::plain(PickerTag::Kind::siriShortcut));
@@ -309,10 +303,8 @@ void ButtonConfigPanel::refresh() {
                              : tag.kind == PickerTag::Kind::siriShortcut
                                  ? choices_.shortcutsUnavailableReason()
                                  : std::nullopt;
-    unavailableNote_->setText(
-        unavailable ? QCoreApplication::translate("ButtonConfigPanel", "Not available on this desktop: %1")
-                          .arg(*unavailable)
-                    : QString());
+    unavailableNote_->setText(unavailable ? tr("Not available on this desktop: %1").arg(*unavailable)
+                                          : QString());
     unavailableNote_->setVisible(unavailable.has_value());
     rebuildEditor();
     if (timingField_) {
@@ -329,18 +321,12 @@ void ButtonConfigPanel::save() {
         const bool hold = model_.selectedGesture() == GestureType::modifierHold;
         AlertRequest request;
         request.style = AlertStyle::warning;
-        request.message = QCoreApplication::translate("Modifier Hold exclusivity alert title",
-                                                      "Replace existing gestures?");
+        request.message = tr("Replace existing gestures?");
         request.informativeText =
-            hold ? QCoreApplication::translate(
-                       "Modifier Hold exclusivity alert",
-                       "Modifier Hold uses the button exclusively. Saving will remove its "
-                       "other gestures.")
-                 : QCoreApplication::translate(
-                       "Modifier Hold exclusivity alert",
-                       "Saving this gesture will remove the existing Modifier Hold action.");
-        request.buttons = {QCoreApplication::translate("ButtonConfigPanel", "Cancel"),
-                           QCoreApplication::translate("Confirm replacement", "Replace")};
+            hold ? tr("Modifier Hold uses the button exclusively. Saving will remove its "
+                      "other gestures.")
+                 : tr("Saving this gesture will remove the existing Modifier Hold action.");
+        request.buttons = {tr("Cancel"), tr("Replace")};
         const auto answer = inputs_.alerts ? inputs_.alerts->runModal(request) : std::nullopt;
         if (answer != 1) return;
     }

@@ -16,24 +16,20 @@ namespace velmora {
 
 namespace {
 
-QString gestureTestText(const char* comment, const char* text) {
-    return QCoreApplication::translate(comment, text);
-}
-
 QString gestureTestButton(std::int16_t button) {
-    return gestureTestText("Button number", "Button %1").arg(button);
+    return QCoreApplication::translate("velmora::MouseGestureTestPanel", "Button %1").arg(button);
 }
 
 QString gestureTestSwipeWord(SwipeDirection direction) {
     switch (direction) {
     case SwipeDirection::left:
-        return gestureTestText("Swipe direction", "Left");
+        return QCoreApplication::translate("velmora::MouseGestureTestPanel", "Left");
     case SwipeDirection::right:
-        return gestureTestText("Swipe direction", "Right");
+        return QCoreApplication::translate("velmora::MouseGestureTestPanel", "Right");
     case SwipeDirection::up:
-        return gestureTestText("Swipe direction", "Up");
+        return QCoreApplication::translate("velmora::MouseGestureTestPanel", "Up");
     case SwipeDirection::down:
-        return gestureTestText("Swipe direction", "Down");
+        return QCoreApplication::translate("velmora::MouseGestureTestPanel", "Down");
     }
     return {};
 }
@@ -76,29 +72,29 @@ MouseGestureTestPanel::GestureEvent MouseGestureTestPanel::describe(const MouseT
             if constexpr (std::is_same_v<V, E::MouseDown>) {
                 row = {{},
                        {},
-                       gestureTestText("Mouse down event type", "Mouse Down Event"),
+                       tr("Mouse Down Event"),
                        gestureTestButton(v.button),
                        QStringLiteral("arrow.down.to.line"),
                        colour::gray};
             } else if constexpr (std::is_same_v<V, E::MouseUp>) {
                 row = {{},
                        {},
-                       gestureTestText("Mouse up event type", "Mouse Up Event"),
+                       tr("Mouse Up Event"),
                        gestureTestButton(v.button),
                        QStringLiteral("arrow.up"),
                        colour::gray};
             } else if constexpr (std::is_same_v<V, E::Drag>) {
                 row = {{},
                        {},
-                       gestureTestText("Drag event type", "Drag Event"),
-                       gestureTestText("Drag coordinates", "dx=%1, dy=%2").arg(v.dx).arg(v.dy),
+                       tr("Drag Event"),
+                       tr("dx=%1, dy=%2").arg(v.dx).arg(v.dy),
                        QStringLiteral("arrow.up.and.down.and.arrow.left.and.right"),
                        colour::cyan};
             } else if constexpr (std::is_same_v<V, E::Swipe>) {
                 row = {{},
                        {},
-                       gestureTestText("Swipe gesture type", "Swipe Event"),
-                       gestureTestText("Swipe detail", "Button %1 %2 %3px")
+                       tr("Swipe Event"),
+                       tr("Button %1 %2 %3px")
                            .arg(v.button)
                            .arg(gestureTestSwipeWord(v.direction))
                            .arg(v.distance),
@@ -107,28 +103,28 @@ MouseGestureTestPanel::GestureEvent MouseGestureTestPanel::describe(const MouseT
             } else if constexpr (std::is_same_v<V, E::Click>) {
                 row = {{},
                        {},
-                       gestureTestText("Click gesture type", "Click Event"),
+                       tr("Click Event"),
                        gestureTestButton(v.button),
                        QStringLiteral("cursorarrow.click"),
                        colour::blue};
             } else if constexpr (std::is_same_v<V, E::DoubleClick>) {
                 row = {{},
                        {},
-                       gestureTestText("Double-click gesture type", "Double-Click Event"),
+                       tr("Double-Click Event"),
                        gestureTestButton(v.button),
                        QStringLiteral("cursorarrow.click.2"),
                        colour::purple};
             } else if constexpr (std::is_same_v<V, E::LongPress>) {
                 row = {{},
                        {},
-                       gestureTestText("Long press gesture type", "Long Press Event"),
+                       tr("Long Press Event"),
                        gestureTestButton(v.button),
                        QStringLiteral("hand.point.up.left"),
                        colour::green};
             } else if constexpr (std::is_same_v<V, E::Debounce>) {
                 row = {{},
                        {},
-                       gestureTestText("Debounce event type", "Debounce Filter Event"),
+                       tr("Debounce Filter Event"),
                        gestureTestButton(v.button),
                        QStringLiteral("exclamationmark.triangle"),
                        colour::yellow};
@@ -136,10 +132,9 @@ MouseGestureTestPanel::GestureEvent MouseGestureTestPanel::describe(const MouseT
                 const bool left = v.direction == E::HorizontalScrollDirection::left;
                 row = {{},
                        {},
-                       gestureTestText("Horizontal scroll event type", "Horizontal Scroll Event"),
-                       gestureTestText("Horizontal scroll detail", "%1 deltaX: %2")
-                           .arg(left ? gestureTestText("Scroll direction", "Left")
-                                     : gestureTestText("Scroll direction", "Right"))
+                       tr("Horizontal Scroll Event"),
+                       tr("%1 deltaX: %2")
+                           .arg(left ? tr("Left") : tr("Right"))
                            .arg(QString::asprintf("%.1f", v.deltaX)),
                        left ? QStringLiteral("arrowshape.left.fill")
                             : QStringLiteral("arrowshape.right.fill"),
@@ -271,7 +266,7 @@ void MouseGestureTestPanel::clearEvents() {
 void MouseGestureTestPanel::updateChrome() {
     emptyState_->setVisible(events_.empty());
     clearButton_->setEnabled(!events_.empty());
-    countLabel_->setText(tr("%n events", "Event count", int(events_.size())));
+    countLabel_->setText(tr("%n events", nullptr, int(events_.size())));
 }
 
 QWidget* MouseGestureTestPanel::rowView(const GestureEvent& event) const {

@@ -77,12 +77,17 @@ MouseImportPreviewView::MouseImportPreviewView(const MouseConfigImporter::Import
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(4);
     const QStringList headers{tr("Section"), tr("Applies"), tr("Skipped"), tr("Meets existing")};
+    // The table's cells keep one line each: a longer header or section name widens the window instead.
+    auto cell = [grid](QLabel* label, int row, int column) {
+        label->setWordWrap(false);
+        grid->addWidget(label, row, column);
+    };
     for (int column = 0; column < headers.size(); ++column)
-        grid->addWidget(previewLabel(headers[column], FontRole::detail, true), 0, column);
+        cell(previewLabel(headers[column], FontRole::detail, true), 0, column);
     int row = 1;
     for (const QStringList& cells : tableRows()) {
         for (int column = 0; column < cells.size(); ++column)
-            grid->addWidget(previewLabel(cells[column]), row, column);
+            cell(previewLabel(cells[column]), row, column);
         ++row;
     }
     layout->addLayout(grid);
@@ -90,13 +95,13 @@ MouseImportPreviewView::MouseImportPreviewView(const MouseConfigImporter::Import
     QStringList skipped;
     for (const auto* list : {&preview.globalSkipped, &preview.appOverrideSkipped, &preview.buttonSlotSkipped,
                              &preview.settingsSkipped})
-        for (const auto& item : *list)
-            skipped << QStringLiteral("• ") + item.display +
-                           (item.reason == MouseConfigImporter::SkippedReason::decodeFailed
-                                ? tr(" (invalid action)")
-                            : item.reason == MouseConfigImporter::SkippedReason::outOfRange
-                                ? tr(" (out of range)")
-                                : tr(" (no such button)"));
+        for (const auto& item : *list) {
+            using Reason = MouseConfigImporter::SkippedReason;
+            const QString line = item.reason == Reason::decodeFailed ? tr("%1 (invalid action)")
+                                 : item.reason == Reason::outOfRange ? tr("%1 (out of range)")
+                                                                     : tr("%1 (no such button)");
+            skipped << QStringLiteral("• ") + line.arg(item.display);
+        }
     if (!skipped.isEmpty()) {
         layout->addWidget(previewLabel(tr("Skipped"), FontRole::detail, true));
         layout->addWidget(previewLabel(skipped.join(QLatin1Char('\n'))));

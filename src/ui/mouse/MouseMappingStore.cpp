@@ -6,7 +6,6 @@
 #include "core/StoreContext.h"
 #include "ui/settings/MouseButtonNames.h"
 
-#include <QCoreApplication>
 #include <QUuid>
 
 namespace velmora {
@@ -63,12 +62,11 @@ void mappingPut(std::map<std::int16_t, MouseButtonConfig>& configs, const Mappin
     if (auto* mode = modeField(config, slot.gesture); mode && slot.mode) *mode = *slot.mode;
 }
 
+// The stored name of a mapping: the same in every language (the gesture's raw value is its English name).
 QString mappingName(const MouseDevice& device, std::int16_t button, GestureType gesture) {
     if (button == -2 || button == -1)
-        return QCoreApplication::translate("Button name", "Wheel Tilt %1")
-            .arg(button == -2 ? QCoreApplication::translate("MouseMappingStore", "Left")
-                              : QCoreApplication::translate("MouseMappingStore", "Right"));
-    return mouseButtonDisplayName(button, &device) + QStringLiteral(" - ") + displayName(gesture);
+        return button == -2 ? QStringLiteral("Wheel Tilt Left") : QStringLiteral("Wheel Tilt Right");
+    return mouseButtonDisplayName(button, &device) + QStringLiteral(" - ") + rawValue(gesture);
 }
 
 } // namespace

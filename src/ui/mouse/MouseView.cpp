@@ -149,7 +149,7 @@ QString MouseView::actionSummary(const MouseAction& action) {
             if constexpr (std::is_same_v<V, MouseAction::SiriShortcut>) return v.name;
             if constexpr (std::is_same_v<V, MouseAction::CustomScript>) return v.scriptName;
             if constexpr (std::is_same_v<V, MouseAction::ScrollWheelMode>)
-                return QCoreApplication::translate("Action", "Toggle Scroll Wheel Mode");
+                return ButtonConfigPanel::pickerTitle(PickerTag::plain(PickerTag::Kind::scrollWheelMode));
             return QString();
         },
         action.value);

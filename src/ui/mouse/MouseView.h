@@ -71,7 +71,8 @@ public:
     // The composed bindings of the scope: the global ones, an application's replacing those of its ids.
     std::vector<ComposedBinding> effectiveComposedMappings() const;
     std::vector<ComposedKind> offeredComposedKinds() const;
-    QString primaryEventTitle(const ComposedPrimaryEvent& event) const;
+    // Untranslated: the English title, for stored names and object names.
+    QString primaryEventTitle(const ComposedPrimaryEvent& event, bool translated = true) const;
 
     // --- What the user does.
     void selectDevice(const QString& id);

@@ -20,20 +20,28 @@
 
 namespace velmora {
 
-QString title(ComposedKind kind) {
+namespace {
+
+const char* composedKindText(ComposedKind kind) {
     switch (kind) {
     case ComposedKind::wheelUp:
-        return QCoreApplication::translate("MouseView", "Wheel Up");
+        return QT_TRANSLATE_NOOP("velmora::MouseView", "Wheel Up");
     case ComposedKind::wheelDown:
-        return QCoreApplication::translate("MouseView", "Wheel Down");
+        return QT_TRANSLATE_NOOP("velmora::MouseView", "Wheel Down");
     case ComposedKind::wheelLeft:
-        return QCoreApplication::translate("MouseView", "Wheel Left");
+        return QT_TRANSLATE_NOOP("velmora::MouseView", "Wheel Left");
     case ComposedKind::wheelRight:
-        return QCoreApplication::translate("MouseView", "Wheel Right");
+        return QT_TRANSLATE_NOOP("velmora::MouseView", "Wheel Right");
     case ComposedKind::buttonClick:
-        return QCoreApplication::translate("MouseView", "Click another button");
+        return QT_TRANSLATE_NOOP("velmora::MouseView", "Click another button");
     }
-    return {};
+    return "";
+}
+
+} // namespace
+
+QString title(ComposedKind kind) {
+    return QCoreApplication::translate("velmora::MouseView", composedKindText(kind));
 }
 
 std::vector<ComposedBinding> MouseView::effectiveComposedMappings() const {
@@ -54,23 +62,31 @@ std::vector<ComposedKind> MouseView::offeredComposedKinds() const {
     return {ComposedKind::wheelUp, ComposedKind::wheelDown, ComposedKind::buttonClick};
 }
 
-QString MouseView::primaryEventTitle(const ComposedPrimaryEvent& event) const {
+QString MouseView::primaryEventTitle(const ComposedPrimaryEvent& event, bool translated) const {
     using Kind = ComposedPrimaryEvent::Kind;
+    std::optional<ComposedKind> wheel;
     switch (event.kind) {
     case Kind::wheelUp:
-        return title(ComposedKind::wheelUp);
+        wheel = ComposedKind::wheelUp;
+        break;
     case Kind::wheelDown:
-        return title(ComposedKind::wheelDown);
+        wheel = ComposedKind::wheelDown;
+        break;
     case Kind::wheelLeft:
-        return title(ComposedKind::wheelLeft);
+        wheel = ComposedKind::wheelLeft;
+        break;
     case Kind::wheelRight:
-        return title(ComposedKind::wheelRight);
+        wheel = ComposedKind::wheelRight;
+        break;
     case Kind::buttonClick:
         break;
     }
+    if (wheel) return translated ? title(*wheel) : QString::fromLatin1(composedKindText(*wheel));
+    const QString click = translated ? tr("Click %1") : QStringLiteral("Click %1");
     for (const auto& [slot, id] : slotMap())
-        if (id == event.button) return tr("Click %1").arg(slot);
-    return tr("Click %1").arg(tr("Button %1").arg(event.button));
+        if (id == event.button) return click.arg(slot);
+    return click.arg(translated ? tr("Button %1").arg(event.button)
+                                : QStringLiteral("Button %1").arg(event.button));
 }
 
 std::optional<ComposedBinding> MouseView::editedComposedBinding() const {
@@ -164,7 +180,7 @@ bool MouseView::saveComposedMapping(std::int16_t heldButton, const ComposedPrima
         if (selectedComposedKey_) replaced.push_back(*selectedComposedKey_);
         if (selectedComposedKey_ != key) replaced.push_back(key);
         const QString name = mouseButtonDisplayName(selectedSlot_.value_or(QString())) +
-                             QStringLiteral(" + ") + primaryEventTitle(event);
+                             QStringLiteral(" + ") + primaryEventTitle(event, false);
         if (!mappings_.saveGlobalComposed(*device, replaced, trigger, action, name)) return false;
         globalComposed_ = mappings_.loadGlobalComposed(*device);
     } else {
@@ -216,7 +232,7 @@ QWidget* MouseView::buildComposedSection(std::int16_t button) {
             badge, binding.isOverride && !passthrough,
             passthrough ? tr("Original button behavior") : actionSummary(binding.action), !passthrough,
             isEditingComposed_ && selectedComposedKey_ == binding.id);
-        row->setObjectName(QStringLiteral("composedRow-") + primaryEventTitle(binding.primaryEvent));
+        row->setObjectName(QStringLiteral("composedRow-") + primaryEventTitle(binding.primaryEvent, false));
         if (const auto* setting = std::get_if<MouseAction::SystemSetting>(&binding.action.value);
             setting && !passthrough)
             if (const auto reason = services_.systemActionUnavailableReason(setting->settingType))
@@ -258,8 +274,7 @@ QWidget* MouseView::buildComposedEditor() {
         new InspectorPanel(selectedComposedKey_ ? tr("Composed Gesture") : tr("New Composed Gesture"),
                            tr("Condition + primary event → action"), close, nullptr, content);
     if (!configScope_.isGlobal() && passthroughButtons_.contains(held)) {
-        auto* note = new QLabel(
-            QCoreApplication::translate("Passthrough description", "App handles this button natively"));
+        auto* note = new QLabel(tr("App handles this button natively"));
         note->setAlignment(Qt::AlignCenter);
         column->addWidget(note);
         column->addStretch();
@@ -286,8 +301,7 @@ QWidget* MouseView::buildComposedEditor() {
 
     if (draftComposedKind_ == ComposedKind::buttonClick) {
         auto* buttonMenu = new QMenu();
-        QString selection =
-            QCoreApplication::translate("Composed gesture button placeholder", "Choose a button");
+        QString selection = tr("Choose a button");
         bool found = false;
         for (const auto& [slot, id] : slotMap()) {
             if (id == draftPrimaryButton_ && !found) {

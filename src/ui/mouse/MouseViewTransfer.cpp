@@ -165,7 +165,7 @@ void MouseView::commitImport(const MouseConfigImporter::ImportPreview& preview,
                 .arg(result.userDPIApplied ? "true" : "false"));
     services_.reloadAfterImport();
     handleSelectedDeviceChange();
-    alert(tr("Import complete"), tr("Applied %1 items.").arg(result.appliedItemCount()), true);
+    alert(tr("Import complete"), tr("Applied %n items.", nullptr, result.appliedItemCount()), true);
 }
 
 void MouseView::confirmClearAll() {

@@ -4,6 +4,7 @@
 #include "ui/recorder/QtMacKeyCodes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,8 +51,9 @@ public:
     explicit RecorderClearButton(QWidget* parent) : QAbstractButton(parent) {
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::ArrowCursor);
-        setToolTip(tr("Clear"));
-        setAccessibleName(tr("Clear"));
+        // No Q_OBJECT of its own: its texts belong to the control.
+        setToolTip(QCoreApplication::translate("velmora::KeyboardRecorderControl", "Clear"));
+        setAccessibleName(toolTip());
     }
 
 protected:
