@@ -1,124 +1,10 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr">
 <context>
-    <name>Action</name>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Action type</name>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Button name</name>
-    <message>
-        <source>Wheel Tilt %1</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ButtonConfigPanel</name>
-    <message>
-        <source>Not available on this desktop: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Primary Event</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger Timing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Category</name>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Automation</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Composed gesture button placeholder</name>
-    <message>
-        <source>Choose a button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Confirm replacement</name>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>CustomScriptEditor</name>
-    <message>
-        <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SCRIPT</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Empty action picker</name>
-    <message>
-        <source>Choose an action...</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Help text</name>
-    <message>
-        <source>Dismiss</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -258,31 +144,6 @@
     </message>
 </context>
 <context>
-    <name>Label</name>
-    <message>
-        <source>Templates</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert</name>
-    <message>
-        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert title</name>
-    <message>
-        <source>Replace existing gestures?</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>ModifierKey</name>
     <message>
         <source>Super</source>
@@ -307,145 +168,6 @@
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseMappingStore</name>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseView</name>
-    <message>
-        <source>Wheel Up</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Right</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Click another button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Passthrough description</name>
-    <message>
-        <source>App handles this button natively</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Read-only gesture hint</name>
-    <message>
-        <source>Fixed gesture</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Reset to global</name>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Save button</name>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Script category</name>
-    <message>
-        <source>System Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Productivity</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Set override button</name>
-    <message>
-        <source>Set</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode short name</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode tooltip</name>
-    <message>
-        <source>Release trigger</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger once while dragging</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>SwipeTriggerMode</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning detail</name>
-    <message>
-        <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning title</name>
-    <message>
-        <source>Scripts are powerful</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -569,7 +291,7 @@
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished" />
+        <translation>Choisir une application...</translation>
     </message>
 </context>
 <context>
@@ -705,6 +427,207 @@
     <message>
         <source>the paste keystroke could not be sent</source>
         <translation>la frappe de collage n'a pas pu être envoyée</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigModel</name>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Double-Click</source>
+        <translation>Double-clic</translation>
+    </message>
+    <message>
+        <source>Drag Up</source>
+        <translation>Glisser vers le haut</translation>
+    </message>
+    <message>
+        <source>Drag Down</source>
+        <translation>Glisser vers le bas</translation>
+    </message>
+    <message>
+        <source>Drag Left</source>
+        <translation>Glisser vers la gauche</translation>
+    </message>
+    <message>
+        <source>Drag Right</source>
+        <translation>Glisser vers la droite</translation>
+    </message>
+    <message>
+        <source>Long Press</source>
+        <translation>Appui long</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>Maintien en modificateur</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>Drag timing: the action runs once the button is released</extracomment>
+        <translation>Au relâchement</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>Drag timing: the action runs once the drag passes a distance</extracomment>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Release trigger</source>
+        <translation>Déclencher au relâchement</translation>
+    </message>
+    <message>
+        <source>Trigger once while dragging</source>
+        <translation>Déclencher une fois pendant le glissement</translation>
+    </message>
+    <message>
+        <source>Trigger repeatedly while dragging</source>
+        <translation>Déclencher en continu pendant le glissement</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigPanel</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Fixed gesture</source>
+        <translation>Geste fixe</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>Choisir une action...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Raccourci clavier</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>Ouvrir une application</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Raccourcis Apple</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>Changer le mode de la molette</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>Script personnalisé</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>L'application gère ce bouton elle-même</translation>
+    </message>
+    <message>
+        <source>Primary Event</source>
+        <translation>Événement principal</translation>
+    </message>
+    <message>
+        <source>Trigger Timing</source>
+        <translation>Moment du déclenchement</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <translation>Définir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>Contrôle multimédia</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatisation</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>Indisponible sur ce bureau : %1</translation>
+    </message>
+    <message>
+        <source>Replace existing gestures?</source>
+        <translation>Remplacer les gestes existants ?</translation>
+    </message>
+    <message>
+        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
+        <translation>« Maintien en modificateur » utilise le bouton en exclusivité. L'enregistrement supprimera ses autres gestes.</translation>
+    </message>
+    <message>
+        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
+        <translation>L'enregistrement de ce geste supprimera l'action « Maintien en modificateur » existante.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CustomScriptEditor</name>
+    <message>
+        <source>Scripts are powerful</source>
+        <translation>Les scripts sont puissants</translation>
+    </message>
+    <message>
+        <source>Untrusted scripts can harm your system.</source>
+        <translation>Des scripts non fiables peuvent endommager votre système.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>System Control</source>
+        <translation>Contrôle du système</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>Productivité</translation>
+    </message>
+    <message>
+        <source>e.g., Toggle Light/Dark Mode</source>
+        <translation>p. ex. Basculer mode clair/sombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>SCRIPT</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
     </message>
 </context>
 <context>
@@ -995,15 +918,15 @@
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse du pointeur</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>Indisponible : %1</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
     </message>
 </context>
 <context>
@@ -1342,39 +1265,39 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished" />
+        <translation>Ce raccourci est déjà utilisé par l'élément de menu « %1 ».</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>The shortcut is one of the system's own shortcuts.</source>
-        <translation type="unfinished" />
+        <translation>Ce raccourci fait partie des raccourcis du système.</translation>
     </message>
     <message>
         <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
-        <translation type="unfinished" />
+        <translation>La plupart des raccourcis système peuvent être modifiés dans les paramètres du clavier du bureau.</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished" />
+        <translation>L'utiliser quand même</translation>
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished" />
+        <translation>Impossible de définir le raccourci %1.</translation>
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished" />
+        <translation>Un autre programme l'utilise déjà.</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished" />
+        <translation>Ce bureau ne propose pas de raccourcis globaux aux programmes.</translation>
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished" />
+        <translation>Le système le refuse.</translation>
     </message>
 </context>
 <context>
@@ -1984,7 +1907,7 @@
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished" />
+        <translation>Placez la souris ici et appuyez sur les boutons</translation>
     </message>
 </context>
 <context>
@@ -2404,15 +2327,19 @@
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished" />
+        <translation>Appuyez sur un raccourci</translation>
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer un raccourci</translation>
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished" />
+        <translation>Cliquez, puis appuyez sur une combinaison de touches</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -2965,269 +2892,339 @@
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished" />
+        <translation>GLOBAL</translation>
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished" />
+        <translation>PROPRE À L'APP</translation>
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished" />
+        <translation>HÉRITÉ</translation>
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished" />
+        <translation>Maintenez une touche de modification (%1) pour défiler sans lissage</translation>
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished" />
+        <translation>DÉFILEMENT FLUIDE</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>Indisponible : %1</translation>
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished" />
+        <translation>Pas minimal</translation>
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished" />
+        <translation>Gain de vitesse</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Durée</translation>
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished" />
+        <translation>DÉFILEMENT GLOBAL</translation>
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished" />
+        <translation>Inverser verticalement</translation>
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished" />
+        <translation>Inverser horizontalement</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>Essayez de cliquer avec les boutons de la souris</translation>
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished" />
+        <translation>Effacer les événements</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>Tester les gestes</translation>
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished" />
+        <translation>À l'écoute...</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Bouton %1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Mouse Down Event</source>
+        <translation>Bouton enfoncé</translation>
+    </message>
+    <message>
+        <source>Mouse Up Event</source>
+        <translation>Bouton relâché</translation>
+    </message>
+    <message>
+        <source>Drag Event</source>
+        <translation>Glissement</translation>
+    </message>
+    <message>
+        <source>dx=%1, dy=%2</source>
+        <translation>dx=%1, dy=%2</translation>
+    </message>
+    <message>
+        <source>Swipe Event</source>
+        <translation>Balayage</translation>
+    </message>
+    <message>
+        <source>Button %1 %2 %3px</source>
+        <translation>Bouton %1 %2 %3 px</translation>
+    </message>
+    <message>
+        <source>Click Event</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Double-Click Event</source>
+        <translation>Double-clic</translation>
+    </message>
+    <message>
+        <source>Long Press Event</source>
+        <translation>Appui long</translation>
+    </message>
+    <message>
+        <source>Debounce Filter Event</source>
+        <translation>Filtre anti-rebond</translation>
+    </message>
+    <message>
+        <source>Horizontal Scroll Event</source>
+        <translation>Défilement horizontal</translation>
+    </message>
+    <message>
+        <source>%1 deltaX: %2</source>
+        <translation>%1 ΔX : %2</translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <comment>Event count</comment>
-        <translation type="unfinished" />
+        <translation>
+            <numerusform>%n événement</numerusform>
+            <numerusform>%n événements</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished" />
+        <translation>Aucun profil du fabricant ne correspond</translation>
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished" />
+        <translation>Sélectionnez votre modèle</translation>
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished" />
+        <translation>Choisir le modèle</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished" />
+        <translation>OU</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished" />
+        <translation>Terminer l'identification et appliquer les résultats</translation>
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished" />
+        <translation>Identifier par les boutons</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished" />
+        <translation>Identifiés</translation>
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished" />
+        <translation>Identifier la souris</translation>
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished" />
+        <translation>Appuyez sur n'importe quel bouton de la souris</translation>
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished" />
+        <translation>En attente d'appuis sur les boutons…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished" />
+        <translation>Terminé — disposition appliquée</translation>
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished" />
+        <translation>Terminé — rien n'a été identifié</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished" />
+        <translation>Délai dépassé — boutons appris conservés</translation>
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished" />
+        <translation>Délai dépassé — aucun bouton pressé</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished" />
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished" />
+        <translation>Même souris</translation>
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished" />
+        <translation>Même modèle</translation>
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>Même fabricant, autre modèle : les boutons absents de cette souris sont ignorés</translation>
     </message>
     <message>
         <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>Souris d'un autre fabricant : les boutons absents de cette souris sont ignorés</translation>
     </message>
     <message>
         <source>This mouse's buttons are unknown: everything is offered</source>
-        <translation type="unfinished" />
+        <translation>Les boutons de cette souris sont inconnus : tout est proposé</translation>
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished" />
+        <translation>Importer la configuration de la souris</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>De %1 vers %2</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished" />
+        <translation>Section</translation>
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished" />
+        <translation>Appliqués</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished" />
+        <translation>Ignorés</translation>
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (invalid action)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (out of range)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (no such button)</source>
-        <translation type="unfinished" />
+        <translation>Conflits existants</translation>
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished" />
+        <translation>Ces actions exécutent des scripts, des raccourcis ou des programmes :</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished" />
+        <translation>Je fais confiance à ce fichier ; autoriser ces actions</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished" />
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished" />
+        <translation>Gestes</translation>
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished" />
+        <translation>Réglages propres aux apps</translation>
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished" />
+        <translation>Défilement par app</translation>
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished" />
+        <translation>Emplacements des boutons</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished" />
+        <translation>non</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished" />
+        <translation>Vitesse du pointeur</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>%1 (invalid action)</source>
+        <translation>%1 (action non valide)</translation>
+    </message>
+    <message>
+        <source>%1 (out of range)</source>
+        <translation>%1 (hors limites)</translation>
+    </message>
+    <message>
+        <source>%1 (no such button)</source>
+        <translation>%1 (bouton inexistant)</translation>
     </message>
 </context>
 <context>
@@ -3269,278 +3266,309 @@
     <name>velmora::MouseSetupHintButton</name>
     <message>
         <source>This mouse isn't set up yet — tap to identify its buttons</source>
-        <translation type="unfinished" />
+        <translation>Cette souris n'est pas encore configurée — cliquez pour identifier ses boutons</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'enregistrer l'association</translation>
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished" />
+        <translation>Le stockage a refusé la modification ; l'association précédente est conservée. Consultez le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished" />
+        <translation>Aucune souris connectée</translation>
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished" />
+        <translation>Connectez une souris pour la configurer</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished" />
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished" />
+        <translation>Boutons, gestes et pointeur</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished" />
+        <translation>APPAREILS</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished" />
+        <translation>CONFIGURATION</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>Tester les gestes</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished" />
+        <translation>ZONE DE DANGER</translation>
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished" />
+        <translation>Effacer toutes les configurations</translation>
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished" />
+        <translation>Associations de la souris</translation>
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished" />
+        <translation>Gestes et actions</translation>
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished" />
+        <translation>Sélectionnez un bouton de la souris</translation>
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished" />
+        <translation>Choisissez un repère dans le panneau de l'appareil pour voir tous les gestes disponibles.</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished" />
+        <translation>Global</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished" />
+        <translation>Portée</translation>
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished" />
+        <translation>Transmission directe</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished" />
+        <translation>Propre à l'app</translation>
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished" />
+        <translation>Hérité du réglage global</translation>
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished" />
+        <translation>Comportement d'origine du bouton</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished" />
+        <translation>Non attribué</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished" />
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished" />
+        <translation>APPUI SUR LE BOUTON</translation>
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished" />
+        <translation>GLISSEMENT DIRECTIONNEL</translation>
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished" />
+        <translation>Pointeur et défilement</translation>
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished" />
+        <translation>%1 · Réglages en direct</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished" />
+        <translation>APPAREIL</translation>
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished" />
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished" />
+        <translation>ACTIONS</translation>
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'enregistrer le réglage</translation>
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished" />
+        <translation>Le stockage a refusé la modification ; consultez le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished" />
+        <translation>Supprimer l'action</translation>
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished" />
+        <translation>Appui sur le bouton</translation>
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished" />
+        <translation>Clic sur %1</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished" />
+        <translation>Bouton %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>Ajouter un geste combiné</translation>
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished" />
+        <translation>COMBINÉS</translation>
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished" />
+        <translation>Maintenir %1 + %2</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished" />
+        <translation>Bouton</translation>
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished" />
+        <translation>Aucun geste combiné. Maintenez ce bouton et faites défiler ou cliquez sur un autre bouton pour en ajouter un.</translation>
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>Geste combiné</translation>
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>Nouveau geste combiné</translation>
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished" />
+        <translation>Condition + événement principal → action</translation>
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished" />
+        <translation>Geste fixe</translation>
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished" />
+        <translation>En maintenant</translation>
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished" />
+        <translation>Événement principal</translation>
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished" />
+        <translation>Puis</translation>
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished" />
+        <translation>Supprimer l'association au modèle</translation>
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>Identifier les boutons de la souris</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished" />
+        <translation>Échec de l'exportation</translation>
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished" />
+        <translation>Fichier de configuration non valide</translation>
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished" />
+        <translation>Ce n'est pas une configuration de souris que ce programme sait lire (%1).</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished" />
+        <translation>Échec de l'importation</translation>
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished" />
+        <translation>L'appareil cible a changé. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Applied %1 items.</source>
-        <translation type="unfinished" />
+        <translation>Importation terminée</translation>
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished" />
+        <translation>Effacer toutes les configurations de boutons de %1 ?</translation>
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished" />
+        <translation>Les associations globales, les réglages propres aux apps, la transmission directe et les associations combinées de cet appareil seront supprimés. La vitesse du pointeur, la résolution (DPI) et les réglages de défilement sont conservés. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished" />
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished" />
+        <translation>Impossible d'effacer les configurations</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished" />
+        <translation>Le stockage a refusé la modification ; rien n'a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Molette vers le haut</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Molette vers le bas</translation>
+    </message>
+    <message>
+        <source>Wheel Left</source>
+        <translation>Molette vers la gauche</translation>
+    </message>
+    <message>
+        <source>Wheel Right</source>
+        <translation>Molette vers la droite</translation>
+    </message>
+    <message>
+        <source>Click another button</source>
+        <translation>Cliquer sur un autre bouton</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>L'application gère ce bouton elle-même</translation>
+    </message>
+    <message>
+        <source>Choose a button</source>
+        <translation>Choisir un bouton</translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied %n items.</source>
+        <translation>
+            <numerusform>%n élément appliqué.</numerusform>
+            <numerusform>%n éléments appliqués.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4113,13 +4141,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::RecorderClearButton</name>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>velmora::RuleInspectorBase</name>
     <message>
         <source>The rule no longer exists.</source>
@@ -4397,15 +4418,19 @@
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished" />
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished" />
+        <translation>Choisir un raccourci</translation>
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished" />
+        <translation>Aucun raccourci trouvé</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Raccourci</translation>
     </message>
 </context>
 <context>

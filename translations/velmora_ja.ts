@@ -1,124 +1,10 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja">
 <context>
-    <name>Action</name>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Action type</name>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Button name</name>
-    <message>
-        <source>Wheel Tilt %1</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ButtonConfigPanel</name>
-    <message>
-        <source>Not available on this desktop: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Primary Event</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger Timing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Category</name>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Automation</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Composed gesture button placeholder</name>
-    <message>
-        <source>Choose a button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Confirm replacement</name>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>CustomScriptEditor</name>
-    <message>
-        <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SCRIPT</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Empty action picker</name>
-    <message>
-        <source>Choose an action...</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Help text</name>
-    <message>
-        <source>Dismiss</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -258,31 +144,6 @@
     </message>
 </context>
 <context>
-    <name>Label</name>
-    <message>
-        <source>Templates</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert</name>
-    <message>
-        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert title</name>
-    <message>
-        <source>Replace existing gestures?</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>ModifierKey</name>
     <message>
         <source>Super</source>
@@ -307,145 +168,6 @@
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseMappingStore</name>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseView</name>
-    <message>
-        <source>Wheel Up</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Right</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Click another button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Passthrough description</name>
-    <message>
-        <source>App handles this button natively</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Read-only gesture hint</name>
-    <message>
-        <source>Fixed gesture</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Reset to global</name>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Save button</name>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Script category</name>
-    <message>
-        <source>System Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Productivity</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Set override button</name>
-    <message>
-        <source>Set</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode short name</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode tooltip</name>
-    <message>
-        <source>Release trigger</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger once while dragging</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>SwipeTriggerMode</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning detail</name>
-    <message>
-        <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning title</name>
-    <message>
-        <source>Scripts are powerful</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -569,7 +291,7 @@
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished" />
+        <translation>アプリケーションを選択...</translation>
     </message>
 </context>
 <context>
@@ -705,6 +427,207 @@
     <message>
         <source>the paste keystroke could not be sent</source>
         <translation>貼り付けのキー入力を送信できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigModel</name>
+    <message>
+        <source>Click</source>
+        <translation>クリック</translation>
+    </message>
+    <message>
+        <source>Double-Click</source>
+        <translation>ダブルクリック</translation>
+    </message>
+    <message>
+        <source>Drag Up</source>
+        <translation>上にドラッグ</translation>
+    </message>
+    <message>
+        <source>Drag Down</source>
+        <translation>下にドラッグ</translation>
+    </message>
+    <message>
+        <source>Drag Left</source>
+        <translation>左にドラッグ</translation>
+    </message>
+    <message>
+        <source>Drag Right</source>
+        <translation>右にドラッグ</translation>
+    </message>
+    <message>
+        <source>Long Press</source>
+        <translation>長押し</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>修飾キーとして保持</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>Drag timing: the action runs once the button is released</extracomment>
+        <translation>離したとき</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>Drag timing: the action runs once the drag passes a distance</extracomment>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Release trigger</source>
+        <translation>離したときに実行</translation>
+    </message>
+    <message>
+        <source>Trigger once while dragging</source>
+        <translation>ドラッグ中に1回実行</translation>
+    </message>
+    <message>
+        <source>Trigger repeatedly while dragging</source>
+        <translation>ドラッグ中に繰り返し実行</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>繰り返し</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigPanel</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Fixed gesture</source>
+        <translation>固定ジェスチャー</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>アクションを選択...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>アプリケーションを開く</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Apple ショートカット</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>ホイールモードを切り替え</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>カスタムスクリプト</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>このボタンはアプリ自身が処理します</translation>
+    </message>
+    <message>
+        <source>Primary Event</source>
+        <translation>主イベント</translation>
+    </message>
+    <message>
+        <source>Trigger Timing</source>
+        <translation>実行タイミング</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>メディアコントロール</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自動化</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>このデスクトップでは利用できません：%1</translation>
+    </message>
+    <message>
+        <source>Replace existing gestures?</source>
+        <translation>既存のジェスチャーを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
+        <translation>「修飾キーとして保持」はボタンを専有します。保存すると、このボタンのほかのジェスチャーは削除されます。</translation>
+    </message>
+    <message>
+        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
+        <translation>このジェスチャーを保存すると、既存の「修飾キーとして保持」のアクションは削除されます。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CustomScriptEditor</name>
+    <message>
+        <source>Scripts are powerful</source>
+        <translation>スクリプトは強力です</translation>
+    </message>
+    <message>
+        <source>Untrusted scripts can harm your system.</source>
+        <translation>信頼できないスクリプトはシステムに害を及ぼすおそれがあります。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>System Control</source>
+        <translation>システム制御</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>生産性</translation>
+    </message>
+    <message>
+        <source>e.g., Toggle Light/Dark Mode</source>
+        <translation>例：ライト/ダークモードの切り替え</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>テンプレート</translation>
     </message>
 </context>
 <context>
@@ -994,15 +917,15 @@
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished" />
+        <translation>ポインタの速度</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>利用できません：%1</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
     </message>
 </context>
 <context>
@@ -1341,39 +1264,39 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished" />
+        <translation>このショートカットはメニュー項目「%1」で使用されています。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>The shortcut is one of the system's own shortcuts.</source>
-        <translation type="unfinished" />
+        <translation>このショートカットはシステム自身のショートカットです。</translation>
     </message>
     <message>
         <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
-        <translation type="unfinished" />
+        <translation>ほとんどのシステムショートカットは、デスクトップのキーボード設定で変更できます。</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished" />
+        <translation>このまま使用</translation>
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished" />
+        <translation>ショートカット %1 を設定できませんでした。</translation>
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished" />
+        <translation>別のプログラムが使用しています。</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished" />
+        <translation>このデスクトップはプログラムにグローバルショートカットを提供していません。</translation>
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished" />
+        <translation>システムが受け付けません。</translation>
     </message>
 </context>
 <context>
@@ -1982,7 +1905,7 @@
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished" />
+        <translation>ここにマウスを移動してボタンを押してください</translation>
     </message>
 </context>
 <context>
@@ -2398,15 +2321,19 @@
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished" />
+        <translation>ショートカットを押してください</translation>
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished" />
+        <translation>ショートカットを記録</translation>
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished" />
+        <translation>クリックしてからキーの組み合わせを押します</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
     </message>
 </context>
 <context>
@@ -2958,269 +2885,338 @@
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished" />
+        <translation>グローバル</translation>
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished" />
+        <translation>アプリ個別</translation>
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished" />
+        <translation>継承</translation>
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished" />
+        <translation>修飾キー（%1）のいずれかを押したままにすると、スムーズ処理なしでスクロールします</translation>
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished" />
+        <translation>スムーズスクロール</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>有効</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>利用できません：%1</translation>
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished" />
+        <translation>最小ステップ</translation>
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished" />
+        <translation>速度ゲイン</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>持続時間</translation>
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished" />
+        <translation>スクロール全般</translation>
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished" />
+        <translation>垂直方向を反転</translation>
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished" />
+        <translation>水平方向を反転</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>マウスボタンをクリックしてみてください</translation>
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished" />
+        <translation>イベントを消去</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>ジェスチャーをテスト</translation>
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished" />
+        <translation>待機中...</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>ボタン %1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Mouse Down Event</source>
+        <translation>ボタンを押した</translation>
+    </message>
+    <message>
+        <source>Mouse Up Event</source>
+        <translation>ボタンを離した</translation>
+    </message>
+    <message>
+        <source>Drag Event</source>
+        <translation>ドラッグ</translation>
+    </message>
+    <message>
+        <source>dx=%1, dy=%2</source>
+        <translation>dx=%1, dy=%2</translation>
+    </message>
+    <message>
+        <source>Swipe Event</source>
+        <translation>スワイプ</translation>
+    </message>
+    <message>
+        <source>Button %1 %2 %3px</source>
+        <translation>ボタン %1 %2 %3 ピクセル</translation>
+    </message>
+    <message>
+        <source>Click Event</source>
+        <translation>クリック</translation>
+    </message>
+    <message>
+        <source>Double-Click Event</source>
+        <translation>ダブルクリック</translation>
+    </message>
+    <message>
+        <source>Long Press Event</source>
+        <translation>長押し</translation>
+    </message>
+    <message>
+        <source>Debounce Filter Event</source>
+        <translation>チャタリング防止フィルター</translation>
+    </message>
+    <message>
+        <source>Horizontal Scroll Event</source>
+        <translation>横スクロール</translation>
+    </message>
+    <message>
+        <source>%1 deltaX: %2</source>
+        <translation>%1 ΔX：%2</translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <comment>Event count</comment>
-        <translation type="unfinished" />
+        <translation>
+            <numerusform>%n 件のイベント</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished" />
+        <translation>一致するメーカープロファイルがありません</translation>
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished" />
+        <translation>モデルを選択</translation>
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished" />
+        <translation>モデルの選択</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished" />
+        <translation>または</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>完了</translation>
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished" />
+        <translation>識別を終了して結果を適用</translation>
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished" />
+        <translation>ボタンで識別</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished" />
+        <translation>識別済み</translation>
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished" />
+        <translation>マウスを識別</translation>
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished" />
+        <translation>マウスのいずれかのボタンを押してください</translation>
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished" />
+        <translation>ボタンが押されるのを待っています…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished" />
+        <translation>完了 — レイアウトを適用しました</translation>
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished" />
+        <translation>完了 — 識別されたボタンはありません</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished" />
+        <translation>タイムアウト — 識別したボタンは保持されます</translation>
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished" />
+        <translation>タイムアウト — ボタンが押されませんでした</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished" />
+        <translation>スロット</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>不明</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished" />
+        <translation>同じマウス</translation>
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished" />
+        <translation>同じモデル</translation>
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>同じメーカーの別モデル：このマウスにないボタンはスキップされます</translation>
     </message>
     <message>
         <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>別メーカーのマウス：このマウスにないボタンはスキップされます</translation>
     </message>
     <message>
         <source>This mouse's buttons are unknown: everything is offered</source>
-        <translation type="unfinished" />
+        <translation>このマウスのボタンは不明です：すべてを適用対象にします</translation>
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished" />
+        <translation>マウス設定の読み込み</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 から %2 へ</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished" />
+        <translation>項目</translation>
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished" />
+        <translation>適用</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished" />
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (invalid action)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (out of range)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (no such button)</source>
-        <translation type="unfinished" />
+        <translation>既存と重複</translation>
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished" />
+        <translation>これらのアクションはスクリプト、ショートカット、プログラムを実行します：</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished" />
+        <translation>このファイルを信頼し、これらのアクションを許可する</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished" />
+        <translation>上書き</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>統合</translation>
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished" />
+        <translation>ジェスチャー</translation>
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished" />
+        <translation>アプリ個別設定</translation>
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished" />
+        <translation>アプリ別スクロール</translation>
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished" />
+        <translation>ボタンの配置</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>あり</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished" />
+        <translation>なし</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished" />
+        <translation>ポインタの速度</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>%1 (invalid action)</source>
+        <translation>%1（無効なアクション）</translation>
+    </message>
+    <message>
+        <source>%1 (out of range)</source>
+        <translation>%1（範囲外）</translation>
+    </message>
+    <message>
+        <source>%1 (no such button)</source>
+        <translation>%1（該当するボタンなし）</translation>
     </message>
 </context>
 <context>
@@ -3262,278 +3258,308 @@
     <name>velmora::MouseSetupHintButton</name>
     <message>
         <source>This mouse isn't set up yet — tap to identify its buttons</source>
-        <translation type="unfinished" />
+        <translation>このマウスはまだ設定されていません — クリックしてボタンを識別</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished" />
+        <translation>割り当てを保存できませんでした</translation>
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished" />
+        <translation>保存先が変更を拒否したため、以前の割り当てが保持されます。詳しくはログを参照してください。</translation>
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished" />
+        <translation>マウスが接続されていません</translation>
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished" />
+        <translation>設定するにはマウスを接続してください</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished" />
+        <translation>マウス</translation>
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished" />
+        <translation>ボタン、ジェスチャー、ポインタ</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished" />
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished" />
+        <translation>構成</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>ジェスチャーをテスト</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>読み込む</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>書き出す</translation>
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished" />
+        <translation>危険な操作</translation>
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished" />
+        <translation>すべての設定を消去</translation>
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished" />
+        <translation>マウスの割り当て</translation>
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished" />
+        <translation>ジェスチャーとアクション</translation>
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished" />
+        <translation>マウスボタンを選択</translation>
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished" />
+        <translation>デバイスパネルでマーカーを選ぶと、利用できるジェスチャーがすべて表示されます。</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished" />
+        <translation>グローバル</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished" />
+        <translation>適用範囲</translation>
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished" />
+        <translation>パススルー</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished" />
+        <translation>アプリ個別</translation>
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished" />
+        <translation>グローバルから継承</translation>
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished" />
+        <translation>ボタン本来の動作</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished" />
+        <translation>未割り当て</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished" />
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished" />
+        <translation>ボタン操作</translation>
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished" />
+        <translation>方向ドラッグ</translation>
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished" />
+        <translation>ポインタとスクロール</translation>
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished" />
+        <translation>%1 · 即時反映の設定</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished" />
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished" />
+        <translation>デフォルトに戻す</translation>
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished" />
+        <translation>アクション</translation>
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished" />
+        <translation>設定を保存できませんでした</translation>
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished" />
+        <translation>保存先が変更を拒否しました。詳しくはログを参照してください。</translation>
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished" />
+        <translation>アクションを消去</translation>
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished" />
+        <translation>ボタン操作</translation>
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished" />
+        <translation>%1 をクリック</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished" />
+        <translation>ボタン %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>追加</translation>
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>組み合わせジェスチャーを追加</translation>
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished" />
+        <translation>組み合わせ</translation>
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished" />
+        <translation>%1 を押したまま + %2</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished" />
+        <translation>ボタン</translation>
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished" />
+        <translation>組み合わせジェスチャーはありません。このボタンを押したままスクロールするか、別のボタンをクリックする操作を追加できます。</translation>
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>組み合わせジェスチャー</translation>
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>新しい組み合わせジェスチャー</translation>
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished" />
+        <translation>条件 + 主イベント → アクション</translation>
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished" />
+        <translation>固定ジェスチャー</translation>
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished" />
+        <translation>押している間</translation>
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished" />
+        <translation>主イベント</translation>
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished" />
+        <translation>次に</translation>
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished" />
+        <translation>モデルの関連付けを解除</translation>
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>マウスのボタンを識別</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished" />
+        <translation>書き出しに失敗しました</translation>
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished" />
+        <translation>無効な設定ファイル</translation>
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished" />
+        <translation>このプログラムで読み込めるマウス設定ではありません（%1）。</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished" />
+        <translation>読み込みに失敗しました</translation>
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished" />
+        <translation>対象のデバイスが変わりました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Applied %1 items.</source>
-        <translation type="unfinished" />
+        <translation>読み込みが完了しました</translation>
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished" />
+        <translation>%1 のすべてのボタン設定を消去しますか？</translation>
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished" />
+        <translation>このデバイスのグローバル割り当て、アプリ個別設定、パススルー、組み合わせ割り当てが削除されます。ポインタの速度、DPI、スクロール設定は保持されます。この操作は取り消せません。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished" />
+        <translation>すべて消去</translation>
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished" />
+        <translation>設定を消去できませんでした</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished" />
+        <translation>保存先が変更を拒否しました。何も削除されていません。</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>ホイールを上へ</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>ホイールを下へ</translation>
+    </message>
+    <message>
+        <source>Wheel Left</source>
+        <translation>ホイールを左へ</translation>
+    </message>
+    <message>
+        <source>Wheel Right</source>
+        <translation>ホイールを右へ</translation>
+    </message>
+    <message>
+        <source>Click another button</source>
+        <translation>別のボタンをクリック</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>このボタンはアプリ自身が処理します</translation>
+    </message>
+    <message>
+        <source>Choose a button</source>
+        <translation>ボタンを選択</translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied %n items.</source>
+        <translation>
+            <numerusform>%n 件の項目を適用しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4106,13 +4132,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::RecorderClearButton</name>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>velmora::RuleInspectorBase</name>
     <message>
         <source>The rule no longer exists.</source>
@@ -4390,15 +4409,19 @@
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished" />
+        <translation>読み込み中...</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished" />
+        <translation>ショートカットを選択</translation>
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished" />
+        <translation>ショートカットが見つかりません</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
     </message>
 </context>
 <context>

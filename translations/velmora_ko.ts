@@ -1,124 +1,10 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ko">
 <context>
-    <name>Action</name>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Action type</name>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Button name</name>
-    <message>
-        <source>Wheel Tilt %1</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ButtonConfigPanel</name>
-    <message>
-        <source>Not available on this desktop: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Primary Event</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger Timing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Category</name>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Automation</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Composed gesture button placeholder</name>
-    <message>
-        <source>Choose a button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Confirm replacement</name>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>CustomScriptEditor</name>
-    <message>
-        <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SCRIPT</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Empty action picker</name>
-    <message>
-        <source>Choose an action...</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Help text</name>
-    <message>
-        <source>Dismiss</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -258,31 +144,6 @@
     </message>
 </context>
 <context>
-    <name>Label</name>
-    <message>
-        <source>Templates</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert</name>
-    <message>
-        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert title</name>
-    <message>
-        <source>Replace existing gestures?</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>ModifierKey</name>
     <message>
         <source>Super</source>
@@ -307,145 +168,6 @@
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseMappingStore</name>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseView</name>
-    <message>
-        <source>Wheel Up</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Right</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Click another button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Passthrough description</name>
-    <message>
-        <source>App handles this button natively</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Read-only gesture hint</name>
-    <message>
-        <source>Fixed gesture</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Reset to global</name>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Save button</name>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Script category</name>
-    <message>
-        <source>System Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Productivity</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Set override button</name>
-    <message>
-        <source>Set</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode short name</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode tooltip</name>
-    <message>
-        <source>Release trigger</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger once while dragging</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>SwipeTriggerMode</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning detail</name>
-    <message>
-        <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning title</name>
-    <message>
-        <source>Scripts are powerful</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -569,7 +291,7 @@
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished" />
+        <translation>응용 프로그램 선택...</translation>
     </message>
 </context>
 <context>
@@ -705,6 +427,207 @@
     <message>
         <source>the paste keystroke could not be sent</source>
         <translation>붙여넣기 키 입력을 보낼 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigModel</name>
+    <message>
+        <source>Click</source>
+        <translation>클릭</translation>
+    </message>
+    <message>
+        <source>Double-Click</source>
+        <translation>더블 클릭</translation>
+    </message>
+    <message>
+        <source>Drag Up</source>
+        <translation>위로 드래그</translation>
+    </message>
+    <message>
+        <source>Drag Down</source>
+        <translation>아래로 드래그</translation>
+    </message>
+    <message>
+        <source>Drag Left</source>
+        <translation>왼쪽으로 드래그</translation>
+    </message>
+    <message>
+        <source>Drag Right</source>
+        <translation>오른쪽으로 드래그</translation>
+    </message>
+    <message>
+        <source>Long Press</source>
+        <translation>길게 누르기</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>보조 키로 누르기</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>Drag timing: the action runs once the button is released</extracomment>
+        <translation>놓을 때</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>Drag timing: the action runs once the drag passes a distance</extracomment>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>Release trigger</source>
+        <translation>놓을 때 실행</translation>
+    </message>
+    <message>
+        <source>Trigger once while dragging</source>
+        <translation>드래그 중 한 번 실행</translation>
+    </message>
+    <message>
+        <source>Trigger repeatedly while dragging</source>
+        <translation>드래그 중 반복 실행</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>반복</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigPanel</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Fixed gesture</source>
+        <translation>고정된 제스처</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>동작 선택...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>키보드 단축키</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>응용 프로그램 열기</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Apple 단축어</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>휠 모드 전환</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>사용자 스크립트</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>이 버튼은 앱이 직접 처리합니다</translation>
+    </message>
+    <message>
+        <source>Primary Event</source>
+        <translation>기본 이벤트</translation>
+    </message>
+    <message>
+        <source>Trigger Timing</source>
+        <translation>실행 시점</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>미디어 제어</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>자동화</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>이 데스크톱에서는 사용할 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>Replace existing gestures?</source>
+        <translation>기존 제스처를 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
+        <translation>'보조 키로 누르기'는 버튼을 단독으로 사용합니다. 저장하면 이 버튼의 다른 제스처가 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
+        <translation>이 제스처를 저장하면 기존 '보조 키로 누르기' 동작이 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CustomScriptEditor</name>
+    <message>
+        <source>Scripts are powerful</source>
+        <translation>스크립트는 강력합니다</translation>
+    </message>
+    <message>
+        <source>Untrusted scripts can harm your system.</source>
+        <translation>신뢰할 수 없는 스크립트는 시스템에 해를 끼칠 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>System Control</source>
+        <translation>시스템 제어</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>생산성</translation>
+    </message>
+    <message>
+        <source>e.g., Toggle Light/Dark Mode</source>
+        <translation>예: 라이트/다크 모드 전환</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>스크립트</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>템플릿</translation>
     </message>
 </context>
 <context>
@@ -994,15 +917,15 @@
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished" />
+        <translation>포인터 속도</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>사용할 수 없음: %1</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
     </message>
 </context>
 <context>
@@ -1341,39 +1264,39 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished" />
+        <translation>이 단축키는 메뉴 항목 '%1'에서 사용 중입니다.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>확인</translation>
     </message>
     <message>
         <source>The shortcut is one of the system's own shortcuts.</source>
-        <translation type="unfinished" />
+        <translation>이 단축키는 시스템 자체 단축키입니다.</translation>
     </message>
     <message>
         <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
-        <translation type="unfinished" />
+        <translation>대부분의 시스템 단축키는 데스크톱의 키보드 설정에서 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished" />
+        <translation>그래도 사용</translation>
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished" />
+        <translation>단축키 %1을(를) 설정할 수 없습니다.</translation>
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished" />
+        <translation>다른 프로그램이 사용 중입니다.</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished" />
+        <translation>이 데스크톱은 프로그램에 전역 단축키를 제공하지 않습니다.</translation>
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished" />
+        <translation>시스템이 허용하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1982,7 +1905,7 @@
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished" />
+        <translation>마우스를 여기로 옮긴 후 버튼을 누르세요</translation>
     </message>
 </context>
 <context>
@@ -2398,15 +2321,19 @@
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished" />
+        <translation>단축키를 누르세요</translation>
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished" />
+        <translation>단축키 기록</translation>
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished" />
+        <translation>클릭한 후 키 조합을 누르세요</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
     </message>
 </context>
 <context>
@@ -2958,269 +2885,338 @@
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished" />
+        <translation>전역</translation>
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished" />
+        <translation>앱별 설정</translation>
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished" />
+        <translation>상속됨</translation>
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished" />
+        <translation>보조 키(%1) 중 하나를 누른 채로 스크롤하면 부드럽게 하지 않고 스크롤합니다</translation>
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished" />
+        <translation>부드러운 스크롤</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>사용</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>재설정</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>사용할 수 없음: %1</translation>
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished" />
+        <translation>최소 단계</translation>
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished" />
+        <translation>속도 증폭</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>지속 시간</translation>
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished" />
+        <translation>전역 스크롤</translation>
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished" />
+        <translation>세로 방향 반전</translation>
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished" />
+        <translation>가로 방향 반전</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>마우스 버튼을 클릭해 보세요</translation>
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished" />
+        <translation>이벤트 지우기</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>제스처 테스트</translation>
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished" />
+        <translation>입력 대기 중...</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>버튼 %1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>위</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>아래</translation>
+    </message>
+    <message>
+        <source>Mouse Down Event</source>
+        <translation>버튼 누름</translation>
+    </message>
+    <message>
+        <source>Mouse Up Event</source>
+        <translation>버튼 놓음</translation>
+    </message>
+    <message>
+        <source>Drag Event</source>
+        <translation>드래그</translation>
+    </message>
+    <message>
+        <source>dx=%1, dy=%2</source>
+        <translation>dx=%1, dy=%2</translation>
+    </message>
+    <message>
+        <source>Swipe Event</source>
+        <translation>스와이프</translation>
+    </message>
+    <message>
+        <source>Button %1 %2 %3px</source>
+        <translation>버튼 %1 %2 %3픽셀</translation>
+    </message>
+    <message>
+        <source>Click Event</source>
+        <translation>클릭</translation>
+    </message>
+    <message>
+        <source>Double-Click Event</source>
+        <translation>더블 클릭</translation>
+    </message>
+    <message>
+        <source>Long Press Event</source>
+        <translation>길게 누르기</translation>
+    </message>
+    <message>
+        <source>Debounce Filter Event</source>
+        <translation>디바운스 필터</translation>
+    </message>
+    <message>
+        <source>Horizontal Scroll Event</source>
+        <translation>가로 스크롤</translation>
+    </message>
+    <message>
+        <source>%1 deltaX: %2</source>
+        <translation>%1 ΔX: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <comment>Event count</comment>
-        <translation type="unfinished" />
+        <translation>
+            <numerusform>이벤트 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished" />
+        <translation>일치하는 제조사 프로필 없음</translation>
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished" />
+        <translation>모델 선택</translation>
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished" />
+        <translation>모델 고르기</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished" />
+        <translation>또는</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>완료</translation>
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished" />
+        <translation>식별을 마치고 결과 적용</translation>
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished" />
+        <translation>버튼으로 식별</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished" />
+        <translation>식별됨</translation>
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished" />
+        <translation>마우스 식별</translation>
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished" />
+        <translation>마우스의 아무 버튼이나 누르세요</translation>
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished" />
+        <translation>버튼 입력을 기다리는 중…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished" />
+        <translation>완료 — 배치를 적용했습니다</translation>
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished" />
+        <translation>완료 — 식별된 항목 없음</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>취소됨</translation>
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished" />
+        <translation>시간 초과 — 식별한 버튼은 유지됨</translation>
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished" />
+        <translation>시간 초과 — 누른 버튼 없음</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished" />
+        <translation>슬롯</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>알 수 없음</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished" />
+        <translation>같은 마우스</translation>
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished" />
+        <translation>같은 모델</translation>
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>같은 제조사의 다른 모델: 이 마우스에 없는 버튼은 건너뜁니다</translation>
     </message>
     <message>
         <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>다른 제조사의 마우스: 이 마우스에 없는 버튼은 건너뜁니다</translation>
     </message>
     <message>
         <source>This mouse's buttons are unknown: everything is offered</source>
-        <translation type="unfinished" />
+        <translation>이 마우스의 버튼을 알 수 없습니다: 모든 항목을 가져옵니다</translation>
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished" />
+        <translation>마우스 구성 가져오기</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>%1에서 %2(으)로</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished" />
+        <translation>항목</translation>
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished" />
+        <translation>적용</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished" />
+        <translation>건너뜀</translation>
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (invalid action)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (out of range)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (no such button)</source>
-        <translation type="unfinished" />
+        <translation>기존 항목과 겹침</translation>
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished" />
+        <translation>다음 동작은 스크립트, 단축어 또는 프로그램을 실행합니다:</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished" />
+        <translation>이 파일을 신뢰하며 이 동작들을 허용합니다</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished" />
+        <translation>덮어쓰기</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>병합</translation>
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished" />
+        <translation>제스처</translation>
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished" />
+        <translation>앱별 설정</translation>
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished" />
+        <translation>앱별 스크롤</translation>
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished" />
+        <translation>버튼 배치</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>예</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished" />
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished" />
+        <translation>포인터 속도</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>%1 (invalid action)</source>
+        <translation>%1 (잘못된 동작)</translation>
+    </message>
+    <message>
+        <source>%1 (out of range)</source>
+        <translation>%1 (범위를 벗어남)</translation>
+    </message>
+    <message>
+        <source>%1 (no such button)</source>
+        <translation>%1 (해당 버튼 없음)</translation>
     </message>
 </context>
 <context>
@@ -3262,278 +3258,308 @@
     <name>velmora::MouseSetupHintButton</name>
     <message>
         <source>This mouse isn't set up yet — tap to identify its buttons</source>
-        <translation type="unfinished" />
+        <translation>이 마우스는 아직 설정되지 않았습니다 — 클릭하여 버튼을 식별하세요</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished" />
+        <translation>매핑을 저장할 수 없습니다</translation>
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished" />
+        <translation>저장소가 변경을 거부하여 이전 매핑이 유지됩니다. 자세한 내용은 로그를 확인하세요.</translation>
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished" />
+        <translation>연결된 마우스 없음</translation>
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished" />
+        <translation>설정하려면 마우스를 연결하세요</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished" />
+        <translation>마우스</translation>
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished" />
+        <translation>버튼, 제스처 및 포인터</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished" />
+        <translation>장치</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished" />
+        <translation>구성</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>제스처 테스트</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>가져오기</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished" />
+        <translation>위험 구역</translation>
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished" />
+        <translation>모든 구성 지우기</translation>
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished" />
+        <translation>마우스 매핑</translation>
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished" />
+        <translation>제스처 및 동작</translation>
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished" />
+        <translation>마우스 버튼 선택</translation>
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished" />
+        <translation>장치 패널에서 표시를 선택하면 사용 가능한 모든 제스처를 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished" />
+        <translation>전역</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished" />
+        <translation>적용 범위</translation>
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished" />
+        <translation>패스스루</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished" />
+        <translation>앱별 설정</translation>
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished" />
+        <translation>전역에서 상속</translation>
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished" />
+        <translation>버튼 원래 동작</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished" />
+        <translation>할당되지 않음</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished" />
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished" />
+        <translation>버튼 누르기</translation>
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished" />
+        <translation>방향 드래그</translation>
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished" />
+        <translation>포인터 및 스크롤</translation>
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished" />
+        <translation>%1 · 실시간 설정</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished" />
+        <translation>장치</translation>
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished" />
+        <translation>기본값 복원</translation>
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished" />
+        <translation>동작</translation>
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished" />
+        <translation>설정을 저장할 수 없습니다</translation>
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished" />
+        <translation>저장소가 변경을 거부했습니다. 자세한 내용은 로그를 확인하세요.</translation>
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished" />
+        <translation>동작 지우기</translation>
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished" />
+        <translation>버튼 누르기</translation>
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished" />
+        <translation>%1 클릭</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished" />
+        <translation>버튼 %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>추가</translation>
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>조합 제스처 추가</translation>
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished" />
+        <translation>조합</translation>
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished" />
+        <translation>%1 누른 채 + %2</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished" />
+        <translation>버튼</translation>
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished" />
+        <translation>조합 제스처가 없습니다. 이 버튼을 누른 채 스크롤하거나 다른 버튼을 클릭하는 제스처를 추가할 수 있습니다.</translation>
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>조합 제스처</translation>
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>새 조합 제스처</translation>
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished" />
+        <translation>조건 + 기본 이벤트 → 동작</translation>
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished" />
+        <translation>고정된 제스처</translation>
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished" />
+        <translation>누르고 있는 동안</translation>
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished" />
+        <translation>기본 이벤트</translation>
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished" />
+        <translation>그다음</translation>
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished" />
+        <translation>모델 연결 해제</translation>
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>마우스 버튼 식별</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>확인</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished" />
+        <translation>내보내기 실패</translation>
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished" />
+        <translation>잘못된 구성 파일</translation>
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished" />
+        <translation>이 프로그램이 읽을 수 있는 마우스 구성이 아닙니다(%1).</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished" />
+        <translation>가져오기 실패</translation>
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished" />
+        <translation>대상 장치가 바뀌었습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Applied %1 items.</source>
-        <translation type="unfinished" />
+        <translation>가져오기 완료</translation>
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished" />
+        <translation>%1의 모든 버튼 구성을 지우시겠습니까?</translation>
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished" />
+        <translation>이 장치의 전역 매핑, 앱별 설정, 패스스루 및 조합 매핑이 삭제됩니다. 포인터 속도, DPI 및 스크롤 설정은 유지됩니다. 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished" />
+        <translation>모두 지우기</translation>
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished" />
+        <translation>구성을 지울 수 없습니다</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished" />
+        <translation>저장소가 변경을 거부했습니다. 아무것도 삭제되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Wheel Left</source>
+        <translation>휠 왼쪽으로</translation>
+    </message>
+    <message>
+        <source>Wheel Right</source>
+        <translation>휠 오른쪽으로</translation>
+    </message>
+    <message>
+        <source>Click another button</source>
+        <translation>다른 버튼 클릭</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>이 버튼은 앱이 직접 처리합니다</translation>
+    </message>
+    <message>
+        <source>Choose a button</source>
+        <translation>버튼 선택</translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied %n items.</source>
+        <translation>
+            <numerusform>항목 %n개를 적용했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4106,13 +4132,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::RecorderClearButton</name>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>velmora::RuleInspectorBase</name>
     <message>
         <source>The rule no longer exists.</source>
@@ -4390,15 +4409,19 @@
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished" />
+        <translation>불러오는 중...</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished" />
+        <translation>단축어 선택</translation>
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished" />
+        <translation>단축어를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>단축어</translation>
     </message>
 </context>
 <context>

@@ -1,124 +1,10 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru">
 <context>
-    <name>Action</name>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Action type</name>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Button name</name>
-    <message>
-        <source>Wheel Tilt %1</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ButtonConfigPanel</name>
-    <message>
-        <source>Not available on this desktop: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Primary Event</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger Timing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Category</name>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Automation</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Composed gesture button placeholder</name>
-    <message>
-        <source>Choose a button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Confirm replacement</name>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>CustomScriptEditor</name>
-    <message>
-        <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SCRIPT</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Empty action picker</name>
-    <message>
-        <source>Choose an action...</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Help text</name>
-    <message>
-        <source>Dismiss</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -258,31 +144,6 @@
     </message>
 </context>
 <context>
-    <name>Label</name>
-    <message>
-        <source>Templates</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert</name>
-    <message>
-        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert title</name>
-    <message>
-        <source>Replace existing gestures?</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>ModifierKey</name>
     <message>
         <source>Super</source>
@@ -307,145 +168,6 @@
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseMappingStore</name>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseView</name>
-    <message>
-        <source>Wheel Up</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Right</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Click another button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Passthrough description</name>
-    <message>
-        <source>App handles this button natively</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Read-only gesture hint</name>
-    <message>
-        <source>Fixed gesture</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Reset to global</name>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Save button</name>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Script category</name>
-    <message>
-        <source>System Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Productivity</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Set override button</name>
-    <message>
-        <source>Set</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode short name</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode tooltip</name>
-    <message>
-        <source>Release trigger</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger once while dragging</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>SwipeTriggerMode</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning detail</name>
-    <message>
-        <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning title</name>
-    <message>
-        <source>Scripts are powerful</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -569,7 +291,7 @@
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished" />
+        <translation>Выбрать приложение...</translation>
     </message>
 </context>
 <context>
@@ -705,6 +427,207 @@
     <message>
         <source>the paste keystroke could not be sent</source>
         <translation>не удалось отправить нажатие клавиш вставки</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigModel</name>
+    <message>
+        <source>Click</source>
+        <translation>Щелчок</translation>
+    </message>
+    <message>
+        <source>Double-Click</source>
+        <translation>Двойной щелчок</translation>
+    </message>
+    <message>
+        <source>Drag Up</source>
+        <translation>Перетаскивание вверх</translation>
+    </message>
+    <message>
+        <source>Drag Down</source>
+        <translation>Перетаскивание вниз</translation>
+    </message>
+    <message>
+        <source>Drag Left</source>
+        <translation>Перетаскивание влево</translation>
+    </message>
+    <message>
+        <source>Drag Right</source>
+        <translation>Перетаскивание вправо</translation>
+    </message>
+    <message>
+        <source>Long Press</source>
+        <translation>Долгое нажатие</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>Удержание как модификатор</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>Drag timing: the action runs once the button is released</extracomment>
+        <translation>При отпускании</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>Drag timing: the action runs once the drag passes a distance</extracomment>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>Release trigger</source>
+        <translation>Срабатывание при отпускании</translation>
+    </message>
+    <message>
+        <source>Trigger once while dragging</source>
+        <translation>Однократное срабатывание во время перетаскивания</translation>
+    </message>
+    <message>
+        <source>Trigger repeatedly while dragging</source>
+        <translation>Повторное срабатывание во время перетаскивания</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повтор</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigPanel</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Fixed gesture</source>
+        <translation>Не изменяется</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>Выберите действие...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>Открыть приложение</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Быстрые команды Apple</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>Переключить режим колёсика</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>Свой скрипт</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>Приложение обрабатывает эту кнопку само</translation>
+    </message>
+    <message>
+        <source>Primary Event</source>
+        <translation>Основное событие</translation>
+    </message>
+    <message>
+        <source>Trigger Timing</source>
+        <translation>Момент срабатывания</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>Управление мультимедиа</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Автоматизация</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>Недоступно в этой среде рабочего стола: %1</translation>
+    </message>
+    <message>
+        <source>Replace existing gestures?</source>
+        <translation>Заменить существующие жесты?</translation>
+    </message>
+    <message>
+        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
+        <translation>«Удержание как модификатор» занимает кнопку целиком. При сохранении другие её жесты будут удалены.</translation>
+    </message>
+    <message>
+        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
+        <translation>При сохранении этого жеста существующее действие «Удержание как модификатор» будет удалено.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CustomScriptEditor</name>
+    <message>
+        <source>Scripts are powerful</source>
+        <translation>Скрипты — мощный инструмент</translation>
+    </message>
+    <message>
+        <source>Untrusted scripts can harm your system.</source>
+        <translation>Недоверенные скрипты могут навредить системе.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>System Control</source>
+        <translation>Управление системой</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>Продуктивность</translation>
+    </message>
+    <message>
+        <source>e.g., Toggle Light/Dark Mode</source>
+        <translation>например, Переключить светлую/тёмную тему</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>СКРИПТ</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
     </message>
 </context>
 <context>
@@ -996,15 +919,15 @@
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished" />
+        <translation>Скорость указателя</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>Недоступно: %1</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
     </message>
 </context>
 <context>
@@ -1343,39 +1266,39 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished" />
+        <translation>Это сочетание уже занято пунктом меню «%1».</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>The shortcut is one of the system's own shortcuts.</source>
-        <translation type="unfinished" />
+        <translation>Это сочетание — одно из системных.</translation>
     </message>
     <message>
         <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
-        <translation type="unfinished" />
+        <translation>Большинство системных сочетаний можно изменить в настройках клавиатуры рабочего стола.</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished" />
+        <translation>Всё равно использовать</translation>
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось назначить сочетание %1.</translation>
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished" />
+        <translation>Оно занято другой программой.</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished" />
+        <translation>Эта среда рабочего стола не предоставляет программам глобальные сочетания клавиш.</translation>
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished" />
+        <translation>Система его не принимает.</translation>
     </message>
 </context>
 <context>
@@ -1986,7 +1909,7 @@
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished" />
+        <translation>Наведите мышь сюда и нажимайте кнопки</translation>
     </message>
 </context>
 <context>
@@ -2410,15 +2333,19 @@
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished" />
+        <translation>Нажмите сочетание</translation>
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished" />
+        <translation>Записать сочетание</translation>
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished" />
+        <translation>Щёлкните и нажмите сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>
@@ -2972,269 +2899,340 @@
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished" />
+        <translation>ГЛОБАЛЬНО</translation>
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished" />
+        <translation>ДЛЯ ПРИЛОЖЕНИЯ</translation>
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished" />
+        <translation>УНАСЛЕДОВАНО</translation>
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished" />
+        <translation>Удерживайте любую клавишу-модификатор (%1), чтобы прокручивать без сглаживания</translation>
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished" />
+        <translation>ПЛАВНАЯ ПРОКРУТКА</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>Включено</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>Недоступно: %1</translation>
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished" />
+        <translation>Мин. шаг</translation>
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished" />
+        <translation>Усиление скорости</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished" />
+        <translation>ОБЩАЯ ПРОКРУТКА</translation>
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished" />
+        <translation>Инвертировать по вертикали</translation>
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished" />
+        <translation>Инвертировать по горизонтали</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>Попробуйте нажать кнопки мыши</translation>
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished" />
+        <translation>Очистить события</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>Проверка жестов</translation>
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished" />
+        <translation>Ожидание...</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>Кнопка %1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Mouse Down Event</source>
+        <translation>Нажатие кнопки</translation>
+    </message>
+    <message>
+        <source>Mouse Up Event</source>
+        <translation>Отпускание кнопки</translation>
+    </message>
+    <message>
+        <source>Drag Event</source>
+        <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>dx=%1, dy=%2</source>
+        <translation>dx=%1, dy=%2</translation>
+    </message>
+    <message>
+        <source>Swipe Event</source>
+        <translation>Смахивание</translation>
+    </message>
+    <message>
+        <source>Button %1 %2 %3px</source>
+        <translation>Кнопка %1 %2 %3 пикс.</translation>
+    </message>
+    <message>
+        <source>Click Event</source>
+        <translation>Щелчок</translation>
+    </message>
+    <message>
+        <source>Double-Click Event</source>
+        <translation>Двойной щелчок</translation>
+    </message>
+    <message>
+        <source>Long Press Event</source>
+        <translation>Долгое нажатие</translation>
+    </message>
+    <message>
+        <source>Debounce Filter Event</source>
+        <translation>Фильтр дребезга</translation>
+    </message>
+    <message>
+        <source>Horizontal Scroll Event</source>
+        <translation>Горизонтальная прокрутка</translation>
+    </message>
+    <message>
+        <source>%1 deltaX: %2</source>
+        <translation>%1 ΔX: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <comment>Event count</comment>
-        <translation type="unfinished" />
+        <translation>
+            <numerusform>%n событие</numerusform>
+            <numerusform>%n события</numerusform>
+            <numerusform>%n событий</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished" />
+        <translation>Нет подходящих профилей производителя</translation>
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished" />
+        <translation>Выберите модель</translation>
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished" />
+        <translation>Выбор модели</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished" />
+        <translation>ИЛИ</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished" />
+        <translation>Завершить определение и применить результат</translation>
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished" />
+        <translation>Определить по кнопкам</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished" />
+        <translation>Определено</translation>
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished" />
+        <translation>Определение мыши</translation>
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished" />
+        <translation>Нажмите любую кнопку мыши</translation>
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished" />
+        <translation>Ожидание нажатий кнопок…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished" />
+        <translation>Готово — раскладка применена</translation>
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished" />
+        <translation>Готово — ничего не определено</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished" />
+        <translation>Время вышло — определённые кнопки сохранены</translation>
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished" />
+        <translation>Время вышло — кнопки не нажимались</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished" />
+        <translation>Слот</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished" />
+        <translation>Та же мышь</translation>
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished" />
+        <translation>Та же модель</translation>
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>Тот же производитель, другая модель: кнопки, которых нет у этой мыши, пропускаются</translation>
     </message>
     <message>
         <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>Мышь другого производителя: кнопки, которых нет у этой мыши, пропускаются</translation>
     </message>
     <message>
         <source>This mouse's buttons are unknown: everything is offered</source>
-        <translation type="unfinished" />
+        <translation>Кнопки этой мыши неизвестны: предлагается всё</translation>
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished" />
+        <translation>Импорт настроек мыши</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>Из %1 в %2</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished" />
+        <translation>Раздел</translation>
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished" />
+        <translation>Применяется</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished" />
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (invalid action)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (out of range)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (no such button)</source>
-        <translation type="unfinished" />
+        <translation>Совпадает с имеющимся</translation>
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished" />
+        <translation>Эти действия запускают скрипты, быстрые команды или программы:</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished" />
+        <translation>Я доверяю этому файлу; разрешить эти действия</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished" />
+        <translation>Перезаписать</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>Объединить</translation>
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished" />
+        <translation>Жесты</translation>
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished" />
+        <translation>Настройки для приложений</translation>
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished" />
+        <translation>Прокрутка для приложений</translation>
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished" />
+        <translation>Расположение кнопок</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>да</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished" />
+        <translation>нет</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished" />
+        <translation>Скорость указателя</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>%1 (invalid action)</source>
+        <translation>%1 (недопустимое действие)</translation>
+    </message>
+    <message>
+        <source>%1 (out of range)</source>
+        <translation>%1 (вне допустимого диапазона)</translation>
+    </message>
+    <message>
+        <source>%1 (no such button)</source>
+        <translation>%1 (нет такой кнопки)</translation>
     </message>
 </context>
 <context>
@@ -3276,278 +3274,310 @@
     <name>velmora::MouseSetupHintButton</name>
     <message>
         <source>This mouse isn't set up yet — tap to identify its buttons</source>
-        <translation type="unfinished" />
+        <translation>Эта мышь ещё не настроена — нажмите, чтобы определить её кнопки</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить назначение</translation>
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished" />
+        <translation>Хранилище отклонило изменение; прежнее назначение сохранено. Подробности — в журнале.</translation>
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished" />
+        <translation>Мышь не подключена</translation>
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished" />
+        <translation>Подключите мышь, чтобы настроить её</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished" />
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished" />
+        <translation>Кнопки, жесты и указатель</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished" />
+        <translation>УСТРОЙСТВА</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished" />
+        <translation>КОНФИГУРАЦИЯ</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>Проверка жестов</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished" />
+        <translation>ОПАСНАЯ ЗОНА</translation>
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished" />
+        <translation>Удалить все настройки</translation>
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished" />
+        <translation>Назначения мыши</translation>
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished" />
+        <translation>Жесты и действия</translation>
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished" />
+        <translation>Выберите кнопку мыши</translation>
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished" />
+        <translation>Выберите метку на панели устройства, чтобы увидеть все доступные жесты.</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished" />
+        <translation>Глобально</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished" />
+        <translation>Область действия</translation>
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished" />
+        <translation>Сквозная передача</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished" />
+        <translation>Для приложения</translation>
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished" />
+        <translation>Унаследовано от глобальных</translation>
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished" />
+        <translation>Исходное поведение кнопки</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished" />
+        <translation>Не назначено</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished" />
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished" />
+        <translation>НАЖАТИЕ КНОПКИ</translation>
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished" />
+        <translation>ПЕРЕТАСКИВАНИЕ ПО НАПРАВЛЕНИЮ</translation>
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished" />
+        <translation>Указатель и прокрутка</translation>
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished" />
+        <translation>%1 · Применяется сразу</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished" />
+        <translation>УСТРОЙСТВО</translation>
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished" />
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished" />
+        <translation>ДЕЙСТВИЯ</translation>
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить настройку</translation>
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished" />
+        <translation>Хранилище отклонило изменение; подробности — в журнале.</translation>
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished" />
+        <translation>Удалить действие</translation>
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished" />
+        <translation>Нажатие кнопки</translation>
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished" />
+        <translation>Щелчок %1</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished" />
+        <translation>Кнопка %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>Добавить составной жест</translation>
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished" />
+        <translation>СОСТАВНЫЕ</translation>
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished" />
+        <translation>Удерживать %1 + %2</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished" />
+        <translation>Кнопка</translation>
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished" />
+        <translation>Составных жестов нет. Удерживайте эту кнопку и прокрутите колёсико или нажмите другую кнопку, чтобы добавить жест.</translation>
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>Составной жест</translation>
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>Новый составной жест</translation>
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished" />
+        <translation>Условие + основное событие → действие</translation>
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished" />
+        <translation>Не изменяется</translation>
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished" />
+        <translation>При удержании</translation>
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished" />
+        <translation>Основное событие</translation>
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished" />
+        <translation>Затем</translation>
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished" />
+        <translation>Сбросить привязку к модели</translation>
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>Определить кнопки мыши</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished" />
+        <translation>Не удалось экспортировать</translation>
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished" />
+        <translation>Недопустимый файл настроек</translation>
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished" />
+        <translation>Это не файл настроек мыши, который может прочитать эта программа (%1).</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished" />
+        <translation>Не удалось импортировать</translation>
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished" />
+        <translation>Целевое устройство изменилось. Повторите попытку.</translation>
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Applied %1 items.</source>
-        <translation type="unfinished" />
+        <translation>Импорт завершён</translation>
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished" />
+        <translation>Удалить все настройки кнопок для %1?</translation>
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished" />
+        <translation>Глобальные назначения, настройки для приложений, сквозная передача и составные назначения этого устройства будут удалены. Скорость указателя, DPI и настройки прокрутки сохранятся. Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished" />
+        <translation>Удалить всё</translation>
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished" />
+        <translation>Не удалось удалить настройки</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished" />
+        <translation>Хранилище отклонило изменение; ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Колёсико вверх</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Колёсико вниз</translation>
+    </message>
+    <message>
+        <source>Wheel Left</source>
+        <translation>Колёсико влево</translation>
+    </message>
+    <message>
+        <source>Wheel Right</source>
+        <translation>Колёсико вправо</translation>
+    </message>
+    <message>
+        <source>Click another button</source>
+        <translation>Нажатие другой кнопки</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>Приложение обрабатывает эту кнопку само</translation>
+    </message>
+    <message>
+        <source>Choose a button</source>
+        <translation>Выберите кнопку</translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied %n items.</source>
+        <translation>
+            <numerusform>Применён %n элемент.</numerusform>
+            <numerusform>Применено %n элемента.</numerusform>
+            <numerusform>Применено %n элементов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4120,13 +4150,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::RecorderClearButton</name>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>velmora::RuleInspectorBase</name>
     <message>
         <source>The rule no longer exists.</source>
@@ -4404,15 +4427,19 @@
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished" />
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished" />
+        <translation>Выберите быструю команду</translation>
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished" />
+        <translation>Быстрые команды не найдены</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Быстрая команда</translation>
     </message>
 </context>
 <context>

@@ -1,124 +1,10 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_Hans">
 <context>
-    <name>Action</name>
-    <message>
-        <source>Keyboard Shortcut</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open Application</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apple Shortcuts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Toggle Scroll Wheel Mode</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Action type</name>
-    <message>
-        <source>Custom Script</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Button name</name>
-    <message>
-        <source>Wheel Tilt %1</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ButtonConfigPanel</name>
-    <message>
-        <source>Not available on this desktop: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Primary Event</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger Timing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Category</name>
-    <message>
-        <source>Media Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Automation</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Composed gesture button placeholder</name>
-    <message>
-        <source>Choose a button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Confirm replacement</name>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>CustomScriptEditor</name>
-    <message>
-        <source>e.g., Toggle Light/Dark Mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>SCRIPT</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Empty action picker</name>
-    <message>
-        <source>Choose an action...</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Help text</name>
-    <message>
-        <source>Dismiss</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -258,31 +144,6 @@
     </message>
 </context>
 <context>
-    <name>Label</name>
-    <message>
-        <source>Templates</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert</name>
-    <message>
-        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Modifier Hold exclusivity alert title</name>
-    <message>
-        <source>Replace existing gestures?</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>ModifierKey</name>
     <message>
         <source>Super</source>
@@ -307,145 +168,6 @@
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseMappingStore</name>
-    <message>
-        <source>Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Right</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MouseView</name>
-    <message>
-        <source>Wheel Up</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Left</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Wheel Right</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Click another button</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Passthrough description</name>
-    <message>
-        <source>App handles this button natively</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Read-only gesture hint</name>
-    <message>
-        <source>Fixed gesture</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Reset to global</name>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Save button</name>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Script category</name>
-    <message>
-        <source>System Control</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Productivity</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Set override button</name>
-    <message>
-        <source>Set</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode short name</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Interval</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Swipe mode tooltip</name>
-    <message>
-        <source>Release trigger</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger once while dragging</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Trigger repeatedly while dragging</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>SwipeTriggerMode</name>
-    <message>
-        <source>Release</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning detail</name>
-    <message>
-        <source>Untrusted scripts can harm your system.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Warning title</name>
-    <message>
-        <source>Scripts are powerful</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -569,7 +291,7 @@
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation type="unfinished" />
+        <translation>选择应用程序...</translation>
     </message>
 </context>
 <context>
@@ -705,6 +427,207 @@
     <message>
         <source>the paste keystroke could not be sent</source>
         <translation>无法发送粘贴按键</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigModel</name>
+    <message>
+        <source>Click</source>
+        <translation>单击</translation>
+    </message>
+    <message>
+        <source>Double-Click</source>
+        <translation>双击</translation>
+    </message>
+    <message>
+        <source>Drag Up</source>
+        <translation>向上拖动</translation>
+    </message>
+    <message>
+        <source>Drag Down</source>
+        <translation>向下拖动</translation>
+    </message>
+    <message>
+        <source>Drag Left</source>
+        <translation>向左拖动</translation>
+    </message>
+    <message>
+        <source>Drag Right</source>
+        <translation>向右拖动</translation>
+    </message>
+    <message>
+        <source>Long Press</source>
+        <translation>长按</translation>
+    </message>
+    <message>
+        <source>Modifier Hold</source>
+        <translation>按住作修饰键</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <extracomment>Drag timing: the action runs once the button is released</extracomment>
+        <translation>松开时</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <extracomment>Drag timing: the action runs once the drag passes a distance</extracomment>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Release trigger</source>
+        <translation>松开时触发</translation>
+    </message>
+    <message>
+        <source>Trigger once while dragging</source>
+        <translation>拖动时触发一次</translation>
+    </message>
+    <message>
+        <source>Trigger repeatedly while dragging</source>
+        <translation>拖动时重复触发</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ButtonConfigPanel</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Fixed gesture</source>
+        <translation>固定手势</translation>
+    </message>
+    <message>
+        <source>Choose an action...</source>
+        <translation>选择操作...</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcut</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Open Application</source>
+        <translation>打开应用程序</translation>
+    </message>
+    <message>
+        <source>Apple Shortcuts</source>
+        <translation>Apple 快捷指令</translation>
+    </message>
+    <message>
+        <source>Toggle Scroll Wheel Mode</source>
+        <translation>切换滚轮模式</translation>
+    </message>
+    <message>
+        <source>Custom Script</source>
+        <translation>自定义脚本</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>此按键由应用自行处理</translation>
+    </message>
+    <message>
+        <source>Primary Event</source>
+        <translation>主事件</translation>
+    </message>
+    <message>
+        <source>Trigger Timing</source>
+        <translation>触发时机</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <translation>设定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Media Control</source>
+        <translation>媒体控制</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自动化</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: %1</source>
+        <translation>此桌面环境不支持：%1</translation>
+    </message>
+    <message>
+        <source>Replace existing gestures?</source>
+        <translation>替换现有手势？</translation>
+    </message>
+    <message>
+        <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
+        <translation>“按住作修饰键”会独占此按键。保存后将移除它的其他手势。</translation>
+    </message>
+    <message>
+        <source>Saving this gesture will remove the existing Modifier Hold action.</source>
+        <translation>保存此手势将移除现有的“按住作修饰键”操作。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CustomScriptEditor</name>
+    <message>
+        <source>Scripts are powerful</source>
+        <translation>脚本功能强大</translation>
+    </message>
+    <message>
+        <source>Untrusted scripts can harm your system.</source>
+        <translation>不受信任的脚本可能会损害您的系统。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>System Control</source>
+        <translation>系统控制</translation>
+    </message>
+    <message>
+        <source>Productivity</source>
+        <translation>效率</translation>
+    </message>
+    <message>
+        <source>e.g., Toggle Light/Dark Mode</source>
+        <translation>例如：切换浅色/深色模式</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>SCRIPT</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>模板</translation>
     </message>
 </context>
 <context>
@@ -994,15 +917,15 @@
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation type="unfinished" />
+        <translation>指针速度</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>不可用：%1</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
     </message>
 </context>
 <context>
@@ -1341,39 +1264,39 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation type="unfinished" />
+        <translation>此快捷键已被菜单项“%1”占用。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>确定</translation>
     </message>
     <message>
         <source>The shortcut is one of the system's own shortcuts.</source>
-        <translation type="unfinished" />
+        <translation>此快捷键是系统自带的快捷键。</translation>
     </message>
     <message>
         <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
-        <translation type="unfinished" />
+        <translation>大多数系统快捷键可在桌面环境的键盘设置中更改。</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation type="unfinished" />
+        <translation>仍然使用</translation>
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation type="unfinished" />
+        <translation>无法设置快捷键 %1。</translation>
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation type="unfinished" />
+        <translation>另一个程序占用了它。</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation type="unfinished" />
+        <translation>此桌面环境不向程序提供全局快捷键。</translation>
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation type="unfinished" />
+        <translation>系统不接受此快捷键。</translation>
     </message>
 </context>
 <context>
@@ -1982,7 +1905,7 @@
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation type="unfinished" />
+        <translation>将鼠标移到此处并按下按键</translation>
     </message>
 </context>
 <context>
@@ -2398,15 +2321,19 @@
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation type="unfinished" />
+        <translation>请按下快捷键</translation>
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation type="unfinished" />
+        <translation>录制快捷键</translation>
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation type="unfinished" />
+        <translation>点击后按下组合键</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -2958,269 +2885,338 @@
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation type="unfinished" />
+        <translation>全局</translation>
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation type="unfinished" />
+        <translation>应用单独设置</translation>
     </message>
     <message>
         <source>INHERITED</source>
-        <translation type="unfinished" />
+        <translation>继承</translation>
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation type="unfinished" />
+        <translation>按住任一修饰键（%1）即可不经平滑直接滚动</translation>
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation type="unfinished" />
+        <translation>平滑滚动</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished" />
+        <translation>已启用</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重置</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation type="unfinished" />
+        <translation>不可用：%1</translation>
     </message>
     <message>
         <source>Min Step</source>
-        <translation type="unfinished" />
+        <translation>最小步长</translation>
     </message>
     <message>
         <source>Speed Gain</source>
-        <translation type="unfinished" />
+        <translation>速度增益</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>持续时间</translation>
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation type="unfinished" />
+        <translation>全局滚动</translation>
     </message>
     <message>
         <source>Reverse Vertical</source>
-        <translation type="unfinished" />
+        <translation>反转垂直方向</translation>
     </message>
     <message>
         <source>Reverse Horizontal</source>
-        <translation type="unfinished" />
+        <translation>反转水平方向</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>试着点击鼠标按键</translation>
     </message>
     <message>
         <source>Clear Events</source>
-        <translation type="unfinished" />
+        <translation>清除事件</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>测试手势</translation>
     </message>
     <message>
         <source>Listening...</source>
-        <translation type="unfinished" />
+        <translation>正在监听...</translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation>按键 %1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Mouse Down Event</source>
+        <translation>按键按下</translation>
+    </message>
+    <message>
+        <source>Mouse Up Event</source>
+        <translation>按键松开</translation>
+    </message>
+    <message>
+        <source>Drag Event</source>
+        <translation>拖动</translation>
+    </message>
+    <message>
+        <source>dx=%1, dy=%2</source>
+        <translation>dx=%1, dy=%2</translation>
+    </message>
+    <message>
+        <source>Swipe Event</source>
+        <translation>滑动</translation>
+    </message>
+    <message>
+        <source>Button %1 %2 %3px</source>
+        <translation>按键 %1 %2 %3 像素</translation>
+    </message>
+    <message>
+        <source>Click Event</source>
+        <translation>单击</translation>
+    </message>
+    <message>
+        <source>Double-Click Event</source>
+        <translation>双击</translation>
+    </message>
+    <message>
+        <source>Long Press Event</source>
+        <translation>长按</translation>
+    </message>
+    <message>
+        <source>Debounce Filter Event</source>
+        <translation>防抖过滤</translation>
+    </message>
+    <message>
+        <source>Horizontal Scroll Event</source>
+        <translation>水平滚动</translation>
+    </message>
+    <message>
+        <source>%1 deltaX: %2</source>
+        <translation>%1 ΔX：%2</translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
-        <comment>Event count</comment>
-        <translation type="unfinished" />
+        <translation>
+            <numerusform>%n 个事件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseIdentificationPanel</name>
     <message>
         <source>No matching vendor profiles</source>
-        <translation type="unfinished" />
+        <translation>没有匹配的厂商配置文件</translation>
     </message>
     <message>
         <source>Select your model</source>
-        <translation type="unfinished" />
+        <translation>选择您的型号</translation>
     </message>
     <message>
         <source>Choose Model</source>
-        <translation type="unfinished" />
+        <translation>选择型号</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished" />
+        <translation>或</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>完成</translation>
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation type="unfinished" />
+        <translation>完成识别并应用结果</translation>
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation type="unfinished" />
+        <translation>通过按键识别</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished" />
+        <translation>已识别</translation>
     </message>
     <message>
         <source>Identify Mouse</source>
-        <translation type="unfinished" />
+        <translation>识别鼠标</translation>
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation type="unfinished" />
+        <translation>按下鼠标上的任意按键</translation>
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation type="unfinished" />
+        <translation>正在等待按键按下…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation type="unfinished" />
+        <translation>已完成 — 已应用布局</translation>
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation type="unfinished" />
+        <translation>已完成 — 未识别到任何按键</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation type="unfinished" />
+        <translation>已超时 — 已保留识别到的按键</translation>
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation type="unfinished" />
+        <translation>已超时 — 未按下任何按键</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished" />
+        <translation>槽位</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseImportPreviewView</name>
     <message>
         <source>Same mouse</source>
-        <translation type="unfinished" />
+        <translation>同一鼠标</translation>
     </message>
     <message>
         <source>Same model</source>
-        <translation type="unfinished" />
+        <translation>同一型号</translation>
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>同一厂商、不同型号：将跳过此鼠标没有的按键</translation>
     </message>
     <message>
         <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
-        <translation type="unfinished" />
+        <translation>其他厂商的鼠标：将跳过此鼠标没有的按键</translation>
     </message>
     <message>
         <source>This mouse's buttons are unknown: everything is offered</source>
-        <translation type="unfinished" />
+        <translation>此鼠标的按键未知：将提供全部内容</translation>
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation type="unfinished" />
+        <translation>导入鼠标配置</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>从 %1 到 %2</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished" />
+        <translation>部分</translation>
     </message>
     <message>
         <source>Applies</source>
-        <translation type="unfinished" />
+        <translation>应用</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished" />
+        <translation>跳过</translation>
     </message>
     <message>
         <source>Meets existing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (invalid action)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (out of range)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> (no such button)</source>
-        <translation type="unfinished" />
+        <translation>与现有冲突</translation>
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation type="unfinished" />
+        <translation>以下操作会运行脚本、快捷指令或程序：</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation type="unfinished" />
+        <translation>我信任此文件；允许这些操作</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished" />
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>合并</translation>
     </message>
     <message>
         <source>Gestures</source>
-        <translation type="unfinished" />
+        <translation>手势</translation>
     </message>
     <message>
         <source>App overrides</source>
-        <translation type="unfinished" />
+        <translation>应用单独设置</translation>
     </message>
     <message>
         <source>App scrolling</source>
-        <translation type="unfinished" />
+        <translation>应用滚动设置</translation>
     </message>
     <message>
         <source>Button slots</source>
-        <translation type="unfinished" />
+        <translation>按键位置</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>是</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished" />
+        <translation>否</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished" />
+        <translation>指针速度</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished" />
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>%1 (invalid action)</source>
+        <translation>%1（无效操作）</translation>
+    </message>
+    <message>
+        <source>%1 (out of range)</source>
+        <translation>%1（超出范围）</translation>
+    </message>
+    <message>
+        <source>%1 (no such button)</source>
+        <translation>%1（无此按键）</translation>
     </message>
 </context>
 <context>
@@ -3262,278 +3258,308 @@
     <name>velmora::MouseSetupHintButton</name>
     <message>
         <source>This mouse isn't set up yet — tap to identify its buttons</source>
-        <translation type="unfinished" />
+        <translation>此鼠标尚未设置 — 点按以识别其按键</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation type="unfinished" />
+        <translation>无法保存映射</translation>
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation type="unfinished" />
+        <translation>存储拒绝了此更改，已保留之前的映射。详情请查看日志。</translation>
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation type="unfinished" />
+        <translation>未连接鼠标</translation>
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation type="unfinished" />
+        <translation>连接鼠标以进行设置</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished" />
+        <translation>鼠标</translation>
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation type="unfinished" />
+        <translation>按键、手势和指针</translation>
     </message>
     <message>
         <source>DEVICES</source>
-        <translation type="unfinished" />
+        <translation>设备</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
-        <translation type="unfinished" />
+        <translation>配置</translation>
     </message>
     <message>
         <source>Test Gestures</source>
-        <translation type="unfinished" />
+        <translation>测试手势</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>导出</translation>
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation type="unfinished" />
+        <translation>危险操作</translation>
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation type="unfinished" />
+        <translation>清除所有配置</translation>
     </message>
     <message>
         <source>Mouse Mappings</source>
-        <translation type="unfinished" />
+        <translation>鼠标映射</translation>
     </message>
     <message>
         <source>Gestures and actions</source>
-        <translation type="unfinished" />
+        <translation>手势和操作</translation>
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation type="unfinished" />
+        <translation>选择鼠标按键</translation>
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation type="unfinished" />
+        <translation>在设备面板中选择一个标记，即可查看所有可用手势。</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished" />
+        <translation>全局</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished" />
+        <translation>作用范围</translation>
     </message>
     <message>
         <source>Passthrough</source>
-        <translation type="unfinished" />
+        <translation>直通</translation>
     </message>
     <message>
         <source>App override</source>
-        <translation type="unfinished" />
+        <translation>应用单独设置</translation>
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation type="unfinished" />
+        <translation>继承自全局</translation>
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation type="unfinished" />
+        <translation>按键原始行为</translation>
     </message>
     <message>
         <source>Not Assigned</source>
-        <translation type="unfinished" />
+        <translation>未分配</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished" />
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation type="unfinished" />
+        <translation>按键操作</translation>
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
-        <translation type="unfinished" />
+        <translation>方向拖动</translation>
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation type="unfinished" />
+        <translation>指针与滚动</translation>
     </message>
     <message>
         <source>%1 · Live settings</source>
-        <translation type="unfinished" />
+        <translation>%1 · 实时设置</translation>
     </message>
     <message>
         <source>DEVICE</source>
-        <translation type="unfinished" />
+        <translation>设备</translation>
     </message>
     <message>
         <source>Reset Defaults</source>
-        <translation type="unfinished" />
+        <translation>恢复默认值</translation>
     </message>
     <message>
         <source>ACTIONS</source>
-        <translation type="unfinished" />
+        <translation>操作</translation>
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation type="unfinished" />
+        <translation>无法保存设置</translation>
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation type="unfinished" />
+        <translation>存储拒绝了此更改。详情请查看日志。</translation>
     </message>
     <message>
         <source>Clear Action</source>
-        <translation type="unfinished" />
+        <translation>清除操作</translation>
     </message>
     <message>
         <source>Button press</source>
-        <translation type="unfinished" />
+        <translation>按键操作</translation>
     </message>
     <message>
         <source>Click %1</source>
-        <translation type="unfinished" />
+        <translation>单击 %1</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished" />
+        <translation>按键 %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Add Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>添加组合手势</translation>
     </message>
     <message>
         <source>COMPOSED</source>
-        <translation type="unfinished" />
+        <translation>组合</translation>
     </message>
     <message>
         <source>Hold %1 + %2</source>
-        <translation type="unfinished" />
+        <translation>按住 %1 + %2</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished" />
+        <translation>按键</translation>
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation type="unfinished" />
+        <translation>没有组合手势。按住此按键并滚动或单击另一个按键即可添加。</translation>
     </message>
     <message>
         <source>Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>组合手势</translation>
     </message>
     <message>
         <source>New Composed Gesture</source>
-        <translation type="unfinished" />
+        <translation>新建组合手势</translation>
     </message>
     <message>
         <source>Condition + primary event → action</source>
-        <translation type="unfinished" />
+        <translation>条件 + 主事件 → 操作</translation>
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation type="unfinished" />
+        <translation>固定手势</translation>
     </message>
     <message>
         <source>While Holding</source>
-        <translation type="unfinished" />
+        <translation>按住时</translation>
     </message>
     <message>
         <source>Primary Event</source>
-        <translation type="unfinished" />
+        <translation>主事件</translation>
     </message>
     <message>
         <source>Then</source>
-        <translation type="unfinished" />
+        <translation>然后</translation>
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation type="unfinished" />
+        <translation>清除型号绑定</translation>
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation type="unfinished" />
+        <translation>识别鼠标按键</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>确定</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished" />
+        <translation>导出失败</translation>
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation type="unfinished" />
+        <translation>配置文件无效</translation>
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation type="unfinished" />
+        <translation>这不是本程序可读取的鼠标配置（%1）。</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation type="unfinished" />
+        <translation>导入失败</translation>
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation type="unfinished" />
+        <translation>目标设备已更改，请重试。</translation>
     </message>
     <message>
         <source>Import complete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Applied %1 items.</source>
-        <translation type="unfinished" />
+        <translation>导入完成</translation>
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation type="unfinished" />
+        <translation>清除 %1 的所有按键配置？</translation>
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation type="unfinished" />
+        <translation>将移除此设备的全局映射、应用单独设置、直通设置和组合映射。指针速度、DPI 和滚动设置将保留。此操作无法撤销。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>取消</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished" />
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation type="unfinished" />
+        <translation>无法清除配置</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation type="unfinished" />
+        <translation>存储拒绝了此更改，未移除任何内容。</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>滚轮向上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>滚轮向下</translation>
+    </message>
+    <message>
+        <source>Wheel Left</source>
+        <translation>滚轮向左</translation>
+    </message>
+    <message>
+        <source>Wheel Right</source>
+        <translation>滚轮向右</translation>
+    </message>
+    <message>
+        <source>Click another button</source>
+        <translation>单击另一个按键</translation>
+    </message>
+    <message>
+        <source>App handles this button natively</source>
+        <translation>此按键由应用自行处理</translation>
+    </message>
+    <message>
+        <source>Choose a button</source>
+        <translation>选择按键</translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied %n items.</source>
+        <translation>
+            <numerusform>已应用 %n 项。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4106,13 +4132,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::RecorderClearButton</name>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>velmora::RuleInspectorBase</name>
     <message>
         <source>The rule no longer exists.</source>
@@ -4390,15 +4409,19 @@
     <name>velmora::ShortcutsPickerView</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished" />
+        <translation>正在加载...</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
-        <translation type="unfinished" />
+        <translation>选择快捷指令</translation>
     </message>
     <message>
         <source>No shortcuts found</source>
-        <translation type="unfinished" />
+        <translation>未找到快捷指令</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>快捷指令</translation>
     </message>
 </context>
 <context>
