@@ -8,12 +8,16 @@
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/GeneralPage.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsPage.h"
 #include "ui/settings/SettingsWindow.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -138,6 +142,34 @@ inline QStringList shownTexts(QWidget& top) {
                 add(action->text());
     }
     return texts;
+}
+
+// Shown as they stand in every language: product names, the sample machine, and the language
+// picker's names (each written in its own language).
+inline const QSet<QString> keptNames = {
+    QStringLiteral("Velmora"), QStringLiteral("Qyro"),     QStringLiteral("WeChat"),
+    QStringLiteral("X"),       QStringLiteral("ThinkPad"), QStringLiteral("X1"),
+    QStringLiteral("English"), QStringLiteral("Deutsch"),  QStringLiteral("Français"),
+    QStringLiteral("Bahasa"),  QStringLiteral("Indonesia")};
+// Words a language writes as English does.
+inline const QHash<QString, QSet<QString>> sameWords = {
+    {QStringLiteral("de"),
+     {QStringLiteral("Version"), QStringLiteral("System"), QStringLiteral("SYSTEM"), QStringLiteral("Global"),
+      QStringLiteral("Support"), QStringLiteral("OK"), QStringLiteral("Tabs"), QStringLiteral("Navigation")}},
+    {QStringLiteral("ja"), {QStringLiteral("OK")}},
+};
+
+// A text that reads as English: it has a Latin word that is neither a kept name nor written the same
+// in the language.
+inline bool readsAsEnglish(const QString& text, const QString& language) {
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    static const QRegularExpression latin(QStringLiteral("^[A-Za-z]+$"));
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString w = it.next().captured();
+        if (latin.match(w).hasMatch() && !keptNames.contains(w) && !sameWords.value(language).contains(w))
+            return true;
+    }
+    return false;
 }
 
 } // namespace velmora::testing

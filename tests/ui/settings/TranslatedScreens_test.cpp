@@ -13,34 +13,6 @@ using namespace velmora::testing;
 
 namespace {
 
-// Shown as they stand in every language: product names, the sample machine, and the language
-// picker's names (each written in its own language).
-const QSet<QString> keptNames = {
-    QStringLiteral("Velmora"), QStringLiteral("Qyro"),     QStringLiteral("WeChat"),
-    QStringLiteral("X"),       QStringLiteral("ThinkPad"), QStringLiteral("X1"),
-    QStringLiteral("English"), QStringLiteral("Deutsch"),  QStringLiteral("Français"),
-    QStringLiteral("Bahasa"),  QStringLiteral("Indonesia")};
-// Words a language writes as English does.
-const QHash<QString, QSet<QString>> sameWords = {
-    {QStringLiteral("de"),
-     {QStringLiteral("Version"), QStringLiteral("System"), QStringLiteral("SYSTEM"), QStringLiteral("Global"),
-      QStringLiteral("Support"), QStringLiteral("OK")}},
-    {QStringLiteral("ja"), {QStringLiteral("OK")}},
-};
-
-// A text that reads as English: it has a Latin word that is neither a kept name nor written the same
-// in the language.
-bool readsAsEnglish(const QString& text, const QString& language) {
-    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
-    static const QRegularExpression latin(QStringLiteral("^[A-Za-z]+$"));
-    for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString w = it.next().captured();
-        if (latin.match(w).hasMatch() && !keptNames.contains(w) && !sameWords.value(language).contains(w))
-            return true;
-    }
-    return false;
-}
-
 QStringList textsOf(const LanguageScreen& screen) {
     LanguageWorld world;
     std::unique_ptr<QWidget> window = screen.build(world);
