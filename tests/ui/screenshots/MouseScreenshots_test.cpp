@@ -93,9 +93,7 @@ TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
 // VELMORA_SCREENSHOT_LANGUAGES), as the program shows them with its translation installed.
 TEST_F(MouseScreenshots, MousePageInGermanAndJapanese) {
     SettingsTheme::shared().setForcedScheme(ColorScheme::light);
-    QStringList languages =
-        qEnvironmentVariable("VELMORA_SCREENSHOT_LANGUAGES").split(u',', Qt::SkipEmptyParts);
-    if (languages.isEmpty()) languages = {QStringLiteral("de"), QStringLiteral("ja")};
+    const QStringList languages = velmora::testing::screenshotLanguages();
     for (const QString& language : languages) {
         AppTranslations translations;
         ASSERT_TRUE(translations.install(language)) << language.toStdString();
