@@ -61,11 +61,9 @@ protected:
     VelmoraProcess program;
 };
 
-// Off until the program quits cleanly after a live HID++ session: today it aborts in its exit
-// handlers with a corrupted heap (glibc: "tcache_thread_shutdown(): unaligned tcache chunk detected"),
-// which this test's clean-quit check reports. Everything before the quit passes.
-TEST_P(HIDPPLinkOnTheKernel,
-       DISABLED_ReadsTheNameResolutionAndBatteryOfTheMouseInSlotOneThroughTheHidrawNode) {
+// Ends with a clean quit: the program once aborted in its exit handlers here with a corrupted heap
+// (a path string released more often than it was held).
+TEST_P(HIDPPLinkOnTheKernel, ReadsTheNameResolutionAndBatteryOfTheMouseInSlotOneThroughTheHidrawNode) {
     ASSERT_TRUE(program.ok());
     UhidReceiver receiver({QStringLiteral("MX Master 3S"), 1600, 85, GetParam().damagedAnswers});
     ASSERT_TRUE(receiver.ok()) << receiver.problem().toStdString();
