@@ -395,8 +395,10 @@ void HIDRawMonitor::publish(const HIDRawEvent& event) {
     });
 }
 
+// UTC, which every reader converts anyway: local time looks at /etc/localtime again on every call, for
+// each value of each mouse button, and a starved main thread waits out a time slice after every look.
 QDateTime HIDRawMonitor::now() const {
-    return env_.now ? env_.now() : QDateTime::currentDateTime();
+    return env_.now ? env_.now() : QDateTime::currentDateTimeUtc();
 }
 
 } // namespace velmora

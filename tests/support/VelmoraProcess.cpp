@@ -52,18 +52,23 @@ QProcessEnvironment VelmoraProcess::environment() const {
     return env;
 }
 
+void VelmoraProcess::startIn(QProcess& process) const {
+    process.setProcessEnvironment(environment());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (launcher_.isEmpty())
+        process.start(programPath(), arguments_);
+    else
+        process.start(launcher_.first(), launcher_.mid(1) + QStringList{programPath()} + arguments_);
+}
+
 bool VelmoraProcess::start() {
-    process_.setProcessEnvironment(environment());
-    process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(QString::fromUtf8(VELMORA_PROGRAM_PATH), arguments_);
+    startIn(process_);
     return process_.waitForStarted(5000);
 }
 
 VelmoraProcess::SecondLaunch VelmoraProcess::launchAgain(std::chrono::milliseconds bound) const {
     QProcess second;
-    second.setProcessEnvironment(environment());
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(QString::fromUtf8(VELMORA_PROGRAM_PATH), arguments_);
+    startIn(second);
     SecondLaunch outcome;
     outcome.finished = second.waitForFinished(int(bound.count()));
     if (!outcome.finished) {

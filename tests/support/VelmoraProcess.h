@@ -49,6 +49,9 @@ public:
     }
     // Command-line arguments of the next start (none by default).
     void setArguments(const QStringList& arguments) { arguments_ = arguments; }
+    // A command the next start runs the program through, one that execs it in its own process (taskset,
+    // nice), so the process stopped and signalled is still the program's; none by default.
+    void setLauncher(const QStringList& command) { launcher_ = command; }
     qint64 processId() const { return process_.processId(); }
     // Everything logged so far.
     const QString& log() const { return log_; }
@@ -77,6 +80,8 @@ private:
 
     void readAvailable();
     QProcessEnvironment environment() const;
+    // Starts the program binary with its arguments in the process, behind the launcher if one is set.
+    void startIn(QProcess& process) const;
 
     QTemporaryDir folders_;
     QProcess process_;
@@ -84,6 +89,7 @@ private:
     QString sessionBus_;
     QString qtPlatform_ = QStringLiteral("offscreen");
     QStringList arguments_;
+    QStringList launcher_;
     QMap<QString, QString> extraEnvironment_;
 };
 

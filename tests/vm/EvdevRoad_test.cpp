@@ -4,11 +4,19 @@
 #include "core/entities/ActionMapping.h"
 #include "support/VelmoraProcess.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QUuid>
 
+#include <iostream>
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -376,6 +384,306 @@ TEST_P(WheelGlideOnTheKernel, EachNotchGlidesTheSameDistanceInEitherDirection) {
     EXPECT_NEAR(perNotch[0], perNotch[1], perNotch[0] * 0.05) << "up and down notches travel apart";
 }
 
+// A process spinning on one core for as long as it lives, at the default priority.
+class BusyCore {
+public:
+    explicit BusyCore(int core) {
+        spinner_.start(QStringLiteral("taskset"),
+                       {QStringLiteral("-c"), QString::number(core), QStringLiteral("sh"),
+                        QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        started_ = spinner_.waitForStarted(5000);
+    }
+    ~BusyCore() {
+        spinner_.kill();
+        spinner_.waitForFinished(3000);
+    }
+    bool running() const { return started_ && spinner_.state() == QProcess::Running; }
+
+private:
+    QProcess spinner_;
+    bool started_ = false;
+};
+
+// Seconds of CPU the process used so far (user and system, all its threads).
+double cpuSeconds(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's closing parenthesis: state is the 3rd, utime the 14th, stime the 15th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// One thing the mouse does: a button going down or up, motion, or a notch of either wheel.
+struct MouseStep {
+    enum class Kind { button, motion, wheel, hwheel };
+    Kind kind = Kind::motion;
+    int code = 0;  // the button
+    int value = 0; // down (1) or up (0), dx, or notches
+    int dy = 0;
+    bool mapped = false; // of the mapped button: nothing of it may reach the clone
+
+    void send(UinputMouse& mouse) const {
+        switch (kind) {
+        case Kind::button:
+            mouse.button(code, value == 1);
+            break;
+        case Kind::motion:
+            mouse.move(value, dy);
+            break;
+        case Kind::wheel:
+            mouse.wheel(value);
+            break;
+        case Kind::hwheel:
+            mouse.hwheel(value);
+            break;
+        }
+    }
+    // The key and axis records it comes out as on the clone when it passes.
+    void expectOut(std::vector<input_event>& out) const {
+        const auto add = [&](int type, int code, int value) {
+            input_event e{};
+            e.type = std::uint16_t(type);
+            e.code = std::uint16_t(code);
+            e.value = value;
+            out.push_back(e);
+        };
+        if (mapped) return;
+        switch (kind) {
+        case Kind::button:
+            add(EV_KEY, code, value);
+            break;
+        case Kind::motion:
+            if (value) add(EV_REL, REL_X, value);
+            if (dy) add(EV_REL, REL_Y, dy);
+            break;
+        case Kind::wheel:
+            add(EV_REL, REL_WHEEL, value);
+            add(EV_REL, REL_WHEEL_HI_RES, value * 120);
+            break;
+        case Kind::hwheel:
+            add(EV_REL, REL_HWHEEL, value);
+            add(EV_REL, REL_HWHEEL_HI_RES, value * 120);
+            break;
+        }
+    }
+};
+
+// Random traffic in a fixed order: left, middle and side buttons going down and up, motion and both
+// wheels, with a mapped right click every 20 to 50 steps; every button is up at the end, and the last
+// step is motion (once it is out, everything before it was read).
+std::vector<MouseStep> randomTraffic(std::size_t total, int mappedButton) {
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> pick(0, 9), gap(20, 50), delta(-6, 6), notch(0, 1);
+    std::vector<MouseStep> steps;
+    std::set<int> held;
+    int untilMapped = gap(random);
+    while (steps.size() + held.size() + 3 < total) {
+        if (--untilMapped <= 0) {
+            steps.push_back({MouseStep::Kind::button, mappedButton, 1, 0, true});
+            steps.push_back({MouseStep::Kind::button, mappedButton, 0, 0, true});
+            untilMapped = gap(random);
+            continue;
+        }
+        const int kind = pick(random);
+        if (kind < 5) { // a button changes
+            const int code = kind < 2 ? BTN_LEFT : kind < 4 ? BTN_MIDDLE : BTN_SIDE;
+            const bool down = !held.contains(code);
+            steps.push_back({MouseStep::Kind::button, code, down ? 1 : 0});
+            if (down)
+                held.insert(code);
+            else
+                held.erase(code);
+        } else if (kind < 8) {
+            const int dx = delta(random), dy = delta(random);
+            steps.push_back({MouseStep::Kind::motion, 0, dx ? dx : 1, dy});
+        } else {
+            steps.push_back(
+                {kind == 8 ? MouseStep::Kind::wheel : MouseStep::Kind::hwheel, 0, notch(random) ? 1 : -1});
+        }
+    }
+    for (int code : held)
+        steps.push_back({MouseStep::Kind::button, code, 0});
+    while (steps.size() < total)
+        steps.push_back({MouseStep::Kind::motion, 0, 1, 1});
+    return steps;
+}
+
+std::string describe(const input_event& e) {
+    return "type " + std::to_string(e.type) + " code " + std::to_string(e.code) + " value " +
+           std::to_string(e.value);
+}
+
+// The program pinned to one core at the lowest priority, beside a process that keeps that core busy:
+// its reader thread and its main thread get a sliver of the core, in rare slices.
+class StarvedProgramOnTheKernel : public EvdevRoadOnTheKernel {
+protected:
+    void TearDown() override {
+        busy.reset(); // so the program quits in time
+        EvdevRoadOnTheKernel::TearDown();
+    }
+    std::unique_ptr<BusyCore> busy;
+};
+
+TEST_P(StarvedProgramOnTheKernel, RandomTrafficLosesAndDoublesNothingAndEachMappedClickRunsItsShortcutOnce) {
+    constexpr int starvedCore = 1;
+    ASSERT_GT(::sysconf(_SC_NPROCESSORS_ONLN), starvedCore) << "the guest needs two cores";
+    store({rightClickCopies});
+    smoothScrolling(false);
+    program.setLauncher({QStringLiteral("taskset"), QStringLiteral("-c"), QString::number(starvedCore),
+                         QStringLiteral("nice"), QStringLiteral("-n"), QStringLiteral("19")});
+    ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
+    ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
+    const auto keyboardNode = eventNodeNamed(kKeyboardName);
+    ASSERT_TRUE(keyboardNode) << "no virtual keyboard once the program runs with a shortcut mapped";
+    EventNodeReader keyboard(*keyboardNode);
+
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    ASSERT_EQ(::sched_getaffinity(pid_t(program.processId()), sizeof cores, &cores), 0);
+    EXPECT_EQ(CPU_COUNT(&cores), 1);
+    EXPECT_TRUE(CPU_ISSET(starvedCore, &cores)) << "the program is not pinned to the busy core";
+    EXPECT_EQ(::getpriority(PRIO_PROCESS, id_t(program.processId())), 19);
+    // Starved from when its start-up work (the first-run window, device scans) is done, which starved
+    // would take minutes of the main thread under emulation: its CPU time stands still for a second.
+    const auto idleSecond = [&] {
+        const double before = cpuSeconds(program.processId());
+        keyboard.settle(1000ms);
+        return cpuSeconds(program.processId()) - before < 0.03;
+    };
+    ASSERT_TRUE(pollUntil(idleSecond, 60s)) << "the program never went idle";
+
+    busy = std::make_unique<BusyCore>(starvedCore);
+    ASSERT_TRUE(busy->running()) << "the busy loop did not start";
+
+    constexpr std::size_t total = 2000;
+    const std::vector<MouseStep> steps = randomTraffic(total, BTN_RIGHT);
+    // What the clone must show, and how much of it is out once step i was read: a mapped step shows
+    // nothing, so it counts as read once the next step that does is out.
+    std::vector<input_event> expected;
+    std::vector<std::size_t> outOnceRead(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].expectOut(expected);
+        outOnceRead[i] = expected.size();
+    }
+    for (std::size_t i = steps.size() - 1; i-- > 0;) // the last step is motion
+        if (steps[i].mapped) outOnceRead[i] = outOnceRead[i + 1];
+    int mappedClicks = 0;
+    for (const MouseStep& step : steps)
+        mappedClicks += step.mapped && step.value == 1;
+
+    // The keys and axes out on the clone so far, in order.
+    std::vector<input_event> out;
+    std::size_t scanned = 0;
+    const auto collect = [&] {
+        for (; scanned < clone->events().size(); ++scanned) {
+            const input_event& e = clone->events()[scanned];
+            if (e.type == EV_KEY || e.type == EV_REL) out.push_back(e);
+        }
+    };
+    const auto drain = [&](Milliseconds period) {
+        keyboard.settle(0ms);
+        clone->readUntil([](const input_event&) { return true; }, period);
+        collect();
+    };
+
+    // At most this many steps unread by the program: each is at most three records, well inside the
+    // kernel's queue of a reader (128 records for this mouse), so the kernel itself drops nothing.
+    constexpr std::size_t window = 16;
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + 90s;
+    const double cpuBefore = cpuSeconds(program.processId());
+    std::size_t readSteps = 0;
+    auto lastMappedPress = started - 1s;
+    std::vector<double> mappedPressTimes; // wall clock, as the keyboard node stamps its keys
+    bool stalled = false;
+    for (std::size_t i = 0; i < steps.size() && !stalled; ++i) {
+        const MouseStep& step = steps[i];
+        // Two presses within half a second are a double click, which has no mapping: the mapped clicks
+        // are spaced as single clicks by hand are (the program times presses by the kernel's stamps).
+        if (step.mapped && step.value == 1) {
+            while (std::chrono::steady_clock::now() - lastMappedPress < 600ms)
+                drain(20ms);
+            lastMappedPress = std::chrono::steady_clock::now();
+            mappedPressTimes.push_back(
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
+        }
+        while (i - readSteps >= window) {
+            while (readSteps < i && outOnceRead[readSteps] <= out.size())
+                ++readSteps;
+            if (i - readSteps < window) break;
+            if (std::chrono::steady_clock::now() > deadline) {
+                stalled = true;
+                break;
+            }
+            drain(20ms);
+        }
+        step.send(*mouse);
+    }
+    ASSERT_FALSE(stalled) << "the program read only " << readSteps << " of " << steps.size()
+                          << " steps in 90 s; out on the clone: " << out.size() << " of " << expected.size();
+    ASSERT_TRUE(mouse->problem().isEmpty()) << mouse->problem().toStdString();
+    // A starved main thread runs the actions late, but still starved.
+    while ((out.size() < expected.size() || keyboard.count(EV_KEY, KEY_C, 0) < mappedClicks) &&
+           std::chrono::steady_clock::now() < deadline)
+        drain(20ms);
+    const bool caughtUp = out.size() >= expected.size() && keyboard.count(EV_KEY, KEY_C, 0) >= mappedClicks;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double cpu = cpuSeconds(program.processId()) - cpuBefore;
+    // From each mapped press to its shortcut on the keyboard (both on the wall clock).
+    double slowest = 0;
+    for (std::size_t i = 0, nth = 0; i < keyboard.events().size() && nth < mappedPressTimes.size(); ++i) {
+        const input_event& e = keyboard.events()[i];
+        if (e.type != EV_KEY || e.code != KEY_C || e.value != 1) continue;
+        const double at = double(e.input_event_sec) + double(e.input_event_usec) / 1e6;
+        slowest = std::max(slowest, at - mappedPressTimes[nth++]);
+    }
+    busy.reset();
+    // Whatever would come twice comes now.
+    clone->settle(500ms);
+    keyboard.settle(500ms);
+    collect();
+
+    std::cout << "starved run: " << steps.size() << " steps (" << mappedClicks << " mapped clicks), "
+              << expected.size() << " records expected on the clone, " << out.size() << " came, "
+              << keyboard.count(EV_KEY, KEY_C, 1) << " shortcuts, the slowest " << slowest
+              << " s after its click; " << seconds << " s starved, in which the program used " << cpu
+              << " s of CPU; late answers logged: "
+              << program.logCount(QStringLiteral("evdev_button_tap_answer_late")) << std::endl;
+
+    EXPECT_TRUE(caughtUp) << "the starved program had not caught up 90 s after the traffic began";
+
+    EXPECT_EQ(clone->count(EV_KEY, BTN_RIGHT, 1), 0) << "mapped presses reached the clone";
+    EXPECT_EQ(clone->count(EV_KEY, BTN_RIGHT, 0), 0) << "mapped releases reached the clone";
+    EXPECT_EQ(out.size(), expected.size()) << "records lost or doubled on the clone";
+    const std::size_t common = std::min(out.size(), expected.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const input_event& got = out[i];
+        const input_event& want = expected[i];
+        if (got.type == want.type && got.code == want.code && got.value == want.value) continue;
+        ADD_FAILURE() << "record " << i << " on the clone: got " << describe(got) << ", sent "
+                      << describe(want);
+        break;
+    }
+    for (const int code : {BTN_LEFT, BTN_MIDDLE, BTN_SIDE}) {
+        int presses = 0;
+        for (const MouseStep& step : steps)
+            presses += step.kind == MouseStep::Kind::button && step.code == code && step.value == 1;
+        EXPECT_EQ(clone->count(EV_KEY, code, 1), presses) << "presses of button " << code << " on the clone";
+        EXPECT_EQ(clone->count(EV_KEY, code, 0), presses) << "releases of button " << code << " on the clone";
+    }
+    EXPECT_EQ(keyboard.count(EV_KEY, KEY_C, 1), mappedClicks)
+        << "mapped clicks whose shortcut did not run once";
+    EXPECT_EQ(keyboard.count(EV_KEY, KEY_C, 0), mappedClicks);
+    EXPECT_EQ(keyboard.count(EV_KEY, KEY_LEFTMETA, 1), mappedClicks) << "Command is the Meta key";
+    EXPECT_EQ(clone->count(EV_SYN, SYN_DROPPED, 0) + keyboard.count(EV_SYN, SYN_DROPPED, 0), 0)
+        << "this test read the clone or the keyboard too slowly: the kernel dropped records";
+    EXPECT_EQ(program.logCount(QStringLiteral("evdev_events_dropped")), 0);
+    EXPECT_EQ(program.logCount(QStringLiteral("evdev_button_tap_answer_late")), 0)
+        << "a press of the mapped button waited for the starved main thread";
+}
+
 std::string mouseLabel(const ::testing::TestParamInfo<TestMouse>& info) {
     return info.param.label;
 }
@@ -385,5 +693,6 @@ INSTANTIATE_TEST_SUITE_P(Mice, EvdevRoadOnTheKernel, ::testing::Values(kPlainMou
 INSTANTIATE_TEST_SUITE_P(Mice, WheelGlideOnTheKernel, ::testing::Values(kPlainMouse, kLogitechMouse),
                          mouseLabel);
 INSTANTIATE_TEST_SUITE_P(Mice, MappedButtonsOnTheKernel, ::testing::Values(kPlainMouse), mouseLabel);
+INSTANTIATE_TEST_SUITE_P(Mice, StarvedProgramOnTheKernel, ::testing::Values(kPlainMouse), mouseLabel);
 
 } // namespace
