@@ -53,37 +53,39 @@ QCoro::Task<std::optional<LogitechBatteryStatus>>
 LogitechHIDPPService::readBattery(HIDPPUSBSessionToken token) {
     const QString path = token.endpoint.path;
     const std::uint8_t slot = token.endpoint.receiverIndex;
-    co_return co_await runValidatedUSBCommand<std::optional<LogitechBatteryStatus>>(
-        token,
-        [path, slot](LogitechHIDPPBackend& backend) {
-            return backend.probeBattery({path}, slot, path + QLatin1Char('|') + QString::number(slot));
-        },
-        std::nullopt);
+    // The body is a local: GCC 12 destroys a lambda made inside a co_await's arguments twice, which
+    // released the path string once more than it was held.
+    const auto body = [path, slot](LogitechHIDPPBackend& backend) {
+        return backend.probeBattery({path}, slot, path + QLatin1Char('|') + QString::number(slot));
+    };
+    co_return co_await runValidatedUSBCommand<std::optional<LogitechBatteryStatus>>(token, body,
+                                                                                    std::nullopt);
 }
 
 QCoro::Task<DPICapabilityReadResult> LogitechHIDPPService::readDPI(HIDPPUSBSessionToken token) {
     const QString path = token.endpoint.path;
     const std::uint8_t slot = token.endpoint.receiverIndex;
+    const auto body = [path, slot](LogitechHIDPPBackend& backend) { return backend.readDPIPath(path, slot); };
     co_return co_await runValidatedUSBCommand<DPICapabilityReadResult>(
-        token, [path, slot](LogitechHIDPPBackend& backend) { return backend.readDPIPath(path, slot); },
-        DPICapabilityReadResult{DPICapabilityUnavailable{}});
+        token, body, DPICapabilityReadResult{DPICapabilityUnavailable{}});
 }
 
 QCoro::Task<std::optional<int>> LogitechHIDPPService::writeDPI(HIDPPUSBSessionToken token, int dpi) {
     const QString path = token.endpoint.path;
     const std::uint8_t slot = token.endpoint.receiverIndex;
-    co_return co_await runValidatedUSBCommand<std::optional<int>>(
-        token,
-        [path, slot, dpi](LogitechHIDPPBackend& backend) { return backend.writeDPIPath(path, slot, dpi); },
-        std::nullopt);
+    const auto body = [path, slot, dpi](LogitechHIDPPBackend& backend) {
+        return backend.writeDPIPath(path, slot, dpi);
+    };
+    co_return co_await runValidatedUSBCommand<std::optional<int>>(token, body, std::nullopt);
 }
 
 QCoro::Task<std::optional<LogitechWheelStatus>> LogitechHIDPPService::readWheel(HIDPPUSBSessionToken token) {
     const QString path = token.endpoint.path;
     const std::uint8_t slot = token.endpoint.receiverIndex;
-    co_return co_await runValidatedUSBCommand<std::optional<LogitechWheelStatus>>(
-        token, [path, slot](LogitechHIDPPBackend& backend) { return backend.readWheelPath(path, slot); },
-        std::nullopt);
+    const auto body = [path, slot](LogitechHIDPPBackend& backend) {
+        return backend.readWheelPath(path, slot);
+    };
+    co_return co_await runValidatedUSBCommand<std::optional<LogitechWheelStatus>>(token, body, std::nullopt);
 }
 
 QCoro::Task<bool> LogitechHIDPPService::setWheelMode(HIDPPUSBSessionToken token, int mode,
@@ -91,20 +93,19 @@ QCoro::Task<bool> LogitechHIDPPService::setWheelMode(HIDPPUSBSessionToken token,
     if (mode != 1 && mode != 2) co_return false;
     const QString path = token.endpoint.path;
     const std::uint8_t slot = token.endpoint.receiverIndex;
-    co_return co_await runValidatedUSBCommand<bool>(
-        token,
-        [path, slot, mode, autoDisengage, third](LogitechHIDPPBackend& backend) {
-            return backend.writeWheelPath(path, slot, mode, autoDisengage, third);
-        },
-        false);
+    const auto body = [path, slot, mode, autoDisengage, third](LogitechHIDPPBackend& backend) {
+        return backend.writeWheelPath(path, slot, mode, autoDisengage, third);
+    };
+    co_return co_await runValidatedUSBCommand<bool>(token, body, false);
 }
 
 QCoro::Task<WheelModeSupport> LogitechHIDPPService::supportsWheelMode(HIDPPUSBSessionToken token) {
     const QString path = token.endpoint.path;
     const std::uint8_t slot = token.endpoint.receiverIndex;
-    co_return co_await runValidatedUSBCommand<WheelModeSupport>(
-        token, [path, slot](LogitechHIDPPBackend& backend) { return backend.supportsWheelPath(path, slot); },
-        WheelModeSupport::unavailable);
+    const auto body = [path, slot](LogitechHIDPPBackend& backend) {
+        return backend.supportsWheelPath(path, slot);
+    };
+    co_return co_await runValidatedUSBCommand<WheelModeSupport>(token, body, WheelModeSupport::unavailable);
 }
 
 std::optional<DivertedCIDPollResult>
@@ -144,13 +145,11 @@ LogitechHIDPPService::pollDivertedCIDs(const LogitechUSBEndpoint& endpoint,
 QCoro::Task<bool> LogitechHIDPPService::resetDivertState(HIDPPUSBSessionToken token) {
     const QString path = token.endpoint.path;
     const std::uint8_t slot = token.endpoint.receiverIndex;
-    co_return co_await runValidatedUSBCommand<bool>(
-        token,
-        [path, slot](LogitechHIDPPBackend& backend) {
-            backend.resetDivertState(path, slot);
-            return true;
-        },
-        false);
+    const auto body = [path, slot](LogitechHIDPPBackend& backend) {
+        backend.resetDivertState(path, slot);
+        return true;
+    };
+    co_return co_await runValidatedUSBCommand<bool>(token, body, false);
 }
 
 void LogitechHIDPPService::releaseDivertedControls(const LogitechUSBEndpoint& endpoint,

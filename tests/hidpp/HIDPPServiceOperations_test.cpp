@@ -88,3 +88,42 @@ TEST_F(ServiceOpsFixture, SplitPhasePollAfterTheFirstFullPoll) {
     EXPECT_EQ(service.pollDivertedCIDs(endpoint, cids), DivertedCIDPollResult::event({0x0053}));
     EXPECT_EQ(link.receiver->writtenReports().size(), diverted) << "the fast poll sends nothing";
 }
+
+namespace {
+int holders(QString& text) {
+    return text.data_ptr().d_ptr()->ref_.loadRelaxed();
+}
+} // namespace
+
+// GCC 12 destroys a lambda made inside a co_await's arguments twice: a command whose body held the path
+// there released the path string once more than it held it, and the session's end later freed it
+// under its other holders (a use-after-free at unplug and at quit).
+TEST(ServiceOpsPathString, TokenBoundCommandsReleaseThePathAsOftenAsTheyHoldIt) {
+    SimLink link;
+    link.receiver->setReceiverRegister(0x00, {0x00, 0x01, 0x00});
+    link.mouse->addFeature(0x1004);
+    link.mouse->setFunctionReply(0x1004, 0x10, {77});
+    link.mouse->addFeature(0x2110);
+    link.mouse->setFunctionReply(0x2110, 0x00, {0x02, 0x0A, 0x00});
+    QString path = link.path();
+    path.detach(); // the test's own string: only the commands below share it
+    const QStringList guard(8, path); // keeps it alive should a release be one too many
+    const int before = holders(path);
+    {
+        LogitechHIDPPService service{link.environment()};
+        const LogitechUSBEndpoint endpoint{77, path, 1};
+        const auto generation = std::async(std::launch::async, [&] {
+                                    return service.startReceiverOnlineMonitor(endpoint);
+                                }).get();
+        ASSERT_TRUE(generation);
+        const HIDPPUSBSessionToken token{endpoint, *generation};
+        EXPECT_TRUE(QCoro::waitFor(service.readBattery(token)));
+        EXPECT_TRUE(QCoro::waitFor(service.readWheel(token)));
+        QCoro::waitFor(service.readDPI(token));
+        QCoro::waitFor(service.writeDPI(token, 800));
+        QCoro::waitFor(service.supportsWheelMode(token));
+        QCoro::waitFor(service.setWheelMode(token, 1, 10, 0));
+        QCoro::waitFor(service.resetDivertState(token));
+    }
+    EXPECT_EQ(holders(path), before) << "the commands released the path more often than they held it";
+}

@@ -102,6 +102,13 @@ protected:
         ASSERT_TRUE(clone->ok());
     }
 
+    // The mapping is loaded, and the tap told which buttons to ask about: that comes after the load's
+    // log line, in the same turn as the device work that logs the topology change (two mice here).
+    void waitForTheMapping() {
+        ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
+        program.waitForLogTimes(QStringLiteral("lifecycle event=deviceTopologyChanged"), 2, 10000ms);
+    }
+
     QString cloneName() const {
         return QStringLiteral("Velmora virtual mouse (%1)").arg(QString::fromLatin1(GetParam().name));
     }
@@ -214,7 +221,7 @@ TEST_P(MappedButtonsOnTheKernel, MappedRightClicksRunTheirShortcutOnTheVirtualKe
     store({rightClickCopies});
     smoothScrolling(false);
     ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
-    ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
+    ASSERT_NO_FATAL_FAILURE(waitForTheMapping());
 
     const auto keyboardNode = eventNodeNamed(kKeyboardName);
     ASSERT_TRUE(keyboardNode) << "no virtual keyboard once the program runs with a shortcut mapped";
@@ -241,7 +248,7 @@ TEST_P(MappedButtonsOnTheKernel, TheVirtualKeyboardIsThereBeforeTheFirstShortcut
     store({rightClickCopies});
     smoothScrolling(false);
     ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
-    ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
+    ASSERT_NO_FATAL_FAILURE(waitForTheMapping());
     // A desktop opens a new input device only after udev announced it; keys sent before are lost.
     const auto keyboardNode = eventNodeNamed(kKeyboardName);
     ASSERT_TRUE(keyboardNode) << "no virtual keyboard once the program runs with a shortcut mapped";
@@ -253,7 +260,7 @@ TEST_P(MappedButtonsOnTheKernel, TheVirtualKeyboardIsThereBeforeTheFirstShortcut
 TEST_P(MappedButtonsOnTheKernel, AKilledProgramsHeldShiftIsReleasedAndTheMouseWorksAgainForOtherReaders) {
     store({middleHoldsShift});
     ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
-    ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
+    ASSERT_NO_FATAL_FAILURE(waitForTheMapping());
     EventNodeReader original(mouse->node());
     const auto keyboardNode = eventNodeNamed(kKeyboardName);
     ASSERT_TRUE(keyboardNode) << "no virtual keyboard once the program runs with a hold mapped";

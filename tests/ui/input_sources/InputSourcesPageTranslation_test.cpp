@@ -1,4 +1,5 @@
 #include "support/TsFileTranslator.h"
+#include "support/VisibleLabels.h"
 #include "ui/input_sources/InputSourceShortcutInspector.h"
 #include "ui/input_sources/InputSourcesPageFixture.h"
 #include "ui/kit/SettingsStatusViews.h"
@@ -12,10 +13,7 @@ class InputSourcesPageTranslated : public InputSourcesPageTest {
 protected:
     QStringList visibleLabels() const {
         settle();
-        QStringList texts;
-        for (auto* label : page->findChildren<QLabel*>())
-            if (label->isVisibleTo(page.get())) texts << label->text();
-        return texts;
+        return velmora::testing::visibleLabelTexts(*page);
     }
     // A shortcut to German, an application rule, a website rule and one automatic switch.
     void storeSample() {

@@ -2,6 +2,7 @@
 
 #include "actions/ActionType.h"
 #include "support/TsFileTranslator.h"
+#include "support/VisibleLabels.h"
 #include "ui/kit/KitText.h"
 
 #include <QLabel>
@@ -16,10 +17,7 @@ protected:
     KeyboardPageTranslated() { registrars.use(&sim); }
     QStringList visibleLabels() const {
         settle();
-        QStringList texts;
-        for (auto* label : page->findChildren<QLabel*>())
-            if (label->isVisibleTo(page.get())) texts << label->text();
-        return texts;
+        return velmora::testing::visibleLabelTexts(*page);
     }
     // Two shortcuts on one trigger, a special key's and one of a kind no category holds.
     void storeSample() {

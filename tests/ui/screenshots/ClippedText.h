@@ -41,4 +41,12 @@ protected:
     int written = 0;
 };
 
+// The languages of the translated shots: German and Japanese, or those of VELMORA_SCREENSHOT_LANGUAGES
+// (scripts/screenshots --languages=fr,ru,zh_HK).
+inline QStringList screenshotLanguages() {
+    const QStringList chosen =
+        qEnvironmentVariable("VELMORA_SCREENSHOT_LANGUAGES").split(u',', Qt::SkipEmptyParts);
+    return chosen.isEmpty() ? QStringList{QStringLiteral("de"), QStringLiteral("ja")} : chosen;
+}
+
 } // namespace velmora::testing

@@ -28,10 +28,7 @@ protected:
 
 TEST_F(ScreenshotsInLanguages, GeneralPageAndOnboardingInGermanAndJapanese) {
     const std::vector<LanguageScreen> screens = languageScreens();
-    // VELMORA_SCREENSHOT_LANGUAGES (scripts/screenshots --languages) takes others, e.g. "fr,ru,zh_HK".
-    QStringList languages =
-        qEnvironmentVariable("VELMORA_SCREENSHOT_LANGUAGES").split(u',', Qt::SkipEmptyParts);
-    if (languages.isEmpty()) languages = {QStringLiteral("de"), QStringLiteral("ja")};
+    const QStringList languages = velmora::testing::screenshotLanguages();
     for (const QString& language : languages) {
         AppTranslations translations;
         ASSERT_TRUE(translations.install(language)) << language.toStdString();

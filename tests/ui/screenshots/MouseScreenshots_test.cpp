@@ -1,6 +1,7 @@
 #include "ClippedText.h"
 #include "ui/mouse/MousePageFixture.h"
 
+#include "app/AppTranslations.h"
 #include "core/UserDefaults.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "devices/MouseProfileBindingStore.h"
@@ -88,6 +89,25 @@ TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
 }
 
 // Known mice from the shipped database: each shows the drawing of its family with its own buttons.
+// The Mouse page and a button's editor in German and Japanese (or the languages of
+// VELMORA_SCREENSHOT_LANGUAGES), as the program shows them with its translation installed.
+TEST_F(MouseScreenshots, MousePageInGermanAndJapanese) {
+    SettingsTheme::shared().setForcedScheme(ColorScheme::light);
+    const QStringList languages = velmora::testing::screenshotLanguages();
+    for (const QString& language : languages) {
+        AppTranslations translations;
+        ASSERT_TRUE(translations.install(language)) << language.toStdString();
+        openPage();
+        page->resize(1100, 640);
+        chooseSlot("S1");
+        save(*page, "mouse-page-" + language);
+        openGestureRow(GestureType::click);
+        save(*page, "mouse-editor-" + language);
+        page.reset();
+    }
+    EXPECT_EQ(written, 2 * languages.size());
+}
+
 TEST_F(MouseScreenshots, KnownMiceShowTheirFamilyDrawings) {
     UserDefaults defaults(temp.path() + "/defaults.json");
     MouseProfileBindingStore bindings(defaults);
