@@ -3,9 +3,12 @@
 // after the main thread's answer, the main thread idle in its event loop. Reports p50/p99 in
 // microseconds and heap allocations per motion event.
 // On a kernel with uinput (the test guest of scripts/vm-test), also the program binary itself: from an
-// unmapped click's press written to /dev/uinput to its read on the program's clone.
+// unmapped click's press written to /dev/uinput to its read on the program's clone; and, in the same run,
+// Debian's input-remapper on the same mouse for comparison: a remapped button's press to its read on
+// input-remapper's output device, and the same unmapped click to its read on its forwarding device.
 #include "platform/linux/EvdevMouseEventTaps.h"
 
+#include "support/InputRemapper.h"
 #include "support/VelmoraProcess.h"
 #include "vm/KernelInput.h"
 
@@ -15,10 +18,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -74,12 +83,20 @@ struct EvdevRig {
     }
 };
 
-void evdevReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
-    if (micros.empty()) return;
+double evdevPercentile(std::vector<double>& micros, int percent) {
     std::sort(micros.begin(), micros.end());
-    state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    return micros[std::min(micros.size() - 1, micros.size() * std::size_t(percent) / 100)];
 }
+
+void evdevReportPercentiles(benchmark::State& state, std::vector<double>& micros,
+                            const std::string& prefix = {}) {
+    if (micros.empty()) return;
+    state.counters[prefix + "p50_us"] = evdevPercentile(micros, 50);
+    state.counters[prefix + "p99_us"] = evdevPercentile(micros, 99);
+}
+
+// The program's p99 on the real kernel, for the comparison that runs after it.
+std::optional<double> realKernelProgramP99;
 
 input_event evdevBenchEvent(std::uint16_t type, std::uint16_t code, std::int32_t value) {
     input_event event{};
@@ -128,12 +145,39 @@ void BM_EvdevMappedPressReadToDecision(benchmark::State& state) {
 }
 BENCHMARK(BM_EvdevMappedPressReadToDecision)->Iterations(5000);
 
+// Real clicks come a hand apart (and the program drops a press that follows its button's release too
+// soon); both programs get the same pause, so both wake from idle alike.
+constexpr std::chrono::milliseconds kRealKernelClickGap{80};
+// Clicks before the measured ones: the first after the grab meets a cold road (a hundred times slower
+// than the rest under emulation), and input-remapper's first clicks go out before it is measured too.
+constexpr int kRealKernelWarmClicks = 5;
+
+// One click in through the mouse, out as `out` on the reader's node: the press's latency in microseconds
+// (from its write to /dev/uinput to its read), or none when a press or release did not come out. The same
+// for both programs.
+std::optional<double> realKernelClick(UinputMouse& mouse, EventNodeReader& reader, int in, int out) {
+    const auto comesOut = [&](int value) {
+        return reader.readUntil(
+            [&](const input_event& e) { return e.type == EV_KEY && e.code == out && e.value == value; });
+    };
+    const auto written = EvdevBenchClock::now();
+    mouse.button(in, true);
+    if (!comesOut(1)) return std::nullopt;
+    const double micros = double(
+        std::chrono::duration_cast<std::chrono::microseconds>(EvdevBenchClock::now() - written).count());
+    mouse.button(in, false);
+    if (!comesOut(0)) return std::nullopt;
+    std::this_thread::sleep_for(kRealKernelClickGap);
+    return micros;
+}
+
 void BM_RealKernelPressToClone(benchmark::State& state) {
     const QString name = QStringLiteral("Acme USB Mouse");
     UinputMouse mouse(name, 0x1234, 0x5678);
     VelmoraProcess program;
     if (!mouse.ok() || !program.start() ||
-        !program.waitForLog(QStringLiteral("evdev_mouse_grabbed node=") + mouse.node())) {
+        !program.waitForLog(QStringLiteral("evdev_mouse_grabbed node=") + mouse.node()) ||
+        !program.waitForLog(QStringLiteral("Velmora ready"))) {
         state.SkipWithError(("the program did not grab the uinput mouse: " + mouse.problem() + program.log())
                                 .toStdString()
                                 .c_str());
@@ -145,35 +189,142 @@ void BM_RealKernelPressToClone(benchmark::State& state) {
         return;
     }
     EventNodeReader clone(*node);
-    const auto comesOut = [&](int value) {
-        return clone.readUntil([&](const input_event& e) {
-            return e.type == EV_KEY && e.code == BTN_RIGHT && e.value == value;
-        });
-    };
+    for (int i = 0; i < kRealKernelWarmClicks; ++i)
+        if (!realKernelClick(mouse, clone, BTN_RIGHT, BTN_RIGHT)) {
+            state.SkipWithError("a click never came out of the clone");
+            return;
+        }
     std::vector<double> micros;
     for (auto _ : state) {
-        const auto written = EvdevBenchClock::now();
-        mouse.button(BTN_RIGHT, true);
-        const bool out = comesOut(1);
-        micros.push_back(double(
-            std::chrono::duration_cast<std::chrono::microseconds>(EvdevBenchClock::now() - written).count()));
-        state.PauseTiming();
-        mouse.button(BTN_RIGHT, false);
-        const bool released = comesOut(0);
-        // Clicks a hand apart: the program drops a press that follows its button's release too soon.
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
-        state.ResumeTiming();
-        if (!out || !released) {
+        const auto click = realKernelClick(mouse, clone, BTN_RIGHT, BTN_RIGHT);
+        if (!click) {
             state.SkipWithError("a click never came out of the clone");
             break;
         }
+        micros.push_back(*click);
     }
+    if (state.error_occurred()) return;
+    realKernelProgramP99 = evdevPercentile(micros, 99);
     evdevReportPercentiles(state, micros);
 }
-// Only where the kernel has uinput; build machines have none.
+
+// The device name of an event node.
+QString eventNodeName(const QString& node) {
+    QFile nameFile(QStringLiteral("/sys/class/input/") + node.section(QLatin1Char('/'), -1) +
+                   QStringLiteral("/device/name"));
+    return nameFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(nameFile.readAll().trimmed()) : QString();
+}
+
+// The event nodes whose device names start with the prefix.
+std::vector<QString> eventNodesNamedFrom(const QString& prefix) {
+    std::vector<QString> nodes;
+    const QDir inputs(QStringLiteral("/sys/class/input"));
+    for (const QString& entry : inputs.entryList({QStringLiteral("event*")}, QDir::Dirs | QDir::System)) {
+        QFile nameFile(inputs.filePath(entry + QStringLiteral("/device/name")));
+        if (nameFile.open(QIODevice::ReadOnly) && nameFile.readAll().startsWith(prefix.toUtf8()))
+            nodes.push_back(QStringLiteral("/dev/input/") + entry);
+    }
+    return nodes;
+}
+
+// Presses and releases the button until its press comes out as `out` on one of input-remapper's devices
+// (it makes them once its injection runs); that device's node.
+std::optional<QString> inputRemapperNodeOf(UinputMouse& mouse, int in, int out) {
+    std::map<QString, std::unique_ptr<EventNodeReader>> readers;
+    std::optional<QString> found;
+    pollUntil(
+        [&] {
+            for (const QString& node : eventNodesNamedFrom(QStringLiteral("input-remapper")))
+                if (!readers.count(node)) readers[node] = std::make_unique<EventNodeReader>(node);
+            mouse.button(in, true);
+            mouse.button(in, false);
+            for (auto& [node, reader] : readers) {
+                reader->settle(Milliseconds(200));
+                if (reader->count(EV_KEY, out, 1) > 0) found = node;
+            }
+            return found.has_value();
+        },
+        Milliseconds(60000));
+    return found;
+}
+
+// The same mouse under input-remapper instead of the program, measured as above: its extra button
+// remapped to the side button (read on input-remapper's output device), and the unmapped right click
+// (read on its forwarding device). The ratios set the program's p99 against input-remapper's nearer road.
+void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
+    const QString name = QStringLiteral("Acme USB Mouse");
+    UinputMouse mouse(name, 0x1234, 0x5678);
+    if (!mouse.ok()) {
+        state.SkipWithError(("no uinput mouse: " + mouse.problem()).toStdString().c_str());
+        return;
+    }
+    bench::InputRemapper remapper;
+    // Its documented preset format: the key event "type,code,value" to the symbol and the device kind
+    // it goes out on.
+    const QJsonObject preset{{QStringLiteral("mapping"), QJsonObject{{QStringLiteral("1,%1,1").arg(BTN_EXTRA),
+                                                                      QJsonArray{QStringLiteral("BTN_SIDE"),
+                                                                                 QStringLiteral("mouse")}}}}};
+    if (!remapper.start(name, QStringLiteral("bench"), preset)) {
+        state.SkipWithError(("input-remapper did not start injecting: " + remapper.problem() +
+                             "\ninput-remapper-service said:\n" + remapper.log())
+                                .toStdString()
+                                .c_str());
+        return;
+    }
+    const auto mappedNode = inputRemapperNodeOf(mouse, BTN_EXTRA, BTN_SIDE);
+    const auto forwardedNode = inputRemapperNodeOf(mouse, BTN_RIGHT, BTN_RIGHT);
+    if (!mappedNode || !forwardedNode) {
+        const auto nodes = eventNodesNamedFrom(QStringLiteral("input-remapper"));
+        state.SkipWithError(("input-remapper injects, but no " +
+                             QString::fromLatin1(mappedNode ? "forwarded" : "remapped") +
+                             " click came out of its devices: " +
+                             QStringList(nodes.begin(), nodes.end()).join(QLatin1Char(' ')) +
+                             "\ninput-remapper-service said:\n" + remapper.log())
+                                .toStdString()
+                                .c_str());
+        return;
+    }
+    state.SetLabel(("remapped out on \"" + eventNodeName(*mappedNode) + "\", forwarded on \"" +
+                    eventNodeName(*forwardedNode) + "\"")
+                       .toStdString());
+    EventNodeReader mapped(*mappedNode), forwarded(*forwardedNode);
+    for (int i = 0; i < kRealKernelWarmClicks; ++i)
+        if (!realKernelClick(mouse, mapped, BTN_EXTRA, BTN_SIDE) ||
+            !realKernelClick(mouse, forwarded, BTN_RIGHT, BTN_RIGHT)) {
+            state.SkipWithError("a click never came out of input-remapper's devices");
+            return;
+        }
+    std::vector<double> mappedMicros, forwardedMicros;
+    for (auto _ : state) {
+        const auto mappedClick = realKernelClick(mouse, mapped, BTN_EXTRA, BTN_SIDE);
+        const auto forwardedClick = realKernelClick(mouse, forwarded, BTN_RIGHT, BTN_RIGHT);
+        if (!mappedClick || !forwardedClick) {
+            state.SkipWithError("a click never came out of input-remapper's devices");
+            break;
+        }
+        mappedMicros.push_back(*mappedClick);
+        forwardedMicros.push_back(*forwardedClick);
+    }
+    if (state.error_occurred()) return;
+    evdevReportPercentiles(state, mappedMicros, "remapped_");
+    evdevReportPercentiles(state, forwardedMicros, "forwarded_");
+    if (!realKernelProgramP99) return; // the program's run failed or was filtered out
+    const double programP99 = *realKernelProgramP99;
+    const double remappedP99 = evdevPercentile(mappedMicros, 99);
+    const double forwardedP99 = evdevPercentile(forwardedMicros, 99);
+    state.counters["velmora_p99_us"] = programP99;
+    state.counters["ratio_p99_remapped"] = programP99 / remappedP99;
+    state.counters["ratio_p99_forwarded"] = programP99 / forwardedP99;
+    state.counters["ratio_p99"] = programP99 / std::min(remappedP99, forwardedP99);
+}
+
+// Only where the kernel has uinput; build machines have none. The comparison runs after the program's.
 const bool evdevRealKernelRegistered =
     ::access("/dev/uinput", W_OK) == 0 &&
     benchmark::RegisterBenchmark("BM_RealKernelPressToClone", BM_RealKernelPressToClone)
+        ->Iterations(200)
+        ->UseRealTime() &&
+    benchmark::RegisterBenchmark("BM_RealKernelPressToInputRemapper", BM_RealKernelPressToInputRemapper)
         ->Iterations(200)
         ->UseRealTime();
 
