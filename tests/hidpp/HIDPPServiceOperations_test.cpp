@@ -106,7 +106,7 @@ TEST(ServiceOpsPathString, TokenBoundCommandsReleaseThePathAsOftenAsTheyHoldIt) 
     link.mouse->addFeature(0x2110);
     link.mouse->setFunctionReply(0x2110, 0x00, {0x02, 0x0A, 0x00});
     QString path = link.path();
-    path.detach(); // the test's own string: only the commands below share it
+    path.detach();                    // the test's own string: only the commands below share it
     const QStringList guard(8, path); // keeps it alive should a release be one too many
     const int before = holders(path);
     {
