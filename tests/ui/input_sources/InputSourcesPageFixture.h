@@ -143,6 +143,20 @@ public:
         }
         QSqlDatabase::removeDatabase("input_sources_saboteur");
     }
+    // Stored rows, not yet saved.
+    void storeAppRule(const QString& bundleID, const QString& name, const QString& sourceID) {
+        AppInputMapping app;
+        app.bundleID = bundleID;
+        app.name = name;
+        app.sourceID = sourceID;
+        context.insert(app);
+    }
+    void storeWebRule(const QString& domain, const QString& sourceID) {
+        WebInputMapping web;
+        web.domain = domain;
+        web.sourceID = sourceID;
+        context.insert(web);
+    }
     void typeDomain(const QString& text) {
         QLineEdit* field = webInspector()->domainField();
         field->setFocus();

@@ -19,15 +19,8 @@ protected:
     void storeSample() {
         settings.setDefaultSourceID("xkb:us");
         settings.setAutomaticInputSourceSwitching(true);
-        AppInputMapping app;
-        app.bundleID = "org.example.Editor";
-        app.name = "Text Editor";
-        app.sourceID = "xkb:de";
-        context.insert(app);
-        WebInputMapping web;
-        web.domain = "example.org";
-        web.sourceID = "xkb:gone";
-        context.insert(web);
+        storeAppRule("org.example.Editor", "Text Editor", "xkb:de");
+        storeWebRule("example.org", "xkb:gone");
         ActionMapping shortcut = mapping("keyboard", R"({"keyCode":2,"modifiers":4096})", "switchInputSource",
                                          R"({"sourceID":"xkb:de"})", std::nullopt, "Switch to German");
         context.insert(shortcut);

@@ -139,15 +139,8 @@ TEST_F(InputSourcesPage, AFailedSaveLeavesTheStoreAsItWasAndSaysSo) {
 }
 
 TEST_F(InputSourcesPage, ASecondRuleForTheSameKeyIsRefused) {
-    AppInputMapping app;
-    app.bundleID = "org.example.Editor";
-    app.name = "Text Editor";
-    app.sourceID = "xkb:fr";
-    context.insert(app);
-    WebInputMapping web;
-    web.domain = "example.com";
-    web.sourceID = "xkb:fr";
-    context.insert(web);
+    storeAppRule("org.example.Editor", "Text Editor", "xkb:fr");
+    storeWebRule("example.com", "xkb:fr");
     context.save();
     openPage();
 

@@ -30,20 +30,9 @@ protected:
 
 TEST_F(InputSourcesScreenshots, PageListsAndEveryInspector) {
     settings.setDefaultSourceID("xkb:us");
-    AppInputMapping app;
-    app.bundleID = "org.example.Editor";
-    app.name = "Text Editor";
-    app.sourceID = "xkb:de";
-    context.insert(app);
-    AppInputMapping gone;
-    gone.bundleID = "org.example.Mail";
-    gone.name = "Mail";
-    gone.sourceID = "xkb:jp";
-    context.insert(gone);
-    WebInputMapping web;
-    web.domain = "example.com";
-    web.sourceID = "xkb:fr";
-    context.insert(web);
+    storeAppRule("org.example.Editor", "Text Editor", "xkb:de");
+    storeAppRule("org.example.Mail", "Mail", "xkb:jp");
+    storeWebRule("example.com", "xkb:fr");
     ActionMapping shortcut = mapping("keyboard", R"({"keyCode":2,"modifiers":4096})", "switchInputSource",
                                      R"({"sourceID":"xkb:de"})", std::nullopt, "Switch to German");
     context.insert(shortcut);
@@ -81,7 +70,7 @@ TEST_F(InputSourcesScreenshots, PageListsAndEveryInspector) {
         context.save();
         settle();
         save(*page, "input-sources-web-rules-empty-" + suffix);
-        context.insert(web);
+        storeWebRule("example.com", "xkb:fr");
         context.save();
 
         services.switchingUnavailable = "GNOME Shell lets no other program choose the input source.";
