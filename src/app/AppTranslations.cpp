@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/UserDefaults.h"
+#include "ui/settings/LanguageManager.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -11,10 +12,6 @@
 namespace velmora {
 
 namespace {
-// The keys the language manager writes; the manager itself lives above this layer's reach of start-up.
-const QString preferredLanguagesKey = QStringLiteral("AppleLanguages");
-const QString appLanguageKey = QStringLiteral("AppLanguage");
-
 // Qt ships its texts per region for Chinese, not per script.
 QStringList qtFileNames(const QString& language) {
     if (language == QStringLiteral("zh_Hans")) return {QStringLiteral("qtbase_zh_CN")};
@@ -46,12 +43,13 @@ std::optional<QString> offeredLanguage(const QString& tag) {
 }
 
 AppLanguageChoice chooseAppLanguage(const UserDefaults& defaults, const QStringList& systemLanguages) {
-    if (const auto preferred = defaults.arrayValue(preferredLanguagesKey)) {
+    if (const auto preferred =
+            defaults.arrayValue(QString::fromLatin1(LanguageManager::preferredLanguagesKey))) {
         for (const QJsonValue& entry : *preferred)
             if (const auto language = offeredLanguage(entry.toString()))
                 return {*language, QStringLiteral("the language chosen in Settings")};
     }
-    if (const auto chosen = defaults.stringValue(appLanguageKey);
+    if (const auto chosen = defaults.stringValue(QString::fromLatin1(LanguageManager::languageKey));
         chosen && *chosen != QStringLiteral("system"))
         if (const auto language = offeredLanguage(*chosen))
             return {*language, QStringLiteral("the language chosen in Settings")};
