@@ -110,11 +110,11 @@ protected:
         ASSERT_TRUE(clone->ok());
     }
 
-    // The mapping is loaded, and the tap told which buttons to ask about: that comes after the load's
-    // log line, in the same turn as the device work that logs the topology change (two mice here).
+    // The mapping is loaded, and the tap told which buttons to ask about, which comes after the load's
+    // log line.
     void waitForTheMapping() {
         ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
-        program.waitForLogTimes(QStringLiteral("lifecycle event=deviceTopologyChanged"), 2, 10000ms);
+        waitForBothMice(program);
     }
 
     QString cloneName() const {
@@ -315,9 +315,8 @@ protected:
         EvdevRoadOnTheKernel::SetUp();
         smoothScrolling(true);
         ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
-        // The work after each connected mouse (the guest's PS/2 one and this) keeps the main thread busy
-        // for a while under emulation; the glide is measured once it is done.
-        program.waitForLogTimes(QStringLiteral("lifecycle event=deviceTopologyChanged"), 2, 10000ms);
+        waitForBothMice(program); // the glide is measured once the starting program is done
+
         const auto node = eventNodeNamed(kScrollName);
         ASSERT_TRUE(node) << "smooth scrolling on, yet no scroll device";
         scroll = std::make_unique<EventNodeReader>(*node);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/VelmoraProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,14 @@ namespace velmora::testing {
 
 // Under emulation the program quits several times slower than on hardware, more so on a busy host.
 inline constexpr std::chrono::milliseconds kGuestStopBound{15000};
+
+// The work after each connected mouse (the guest's PS/2 one and the test's) keeps a starting program's
+// main thread busy for a while under emulation; this waits until both are handled, which also comes
+// after their mappings were loaded and the tap told which buttons to ask about.
+inline bool waitForBothMice(VelmoraProcess& program,
+                            std::chrono::milliseconds bound = std::chrono::milliseconds(10000)) {
+    return program.waitForLogTimes(QStringLiteral("lifecycle event=deviceTopologyChanged"), 2, bound);
+}
 
 using Milliseconds = std::chrono::milliseconds;
 

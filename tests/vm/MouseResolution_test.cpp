@@ -106,9 +106,8 @@ TEST_P(ResolutionOnTheKernel, TheSameDistanceSwipesAtAnyResolutionAndASmallMovem
     ASSERT_TRUE(program.waitForLog(QStringLiteral("evdev_mouse_grabbed node=") + mouse->node()));
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") +
                                    QString::fromLatin1(GetParam().deviceID)));
-    // The work after each connected mouse (the guest's PS/2 one and this) keeps the main thread busy
-    // for a while under emulation: a press then goes unanswered past the tap's bound and passes.
-    ASSERT_TRUE(program.waitForLogTimes(QStringLiteral("lifecycle event=deviceTopologyChanged"), 2));
+    // Until then a press can go unanswered past the tap's bound and pass.
+    ASSERT_TRUE(waitForBothMice(program, 5000ms));
     const auto keyboardNode = eventNodeNamed(QStringLiteral("Velmora virtual keyboard"));
     ASSERT_TRUE(keyboardNode) << "no virtual keyboard once the program runs with a shortcut mapped";
     EventNodeReader keyboard(*keyboardNode);
