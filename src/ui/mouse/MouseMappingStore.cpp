@@ -66,7 +66,7 @@ void mappingPut(std::map<std::int16_t, MouseButtonConfig>& configs, const Mappin
 QString mappingName(const MouseDevice& device, std::int16_t button, GestureType gesture) {
     if (button == -2 || button == -1)
         return button == -2 ? QStringLiteral("Wheel Tilt Left") : QStringLiteral("Wheel Tilt Right");
-    return mouseButtonDisplayName(button, &device) + QStringLiteral(" - ") + rawValue(gesture);
+    return mouseButtonStoredName(button, &device) + QStringLiteral(" - ") + rawValue(gesture);
 }
 
 } // namespace

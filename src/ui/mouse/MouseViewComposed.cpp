@@ -179,7 +179,7 @@ bool MouseView::saveComposedMapping(std::int16_t heldButton, const ComposedPrima
         std::vector<QString> replaced;
         if (selectedComposedKey_) replaced.push_back(*selectedComposedKey_);
         if (selectedComposedKey_ != key) replaced.push_back(key);
-        const QString name = mouseButtonDisplayName(selectedSlot_.value_or(QString())) +
+        const QString name = mouseButtonStoredName(selectedSlot_.value_or(QString())) +
                              QStringLiteral(" + ") + primaryEventTitle(event, false);
         if (!mappings_.saveGlobalComposed(*device, replaced, trigger, action, name)) return false;
         globalComposed_ = mappings_.loadGlobalComposed(*device);

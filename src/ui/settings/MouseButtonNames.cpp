@@ -49,12 +49,16 @@ const ButtonRow* rowForCode(const QString& code) {
     return nullptr;
 }
 
-QString translated(const char* name) {
-    return QCoreApplication::translate("velmora::MouseButtonNames", name);
+// Shown names follow the language; stored ones stay English.
+QString rowName(const ButtonRow& row, bool shown) {
+    return shown ? QCoreApplication::translate("velmora::MouseButtonNames", row.name)
+                 : QString::fromLatin1(row.name);
 }
 
-QString numberedName(std::int16_t number) {
-    return QCoreApplication::translate("velmora::MouseButtonNames", "Button %1", "Dynamic mouse button name")
+QString numberedName(std::int16_t number, bool shown) {
+    return (shown ? QCoreApplication::translate("velmora::MouseButtonNames", "Button %1",
+                                                "Dynamic mouse button name")
+                  : QStringLiteral("Button %1"))
         .arg(number);
 }
 
@@ -92,19 +96,37 @@ std::optional<std::int16_t> mouseButtonNumber(const QString& code) {
     return parseNumberedCode(code);
 }
 
-QString mouseButtonDisplayName(const QString& code) {
-    if (const ButtonRow* row = rowForCode(code)) return translated(row->name);
-    if (const auto number = parseNumberedCode(code)) return numberedName(*number);
+namespace {
+QString buttonName(const QString& code, bool shown) {
+    if (const ButtonRow* row = rowForCode(code)) return rowName(*row, shown);
+    if (const auto number = parseNumberedCode(code)) return numberedName(*number, shown);
     return code;
 }
 
-QString mouseButtonDisplayName(std::int16_t number, const MouseDevice* device) {
+QString buttonName(std::int16_t number, const MouseDevice* device, bool shown) {
     if (device && device->profile) {
         for (const auto& button : device->profile->buttons)
             if (button.id && *button.id == number) return button.name;
     }
-    if (const ButtonRow* row = rowForNumber(number)) return translated(row->name);
-    return numberedName(number);
+    if (const ButtonRow* row = rowForNumber(number)) return rowName(*row, shown);
+    return numberedName(number, shown);
+}
+} // namespace
+
+QString mouseButtonDisplayName(const QString& code) {
+    return buttonName(code, true);
+}
+
+QString mouseButtonDisplayName(std::int16_t number, const MouseDevice* device) {
+    return buttonName(number, device, true);
+}
+
+QString mouseButtonStoredName(const QString& code) {
+    return buttonName(code, false);
+}
+
+QString mouseButtonStoredName(std::int16_t number, const MouseDevice* device) {
+    return buttonName(number, device, false);
 }
 
 } // namespace velmora

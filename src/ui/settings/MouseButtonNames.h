@@ -16,5 +16,8 @@ std::optional<std::int16_t> mouseButtonNumber(const QString& code);
 QString mouseButtonDisplayName(const QString& code);
 // The device's profile name for the button wins, shown as the profile gives it.
 QString mouseButtonDisplayName(std::int16_t number, const MouseDevice* device);
+// The same names in English, for what is stored (mapping names): never the language's.
+QString mouseButtonStoredName(const QString& code);
+QString mouseButtonStoredName(std::int16_t number, const MouseDevice* device);
 
 } // namespace velmora

@@ -17,9 +17,9 @@ namespace {
 class MarkingTranslator final : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
-        static const std::set<QByteArray> marked{"velmora::MouseView", "velmora::ButtonConfigModel",
-                                                 "velmora::ButtonConfigPanel",
-                                                 "velmora::KeyboardRecorderControl"};
+        static const std::set<QByteArray> marked{
+            "velmora::MouseView", "velmora::ButtonConfigModel", "velmora::ButtonConfigPanel",
+            "velmora::KeyboardRecorderControl", "velmora::MouseButtonNames"};
         if (!marked.contains(QByteArray(context))) return {};
         return QStringLiteral("‹") + QString::fromUtf8(source);
     }
