@@ -4,7 +4,23 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 #include <benchmark/benchmark.h>
+
+namespace {
+// The console's report, counting the runs that stopped with an error (a device that never answered, a
+// program that did not start): the program then fails instead of printing the error and passing.
+class ErrorCountingReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.error_occurred) ++errors;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    int errors = 0;
+};
+} // namespace
 
 // Every benchmark program: a Qt application object (widgets on the offscreen platform unless one is
 // named), the simulated platform and private settings and data folders, so nothing touches the real
@@ -17,7 +33,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     velmora::Platform::install(velmora::makeSimPlatform());
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorCountingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    if (reporter.errors > 0) std::fprintf(stderr, "%d benchmark(s) stopped with an error\n", reporter.errors);
+    return reporter.errors > 0 ? 1 : 0;
 }
