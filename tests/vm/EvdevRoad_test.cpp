@@ -114,7 +114,7 @@ protected:
     // log line.
     void waitForTheMapping() {
         ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
-        waitForBothMice(program);
+        ASSERT_TRUE(waitForBothMice(program));
     }
 
     QString cloneName() const {
@@ -315,7 +315,7 @@ protected:
         EvdevRoadOnTheKernel::SetUp();
         smoothScrolling(true);
         ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
-        waitForBothMice(program); // the glide is measured once the starting program is done
+        ASSERT_TRUE(waitForBothMice(program)); // the glide is measured once the program is done
 
         const auto node = eventNodeNamed(kScrollName);
         ASSERT_TRUE(node) << "smooth scrolling on, yet no scroll device";
