@@ -1,16 +1,8 @@
 #include "ui/kit/KitText.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 namespace velmora {
-
-QString localized(const char* key) {
-    return QCoreApplication::translate("Velmora", key);
-}
-QString localized(const QString& key) {
-    return localized(key.toUtf8().constData());
-}
 
 QString menuEntryText(QString text) {
     return text.replace(u'&', QStringLiteral("&&"));

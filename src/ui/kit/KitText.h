@@ -8,11 +8,7 @@
 
 namespace velmora {
 
-// A run-time look-up in the shared "Velmora" context. lupdate does not see its texts, so new code
-// wraps user texts in tr() or QCoreApplication::translate("velmora::Class", ...) at the call site, and
-// the kit's views show the texts they are given as they are.
-QString localized(const char* key);
-QString localized(const QString& key);
+// The kit's views show the texts they are given as they are: callers translate them.
 // A text for a menu entry or a menu's title, which Qt reads for mnemonics: "&" stays an ampersand.
 QString menuEntryText(QString text);
 
