@@ -98,6 +98,16 @@ ActionDispatcher::TriggerKey ActionDispatcher::triggerKey(TriggerKind kind, cons
     return TriggerKey{toString(kind), mapping.deviceID, *mapping.triggerData};
 }
 
+void ActionDispatcher::bindFormerSharers(const ActionMapping& former,
+                                         const std::vector<ActionMapping>& candidates) {
+    if (!former.triggerType || !former.triggerData) return;
+    for (const auto& other : candidates) {
+        if (other.objectID == former.objectID || !other.id || isRegistered(*other.id)) continue;
+        if (other.triggerType != former.triggerType || other.triggerData != former.triggerData) continue;
+        if (registerMapping(other)) return; // one holder per trigger
+    }
+}
+
 bool ActionDispatcher::registerMapping(const ActionMapping& mapping) {
     assertMainThread();
     if (!mapping.id || !mapping.actionType || !mapping.actionData || !mapping.triggerType ||

@@ -99,6 +99,9 @@ public:
     // Whether the mapping was registered; a rejected one is logged and leaves nothing behind.
     bool registerMapping(const ActionMapping& mapping);
     void unregisterMapping(const ActionMapping& mapping);
+    // One mapping holds a trigger: another of `candidates` on the trigger `former` left was set aside
+    // while both had it, and is bound again now that it has the trigger to itself.
+    void bindFormerSharers(const ActionMapping& former, const std::vector<ActionMapping>& candidates);
     void unregisterAllMappings();
     void registerMouseTrigger(const MouseTrigger& trigger, const QUuid& mappingID,
                               const std::optional<QString>& deviceID, bool isStub,

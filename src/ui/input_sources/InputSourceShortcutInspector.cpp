@@ -183,7 +183,22 @@ void InputSourceShortcutInspector::save() {
         return;
     }
     if (dispatcher) dispatcher->registerMapping(record);
+    if (mapping_) rebindFormerSharers(*mapping_);
     finish();
+}
+
+// A keyboard shortcut that shared the trigger this one left is bound again (this inspector lists only
+// the input-source shortcuts, so the others are read from the store).
+void InputSourceShortcutInspector::rebindFormerSharers(const ActionMapping& former) {
+    ActionDispatcher* dispatcher = services_.dispatcher();
+    if (!dispatcher || !former.triggerType) return;
+    try {
+        dispatcher->bindFormerSharers(former, services_.context().fetch<ActionMapping>(StoreQuery().where(
+                                                  QStringLiteral("triggerType"), *former.triggerType)));
+    } catch (const StoreError& error) {
+        logError(QStringLiteral("input-source shortcut: the shortcuts that shared its keys were not read: ") +
+                 error.localizedDescription());
+    }
 }
 
 void InputSourceShortcutInspector::clearShortcut() {
@@ -197,6 +212,7 @@ void InputSourceShortcutInspector::clearShortcut() {
         fail(error.localizedDescription());
         return;
     }
+    rebindFormerSharers(*mapping_);
     finish();
 }
 

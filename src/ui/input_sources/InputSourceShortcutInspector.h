@@ -46,6 +46,7 @@ private:
     void refreshState();
     void finish();
     void fail(const QString& message);
+    void rebindFormerSharers(const ActionMapping& former);
 
     InputSourcesPageServices& services_;
     SettingsDraftCoordinator& drafts_;

@@ -457,16 +457,9 @@ bool KeyboardShortcutInspector::save() {
     return true;
 }
 
-// The dispatcher binds one mapping per trigger: another shortcut on the trigger this one left was set
-// aside while both had it, and is bound again now that it has the trigger to itself.
 void KeyboardShortcutInspector::rebindFormerSharers(const ActionMapping& former) {
-    ActionDispatcher* dispatcher = services_.dispatcher();
-    if (!dispatcher || !former.triggerType || !former.triggerData) return;
-    for (const auto& other : inputs_.allMappings) {
-        if (other.objectID == former.objectID || !other.id || dispatcher->isRegistered(*other.id)) continue;
-        if (other.triggerType != former.triggerType || other.triggerData != former.triggerData) continue;
-        if (dispatcher->registerMapping(other)) return; // one holder per trigger
-    }
+    if (ActionDispatcher* dispatcher = services_.dispatcher())
+        dispatcher->bindFormerSharers(former, inputs_.allMappings);
 }
 
 void KeyboardShortcutInspector::deleteMapping() {

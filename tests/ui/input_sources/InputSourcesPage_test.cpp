@@ -395,6 +395,39 @@ TEST_F(InputSourcesPage, AShortcutSavedInTheInspectorIsStoredRegisteredAndConfli
     EXPECT_FALSE(dispatcher->isRegistered(*german.id));
 }
 
+// A keyboard shortcut on the same keys was set aside while the input-source shortcut held them; once
+// that shortcut moves to other keys or is cleared, the set-aside one is bound again.
+TEST_F(InputSourcesPage, AShortcutSetAsideOnTheSameKeysIsBoundAgainWhenTheKeysAreLeft) {
+    const char* keys = R"({"keyCode":2,"modifiers":4096})";
+    for (const bool clear : {false, true}) {
+        for (const auto& row : context.fetch<ActionMapping>())
+            context.remove(row);
+        dispatcher->unregisterAllMappings();
+        ActionMapping german = mapping("keyboard", keys, "switchInputSource", R"({"sourceID":"xkb:de"})",
+                                       std::nullopt, "Switch to German");
+        ActionMapping mute =
+            mapping("keyboard", keys, "mediaControl", R"({"controlType":"mute"})", std::nullopt, "Mute it");
+        context.insert(german);
+        context.insert(mute);
+        context.save();
+        ASSERT_TRUE(dispatcher->registerMapping(german));
+        ASSERT_FALSE(dispatcher->isRegistered(*mute.id)) << "one mapping holds a trigger";
+        openPage();
+        selectCategory("shortcuts");
+        clickNamed("shortcutRow-xkb:de");
+        auto* inspector = qobject_cast<InputSourceShortcutInspector*>(page->inspectorView());
+        ASSERT_TRUE(inspector && inspector->clearButton());
+        if (clear) {
+            click(inspector->clearButton());
+        } else {
+            inspector->setTrigger(SourceShortcutTrigger{GlobalShortcuts::Shortcut(5, 0x1000), {}, false});
+            click(inspector->saveButton());
+            EXPECT_TRUE(dispatcher->isRegistered(*german.id));
+        }
+        EXPECT_TRUE(dispatcher->isRegistered(*mute.id)) << (clear ? "after clearing" : "after moving");
+    }
+}
+
 // The input-source action selects through the service, as in the program.
 class ServiceCatalog final : public InputSourceCatalog {
 public:
