@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,8 @@ namespace {
 // program that did not start): the program then fails instead of printing the error and passing.
 class ErrorCountingReporter final : public benchmark::ConsoleReporter {
 public:
+    // As the library's own report: colours on a terminal only, counters as name=value.
+    ErrorCountingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.error_occurred) ++errors;
