@@ -6,6 +6,8 @@
 // unmapped click's press written to /dev/uinput to its read on the program's clone; and, in the same run,
 // Debian's input-remapper on the same mouse for comparison: a remapped button's press to its read on
 // input-remapper's output device, and the same unmapped click to its read on its forwarding device.
+// Each also as far as the kernel's stamp of the re-emit (the reader's own wake-up left out), and, first,
+// the kernel's bare hop from /dev/uinput to a reader of the same mouse.
 #include "platform/linux/EvdevMouseEventTaps.h"
 
 #include "support/InputRemapper.h"
@@ -95,8 +97,8 @@ void evdevReportPercentiles(benchmark::State& state, std::vector<double>& micros
     state.counters[prefix + "p99_us"] = evdevPercentile(micros, 99);
 }
 
-// The program's p99 on the real kernel, for the comparison that runs after it.
-std::optional<double> realKernelProgramP99;
+// The program's p99 on the real kernel (read, and as re-emitted), for the comparison that runs after it.
+std::optional<double> realKernelProgramP99, realKernelProgramEmittedP99;
 
 input_event evdevBenchEvent(std::uint16_t type, std::uint16_t code, std::int32_t value) {
     input_event event{};
@@ -152,23 +154,39 @@ constexpr std::chrono::milliseconds kRealKernelClickGap{80};
 // than the rest under emulation), and input-remapper's first clicks go out before it is measured too.
 constexpr int kRealKernelWarmClicks = 5;
 
-// One click in through the mouse, out as `out` on the reader's node: the press's latency in microseconds
-// (from its write to /dev/uinput to its read), or none when a press or release did not come out. The same
-// for both programs.
-std::optional<double> realKernelClick(UinputMouse& mouse, EventNodeReader& reader, int in, int out) {
+// One press's latency in microseconds: from its write to /dev/uinput to its read on the output node
+// (`total`), and to the kernel's stamp of its re-emit there (`emitted`: the reader's wake-up left out).
+struct RealKernelPress {
+    double total = 0, emitted = 0;
+};
+
+// One click in through the mouse, out as `out` on the reader's node: the press's latencies, or none when
+// a press or release did not come out. The same for both programs.
+std::optional<RealKernelPress> realKernelClick(UinputMouse& mouse, EventNodeReader& reader, int in, int out) {
+    const input_event* press = nullptr;
     const auto comesOut = [&](int value) {
-        return reader.readUntil(
-            [&](const input_event& e) { return e.type == EV_KEY && e.code == out && e.value == value; });
+        return reader.readUntil([&](const input_event& e) {
+            const bool matches = e.type == EV_KEY && e.code == out && e.value == value;
+            if (matches && value) press = &e;
+            return matches;
+        });
+    };
+    const auto micros = [](EvdevBenchClock::duration d) {
+        return double(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count()) / 1000.0;
     };
     const auto written = EvdevBenchClock::now();
     mouse.button(in, true);
     if (!comesOut(1)) return std::nullopt;
-    const double micros = double(
-        std::chrono::duration_cast<std::chrono::microseconds>(EvdevBenchClock::now() - written).count());
+    RealKernelPress latency;
+    latency.total = micros(EvdevBenchClock::now() - written);
+    // The reader stamps on the steady clock.
+    const auto stamped =
+        std::chrono::seconds(press->input_event_sec) + std::chrono::microseconds(press->input_event_usec);
+    latency.emitted = micros(stamped - written.time_since_epoch());
     mouse.button(in, false);
     if (!comesOut(0)) return std::nullopt;
     std::this_thread::sleep_for(kRealKernelClickGap);
-    return micros;
+    return latency;
 }
 
 void BM_RealKernelPressToClone(benchmark::State& state) {
@@ -194,18 +212,48 @@ void BM_RealKernelPressToClone(benchmark::State& state) {
             state.SkipWithError("a click never came out of the clone");
             return;
         }
-    std::vector<double> micros;
+    std::vector<double> micros, emitted;
     for (auto _ : state) {
         const auto click = realKernelClick(mouse, clone, BTN_RIGHT, BTN_RIGHT);
         if (!click) {
             state.SkipWithError("a click never came out of the clone");
             break;
         }
-        micros.push_back(*click);
+        micros.push_back(click->total);
+        emitted.push_back(click->emitted);
     }
     if (state.error_occurred()) return;
     realKernelProgramP99 = evdevPercentile(micros, 99);
     evdevReportPercentiles(state, micros);
+    realKernelProgramEmittedP99 = evdevPercentile(emitted, 99);
+    evdevReportPercentiles(state, emitted, "emitted_");
+}
+
+// The kernel's own hop, with no program between: a press written to /dev/uinput to its read on the same
+// mouse's node. What the emulated machine costs any reader; the programs above take two such hops.
+void BM_RealKernelPressToReader(benchmark::State& state) {
+    UinputMouse mouse(QStringLiteral("Acme Bare Mouse"), 0x1234, 0x5679);
+    const auto node = mouse.ok() ? std::optional<QString>(mouse.node()) : std::nullopt;
+    if (!node) {
+        state.SkipWithError(("no uinput mouse: " + mouse.problem()).toStdString().c_str());
+        return;
+    }
+    EventNodeReader reader(*node);
+    for (int i = 0; i < kRealKernelWarmClicks; ++i)
+        if (!realKernelClick(mouse, reader, BTN_RIGHT, BTN_RIGHT)) {
+            state.SkipWithError("a click never came out of the mouse's node");
+            return;
+        }
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto click = realKernelClick(mouse, reader, BTN_RIGHT, BTN_RIGHT);
+        if (!click) {
+            state.SkipWithError("a click never came out of the mouse's node");
+            break;
+        }
+        micros.push_back(click->total);
+    }
+    if (!state.error_occurred()) evdevReportPercentiles(state, micros);
 }
 
 // The device name of an event node.
@@ -294,7 +342,7 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
             state.SkipWithError("a click never came out of input-remapper's devices");
             return;
         }
-    std::vector<double> mappedMicros, forwardedMicros;
+    std::vector<double> mappedMicros, mappedEmitted, forwardedMicros;
     for (auto _ : state) {
         const auto mappedClick = realKernelClick(mouse, mapped, BTN_EXTRA, BTN_SIDE);
         const auto forwardedClick = realKernelClick(mouse, forwarded, BTN_RIGHT, BTN_RIGHT);
@@ -302,11 +350,13 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
             state.SkipWithError("a click never came out of input-remapper's devices");
             break;
         }
-        mappedMicros.push_back(*mappedClick);
-        forwardedMicros.push_back(*forwardedClick);
+        mappedMicros.push_back(mappedClick->total);
+        mappedEmitted.push_back(mappedClick->emitted);
+        forwardedMicros.push_back(forwardedClick->total);
     }
     if (state.error_occurred()) return;
     evdevReportPercentiles(state, mappedMicros, "remapped_");
+    evdevReportPercentiles(state, mappedEmitted, "remapped_emitted_");
     evdevReportPercentiles(state, forwardedMicros, "forwarded_");
     if (!realKernelProgramP99) return; // the program's run failed or was filtered out
     const double programP99 = *realKernelProgramP99;
@@ -316,11 +366,20 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
     state.counters["ratio_p99_remapped"] = programP99 / remappedP99;
     state.counters["ratio_p99_forwarded"] = programP99 / forwardedP99;
     state.counters["ratio_p99"] = programP99 / std::min(remappedP99, forwardedP99);
+    // Each program's own share: up to the kernel's stamp of its re-emit, the reader's wake-up left out.
+    if (realKernelProgramEmittedP99) {
+        state.counters["velmora_emitted_p99_us"] = *realKernelProgramEmittedP99;
+        state.counters["ratio_p99_emitted"] =
+            *realKernelProgramEmittedP99 / evdevPercentile(mappedEmitted, 99);
+    }
 }
 
 // Only where the kernel has uinput; build machines have none. The comparison runs after the program's.
 const bool evdevRealKernelRegistered =
     ::access("/dev/uinput", W_OK) == 0 &&
+    benchmark::RegisterBenchmark("BM_RealKernelPressToReader", BM_RealKernelPressToReader)
+        ->Iterations(200)
+        ->UseRealTime() &&
     benchmark::RegisterBenchmark("BM_RealKernelPressToClone", BM_RealKernelPressToClone)
         ->Iterations(200)
         ->UseRealTime() &&

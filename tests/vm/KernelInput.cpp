@@ -186,6 +186,9 @@ void UinputMouse::hwheel(int notches) {
 
 EventNodeReader::EventNodeReader(const QString& node) {
     fd_ = ::open(node.toUtf8().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Stamps on the steady clock, so a test can tell when the writer sent what it reads.
+    int clock = CLOCK_MONOTONIC;
+    if (fd_ >= 0) ::ioctl(fd_, EVIOCSCLOCKID, &clock);
 }
 
 EventNodeReader::~EventNodeReader() {

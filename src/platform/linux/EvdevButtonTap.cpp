@@ -326,6 +326,9 @@ void EvdevButtonTap::handleFrame(Mouse& mouse) {
         out_[count++] = mouse.frame[mouse.frameSize - 1];
         emitFrame(mouse, count);
     }
+    for (const EvdevRawButton& raw : relayAfterFrame_)
+        relay_.publish(raw);
+    relayAfterFrame_.clear();
     if (dx || dy) noteMotion(mouse, dx, dy);
 }
 
@@ -334,7 +337,9 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     if (!button || event.value == 2) return true;
     const bool down = event.value == 1;
     const double at = kernelTime(mouse, event);
-    relay_.publish({mouse.node.devnode, *button, down, at});
+    // A button the main thread is not asked about reaches the relay after its frame went out: the
+    // main thread woken before the write would take the reader's core first.
+    const EvdevRawButton raw{mouse.node.devnode, *button, down, at};
     const std::uint64_t bit =
         evdevTracksCode(event.code) ? std::uint64_t{1} << (event.code - evdevCloneDownBase) : 0;
     if (!down) {
@@ -346,7 +351,11 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
             cloneHolds = mouse.cloneDown.load() & bit;
         }
         const auto it = mouse.held.find(event.code);
-        if (it == mouse.held.end()) return true;
+        if (it == mouse.held.end()) {
+            relayAfterFrame_.push_back(raw);
+            return true;
+        }
+        relay_.publish(raw);
         const HeldPress held = it->second;
         mouse.held.erase(it);
         if (mouse.held.empty()) mouse.lastWheel = WheelStepDisposition::pass;
@@ -367,7 +376,11 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         swallows = wanted && wanted_.swallowsAtOnce(*button, 0);
         if (wanted) pressOrigin_[*button] = mouse.node.devnode;
     }
-    if (!wanted || !enabled_) return true;
+    if (!wanted || !enabled_) {
+        relayAfterFrame_.push_back(raw);
+        return true;
+    }
+    relay_.publish(raw);
     clickCount_ =
         (event.code == lastDownCode_ && at - lastDownTime_ < evdevDoubleClickSeconds) ? clickCount_ + 1 : 1;
     lastDownCode_ = event.code;

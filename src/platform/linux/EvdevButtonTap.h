@@ -132,6 +132,7 @@ private:
 
     // Reader thread only.
     std::array<input_event, 64> out_{};
+    std::vector<EvdevRawButton> relayAfterFrame_; // buttons of the frame nobody asks about
     std::vector<DevicePollEntry> pollEntries_;
     std::atomic<bool> dragPosted_{false};
     std::atomic<std::int16_t> dragButton_{-1};

@@ -66,7 +66,21 @@ UdevEvdevMouseDirectory& UdevEvdevMouseDirectory::shared() {
     return directory;
 }
 
+// While the monitor watches, the list is kept until it tells of a change: the permission poll asks every
+// second, and a scan of udev costs hundreds of file opens on the main thread.
 std::vector<EvdevMouseNode> UdevEvdevMouseDirectory::mice() {
+    std::unique_lock lock(mutex_);
+    if (cached_) return *cached_;
+    const std::uint64_t generation = generation_;
+    const bool watched = monitor_.isRunning() && !monitorFailed_;
+    lock.unlock();
+    auto found = scan();
+    lock.lock();
+    if (watched && generation == generation_) cached_ = found; // no change came during the scan
+    return found;
+}
+
+std::vector<EvdevMouseNode> UdevEvdevMouseDirectory::scan() {
     std::vector<EvdevMouseNode> found;
     udev* context = udev_new();
     if (!context) {
@@ -106,6 +120,8 @@ void UdevEvdevMouseDirectory::notify() {
     std::map<int, std::function<void()>> handlers;
     {
         std::lock_guard lock(mutex_);
+        ++generation_;
+        cached_.reset();
         handlers = handlers_;
     }
     for (auto& [token, handler] : handlers)
@@ -115,11 +131,20 @@ void UdevEvdevMouseDirectory::notify() {
 void UdevEvdevMouseDirectory::startMonitor() {
     monitor_.start(
         "input", /*deviceNodesOnly=*/true, [this] { notify(); },
-        [] { logError(QStringLiteral("evdev_hotplug_unavailable reason=no_udev_monitor")); });
+        [this] {
+            {
+                std::lock_guard lock(mutex_);
+                monitorFailed_ = true;
+                cached_.reset();
+            }
+            logError(QStringLiteral("evdev_hotplug_unavailable reason=no_udev_monitor"));
+        });
 }
 
 void UdevEvdevMouseDirectory::stopMonitor() {
     monitor_.stop();
+    std::lock_guard lock(mutex_);
+    cached_.reset();
 }
 
 } // namespace velmora
