@@ -33,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 using namespace velmora;
@@ -154,6 +156,36 @@ constexpr std::chrono::milliseconds kRealKernelClickGap{80};
 // than the rest under emulation), and input-remapper's first clicks go out before it is measured too.
 constexpr int kRealKernelWarmClicks = 5;
 
+// Keeps every processor of the emulated machine from halting while the clicks are measured, with one
+// spinning thread each at the scheduler's idle class, which runs only when nothing else wants it. A
+// halted emulated processor takes the host's scheduler to wake (milliseconds, where real hardware takes
+// microseconds), which put most of a fast reader's tail and little of a slow one's. The same for all the
+// real-kernel figures below.
+class AwakeProcessors {
+public:
+    AwakeProcessors() {
+        const long count = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
+        for (long i = 0; i < count; ++i)
+            spinners_.emplace_back([this] {
+                const sched_param idle{};
+                ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &idle);
+                while (!stop_.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~AwakeProcessors() {
+        stop_ = true;
+        for (auto& spinner : spinners_)
+            spinner.join();
+    }
+    AwakeProcessors(const AwakeProcessors&) = delete;
+    AwakeProcessors& operator=(const AwakeProcessors&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> spinners_;
+};
+
 // One press's latency in microseconds: from its write to /dev/uinput to its read on the output node
 // (`total`), and to the kernel's stamp of its re-emit there (`emitted`: the reader's wake-up left out).
 struct RealKernelPress {
@@ -207,6 +239,7 @@ void BM_RealKernelPressToClone(benchmark::State& state) {
         return;
     }
     EventNodeReader clone(*node);
+    const AwakeProcessors awake;
     for (int i = 0; i < kRealKernelWarmClicks; ++i)
         if (!realKernelClick(mouse, clone, BTN_RIGHT, BTN_RIGHT)) {
             state.SkipWithError("a click never came out of the clone");
@@ -239,6 +272,7 @@ void BM_RealKernelPressToReader(benchmark::State& state) {
         return;
     }
     EventNodeReader reader(*node);
+    const AwakeProcessors awake;
     for (int i = 0; i < kRealKernelWarmClicks; ++i)
         if (!realKernelClick(mouse, reader, BTN_RIGHT, BTN_RIGHT)) {
             state.SkipWithError("a click never came out of the mouse's node");
@@ -336,6 +370,7 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
                     eventNodeName(*forwardedNode) + "\"")
                        .toStdString());
     EventNodeReader mapped(*mappedNode), forwarded(*forwardedNode);
+    const AwakeProcessors awake;
     for (int i = 0; i < kRealKernelWarmClicks; ++i)
         if (!realKernelClick(mouse, mapped, BTN_EXTRA, BTN_SIDE) ||
             !realKernelClick(mouse, forwarded, BTN_RIGHT, BTN_RIGHT)) {
