@@ -149,8 +149,9 @@ void BM_EvdevMappedPressReadToDecision(benchmark::State& state) {
 }
 BENCHMARK(BM_EvdevMappedPressReadToDecision)->Iterations(5000);
 
-// Real clicks come a hand apart (and the program drops a press that follows its button's release too
-// soon); both programs get the same pause, so both wake from idle alike.
+// Real clicks come a hand apart: each measured press meets a road at rest, not one still busy with the
+// release before it. Nothing is lost without the pause (the real-kernel tests click milliseconds apart);
+// both programs get the same one, so both wake from idle alike.
 constexpr std::chrono::milliseconds kRealKernelClickGap{80};
 // Clicks before the measured ones: the first after the grab meets a cold road (a hundred times slower
 // than the rest under emulation), and input-remapper's first clicks go out before it is measured too.

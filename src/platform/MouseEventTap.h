@@ -140,7 +140,9 @@ struct InterceptedButtons {
 //  - a press whose down was delivered has its drags and up delivered too, even if its button left the
 //    intercepted set meanwhile (the monitor keeps held buttons in the set, but must not rely on it);
 //  - a press the owner does not start answering within the tap's bound passes, and the owner hears
-//    neither it nor its release: one outcome, never both; a slow owner costs latency, not the tap;
+//    neither it nor its release; or, where the tap can give a press back later, it is kept back and
+//    the owner's answer, when it comes, decides it: one outcome, never both; a slow owner costs
+//    latency, not the tap;
 //  - when the tap stops delivering (grab broken), it reports a tapDisabled* notice through the
 //    callback and stays disabled until setEnabled(true);
 //  - a swallowed event never reaches an application; a passed one does, unchanged.

@@ -62,6 +62,7 @@ protected:
     }
     // A frame the monitor must answer: sent, then the main loop runs until its answer went out.
     void answerLate(TapDisposition late);
+    void keptBack(TapDisposition late);
     void sendAndSettle(const std::vector<input_event>& events, std::size_t seenAfter) {
         kernel.sendFrame(mouse, events);
         ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seenTypes().size() >= seenAfter; }));
@@ -182,25 +183,56 @@ TEST_F(EvdevTap, ReplayedPressGoesOutOnTheCloneAndThePhysicalReleaseFollowsIt) {
                                                       evdevFrame({fakeEvent(EV_KEY, BTN_SIDE, 0)})}));
 }
 
-// A slow main thread costs latency, not the tap: the press passes, the main thread never hears of it
-// (so nothing runs for it), and the next press is asked as before.
-TEST_F(EvdevTap, UnansweredPressPassesAtTheBoundUnheardAndTheTapGoesOn) {
-    answer = [](const MouseEvent&) { return TapDisposition::swallow; };
-    start({false, {2}}, 50ms);
+// A slow main thread costs latency, not the tap nor a leaked press: a press the main thread has not
+// even begun on at the bound is kept back while its motion and release go on (the release without a
+// second wait); the main thread hears of both later, in order, and its answer decides: a swallow keeps
+// the press off the clone, a pass gives the click back after what went out meanwhile. The next press is
+// asked as before.
+void EvdevTap::keptBack(TapDisposition late) {
+    answer = [late](const MouseEvent&) { return late; };
+    start({false, {2}}, 20ms);
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 1)});
-    // The main loop does not run: no answer can come.
-    ASSERT_TRUE(kernel.waitForFrameCount(kCloneName, 1)) << "the press never passed";
-    EXPECT_EQ(cloneFrames()[0], evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}));
+    kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, 3)});
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 0)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 1)});
+    // The main loop does not run: no answer can come.
     ASSERT_TRUE(kernel.waitForFrameCount(kCloneName, 2));
-    EXPECT_EQ(cloneFrames()[1], evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
-    EXPECT_TRUE(tap->isEnabled());
+    const EvdevFrame motion = evdevFrame({fakeEvent(EV_REL, REL_X, 3)});
+    const EvdevFrame left = evdevFrame({fakeEvent(EV_KEY, BTN_LEFT, 1)});
+    EXPECT_EQ(cloneFrames(), (std::vector<EvdevFrame>{motion, left})) << "the unanswered press passed";
+    EXPECT_TRUE(seen.empty());
 
-    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}, 1);
-    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}, 2);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seenTypes().size() >= 2; }));
     EXPECT_EQ(seenTypes(), (std::vector{MouseEventType::otherMouseDown, MouseEventType::otherMouseUp}))
-        << "the passed press was asked about after all, or the tap stopped asking";
-    EXPECT_EQ(kernel.framesOf(kCloneName).size(), 2u) << "the swallowed press reached the clone";
+        << "the main thread never heard of the kept-back press and its release";
+    std::vector<EvdevFrame> expected{motion, left};
+    if (late == TapDisposition::pass) {
+        ASSERT_TRUE(kernel.waitForFrameCount(kCloneName, 4)) << "a passed press was not given back";
+        expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}));
+        expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
+    }
+    EXPECT_EQ(cloneFrames(), expected);
+
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}, 3); // answered in time: as before
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}, 4);
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 0)});
+    ASSERT_TRUE(
+        kernel.waitForFrameCount(kCloneName, expected.size() + 1 + (late == TapDisposition::pass ? 2 : 0)));
+    if (late == TapDisposition::pass) {
+        expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}));
+        expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_MIDDLE, 0)}));
+    }
+    expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_LEFT, 0)}));
+    EXPECT_EQ(cloneFrames(), expected);
+    EXPECT_EQ(seenTypes().size(), 4u);
+}
+
+TEST_F(EvdevTap, APressUntakenAtTheBoundAndSwallowedLateNeverReachesTheClone) {
+    keptBack(TapDisposition::swallow);
+}
+
+TEST_F(EvdevTap, APressUntakenAtTheBoundAndPassedLateIsGivenBackAsItsClick) {
+    keptBack(TapDisposition::pass);
 }
 
 // Stuck while answering: past the bound the press is kept back (the answer may be running its action)
@@ -276,6 +308,61 @@ TEST_F(EvdevTap, MappedClicksAreSwallowedWithoutTheMainThreadAndToldInOrderLater
             EXPECT_TRUE(e.swallowedByTap);
         }
     EXPECT_EQ(kernel.framesOf(kCloneName).size(), 4u);
+}
+
+// Clicks milliseconds apart, read in one go while the main thread does not run: each unmapped press and
+// release goes out once and in order, each mapped click is told once, and presses less than half a
+// second apart count up as a double and a triple click.
+TEST_F(EvdevTap, QuickClicksAreEachPassedOrToldOnceInOrderAndCountedAsRepeats) {
+    InterceptedButtons table{false, {3}};
+    table.handledModifiers[3] = {0};
+    table.swallowedModifiers[3] = {0};
+    start(table, 20ms);
+    const double at = std::floor(Clock::system().uptime()) - 2.0;
+    auto stamped = [](std::uint16_t code, int value, double time) {
+        input_event event = fakeEvent(EV_KEY, code, value);
+        event.input_event_sec = decltype(event.input_event_sec)(time);
+        event.input_event_usec =
+            decltype(event.input_event_usec)(std::lround((time - std::floor(time)) * 1e6));
+        return event;
+    };
+    struct Press {
+        std::uint16_t code;
+        double down, up; // seconds after `at`
+    };
+    const Press presses[] = {
+        {BTN_RIGHT, 0.000, 0.000}, {BTN_RIGHT, 0.000, 0.002}, // back to back, a bounce
+        {BTN_SIDE, 0.010, 0.012},  {BTN_SIDE, 0.012, 0.015},  {BTN_SIDE, 0.055, 0.060},
+        {BTN_RIGHT, 0.061, 0.064}, {BTN_SIDE, 0.700, 0.703}, // half a second later: a click of its own
+        {BTN_RIGHT, 0.703, 0.703},
+    };
+    std::vector<EvdevFrame> expected;
+    for (const Press& press : presses) {
+        kernel.sendFrame(mouse, {stamped(press.code, 1, at + press.down)});
+        kernel.sendFrame(mouse, {stamped(press.code, 0, at + press.up)});
+        if (press.code == BTN_RIGHT) {
+            expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_RIGHT, 1)}));
+            expected.push_back(evdevFrame({fakeEvent(EV_KEY, BTN_RIGHT, 0)}));
+        }
+    }
+    ASSERT_TRUE(kernel.waitForFrameCount(kCloneName, expected.size())); // the main loop does not run
+    EXPECT_EQ(cloneFrames(), expected);
+
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seenTypes().size() >= 8; }));
+    std::vector<std::pair<MouseEventType, std::int64_t>> told;
+    for (const MouseEvent& e : seen)
+        if (e.type != MouseEventType::otherMouseDragged)
+            told.emplace_back(e.type, isButtonDown(e.type) ? e.clickCount : 0);
+    using T = MouseEventType;
+    EXPECT_EQ(told, (std::vector<std::pair<MouseEventType, std::int64_t>>{{T::otherMouseDown, 1},
+                                                                          {T::otherMouseUp, 0},
+                                                                          {T::otherMouseDown, 2},
+                                                                          {T::otherMouseUp, 0},
+                                                                          {T::otherMouseDown, 3},
+                                                                          {T::otherMouseUp, 0},
+                                                                          {T::otherMouseDown, 1},
+                                                                          {T::otherMouseUp, 0}}));
+    EXPECT_EQ(kernel.framesOf(kCloneName).size(), expected.size()) << "a mapped press reached the clone";
 }
 
 TEST_F(EvdevTap, StoppingWhileThePressWaitsForTheMainThreadEndsTheWaitAtOnce) {
@@ -354,8 +441,8 @@ TEST_F(EvdevTap, WheelStepsWhileAWatchedPressIsHeldAreOfferedAndFollowTheAnswer)
 // 2,000 random presses and releases, the main thread answering late or stalling past the bound at
 // random (the tap then disables itself and is enabled again, as the monitor does). Whatever the
 // timing: every unmapped press and release reaches the clone once, in order; every press of the
-// mapped button is decided once (held back for the monitor, or passed with its release, in order);
-// nothing stays down.
+// mapped button is held back and decided once by the monitor, late or not, and none reaches the
+// clone; nothing stays down.
 TEST_F(EvdevTap, RandomStallsOfTheMainThreadLoseDoubleOrReorderNothing) {
     constexpr auto bound = 20ms;
     std::mt19937 random(27);
@@ -394,6 +481,8 @@ TEST_F(EvdevTap, RandomStallsOfTheMainThreadLoseDoubleOrReorderNothing) {
         return !frames.empty() && frames.back().front().code == BTN_EXTRA && frames.back().front().value == 0;
     }));
 
+    // Presses kept back at the bound are answered as the main loop gets to them.
+    EXPECT_TRUE(FakeInputKernel::waitFor([&] { return mappedDowns >= mappedPresses; }));
     std::vector<std::pair<std::uint16_t, int>> unmappedOut;
     int clonePresses = 0;
     bool cloneSideDown = false;
@@ -414,6 +503,7 @@ TEST_F(EvdevTap, RandomStallsOfTheMainThreadLoseDoubleOrReorderNothing) {
     EXPECT_LE(clonePresses, mappedPresses);
     EXPECT_EQ(clonePresses + mappedDowns, mappedPresses)
         << "a mapped press passed and was decided, or neither";
+    EXPECT_EQ(clonePresses, 0) << "a press the monitor swallows reached the clone";
     EXPECT_GT(mappedPresses, 150);
 }
 

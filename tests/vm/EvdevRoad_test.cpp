@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <thread>
 
 #include <sched.h>
 #include <sys/resource.h>
@@ -64,6 +65,12 @@ const ActionMapping rightClickCopies = mouseMapping(
 const ActionMapping middleHoldsShift =
     mouseMapping(QStringLiteral(R"({"gestureType":{"button":2,"type":"modifierHold"}})"),
                  QStringLiteral("modifierHold"), QStringLiteral(R"({"modifier":"shift"})"));
+
+// A click of the side button (3) types Command+C.
+const ActionMapping sideClickCopies = mouseMapping(
+    QStringLiteral(R"({"gestureType":{"button":3,"clickCount":1,"modifiers":0,"type":"click"}})"),
+    QStringLiteral("keyboardShortcut"),
+    QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})"));
 
 bool isEvent(const input_event& e, int type, int code, int value) {
     return e.type == type && e.code == code && e.value == value;
@@ -277,17 +284,10 @@ TEST_P(MappedButtonsOnTheKernel, AKilledProgramsHeldShiftIsReleasedAndTheMouseWo
     ASSERT_TRUE(compositor.ready()) << compositor.problem().toStdString();
 
     // A press asks the main thread, which in a program still starting under emulation can be busy past
-    // the tap's bound: the press then passes on unmapped, and says so in the log. The hold is made again.
-    bool shiftDown = false;
-    for (int attempt = 1; attempt <= 3 && !shiftDown; ++attempt) {
-        mouse->button(BTN_MIDDLE, true);
-        shiftDown = pollUntil([&] { return keyboard.keyDown(KEY_LEFTSHIFT); }, 3000ms);
-        if (shiftDown) break;
-        ASSERT_TRUE(program.waitForLogTimes(QStringLiteral("evdev_button_tap_answer_late"), attempt, 5000ms))
-            << "the hold never pressed Shift";
-        mouse->button(BTN_MIDDLE, false);
-    }
-    ASSERT_TRUE(shiftDown) << "the hold never pressed Shift";
+    // the tap's bound: the press is then kept back until it answers, so the hold comes late, not never.
+    mouse->button(BTN_MIDDLE, true);
+    ASSERT_TRUE(pollUntil([&] { return keyboard.keyDown(KEY_LEFTSHIFT); }, 20000ms))
+        << "the hold never pressed Shift";
     original.settle(100ms);
     EXPECT_TRUE(original.events().empty()) << "the grabbed mouse's node passed the press to another reader";
 
@@ -305,6 +305,111 @@ TEST_P(MappedButtonsOnTheKernel, AKilledProgramsHeldShiftIsReleasedAndTheMouseWo
     EXPECT_TRUE(original.readUntil([](const input_event& e) { return isEvent(e, EV_KEY, BTN_LEFT, 0); }))
         << "the mouse's node stayed grabbed after the kill";
     EXPECT_EQ(original.count(EV_KEY, BTN_MIDDLE, 0), 1);
+}
+
+// Clicks as fast as a hand or a worn switch makes them: a few milliseconds down, the next press a few
+// milliseconds after the release (none at all for a bounce). The sleeps are the mouse's own timing.
+struct QuickBurst {
+    int clicks;
+    Milliseconds held; // press to release
+    Milliseconds gap;  // release to the next press
+};
+const QuickBurst kQuickBursts[] = {
+    {2, 0ms, 0ms},   // back to back, in one read of the program
+    {2, 2ms, 0ms},   // a bounce: the switch opens and closes at once
+    {2, 3ms, 5ms},   // a fast double click
+    {2, 5ms, 20ms},  //
+    {2, 10ms, 40ms}, //
+    {3, 1ms, 1ms},   // a bouncing switch, twice
+    {1, 2ms, 0ms},   // one short click
+};
+
+void clickBurst(UinputMouse& mouse, int code, const QuickBurst& burst) {
+    for (int i = 0; i < burst.clicks; ++i) {
+        if (i) std::this_thread::sleep_for(burst.gap);
+        mouse.button(code, true);
+        std::this_thread::sleep_for(burst.held);
+        mouse.button(code, false);
+    }
+}
+
+// The program with the side button's click mapped, so its tap watches that button.
+class QuickClicksOnTheKernel : public EvdevRoadOnTheKernel {
+protected:
+    void SetUp() override {
+        EvdevRoadOnTheKernel::SetUp();
+        store({sideClickCopies});
+        smoothScrolling(false);
+        ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
+        ASSERT_NO_FATAL_FAILURE(waitForTheMapping());
+        const auto keyboardNode = eventNodeNamed(kKeyboardName);
+        ASSERT_TRUE(keyboardNode) << "no virtual keyboard once the program runs with a shortcut mapped";
+        keyboard = std::make_unique<EventNodeReader>(*keyboardNode);
+    }
+    // The records of one button on the clone, in order, as (value) 1 and 0.
+    std::vector<int> cloneRecordsOf(int code) const {
+        std::vector<int> values;
+        for (const input_event& e : clone->events())
+            if (e.type == EV_KEY && e.code == code) values.push_back(e.value);
+        return values;
+    }
+
+    std::unique_ptr<EventNodeReader> keyboard;
+};
+
+TEST_P(QuickClicksOnTheKernel, UnmappedQuickClicksComeOutEachPressAndReleaseOnceInOrder) {
+    int clicks = 0;
+    for (const QuickBurst& burst : kQuickBursts) {
+        clickBurst(*mouse, BTN_RIGHT, burst);
+        clicks += burst.clicks;
+        // Each burst is out before the next: the program's queue holds a few clicks, never a hundred.
+        EXPECT_TRUE(clone->readUntil([&](const input_event&) {
+            return clone->count(EV_KEY, BTN_RIGHT, 0) >= clicks;
+        })) << "burst of "
+            << burst.clicks << " clicks held " << burst.held.count() << " ms, " << burst.gap.count()
+            << " ms apart, never came out";
+    }
+    mouse->click(BTN_LEFT); // the last thing sent: once it is out, everything before is
+    ASSERT_TRUE(clone->readUntil([](const input_event& e) { return isEvent(e, EV_KEY, BTN_LEFT, 0); }));
+    clone->settle(200ms);
+
+    std::vector<int> expected;
+    for (int i = 0; i < clicks; ++i)
+        expected.insert(expected.end(), {1, 0});
+    EXPECT_EQ(cloneRecordsOf(BTN_RIGHT), expected) << "right presses and releases lost, doubled or reordered";
+    EXPECT_FALSE(keyboard->keyDown(KEY_C));
+    EXPECT_EQ(keyboard->count(EV_KEY, KEY_C, 1), 0) << "an unmapped click ran the mapped button's shortcut";
+    EXPECT_EQ(clone->count(EV_SYN, SYN_DROPPED, 0), 0) << "this test read the clone too slowly";
+    EXPECT_EQ(program.logCount(QStringLiteral("evdev_events_dropped")), 0);
+}
+
+// A burst of presses less than half a second apart counts up as the desktop counts clicks: its first
+// click is the mapped single click, the presses after it a double (or triple) click, which has no
+// mapping here, so each burst runs the shortcut once, and none of its presses reaches the clone.
+TEST_P(QuickClicksOnTheKernel, MappedQuickClicksRunTheShortcutOncePerBurstAndNeverReachTheClone) {
+    int bursts = 0;
+    for (const QuickBurst& burst : kQuickBursts) {
+        clickBurst(*mouse, BTN_SIDE, burst);
+        ++bursts;
+        EXPECT_TRUE(keyboard->readUntil([&](const input_event&) {
+            return keyboard->count(EV_KEY, KEY_C, 0) >= bursts;
+        })) << "burst of "
+            << burst.clicks << " clicks held " << burst.held.count() << " ms, " << burst.gap.count()
+            << " ms apart, ran no shortcut";
+        // A shortcut more than once would show here; the next burst is no double click of this one.
+        keyboard->settle(600ms);
+        EXPECT_EQ(keyboard->count(EV_KEY, KEY_C, 1), bursts)
+            << "burst of " << burst.clicks << " clicks held " << burst.held.count() << " ms, "
+            << burst.gap.count() << " ms apart";
+    }
+    mouse->click(BTN_LEFT);
+    ASSERT_TRUE(clone->readUntil([](const input_event& e) { return isEvent(e, EV_KEY, BTN_LEFT, 0); }));
+    clone->settle(200ms);
+    EXPECT_TRUE(cloneRecordsOf(BTN_SIDE).empty()) << "a mapped press or release reached the clone";
+    EXPECT_EQ(keyboard->count(EV_KEY, KEY_LEFTMETA, 1), bursts) << "Command is the Meta key";
+    EXPECT_FALSE(keyboard->keyDown(KEY_C));
+    EXPECT_FALSE(keyboard->keyDown(KEY_LEFTMETA));
+    EXPECT_EQ(program.logCount(QStringLiteral("evdev_button_tap_answer_late")), 0);
 }
 
 // Wheel notches of the mouse come out of the program's scroll device as a glide: many high-resolution
@@ -469,10 +574,12 @@ struct MouseStep {
     }
 };
 
-// Random traffic in a fixed order: left, middle and side buttons going down and up, motion and both
-// wheels, with a mapped right click every 20 to 50 steps; every button is up at the end, and the last
-// step is motion (once it is out, everything before it was read).
-std::vector<MouseStep> randomTraffic(std::size_t total, int mappedButton) {
+// Random traffic in a fixed order: left, middle and side buttons going down and up (the right one in
+// place of the mapped one), motion and both wheels, with a press and release of the mapped button every
+// 20 to 50 steps, `holdMotions` motion steps apart; every button is up at the end, and the last step is
+// motion (once it is out, everything before it was read).
+std::vector<MouseStep> randomTraffic(std::size_t total, int mappedButton, int holdMotions = 0) {
+    const auto unmapped = [&](int code) { return code == mappedButton ? BTN_RIGHT : code; };
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> pick(0, 9), gap(20, 50), delta(-6, 6), notch(0, 1);
     std::vector<MouseStep> steps;
@@ -481,13 +588,15 @@ std::vector<MouseStep> randomTraffic(std::size_t total, int mappedButton) {
     while (steps.size() + held.size() + 3 < total) {
         if (--untilMapped <= 0) {
             steps.push_back({MouseStep::Kind::button, mappedButton, 1, 0, true});
+            for (int i = 0; i < holdMotions; ++i)
+                steps.push_back({MouseStep::Kind::motion, 0, 1, 0});
             steps.push_back({MouseStep::Kind::button, mappedButton, 0, 0, true});
             untilMapped = gap(random);
             continue;
         }
         const int kind = pick(random);
         if (kind < 5) { // a button changes
-            const int code = kind < 2 ? BTN_LEFT : kind < 4 ? BTN_MIDDLE : BTN_SIDE;
+            const int code = unmapped(kind < 2 ? BTN_LEFT : kind < 4 ? BTN_MIDDLE : BTN_SIDE);
             const bool down = !held.contains(code);
             steps.push_back({MouseStep::Kind::button, code, down ? 1 : 0});
             if (down)
@@ -522,13 +631,26 @@ protected:
         busy.reset(); // so the program quits in time
         EvdevRoadOnTheKernel::TearDown();
     }
+    // The mapped button, its mapping, and the key its action presses on the virtual keyboard (with
+    // `withKey` when it is a shortcut).
+    struct Run {
+        ActionMapping row;
+        int button;
+        int actionKey;
+        std::optional<int> withKey;
+        std::size_t total = 2000;    // steps
+        int holdMotions = 0;         // motion steps while the mapped button is down
+        bool asksMainThread = false; // its presses wait for the main thread's answer
+    };
+    void runStarved(const Run& run);
+
     std::unique_ptr<BusyCore> busy;
 };
 
-TEST_P(StarvedProgramOnTheKernel, RandomTrafficLosesAndDoublesNothingAndEachMappedClickRunsItsShortcutOnce) {
+void StarvedProgramOnTheKernel::runStarved(const Run& run) {
     constexpr int starvedCore = 1;
     ASSERT_GT(::sysconf(_SC_NPROCESSORS_ONLN), starvedCore) << "the guest needs two cores";
-    store({rightClickCopies});
+    store({run.row});
     smoothScrolling(false);
     program.setLauncher({QStringLiteral("taskset"), QStringLiteral("-c"), QString::number(starvedCore),
                          QStringLiteral("nice"), QStringLiteral("-n"), QStringLiteral("19")});
@@ -556,8 +678,7 @@ TEST_P(StarvedProgramOnTheKernel, RandomTrafficLosesAndDoublesNothingAndEachMapp
     busy = std::make_unique<BusyCore>(starvedCore);
     ASSERT_TRUE(busy->running()) << "the busy loop did not start";
 
-    constexpr std::size_t total = 2000;
-    const std::vector<MouseStep> steps = randomTraffic(total, BTN_RIGHT);
+    const std::vector<MouseStep> steps = randomTraffic(run.total, run.button, run.holdMotions);
     // What the clone must show, and how much of it is out once step i was read: a mapped step shows
     // nothing, so it counts as read once the next step that does is out.
     std::vector<input_event> expected;
@@ -624,17 +745,18 @@ TEST_P(StarvedProgramOnTheKernel, RandomTrafficLosesAndDoublesNothingAndEachMapp
                           << " steps in 90 s; out on the clone: " << out.size() << " of " << expected.size();
     ASSERT_TRUE(mouse->problem().isEmpty()) << mouse->problem().toStdString();
     // A starved main thread runs the actions late, but still starved.
-    while ((out.size() < expected.size() || keyboard.count(EV_KEY, KEY_C, 0) < mappedClicks) &&
+    while ((out.size() < expected.size() || keyboard.count(EV_KEY, run.actionKey, 0) < mappedClicks) &&
            std::chrono::steady_clock::now() < deadline)
         drain(20ms);
-    const bool caughtUp = out.size() >= expected.size() && keyboard.count(EV_KEY, KEY_C, 0) >= mappedClicks;
+    const bool caughtUp =
+        out.size() >= expected.size() && keyboard.count(EV_KEY, run.actionKey, 0) >= mappedClicks;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double cpu = cpuSeconds(program.processId()) - cpuBefore;
     // From each mapped press to its shortcut on the keyboard (both on the wall clock).
     double slowest = 0;
     for (std::size_t i = 0, nth = 0; i < keyboard.events().size() && nth < mappedPressTimes.size(); ++i) {
         const input_event& e = keyboard.events()[i];
-        if (e.type != EV_KEY || e.code != KEY_C || e.value != 1) continue;
+        if (e.type != EV_KEY || e.code != run.actionKey || e.value != 1) continue;
         const double at = double(e.input_event_sec) + double(e.input_event_usec) / 1e6;
         slowest = std::max(slowest, at - mappedPressTimes[nth++]);
     }
@@ -646,15 +768,15 @@ TEST_P(StarvedProgramOnTheKernel, RandomTrafficLosesAndDoublesNothingAndEachMapp
 
     std::cout << "starved run: " << steps.size() << " steps (" << mappedClicks << " mapped clicks), "
               << expected.size() << " records expected on the clone, " << out.size() << " came, "
-              << keyboard.count(EV_KEY, KEY_C, 1) << " shortcuts, the slowest " << slowest
-              << " s after its click; " << seconds << " s starved, in which the program used " << cpu
+              << keyboard.count(EV_KEY, run.actionKey, 1) << " actions, the slowest " << slowest
+              << " s after its press; " << seconds << " s starved, in which the program used " << cpu
               << " s of CPU; late answers logged: "
               << program.logCount(QStringLiteral("evdev_button_tap_answer_late")) << std::endl;
 
     EXPECT_TRUE(caughtUp) << "the starved program had not caught up 90 s after the traffic began";
 
-    EXPECT_EQ(clone->count(EV_KEY, BTN_RIGHT, 1), 0) << "mapped presses reached the clone";
-    EXPECT_EQ(clone->count(EV_KEY, BTN_RIGHT, 0), 0) << "mapped releases reached the clone";
+    EXPECT_EQ(clone->count(EV_KEY, run.button, 1), 0) << "mapped presses reached the clone";
+    EXPECT_EQ(clone->count(EV_KEY, run.button, 0), 0) << "mapped releases reached the clone";
     EXPECT_EQ(out.size(), expected.size()) << "records lost or doubled on the clone";
     const std::size_t common = std::min(out.size(), expected.size());
     for (std::size_t i = 0; i < common; ++i) {
@@ -665,22 +787,38 @@ TEST_P(StarvedProgramOnTheKernel, RandomTrafficLosesAndDoublesNothingAndEachMapp
                       << describe(want);
         break;
     }
-    for (const int code : {BTN_LEFT, BTN_MIDDLE, BTN_SIDE}) {
+    for (const int code : {BTN_LEFT, BTN_RIGHT, BTN_MIDDLE, BTN_SIDE}) {
+        if (code == run.button) continue;
         int presses = 0;
         for (const MouseStep& step : steps)
             presses += step.kind == MouseStep::Kind::button && step.code == code && step.value == 1;
         EXPECT_EQ(clone->count(EV_KEY, code, 1), presses) << "presses of button " << code << " on the clone";
         EXPECT_EQ(clone->count(EV_KEY, code, 0), presses) << "releases of button " << code << " on the clone";
     }
-    EXPECT_EQ(keyboard.count(EV_KEY, KEY_C, 1), mappedClicks)
-        << "mapped clicks whose shortcut did not run once";
-    EXPECT_EQ(keyboard.count(EV_KEY, KEY_C, 0), mappedClicks);
-    EXPECT_EQ(keyboard.count(EV_KEY, KEY_LEFTMETA, 1), mappedClicks) << "Command is the Meta key";
+    EXPECT_EQ(keyboard.count(EV_KEY, run.actionKey, 1), mappedClicks)
+        << "mapped presses whose action did not run once";
+    EXPECT_EQ(keyboard.count(EV_KEY, run.actionKey, 0), mappedClicks);
+    EXPECT_FALSE(keyboard.keyDown(run.actionKey)) << "an action's key stayed down";
+    if (run.withKey) {
+        EXPECT_EQ(keyboard.count(EV_KEY, *run.withKey, 1), mappedClicks) << "Command is the Meta key";
+    }
     EXPECT_EQ(clone->count(EV_SYN, SYN_DROPPED, 0) + keyboard.count(EV_SYN, SYN_DROPPED, 0), 0)
         << "this test read the clone or the keyboard too slowly: the kernel dropped records";
     EXPECT_EQ(program.logCount(QStringLiteral("evdev_events_dropped")), 0);
-    EXPECT_EQ(program.logCount(QStringLiteral("evdev_button_tap_answer_late")), 0)
-        << "a press of the mapped button waited for the starved main thread";
+    if (!run.asksMainThread) {
+        EXPECT_EQ(program.logCount(QStringLiteral("evdev_button_tap_answer_late")), 0)
+            << "a press of the mapped button waited for the starved main thread";
+    }
+}
+
+TEST_P(StarvedProgramOnTheKernel, RandomTrafficLosesAndDoublesNothingAndEachMappedClickRunsItsShortcutOnce) {
+    runStarved({rightClickCopies, BTN_RIGHT, KEY_C, KEY_LEFTMETA});
+}
+
+// A hold's press waits for the main thread's answer: starved past the tap's bound, it is kept back for
+// the late answer, never passed to the clone, and each hold presses and lets go of Shift once.
+TEST_P(StarvedProgramOnTheKernel, RandomTrafficWithAHeldButtonLeaksNoPressAndEachHoldRunsOnce) {
+    runStarved({middleHoldsShift, BTN_MIDDLE, KEY_LEFTSHIFT, std::nullopt, 1000, 2, true});
 }
 
 std::string mouseLabel(const ::testing::TestParamInfo<TestMouse>& info) {
@@ -692,6 +830,7 @@ INSTANTIATE_TEST_SUITE_P(Mice, EvdevRoadOnTheKernel, ::testing::Values(kPlainMou
 INSTANTIATE_TEST_SUITE_P(Mice, WheelGlideOnTheKernel, ::testing::Values(kPlainMouse, kLogitechMouse),
                          mouseLabel);
 INSTANTIATE_TEST_SUITE_P(Mice, MappedButtonsOnTheKernel, ::testing::Values(kPlainMouse), mouseLabel);
+INSTANTIATE_TEST_SUITE_P(Mice, QuickClicksOnTheKernel, ::testing::Values(kPlainMouse), mouseLabel);
 INSTANTIATE_TEST_SUITE_P(Mice, StarvedProgramOnTheKernel, ::testing::Values(kPlainMouse), mouseLabel);
 
 } // namespace

@@ -362,8 +362,9 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         const MouseEvent up =
             eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button, at);
         // The main thread hears of it in any case; asking keeps its replays ahead of this release. A
-        // press swallowed here needs none; a late answer is not waited for (its question is dropped).
-        if (!enabled_ || held.swallowedHere || !ask(up)) deliverLater(up);
+        // press swallowed here needs none, nor one whose answer is still to come (the main thread gets
+        // to this release after it); a late answer is not waited for (its question is dropped).
+        if (!enabled_ || held.swallowedHere || held.answerLate || !ask(up)) deliverLater(up);
         // Whatever the answer, the clone releases what it holds (a replay may have pressed it).
         return bit && (cloneHolds || (mouse.cloneDown.load() & bit));
     }
@@ -388,19 +389,18 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     MouseEvent press = eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button, at);
     if (swallows) { // a mapped click: its action runs when the main thread gets to it
         press.swallowedByTap = true;
-        mouse.held[event.code] = {*button, true, true};
+        mouse.held[event.code] = {*button, true, true, false};
         deliverLater(press);
         return false;
     }
-    const auto answer = ask(press);
-    if (!answer) { // passed: the main thread will not hear of it, nor of its release
-        if (!stop_)
-            logWarning(QStringLiteral("evdev_button_tap_answer_late outcome=passed button=%1 bound_ms=%2")
-                           .arg(*button)
-                           .arg(answerBound_.count()));
-        return true;
-    }
-    mouse.held[event.code] = {*button, *answer == TapDisposition::swallow, false};
+    bool late = false;
+    const auto answer = ask(press, &late);
+    if (!answer) return true; // the tap stops: the main thread will not hear of it, nor of its release
+    if (late)
+        logWarning(QStringLiteral("evdev_button_tap_answer_late outcome=kept_back button=%1 bound_ms=%2")
+                       .arg(*button)
+                       .arg(answerBound_.count()));
+    mouse.held[event.code] = {*button, *answer == TapDisposition::swallow, false, late};
     return *answer == TapDisposition::pass;
 }
 
@@ -563,13 +563,14 @@ MouseEvent EvdevButtonTap::eventFor(MouseEventType type, std::int16_t button,
     return event;
 }
 
-// Past the bound a question not taken up is dropped (nothing); one being answered gets `committed`,
-// and `late` is called with the main thread's own answer once it is made, to make the two agree.
+// Past the bound a question being answered gets `committed`, and `late` is called with the main
+// thread's own answer once it is made, to make the two agree. One not taken up yet is dropped (nothing),
+// unless `keepUnclaimed`: then it stays asked and is treated as one being answered.
 template <typename Answer, typename Ask>
 static std::optional<Answer> evdevAskMain(Ask ask, Answer committed, std::function<void(Answer)> late,
-                                          std::shared_ptr<std::atomic<bool>> alive,
+                                          bool keepUnclaimed, std::shared_ptr<std::atomic<bool>> alive,
                                           std::chrono::milliseconds bound, const std::atomic<bool>& stop,
-                                          EvdevButtonTap::PendingWake& wake) {
+                                          EvdevButtonTap::PendingWake& wake, bool* reportLate) {
     auto pending = std::make_shared<EvdevPendingAnswer<Answer>>();
     {
         std::lock_guard lock(wake.mutex); // a stopping tap ends the wait at once
@@ -599,9 +600,10 @@ static std::optional<Answer> evdevAskMain(Ask ask, Answer committed, std::functi
         std::unique_lock lock(pending->mutex);
         pending->answered.wait_for(lock, bound, [&] { return pending->answer.has_value() || stop; });
         answer = pending->answer;
-        if (!answer && pending->claimed && !stop) {
+        if (!answer && (pending->claimed || keepUnclaimed) && !stop) {
             pending->late = true;
             answer = committed;
+            if (reportLate) *reportLate = true;
         }
         if (!answer) pending->abandoned = true;
     }
@@ -610,22 +612,24 @@ static std::optional<Answer> evdevAskMain(Ask ask, Answer committed, std::functi
     return answer;
 }
 
-std::optional<TapDisposition> EvdevButtonTap::ask(const MouseEvent& event) {
-    // A press being answered is kept back; given back if the answer is to pass it.
-    std::function<void(TapDisposition)> late;
-    if (isButtonDown(event.type))
-        late = [this, button = event.buttonNumber](TapDisposition answer) {
+std::optional<TapDisposition> EvdevButtonTap::ask(const MouseEvent& event, bool* late) {
+    // A press unanswered at the bound is kept back, whether or not the main thread is on it yet: passed
+    // now, it would reach the desktop while its action may still run. Given back if the answer is pass.
+    std::function<void(TapDisposition)> giveBack;
+    const bool press = isButtonDown(event.type);
+    if (press)
+        giveBack = [this, button = event.buttonNumber](TapDisposition answer) {
             if (answer == TapDisposition::pass) replay(button, true);
         };
     return evdevAskMain<TapDisposition>([callback = callback_, event] { return (*callback)(event); },
-                                        TapDisposition::swallow, std::move(late), alive_, answerBound_, stop_,
-                                        pendingWake_);
+                                        TapDisposition::swallow, std::move(giveBack), press, alive_,
+                                        answerBound_, stop_, pendingWake_, late);
 }
 
 std::optional<WheelStepDisposition> EvdevButtonTap::askWheel(const WheelStep& step) {
     return evdevAskMain<WheelStepDisposition>(
         [handler = wheelHandler_, step] { return *handler ? (*handler)(step) : WheelStepDisposition::pass; },
-        WheelStepDisposition::swallow, nullptr, alive_, answerBound_, stop_, pendingWake_);
+        WheelStepDisposition::swallow, nullptr, false, alive_, answerBound_, stop_, pendingWake_, nullptr);
 }
 
 void EvdevButtonTap::deliverLater(const MouseEvent& event) {

@@ -22,9 +22,10 @@ namespace velmora {
 // The active button tap of the evdev road. Its reader thread grabs every mouse event node of the
 // directory (EVIOCGRAB), follows hot plug, and re-emits each frame through a uinput clone of the
 // mouse, minus what the monitor swallowed. Only presses of intercepted buttons, their releases and
-// wheel steps while they are held wait for the main thread's answer, at most `answerBound`: a question
-// not taken up by then is dropped and the event passes (the main thread never hears of that press; a
-// release is told later), and the tap goes on. Presses of mapped clicks (swallowsAtOnce) are swallowed
+// wheel steps while they are held wait for the main thread's answer, at most `answerBound`, and the tap
+// goes on: a press still unanswered then is kept back (its action may run) and given back to the clone
+// if the answer, when it comes, is to pass it; a release or wheel step not taken up by then passes
+// (the main thread hears of a release later). Presses of mapped clicks (swallowsAtOnce) are swallowed
 // without a question and told afterwards: a slow main thread delays their action. Motion and every other
 // event are re-emitted at once; drags reach the monitor coalesced, after the motion was re-emitted.
 // A mouse that goes away leaves no button down on its clone. Motion goes out scaled by the mouse's
@@ -64,6 +65,7 @@ private:
         std::int16_t button;
         bool swallowed;
         bool swallowedHere; // without asking (a mapped click)
+        bool answerLate;    // kept back at the bound, for the main thread's answer to decide
     };
     struct Mouse {
         EvdevMouseNode node;
@@ -100,7 +102,8 @@ private:
     // The motion record as it goes out at the mouse's speed; EV_MAX (dropped) when it rounds to nothing.
     static void scaleMotion(input_event& event, double speed, double& carry);
     void noteMotion(Mouse& mouse, int dx, int dy);
-    std::optional<TapDisposition> ask(const MouseEvent& event);
+    // `late`: set when the answer did not come within the bound (a press is then kept back).
+    std::optional<TapDisposition> ask(const MouseEvent& event, bool* late = nullptr);
     std::optional<WheelStepDisposition> askWheel(const WheelStep& step);
     void deliverLater(const MouseEvent& event);
     // `time`: when it happened; the moment of the call when not given.
