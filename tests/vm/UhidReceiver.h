@@ -8,13 +8,22 @@
 #include <thread>
 #include <vector>
 
-// A Logitech USB receiver made through /dev/uhid, with one HID++ 2.0 mouse paired in slot 1. The kernel
-// gives it to hid-generic (its product id is one no Logitech driver claims), so only its hidraw node
-// and the program talk HID++ to it; its mouse collection gives it an event node as well.
+// A Logitech USB receiver made through /dev/uhid, with one HID++ 2.0 mouse paired in slot 1. As a plain
+// receiver the kernel gives it to hid-generic (its product id is one no Logitech driver claims), so only
+// its hidraw node and the program talk HID++ to it; its mouse collection gives it an event node as well.
+// As a Unifying receiver it is the kernel's receiver driver's: that driver talks HID++ and DJ to it,
+// makes a child device of the paired mouse, and the kernel's HID++ driver talks to the mouse through it.
 namespace velmora::testing {
 
 class UhidReceiver {
 public:
+    enum class Model { Plain, Unifying };
+    // One request the kernel passed to the device: an output report, or a feature report it set or
+    // asked for (uhid's event type, the report id first).
+    struct Received {
+        std::uint32_t type = 0;
+        std::vector<std::uint8_t> data;
+    };
     struct Mouse {
         QString name;    // what getDeviceName answers
         int dpi = 0;     // the sensor's current and default resolution
@@ -27,8 +36,11 @@ public:
     static constexpr const char* name = "Logitech USB Receiver";
     // hid-input names the node of the mouse collection after the device and the collection.
     static constexpr const char* mouseNodeName = "Logitech USB Receiver Mouse";
+    static constexpr int unifyingProduct = 0xc52b;
+    // The wireless product id the Unifying receiver gives its paired mouse.
+    static constexpr int unifyingMouseWirelessID = 0x4082;
 
-    explicit UhidReceiver(Mouse mouse);
+    explicit UhidReceiver(Mouse mouse, Model model = Model::Plain);
     ~UhidReceiver();
     UhidReceiver(const UhidReceiver&) = delete;
     UhidReceiver& operator=(const UhidReceiver&) = delete;
@@ -40,6 +52,8 @@ public:
 
     // The requests the receiver was sent (whole reports, report id first).
     std::vector<std::vector<std::uint8_t>> requests() const;
+    // Everything the kernel passed to the device, in order (HID++, DJ and anything else).
+    std::vector<Received> received() const;
     int damagedAnswersSent() const { return damagedSent_; }
 
 private:
@@ -50,14 +64,21 @@ private:
     void send(std::vector<std::uint8_t> report);
     void sendError10(const std::uint8_t* request, std::uint8_t code);
     void sendError20(const std::uint8_t* request, std::uint8_t code);
+    void record(std::uint32_t type, const std::uint8_t* data, std::size_t length);
+    // The Unifying receiver's own side (UhidReceiverDJ.cpp): its descriptor and its DJ reports.
+    static std::vector<std::uint8_t> unifyingDescriptor();
+    void answerDJ(const std::uint8_t* request, std::size_t length);
+    void announcePairedMouse();
 
     Mouse mouse_;
+    Model model_ = Model::Plain;
     int fd_ = -1;
     int stopFd_ = -1;
     QString problem_;
     std::thread server_;
     mutable std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> requests_;
+    std::vector<Received> received_;
     std::uint8_t notificationFlags_[3] = {0, 0, 0};
     std::atomic<int> damagedSent_{0};
 };

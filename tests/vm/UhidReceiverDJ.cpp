@@ -1,0 +1,58 @@
+#include "UhidReceiver.h"
+
+namespace velmora::testing {
+
+namespace {
+
+constexpr std::uint8_t kDJShort = 0x20;
+constexpr std::uint8_t kPairedSlot = 1;
+
+// DJ report types.
+constexpr std::uint8_t kDJSwitchMode = 0x80;
+constexpr std::uint8_t kDJGetPairedDevices = 0x81;
+constexpr std::uint8_t kDJDevicePaired = 0x41;
+
+} // namespace
+
+// The receiver's DJ interface: the HID++ short (0x10) and long (0x11) reports, and the DJ short (0x20,
+// 14 bytes after the id) and long (0x21, 31 bytes) reports, all on the vendor page.
+std::vector<std::uint8_t> UhidReceiver::unifyingDescriptor() {
+    return {// short
+            0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x10, 0x75, 0x08, 0x95, 0x06, 0x15, 0x00, 0x26,
+            0xFF, 0x00, 0x09, 0x01, 0x81, 0x00, 0x09, 0x01, 0x91, 0x00, 0xC0,
+            // long
+            0x06, 0x00, 0xFF, 0x09, 0x02, 0xA1, 0x01, 0x85, 0x11, 0x75, 0x08, 0x95, 0x13, 0x15, 0x00, 0x26,
+            0xFF, 0x00, 0x09, 0x02, 0x81, 0x00, 0x09, 0x02, 0x91, 0x00, 0xC0,
+            // DJ short and long
+            0x06, 0x00, 0xFF, 0x09, 0x04, 0xA1, 0x01, 0x85, 0x20, 0x75, 0x08, 0x95, 0x0E, 0x15, 0x00, 0x26,
+            0xFF, 0x00, 0x09, 0x41, 0x81, 0x00, 0x09, 0x41, 0x91, 0x00, 0x85, 0x21, 0x95, 0x1F, 0x15, 0x00,
+            0x26, 0xFF, 0x00, 0x09, 0x42, 0x81, 0x00, 0x09, 0x42, 0x91, 0x00, 0xC0};
+}
+
+void UhidReceiver::answerDJ(const std::uint8_t* request, std::size_t length) {
+    if (length < 3 || request[0] != kDJShort) return;
+    switch (request[2]) {
+    case kDJGetPairedDevices:
+        announcePairedMouse();
+        break;
+    case kDJSwitchMode:
+    default:
+        break;
+    }
+}
+
+// One "device paired" notice for the mouse in slot 1: its wireless product id (low byte first) and
+// that it reports as a mouse.
+void UhidReceiver::announcePairedMouse() {
+    std::vector<std::uint8_t> notice(15, 0);
+    notice[0] = kDJShort;
+    notice[1] = kPairedSlot;
+    notice[2] = kDJDevicePaired;
+    notice[3] = 0x00;
+    notice[4] = unifyingMouseWirelessID & 0xFF;
+    notice[5] = unifyingMouseWirelessID >> 8;
+    notice[6] = 0x04;
+    send(notice);
+}
+
+} // namespace velmora::testing

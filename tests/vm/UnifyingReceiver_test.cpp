@@ -1,0 +1,179 @@
+#include "KernelInput.h"
+#include "UhidReceiver.h"
+
+#include "support/VelmoraProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <iostream>
+#include <linux/uhid.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace velmora::testing;
+
+namespace {
+
+// The software ids the program sends with; the kernel's HID++ driver sends with 1 (0 on its first
+// ping), device events carry 0.
+constexpr int kProgramSoftwareIDs[] = {2, 3, 5, 6, 7};
+
+// The kernel's HID devices with their drivers, its input devices and what it logged: a failure's
+// evidence.
+QString kernelState() {
+    QString text;
+    const QDir hid(QStringLiteral("/sys/bus/hid/devices"));
+    for (const QString& entry : hid.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+        text += entry + QStringLiteral(" at ") + QFileInfo(hid.filePath(entry)).canonicalFilePath() +
+                QStringLiteral(" driver ") +
+                QFileInfo(hid.filePath(entry + QStringLiteral("/driver"))).canonicalFilePath() +
+                QLatin1Char('\n');
+    }
+    QFile inputs(QStringLiteral("/proc/bus/input/devices"));
+    if (inputs.open(QIODevice::ReadOnly)) text += QString::fromUtf8(inputs.readAll());
+    const int kmsg = ::open("/dev/kmsg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (kmsg >= 0) {
+        char line[1024];
+        ssize_t count;
+        while ((count = ::read(kmsg, line, sizeof line - 1)) > 0) {
+            const QString entry = QString::fromUtf8(line, count);
+            if (entry.contains(QStringLiteral("hid"), Qt::CaseInsensitive) ||
+                entry.contains(QStringLiteral("logitech"), Qt::CaseInsensitive))
+                text += entry;
+        }
+        ::close(kmsg);
+    }
+    return text;
+}
+
+// The driver bound to the HID device of this vendor and product, by name; empty when none is.
+QString boundDriver(int vendor, int product) {
+    const QDir hid(QStringLiteral("/sys/bus/hid/devices"));
+    const QString id = QStringLiteral(":%1:%2.")
+                           .arg(vendor, 4, 16, QLatin1Char('0'))
+                           .arg(product, 4, 16, QLatin1Char('0'))
+                           .toUpper();
+    for (const QString& entry : hid.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!entry.contains(id)) continue;
+        return QFileInfo(QFileInfo(hid.filePath(entry + QStringLiteral("/driver"))).canonicalFilePath())
+            .fileName();
+    }
+    return {};
+}
+
+std::string describe(const std::vector<UhidReceiver::Received>& received) {
+    std::string text;
+    for (const auto& request : received) {
+        text += request.type == UHID_OUTPUT ? "output" : request.type == UHID_SET_REPORT ? "set" : "get";
+        char byte[4];
+        for (const auto b : request.data) {
+            std::snprintf(byte, sizeof byte, " %02x", b);
+            text += byte;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+bool isHIDPP(const UhidReceiver::Received& request) {
+    return request.data.size() >= 7 && (request.data[0] == 0x10 || request.data[0] == 0x11);
+}
+
+// A HID++ 2.0 request to the mouse in slot 1 (a receiver register request carries its register where
+// this has the function and software id).
+bool isMouseRequest(const UhidReceiver::Received& request) {
+    return isHIDPP(request) && request.data[1] == 1 && (request.data[2] & 0xF0) != 0x80;
+}
+
+int softwareID(const UhidReceiver::Received& request) {
+    return request.data[3] & 0x0F;
+}
+
+// The guest loads the kernel's Logitech receiver and HID++ drivers. A Unifying receiver made through uhid
+// is theirs: the receiver driver switches it to DJ reports, asks for its paired devices, makes a device
+// of the mouse in slot 1, and the HID++ driver talks to the mouse through it. The program shares the
+// receiver with them: it finds the receiver's hidraw node through udev (not the node of the driver's
+// mouse device), matches the mouse's event node to it, and reads the mouse in slot 1 over it.
+class UnifyingReceiverOnTheKernel : public ::testing::Test {
+protected:
+    void TearDown() override {
+        program.stop(kGuestStopBound);
+        if (HasFailure() || qEnvironmentVariableIsSet("VM_SHOW_LOG"))
+            std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+    }
+
+    VelmoraProcess program;
+};
+
+TEST_F(UnifyingReceiverOnTheKernel, TheProgramReadsThePairedMouseBesideTheKernelsDrivers) {
+    ASSERT_TRUE(program.ok());
+    UhidReceiver receiver({QStringLiteral("MX Master 3"), 1600, 85, false}, UhidReceiver::Model::Unifying);
+    ASSERT_TRUE(receiver.ok()) << receiver.problem().toStdString();
+    // The HID++ driver names the mouse's device by its wireless product id.
+    const auto mouseNode =
+        eventNodeNamed(QStringLiteral("Logitech Wireless Device PID:") +
+                           QString::number(UhidReceiver::unifyingMouseWirelessID, 16).toUpper(),
+                       Milliseconds(30000));
+    ASSERT_TRUE(mouseNode) << "the kernel's drivers made no event node of the paired mouse:\n"
+                           << kernelState().toStdString() << describe(receiver.received());
+    EXPECT_EQ(boundDriver(UhidReceiver::vendor, UhidReceiver::unifyingProduct),
+              QStringLiteral("logitech-djreceiver"));
+    EXPECT_EQ(boundDriver(UhidReceiver::vendor, UhidReceiver::unifyingMouseWirelessID),
+              QStringLiteral("logitech-hidpp-device"));
+    const auto kernelTraffic = receiver.received();
+
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(
+        program.waitForLog(QStringLiteral("[HID++] receiver mapped by model hint to Logitech MX Master 3"),
+                           std::chrono::seconds(60)))
+        << "the name the mouse gave was not read";
+    EXPECT_TRUE(program.waitForLog(QStringLiteral("[HID++] receiverIndex=1 bound (HID++2 live)")));
+    EXPECT_TRUE(program.waitForLog(QStringLiteral(" level=85 source="), std::chrono::seconds(60)))
+        << "the battery was not read";
+
+    const auto received = receiver.received();
+    // The kernel's drivers set their reports (uhid's SET_REPORT); what is written to a hidraw node
+    // comes as an output report.
+    auto kernelSent = [&](auto&& test) {
+        return std::any_of(kernelTraffic.begin(), kernelTraffic.end(), [&](const auto& request) {
+            return request.type == UHID_SET_REPORT && test(request.data);
+        });
+    };
+    EXPECT_TRUE(kernelSent([](const auto& r) { return r.size() >= 3 && r[0] == 0x20 && r[2] == 0x81; }))
+        << "the receiver driver never asked for the paired devices";
+    EXPECT_TRUE(kernelSent([](const auto& r) {
+        return r.size() >= 7 && r[0] == 0x11 && r[1] == 1 && (r[3] & 0x0F) == 1;
+    })) << "the HID++ driver never talked to the mouse with its software id";
+    // What the program writes to the receiver's hidraw node comes as output reports; a write to the
+    // node of the driver's mouse device would come set by the receiver driver, in slot 1.
+    std::size_t programRequests = 0;
+    for (const auto& request : received) {
+        if (!isMouseRequest(request)) continue;
+        if (request.type == UHID_OUTPUT) {
+            ++programRequests;
+            EXPECT_TRUE(std::count(std::begin(kProgramSoftwareIDs), std::end(kProgramSoftwareIDs),
+                                   softwareID(request)))
+                << "a program request without a software id of its own";
+        } else {
+            EXPECT_LE(softwareID(request), 1) << "a program request went through the driver's mouse device";
+        }
+    }
+    EXPECT_GT(programRequests, 0u) << "the program wrote nothing to the receiver's node";
+    const bool askedForTheName = std::any_of(received.begin(), received.end(), [](const auto& request) {
+        const auto& r = request.data;
+        return request.type == UHID_OUTPUT && isMouseRequest(request) && r[2] == 0x00 && (r[3] >> 4) == 0 &&
+               r[4] == 0x00 && r[5] == 0x05;
+    });
+    EXPECT_TRUE(askedForTheName) << "the name feature was never looked up in slot 1";
+    if (HasFailure()) std::cerr << describe(received) << kernelState().toStdString();
+
+    receiver.unplug();
+    EXPECT_TRUE(program.waitForLog(QStringLiteral("evdev_mouse_gone node=") + *mouseNode));
+}
+
+} // namespace
