@@ -108,6 +108,10 @@ std::vector<std::vector<std::uint8_t>> UhidReceiver::requests() const {
     return requests_;
 }
 
+std::vector<std::uint16_t> UhidReceiver::mouseFeatures() {
+    return {std::begin(kFeatures), std::end(kFeatures)};
+}
+
 std::vector<UhidReceiver::Received> UhidReceiver::received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -121,9 +125,14 @@ void UhidReceiver::record(std::uint32_t type, const std::uint8_t* data, std::siz
 void UhidReceiver::serve() {
     for (;;) {
         pollfd fds[2] = {{stopFd_, POLLIN, 0}, {fd_, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        const int ready = ::poll(fds, 2, heldAnswerWaitMs());
+        if (ready < 0) {
             if (errno == EINTR) continue;
             return;
+        }
+        if (ready == 0) {
+            releaseHeldAnswer();
+            continue;
         }
         if (fds[0].revents & POLLIN) return;
         if (!(fds[1].revents & POLLIN)) continue;
@@ -136,6 +145,7 @@ void UhidReceiver::serve() {
         switch (event.type) {
         case UHID_OUTPUT:
             record(event.type, event.u.output.data, event.u.output.size);
+            releaseHeldAnswer(); // just before the answer of what was written to the node
             answer(event.u.output.data, event.u.output.size);
             break;
         case UHID_GET_REPORT: {
@@ -156,7 +166,7 @@ void UhidReceiver::serve() {
             reply.u.set_report_reply.id = event.u.set_report.id;
             reply.u.set_report_reply.err = taken ? 0 : EIO;
             writeEvent(fd_, reply);
-            if (taken) answer(event.u.set_report.data, event.u.set_report.size);
+            if (taken) answerOrHold(event.u.set_report.data, event.u.set_report.size);
             break;
         }
         default:

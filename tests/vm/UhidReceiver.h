@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -41,6 +42,8 @@ public:
     static constexpr int unifyingMouseWirelessID = 0x4082;
 
     explicit UhidReceiver(Mouse mouse, Model model = Model::Plain);
+    // The paired mouse's feature ids by index.
+    static std::vector<std::uint16_t> mouseFeatures();
     ~UhidReceiver();
     UhidReceiver(const UhidReceiver&) = delete;
     UhidReceiver& operator=(const UhidReceiver&) = delete;
@@ -56,6 +59,15 @@ public:
     std::vector<Received> received() const;
     int damagedAnswersSent() const { return damagedSent_; }
 
+    // Tells that the paired mouse's link is established anew (a HID++ connection notice of slot 1), so
+    // the kernel's HID++ driver and the program both talk to the mouse again. From then on an answer to
+    // the kernel's driver waits until something is written to the receiver's node (or a bound passes)
+    // and goes out just before that request's own answer: the program waits for its answers with the
+    // driver's in between.
+    void reconnectMouse();
+    // Answers to the kernel's driver that went out while a request written to the node waited.
+    int kernelAnswersBeforeTheProgramsOwn() const { return crossed_; }
+
 private:
     void serve();
     void answer(const std::uint8_t* request, std::size_t length);
@@ -69,6 +81,9 @@ private:
     static std::vector<std::uint8_t> unifyingDescriptor();
     void answerDJ(const std::uint8_t* request, std::size_t length);
     void announcePairedMouse();
+    void answerOrHold(const std::uint8_t* request, std::size_t length);
+    void releaseHeldAnswer();
+    int heldAnswerWaitMs() const;
 
     Mouse mouse_;
     Model model_ = Model::Plain;
@@ -81,6 +96,10 @@ private:
     std::vector<Received> received_;
     std::uint8_t notificationFlags_[3] = {0, 0, 0};
     std::atomic<int> damagedSent_{0};
+    std::atomic<bool> holdKernelAnswers_{false};
+    std::vector<std::uint8_t> heldRequest_;
+    std::chrono::steady_clock::time_point heldUntil_;
+    std::atomic<int> crossed_{0};
 };
 
 } // namespace velmora::testing

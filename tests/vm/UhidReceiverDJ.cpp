@@ -1,5 +1,8 @@
 #include "UhidReceiver.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace velmora::testing {
 
 namespace {
@@ -11,6 +14,17 @@ constexpr std::uint8_t kPairedSlot = 1;
 constexpr std::uint8_t kDJSwitchMode = 0x80;
 constexpr std::uint8_t kDJGetPairedDevices = 0x81;
 constexpr std::uint8_t kDJDevicePaired = 0x41;
+
+// The HID++ notice of a device's link, and how long an answer to the kernel's driver may wait: well
+// within the driver's own patience, long enough for the program's next request to come.
+constexpr std::uint8_t kDeviceConnection = 0x41;
+constexpr std::chrono::milliseconds kHoldBound{800};
+
+// A HID++ 2.0 request to the paired mouse (a receiver register request has 0x80 to 0x83 there).
+bool isMouseRequest(const std::uint8_t* request, std::size_t length) {
+    return length >= 7 && (request[0] == 0x10 || request[0] == 0x11) && request[1] == kPairedSlot &&
+           (request[2] & 0xF0) != 0x80;
+}
 
 } // namespace
 
@@ -53,6 +67,35 @@ void UhidReceiver::announcePairedMouse() {
     notice[5] = unifyingMouseWirelessID >> 8;
     notice[6] = 0x04;
     send(notice);
+}
+
+void UhidReceiver::reconnectMouse() {
+    holdKernelAnswers_ = true;
+    // Unifying protocol, a mouse, link established; the wireless product id, low byte first.
+    send({0x10, kPairedSlot, kDeviceConnection, 0x04, 0x02, unifyingMouseWirelessID & 0xFF,
+          unifyingMouseWirelessID >> 8});
+}
+
+void UhidReceiver::answerOrHold(const std::uint8_t* request, std::size_t length) {
+    if (!holdKernelAnswers_ || !isMouseRequest(request, length)) return answer(request, length);
+    releaseHeldAnswer(); // the driver asks one thing at a time; an earlier one has waited long enough
+    heldRequest_.assign(request, request + length);
+    heldUntil_ = std::chrono::steady_clock::now() + kHoldBound;
+}
+
+void UhidReceiver::releaseHeldAnswer() {
+    if (heldRequest_.empty()) return;
+    const bool beforeTheProgramsOwn = std::chrono::steady_clock::now() < heldUntil_;
+    const auto request = std::exchange(heldRequest_, {});
+    answer(request.data(), request.size());
+    if (beforeTheProgramsOwn) ++crossed_;
+}
+
+int UhidReceiver::heldAnswerWaitMs() const {
+    if (heldRequest_.empty()) return -1;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(heldUntil_ - std::chrono::steady_clock::now());
+    return std::max(0, static_cast<int>(left.count()));
 }
 
 } // namespace velmora::testing
