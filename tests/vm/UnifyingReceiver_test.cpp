@@ -180,6 +180,8 @@ TEST_F(UnifyingReceiverOnTheKernel, TheProgramReadsThePairedMouseBesideTheKernel
         return r.size() >= 7 && r[0] == 0x11 && r[1] == 1 && (r[3] & 0x0F) == 1;
     })) << "the HID++ driver never talked to the mouse with its software id";
 
+    EXPECT_TRUE(
+        program.waitForLog(QStringLiteral("[DPI] device DPI current=1600"), std::chrono::seconds(60)));
     EXPECT_GT(checkProgramRequests(), 0u) << "the program wrote nothing to the receiver's node";
     const auto received = receiver->received();
     const bool askedForTheName = std::any_of(received.begin(), received.end(), [](const auto& request) {
