@@ -87,7 +87,9 @@ std::vector<MouseOnboardingScanner::Session> MouseOnboardingScanner::openSession
                                                                                   std::int64_t productID) {
     std::vector<Session> sessions;
     for (const auto& info : nodes_.nodes(static_cast<int>(vendorID), static_cast<int>(productID))) {
-        if (info.vendorID != vendorID || info.productID != productID || !scannerHasVendorPage(info)) continue;
+        // The directory's product match stands: on Linux a receiver's node also serves the wireless product
+        // id the kernel's receiver driver gives each paired mouse's device.
+        if (info.vendorID != vendorID || !scannerHasVendorPage(info)) continue;
         auto transport = nodes_.open(info.path);
         if (!transport) continue;
         if (auto session = HIDPPSession::open(std::move(transport), QString(), 0, clock_))

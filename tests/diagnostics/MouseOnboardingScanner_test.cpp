@@ -109,6 +109,32 @@ TEST_F(ScannerFixture, OnlyLogitechReceiverMiceAreScannedAndOthersSendNothing) {
     EXPECT_EQ(receiver->openCount(), 0);
 }
 
+// With the kernel's receiver driver bound, the mouse carries the wireless product id of the device the
+// driver made for it, and the node directory answers that product with the receiver's own node (whose
+// product is the receiver's): that node is the one scanned.
+TEST_F(ScannerFixture, TheReceiverNodeTheDirectoryGivesForAPairedMousesProductIsScanned) {
+    scriptFullMouse();
+    class PairedProductDirectory final : public HIDPPNodeDirectory {
+    public:
+        explicit PairedProductDirectory(HIDPPNodeDirectory& receivers) : receivers_(receivers) {}
+        std::vector<HIDPPNodeInfo> nodes(int vendorID, int productID) override {
+            return receivers_.nodes(vendorID, productID == 0x405E ? 0xC548 : productID);
+        }
+        std::unique_ptr<HIDPPTransport> open(const QString& path) override { return receivers_.open(path); }
+        void setHotplugHandler(std::function<void()>) override {}
+
+    private:
+        HIDPPNodeDirectory& receivers_;
+    } paired(directory);
+    MouseDevice pairedMouse = scanTestMouse();
+    pairedMouse.productID = 0x405E;
+    MouseOnboardingScanner scanner(paired, wait);
+    const auto results = scanner.scanDevices({pairedMouse});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].rawWPID, 0x405E);
+    EXPECT_TRUE(results[0].controls);
+}
+
 TEST_F(ScannerFixture, ALateReplyToAnEarlierSubPageIsNotTakenForTheNextRead) {
     // The first read (slot 1, sub-page 0x20) gets no answer in time; its reply then arrives just
     // before the reply to the next read (sub-page 0x30) and must not be taken as that one's.

@@ -150,4 +150,30 @@ E: HID_ID=0003:0000046D:0000C5FE
 E: HID_NAME=Logitech USB Receiver
 )";
 
+// The device the kernel's receiver driver makes of the mouse paired in slot 1 (wireless product id
+// 0x4082), below the receiver's HID device: its own hidraw node declares the HID++ reports as well.
+inline const char* pairedMouseNode =
+    R"(P: /devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.2/0003:046D:C52B.0003/0003:046D:4082.0006/hidraw/hidraw5
+N: hidraw5
+E: DEVNAME=/dev/hidraw5
+E: SUBSYSTEM=hidraw
+
+P: /devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.2/0003:046D:C52B.0003/0003:046D:4082.0006
+E: SUBSYSTEM=hid
+E: DRIVER=logitech-hidpp-device
+E: HID_ID=0003:0000046D:00004082
+E: HID_NAME=Logitech Wireless Device PID:4082
+
+P: /devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.2/0003:046D:C52B.0003
+E: SUBSYSTEM=hid
+E: DRIVER=logitech-djreceiver
+E: HID_ID=0003:0000046D:0000C52B
+
+P: /devices/pci0000:00/0000:00:14.0/usb1/1-3
+E: DEVTYPE=usb_device
+E: SUBSYSTEM=usb
+E: BUSNUM=001
+E: DEVNUM=003
+)";
+
 } // namespace velmora::fixtures

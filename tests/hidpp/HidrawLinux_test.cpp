@@ -123,6 +123,43 @@ TEST(HidrawNodeRecords, OnlyUSBHIDPPInterfacesAreCandidates) {
     EXPECT_TRUE(enumerateHIDPPPathCandidates(directory, 0x046D, 0xB023).empty());
 }
 
+// With the kernel's receiver driver bound, each paired mouse gets a device of its own below the
+// receiver, with a hidraw node that declares HID++ too. Writes there reach the mouse only readdressed
+// by the driver, so a receiver request (slot 0xFF) on it lands on the mouse: the receiver's node is the
+// path, and it is what a query for the mouse's product finds.
+TEST(HidrawNodeRecords, AReceiverNodeServesItsPairedMiceWhoseOwnNodesAreNoPath) {
+    std::vector<HidrawNodeRecord> records;
+    for (auto [udev, descriptor] : {std::pair{receiverHIDPPNode, receiverHIDPPDescriptor},
+                                    std::pair{pairedMouseNode, wiredMouseDescriptor},
+                                    std::pair{wiredMouseNode, wiredMouseDescriptor}}) {
+        auto record = HidrawNodeRecord::fromUdevadmExport(QString::fromUtf8(udev), hexBytes(descriptor));
+        ASSERT_TRUE(record);
+        records.push_back(*record);
+    }
+    EXPECT_TRUE(records[1].outerHid);
+    EXPECT_FALSE(hidppNodeInfo(records[1])) << "the driver's device of the mouse is no HID++ path";
+
+    struct Query {
+        int vendor;
+        int product;
+        std::vector<std::string> devnodes;
+    };
+    const Query queries[] = {
+        {0x046D, 0x4082, {"/dev/hidraw2"}}, // the paired mouse: its receiver
+        {0x046D, 0xC52B, {"/dev/hidraw2"}},
+        {0x046D, 0, {"/dev/hidraw2", "/dev/hidraw4"}},
+        {0x046D, 0x4083, {}}, // paired with no receiver here
+        {0x045E, 0x4082, {}},
+        {0x046D, 0xC08B, {"/dev/hidraw4"}},
+    };
+    for (const auto& query : queries) {
+        std::vector<std::string> devnodes;
+        for (const auto& info : hidppNodesServing(records, query.vendor, query.product))
+            devnodes.push_back(info.devnode.toStdString());
+        EXPECT_EQ(devnodes, query.devnodes) << std::hex << query.vendor << ":" << query.product;
+    }
+}
+
 namespace {
 
 // Waits for real, and long enough for a loaded machine: the peer answers at once.

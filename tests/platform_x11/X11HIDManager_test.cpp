@@ -139,6 +139,36 @@ TEST(EvdevNodeInfo, AUhidDeviceIsNamedByItsHidDevice) {
     }
 }
 
+// The mouse paired to a receiver made through uhid gets its event node from the device the kernel's
+// receiver driver makes below the receiver: the receiver is the device it came in on, as its hidraw
+// node names it.
+TEST(EvdevNodeInfo, AMouseBelowAUhidReceiverIsNamedByTheReceiver) {
+    QTemporaryDir dir;
+    const QString receiver = dir.filePath("devices/virtual/misc/uhid/0003:046D:C52B.0001");
+    const QString mouse = receiver + "/0003:046D:4082.0002";
+    const QString input = mouse + "/input/input5";
+    QDir().mkpath(input + "/id");
+    QDir().mkpath(input + "/event4");
+    QDir().mkpath(dir.filePath("bus/hid"));
+    QDir().mkpath(dir.filePath("class/input"));
+    QFile::link(dir.filePath("bus/hid"), receiver + "/subsystem");
+    QFile::link(dir.filePath("bus/hid"), mouse + "/subsystem");
+    QFile::link(input + "/event4", dir.filePath("class/input/event4"));
+    QFile::link(input, input + "/event4/device");
+    FakeSysfs::write(input + "/id/bustype", "0003");
+
+    const auto hidraw = HidrawNodeRecord::fromUdevadmExport(
+        QStringLiteral("P: /devices/virtual/misc/uhid/0003:046D:C52B.0001/hidraw/hidraw0\n"
+                       "E: SUBSYSTEM=hidraw\n\n"
+                       "P: /devices/virtual/misc/uhid/0003:046D:C52B.0001\n"
+                       "E: SUBSYSTEM=hid\nE: HID_ID=0003:0000046D:0000C52B\n"),
+        QByteArray::fromHex("0600ff0901a1018510c0"));
+    ASSERT_TRUE(hidraw);
+    const auto node = hidppNodeInfo(*hidraw);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(readEvdevNodeInfo("/dev/input/event4", dir.path()).usbHostId, node->transportRegistryID);
+}
+
 TEST(X11RawButtonRelay, DeliversOnTheMainThreadByDeviceFromOnePublisher) {
     X11RawButtonRelay relay;
     int first = 0, second = 0;

@@ -52,7 +52,7 @@ bool writeEvent(int fd, const uhid_event& event) {
 
 } // namespace
 
-UhidReceiver::UhidReceiver(Mouse mouse) : mouse_(std::move(mouse)) {
+UhidReceiver::UhidReceiver(Mouse mouse, Model model) : mouse_(std::move(mouse)), model_(model) {
     fd_ = ::open("/dev/uhid", O_RDWR | O_CLOEXEC);
     if (fd_ < 0) {
         problem_ = QStringLiteral("cannot open /dev/uhid: ") + QString::fromLocal8Bit(std::strerror(errno));
@@ -63,12 +63,15 @@ UhidReceiver::UhidReceiver(Mouse mouse) : mouse_(std::move(mouse)) {
     std::strncpy(reinterpret_cast<char*>(event.u.create2.name), name, sizeof event.u.create2.name - 1);
     std::strncpy(reinterpret_cast<char*>(event.u.create2.phys), "velmora-test/uhid0",
                  sizeof event.u.create2.phys - 1);
-    event.u.create2.rd_size = sizeof kDescriptor;
+    const std::vector<std::uint8_t> descriptor =
+        model_ == Model::Unifying ? unifyingDescriptor()
+                                  : std::vector(std::begin(kDescriptor), std::end(kDescriptor));
+    event.u.create2.rd_size = static_cast<std::uint16_t>(descriptor.size());
     event.u.create2.bus = BUS_USB;
     event.u.create2.vendor = vendor;
-    event.u.create2.product = product;
+    event.u.create2.product = model_ == Model::Unifying ? unifyingProduct : product;
     event.u.create2.version = 0x1211;
-    std::memcpy(event.u.create2.rd_data, kDescriptor, sizeof kDescriptor);
+    std::memcpy(event.u.create2.rd_data, descriptor.data(), descriptor.size());
     if (!writeEvent(fd_, event)) {
         problem_ = QStringLiteral("UHID_CREATE2 failed: ") + QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd_);
@@ -105,12 +108,31 @@ std::vector<std::vector<std::uint8_t>> UhidReceiver::requests() const {
     return requests_;
 }
 
+std::vector<std::uint16_t> UhidReceiver::mouseFeatures() {
+    return {std::begin(kFeatures), std::end(kFeatures)};
+}
+
+std::vector<UhidReceiver::Received> UhidReceiver::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+void UhidReceiver::record(std::uint32_t type, const std::uint8_t* data, std::size_t length) {
+    std::lock_guard lock(mutex_);
+    received_.push_back({type, std::vector<std::uint8_t>(data, data + length)});
+}
+
 void UhidReceiver::serve() {
     for (;;) {
         pollfd fds[2] = {{stopFd_, POLLIN, 0}, {fd_, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        const int ready = ::poll(fds, 2, heldAnswerWaitMs());
+        if (ready < 0) {
             if (errno == EINTR) continue;
             return;
+        }
+        if (ready == 0) {
+            releaseHeldAnswer();
+            continue;
         }
         if (fds[0].revents & POLLIN) return;
         if (!(fds[1].revents & POLLIN)) continue;
@@ -122,9 +144,12 @@ void UhidReceiver::serve() {
         }
         switch (event.type) {
         case UHID_OUTPUT:
+            record(event.type, event.u.output.data, event.u.output.size);
+            releaseHeldAnswer(); // just before the answer of what was written to the node
             answer(event.u.output.data, event.u.output.size);
             break;
         case UHID_GET_REPORT: {
+            record(event.type, &event.u.get_report.rnum, 1);
             uhid_event reply{};
             reply.type = UHID_GET_REPORT_REPLY;
             reply.u.get_report_reply.id = event.u.get_report.id;
@@ -133,11 +158,15 @@ void UhidReceiver::serve() {
             break;
         }
         case UHID_SET_REPORT: {
+            record(event.type, event.u.set_report.data, event.u.set_report.size);
+            // The Unifying receiver takes a report the kernel sets as it takes one written to it.
+            const bool taken = model_ == Model::Unifying;
             uhid_event reply{};
             reply.type = UHID_SET_REPORT_REPLY;
             reply.u.set_report_reply.id = event.u.set_report.id;
-            reply.u.set_report_reply.err = EIO;
+            reply.u.set_report_reply.err = taken ? 0 : EIO;
             writeEvent(fd_, reply);
+            if (taken) answerOrHold(event.u.set_report.data, event.u.set_report.size);
             break;
         }
         default:
@@ -147,6 +176,8 @@ void UhidReceiver::serve() {
 }
 
 void UhidReceiver::answer(const std::uint8_t* request, std::size_t length) {
+    if (model_ == Model::Unifying && length > 0 && (request[0] == 0x20 || request[0] == 0x21))
+        return answerDJ(request, length);
     if (length < 7 || (request[0] != kShort && request[0] != kLong)) return;
     {
         std::lock_guard lock(mutex_);

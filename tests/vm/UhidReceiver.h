@@ -3,18 +3,28 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-// A Logitech USB receiver made through /dev/uhid, with one HID++ 2.0 mouse paired in slot 1. The kernel
-// gives it to hid-generic (its product id is one no Logitech driver claims), so only its hidraw node
-// and the program talk HID++ to it; its mouse collection gives it an event node as well.
+// A Logitech USB receiver made through /dev/uhid, with one HID++ 2.0 mouse paired in slot 1. As a plain
+// receiver the kernel gives it to hid-generic (its product id is one no Logitech driver claims), so only
+// its hidraw node and the program talk HID++ to it; its mouse collection gives it an event node as well.
+// As a Unifying receiver it is the kernel's receiver driver's: that driver talks HID++ and DJ to it,
+// makes a child device of the paired mouse, and the kernel's HID++ driver talks to the mouse through it.
 namespace velmora::testing {
 
 class UhidReceiver {
 public:
+    enum class Model { Plain, Unifying };
+    // One request the kernel passed to the device: an output report, or a feature report it set or
+    // asked for (uhid's event type, the report id first).
+    struct Received {
+        std::uint32_t type = 0;
+        std::vector<std::uint8_t> data;
+    };
     struct Mouse {
         QString name;    // what getDeviceName answers
         int dpi = 0;     // the sensor's current and default resolution
@@ -27,8 +37,13 @@ public:
     static constexpr const char* name = "Logitech USB Receiver";
     // hid-input names the node of the mouse collection after the device and the collection.
     static constexpr const char* mouseNodeName = "Logitech USB Receiver Mouse";
+    static constexpr int unifyingProduct = 0xc52b;
+    // The wireless product id the Unifying receiver gives its paired mouse.
+    static constexpr int unifyingMouseWirelessID = 0x4082;
 
-    explicit UhidReceiver(Mouse mouse);
+    explicit UhidReceiver(Mouse mouse, Model model = Model::Plain);
+    // The paired mouse's feature ids by index.
+    static std::vector<std::uint16_t> mouseFeatures();
     ~UhidReceiver();
     UhidReceiver(const UhidReceiver&) = delete;
     UhidReceiver& operator=(const UhidReceiver&) = delete;
@@ -40,7 +55,18 @@ public:
 
     // The requests the receiver was sent (whole reports, report id first).
     std::vector<std::vector<std::uint8_t>> requests() const;
+    // Everything the kernel passed to the device, in order (HID++, DJ and anything else).
+    std::vector<Received> received() const;
     int damagedAnswersSent() const { return damagedSent_; }
+
+    // Tells that the paired mouse's link is established anew (a HID++ connection notice of slot 1), so
+    // the kernel's HID++ driver and the program both talk to the mouse again. From then on an answer to
+    // the kernel's driver waits until something is written to the receiver's node (or a bound passes)
+    // and goes out just before that request's own answer: the program waits for its answers with the
+    // driver's in between.
+    void reconnectMouse();
+    // Answers to the kernel's driver that went out while a request written to the node waited.
+    int kernelAnswersBeforeTheProgramsOwn() const { return crossed_; }
 
 private:
     void serve();
@@ -50,16 +76,30 @@ private:
     void send(std::vector<std::uint8_t> report);
     void sendError10(const std::uint8_t* request, std::uint8_t code);
     void sendError20(const std::uint8_t* request, std::uint8_t code);
+    void record(std::uint32_t type, const std::uint8_t* data, std::size_t length);
+    // The Unifying receiver's own side (UhidReceiverDJ.cpp): its descriptor and its DJ reports.
+    static std::vector<std::uint8_t> unifyingDescriptor();
+    void answerDJ(const std::uint8_t* request, std::size_t length);
+    void announcePairedMouse();
+    void answerOrHold(const std::uint8_t* request, std::size_t length);
+    void releaseHeldAnswer();
+    int heldAnswerWaitMs() const;
 
     Mouse mouse_;
+    Model model_ = Model::Plain;
     int fd_ = -1;
     int stopFd_ = -1;
     QString problem_;
     std::thread server_;
     mutable std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> requests_;
+    std::vector<Received> received_;
     std::uint8_t notificationFlags_[3] = {0, 0, 0};
     std::atomic<int> damagedSent_{0};
+    std::atomic<bool> holdKernelAnswers_{false};
+    std::vector<std::uint8_t> heldRequest_;
+    std::chrono::steady_clock::time_point heldUntil_;
+    std::atomic<int> crossed_{0};
 };
 
 } // namespace velmora::testing

@@ -43,17 +43,20 @@ std::optional<std::uint64_t> usbDeviceAbove(const QString& inputDevice, const QS
 }
 
 // A USB-bus HID device made in software (uhid) has no USB device above it: its HID device stands for
-// it, named as the hidraw road names it.
+// it, named as the hidraw road names it. A receiver driver's device of one paired mouse sits below the
+// receiver's HID device, and the receiver is the device it came in on: the outermost HID device counts.
 std::optional<std::uint64_t> softwareUSBDeviceAbove(const QString& inputDevice, const QString& sysfsRoot) {
     const QString root = QFileInfo(sysfsRoot).canonicalFilePath();
     QString dir = QFileInfo(inputDevice).canonicalFilePath();
     if (root.isEmpty() || dir.isEmpty()) return std::nullopt;
+    std::optional<std::uint64_t> outermost;
     while (dir.startsWith(root + u'/')) {
         const QString subsystem = QFileInfo(dir + QStringLiteral("/subsystem")).symLinkTarget();
-        if (subsystem.endsWith(QStringLiteral("/bus/hid"))) return softwareUSBDeviceID(dir.mid(root.size()));
+        if (subsystem.endsWith(QStringLiteral("/bus/hid")))
+            outermost = softwareUSBDeviceID(dir.mid(root.size()));
         dir = QFileInfo(dir).path();
     }
-    return std::nullopt;
+    return outermost;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <set>
+
 namespace velmora {
 
 QString UdevDeviceRecord::property(const QString& key) const {
@@ -35,6 +37,8 @@ std::optional<HidrawNodeRecord> HidrawNodeRecord::fromUdevadmExport(const QStrin
             haveHidraw = true;
         } else if (subsystem == QLatin1String("hid") && !record.hid) {
             record.hid = block;
+        } else if (subsystem == QLatin1String("hid")) {
+            record.outerHid = block;
         } else if (subsystem == QLatin1String("usb") &&
                    block.property(QStringLiteral("DEVTYPE")) == QLatin1String("usb_device") &&
                    !record.usbDevice) {
@@ -74,7 +78,9 @@ std::optional<unsigned> decimalProperty(const UdevDeviceRecord& record, const ch
 } // namespace
 
 std::optional<HIDPPNodeInfo> hidppNodeInfo(const HidrawNodeRecord& record) {
-    if (!record.hid) return std::nullopt;
+    // Requests written there reach the mouse only as the receiver driver readdresses them, so a
+    // receiver request on it would land on the mouse.
+    if (!record.hid || record.outerHid) return std::nullopt;
     const QStringList id = record.hid->property(QStringLiteral("HID_ID")).split(QLatin1Char(':'));
     bool busOK = false;
     bool vendorOK = false;
@@ -115,6 +121,39 @@ std::optional<HIDPPNodeInfo> hidppNodeInfo(const HidrawNodeRecord& record) {
     info.declaresHIDPPReports =
         descriptor->declaresReportID(0x10, vendorPage) || descriptor->declaresReportID(0x11, vendorPage);
     return info;
+}
+
+namespace {
+// The product of HID_ID ("bus:vendor:product", hexadecimal); nullopt when it is unreadable.
+std::optional<int> hidProduct(const UdevDeviceRecord& hid) {
+    const QStringList id = hid.property(QStringLiteral("HID_ID")).split(QLatin1Char(':'));
+    bool ok = false;
+    const int product = id.size() == 3 ? static_cast<int>(id[2].toUInt(&ok, 16)) : 0;
+    return ok ? std::optional(product) : std::nullopt;
+}
+} // namespace
+
+std::vector<HIDPPNodeInfo> hidppNodesServing(const std::vector<HidrawNodeRecord>& records, int vendorID,
+                                             int productID) {
+    // The products of the devices below each receiver's HID device, by its sysfs path.
+    std::map<QString, std::set<int>> pairedProducts;
+    for (const auto& record : records) {
+        if (!record.hid || !record.outerHid) continue;
+        if (const auto product = hidProduct(*record.hid))
+            pairedProducts[record.outerHid->devpath].insert(*product);
+    }
+    std::vector<HIDPPNodeInfo> found;
+    for (const auto& record : records) {
+        auto info = hidppNodeInfo(record);
+        if (!info) continue;
+        if (vendorID > 0 && info->vendorID != vendorID) continue;
+        if (productID > 0 && info->productID != productID) {
+            const auto paired = pairedProducts.find(record.hid->devpath);
+            if (paired == pairedProducts.end() || !paired->second.count(productID)) continue;
+        }
+        found.push_back(std::move(*info));
+    }
+    return found;
 }
 
 } // namespace velmora

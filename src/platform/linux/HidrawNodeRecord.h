@@ -23,6 +23,9 @@ struct UdevDeviceRecord {
 struct HidrawNodeRecord {
     UdevDeviceRecord hidraw;
     std::optional<UdevDeviceRecord> hid;
+    // A HID device above `hid`: the node is then that of a device a receiver driver made for one paired
+    // mouse below the receiver's own HID device.
+    std::optional<UdevDeviceRecord> outerHid;
     std::optional<UdevDeviceRecord> usbDevice;
     QByteArray reportDescriptor;
 
@@ -42,7 +45,15 @@ std::uint64_t stableDeviceID(const QString& devpath);
 std::uint64_t usbTransportID(std::optional<unsigned> busnum, std::optional<unsigned> devnum);
 std::uint64_t softwareUSBDeviceID(const QString& hidDevpath);
 
-// The node as the HID++ link sees it; nullopt when the descriptor cannot be read or HID_ID is missing.
+// The node as the HID++ link sees it; nullopt when the descriptor cannot be read or HID_ID is missing,
+// and for the node of a paired mouse's device below a receiver: the receiver's own node carries that
+// mouse's HID++ link, addressed by its slot.
 std::optional<HIDPPNodeInfo> hidppNodeInfo(const HidrawNodeRecord& record);
+
+// The HID++ nodes among the records that serve the vendor and product (a value of 0 or less matches
+// any). A receiver whose driver made a device for each paired mouse serves those devices' products
+// too: the mouse's own node is the driver's, and its HID++ link goes through the receiver's node.
+std::vector<HIDPPNodeInfo> hidppNodesServing(const std::vector<HidrawNodeRecord>& records, int vendorID,
+                                             int productID);
 
 } // namespace velmora

@@ -24,20 +24,22 @@ UdevDeviceRecord recordOf(udev_device* device) {
     return record;
 }
 
-std::optional<HIDPPNodeInfo> nodeInfoOf(udev_device* hidraw) {
+std::optional<HidrawNodeRecord> recordOfNode(udev_device* hidraw) {
     HidrawNodeRecord record;
     record.hidraw = recordOf(hidraw);
     // The parents belong to their child; they are not unreferenced here.
     udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw, "hid", nullptr);
     if (!hid) return std::nullopt;
     record.hid = recordOf(hid);
+    if (udev_device* outer = udev_device_get_parent_with_subsystem_devtype(hid, "hid", nullptr))
+        record.outerHid = recordOf(outer);
     if (udev_device* usb = udev_device_get_parent_with_subsystem_devtype(hidraw, "usb", "usb_device")) {
         record.usbDevice = recordOf(usb);
     }
     QFile descriptor(QString::fromUtf8(udev_device_get_syspath(hid)) + QStringLiteral("/report_descriptor"));
     if (!descriptor.open(QIODevice::ReadOnly)) return std::nullopt;
     record.reportDescriptor = descriptor.readAll();
-    return hidppNodeInfo(record);
+    return record;
 }
 
 } // namespace
@@ -58,23 +60,20 @@ std::vector<HIDPPNodeInfo> UdevHIDPPNodeDirectory::nodes(int vendorID, int produ
     udev_enumerate* enumerate = udev_enumerate_new(context);
     udev_enumerate_add_match_subsystem(enumerate, "hidraw");
     udev_enumerate_scan_devices(enumerate);
+    std::vector<HidrawNodeRecord> records;
     for (udev_list_entry* entry = udev_enumerate_get_list_entry(enumerate); entry;
          entry = udev_list_entry_get_next(entry)) {
         udev_device* device = udev_device_new_from_syspath(context, udev_list_entry_get_name(entry));
         if (!device) continue;
-        if (auto info = nodeInfoOf(device)) {
-            const bool vendorMatches = vendorID <= 0 || info->vendorID == vendorID;
-            const bool productMatches = productID <= 0 || info->productID == productID;
-            if (vendorMatches && productMatches) {
-                std::lock_guard lock(mutex_);
-                devnodeByPath_[info->path] = info->devnode;
-                found.push_back(*info);
-            }
-        }
+        if (auto record = recordOfNode(device)) records.push_back(std::move(*record));
         udev_device_unref(device);
     }
     udev_enumerate_unref(enumerate);
     udev_unref(context);
+    found = hidppNodesServing(records, vendorID, productID);
+    std::lock_guard lock(mutex_);
+    for (const auto& info : found)
+        devnodeByPath_[info.path] = info.devnode;
     return found;
 }
 
