@@ -268,6 +268,30 @@ void LogitechDeviceRuntime::stopAllDivertReaders() {
         host_.releaseVirtualButtons(logicalID);
 }
 
+std::function<void()> LogitechDeviceRuntime::giveBackDivertedControls() {
+    std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>> releases;
+    for (const auto& [deviceID, reader] : divertReaders_) {
+        if (!reader.target.endpoint) continue; // a Bluetooth LE mouse's link goes with the program
+        std::set<std::uint16_t> cids;
+        if (reader.target.smCID) cids.insert(*reader.target.smCID);
+        if (reader.target.thumbCID) cids.insert(*reader.target.thumbCID);
+        releases.emplace_back(*reader.target.endpoint, std::move(cids));
+    }
+    stopAllDivertReaders();
+    return [service = env_.service, releases = std::move(releases)] {
+        constexpr std::chrono::milliseconds bound{1000};
+        for (const auto& [endpoint, cids] : releases) {
+            const bool sent = service->releaseDivertedControlsAndWait(endpoint, cids, bound);
+            const QString where =
+                endpoint.path + QStringLiteral(" slot=") + QString::number(endpoint.receiverIndex);
+            if (sent)
+                logInfo(QStringLiteral("[HID++] diverted controls given back on quit path=") + where);
+            else
+                logWarning(QStringLiteral("[HID++] diverted controls not given back on quit path=") + where);
+        }
+    };
+}
+
 // --- Lifecycle ---
 
 } // namespace velmora

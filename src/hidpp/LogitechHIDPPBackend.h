@@ -220,6 +220,9 @@ public:
     DPICapabilityReadResult readDPIPath(const QString& path, std::uint8_t receiverIndex);
     DPICapabilityReadResult readDPI(int vendorID, int productID, std::uint8_t receiverIndex);
     std::optional<int> writeDPIPath(const QString& path, std::uint8_t receiverIndex, int dpi);
+    // The write, then the sensor's resolution read back: what the device uses now, or nothing when the
+    // write failed or the read-back did not come (an echo alone does not show the write took).
+    std::optional<int> writeDPIConfirmedPath(const QString& path, std::uint8_t receiverIndex, int dpi);
 
     // SmartShift wheel mode.
     struct SmartShiftFeature {

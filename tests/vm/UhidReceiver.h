@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HIDPPMouseAnswers.h"
+
 #include <QString>
 
 #include <atomic>
@@ -15,13 +17,7 @@ namespace velmora::testing {
 
 class UhidReceiver {
 public:
-    struct Mouse {
-        QString name;    // what getDeviceName answers
-        int dpi = 0;     // the sensor's current and default resolution
-        int battery = 0; // state of charge in percent
-        // Each answer is preceded by a cut copy of itself and a report of noise.
-        bool damagedAnswers = false;
-    };
+    using Mouse = HIDPPMouse;
     static constexpr int vendor = 0x046d;
     static constexpr int product = 0xc5fe;
     static constexpr const char* name = "Logitech USB Receiver";
@@ -40,7 +36,11 @@ public:
 
     // The requests the receiver was sent (whole reports, report id first).
     std::vector<std::vector<std::uint8_t>> requests() const;
-    int damagedAnswersSent() const { return damagedSent_; }
+    int damagedAnswersSent() const { return mouse_.damagedAnswersSent(); }
+    // The paired mouse's side: its resolution now, the controls it diverts.
+    const HIDPPMouseAnswers& mouse() const { return mouse_; }
+    // The mouse in slot 1 sends its diverted-buttons notification with these controls held.
+    void holdDivertedControls(const std::vector<std::uint16_t>& held);
 
 private:
     void serve();
@@ -49,9 +49,8 @@ private:
     void answerMouse(const std::uint8_t* request);
     void send(std::vector<std::uint8_t> report);
     void sendError10(const std::uint8_t* request, std::uint8_t code);
-    void sendError20(const std::uint8_t* request, std::uint8_t code);
 
-    Mouse mouse_;
+    HIDPPMouseAnswers mouse_;
     int fd_ = -1;
     int stopFd_ = -1;
     QString problem_;
@@ -59,7 +58,6 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> requests_;
     std::uint8_t notificationFlags_[3] = {0, 0, 0};
-    std::atomic<int> damagedSent_{0};
 };
 
 } // namespace velmora::testing
