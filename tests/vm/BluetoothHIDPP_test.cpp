@@ -1,0 +1,86 @@
+#include "FakeBluez.h"
+#include "KernelInput.h"
+#include "UhidBluetoothMouse.h"
+
+#include "input_sources/PrivateBus.h"
+#include "support/VelmoraProcess.h"
+
+#include <QDBusObjectPath>
+#include <QPointer>
+
+#include <algorithm>
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The program binary against a Bluetooth HID++ mouse on the guest's kernel: BlueZ (faked on a private
+// system bus) says the mouse is connected; the program finds the mouse's hidraw node through udev by
+// its Bluetooth address and talks HID++ to it at index 0xFF.
+class BluetoothHIDPPOnTheKernel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.ok());
+        ASSERT_TRUE(bus.ok()) << bus.problem().toStdString();
+        BluezDeviceDirectory::registerTypes();
+        BluezManagedObjects objects;
+        objects[QDBusObjectPath(QStringLiteral("/org/bluez/hci0"))][QStringLiteral("org.bluez.Adapter1")] = {
+            {QStringLiteral("Powered"), true}};
+        const QString address = QString::fromLatin1(UhidBluetoothMouse::address).toUpper();
+        BluezInterfaces& mouseObject =
+            objects[QDBusObjectPath(QStringLiteral("/org/bluez/hci0/dev_") +
+                                    QString(address).replace(QLatin1Char(':'), QLatin1Char('_')))];
+        mouseObject[QStringLiteral("org.bluez.Device1")] = {
+            {QStringLiteral("Name"), QString::fromLatin1(UhidBluetoothMouse::name)},
+            {QStringLiteral("Alias"), QString::fromLatin1(UhidBluetoothMouse::name)},
+            {QStringLiteral("Address"), address},
+            {QStringLiteral("Connected"), true},
+            {QStringLiteral("Modalias"), QStringLiteral("usb:v046DpB034d0011")}};
+        mouseObject[QStringLiteral("org.bluez.Battery1")] = {
+            {QStringLiteral("Percentage"), QVariant::fromValue(uchar(70))}};
+        bluez->setObjects(objects);
+        ASSERT_TRUE(bus.serve(bluez, QStringLiteral("org.bluez"), QStringLiteral("/")));
+        program.setEnvironmentVariable(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus.address());
+    }
+    void TearDown() override {
+        program.stop(kGuestStopBound);
+        if (HasFailure() || qEnvironmentVariableIsSet("VM_SHOW_LOG"))
+            std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+        // Deleted on its own thread while its connection still exists.
+        QPointer<FakeBluez> alive(bluez);
+        QDBusConnection(QStringLiteral("service-org.bluez")).unregisterObject(QStringLiteral("/"));
+        bluez->deleteLater();
+        EXPECT_TRUE(pollUntil([&] { return alive.isNull(); }));
+    }
+
+    VelmoraProcess program;
+    PrivateBus bus;
+    FakeBluez* bluez = new FakeBluez; // the bus's service thread owns it once served
+};
+
+TEST_F(BluetoothHIDPPOnTheKernel, TheMouseIsFoundByItsAddressAndItsResolutionIsReadThroughItsHidrawNode) {
+    UhidBluetoothMouse mouse({QStringLiteral("MX Master 3S"), 1600, 85});
+    ASSERT_TRUE(mouse.ok()) << mouse.problem().toStdString();
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(
+        program.waitForLog(QStringLiteral("Mouse connected: MX Master 3S [VID:0x46d PID:0xb034]"), 60s));
+    EXPECT_TRUE(program.waitForLog(QStringLiteral("[DPI] device DPI current=1600"), 60s))
+        << "the resolution was not read over the Bluetooth link";
+    // The charge comes from BlueZ (70), as a Bluetooth mouse's battery service reports it, not over
+    // HID++ (85).
+    EXPECT_TRUE(program.waitForLog(QStringLiteral("[Battery][BLE] updated MX Master 3S -> 70%"), 60s));
+
+    const auto requests = mouse.requests();
+    const bool ours = std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+        return request[1] == 0xFF && (request[3] & 0x0F) >= 2;
+    });
+    EXPECT_TRUE(ours) << "no request of the program reached the mouse";
+    mouse.unplug();
+}
+
+} // namespace
