@@ -270,15 +270,23 @@ void LogitechDeviceRuntime::stopAllDivertReaders() {
 
 std::function<void()> LogitechDeviceRuntime::giveBackDivertedControls() {
     std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>> releases;
+    std::vector<std::pair<QString, std::set<std::uint16_t>>> bleRestores; // by the mouse's link key
     for (const auto& [deviceID, reader] : divertReaders_) {
-        if (!reader.target.endpoint) continue; // a Bluetooth LE mouse's link goes with the program
+        if (!reader.target.endpoint) {
+            if (!bleDevices_) continue;
+            auto diverted = bleDevices_->divertedControls(deviceID);
+            if (!diverted.empty()) bleRestores.emplace_back(deviceID, std::move(diverted));
+            continue;
+        }
         std::set<std::uint16_t> cids;
         if (reader.target.smCID) cids.insert(*reader.target.smCID);
         if (reader.target.thumbCID) cids.insert(*reader.target.thumbCID);
         releases.emplace_back(*reader.target.endpoint, std::move(cids));
     }
     stopAllDivertReaders();
-    return [service = env_.service, releases = std::move(releases)] {
+    // The Bluetooth LE links stay until this work is done (the runtime waits for it before they go).
+    return [service = env_.service, releases = std::move(releases), devices = bleDevices_,
+            work = bleRestores.empty() ? nullptr : bleWorkStarted(), bleRestores = std::move(bleRestores)] {
         constexpr std::chrono::milliseconds bound{1000};
         for (const auto& [endpoint, cids] : releases) {
             const bool sent = service->releaseDivertedControlsAndWait(endpoint, cids, bound);
@@ -288,6 +296,10 @@ std::function<void()> LogitechDeviceRuntime::giveBackDivertedControls() {
                 logInfo(QStringLiteral("[HID++] diverted controls given back on quit path=") + where);
             else
                 logWarning(QStringLiteral("[HID++] diverted controls not given back on quit path=") + where);
+        }
+        for (const auto& [deviceKey, cids] : bleRestores) {
+            devices->restoreBLEDiversion(deviceKey, cids);
+            logInfo(QStringLiteral("[HID++] diverted controls given back on quit device=") + deviceKey);
         }
     };
 }

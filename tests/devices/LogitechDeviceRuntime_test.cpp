@@ -1249,6 +1249,21 @@ protected:
 // A diverted control of a Bluetooth LE mouse reaches the gesture engines as a virtual button, as a
 // receiver mouse's does: the reader diverts the profile's controls on the mouse's own link, and the
 // mode shift without a gesture of its own switches the wheel over that link.
+// Quitting gives a Bluetooth LE mouse's diverted controls back on its own link.
+TEST_F(LogitechBLERuntimeTest, QuittingGivesTheDivertedControlsBackOnTheMousesLink) {
+    const MouseDevice mouse = connectBLE();
+    ASSERT_TRUE(runtime->hasDivertReader(mouse.id));
+    ASSERT_EQ(ble->devices()->divertedControls(mouse.id), (std::set<std::uint16_t>{83, 196}));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    bleNode->clearWrittenReports();
+    const auto giveBack = runtime->giveBackDivertedControls();
+    EXPECT_FALSE(runtime->hasDivertReader(mouse.id));
+    giveBack();
+    EXPECT_EQ(writesTo(*bleNode, *bleMouse->featureIndex(0x1B04), 0x30), 2);
+    EXPECT_TRUE(ble->devices()->divertedControls(mouse.id).empty());
+}
+
 TEST_F(LogitechBLERuntimeTest, DivertedControlsOfABluetoothMouseBecomeVirtualButtons) {
     markLog("connect");
     const MouseDevice mouse = connectBLE();

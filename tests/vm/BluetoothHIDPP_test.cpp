@@ -2,11 +2,14 @@
 #include "KernelInput.h"
 #include "UhidBluetoothMouse.h"
 
+#include "core/PersistenceController.h"
+#include "core/entities/ActionMapping.h"
 #include "input_sources/PrivateBus.h"
 #include "support/VelmoraProcess.h"
 
 #include <QDBusObjectPath>
 #include <QPointer>
+#include <QUuid>
 
 #include <algorithm>
 #include <iostream>
@@ -18,6 +21,9 @@ using namespace velmora::testing;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The stored id of a Bluetooth mouse: its ids and its address, as the kernel gives it.
+const QString kBluetoothLogicalID = QStringLiteral("mouse:1133:45108:d4:1a:7c:3e:b0:34");
 
 // The program binary against a Bluetooth HID++ mouse on the guest's kernel: BlueZ (faked on a private
 // system bus) says the mouse is connected; the program finds the mouse's hidraw node through udev by
@@ -81,6 +87,47 @@ TEST_F(BluetoothHIDPPOnTheKernel, TheMouseIsFoundByItsAddressAndItsResolutionIsR
     });
     EXPECT_TRUE(ours) << "no request of the program reached the mouse";
     mouse.unplug();
+}
+
+// Over the mouse's own link as over a receiver: the thumb is diverted, its press runs the mapped
+// shortcut on the program's virtual keyboard, and quitting gives the control back to the mouse.
+TEST_F(BluetoothHIDPPOnTheKernel, ADivertedThumbRunsItsShortcutAndQuittingGivesTheControlBack) {
+    {
+        PersistenceController persistence(program.storePath());
+        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+        ActionMapping thumbCopies;
+        thumbCopies.id = QUuid::createUuid();
+        thumbCopies.name = QStringLiteral("thumb copies");
+        thumbCopies.deviceID = kBluetoothLogicalID;
+        thumbCopies.triggerType = QStringLiteral("mouse");
+        thumbCopies.triggerData =
+            QStringLiteral(R"({"gestureType":{"button":5,"clickCount":1,"modifiers":0,"type":"click"}})");
+        thumbCopies.actionType = QStringLiteral("keyboardShortcut");
+        thumbCopies.actionData = QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})");
+        persistence.viewContext().insert(thumbCopies);
+        persistence.viewContext().save();
+    }
+    UhidBluetoothMouse mouse({QStringLiteral("MX Master 3S"), 1600, 85});
+    ASSERT_TRUE(mouse.ok()) << mouse.problem().toStdString();
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(
+        program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + kBluetoothLogicalID, 60s));
+
+    const auto thumb = HIDPPMouseAnswers::thumbControl;
+    ASSERT_TRUE(pollUntil([&] { return mouse.mouse().divertedControls().count(thumb) > 0; }, 60s))
+        << "the thumb control was never diverted";
+    const auto keyboardNode = eventNodeNamed(QStringLiteral("Velmora virtual keyboard"));
+    ASSERT_TRUE(keyboardNode) << "no virtual keyboard once the program runs with a shortcut mapped";
+    EventNodeReader keyboard(*keyboardNode);
+    mouse.holdDivertedControls({thumb});
+    mouse.holdDivertedControls({});
+    EXPECT_TRUE(
+        keyboard.readUntil([&](const input_event&) { return keyboard.count(EV_KEY, KEY_C, 0) == 1; }, 10s))
+        << "the diverted press never ran its shortcut";
+    EXPECT_EQ(keyboard.count(EV_KEY, KEY_LEFTMETA, 1), 1) << "Command is the Meta key";
+
+    program.stop(kGuestStopBound);
+    EXPECT_FALSE(mouse.mouse().divertedControls().count(thumb)) << "the thumb stays diverted after the quit";
 }
 
 } // namespace

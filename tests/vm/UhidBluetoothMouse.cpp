@@ -146,6 +146,10 @@ void UhidBluetoothMouse::answer(const std::uint8_t* request, std::size_t length)
         send(report);
 }
 
+void UhidBluetoothMouse::holdDivertedControls(const std::vector<std::uint16_t>& held) {
+    send(mouse_.divertedButtons(kOwnIndex, held));
+}
+
 void UhidBluetoothMouse::send(const std::vector<std::uint8_t>& report) {
     uhid_event event{};
     event.type = UHID_INPUT2;

@@ -36,6 +36,8 @@ public:
     // The HID++ requests it was sent, by output report or by SET_REPORT (whole reports, id first).
     std::vector<std::vector<std::uint8_t>> requests() const;
     const HIDPPMouseAnswers& mouse() const { return mouse_; }
+    // It sends its diverted-buttons notification with these controls held.
+    void holdDivertedControls(const std::vector<std::uint16_t>& held);
 
 private:
     void serve();
