@@ -13,23 +13,24 @@ namespace {
 constexpr std::uint8_t kLongReport = 0x11;
 
 // The mouse's features by index.
-constexpr std::uint16_t kFeatures[] = {0x0000, 0x0001, 0x0005, 0x1004, 0x2201, 0x1B04};
-enum FeatureIndex : std::uint8_t {
-    kRoot,
-    kFeatureSet,
-    kDeviceName,
-    kUnifiedBattery,
-    kAdjustableDPI,
-    kReprogrammableControls
+constexpr std::uint16_t kAnsweredFeatures[] = {0x0000, 0x0001, 0x0005, 0x1004, 0x2201, 0x1B04};
+enum AnsweredFeature : std::uint8_t {
+    kRootFeature,
+    kFeatureSetFeature,
+    kDeviceNameFeature,
+    kUnifiedBatteryFeature,
+    kAdjustableDPIFeature,
+    kReprogrammableControlsFeature
 };
-constexpr std::uint16_t kControls[] = {HIDPPMouseAnswers::thumbControl, HIDPPMouseAnswers::wheelModeControl};
+constexpr std::uint16_t kAnsweredControls[] = {HIDPPMouseAnswers::thumbControl,
+                                               HIDPPMouseAnswers::wheelModeControl};
 
 // HID++ 2.0 error codes.
-constexpr std::uint8_t kInvalidArgument = 0x02;
-constexpr std::uint8_t kInvalidFeatureIndex = 0x06;
-constexpr std::uint8_t kInvalidFunction = 0x07;
+constexpr std::uint8_t kErrorInvalidArgument = 0x02;
+constexpr std::uint8_t kErrorInvalidFeatureIndex = 0x06;
+constexpr std::uint8_t kErrorInvalidFunction = 0x07;
 
-void put16(std::uint8_t* at, int value) {
+void putBigEndian16(std::uint8_t* at, int value) {
     at[0] = static_cast<std::uint8_t>(value >> 8);
     at[1] = static_cast<std::uint8_t>(value & 0xFF);
 }
@@ -62,10 +63,10 @@ HIDPPMouseAnswers::Report HIDPPMouseAnswers::divertedButtons(std::uint8_t device
     Report report(20, 0);
     report[0] = kLongReport;
     report[1] = deviceIndex;
-    report[2] = kReprogrammableControls;
+    report[2] = kReprogrammableControlsFeature;
     report[3] = 0x00; // an event, no software id
     for (std::size_t i = 0; i < held.size() && i < 4; ++i)
-        put16(report.data() + 4 + 2 * i, held[i]);
+        putBigEndian16(report.data() + 4 + 2 * i, held[i]);
     return report;
 }
 
@@ -82,30 +83,30 @@ std::vector<HIDPPMouseAnswers::Report> HIDPPMouseAnswers::answer(const std::uint
     std::uint8_t* payload = reply.data() + 4;
     const QByteArray nameBytes = mouse_.name.toLatin1();
     switch (feature) {
-    case kRoot:
+    case kRootFeature:
         if (function == 0) { // getFeature
             const std::uint16_t id = static_cast<std::uint16_t>((params[0] << 8) | params[1]);
-            for (std::uint8_t index = 0; index < std::size(kFeatures); ++index) {
-                if (kFeatures[index] == id) payload[0] = index;
+            for (std::uint8_t index = 0; index < std::size(kAnsweredFeatures); ++index) {
+                if (kAnsweredFeatures[index] == id) payload[0] = index;
             }
         } else if (function == 1) { // getProtocolVersion: 4.5, the ping byte echoed
             payload[0] = 4;
             payload[1] = 5;
             payload[2] = params[2];
         } else {
-            return {error20(request, kInvalidFunction)};
+            return {error20(request, kErrorInvalidFunction)};
         }
         break;
-    case kFeatureSet:
+    case kFeatureSetFeature:
         if (function == 0) {
-            payload[0] = std::size(kFeatures) - 1;
-        } else if (function == 1 && params[0] < std::size(kFeatures)) {
-            put16(payload, kFeatures[params[0]]);
+            payload[0] = std::size(kAnsweredFeatures) - 1;
+        } else if (function == 1 && params[0] < std::size(kAnsweredFeatures)) {
+            putBigEndian16(payload, kAnsweredFeatures[params[0]]);
         } else {
-            return {error20(request, function == 1 ? kInvalidArgument : kInvalidFunction)};
+            return {error20(request, function == 1 ? kErrorInvalidArgument : kErrorInvalidFunction)};
         }
         break;
-    case kDeviceName:
+    case kDeviceNameFeature:
         if (function == 0) {
             payload[0] = static_cast<std::uint8_t>(nameBytes.size());
         } else if (function == 1) {
@@ -114,10 +115,10 @@ std::vector<HIDPPMouseAnswers::Report> HIDPPMouseAnswers::answer(const std::uint
         } else if (function == 2) {
             payload[0] = 3; // mouse
         } else {
-            return {error20(request, kInvalidFunction)};
+            return {error20(request, kErrorInvalidFunction)};
         }
         break;
-    case kUnifiedBattery:
+    case kUnifiedBatteryFeature:
         if (function == 0) {
             payload[0] = 0x0F; // all four levels
             payload[1] = 0x02; // state of charge reported
@@ -125,41 +126,42 @@ std::vector<HIDPPMouseAnswers::Report> HIDPPMouseAnswers::answer(const std::uint
             payload[0] = static_cast<std::uint8_t>(mouse_.battery);
             payload[1] = 0x04; // good
         } else {
-            return {error20(request, kInvalidFunction)};
+            return {error20(request, kErrorInvalidFunction)};
         }
         break;
-    case kAdjustableDPI:
+    case kAdjustableDPIFeature:
         if (function == 0) {
             payload[0] = 1;
         } else if (function == 1) { // 200 to 4000 in steps of 50
             payload[0] = params[0];
-            put16(payload + 1, 200);
-            put16(payload + 3, 0xE000 | 50);
-            put16(payload + 5, 4000);
+            putBigEndian16(payload + 1, 200);
+            putBigEndian16(payload + 3, 0xE000 | 50);
+            putBigEndian16(payload + 5, 4000);
         } else if (function == 2) {
             payload[0] = params[0];
-            put16(payload + 1, mouse_.dpi);
-            put16(payload + 3, mouse_.dpi);
+            putBigEndian16(payload + 1, mouse_.dpi);
+            putBigEndian16(payload + 3, mouse_.dpi);
         } else if (function == 3) {
             if (mouse_.dpiWrites == HIDPPMouse::DPIWrites::refused)
-                return {error20(request, kInvalidArgument)};
+                return {error20(request, kErrorInvalidArgument)};
             if (mouse_.dpiWrites == HIDPPMouse::DPIWrites::applied) mouse_.dpi = (params[1] << 8) | params[2];
             std::memcpy(payload, params, 3);
         } else {
-            return {error20(request, kInvalidFunction)};
+            return {error20(request, kErrorInvalidFunction)};
         }
         break;
-    case kReprogrammableControls:
+    case kReprogrammableControlsFeature:
         if (function == 0) { // getCount
-            payload[0] = std::size(kControls);
-        } else if (function == 1 && params[0] < std::size(kControls)) { // getCidInfo
-            put16(payload, kControls[params[0]]);
-            put16(payload + 2, kControls[params[0]]); // its task
-            payload[4] = 0x20 | 0x10;                 // divertable, reprogrammable
-        } else if (function == 2 || function == 3) {  // getCidReporting, setCidReporting
+            payload[0] = std::size(kAnsweredControls);
+        } else if (function == 1 && params[0] < std::size(kAnsweredControls)) { // getCidInfo
+            putBigEndian16(payload, kAnsweredControls[params[0]]);
+            putBigEndian16(payload + 2, kAnsweredControls[params[0]]); // its task
+            payload[4] = 0x20 | 0x10;                                  // divertable, reprogrammable
+        } else if (function == 2 || function == 3) {                   // getCidReporting, setCidReporting
             const std::uint16_t cid = static_cast<std::uint16_t>((params[0] << 8) | params[1]);
-            if (std::find(std::begin(kControls), std::end(kControls), cid) == std::end(kControls))
-                return {error20(request, kInvalidArgument)};
+            if (std::find(std::begin(kAnsweredControls), std::end(kAnsweredControls), cid) ==
+                std::end(kAnsweredControls))
+                return {error20(request, kErrorInvalidArgument)};
             // The flags: bit 0 diverts, bit 1 says bit 0 is meant.
             if (function == 3 && (params[2] & 0x02)) {
                 if (params[2] & 0x01)
@@ -167,14 +169,14 @@ std::vector<HIDPPMouseAnswers::Report> HIDPPMouseAnswers::answer(const std::uint
                 else
                     diverted_.erase(cid);
             }
-            put16(payload, cid);
+            putBigEndian16(payload, cid);
             payload[2] = diverted_.count(cid) ? 0x01 : 0x00;
         } else {
-            return {error20(request, function == 1 ? kInvalidArgument : kInvalidFunction)};
+            return {error20(request, function == 1 ? kErrorInvalidArgument : kErrorInvalidFunction)};
         }
         break;
     default:
-        return {error20(request, kInvalidFeatureIndex)};
+        return {error20(request, kErrorInvalidFeatureIndex)};
     }
     if (!mouse_.damagedAnswers) return {reply};
     Report noise(20);
