@@ -288,19 +288,19 @@ std::function<void()> LogitechDeviceRuntime::giveBackDivertedControls() {
     return [service = env_.service, releases = std::move(releases), devices = bleDevices_,
             work = bleRestores.empty() ? nullptr : bleWorkStarted(), bleRestores = std::move(bleRestores)] {
         constexpr std::chrono::milliseconds bound{1000};
-        for (const auto& [endpoint, cids] : releases) {
-            const bool sent = service->releaseDivertedControlsAndWait(endpoint, cids, bound);
-            const QString where =
-                endpoint.path + QStringLiteral(" slot=") + QString::number(endpoint.receiverIndex);
-            if (sent)
-                logInfo(QStringLiteral("[HID++] diverted controls given back on quit path=") + where);
+        const auto report = [](bool acknowledged, const QString& where) {
+            if (acknowledged)
+                logInfo(QStringLiteral("[HID++] diverted controls given back on quit ") + where);
             else
-                logWarning(QStringLiteral("[HID++] diverted controls not given back on quit path=") + where);
+                logWarning(QStringLiteral("[HID++] diverted controls not given back on quit ") + where);
+        };
+        for (const auto& [endpoint, cids] : releases) {
+            report(service->releaseDivertedControlsAndWait(endpoint, cids, bound),
+                   QStringLiteral("path=") + endpoint.path + QStringLiteral(" slot=") +
+                       QString::number(endpoint.receiverIndex));
         }
-        for (const auto& [deviceKey, cids] : bleRestores) {
-            devices->restoreBLEDiversion(deviceKey, cids);
-            logInfo(QStringLiteral("[HID++] diverted controls given back on quit device=") + deviceKey);
-        }
+        for (const auto& [deviceKey, cids] : bleRestores)
+            report(devices->restoreBLEDiversion(deviceKey, cids), QStringLiteral("device=") + deviceKey);
     };
 }
 

@@ -262,7 +262,8 @@ public:
     void finishDivertedPoll(const QString& receiverKey, const std::optional<DivertedCIDPollResult>& outcome);
     static DivertedCIDPollResult waitDivertedPollEvent(LogitechHIDPPBackend& backend, HIDPPSession& session,
                                                        std::uint8_t receiverIndex, std::uint8_t featureIndex);
-    void releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
+    // Whether every control was acknowledged back in normal reporting.
+    bool releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
                                  const std::set<std::uint16_t>& cids);
     // Forgets the slot's diverted controls and its poll state, so the next poll diverts again.
     void resetDivertState(const QString& path, std::uint8_t receiverIndex);

@@ -139,7 +139,8 @@ public:
     std::optional<DivertedCIDPollResult> pollDivertedCIDs(const LogitechUSBEndpoint& endpoint,
                                                           const std::set<std::uint16_t>& cids);
     void releaseDivertedControls(const LogitechUSBEndpoint& endpoint, const std::set<std::uint16_t>& cids);
-    // The same, waiting at most `bound` for the path's queue to have sent it; whether it was sent.
+    // The same, waiting at most `bound` for the path's queue to have done it; whether the mouse
+    // acknowledged every control back.
     // Blocking: for the quit, off the main thread.
     bool releaseDivertedControlsAndWait(const LogitechUSBEndpoint& endpoint,
                                         const std::set<std::uint16_t>& cids, std::chrono::milliseconds bound);

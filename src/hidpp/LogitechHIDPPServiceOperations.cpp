@@ -172,12 +172,12 @@ bool LogitechHIDPPService::releaseDivertedControlsAndWait(const LogitechUSBEndpo
     if (!worker) return false;
     auto sent = std::make_shared<std::promise<bool>>();
     auto done = sent->get_future();
-    worker->enqueue(
-        worker->generation(), [weak = std::weak_ptr<HIDPPUSBPathWorker>(worker), endpoint, cids, sent] {
-            if (auto current = weak.lock())
-                current->backend().releaseDivertedControls(endpoint.path, endpoint.receiverIndex, cids);
-            sent->set_value(true);
-        });
+    worker->enqueue(worker->generation(),
+                    [weak = std::weak_ptr<HIDPPUSBPathWorker>(worker), endpoint, cids, sent] {
+                        const auto current = weak.lock();
+                        sent->set_value(current && current->backend().releaseDivertedControls(
+                                                       endpoint.path, endpoint.receiverIndex, cids));
+                    });
     if (done.wait_for(bound) != std::future_status::ready) return false;
     try {
         return done.get();

@@ -731,6 +731,18 @@ TEST_F(LogitechPassthroughTest, QuittingGivesEveryDivertedControlBack) {
     EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"})) << "nothing diverted again";
 }
 
+// A mouse that does not take its controls back is said so, never reported as given back.
+TEST_F(LogitechPassthroughTest, AControlTheMouseDoesNotTakeBackOnQuitIsReportedSo) {
+    plug();
+    ASSERT_TRUE(runtime->hasDivertReader(deviceID));
+    mouse1->setFunctionError(0x1B04, 0x30, 0x05);
+    markLog("quit");
+    runtime->giveBackDivertedControls()();
+    const QStringList lines = messagesSince("quit");
+    EXPECT_EQ(lines.filter("[HID++] diverted controls not given back on quit").size(), 1);
+    EXPECT_TRUE(lines.filter("[HID++] diverted controls given back").isEmpty());
+}
+
 // One button passed through: only its control goes back to the mouse; the reader keeps the other.
 TEST_F(LogitechPassthroughTest, OneButtonPassedThroughIsReleasedAloneAndTheReaderKeepsTheOther) {
     plug();

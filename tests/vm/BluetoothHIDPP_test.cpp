@@ -8,6 +8,8 @@
 #include "support/VelmoraProcess.h"
 
 #include <QDBusObjectPath>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QUuid>
 
@@ -86,6 +88,18 @@ TEST_F(BluetoothHIDPPOnTheKernel, TheMouseIsFoundByItsAddressAndItsResolutionIsR
         return request[1] == 0xFF && (request[3] & 0x0F) >= 2;
     });
     EXPECT_TRUE(ours) << "no request of the program reached the mouse";
+    // The kernel's Logitech driver owns the device and talks HID++ to it as well (software id 1): the
+    // program works beside it on the hidraw node, as with the real mouse.
+    QString driver;
+    const QDir hid(QStringLiteral("/sys/bus/hid/devices"));
+    for (const QString& entry :
+         hid.entryList({QStringLiteral("0005:046D:B034.*")}, QDir::Dirs | QDir::System))
+        driver =
+            QFileInfo(QFileInfo(hid.filePath(entry + QStringLiteral("/driver"))).symLinkTarget()).fileName();
+    EXPECT_EQ(driver, QStringLiteral("logitech-hidpp-device"));
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const auto& r) {
+        return (r[3] & 0x0F) == 1;
+    })) << "the kernel's driver never asked the mouse anything";
     mouse.unplug();
 }
 
