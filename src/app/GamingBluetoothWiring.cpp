@@ -146,8 +146,11 @@ GamingBluetoothWiring::~GamingBluetoothWiring() {
 
 void GamingBluetoothWiring::restoreOnboardModes(std::function<void()> done) {
     std::shared_ptr<GSeriesCaptureCommands> commands = commands_;
-    QThreadPool::globalInstance()->start([commands, done = std::move(done)] {
+    // The other Logitech mice get their diverted controls back in the same wait.
+    auto giveBack = runtime_->giveBackDivertedControls();
+    QThreadPool::globalInstance()->start([commands, giveBack = std::move(giveBack), done = std::move(done)] {
         commands->disableAllGSeriesCapture();
+        giveBack();
         done();
     });
 }

@@ -3,6 +3,7 @@
 #include "devices/MouseDeviceManager.h"
 #include "devices/MouseDeviceRepository.h"
 #include "devices/ThumbButtonService.h"
+#include "mouse_input/MouseEventMonitor.h"
 #include "mouse_input/RawInputEvent.h"
 #include "mouse_input/VirtualButtonInputRuntime.h"
 
@@ -49,6 +50,10 @@ void publishDivertedThumbButton(const MouseDevice& device, bool isDown) {
     static const ThumbButtonService service(thumbWiringStoredSlots, thumbWiringPublish);
     if (!ThumbButtonService::isThumbEnabled(device)) return;
     service.publish(device, isDown, QStringLiteral("hidpp-diverted"));
+}
+
+void routeVirtualButtonsToTheMonitor(bool connected) {
+    VirtualButtonInputRuntime::installSharedSink(connected ? &MouseEventMonitor::shared() : nullptr);
 }
 
 } // namespace velmora

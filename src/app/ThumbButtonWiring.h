@@ -9,4 +9,8 @@ struct MouseDevice;
 // profile has no configurable thumb button.
 void publishDivertedThumbButton(const MouseDevice& device, bool isDown);
 
+// The presses of buttons the system never sees (diverted over HID++, read from raw reports) reach the
+// mouse event monitor, which runs their mappings; off again with `connected` false, before it goes.
+void routeVirtualButtonsToTheMonitor(bool connected);
+
 } // namespace velmora

@@ -108,6 +108,7 @@ void connectMonitorToShell() {
     monitor.setAppOverrideLookup(&AppGestureOverrideStore::shared());
     // No desktop here takes a synthesized pinch: applications zoom on Control and the wheel.
     monitor.setZoomTransport(&ControlWheelZoomTransport::shared());
+    routeVirtualButtonsToTheMonitor(true);
 }
 
 // Each mouse's reported resolution reaches the input road whenever the connected mice change (a
@@ -389,6 +390,7 @@ VelmoraApplication::~VelmoraApplication() {
     MouseDeviceManager::shared().setHost(nullptr);
     MouseDeviceManager::shared().setHIDPPDeviceWork(nullptr);
     MouseEventMonitor::shared().setButtonDiversion(nullptr);
+    routeVirtualButtonsToTheMonitor(false);
     WheelModeSwitch::installShared(nullptr);
     HIDRawEventSource::installShared(nullptr);
     HIDRawMonitor::installShared(nullptr);

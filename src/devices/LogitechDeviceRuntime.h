@@ -93,6 +93,10 @@ public:
     void refreshDivertReaders() override;
     void stopDivertReader(const QString& deviceID);
     void stopAllDivertReaders();
+    // For the quit: stops every reader and gives the work that hands their controls back to the mice,
+    // which blocks until each path's queue sent it (bounded); run it off the main thread. A control
+    // left diverted stays dead once the program is gone.
+    std::function<void()> giveBackDivertedControls();
     bool hasDivertReader(const QString& deviceID) const { return divertReaders_.count(deviceID) > 0; }
     std::optional<ModeRefreshTarget> divertReaderTarget(const QString& deviceID) const;
     const DivertedControlRelease& controlRelease() const { return releases_; }

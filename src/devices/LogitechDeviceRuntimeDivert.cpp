@@ -268,6 +268,42 @@ void LogitechDeviceRuntime::stopAllDivertReaders() {
         host_.releaseVirtualButtons(logicalID);
 }
 
+std::function<void()> LogitechDeviceRuntime::giveBackDivertedControls() {
+    std::vector<std::pair<LogitechUSBEndpoint, std::set<std::uint16_t>>> releases;
+    std::vector<std::pair<QString, std::set<std::uint16_t>>> bleRestores; // by the mouse's link key
+    for (const auto& [deviceID, reader] : divertReaders_) {
+        if (!reader.target.endpoint) {
+            if (!bleDevices_) continue;
+            auto diverted = bleDevices_->divertedControls(deviceID);
+            if (!diverted.empty()) bleRestores.emplace_back(deviceID, std::move(diverted));
+            continue;
+        }
+        std::set<std::uint16_t> cids;
+        if (reader.target.smCID) cids.insert(*reader.target.smCID);
+        if (reader.target.thumbCID) cids.insert(*reader.target.thumbCID);
+        releases.emplace_back(*reader.target.endpoint, std::move(cids));
+    }
+    stopAllDivertReaders();
+    // The Bluetooth LE links stay until this work is done (the runtime waits for it before they go).
+    return [service = env_.service, releases = std::move(releases), devices = bleDevices_,
+            work = bleRestores.empty() ? nullptr : bleWorkStarted(), bleRestores = std::move(bleRestores)] {
+        constexpr std::chrono::milliseconds bound{1000};
+        const auto report = [](bool acknowledged, const QString& where) {
+            if (acknowledged)
+                logInfo(QStringLiteral("[HID++] diverted controls given back on quit ") + where);
+            else
+                logWarning(QStringLiteral("[HID++] diverted controls not given back on quit ") + where);
+        };
+        for (const auto& [endpoint, cids] : releases) {
+            report(service->releaseDivertedControlsAndWait(endpoint, cids, bound),
+                   QStringLiteral("path=") + endpoint.path + QStringLiteral(" slot=") +
+                       QString::number(endpoint.receiverIndex));
+        }
+        for (const auto& [deviceKey, cids] : bleRestores)
+            report(devices->restoreBLEDiversion(deviceKey, cids), QStringLiteral("device=") + deviceKey);
+    };
+}
+
 // --- Lifecycle ---
 
 } // namespace velmora

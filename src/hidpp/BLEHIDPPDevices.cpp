@@ -215,16 +215,21 @@ BLEHIDPPDevices::prepareBLEDivertedPoll(const QString& deviceKey, const std::set
     return {PollPrep::ready, PollContext{session->handle, session->io, *session->controlsFeatureIndex}};
 }
 
-void BLEHIDPPDevices::restoreBLEDiversion(const QString& deviceKey, const std::set<std::uint16_t>& cids) {
+bool BLEHIDPPDevices::restoreBLEDiversion(const QString& deviceKey, const std::set<std::uint16_t>& cids) {
     const auto session = sessionFor(deviceKey);
-    if (!session || !session->controlsFeatureIndex) return;
+    if (!session || !session->controlsFeatureIndex) return false;
+    bool all = true;
     for (const std::uint16_t cid : cids) {
-        if (!setCidReporting(session->handle, *session->controlsFeatureIndex, cid, false)) continue;
+        if (!setCidReporting(session->handle, *session->controlsFeatureIndex, cid, false)) {
+            all = false;
+            continue;
+        }
         std::lock_guard guard(mutex_);
         auto it = sessionByLink_.find(session->linkKey);
         if (it != sessionByLink_.end() && it->second.handle == session->handle)
             it->second.divertedConfiguredCIDs.erase(cid);
     }
+    return all;
 }
 
 std::optional<DivertedCIDPollResult> BLEHIDPPDevices::pollDivertedCIDs(const QString& deviceKey,

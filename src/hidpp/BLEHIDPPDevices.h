@@ -56,7 +56,8 @@ public:
     // The session of a registered device whose link is ready (a new link generation gets a new one).
     std::optional<PollContext> bleSession(const QString& deviceKey);
     PollPreparation prepareBLEDivertedPoll(const QString& deviceKey, const std::set<std::uint16_t>& cids);
-    void restoreBLEDiversion(const QString& deviceKey, const std::set<std::uint16_t>& cids);
+    // Whether every control was acknowledged back in normal reporting.
+    bool restoreBLEDiversion(const QString& deviceKey, const std::set<std::uint16_t>& cids);
     // One diverted-button poll: warming up while the link or the controls are not there yet, none
     // when the device cannot be polled, else the event that came within `waitMs` (or idle).
     std::optional<DivertedCIDPollResult> pollDivertedCIDs(const QString& deviceKey,

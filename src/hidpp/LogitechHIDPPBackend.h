@@ -220,6 +220,9 @@ public:
     DPICapabilityReadResult readDPIPath(const QString& path, std::uint8_t receiverIndex);
     DPICapabilityReadResult readDPI(int vendorID, int productID, std::uint8_t receiverIndex);
     std::optional<int> writeDPIPath(const QString& path, std::uint8_t receiverIndex, int dpi);
+    // The write, then the sensor's resolution read back: what the device uses now, or nothing when the
+    // write failed or the read-back did not come (an echo alone does not show the write took).
+    std::optional<int> writeDPIConfirmedPath(const QString& path, std::uint8_t receiverIndex, int dpi);
 
     // SmartShift wheel mode.
     struct SmartShiftFeature {
@@ -259,7 +262,8 @@ public:
     void finishDivertedPoll(const QString& receiverKey, const std::optional<DivertedCIDPollResult>& outcome);
     static DivertedCIDPollResult waitDivertedPollEvent(LogitechHIDPPBackend& backend, HIDPPSession& session,
                                                        std::uint8_t receiverIndex, std::uint8_t featureIndex);
-    void releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
+    // Whether every control was acknowledged back in normal reporting.
+    bool releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
                                  const std::set<std::uint16_t>& cids);
     // Forgets the slot's diverted controls and its poll state, so the next poll diverts again.
     void resetDivertState(const QString& path, std::uint8_t receiverIndex);

@@ -205,4 +205,25 @@ std::optional<int> LogitechHIDPPBackend::writeDPIPath(const QString& path, std::
     return sent;
 }
 
+std::optional<int> LogitechHIDPPBackend::writeDPIConfirmedPath(const QString& path,
+                                                               std::uint8_t receiverIndex, int dpi) {
+    const auto echoed = writeDPIPath(path, receiverIndex, dpi);
+    if (!echoed) return std::nullopt;
+    const auto opened = acquireSession(path);
+    if (!opened) return std::nullopt;
+    const auto index = cachedFeatureIndex(*opened->ioSession, path, receiverIndex, adjustableDPIFeature);
+    if (!index) return std::nullopt;
+    const auto reply = sendFeatureRequest(*opened->ioSession, receiverIndex, *index, getSensorDpiFunction);
+    const auto sensor = reply ? decodeSensorDpi(reply->view()) : std::nullopt;
+    if (!sensor) {
+        dpiLogInfo(QStringLiteral("🎯 [DPI] read-back after write failed requested=") + QString::number(dpi) +
+                   QStringLiteral(" echoed=") + QString::number(*echoed));
+        return std::nullopt;
+    }
+    dpiLogInfo(QStringLiteral("🎯 [DPI] read back current=") + QString::number(sensor->current) +
+               QStringLiteral(" requested=") + QString::number(dpi) + QStringLiteral(" echoed=") +
+               QString::number(*echoed));
+    return sensor->current;
+}
+
 } // namespace velmora

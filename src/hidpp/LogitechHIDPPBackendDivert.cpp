@@ -266,15 +266,19 @@ void LogitechHIDPPBackend::resetDivertState(const QString& path, std::uint8_t re
     controlsStateByReceiver.erase(divertReceiverKey(path, receiverIndex));
 }
 
-void LogitechHIDPPBackend::releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
+bool LogitechHIDPPBackend::releaseDivertedControls(const QString& path, std::uint8_t receiverIndex,
                                                    const std::set<std::uint16_t>& cids) {
     const auto opened = acquireSession(path);
-    if (!opened) return;
+    if (!opened) return false;
     std::shared_ptr<HIDPPSession> session = opened->ioSession;
     const auto index = controlsFeatureIndexFor(*session, path, receiverIndex);
-    if (!index) return;
+    if (!index) return false;
+    bool all = true;
     for (const std::uint16_t cid : cids) {
-        if (!setCidReportingOn(*session, receiverIndex, *index, cid, false)) continue;
+        if (!setCidReportingOn(*session, receiverIndex, *index, cid, false)) {
+            all = false;
+            continue;
+        }
         auto stored = deviceSessionByPath_.find(path);
         if (stored == deviceSessionByPath_.end()) continue;
         auto& bySlot = stored->second.divertedConfiguration.cidsByReceiverIndex;
@@ -287,6 +291,7 @@ void LogitechHIDPPBackend::releaseDivertedControls(const QString& path, std::uin
         return QStringLiteral("released diverted controls path=") + path + QStringLiteral(" slot=") +
                QString::number(receiverIndex);
     });
+    return all;
 }
 
 } // namespace velmora

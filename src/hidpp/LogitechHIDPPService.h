@@ -5,6 +5,7 @@
 #include "hidpp/HIDPPUSBWorkerRegistry.h"
 #include "hidpp/LogitechHIDPPBackend.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -138,6 +139,11 @@ public:
     std::optional<DivertedCIDPollResult> pollDivertedCIDs(const LogitechUSBEndpoint& endpoint,
                                                           const std::set<std::uint16_t>& cids);
     void releaseDivertedControls(const LogitechUSBEndpoint& endpoint, const std::set<std::uint16_t>& cids);
+    // The same, waiting at most `bound` for the path's queue to have done it; whether the mouse
+    // acknowledged every control back.
+    // Blocking: for the quit, off the main thread.
+    bool releaseDivertedControlsAndWait(const LogitechUSBEndpoint& endpoint,
+                                        const std::set<std::uint16_t>& cids, std::chrono::milliseconds bound);
 
     void invalidateUSBSessionsOnWake();
     void invalidateUSBSessionsOnDeviceChange();

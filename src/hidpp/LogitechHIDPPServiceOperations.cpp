@@ -3,6 +3,8 @@
 #include "core/AppLog.h"
 #include "hidpp/HIDPPTrace.h"
 
+#include <future>
+
 namespace velmora {
 
 std::optional<std::uint64_t>
@@ -74,7 +76,7 @@ QCoro::Task<std::optional<int>> LogitechHIDPPService::writeDPI(HIDPPUSBSessionTo
     const QString path = token.endpoint.path;
     const std::uint8_t slot = token.endpoint.receiverIndex;
     const auto body = [path, slot, dpi](LogitechHIDPPBackend& backend) {
-        return backend.writeDPIPath(path, slot, dpi);
+        return backend.writeDPIConfirmedPath(path, slot, dpi);
     };
     co_return co_await runValidatedUSBCommand<std::optional<int>>(token, body, std::nullopt);
 }
@@ -161,6 +163,27 @@ void LogitechHIDPPService::releaseDivertedControls(const LogitechUSBEndpoint& en
         if (auto current = weak.lock())
             current->backend().releaseDivertedControls(endpoint.path, endpoint.receiverIndex, cids);
     });
+}
+
+bool LogitechHIDPPService::releaseDivertedControlsAndWait(const LogitechUSBEndpoint& endpoint,
+                                                          const std::set<std::uint16_t>& cids,
+                                                          std::chrono::milliseconds bound) {
+    auto worker = usbWorkers_->worker(endpoint.path);
+    if (!worker) return false;
+    auto sent = std::make_shared<std::promise<bool>>();
+    auto done = sent->get_future();
+    worker->enqueue(worker->generation(),
+                    [weak = std::weak_ptr<HIDPPUSBPathWorker>(worker), endpoint, cids, sent] {
+                        const auto current = weak.lock();
+                        sent->set_value(current && current->backend().releaseDivertedControls(
+                                                       endpoint.path, endpoint.receiverIndex, cids));
+                    });
+    if (done.wait_for(bound) != std::future_status::ready) return false;
+    try {
+        return done.get();
+    } catch (const std::future_error&) { // the queue dropped it: the path went meanwhile
+        return false;
+    }
 }
 
 } // namespace velmora

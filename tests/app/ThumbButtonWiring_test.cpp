@@ -1,6 +1,10 @@
 #include "app/ThumbButtonWiring.h"
 #include "devices/MouseDevice.h"
+#include "mouse_input/MouseEventMonitor.h"
 #include "mouse_input/VirtualButtonInputRuntime.h"
+
+#include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,4 +52,30 @@ TEST(ThumbButtonWiring, ADivertedThumbIsPublishedOnlyWhenItsProfileMakesItConfig
     runtime.bus().unsubscribe(token);
     runtime.releaseAll();
     runtime.waitUntilIdle();
+}
+
+// Once routed, a diverted thumb's press and release reach the monitor that runs the mappings; the
+// program once published them to no one.
+TEST(ThumbButtonWiring, ADivertedThumbReachesTheMouseEventMonitorOnceRouted) {
+    auto& monitor = MouseEventMonitor::shared();
+    // What earlier tests published has gone by first.
+    VirtualButtonInputRuntime::shared().waitUntilIdle();
+    QCoreApplication::processEvents();
+    std::vector<MouseTestEvent::Value> seen;
+    const QUuid token =
+        monitor.testEventBus().subscribe([&seen](const MouseTestEvent& e) { seen.push_back(e.value); });
+    monitor.addTestEventSubscriber(token);
+    routeVirtualButtonsToTheMonitor(true);
+
+    publishDivertedThumbButton(thumbWiringDevice(true), true);
+    publishDivertedThumbButton(thumbWiringDevice(true), false);
+    const std::vector<MouseTestEvent::Value> aClick{MouseTestEvent::MouseDown{9}, MouseTestEvent::MouseUp{9},
+                                                    MouseTestEvent::Click{9}};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 3; }, 5000));
+    EXPECT_EQ(seen, aClick);
+
+    routeVirtualButtonsToTheMonitor(false);
+    monitor.removeTestEventSubscriber(token);
+    monitor.testEventBus().unsubscribe(token);
+    VirtualButtonInputRuntime::shared().waitUntilIdle();
 }

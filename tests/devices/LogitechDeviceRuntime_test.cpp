@@ -495,6 +495,12 @@ TEST_F(LogitechRuntimeTest, AStoredClampedRequestIsAskedForAsTheValueTheDeviceRe
         written.push_back(params.size() > 2 ? (params[1] << 8) | params[2] : -1);
         return params;
     });
+    // The sensor reads back what was last written (1600 before).
+    mouse1->setFunctionHandler(0x2201, 0x20, [&written](const Bytes&) {
+        const int current = written.empty() ? 1600 : written.back();
+        return Bytes{0x00, static_cast<std::uint8_t>(current >> 8), static_cast<std::uint8_t>(current & 0xFF),
+                     0x03, 0xE8};
+    });
     storedUserDPI = 1050;
     appliedDPIs.set(logicalID, 1050, 1000);
     markLog("plug");
@@ -542,7 +548,8 @@ TEST_F(LogitechRuntimeTest, ACachedDPICapabilitySkipsTheProbe) {
         std::optional<std::int64_t> currentDPI;
     };
     const Case cases[] = {
-        {"capability and stored DPI: nothing asked", dpiCapabilityByLogicalID[logicalID], 1600, 0, 0, 1600},
+        {"capability and stored DPI: only the write is read back", dpiCapabilityByLogicalID[logicalID], 1600,
+         0, 1, 1600},
         {"no DPI feature: nothing asked", QStringLiteral(R"({"supported":false})"), std::nullopt, 0, 0,
          std::nullopt},
         {"capability without stored DPI: the current value only", dpiCapabilityByLogicalID[logicalID],
@@ -705,6 +712,35 @@ TEST_F(LogitechPassthroughTest, BothButtonsPassedThroughAreReleasedOnceAndDivert
     receiver->clearWrittenReports();
     bringToFront(editor, {3, 5});
     EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"}));
+}
+
+// Quitting stops the readers and gives every diverted control back: a control left diverted produces
+// nothing once the program is gone.
+TEST_F(LogitechPassthroughTest, QuittingGivesEveryDivertedControlBack) {
+    plug();
+    ASSERT_TRUE(runtime->hasDivertReader(deviceID));
+    receiver->clearWrittenReports();
+    markLog("quit");
+    const auto giveBack = runtime->giveBackDivertedControls();
+    EXPECT_FALSE(runtime->hasDivertReader(deviceID));
+    giveBack();
+    EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"}));
+    EXPECT_EQ(messagesSince("quit").filter("[HID++] diverted controls given back on quit").size(), 1);
+    scheduler.advance(1.0);
+    settle();
+    EXPECT_EQ(cidReporting(), (QStringList{"release:83", "release:196"})) << "nothing diverted again";
+}
+
+// A mouse that does not take its controls back is said so, never reported as given back.
+TEST_F(LogitechPassthroughTest, AControlTheMouseDoesNotTakeBackOnQuitIsReportedSo) {
+    plug();
+    ASSERT_TRUE(runtime->hasDivertReader(deviceID));
+    mouse1->setFunctionError(0x1B04, 0x30, 0x05);
+    markLog("quit");
+    runtime->giveBackDivertedControls()();
+    const QStringList lines = messagesSince("quit");
+    EXPECT_EQ(lines.filter("[HID++] diverted controls not given back on quit").size(), 1);
+    EXPECT_TRUE(lines.filter("[HID++] diverted controls given back").isEmpty());
 }
 
 // One button passed through: only its control goes back to the mouse; the reader keeps the other.
@@ -1225,6 +1261,21 @@ protected:
 // A diverted control of a Bluetooth LE mouse reaches the gesture engines as a virtual button, as a
 // receiver mouse's does: the reader diverts the profile's controls on the mouse's own link, and the
 // mode shift without a gesture of its own switches the wheel over that link.
+// Quitting gives a Bluetooth LE mouse's diverted controls back on its own link.
+TEST_F(LogitechBLERuntimeTest, QuittingGivesTheDivertedControlsBackOnTheMousesLink) {
+    const MouseDevice mouse = connectBLE();
+    ASSERT_TRUE(runtime->hasDivertReader(mouse.id));
+    ASSERT_EQ(ble->devices()->divertedControls(mouse.id), (std::set<std::uint16_t>{83, 196}));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    bleNode->clearWrittenReports();
+    const auto giveBack = runtime->giveBackDivertedControls();
+    EXPECT_FALSE(runtime->hasDivertReader(mouse.id));
+    giveBack();
+    EXPECT_EQ(writesTo(*bleNode, *bleMouse->featureIndex(0x1B04), 0x30), 2);
+    EXPECT_TRUE(ble->devices()->divertedControls(mouse.id).empty());
+}
+
 TEST_F(LogitechBLERuntimeTest, DivertedControlsOfABluetoothMouseBecomeVirtualButtons) {
     markLog("connect");
     const MouseDevice mouse = connectBLE();

@@ -15,7 +15,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Strategy = LogitechHIDPPBackend::BatteryStrategy;
 
-struct FeatureOpsFixture : ::testing::Test {
+// A backend on a simulated receiver with a mouse in slot 1.
+struct FeatureOps {
     SimLink link;
     std::unique_ptr<LogitechHIDPPBackend> backend = std::make_unique<LogitechHIDPPBackend>(
         link.environment(), std::nullopt, std::make_shared<HIDPPUSBSessionDrain>());
@@ -42,6 +43,8 @@ struct FeatureOpsFixture : ::testing::Test {
         return count;
     }
 };
+
+struct FeatureOpsFixture : ::testing::Test, FeatureOps {};
 
 } // namespace
 
@@ -235,6 +238,42 @@ TEST_F(FeatureOpsFixture, DPIWriteClampsAndReportsWhatWasSent) {
     EXPECT_FALSE(backend->withCommandValidation([] { return false; },
                                                 [&] { return backend->writeDPIPath(path(), 1, 800); }));
     EXPECT_EQ(written().size(), before) << "a failed validation sends nothing";
+}
+
+// What the device reads back is the result; an echo alone never counts as the write having taken.
+TEST(HIDPPConfirmedDPIWrite, TheResultIsTheResolutionReadBack) {
+    struct Case {
+        const char* name;
+        std::optional<Bytes> echo; // nothing: the write is refused
+        std::optional<Bytes> read; // nothing: the read-back is refused
+        std::optional<int> expected;
+        int readBacks;
+    };
+    const Case cases[] = {
+        {"taken", Bytes{0x00, 0x09, 0x60}, Bytes{0x00, 0x09, 0x60, 0x03, 0x20}, 2400, 1},
+        {"echoed but not taken", Bytes{0x00, 0x09, 0x60}, Bytes{0x00, 0x06, 0x40, 0x03, 0x20}, 1600, 1},
+        {"no echo", Bytes{0x00, 0x00, 0x00}, Bytes{0x00, 0x0C, 0x80, 0x03, 0x20}, 3200, 1},
+        {"write refused", std::nullopt, Bytes{0x00, 0x06, 0x40, 0x03, 0x20}, std::nullopt, 0},
+        {"read-back refused", Bytes{0x00, 0x09, 0x60}, std::nullopt, std::nullopt, 1},
+        {"read-back unreadable", Bytes{0x00, 0x09, 0x60}, Bytes{0x00, 0x09, 0x60, 0x00, 0x00}, std::nullopt,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FeatureOps f;
+        const std::uint8_t index = f.link.mouse->addFeature(0x2201);
+        if (c.echo)
+            f.link.mouse->setFunctionReply(0x2201, 0x30, *c.echo);
+        else
+            f.link.mouse->setFunctionError(0x2201, 0x30, 0x02);
+        if (c.read)
+            f.link.mouse->setFunctionReply(0x2201, 0x20, *c.read);
+        else
+            f.link.mouse->setFunctionError(0x2201, 0x20, 0x05);
+        EXPECT_EQ(f.backend->writeDPIConfirmedPath(f.path(), 1, 2400), c.expected);
+        EXPECT_EQ(f.requestsTo(index, 0x30), 1);
+        EXPECT_EQ(f.requestsTo(index, 0x20), c.readBacks);
+    }
 }
 
 // --- Feature lookups ---

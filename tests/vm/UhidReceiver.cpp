@@ -31,16 +31,9 @@ constexpr std::uint8_t kLong = 0x11;
 constexpr std::uint8_t kReceiverIndex = 0xFF;
 constexpr std::uint8_t kMouseSlot = 1;
 
-// The paired mouse's features by index.
-constexpr std::uint16_t kFeatures[] = {0x0000, 0x0001, 0x0005, 0x1004, 0x2201};
-enum FeatureIndex : std::uint8_t { kRoot, kFeatureSet, kDeviceName, kUnifiedBattery, kAdjustableDPI };
-
 // HID++ 1.0 error codes the receiver answers with.
 constexpr std::uint8_t kInvalidAddress = 0x02;
 constexpr std::uint8_t kUnknownDevice = 0x08;
-// HID++ 2.0 error codes of the mouse.
-constexpr std::uint8_t kInvalidFeatureIndex = 0x06;
-constexpr std::uint8_t kInvalidFunction = 0x07;
 
 bool writeEvent(int fd, const uhid_event& event) {
     ssize_t written;
@@ -109,7 +102,7 @@ std::vector<std::vector<std::uint8_t>> UhidReceiver::requests() const {
 }
 
 std::vector<std::uint16_t> UhidReceiver::mouseFeatures() {
-    return {std::begin(kFeatures), std::end(kFeatures)};
+    return HIDPPMouseAnswers::features();
 }
 
 std::vector<UhidReceiver::Received> UhidReceiver::received() const {
@@ -208,101 +201,12 @@ void UhidReceiver::answerReceiver(const std::uint8_t* request) {
 }
 
 void UhidReceiver::answerMouse(const std::uint8_t* request) {
-    const std::uint8_t feature = request[2];
-    const std::uint8_t function = request[3] >> 4;
-    const std::uint8_t* params = request + 4;
-    std::vector<std::uint8_t> reply(20, 0);
-    reply[0] = kLong;
-    reply[1] = kMouseSlot;
-    reply[2] = feature;
-    reply[3] = request[3];
-    std::uint8_t* payload = reply.data() + 4;
-    auto put16 = [](std::uint8_t* at, int value) {
-        at[0] = static_cast<std::uint8_t>(value >> 8);
-        at[1] = static_cast<std::uint8_t>(value & 0xFF);
-    };
-    const QByteArray nameBytes = mouse_.name.toLatin1();
-    switch (feature) {
-    case kRoot:
-        if (function == 0) { // getFeature
-            const std::uint16_t id = static_cast<std::uint16_t>((params[0] << 8) | params[1]);
-            for (std::uint8_t index = 0; index < std::size(kFeatures); ++index) {
-                if (kFeatures[index] == id) payload[0] = index;
-            }
-        } else if (function == 1) { // getProtocolVersion: 4.5, the ping byte echoed
-            payload[0] = 4;
-            payload[1] = 5;
-            payload[2] = params[2];
-        } else {
-            return sendError20(request, kInvalidFunction);
-        }
-        break;
-    case kFeatureSet:
-        if (function == 0) {
-            payload[0] = std::size(kFeatures) - 1;
-        } else if (function == 1 && params[0] < std::size(kFeatures)) {
-            put16(payload, kFeatures[params[0]]);
-        } else {
-            return sendError20(request, function == 1 ? 0x02 : kInvalidFunction);
-        }
-        break;
-    case kDeviceName:
-        if (function == 0) {
-            payload[0] = static_cast<std::uint8_t>(nameBytes.size());
-        } else if (function == 1) {
-            for (int i = 0; i < 16 && params[0] + i < nameBytes.size(); ++i)
-                payload[i] = static_cast<std::uint8_t>(nameBytes[params[0] + i]);
-        } else if (function == 2) {
-            payload[0] = 3; // mouse
-        } else {
-            return sendError20(request, kInvalidFunction);
-        }
-        break;
-    case kUnifiedBattery:
-        if (function == 0) {
-            payload[0] = 0x0F; // all four levels
-            payload[1] = 0x02; // state of charge reported
-        } else if (function == 1) {
-            payload[0] = static_cast<std::uint8_t>(mouse_.battery);
-            payload[1] = 0x04; // good
-        } else {
-            return sendError20(request, kInvalidFunction);
-        }
-        break;
-    case kAdjustableDPI:
-        if (function == 0) {
-            payload[0] = 1;
-        } else if (function == 1) { // 200 to 4000 in steps of 50
-            payload[0] = params[0];
-            put16(payload + 1, 200);
-            put16(payload + 3, 0xE000 | 50);
-            put16(payload + 5, 4000);
-        } else if (function == 2) {
-            payload[0] = params[0];
-            put16(payload + 1, mouse_.dpi);
-            put16(payload + 3, mouse_.dpi);
-        } else if (function == 3) {
-            mouse_.dpi = (params[1] << 8) | params[2];
-            std::memcpy(payload, params, 3);
-        } else {
-            return sendError20(request, kInvalidFunction);
-        }
-        break;
-    default:
-        return sendError20(request, kInvalidFeatureIndex);
-    }
-    if (mouse_.damagedAnswers) {
-        send(std::vector<std::uint8_t>(reply.begin(), reply.begin() + 5));
-        std::vector<std::uint8_t> noise(20);
-        for (std::size_t i = 0; i < noise.size(); ++i)
-            noise[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 37));
-        noise[0] = kLong;
-        noise[1] = kMouseSlot;
-        noise[2] = 0xFF; // reads as an error reply, of no request
-        send(noise);
-        ++damagedSent_;
-    }
-    send(reply);
+    for (auto& report : mouse_.answer(request))
+        send(std::move(report));
+}
+
+void UhidReceiver::holdDivertedControls(const std::vector<std::uint16_t>& held) {
+    send(mouse_.divertedButtons(kMouseSlot, held));
 }
 
 void UhidReceiver::send(std::vector<std::uint8_t> report) {
@@ -315,17 +219,6 @@ void UhidReceiver::send(std::vector<std::uint8_t> report) {
 
 void UhidReceiver::sendError10(const std::uint8_t* request, std::uint8_t code) {
     send({kShort, request[1], 0x8F, request[2], request[3], code, 0});
-}
-
-void UhidReceiver::sendError20(const std::uint8_t* request, std::uint8_t code) {
-    std::vector<std::uint8_t> reply(20, 0);
-    reply[0] = kLong;
-    reply[1] = request[1];
-    reply[2] = 0xFF;
-    reply[3] = request[2];
-    reply[4] = request[3];
-    reply[5] = code;
-    send(reply);
 }
 
 } // namespace velmora::testing

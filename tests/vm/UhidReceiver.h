@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HIDPPMouseAnswers.h"
+
 #include <QString>
 
 #include <atomic>
@@ -25,13 +27,7 @@ public:
         std::uint32_t type = 0;
         std::vector<std::uint8_t> data;
     };
-    struct Mouse {
-        QString name;    // what getDeviceName answers
-        int dpi = 0;     // the sensor's current and default resolution
-        int battery = 0; // state of charge in percent
-        // Each answer is preceded by a cut copy of itself and a report of noise.
-        bool damagedAnswers = false;
-    };
+    using Mouse = HIDPPMouse;
     static constexpr int vendor = 0x046d;
     static constexpr int product = 0xc5fe;
     static constexpr const char* name = "Logitech USB Receiver";
@@ -57,7 +53,11 @@ public:
     std::vector<std::vector<std::uint8_t>> requests() const;
     // Everything the kernel passed to the device, in order (HID++, DJ and anything else).
     std::vector<Received> received() const;
-    int damagedAnswersSent() const { return damagedSent_; }
+    int damagedAnswersSent() const { return mouse_.damagedAnswersSent(); }
+    // The paired mouse's side: its resolution now, the controls it diverts.
+    const HIDPPMouseAnswers& mouse() const { return mouse_; }
+    // The mouse in slot 1 sends its diverted-buttons notification with these controls held.
+    void holdDivertedControls(const std::vector<std::uint16_t>& held);
 
     // Tells that the paired mouse's link is established anew (a HID++ connection notice of slot 1), so
     // the kernel's HID++ driver and the program both talk to the mouse again. From then on an answer to
@@ -75,7 +75,6 @@ private:
     void answerMouse(const std::uint8_t* request);
     void send(std::vector<std::uint8_t> report);
     void sendError10(const std::uint8_t* request, std::uint8_t code);
-    void sendError20(const std::uint8_t* request, std::uint8_t code);
     void record(std::uint32_t type, const std::uint8_t* data, std::size_t length);
     // The Unifying receiver's own side (UhidReceiverDJ.cpp): its descriptor and its DJ reports.
     static std::vector<std::uint8_t> unifyingDescriptor();
@@ -85,7 +84,7 @@ private:
     void releaseHeldAnswer();
     int heldAnswerWaitMs() const;
 
-    Mouse mouse_;
+    HIDPPMouseAnswers mouse_;
     Model model_ = Model::Plain;
     int fd_ = -1;
     int stopFd_ = -1;
@@ -95,7 +94,6 @@ private:
     std::vector<std::vector<std::uint8_t>> requests_;
     std::vector<Received> received_;
     std::uint8_t notificationFlags_[3] = {0, 0, 0};
-    std::atomic<int> damagedSent_{0};
     std::atomic<bool> holdKernelAnswers_{false};
     std::vector<std::uint8_t> heldRequest_;
     std::chrono::steady_clock::time_point heldUntil_;
