@@ -1,5 +1,6 @@
 #include "FakeBluez.h"
 #include "KernelInput.h"
+#include "StoredRows.h"
 #include "UhidBluetoothMouse.h"
 
 #include "core/PersistenceController.h"
@@ -106,21 +107,7 @@ TEST_F(BluetoothHIDPPOnTheKernel, TheMouseIsFoundByItsAddressAndItsResolutionIsR
 // Over the mouse's own link as over a receiver: the thumb is diverted, its press runs the mapped
 // shortcut on the program's virtual keyboard, and quitting gives the control back to the mouse.
 TEST_F(BluetoothHIDPPOnTheKernel, ADivertedThumbRunsItsShortcutAndQuittingGivesTheControlBack) {
-    {
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        ActionMapping thumbCopies;
-        thumbCopies.id = QUuid::createUuid();
-        thumbCopies.name = QStringLiteral("thumb copies");
-        thumbCopies.deviceID = kBluetoothLogicalID;
-        thumbCopies.triggerType = QStringLiteral("mouse");
-        thumbCopies.triggerData =
-            QStringLiteral(R"({"gestureType":{"button":5,"clickCount":1,"modifiers":0,"type":"click"}})");
-        thumbCopies.actionType = QStringLiteral("keyboardShortcut");
-        thumbCopies.actionData = QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})");
-        persistence.viewContext().insert(thumbCopies);
-        persistence.viewContext().save();
-    }
+    ASSERT_TRUE(storeRows(program.storePath(), std::vector{clickTypesCopy(kBluetoothLogicalID, 5)}));
     UhidBluetoothMouse mouse({QStringLiteral("MX Master 3S"), 1600, 85});
     ASSERT_TRUE(mouse.ok()) << mouse.problem().toStdString();
     ASSERT_TRUE(program.start());

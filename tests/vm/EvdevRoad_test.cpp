@@ -1,4 +1,5 @@
 #include "KernelInput.h"
+#include "StoredRows.h"
 
 #include "core/PersistenceController.h"
 #include "core/entities/ActionMapping.h"
@@ -44,33 +45,15 @@ const TestMouse kLogitechMouse{"Logitech", "Logitech USB Optical Mouse", 0x046d,
 const QString kKeyboardName = QStringLiteral("Velmora virtual keyboard");
 const QString kScrollName = QStringLiteral("Velmora virtual scroll");
 
-ActionMapping mouseMapping(const QString& triggerData, const QString& actionType, const QString& actionData) {
-    ActionMapping row;
-    row.id = QUuid::createUuid();
-    row.name = QStringLiteral("kernel road");
-    row.deviceID = QString::fromLatin1(kPlainMouse.deviceID);
-    row.triggerType = QStringLiteral("mouse");
-    row.triggerData = triggerData;
-    row.actionType = actionType;
-    row.actionData = actionData;
-    return row;
-}
-
-// Right click types Command+C (Command is the Meta key on Linux).
-const ActionMapping rightClickCopies = mouseMapping(
-    QStringLiteral(R"({"gestureType":{"button":1,"clickCount":1,"modifiers":0,"type":"click"}})"),
-    QStringLiteral("keyboardShortcut"),
-    QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})"));
+const QString kPlainMouseID = QString::fromLatin1(kPlainMouse.deviceID);
+// Right click types Command+C.
+const ActionMapping rightClickCopies = clickTypesCopy(kPlainMouseID, 1);
 // Holding the middle button holds Shift.
 const ActionMapping middleHoldsShift =
-    mouseMapping(QStringLiteral(R"({"gestureType":{"button":2,"type":"modifierHold"}})"),
-                 QStringLiteral("modifierHold"), QStringLiteral(R"({"modifier":"shift"})"));
-
+    storedMapping(kPlainMouseID, QStringLiteral(R"({"gestureType":{"button":2,"type":"modifierHold"}})"),
+                  QStringLiteral("modifierHold"), QStringLiteral(R"({"modifier":"shift"})"));
 // A click of the side button (3) types Command+C.
-const ActionMapping sideClickCopies = mouseMapping(
-    QStringLiteral(R"({"gestureType":{"button":3,"clickCount":1,"modifiers":0,"type":"click"}})"),
-    QStringLiteral("keyboardShortcut"),
-    QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})"));
+const ActionMapping sideClickCopies = clickTypesCopy(kPlainMouseID, 3);
 
 bool isEvent(const input_event& e, int type, int code, int value) {
     return e.type == type && e.code == code && e.value == value;
@@ -95,13 +78,7 @@ protected:
             std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }
 
-    void store(const std::vector<ActionMapping>& rows) {
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        for (ActionMapping row : rows)
-            persistence.viewContext().insert(row);
-        persistence.viewContext().save();
-    }
+    void store(const std::vector<ActionMapping>& rows) { ASSERT_TRUE(storeRows(program.storePath(), rows)); }
     void smoothScrolling(bool on) {
         program.writeDefaults(QJsonObject{{QStringLiteral("smoothScroll"), on}});
     }

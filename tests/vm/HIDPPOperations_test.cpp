@@ -1,4 +1,5 @@
 #include "KernelInput.h"
+#include "StoredRows.h"
 #include "UhidReceiver.h"
 
 #include "core/PersistenceController.h"
@@ -58,23 +59,13 @@ protected:
     }
 
     void storeUserDPI(int dpi) {
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
         MouseDeviceModel row;
         row.id = kLogicalID;
         row.vendorID = UhidReceiver::vendor;
         row.productID = UhidReceiver::product;
         row.deviceName = QString::fromLatin1(UhidReceiver::mouseNodeName);
         row.userDPI = dpi;
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
-    }
-    void storeMapping(const ActionMapping& mapping) {
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        ActionMapping row = mapping;
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
+        ASSERT_TRUE(storeRows(program.storePath(), std::vector{row}));
     }
     void plugInAndStart(HIDPPMouse mouse) {
         ASSERT_TRUE(program.ok());
@@ -144,16 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and release as a diverted-buttons notification, and the shortcut's keys come out of the program's
 // virtual keyboard. Quitting gives the control back to the mouse, or it would stay dead without us.
 TEST_F(HIDPPOperationsOnTheKernel, ADivertedThumbPressRunsItsShortcutAndQuittingGivesTheControlBack) {
-    ActionMapping thumbCopies;
-    thumbCopies.id = QUuid::createUuid();
-    thumbCopies.name = QStringLiteral("thumb copies");
-    thumbCopies.deviceID = kLogicalID;
-    thumbCopies.triggerType = QStringLiteral("mouse");
-    thumbCopies.triggerData =
-        QStringLiteral(R"({"gestureType":{"button":5,"clickCount":1,"modifiers":0,"type":"click"}})");
-    thumbCopies.actionType = QStringLiteral("keyboardShortcut");
-    thumbCopies.actionData = QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})");
-    ASSERT_NO_FATAL_FAILURE(storeMapping(thumbCopies));
+    ASSERT_TRUE(storeRows(program.storePath(), std::vector{clickTypesCopy(kLogicalID, 5)}));
     ASSERT_NO_FATAL_FAILURE(plugInAndStart({QStringLiteral("MX Master 3S"), 1600, 85}));
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + kLogicalID));
 

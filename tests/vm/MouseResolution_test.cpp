@@ -1,4 +1,5 @@
 #include "KernelInput.h"
+#include "StoredRows.h"
 
 #include "core/PersistenceController.h"
 #include "core/entities/ActionMapping.h"
@@ -72,19 +73,13 @@ protected:
     }
 
     void storeSwipe() {
-        ActionMapping row;
-        row.id = QUuid::createUuid();
-        row.name = QStringLiteral("swipe right");
-        row.deviceID = QString::fromLatin1(GetParam().deviceID);
-        row.triggerType = QStringLiteral("mouse");
-        row.triggerData = QStringLiteral(
-            R"({"gestureType":{"button":1,"direction":"right","mode":"onRelease","type":"swipe"}})");
-        row.actionType = QStringLiteral("keyboardShortcut");
-        row.actionData = QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})");
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
+        ASSERT_TRUE(storeRows(
+            program.storePath(),
+            std::vector{storedMapping(
+                QString::fromLatin1(GetParam().deviceID),
+                QStringLiteral(
+                    R"({"gestureType":{"button":1,"direction":"right","mode":"onRelease","type":"swipe"}})"),
+                QStringLiteral("keyboardShortcut"), kTypesCopy)}));
     }
 
     // Holds the right button, moves right by the counts in even steps, lets go.

@@ -1,4 +1,5 @@
 #include "KernelInput.h"
+#include "StoredRows.h"
 
 #include "core/PersistenceController.h"
 #include "core/entities/ActionMapping.h"
@@ -16,14 +17,8 @@ namespace {
 
 // The calculator key types Command+C (Meta+C) through the program's virtual keyboard.
 ActionMapping calculatorCopies() {
-    ActionMapping row;
-    row.id = QUuid::createUuid();
-    row.name = QStringLiteral("special key");
-    row.triggerType = QStringLiteral("keyboardSpecial");
-    row.triggerData = QStringLiteral(R"({"keyID":"logi.consumer.calculator","phase":"down"})");
-    row.actionType = QStringLiteral("keyboardShortcut");
-    row.actionData = QStringLiteral(R"({"keystroke":{"keyCode":8,"modifiers":["command"]}})");
-    return row;
+    return storedMapping(QString(), QStringLiteral(R"({"keyID":"logi.consumer.calculator","phase":"down"})"),
+                         QStringLiteral("keyboardShortcut"), kTypesCopy, QStringLiteral("keyboardSpecial"));
 }
 
 // The program binary on the guest's kernel beside a keyboard's consumer-control node and a typing
@@ -48,13 +43,7 @@ TEST_F(SpecialKeysOnTheKernel, AConsumerControlKeyRunsItsMappingAndATypingKeyboa
         typing.push_back(key);
     UinputKeys keyboard(QStringLiteral("Acme Keyboard"), 0x1234, 0x4322, typing);
     ASSERT_TRUE(keyboard.ok()) << keyboard.problem().toStdString();
-    {
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        ActionMapping row = calculatorCopies();
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
-    }
+    ASSERT_TRUE(storeRows(program.storePath(), std::vector{calculatorCopies()}));
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitForLog(QStringLiteral("special_key_node_read node=") + consumer.node()))
         << "the consumer-control node was never read";
@@ -74,13 +63,7 @@ TEST_F(SpecialKeysOnTheKernel, AConsumerControlKeyRunsItsMappingAndATypingKeyboa
 
 TEST_F(SpecialKeysOnTheKernel, AConsumerControlPluggedInAfterStartIsReadAndClosedQuietlyWhenUnplugged) {
     ASSERT_TRUE(program.ok());
-    {
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        ActionMapping row = calculatorCopies();
-        persistence.viewContext().insert(row);
-        persistence.viewContext().save();
-    }
+    ASSERT_TRUE(storeRows(program.storePath(), std::vector{calculatorCopies()}));
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitForLog(QStringLiteral("[HIDRawMonitor] Started")))
         << "the special keys were never listened to";

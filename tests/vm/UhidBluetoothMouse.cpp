@@ -1,12 +1,6 @@
 #include "UhidBluetoothMouse.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <linux/uhid.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
+#include <iterator>
 
 namespace velmora::testing {
 
@@ -27,42 +21,19 @@ const std::uint8_t kBluetoothDescriptor[] = {
 
 constexpr std::uint8_t kOwnIndex = 0xFF;
 
-bool writeUhidEvent(int fd, const uhid_event& event) {
-    ssize_t written;
-    do {
-        written = ::write(fd, &event, sizeof event);
-    } while (written < 0 && errno == EINTR);
-    return written == static_cast<ssize_t>(sizeof event);
-}
-
 } // namespace
 
 UhidBluetoothMouse::UhidBluetoothMouse(HIDPPMouse mouse) : mouse_(std::move(mouse)) {
-    fd_ = ::open("/dev/uhid", O_RDWR | O_CLOEXEC);
-    if (fd_ < 0) {
-        problem_ = QStringLiteral("cannot open /dev/uhid: ") + QString::fromLocal8Bit(std::strerror(errno));
-        return;
-    }
-    uhid_event event{};
-    event.type = UHID_CREATE2;
-    std::strncpy(reinterpret_cast<char*>(event.u.create2.name), name, sizeof event.u.create2.name - 1);
-    std::strncpy(reinterpret_cast<char*>(event.u.create2.phys), "velmora-test/bt0",
-                 sizeof event.u.create2.phys - 1);
-    std::strncpy(reinterpret_cast<char*>(event.u.create2.uniq), address, sizeof event.u.create2.uniq - 1);
-    event.u.create2.rd_size = sizeof kBluetoothDescriptor;
-    event.u.create2.bus = BUS_BLUETOOTH;
-    event.u.create2.vendor = vendor;
-    event.u.create2.product = product;
-    event.u.create2.version = 0x0011;
-    std::memcpy(event.u.create2.rd_data, kBluetoothDescriptor, sizeof kBluetoothDescriptor);
-    if (!writeUhidEvent(fd_, event)) {
-        problem_ = QStringLiteral("UHID_CREATE2 failed: ") + QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd_);
-        fd_ = -1;
-        return;
-    }
-    stopFd_ = ::eventfd(0, EFD_CLOEXEC);
-    server_ = std::thread([this] { serve(); });
+    UhidDevice::Setup setup;
+    setup.name = name;
+    setup.phys = "velmora-test/bt0";
+    setup.uniq = address;
+    setup.bus = BUS_BLUETOOTH;
+    setup.vendor = vendor;
+    setup.product = product;
+    setup.version = 0x0011;
+    setup.descriptor.assign(std::begin(kBluetoothDescriptor), std::end(kBluetoothDescriptor));
+    device_.create(setup, {[this](const uhid_event& event) { serve(event); }, {}, {}});
 }
 
 UhidBluetoothMouse::~UhidBluetoothMouse() {
@@ -70,20 +41,7 @@ UhidBluetoothMouse::~UhidBluetoothMouse() {
 }
 
 void UhidBluetoothMouse::unplug() {
-    if (server_.joinable()) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t ignored = ::write(stopFd_, &one, sizeof one);
-        server_.join();
-    }
-    if (fd_ >= 0) {
-        uhid_event event{};
-        event.type = UHID_DESTROY;
-        writeUhidEvent(fd_, event);
-        ::close(fd_);
-        fd_ = -1;
-    }
-    if (stopFd_ >= 0) ::close(stopFd_);
-    stopFd_ = -1;
+    device_.unplug();
 }
 
 std::vector<std::vector<std::uint8_t>> UhidBluetoothMouse::requests() const {
@@ -91,47 +49,22 @@ std::vector<std::vector<std::uint8_t>> UhidBluetoothMouse::requests() const {
     return requests_;
 }
 
-void UhidBluetoothMouse::serve() {
-    for (;;) {
-        pollfd fds[2] = {{stopFd_, POLLIN, 0}, {fd_, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        if (fds[0].revents & POLLIN) return;
-        if (!(fds[1].revents & POLLIN)) continue;
-        uhid_event event{};
-        const ssize_t count = ::read(fd_, &event, sizeof event);
-        if (count <= 0) {
-            if (count < 0 && errno == EINTR) continue;
-            return;
-        }
-        switch (event.type) {
-        case UHID_OUTPUT:
-            answer(event.u.output.data, event.u.output.size);
-            break;
-        case UHID_SET_REPORT: {
-            // Over Bluetooth a request may come as a SET_REPORT on the control channel: taken, then
-            // answered on the interrupt channel as any other.
-            uhid_event reply{};
-            reply.type = UHID_SET_REPORT_REPLY;
-            reply.u.set_report_reply.id = event.u.set_report.id;
-            reply.u.set_report_reply.err = 0;
-            writeUhidEvent(fd_, reply);
-            answer(event.u.set_report.data, event.u.set_report.size);
-            break;
-        }
-        case UHID_GET_REPORT: {
-            uhid_event reply{};
-            reply.type = UHID_GET_REPORT_REPLY;
-            reply.u.get_report_reply.id = event.u.get_report.id;
-            reply.u.get_report_reply.err = EIO;
-            writeUhidEvent(fd_, reply);
-            break;
-        }
-        default:
-            break;
-        }
+void UhidBluetoothMouse::serve(const uhid_event& event) {
+    switch (event.type) {
+    case UHID_OUTPUT:
+        answer(event.u.output.data, event.u.output.size);
+        break;
+    case UHID_SET_REPORT:
+        // Over Bluetooth a request may come as a SET_REPORT on the control channel: taken, then
+        // answered on the interrupt channel as any other.
+        device_.replyToSetReport(event, true);
+        answer(event.u.set_report.data, event.u.set_report.size);
+        break;
+    case UHID_GET_REPORT:
+        device_.refuseGetReport(event);
+        break;
+    default:
+        break;
     }
 }
 
@@ -151,11 +84,7 @@ void UhidBluetoothMouse::holdDivertedControls(const std::vector<std::uint16_t>& 
 }
 
 void UhidBluetoothMouse::send(const std::vector<std::uint8_t>& report) {
-    uhid_event event{};
-    event.type = UHID_INPUT2;
-    event.u.input2.size = static_cast<std::uint16_t>(report.size());
-    std::memcpy(event.u.input2.data, report.data(), report.size());
-    writeUhidEvent(fd_, event);
+    device_.sendInput(report);
 }
 
 } // namespace velmora::testing

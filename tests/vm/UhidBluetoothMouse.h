@@ -1,12 +1,12 @@
 #pragma once
 
 #include "HIDPPMouseAnswers.h"
+#include "UhidDevice.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 // A Logitech mouse connected over Bluetooth, made through /dev/uhid on the Bluetooth bus: a mouse
@@ -28,8 +28,8 @@ public:
     UhidBluetoothMouse(const UhidBluetoothMouse&) = delete;
     UhidBluetoothMouse& operator=(const UhidBluetoothMouse&) = delete;
 
-    bool ok() const { return fd_ >= 0; }
-    const QString& problem() const { return problem_; }
+    bool ok() const { return device_.ok(); }
+    const QString& problem() const { return device_.problem(); }
     // Disconnects it: the kernel removes its nodes.
     void unplug();
 
@@ -40,17 +40,14 @@ public:
     void holdDivertedControls(const std::vector<std::uint16_t>& held);
 
 private:
-    void serve();
+    void serve(const uhid_event& event);
     void answer(const std::uint8_t* request, std::size_t length);
     void send(const std::vector<std::uint8_t>& report);
 
     HIDPPMouseAnswers mouse_;
-    int fd_ = -1;
-    int stopFd_ = -1;
-    QString problem_;
-    std::thread server_;
     mutable std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> requests_;
+    UhidDevice device_; // last: served until what it reads is gone
 };
 
 } // namespace velmora::testing

@@ -1,12 +1,7 @@
 #include "UhidReceiver.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <linux/uhid.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
+#include <iterator>
 
 namespace velmora::testing {
 
@@ -35,44 +30,21 @@ constexpr std::uint8_t kMouseSlot = 1;
 constexpr std::uint8_t kInvalidAddress = 0x02;
 constexpr std::uint8_t kUnknownDevice = 0x08;
 
-bool writeEvent(int fd, const uhid_event& event) {
-    ssize_t written;
-    do {
-        written = ::write(fd, &event, sizeof event);
-    } while (written < 0 && errno == EINTR);
-    return written == static_cast<ssize_t>(sizeof event);
-}
-
 } // namespace
 
 UhidReceiver::UhidReceiver(Mouse mouse, Model model) : mouse_(std::move(mouse)), model_(model) {
-    fd_ = ::open("/dev/uhid", O_RDWR | O_CLOEXEC);
-    if (fd_ < 0) {
-        problem_ = QStringLiteral("cannot open /dev/uhid: ") + QString::fromLocal8Bit(std::strerror(errno));
-        return;
-    }
-    uhid_event event{};
-    event.type = UHID_CREATE2;
-    std::strncpy(reinterpret_cast<char*>(event.u.create2.name), name, sizeof event.u.create2.name - 1);
-    std::strncpy(reinterpret_cast<char*>(event.u.create2.phys), "velmora-test/uhid0",
-                 sizeof event.u.create2.phys - 1);
-    const std::vector<std::uint8_t> descriptor =
-        model_ == Model::Unifying ? unifyingDescriptor()
-                                  : std::vector(std::begin(kDescriptor), std::end(kDescriptor));
-    event.u.create2.rd_size = static_cast<std::uint16_t>(descriptor.size());
-    event.u.create2.bus = BUS_USB;
-    event.u.create2.vendor = vendor;
-    event.u.create2.product = model_ == Model::Unifying ? unifyingProduct : product;
-    event.u.create2.version = 0x1211;
-    std::memcpy(event.u.create2.rd_data, descriptor.data(), descriptor.size());
-    if (!writeEvent(fd_, event)) {
-        problem_ = QStringLiteral("UHID_CREATE2 failed: ") + QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd_);
-        fd_ = -1;
-        return;
-    }
-    stopFd_ = ::eventfd(0, EFD_CLOEXEC);
-    server_ = std::thread([this] { serve(); });
+    UhidDevice::Setup setup;
+    setup.name = name;
+    setup.phys = "velmora-test/uhid0";
+    setup.bus = BUS_USB;
+    setup.vendor = vendor;
+    setup.product = model_ == Model::Unifying ? unifyingProduct : product;
+    setup.version = 0x1211;
+    setup.descriptor = model_ == Model::Unifying
+                           ? unifyingDescriptor()
+                           : std::vector(std::begin(kDescriptor), std::end(kDescriptor));
+    device_.create(setup, {[this](const uhid_event& event) { serve(event); },
+                           [this] { return heldAnswerWaitMs(); }, [this] { releaseHeldAnswer(); }});
 }
 
 UhidReceiver::~UhidReceiver() {
@@ -80,20 +52,7 @@ UhidReceiver::~UhidReceiver() {
 }
 
 void UhidReceiver::unplug() {
-    if (server_.joinable()) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t ignored = ::write(stopFd_, &one, sizeof one);
-        server_.join();
-    }
-    if (fd_ >= 0) {
-        uhid_event event{};
-        event.type = UHID_DESTROY;
-        writeEvent(fd_, event);
-        ::close(fd_);
-        fd_ = -1;
-    }
-    if (stopFd_ >= 0) ::close(stopFd_);
-    stopFd_ = -1;
+    device_.unplug();
 }
 
 std::vector<std::vector<std::uint8_t>> UhidReceiver::requests() const {
@@ -115,56 +74,27 @@ void UhidReceiver::record(std::uint32_t type, const std::uint8_t* data, std::siz
     received_.push_back({type, std::vector<std::uint8_t>(data, data + length)});
 }
 
-void UhidReceiver::serve() {
-    for (;;) {
-        pollfd fds[2] = {{stopFd_, POLLIN, 0}, {fd_, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, heldAnswerWaitMs());
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        if (ready == 0) {
-            releaseHeldAnswer();
-            continue;
-        }
-        if (fds[0].revents & POLLIN) return;
-        if (!(fds[1].revents & POLLIN)) continue;
-        uhid_event event{};
-        const ssize_t count = ::read(fd_, &event, sizeof event);
-        if (count <= 0) {
-            if (count < 0 && errno == EINTR) continue;
-            return;
-        }
-        switch (event.type) {
-        case UHID_OUTPUT:
-            record(event.type, event.u.output.data, event.u.output.size);
-            releaseHeldAnswer(); // just before the answer of what was written to the node
-            answer(event.u.output.data, event.u.output.size);
-            break;
-        case UHID_GET_REPORT: {
-            record(event.type, &event.u.get_report.rnum, 1);
-            uhid_event reply{};
-            reply.type = UHID_GET_REPORT_REPLY;
-            reply.u.get_report_reply.id = event.u.get_report.id;
-            reply.u.get_report_reply.err = EIO;
-            writeEvent(fd_, reply);
-            break;
-        }
-        case UHID_SET_REPORT: {
-            record(event.type, event.u.set_report.data, event.u.set_report.size);
-            // The Unifying receiver takes a report the kernel sets as it takes one written to it.
-            const bool taken = model_ == Model::Unifying;
-            uhid_event reply{};
-            reply.type = UHID_SET_REPORT_REPLY;
-            reply.u.set_report_reply.id = event.u.set_report.id;
-            reply.u.set_report_reply.err = taken ? 0 : EIO;
-            writeEvent(fd_, reply);
-            if (taken) answerOrHold(event.u.set_report.data, event.u.set_report.size);
-            break;
-        }
-        default:
-            break;
-        }
+void UhidReceiver::serve(const uhid_event& event) {
+    switch (event.type) {
+    case UHID_OUTPUT:
+        record(event.type, event.u.output.data, event.u.output.size);
+        releaseHeldAnswer(); // just before the answer of what was written to the node
+        answer(event.u.output.data, event.u.output.size);
+        break;
+    case UHID_GET_REPORT:
+        record(event.type, &event.u.get_report.rnum, 1);
+        device_.refuseGetReport(event);
+        break;
+    case UHID_SET_REPORT: {
+        record(event.type, event.u.set_report.data, event.u.set_report.size);
+        // The Unifying receiver takes a report the kernel sets as it takes one written to it.
+        const bool taken = model_ == Model::Unifying;
+        device_.replyToSetReport(event, taken);
+        if (taken) answerOrHold(event.u.set_report.data, event.u.set_report.size);
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -210,11 +140,7 @@ void UhidReceiver::holdDivertedControls(const std::vector<std::uint16_t>& held) 
 }
 
 void UhidReceiver::send(std::vector<std::uint8_t> report) {
-    uhid_event event{};
-    event.type = UHID_INPUT2;
-    event.u.input2.size = static_cast<std::uint16_t>(report.size());
-    std::memcpy(event.u.input2.data, report.data(), report.size());
-    writeEvent(fd_, event);
+    device_.sendInput(report);
 }
 
 void UhidReceiver::sendError10(const std::uint8_t* request, std::uint8_t code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HIDPPMouseAnswers.h"
+#include "UhidDevice.h"
 
 #include <QString>
 
@@ -8,7 +9,6 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 // A Logitech USB receiver made through /dev/uhid, with one HID++ 2.0 mouse paired in slot 1. As a plain
@@ -44,10 +44,10 @@ public:
     UhidReceiver(const UhidReceiver&) = delete;
     UhidReceiver& operator=(const UhidReceiver&) = delete;
 
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return device_.ok(); }
     // Unplugs it: the kernel removes its nodes.
     void unplug();
-    const QString& problem() const { return problem_; }
+    const QString& problem() const { return device_.problem(); }
 
     // The requests the receiver was sent (whole reports, report id first).
     std::vector<std::vector<std::uint8_t>> requests() const;
@@ -69,7 +69,7 @@ public:
     int kernelAnswersBeforeTheProgramsOwn() const { return crossed_; }
 
 private:
-    void serve();
+    void serve(const uhid_event& event);
     void answer(const std::uint8_t* request, std::size_t length);
     void answerReceiver(const std::uint8_t* request);
     void answerMouse(const std::uint8_t* request);
@@ -86,10 +86,6 @@ private:
 
     HIDPPMouseAnswers mouse_;
     Model model_ = Model::Plain;
-    int fd_ = -1;
-    int stopFd_ = -1;
-    QString problem_;
-    std::thread server_;
     mutable std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> requests_;
     std::vector<Received> received_;
@@ -98,6 +94,7 @@ private:
     std::vector<std::uint8_t> heldRequest_;
     std::chrono::steady_clock::time_point heldUntil_;
     std::atomic<int> crossed_{0};
+    UhidDevice device_; // last: served until what it reads is gone
 };
 
 } // namespace velmora::testing

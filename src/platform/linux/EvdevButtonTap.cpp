@@ -134,8 +134,9 @@ void EvdevButtonTap::run() {
             pollEntries_.push_back({mouse->fd});
         if (files_.poll(pollEntries_.data(), pollEntries_.size(), -1) < 0) continue;
         char drain[64];
-        while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
-        }
+        if (pollEntries_[0].readable) // no read more than needed ahead of a frame
+            while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
+            }
         bool anyGone = false;
         for (std::size_t i = 1; i < pollEntries_.size() && i - 1 < mice_.size(); ++i) {
             Mouse& mouse = *mice_[i - 1];
@@ -248,6 +249,7 @@ void EvdevButtonTap::readMouse(Mouse& mouse) {
             mouse.gone = true;
             return;
         }
+        const bool drained = n < long(sizeof events); // what follows wakes the poll again
         for (long i = 0; i < n / long(sizeof(input_event)); ++i) {
             const input_event& event = events[i];
             if (event.type == EV_SYN && event.code == SYN_DROPPED) {
@@ -264,6 +266,7 @@ void EvdevButtonTap::readMouse(Mouse& mouse) {
             mouse.dropping = false;
             mouse.frameSize = 0;
         }
+        if (drained) return;
     }
 }
 
