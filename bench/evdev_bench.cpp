@@ -7,7 +7,7 @@
 // Debian's input-remapper on the same mouse for comparison: a remapped button's press to its read on
 // input-remapper's output device, and the same unmapped click to its read on its forwarding device.
 // Each also as far as the kernel's stamp of the re-emit (the reader's own wake-up left out), and, first,
-// the kernel's bare hop from /dev/uinput to a reader of the same mouse.
+// the same road through a forwarder that does nothing but pass frames on: the floor of the figures.
 #include "platform/linux/EvdevMouseEventTaps.h"
 
 #include "support/InputRemapper.h"
@@ -33,8 +33,12 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace velmora;
@@ -101,6 +105,8 @@ void evdevReportPercentiles(benchmark::State& state, std::vector<double>& micros
 
 // The program's p99 on the real kernel (read, and as re-emitted), for the comparison that runs after it.
 std::optional<double> realKernelProgramP99, realKernelProgramEmittedP99;
+// The bare forwarder's p99, the floor of that comparison.
+std::optional<double> realKernelFloorP99;
 
 input_event evdevBenchEvent(std::uint16_t type, std::uint16_t code, std::int32_t value) {
     input_event event{};
@@ -263,32 +269,79 @@ void BM_RealKernelPressToClone(benchmark::State& state) {
     evdevReportPercentiles(state, emitted, "emitted_");
 }
 
-// The kernel's own hop, with no program between: a press written to /dev/uinput to its read on the same
-// mouse's node. What the emulated machine costs any reader; the programs above take two such hops.
-void BM_RealKernelPressToReader(benchmark::State& state) {
+// The least a reader can do on the same road: a thread that grabs the mouse's node and writes each batch
+// it reads, as it is, to a uinput mouse of its own in one write. The same two wake-ups as a program's
+// road and no work between them: the floor any program's figure stands on, in the same run.
+class BareForwarder {
+public:
+    BareForwarder(const QString& from, UinputMouse& to) : to_(to) {
+        fd_ = ::open(from.toUtf8().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        stop_ = ::eventfd(0, EFD_CLOEXEC);
+        grabbed_ = fd_ >= 0 && ::ioctl(fd_, EVIOCGRAB, 1) == 0;
+        if (grabbed_) thread_ = std::thread([this] { run(); });
+    }
+    ~BareForwarder() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t ignored = ::write(stop_, &one, sizeof one);
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+        ::close(stop_);
+    }
+    BareForwarder(const BareForwarder&) = delete;
+    BareForwarder& operator=(const BareForwarder&) = delete;
+    bool ok() const { return grabbed_; }
+
+private:
+    void run() {
+        input_event batch[64];
+        for (;;) {
+            pollfd fds[2] = {{stop_, POLLIN, 0}, {fd_, POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0) continue;
+            if (fds[0].revents) return;
+            const ssize_t n = ::read(fd_, batch, sizeof batch);
+            if (n > 0) to_.sendFrames(batch, std::size_t(n) / sizeof(input_event));
+        }
+    }
+
+    UinputMouse& to_;
+    int fd_ = -1, stop_ = -1;
+    bool grabbed_ = false;
+    std::thread thread_;
+};
+
+void BM_RealKernelPressThroughBareForwarder(benchmark::State& state) {
     UinputMouse mouse(QStringLiteral("Acme Bare Mouse"), 0x1234, 0x5679);
-    const auto node = mouse.ok() ? std::optional<QString>(mouse.node()) : std::nullopt;
-    if (!node) {
-        state.SkipWithError(("no uinput mouse: " + mouse.problem()).toStdString().c_str());
+    UinputMouse out(QStringLiteral("Acme Forwarded Mouse"), 0x1234, 0x567a);
+    if (!mouse.ok() || !out.ok()) {
+        state.SkipWithError(("no uinput mouse: " + mouse.problem() + out.problem()).toStdString().c_str());
         return;
     }
-    EventNodeReader reader(*node);
+    BareForwarder forwarder(mouse.node(), out);
+    if (!forwarder.ok()) {
+        state.SkipWithError("the bare forwarder could not grab its mouse");
+        return;
+    }
+    EventNodeReader reader(out.node());
     const AwakeProcessors awake;
     for (int i = 0; i < kRealKernelWarmClicks; ++i)
         if (!realKernelClick(mouse, reader, BTN_RIGHT, BTN_RIGHT)) {
-            state.SkipWithError("a click never came out of the mouse's node");
+            state.SkipWithError("a click never came out of the forwarder");
             return;
         }
-    std::vector<double> micros;
+    std::vector<double> micros, emitted;
     for (auto _ : state) {
         const auto click = realKernelClick(mouse, reader, BTN_RIGHT, BTN_RIGHT);
         if (!click) {
-            state.SkipWithError("a click never came out of the mouse's node");
+            state.SkipWithError("a click never came out of the forwarder");
             break;
         }
         micros.push_back(click->total);
+        emitted.push_back(click->emitted);
     }
-    if (!state.error_occurred()) evdevReportPercentiles(state, micros);
+    if (state.error_occurred()) return;
+    realKernelFloorP99 = evdevPercentile(micros, 99);
+    evdevReportPercentiles(state, micros);
+    evdevReportPercentiles(state, emitted, "emitted_");
 }
 
 // The device name of an event node.
@@ -402,6 +455,9 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
     state.counters["ratio_p99_remapped"] = programP99 / remappedP99;
     state.counters["ratio_p99_forwarded"] = programP99 / forwardedP99;
     state.counters["ratio_p99"] = programP99 / std::min(remappedP99, forwardedP99);
+    // What a program that did nothing but pass frames on would score: how near the floor the target is.
+    if (realKernelFloorP99)
+        state.counters["floor_ratio_p99"] = *realKernelFloorP99 / std::min(remappedP99, forwardedP99);
     // Each program's own share: up to the kernel's stamp of its re-emit, the reader's wake-up left out.
     if (realKernelProgramEmittedP99) {
         state.counters["velmora_emitted_p99_us"] = *realKernelProgramEmittedP99;
@@ -413,7 +469,8 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
 // Only where the kernel has uinput; build machines have none. The comparison runs after the program's.
 const bool evdevRealKernelRegistered =
     ::access("/dev/uinput", W_OK) == 0 &&
-    benchmark::RegisterBenchmark("BM_RealKernelPressToReader", BM_RealKernelPressToReader)
+    benchmark::RegisterBenchmark("BM_RealKernelPressThroughBareForwarder",
+                                 BM_RealKernelPressThroughBareForwarder)
         ->Iterations(200)
         ->UseRealTime() &&
     benchmark::RegisterBenchmark("BM_RealKernelPressToClone", BM_RealKernelPressToClone)

@@ -155,6 +155,11 @@ void UinputMouse::send(int type, int code, int value) {
     writeUinputEvent(fd_, type, code, value, problem_);
 }
 
+bool UinputMouse::sendFrames(const input_event* events, std::size_t count) {
+    const auto size = static_cast<ssize_t>(count * sizeof(input_event));
+    return fd_ >= 0 && ::write(fd_, events, std::size_t(size)) == size;
+}
+
 void UinputMouse::button(int code, bool down) {
     send(EV_MSC, MSC_SCAN, 0x90001 + (code - BTN_LEFT));
     send(EV_KEY, code, down ? 1 : 0);

@@ -56,6 +56,8 @@ public:
     void hwheel(int notches);
     // Unplugs the mouse: the kernel removes its node.
     void unplug();
+    // Whole frames in one write, as a program passing on what it read would send them.
+    bool sendFrames(const input_event* events, std::size_t count);
 
 private:
     void send(int type, int code, int value);
