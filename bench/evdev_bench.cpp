@@ -158,7 +158,7 @@ BENCHMARK(BM_EvdevMappedPressReadToDecision)->Iterations(5000);
 // Real clicks come a hand apart: each measured press meets a road at rest, not one still busy with the
 // release before it. Nothing is lost without the pause (the real-kernel tests click milliseconds apart);
 // both programs get the same one, so both wake from idle alike.
-constexpr std::chrono::milliseconds kRealKernelClickGap{80};
+constexpr std::chrono::milliseconds kRealKernelClickGap{40};
 // Clicks before the measured ones: the first after the grab meets a cold road (a hundred times slower
 // than the rest under emulation), and input-remapper's first clicks go out before it is measured too.
 constexpr int kRealKernelWarmClicks = 5;
@@ -467,17 +467,20 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
 }
 
 // Only where the kernel has uinput; build machines have none. The comparison runs after the program's.
+// Enough clicks that a p99 is not the second-slowest of a few: one slow moment of the emulator then moves
+// it far.
+constexpr int kRealKernelClicks = 500;
 const bool evdevRealKernelRegistered =
     ::access("/dev/uinput", W_OK) == 0 &&
     benchmark::RegisterBenchmark("BM_RealKernelPressThroughBareForwarder",
                                  BM_RealKernelPressThroughBareForwarder)
-        ->Iterations(200)
+        ->Iterations(kRealKernelClicks)
         ->UseRealTime() &&
     benchmark::RegisterBenchmark("BM_RealKernelPressToClone", BM_RealKernelPressToClone)
-        ->Iterations(200)
+        ->Iterations(kRealKernelClicks)
         ->UseRealTime() &&
     benchmark::RegisterBenchmark("BM_RealKernelPressToInputRemapper", BM_RealKernelPressToInputRemapper)
-        ->Iterations(200)
+        ->Iterations(kRealKernelClicks)
         ->UseRealTime();
 
 } // namespace
