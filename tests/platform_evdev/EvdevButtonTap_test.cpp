@@ -1,3 +1,4 @@
+#include "platform/linux/EvdevButtonRelay.h"
 #include "platform/linux/EvdevMouseEventTaps.h"
 
 #include "EvdevSupport.h"
@@ -127,6 +128,43 @@ TEST_F(EvdevTap, ButtonsWithoutHandlersMotionAndWheelPassUnchangedInOrderWithout
         expected.push_back(evdevFrame(frame));
     EXPECT_EQ(cloneFrames(), expected);
     EXPECT_TRUE(seen.empty()) << "buttons without handlers were put to the main thread";
+}
+
+// The HID queues hear every button of a grabbed mouse through the relay: those nobody asks about a
+// moment later, together, yet never after a press the main thread is asked about, nor lost when nothing
+// follows them.
+TEST(EvdevTapRelay, ButtonsNobodyAsksAboutReachTheRelayInTheMousesOrderEvenWhenNothingFollows) {
+    FakeInputKernel kernel;
+    const std::string mouse = "/dev/input/event7";
+    kernel.plugMouse(evdevTestMouse());
+    EvdevButtonRelay relay;
+    std::vector<std::pair<std::int16_t, bool>> relayed;
+    relay.subscribe(mouse,
+                    [&](const EvdevRawButton& button) { relayed.emplace_back(button.button, button.down); });
+    EvdevMouseEventTaps taps(kernel, kernel, 2000ms, relay);
+    auto tap = taps.createTap({kButtonTapEventMask, EventTapPlacement::headInsert, false},
+                              [](const MouseEvent&) { return TapDisposition::pass; });
+    tap->setInterceptedButtons({false, {2}});
+    ASSERT_TRUE(tap->attach());
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(mouse); }));
+
+    // A right click nobody asks about, then a middle press the main thread is asked about at once.
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 1)});
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 3; }));
+    const std::vector<std::pair<std::int16_t, bool>> inOrder = {{1, true}, {1, false}, {2, true}};
+    EXPECT_EQ(relayed, inOrder);
+
+    // The middle button's release and a side click, and then nothing: they still come, in order.
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 0)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_SIDE, 0)});
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return relayed.size() >= 6; }))
+        << "buttons held for the relay never went out once the mouse was quiet";
+    const std::vector<std::pair<std::int16_t, bool>> all = {{1, true},  {1, false}, {2, true},
+                                                            {2, false}, {3, true},  {3, false}};
+    EXPECT_EQ(relayed, all);
 }
 
 // Its events carry no modifier flags: a button whose handlers all want a modifier is never asked about.

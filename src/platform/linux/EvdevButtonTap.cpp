@@ -132,7 +132,9 @@ void EvdevButtonTap::run() {
         pollEntries_.push_back({wakePipe_[0]});
         for (const auto& mouse : mice_)
             pollEntries_.push_back({mouse->fd});
-        if (files_.poll(pollEntries_.data(), pollEntries_.size(), -1) < 0) continue;
+        const int ready = files_.poll(pollEntries_.data(), pollEntries_.size(), relayWaitMs());
+        if (ready == 0 || (ready > 0 && relayWaitMs() == 0)) relayHeldButtons();
+        if (ready <= 0) continue;
         char drain[64];
         if (pollEntries_[0].readable) // no read more than needed ahead of a frame
             while (::read(wakePipe_[0], drain, sizeof drain) > 0) {
@@ -151,6 +153,7 @@ void EvdevButtonTap::run() {
     }
     for (auto& mouse : mice_)
         closeMouse(*mouse, false);
+    relayHeldButtons();
     std::lock_guard lock(mutex_);
     mice_.clear();
 }
@@ -238,6 +241,27 @@ void EvdevButtonTap::closeMouse(Mouse& mouse, bool unplugged) {
     mouse.fd = -1;
     if (unplugged)
         logInfo(QStringLiteral("evdev_mouse_gone node=%1").arg(QString::fromStdString(mouse.node.devnode)));
+}
+
+// Buttons nobody asks about go to the relay together, a moment after the first of them: the main thread
+// they wake would otherwise take a core from whoever reads the clone right then. A button the main
+// thread is asked about sends them first, so the relay's order stays the mouse's.
+void EvdevButtonTap::holdForRelay(const EvdevRawButton& button) {
+    if (relayLater_.empty()) relayLaterSince_ = std::chrono::steady_clock::now();
+    relayLater_.push_back(button);
+}
+
+int EvdevButtonTap::relayWaitMs() const {
+    if (relayLater_.empty()) return -1;
+    const auto waited = std::chrono::steady_clock::now() - relayLaterSince_;
+    return int(std::max<std::chrono::milliseconds::rep>(
+        0, std::chrono::ceil<std::chrono::milliseconds>(kRelayDelay - waited).count()));
+}
+
+void EvdevButtonTap::relayHeldButtons() {
+    for (const EvdevRawButton& button : relayLater_)
+        relay_.publish(button);
+    relayLater_.clear();
 }
 
 void EvdevButtonTap::readMouse(Mouse& mouse) {
@@ -329,9 +353,6 @@ void EvdevButtonTap::handleFrame(Mouse& mouse) {
         out_[count++] = mouse.frame[mouse.frameSize - 1];
         emitFrame(mouse, count);
     }
-    for (const EvdevRawButton& raw : relayAfterFrame_)
-        relay_.publish(raw);
-    relayAfterFrame_.clear();
     if (dx || dy) noteMotion(mouse, dx, dy);
 }
 
@@ -340,8 +361,7 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     if (!button || event.value == 2) return true;
     const bool down = event.value == 1;
     const double at = kernelTime(mouse, event);
-    // A button the main thread is not asked about reaches the relay after its frame went out: the
-    // main thread woken before the write would take the reader's core first.
+    // A button the main thread is not asked about reaches the relay a moment later (see holdForRelay).
     const EvdevRawButton raw{mouse.node.devnode, *button, down, at};
     const std::uint64_t bit =
         evdevTracksCode(event.code) ? std::uint64_t{1} << (event.code - evdevCloneDownBase) : 0;
@@ -355,9 +375,10 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         }
         const auto it = mouse.held.find(event.code);
         if (it == mouse.held.end()) {
-            relayAfterFrame_.push_back(raw);
+            holdForRelay(raw);
             return true;
         }
+        relayHeldButtons(); // in order
         relay_.publish(raw);
         const HeldPress held = it->second;
         mouse.held.erase(it);
@@ -381,9 +402,10 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         if (wanted) pressOrigin_[*button] = mouse.node.devnode;
     }
     if (!wanted || !enabled_) {
-        relayAfterFrame_.push_back(raw);
+        holdForRelay(raw);
         return true;
     }
+    relayHeldButtons(); // in order
     relay_.publish(raw);
     clickCount_ =
         (event.code == lastDownCode_ && at - lastDownTime_ < evdevDoubleClickSeconds) ? clickCount_ + 1 : 1;

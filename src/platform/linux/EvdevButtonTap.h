@@ -36,6 +36,8 @@ public:
     using Callback = std::function<TapDisposition(const MouseEvent&)>;
     using WheelHandler = std::function<WheelStepDisposition(const WheelStep&)>;
     static constexpr std::chrono::milliseconds defaultAnswerBound{400}; // the X11 tap's bound
+    // How long buttons nobody asks about may wait for the relay to the main thread.
+    static constexpr std::chrono::milliseconds kRelayDelay{10};
 
     EvdevButtonTap(Callback callback, DeviceFiles& files, EvdevMouseDirectory& directory,
                    std::shared_ptr<EvdevPointer> pointer, std::chrono::milliseconds answerBound,
@@ -93,6 +95,10 @@ private:
     std::unique_ptr<Mouse> openMouse(const EvdevMouseNode& node);
     void closeMouse(Mouse& mouse, bool unplugged);
     void readMouse(Mouse& mouse);
+    void holdForRelay(const EvdevRawButton& button);
+    // How long the poll may wait before the held buttons are due (-1: none held).
+    int relayWaitMs() const;
+    void relayHeldButtons();
     void handleFrame(Mouse& mouse);
     void resyncButtons(Mouse& mouse);
     bool keepButton(Mouse& mouse, const input_event& event);
@@ -135,7 +141,8 @@ private:
 
     // Reader thread only.
     std::array<input_event, 64> out_{};
-    std::vector<EvdevRawButton> relayAfterFrame_; // buttons of the frame nobody asks about
+    std::vector<EvdevRawButton> relayLater_; // buttons nobody asks about, oldest first
+    std::chrono::steady_clock::time_point relayLaterSince_;
     std::vector<DevicePollEntry> pollEntries_;
     std::atomic<bool> dragPosted_{false};
     std::atomic<std::int16_t> dragButton_{-1};
