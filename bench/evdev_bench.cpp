@@ -228,6 +228,33 @@ std::optional<RealKernelPress> realKernelClick(UinputMouse& mouse, EventNodeRead
     return latency;
 }
 
+// The warm-up clicks, then one measured click per iteration, all with the processors kept awake; the
+// presses' latencies, or none after an error (the state says which).
+struct RealKernelClicks {
+    std::vector<double> total, emitted;
+};
+std::optional<RealKernelClicks> measureRealKernelClicks(benchmark::State& state, UinputMouse& mouse,
+                                                        EventNodeReader& reader, const std::string& where) {
+    const AwakeProcessors awake;
+    const std::string lost = "a click never came out of " + where;
+    for (int i = 0; i < kRealKernelWarmClicks; ++i)
+        if (!realKernelClick(mouse, reader, BTN_RIGHT, BTN_RIGHT)) {
+            state.SkipWithError(lost.c_str());
+            return std::nullopt;
+        }
+    RealKernelClicks clicks;
+    for (auto _ : state) {
+        const auto click = realKernelClick(mouse, reader, BTN_RIGHT, BTN_RIGHT);
+        if (!click) {
+            state.SkipWithError(lost.c_str());
+            return std::nullopt;
+        }
+        clicks.total.push_back(click->total);
+        clicks.emitted.push_back(click->emitted);
+    }
+    return clicks;
+}
+
 void BM_RealKernelPressToClone(benchmark::State& state) {
     const QString name = QStringLiteral("Acme USB Mouse");
     UinputMouse mouse(name, 0x1234, 0x5678);
@@ -246,23 +273,9 @@ void BM_RealKernelPressToClone(benchmark::State& state) {
         return;
     }
     EventNodeReader clone(*node);
-    const AwakeProcessors awake;
-    for (int i = 0; i < kRealKernelWarmClicks; ++i)
-        if (!realKernelClick(mouse, clone, BTN_RIGHT, BTN_RIGHT)) {
-            state.SkipWithError("a click never came out of the clone");
-            return;
-        }
-    std::vector<double> micros, emitted;
-    for (auto _ : state) {
-        const auto click = realKernelClick(mouse, clone, BTN_RIGHT, BTN_RIGHT);
-        if (!click) {
-            state.SkipWithError("a click never came out of the clone");
-            break;
-        }
-        micros.push_back(click->total);
-        emitted.push_back(click->emitted);
-    }
-    if (state.error_occurred()) return;
+    const auto clicks = measureRealKernelClicks(state, mouse, clone, "the clone");
+    if (!clicks) return;
+    auto micros = clicks->total, emitted = clicks->emitted;
     realKernelProgramP99 = evdevPercentile(micros, 99);
     evdevReportPercentiles(state, micros);
     realKernelProgramEmittedP99 = evdevPercentile(emitted, 99);
@@ -322,23 +335,9 @@ void BM_RealKernelPressThroughBareForwarder(benchmark::State& state) {
         return;
     }
     EventNodeReader reader(out.node());
-    const AwakeProcessors awake;
-    for (int i = 0; i < kRealKernelWarmClicks; ++i)
-        if (!realKernelClick(mouse, reader, BTN_RIGHT, BTN_RIGHT)) {
-            state.SkipWithError("a click never came out of the forwarder");
-            return;
-        }
-    std::vector<double> micros, emitted;
-    for (auto _ : state) {
-        const auto click = realKernelClick(mouse, reader, BTN_RIGHT, BTN_RIGHT);
-        if (!click) {
-            state.SkipWithError("a click never came out of the forwarder");
-            break;
-        }
-        micros.push_back(click->total);
-        emitted.push_back(click->emitted);
-    }
-    if (state.error_occurred()) return;
+    const auto clicks = measureRealKernelClicks(state, mouse, reader, "the forwarder");
+    if (!clicks) return;
+    auto micros = clicks->total, emitted = clicks->emitted;
     realKernelFloorP99 = evdevPercentile(micros, 99);
     evdevReportPercentiles(state, micros);
     evdevReportPercentiles(state, emitted, "emitted_");

@@ -17,31 +17,6 @@ using namespace velmora::testing;
 
 namespace {
 
-// The kernel's input and HID devices, for a failure message.
-QString kernelHIDDevices() {
-    QString text;
-    QFile inputs(QStringLiteral("/proc/bus/input/devices"));
-    if (inputs.open(QIODevice::ReadOnly)) text += QString::fromUtf8(inputs.readAll());
-    const QDir hid(QStringLiteral("/sys/bus/hid/devices"));
-    for (const QString& entry : hid.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
-        QFile uevent(hid.filePath(entry + QStringLiteral("/uevent")));
-        if (uevent.open(QIODevice::ReadOnly))
-            text += entry + QStringLiteral(":\n") + QString::fromUtf8(uevent.readAll());
-    }
-    // The kernel's own word on the device's reports (a report it refuses never reaches hidraw).
-    const int kmsg = ::open("/dev/kmsg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (kmsg >= 0) {
-        char line[1024];
-        ssize_t count;
-        while ((count = ::read(kmsg, line, sizeof line - 1)) > 0) {
-            const QString entry = QString::fromUtf8(line, count);
-            if (entry.contains(QStringLiteral("hid"), Qt::CaseInsensitive)) text += entry;
-        }
-        ::close(kmsg);
-    }
-    return text;
-}
-
 struct LinkCase {
     const char* label;
     bool damagedAnswers;
@@ -70,7 +45,7 @@ TEST_P(HIDPPLinkOnTheKernel, ReadsTheNameResolutionAndBatteryOfTheMouseInSlotOne
     const auto mouseNode = eventNodeNamed(QString::fromLatin1(UhidReceiver::mouseNodeName));
     ASSERT_TRUE(mouseNode)
         << "the kernel made no event node of the receiver's mouse collection; its devices:\n"
-        << kernelHIDDevices().toStdString();
+        << kernelHIDState().toStdString();
 
     ASSERT_TRUE(program.start());
     EXPECT_TRUE(
@@ -101,7 +76,7 @@ TEST_P(HIDPPLinkOnTheKernel, ReadsTheNameResolutionAndBatteryOfTheMouseInSlotOne
         // The kernel refuses a report shorter than its descriptor declares before hidraw sees it, so
         // the cut answers never reach the program; the noise does, and is taken for no answer.
         EXPECT_GT(receiver.damagedAnswersSent(), 0);
-        const QString kernelLog = kernelHIDDevices();
+        const QString kernelLog = kernelHIDState();
         EXPECT_TRUE(kernelLog.contains(QStringLiteral("was too short"))) << kernelLog.toStdString();
     }
     // Unplugged, the receiver's mouse and its HID++ link go; the program lets go of both.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -153,6 +154,34 @@ void UinputMouse::unplug() {
 
 void UinputMouse::send(int type, int code, int value) {
     writeUinputEvent(fd_, type, code, value, problem_);
+}
+
+QString kernelHIDState() {
+    QString text;
+    const QDir hid(QStringLiteral("/sys/bus/hid/devices"));
+    for (const QString& entry : hid.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+        text += entry + QStringLiteral(" at ") + QFileInfo(hid.filePath(entry)).canonicalFilePath() +
+                QStringLiteral(" driver ") +
+                QFileInfo(hid.filePath(entry + QStringLiteral("/driver"))).canonicalFilePath() +
+                QLatin1Char('\n');
+        QFile uevent(hid.filePath(entry + QStringLiteral("/uevent")));
+        if (uevent.open(QIODevice::ReadOnly)) text += QString::fromUtf8(uevent.readAll());
+    }
+    QFile inputs(QStringLiteral("/proc/bus/input/devices"));
+    if (inputs.open(QIODevice::ReadOnly)) text += QString::fromUtf8(inputs.readAll());
+    const int kmsg = ::open("/dev/kmsg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (kmsg >= 0) {
+        char line[1024];
+        ssize_t count;
+        while ((count = ::read(kmsg, line, sizeof line - 1)) > 0) {
+            const QString entry = QString::fromUtf8(line, count);
+            if (entry.contains(QStringLiteral("hid"), Qt::CaseInsensitive) ||
+                entry.contains(QStringLiteral("logitech"), Qt::CaseInsensitive))
+                text += entry;
+        }
+        ::close(kmsg);
+    }
+    return text;
 }
 
 bool UinputMouse::sendFrames(const input_event* events, std::size_t count) {

@@ -36,6 +36,10 @@ bool pollUntil(const std::function<bool()>& condition, Milliseconds bound = Mill
 // The /dev/input/eventN node of the input device with this name, once udev has made it.
 std::optional<QString> eventNodeNamed(const QString& name, Milliseconds bound = Milliseconds(5000));
 
+// The kernel's HID devices with their uevents and drivers, its input devices and what it logged of HID
+// and Logitech devices (a report it refuses never reaches hidraw): a failure's evidence.
+QString kernelHIDState();
+
 // A USB mouse made through uinput: buttons left to extra, motion, both wheels with high resolution.
 class UinputMouse {
 public:

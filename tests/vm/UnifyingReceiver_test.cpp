@@ -25,34 +25,6 @@ namespace {
 // ping), device events carry 0.
 constexpr int kProgramSoftwareIDs[] = {2, 3, 5, 6, 7};
 
-// The kernel's HID devices with their drivers, its input devices and what it logged: a failure's
-// evidence.
-QString kernelState() {
-    QString text;
-    const QDir hid(QStringLiteral("/sys/bus/hid/devices"));
-    for (const QString& entry : hid.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
-        text += entry + QStringLiteral(" at ") + QFileInfo(hid.filePath(entry)).canonicalFilePath() +
-                QStringLiteral(" driver ") +
-                QFileInfo(hid.filePath(entry + QStringLiteral("/driver"))).canonicalFilePath() +
-                QLatin1Char('\n');
-    }
-    QFile inputs(QStringLiteral("/proc/bus/input/devices"));
-    if (inputs.open(QIODevice::ReadOnly)) text += QString::fromUtf8(inputs.readAll());
-    const int kmsg = ::open("/dev/kmsg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (kmsg >= 0) {
-        char line[1024];
-        ssize_t count;
-        while ((count = ::read(kmsg, line, sizeof line - 1)) > 0) {
-            const QString entry = QString::fromUtf8(line, count);
-            if (entry.contains(QStringLiteral("hid"), Qt::CaseInsensitive) ||
-                entry.contains(QStringLiteral("logitech"), Qt::CaseInsensitive))
-                text += entry;
-        }
-        ::close(kmsg);
-    }
-    return text;
-}
-
 // The driver bound to the HID device of this vendor and product, by name; empty when none is.
 QString boundDriver(int vendor, int product) {
     const QDir hid(QStringLiteral("/sys/bus/hid/devices"));
@@ -106,7 +78,7 @@ protected:
     void TearDown() override {
         program.stop(kGuestStopBound);
         if (HasFailure() && receiver)
-            std::cerr << describe(receiver->received()) << kernelState().toStdString();
+            std::cerr << describe(receiver->received()) << kernelHIDState().toStdString();
         if (HasFailure() || qEnvironmentVariableIsSet("VM_SHOW_LOG"))
             std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }
