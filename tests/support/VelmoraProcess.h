@@ -52,13 +52,6 @@ public:
     // A command the next start runs the program through, one that execs it in its own process (taskset,
     // nice), so the process stopped and signalled is still the program's; none by default.
     void setLauncher(const QStringList& command) { launcher_ = command; }
-    // The launcher that runs the program as a desktop session would (a test guest runs everything as
-    // root): without the capability to raise its threads' scheduling, so its readers stay in the
-    // normal class. Other launchers may follow it.
-    static QStringList asDesktopSession() {
-        return {QStringLiteral("setpriv"), QStringLiteral("--bounding-set=-sys_nice"),
-                QStringLiteral("--inh-caps=-sys_nice")};
-    }
     qint64 processId() const { return process_.processId(); }
     // Everything logged so far.
     const QString& log() const { return log_; }

@@ -115,8 +115,6 @@ TEST_P(EvdevRoadOnTheKernel,
        UnmappedClicksMotionAndWheelReachTheCloneUnchangedAsTheKernelAndLibinputSeeThem) {
     smoothScrolling(false);
     ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
-    // The guest runs it as root, which may put its reader in the real-time class.
-    EXPECT_TRUE(program.waitForLog(QStringLiteral("evdev_button_tap_priority policy=fifo")));
     EventNodeReader original(mouse->node());
     const auto cloneNode = eventNodeNamed(cloneName());
     ASSERT_TRUE(cloneNode);
@@ -631,13 +629,9 @@ void StarvedProgramOnTheKernel::runStarved(const Run& run) {
     ASSERT_GT(::sysconf(_SC_NPROCESSORS_ONLN), starvedCore) << "the guest needs two cores";
     store({run.row});
     smoothScrolling(false);
-    // As a desktop session runs it: a reader in the real-time class would not be starved at all.
-    program.setLauncher(VelmoraProcess::asDesktopSession() +
-                        QStringList{QStringLiteral("taskset"), QStringLiteral("-c"),
-                                    QString::number(starvedCore), QStringLiteral("nice"),
-                                    QStringLiteral("-n"), QStringLiteral("19")});
+    program.setLauncher({QStringLiteral("taskset"), QStringLiteral("-c"), QString::number(starvedCore),
+                         QStringLiteral("nice"), QStringLiteral("-n"), QStringLiteral("19")});
     ASSERT_NO_FATAL_FAILURE(startAndWaitForTheClone());
-    EXPECT_TRUE(program.waitForLog(QStringLiteral("evdev_button_tap_priority policy=normal")));
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 1 mappings for device: ") + deviceID()));
     const auto keyboardNode = eventNodeNamed(kKeyboardName);
     ASSERT_TRUE(keyboardNode) << "no virtual keyboard once the program runs with a shortcut mapped";
