@@ -5,7 +5,6 @@
 #include "core_kit/MainThread.h"
 #include "platform/linux/EvdevButtons.h"
 #include "platform/linux/EvdevWheelHook.h"
-#include "platform/linux/ReaderThreadPriority.h"
 
 #include <algorithm>
 #include <chrono>
@@ -127,7 +126,6 @@ void EvdevButtonTap::wake() {
 }
 
 void EvdevButtonTap::run() {
-    raiseReaderThreadPriority(QStringLiteral("evdev_button_tap_priority"));
     while (!stop_) {
         if (rescan_.exchange(false)) syncMice();
         pollEntries_.clear();

@@ -4,7 +4,6 @@
 #include "core_kit/Clock.h"
 #include "core_kit/MainThread.h"
 #include "platform/linux/HeldInputLedger.h"
-#include "platform/linux/ReaderThreadPriority.h"
 #include "platform/linux/X11MouseButtons.h"
 #include "platform/linux/X11OwnEventLedger.h"
 #include "platform/linux/X11RawButtonRelay.h"
@@ -15,6 +14,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <X11/Xlib.h>
@@ -181,9 +183,19 @@ void X11ButtonTap::wake() {
 }
 
 // A starved process must still notice in time that the main thread does not answer, and answer
-// the server quickly.
+// the server quickly: ask for a real-time or raised priority, and go on without it if refused.
 void X11ButtonTap::raisePriority() {
-    raiseReaderThreadPriority(QStringLiteral("x11_button_tap_priority"));
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) == 0) {
+        logInfo(QStringLiteral("x11_button_tap_priority policy=fifo"));
+        return;
+    }
+    if (::setpriority(PRIO_PROCESS, unsigned(::gettid()), -10) == 0) {
+        logInfo(QStringLiteral("x11_button_tap_priority policy=nice nice=-10"));
+        return;
+    }
+    logInfo(QStringLiteral("x11_button_tap_priority policy=normal reason=not_permitted"));
 }
 
 void X11ButtonTap::run() {
