@@ -435,6 +435,29 @@ TEST_F(EvdevTap, UnpluggedWhileHeldLeavesNoButtonDownOnTheCloneAndEndsThePress) 
     EXPECT_EQ(seenTypes()[1], MouseEventType::otherMouseUp) << "the monitor never heard the press end";
 }
 
+// udev lists a node only once its properties are written: a listing that misses a mouse whose node
+// still reads is no unplug. A mouse plugged in again at the same node is grabbed again.
+TEST_F(EvdevTap, AMouseLeftOutOfAListingKeepsItsGrabAndOneReplugged) {
+    start({});
+    kernel.setListed(mouse, false);
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
+    ASSERT_TRUE(waitForCloneFrames(1)) << "the mouse was let go while its node still read";
+    kernel.setListed(mouse, true);
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
+    ASSERT_TRUE(waitForCloneFrames(2));
+    EXPECT_TRUE(kernel.isGrabbed(mouse));
+    EXPECT_EQ(kernel.openCount(mouse), 1);
+    ASSERT_EQ(kernel.virtualDevices().size(), 1u);
+    EXPECT_FALSE(kernel.virtualDevices()[0].destroyed);
+
+    kernel.unplugMouse(mouse);
+    kernel.plugMouse(evdevTestMouse(mouse));
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] {
+        const auto devices = kernel.virtualDevices();
+        return devices.size() == 2 && devices[0].destroyed && devices[1].created && kernel.isGrabbed(mouse);
+    })) << "the re-plugged mouse was not grabbed again";
+}
+
 TEST_F(EvdevTap, ButtonsReleasedWhileTheKernelLostEventsAreReleasedOnTheClone) {
     start({false, {2}});
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 1)});

@@ -45,6 +45,10 @@ void FakeInputKernel::plugMouse(const EvdevMouseNode& info, std::vector<int> but
         if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return;
         node.readFd = fds[0];
         node.writeFd = fds[1];
+        if (const auto replugged = nodes_.find(info.devnode); replugged != nodes_.end()) {
+            ::close(replugged->second.readFd); // readers keep their own duplicates
+            if (replugged->second.writeFd >= 0) ::close(replugged->second.writeFd);
+        }
         nodes_[info.devnode] = std::move(node);
     }
     notifyHotplug();
@@ -86,6 +90,16 @@ void FakeInputKernel::unplugMouse(const std::string& devnode) {
         it->second.gone = true;
         ::close(it->second.writeFd); // readers see the end
         it->second.writeFd = -1;
+    }
+    notifyHotplug();
+}
+
+void FakeInputKernel::setListed(const std::string& devnode, bool listed) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = nodes_.find(devnode);
+        if (it == nodes_.end()) return;
+        it->second.listed = listed;
     }
     notifyHotplug();
 }
@@ -361,7 +375,7 @@ std::vector<EvdevMouseNode> FakeInputKernel::mice() {
     std::lock_guard lock(mutex_);
     std::vector<EvdevMouseNode> found;
     for (const auto& [devnode, node] : nodes_)
-        if (!node.gone && node.mouse) found.push_back(node.info);
+        if (!node.gone && node.mouse && node.listed) found.push_back(node.info);
     return found;
 }
 

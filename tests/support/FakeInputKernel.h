@@ -42,6 +42,9 @@ public:
     void plugKeyNode(const std::string& devnode);
     // Any node, a mouse or not.
     void unplugMouse(const std::string& devnode);
+    // The directory leaves the node out of its listing (udev still writing its properties) or lists it
+    // again; the node itself stays as it is. Tells the hot-plug handlers.
+    void setListed(const std::string& devnode, bool listed);
     // Whether a descriptor of the node is open now, and how many times it was opened.
     bool isOpen(const std::string& devnode) const;
     int openCount(const std::string& devnode) const;
@@ -96,6 +99,7 @@ private:
         bool readable = true;
         bool gone = false;
         bool mouse = true;
+        bool listed = true;
         int opened = 0;
         int grabbedBy = -1;
         std::set<int> keysDown;

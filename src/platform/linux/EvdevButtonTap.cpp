@@ -148,8 +148,11 @@ void EvdevButtonTap::run() {
         if (!anyGone) continue;
         for (auto& mouse : mice_)
             if (mouse->gone) closeMouse(*mouse, true);
-        std::lock_guard lock(mutex_);
-        std::erase_if(mice_, [](const auto& mouse) { return mouse->gone; });
+        {
+            std::lock_guard lock(mutex_);
+            std::erase_if(mice_, [](const auto& mouse) { return mouse->gone; });
+        }
+        rescan_ = true; // a mouse plugged in meanwhile may have its node's name
     }
     for (auto& mouse : mice_)
         closeMouse(*mouse, false);
@@ -159,22 +162,11 @@ void EvdevButtonTap::run() {
 }
 
 void EvdevButtonTap::syncMice() {
+    // A grabbed mouse is let go when its node says it is gone, not when a listing misses it: udev lists
+    // a node only once its properties are written, and a re-plugged mouse was let go right after its grab.
     auto nodes = directory_.mice();
     std::erase_if(nodes,
                   [](const EvdevMouseNode& node) { return isOwnVirtualDevice(node.name, node.vendorID); });
-    for (auto& mouse : mice_) {
-        const bool listed = std::any_of(nodes.begin(), nodes.end(), [&](const EvdevMouseNode& node) {
-            return node.devnode == mouse->node.devnode;
-        });
-        if (!listed) {
-            closeMouse(*mouse, true);
-            mouse->gone = true;
-        }
-    }
-    {
-        std::lock_guard lock(mutex_);
-        std::erase_if(mice_, [](const auto& mouse) { return mouse->gone; });
-    }
     for (const auto& node : nodes) {
         const bool known = std::any_of(mice_.begin(), mice_.end(), [&](const auto& mouse) {
             return mouse->node.devnode == node.devnode;
