@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <map>
 #include <optional>
 #include <thread>
@@ -39,6 +40,8 @@
 #include <sched.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace velmora;
@@ -282,44 +285,48 @@ void BM_RealKernelPressToClone(benchmark::State& state) {
     evdevReportPercentiles(state, emitted, "emitted_");
 }
 
-// The least a reader can do on the same road: a thread that grabs the mouse's node and writes each batch
-// it reads, as it is, to a uinput mouse of its own in one write. The same two wake-ups as a program's
-// road and no work between them: the floor any program's figure stands on, in the same run.
+// The least a reader can do on the same road: a process that grabs the mouse's node and writes each batch
+// it reads, as it is, to a uinput mouse in one write. The same two wake-ups as a program's road, each
+// into another address space as a program's are, and no work between them: the floor any program's
+// figure stands on, in the same run.
 class BareForwarder {
 public:
-    BareForwarder(const QString& from, UinputMouse& to) : to_(to) {
+    BareForwarder(const QString& from, const UinputMouse& to) {
         fd_ = ::open(from.toUtf8().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         stop_ = ::eventfd(0, EFD_CLOEXEC);
-        grabbed_ = fd_ >= 0 && ::ioctl(fd_, EVIOCGRAB, 1) == 0;
-        if (grabbed_) thread_ = std::thread([this] { run(); });
+        if (fd_ < 0 || stop_ < 0 || ::ioctl(fd_, EVIOCGRAB, 1) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) forward(to); // never returns
     }
     ~BareForwarder() {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t ignored = ::write(stop_, &one, sizeof one);
-        if (thread_.joinable()) thread_.join();
+        if (child_ > 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t ignored = ::write(stop_, &one, sizeof one);
+            ::waitpid(child_, nullptr, 0);
+        }
         if (fd_ >= 0) ::close(fd_);
-        ::close(stop_);
+        if (stop_ >= 0) ::close(stop_);
     }
     BareForwarder(const BareForwarder&) = delete;
     BareForwarder& operator=(const BareForwarder&) = delete;
-    bool ok() const { return grabbed_; }
+    bool ok() const { return child_ > 0; }
 
 private:
-    void run() {
+    // In the child: nothing but what is safe after a fork of a process with threads.
+    [[noreturn]] void forward(const UinputMouse& to) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         input_event batch[64];
         for (;;) {
             pollfd fds[2] = {{stop_, POLLIN, 0}, {fd_, POLLIN, 0}};
             if (::poll(fds, 2, -1) < 0) continue;
-            if (fds[0].revents) return;
+            if (fds[0].revents) ::_exit(0);
             const ssize_t n = ::read(fd_, batch, sizeof batch);
-            if (n > 0) to_.sendFrames(batch, std::size_t(n) / sizeof(input_event));
+            if (n > 0) to.sendFrames(batch, std::size_t(n) / sizeof(input_event));
         }
     }
 
-    UinputMouse& to_;
     int fd_ = -1, stop_ = -1;
-    bool grabbed_ = false;
-    std::thread thread_;
+    pid_t child_ = -1;
 };
 
 void BM_RealKernelPressThroughBareForwarder(benchmark::State& state) {

@@ -184,7 +184,7 @@ QString kernelHIDState() {
     return text;
 }
 
-bool UinputMouse::sendFrames(const input_event* events, std::size_t count) {
+bool UinputMouse::sendFrames(const input_event* events, std::size_t count) const {
     const auto size = static_cast<ssize_t>(count * sizeof(input_event));
     return fd_ >= 0 && ::write(fd_, events, std::size_t(size)) == size;
 }

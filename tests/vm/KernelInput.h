@@ -61,7 +61,7 @@ public:
     // Unplugs the mouse: the kernel removes its node.
     void unplug();
     // Whole frames in one write, as a program passing on what it read would send them.
-    bool sendFrames(const input_event* events, std::size_t count);
+    bool sendFrames(const input_event* events, std::size_t count) const;
 
 private:
     void send(int type, int code, int value);
