@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <string>
 
 namespace velmora {
 
@@ -19,17 +18,23 @@ void UdevHotplugMonitor::start(const char* subsystem, bool deviceNodesOnly, std:
                                std::function<void()> unavailable) {
     stop();
     stopFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    thread_ = std::thread([stopFd = stopFd_, name = std::string(subsystem), deviceNodesOnly,
+    // Bound before start() returns: a caller lists the devices after starting the watch, and a device
+    // that comes between the two is then heard of rather than missed until the next event.
+    udev* context = udev_new();
+    udev_monitor* monitor = context ? udev_monitor_new_from_netlink(context, "udev") : nullptr;
+    if (monitor && (udev_monitor_filter_add_match_subsystem_devtype(monitor, subsystem, nullptr) < 0 ||
+                    udev_monitor_enable_receiving(monitor) < 0)) {
+        udev_monitor_unref(monitor);
+        monitor = nullptr;
+    }
+    // From here on only the thread uses them.
+    thread_ = std::thread([stopFd = stopFd_, context, monitor, deviceNodesOnly,
                            onChange = std::move(onChange), unavailable = std::move(unavailable)] {
-        udev* context = udev_new();
-        udev_monitor* monitor = context ? udev_monitor_new_from_netlink(context, "udev") : nullptr;
         if (!monitor) {
             if (unavailable) unavailable();
             if (context) udev_unref(context);
             return;
         }
-        udev_monitor_filter_add_match_subsystem_devtype(monitor, name.c_str(), nullptr);
-        udev_monitor_enable_receiving(monitor);
         for (;;) {
             pollfd fds[2] = {{stopFd, POLLIN, 0}, {udev_monitor_get_fd(monitor), POLLIN, 0}};
             if (::poll(fds, 2, -1) < 0) {

@@ -7,7 +7,7 @@ namespace velmora {
 
 // A thread that watches udev for devices of one subsystem coming and going, and calls `onChange` on
 // that thread for each (those with a device node only, when asked). Stopped and joined by stop() or
-// the destructor.
+// the destructor. The watch is bound when start() returns: a device added after that is heard of.
 class UdevHotplugMonitor {
 public:
     UdevHotplugMonitor() = default;
