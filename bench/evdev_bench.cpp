@@ -107,9 +107,9 @@ void evdevReportPercentiles(benchmark::State& state, std::vector<double>& micros
 }
 
 // The program's p99 on the real kernel (read, and as re-emitted), for the comparison that runs after it.
-std::optional<double> realKernelProgramP99, realKernelProgramEmittedP99;
+std::optional<double> realKernelProgramP50, realKernelProgramP99, realKernelProgramEmittedP99;
 // The bare forwarder's p99, the floor of that comparison.
-std::optional<double> realKernelFloorP99;
+std::optional<double> realKernelFloorP50, realKernelFloorP99;
 
 input_event evdevBenchEvent(std::uint16_t type, std::uint16_t code, std::int32_t value) {
     input_event event{};
@@ -279,6 +279,7 @@ void BM_RealKernelPressToClone(benchmark::State& state) {
     const auto clicks = measureRealKernelClicks(state, mouse, clone, "the clone");
     if (!clicks) return;
     auto micros = clicks->total, emitted = clicks->emitted;
+    realKernelProgramP50 = evdevPercentile(micros, 50);
     realKernelProgramP99 = evdevPercentile(micros, 99);
     evdevReportPercentiles(state, micros);
     realKernelProgramEmittedP99 = evdevPercentile(emitted, 99);
@@ -345,6 +346,7 @@ void BM_RealKernelPressThroughBareForwarder(benchmark::State& state) {
     const auto clicks = measureRealKernelClicks(state, mouse, reader, "the forwarder");
     if (!clicks) return;
     auto micros = clicks->total, emitted = clicks->emitted;
+    realKernelFloorP50 = evdevPercentile(micros, 50);
     realKernelFloorP99 = evdevPercentile(micros, 99);
     evdevReportPercentiles(state, micros);
     evdevReportPercentiles(state, emitted, "emitted_");
@@ -464,6 +466,16 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
     // What a program that did nothing but pass frames on would score: how near the floor the target is.
     if (realKernelFloorP99)
         state.counters["floor_ratio_p99"] = *realKernelFloorP99 / std::min(remappedP99, forwardedP99);
+    // Each program's time beyond the floor's, set against each other: what the programs themselves add
+    // to the kernel's road, which the emulator slows far more than it slows a program's own work.
+    if (realKernelFloorP50 && realKernelFloorP99 && realKernelProgramP50) {
+        const double remappedP50 = evdevPercentile(mappedMicros, 50);
+        const double forwardedP50 = evdevPercentile(forwardedMicros, 50);
+        state.counters["over_floor_ratio_p50"] = (*realKernelProgramP50 - *realKernelFloorP50) /
+                                                 (std::min(remappedP50, forwardedP50) - *realKernelFloorP50);
+        state.counters["over_floor_ratio_p99"] =
+            (programP99 - *realKernelFloorP99) / (std::min(remappedP99, forwardedP99) - *realKernelFloorP99);
+    }
     // Each program's own share: up to the kernel's stamp of its re-emit, the reader's wake-up left out.
     if (realKernelProgramEmittedP99) {
         state.counters["velmora_emitted_p99_us"] = *realKernelProgramEmittedP99;
