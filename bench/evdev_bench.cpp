@@ -106,10 +106,12 @@ void evdevReportPercentiles(benchmark::State& state, std::vector<double>& micros
     state.counters[prefix + "p99_us"] = evdevPercentile(micros, 99);
 }
 
-// The program's p99 on the real kernel (read, and as re-emitted), for the comparison that runs after it.
-std::optional<double> realKernelProgramP50, realKernelProgramP99, realKernelProgramEmittedP99;
-// The bare forwarder's p99, the floor of that comparison.
-std::optional<double> realKernelFloorP50, realKernelFloorP99;
+// A real-kernel road's figures in microseconds, for the comparison that runs after it: the program's
+// and the bare forwarder's (the floor of that comparison).
+struct RealKernelFigures {
+    double p50 = 0, p99 = 0, emittedP99 = 0;
+};
+std::optional<RealKernelFigures> realKernelProgram, realKernelFloor;
 
 input_event evdevBenchEvent(std::uint16_t type, std::uint16_t code, std::int32_t value) {
     input_event event{};
@@ -258,6 +260,14 @@ std::optional<RealKernelClicks> measureRealKernelClicks(benchmark::State& state,
     return clicks;
 }
 
+// Reports the clicks' percentiles, to the reader and as re-emitted, and returns them.
+RealKernelFigures reportRealKernelClicks(benchmark::State& state, RealKernelClicks clicks) {
+    evdevReportPercentiles(state, clicks.total);
+    evdevReportPercentiles(state, clicks.emitted, "emitted_");
+    return {evdevPercentile(clicks.total, 50), evdevPercentile(clicks.total, 99),
+            evdevPercentile(clicks.emitted, 99)};
+}
+
 void BM_RealKernelPressToClone(benchmark::State& state) {
     const QString name = QStringLiteral("Acme USB Mouse");
     UinputMouse mouse(name, 0x1234, 0x5678);
@@ -278,12 +288,7 @@ void BM_RealKernelPressToClone(benchmark::State& state) {
     EventNodeReader clone(*node);
     const auto clicks = measureRealKernelClicks(state, mouse, clone, "the clone");
     if (!clicks) return;
-    auto micros = clicks->total, emitted = clicks->emitted;
-    realKernelProgramP50 = evdevPercentile(micros, 50);
-    realKernelProgramP99 = evdevPercentile(micros, 99);
-    evdevReportPercentiles(state, micros);
-    realKernelProgramEmittedP99 = evdevPercentile(emitted, 99);
-    evdevReportPercentiles(state, emitted, "emitted_");
+    realKernelProgram = reportRealKernelClicks(state, *clicks);
 }
 
 // The least a reader can do on the same road: a process that grabs the mouse's node and writes each batch
@@ -345,11 +350,7 @@ void BM_RealKernelPressThroughBareForwarder(benchmark::State& state) {
     EventNodeReader reader(out.node());
     const auto clicks = measureRealKernelClicks(state, mouse, reader, "the forwarder");
     if (!clicks) return;
-    auto micros = clicks->total, emitted = clicks->emitted;
-    realKernelFloorP50 = evdevPercentile(micros, 50);
-    realKernelFloorP99 = evdevPercentile(micros, 99);
-    evdevReportPercentiles(state, micros);
-    evdevReportPercentiles(state, emitted, "emitted_");
+    realKernelFloor = reportRealKernelClicks(state, *clicks);
 }
 
 // The device name of an event node.
@@ -455,33 +456,29 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
     evdevReportPercentiles(state, mappedMicros, "remapped_");
     evdevReportPercentiles(state, mappedEmitted, "remapped_emitted_");
     evdevReportPercentiles(state, forwardedMicros, "forwarded_");
-    if (!realKernelProgramP99) return; // the program's run failed or was filtered out
-    const double programP99 = *realKernelProgramP99;
+    if (!realKernelProgram) return; // the program's run failed or was filtered out
+    const double programP99 = realKernelProgram->p99;
     const double remappedP99 = evdevPercentile(mappedMicros, 99);
     const double forwardedP99 = evdevPercentile(forwardedMicros, 99);
+    const double nearerP99 = std::min(remappedP99, forwardedP99);
     state.counters["velmora_p99_us"] = programP99;
     state.counters["ratio_p99_remapped"] = programP99 / remappedP99;
     state.counters["ratio_p99_forwarded"] = programP99 / forwardedP99;
-    state.counters["ratio_p99"] = programP99 / std::min(remappedP99, forwardedP99);
+    state.counters["ratio_p99"] = programP99 / nearerP99;
+    // Each program's own share: up to the kernel's stamp of its re-emit, the reader's wake-up left out.
+    state.counters["velmora_emitted_p99_us"] = realKernelProgram->emittedP99;
+    state.counters["ratio_p99_emitted"] = realKernelProgram->emittedP99 / evdevPercentile(mappedEmitted, 99);
+    if (!realKernelFloor) return;
     // What a program that did nothing but pass frames on would score: how near the floor the target is.
-    if (realKernelFloorP99)
-        state.counters["floor_ratio_p99"] = *realKernelFloorP99 / std::min(remappedP99, forwardedP99);
+    state.counters["floor_ratio_p99"] = realKernelFloor->p99 / nearerP99;
     // Each program's time beyond the floor's, set against each other: what the programs themselves add
     // to the kernel's road, which the emulator slows far more than it slows a program's own work.
-    if (realKernelFloorP50 && realKernelFloorP99 && realKernelProgramP50) {
-        const double remappedP50 = evdevPercentile(mappedMicros, 50);
-        const double forwardedP50 = evdevPercentile(forwardedMicros, 50);
-        state.counters["over_floor_ratio_p50"] = (*realKernelProgramP50 - *realKernelFloorP50) /
-                                                 (std::min(remappedP50, forwardedP50) - *realKernelFloorP50);
-        state.counters["over_floor_ratio_p99"] =
-            (programP99 - *realKernelFloorP99) / (std::min(remappedP99, forwardedP99) - *realKernelFloorP99);
-    }
-    // Each program's own share: up to the kernel's stamp of its re-emit, the reader's wake-up left out.
-    if (realKernelProgramEmittedP99) {
-        state.counters["velmora_emitted_p99_us"] = *realKernelProgramEmittedP99;
-        state.counters["ratio_p99_emitted"] =
-            *realKernelProgramEmittedP99 / evdevPercentile(mappedEmitted, 99);
-    }
+    const double nearerP50 =
+        std::min(evdevPercentile(mappedMicros, 50), evdevPercentile(forwardedMicros, 50));
+    state.counters["over_floor_ratio_p50"] =
+        (realKernelProgram->p50 - realKernelFloor->p50) / (nearerP50 - realKernelFloor->p50);
+    state.counters["over_floor_ratio_p99"] =
+        (programP99 - realKernelFloor->p99) / (nearerP99 - realKernelFloor->p99);
 }
 
 // Only where the kernel has uinput; build machines have none. The comparison runs after the program's.
