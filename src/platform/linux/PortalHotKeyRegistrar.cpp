@@ -78,7 +78,7 @@ bool PortalHotKeyRegistrar::isOffered(const QDBusConnection& bus) {
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get.setArguments({QLatin1String(interface), QStringLiteral("version")});
-    return bus.call(get, QDBus::BlockWithGui, portalCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
+    return bus.call(get, QDBus::Block, portalCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 
 QString PortalHotKeyRegistrar::shortcutID(HotKeyId id) {
