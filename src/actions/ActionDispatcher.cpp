@@ -31,7 +31,7 @@ class StandaloneDispatcherHost final : public ActionDispatcherHost {
 public:
     std::optional<QString> frontmostBundleID() const override { return std::nullopt; }
     std::vector<MouseDevice> connectedDevices() const override { return {}; }
-    bool toggleScrollWheelMode(const QString&) override { return false; }
+    bool toggleScrollWheelMode(const QString&, std::function<void(bool)>) override { return false; }
 };
 
 ActionDispatcher::Environment dispatcherProgramEnvironment() {

@@ -164,6 +164,8 @@ private:
     void startObservingOverrides();
     void refreshSmoothScrollLater();
     void trace(const QString& message) const;
+    // Expires with the dispatcher: answers that come back later (a wheel write) drop themselves.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     Environment env_;
     ActionDispatcherHost& host_;

@@ -161,14 +161,24 @@ bool ActionDispatcher::toggleWheelMode(const QUuid& mappingID, const ScrollWheel
                   QStringLiteral(" reason=wheel_no_device"));
         return true;
     }
-    if (!host_.toggleScrollWheelMode(*deviceID)) {
+    // The feedback follows the write's result, not the start of the switch.
+    auto written = [alive = std::weak_ptr<bool>(alive_), self = this, mappingID, action,
+                    device = *deviceID](bool ok) {
+        if (alive.expired()) return;
+        if (!ok) {
+            self->failRun(mappingID, action, QStringLiteral("wheel mode not written ") + device);
+            return;
+        }
+        if (tracing())
+            self->trace(QStringLiteral("execute_done id=") + idText(mappingID) +
+                        QStringLiteral(" action=ScrollWheelModeAction device=") + device);
+        self->postActionDidExecute(QStringLiteral("arrow.up.arrow.down"),
+                                   displayName(ActionType::scrollWheelMode));
+    };
+    if (!host_.toggleScrollWheelMode(*deviceID, std::move(written))) {
         failRun(mappingID, action, QStringLiteral("device not connected ") + *deviceID);
         return false;
     }
-    if (tracing())
-        trace(QStringLiteral("execute_done id=") + idText(mappingID) +
-              QStringLiteral(" action=ScrollWheelModeAction device=") + *deviceID);
-    postActionDidExecute(QStringLiteral("arrow.up.arrow.down"), displayName(ActionType::scrollWheelMode));
     return true;
 }
 

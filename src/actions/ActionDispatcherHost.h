@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,9 @@ public:
     virtual std::optional<QString> frontmostBundleID() const = 0;
     // The mice connected now (the device manager's list).
     virtual std::vector<MouseDevice> connectedDevices() const = 0;
-    // Switches a mouse's wheel mode; returns at once, false when the device is not connected.
-    virtual bool toggleScrollWheelMode(const QString& deviceID) = 0;
+    // Switches a mouse's wheel mode; returns at once, false when the device is not connected; else
+    // `done` hears after the write whether it took effect.
+    virtual bool toggleScrollWheelMode(const QString& deviceID, std::function<void(bool)> done) = 0;
 
     // A dispatcher with nothing around it (tests, benchmarks): no frontmost application, no mice
     // connected, so no wheel is ever switched.

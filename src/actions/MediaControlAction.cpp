@@ -33,19 +33,17 @@ const MediaRow& row(MediaControlType type) {
     return rows[static_cast<int>(type)];
 }
 
-// Posts key down and key up (both always attempted); false when either failed.
+// Posts key down and key up in one post (both always attempted); false when either failed.
 bool postMediaKey(MediaKeyPoster& keys, int keyType) {
     if (!keys.canCreateEventSource()) {
         logError(QStringLiteral("Failed to create event source"));
         return false;
     }
-    bool allPosted = true;
-    for (const std::uint64_t flags : {0xA00ull, 0xB00ull}) {
-        const MediaKeyEvent event{
-            keyType, flags == 0xA00, flags, (std::int64_t(keyType) << 16) | std::int64_t(flags), -1, 8};
-        allPosted = keys.post(event) && allPosted;
-    }
-    return allPosted;
+    std::vector<MediaKeyEvent> press;
+    for (const std::uint64_t flags : {0xA00ull, 0xB00ull})
+        press.push_back(
+            {keyType, flags == 0xA00, flags, (std::int64_t(keyType) << 16) | std::int64_t(flags), -1, 8});
+    return keys.post(press);
 }
 
 bool stepVolume(AudioOutput& audio, float delta) {

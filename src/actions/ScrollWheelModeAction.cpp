@@ -7,17 +7,42 @@
 
 #include <QCoreApplication>
 
+#include <coroutine>
+#include <memory>
+#include <optional>
+
 namespace velmora {
 
 namespace {
-QCoro::Task<void> refuse(ActionError error) {
-    throw error;
-    co_return;
-}
 
-QCoro::Task<void> nothing() {
-    co_return;
-}
+// Resumes with whether the new mode was written, after the write; false at once when nothing started.
+struct WheelModeWritten {
+    struct State {
+        std::optional<bool> written;
+        bool suspended = false;
+        std::coroutine_handle<> handle;
+    };
+    WheelModeSwitch& wheel;
+    QString deviceID;
+    std::shared_ptr<State> state = std::make_shared<State>();
+
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<> handle) {
+        state->handle = handle;
+        const bool started = wheel.toggleScrollWheelMode(deviceID, [state = state](bool ok) {
+            state->written = ok;
+            if (state->suspended) state->handle.resume();
+        });
+        if (!started || state->written) { // nothing started, or answered already: go on at once
+            if (!state->written) state->written = false;
+            return false;
+        }
+        state->suspended = true;
+        return true;
+    }
+    bool await_resume() const { return state->written.value_or(false); }
+};
+
 } // namespace
 
 QString ScrollWheelModeAction::displayName() const {
@@ -29,11 +54,11 @@ QCoro::Task<void> ScrollWheelModeAction::execute() const {
     // target can be switched; without one nothing can take effect: the run fails and the log says why.
     if (!targetDeviceID) {
         logWarning(QStringLiteral("Scroll wheel mode not switched: no target device"));
-        return refuse(ActionError::invalidAction());
+        throw ActionError::invalidAction();
     }
-    if (!WheelModeSwitch::shared().toggleScrollWheelMode(*targetDeviceID))
-        return refuse(ActionError::invalidAction());
-    return nothing();
+    // Done only once the mouse took the new mode.
+    if (!co_await WheelModeWritten{WheelModeSwitch::shared(), *targetDeviceID})
+        throw ActionError::invalidAction();
 }
 
 QString ScrollWheelModeAction::toJSONString() const {

@@ -10,7 +10,7 @@ namespace {
 
 class NoDeviceWheelModeSwitch final : public WheelModeSwitch {
 public:
-    bool toggleScrollWheelMode(const QString& deviceID) override {
+    bool toggleScrollWheelMode(const QString& deviceID, std::function<void(bool)>) override {
         logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: device not found id=") + deviceID);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace velmora {
 
 // Switches a mouse's wheel between ratchet and free spin; the program installs the device runtime's.
@@ -9,8 +11,9 @@ class WheelModeSwitch {
 public:
     virtual ~WheelModeSwitch() = default;
     // Switches the wheel of the connected device with that logical or physical id, in the background.
-    // False when no such device is connected (nothing was started).
-    virtual bool toggleScrollWheelMode(const QString& deviceID) = 0;
+    // False when no such device is connected (nothing was started); else `done` hears, after the
+    // write, whether the new mode was written.
+    virtual bool toggleScrollWheelMode(const QString& deviceID, std::function<void(bool)> done) = 0;
 
     // The installed switch; withoutDevices() until the program installs one.
     static WheelModeSwitch& shared();

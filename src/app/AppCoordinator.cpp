@@ -75,6 +75,7 @@ void AppCoordinator::stop() {
     stopSpecialKeysIfRunning();
     runtime_.scrollOverrides.stopObserving();
     runtime_.mouseMonitor.stop();
+    runtime_.deviceManager.giveBackPointerSpeed();
     for (auto& connection : connections_)
         disconnect(connection);
     connections_.clear();
@@ -130,7 +131,10 @@ void AppCoordinator::applyRuntimeState(bool refreshDevices) {
     const bool accessibility = accessibilityGranted();
     const bool inputMonitoring = inputMonitoringGranted();
     reevaluateSmoothScroll();
-    if (shouldApplyPointerSpeed()) applyPointerSpeed();
+    if (shouldApplyPointerSpeed())
+        applyPointerSpeed();
+    else
+        runtime_.deviceManager.giveBackPointerSpeed(); // paused: the desktop's own speed
     applyInputSourceRules();
     if (accessibility)
         runtime_.mouseMonitor.start();

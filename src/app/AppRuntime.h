@@ -55,7 +55,8 @@ struct AppRuntime {
         virtual void systemDidWake(bool inputMonitoringEnabled) = 0;
         virtual void refreshDivertReaders() = 0;
         virtual void handleApplicationLaunchOrQuitForGHub() = 0;
-        virtual void applyPointerSpeed() = 0; // per-device pointer speed of the connected mice
+        virtual void applyPointerSpeed() = 0;    // per-device pointer speed of the connected mice
+        virtual void giveBackPointerSpeed() = 0; // the desktop's own speed, where we changed it
     };
 
     class HIDPP {

@@ -25,8 +25,8 @@ std::vector<MouseDevice> ProgramDispatcherHost::connectedDevices() const {
     return MouseDeviceManager::shared().connectedDevices();
 }
 
-bool ProgramDispatcherHost::toggleScrollWheelMode(const QString& deviceID) {
-    return WheelModeSwitch::shared().toggleScrollWheelMode(deviceID);
+bool ProgramDispatcherHost::toggleScrollWheelMode(const QString& deviceID, std::function<void(bool)> done) {
+    return WheelModeSwitch::shared().toggleScrollWheelMode(deviceID, std::move(done));
 }
 
 class ProgramRuntime::MouseMonitorPart final : public AppRuntime::MouseMonitor {
@@ -79,6 +79,10 @@ public:
                 return record->pointerSpeed;
             });
         applier.apply();
+    }
+    void giveBackPointerSpeed() override {
+        if (HIDPointerServices* services = Platform::current().hidPointerServices.get())
+            services->giveBackDesktopSpeeds();
     }
 
 private:

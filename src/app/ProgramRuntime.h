@@ -18,7 +18,7 @@ class ProgramDispatcherHost final : public ActionDispatcherHost {
 public:
     std::optional<QString> frontmostBundleID() const override;
     std::vector<MouseDevice> connectedDevices() const override;
-    bool toggleScrollWheelMode(const QString& deviceID) override;
+    bool toggleScrollWheelMode(const QString& deviceID, std::function<void(bool)> done) override;
 };
 
 // The coordinator's runtime over the program's services: the shared mouse monitor, the raw HID

@@ -229,8 +229,8 @@ void connectDevicesToRuntime(HIDRawMonitor& rawMonitor) {
 class RuntimeWheelModeSwitch final : public WheelModeSwitch {
 public:
     explicit RuntimeWheelModeSwitch(LogitechDeviceRuntime& runtime) : runtime_(runtime) {}
-    bool toggleScrollWheelMode(const QString& deviceID) override {
-        return runtime_.toggleScrollWheelMode(deviceID);
+    bool toggleScrollWheelMode(const QString& deviceID, std::function<void(bool)> done) override {
+        return runtime_.toggleScrollWheelMode(deviceID, std::move(done));
     }
 
 private:

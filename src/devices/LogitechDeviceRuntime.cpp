@@ -290,6 +290,12 @@ void LogitechDeviceRuntime::probeDPICapability(const QString& deviceID, const De
 }
 
 void LogitechDeviceRuntime::probeWheelCapability(const QString& deviceID, const DeviceProbeTarget& target) {
+    logInfo(QStringLiteral(
+                "🎚️ [Wheel] resolveScrollWheelModeSupport triggered deviceID=%1 pid=0x%2 slot=%3 ble=%4")
+                .arg(deviceID)
+                .arg(QString::number(target.productID, 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                .arg(target.bleDeviceKey ? 255 : target.receiverIndex)
+                .arg(target.bleDeviceKey ? QStringLiteral("true") : QStringLiteral("false")));
     probes_.start<WheelCapabilityProbeResult>(
         deviceID, ProbeKind::wheelCapability,
         [probeService = probeService_, target](const CancellationToken& cancellation) {
@@ -298,14 +304,28 @@ void LogitechDeviceRuntime::probeWheelCapability(const QString& deviceID, const 
         [this, deviceID, bleProbe = target.bleDeviceKey.has_value()](WheelCapabilityProbeResult result) {
             using Kind = WheelCapabilityProbeResult::Kind;
             if (result.kind == Kind::unavailable) {
+                // A Bluetooth mouse is asked again at its next connection; a receiver's is settled.
                 if (bleProbe)
                     logWarning(QStringLiteral("🎚️ [Wheel] BLE capability read failed deviceID=") +
                                deviceID);
+                else
+                    updateDevice(deviceID,
+                                 [](MouseDevice& record) { record.supportsScrollWheelMode = false; });
                 return;
             }
+            const auto found = device(deviceID);
+            if (!found) return;
+            const QString name = found->modelName();
             updateDevice(deviceID, [&](MouseDevice& record) {
                 record.supportsScrollWheelMode = result.kind != Kind::unsupported;
             });
+            if (result.kind == Kind::unsupported)
+                logInfo(QStringLiteral("🎚️ [Wheel] support ") + name +
+                        QStringLiteral(" = false (设备不支持,停止探测)"));
+            else
+                logInfo(QStringLiteral("🎚️ [Wheel] support ") + name +
+                        QStringLiteral(" = true seeded=") +
+                        (result.status ? QStringLiteral("true") : QStringLiteral("false")));
         });
 }
 
@@ -332,7 +352,8 @@ std::optional<int> LogitechDeviceRuntime::appliedDPI(const QString& deviceID) co
     return applied->second;
 }
 
-bool LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogicalID) {
+bool LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogicalID,
+                                                  std::function<void(bool)> done) {
     std::optional<MouseDevice> target;
     for (const MouseDevice& candidate : env_.manager->connectedDevices()) {
         if (candidate.id == deviceOrLogicalID || candidate.logicalDeviceID == deviceOrLogicalID) {
@@ -344,32 +365,68 @@ bool LogitechDeviceRuntime::toggleScrollWheelMode(const QString& deviceOrLogical
         logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: device not found id=") + deviceOrLogicalID);
         return false;
     }
-    if (isBLEMouse(*target)) return toggleBLEWheelMode(*target);
-    if (!tokenFor(target->id)) {
+    if (!hasWheelRoute(*target)) {
         logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: no endpoint id=") + target->id);
         return false;
     }
-    LogitechHIDPPService* service = env_.service;
-    const QString deviceID = target->id;
-    inBackground<std::optional<LogitechWheelStatus>>(
-        [service, token = *tokenFor(deviceID)]() -> std::optional<LogitechWheelStatus> {
-            const auto status = QCoro::waitFor(service->readWheel(token));
-            if (!status) return std::nullopt;
-            LogitechWheelStatus next = *status;
-            next.mode = status->mode == 1 ? 2 : 1;
-            if (!QCoro::waitFor(service->setWheelMode(token, next.mode, next.autoDisengage, next.third)))
-                return std::nullopt;
-            return next;
-        },
-        [deviceID](std::optional<LogitechWheelStatus> applied) {
-            if (!applied) {
-                logWarning(QStringLiteral("🎚️ [Wheel] toggle failed deviceID=") + deviceID);
-                return;
-            }
-            logInfo(QStringLiteral("🎚️ [Wheel] toggled mode=") + QString::number(applied->mode) +
-                    QStringLiteral(" deviceID=") + deviceID);
-        });
+    auto& queued = wheelToggles_[target->id];
+    queued.push_back(std::move(done));
+    if (queued.size() == 1) runNextWheelToggle(target->id); // else it follows the one running
     return true;
+}
+
+bool LogitechDeviceRuntime::hasWheelRoute(const MouseDevice& device) const {
+    return isBLEMouse(device) ? bleDevices_->linkName(device.id).has_value()
+                              : tokenFor(device.id).has_value();
+}
+
+void LogitechDeviceRuntime::runNextWheelToggle(const QString& deviceID) {
+    const auto found = device(deviceID);
+    if (!found || !hasWheelRoute(*found)) { // gone, or its link went, while an earlier toggle ran
+        logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: no endpoint id=") + deviceID);
+        finishWheelToggle(deviceID, {});
+        return;
+    }
+    if (isBLEMouse(*found)) {
+        inBackground<WheelToggleOutcome>(
+            [devices = bleDevices_, work = bleWorkStarted(), deviceID] {
+                return devices->toggleWheelMode(deviceID);
+            },
+            [this, deviceID](WheelToggleOutcome outcome) { finishWheelToggle(deviceID, outcome); });
+        return;
+    }
+    inBackground<WheelToggleOutcome>(
+        [service = env_.service, token = *tokenFor(deviceID)] {
+            WheelToggleOutcome outcome;
+            const auto status = QCoro::waitFor(service->readWheel(token));
+            if (!status) return outcome;
+            outcome.readMode = status->mode;
+            outcome.written = QCoro::waitFor(
+                service->setWheelMode(token, outcome.newMode(), status->autoDisengage, status->third));
+            return outcome;
+        },
+        [this, deviceID](WheelToggleOutcome outcome) { finishWheelToggle(deviceID, outcome); });
+}
+
+// Main thread, after the write: the line, the caller's answer, then the next toggle of the device.
+void LogitechDeviceRuntime::finishWheelToggle(const QString& deviceID, const WheelToggleOutcome& outcome) {
+    const auto found = device(deviceID);
+    const QString name = found ? found->modelName() : deviceID;
+    if (!outcome.readMode && found)
+        logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: no status id=") + deviceID);
+    else if (outcome.readMode && !outcome.written)
+        logInfo(QStringLiteral("🎚️ [Wheel] toggle write failed ") + name);
+    else if (outcome.written)
+        logInfo(QStringLiteral("🎚️ [Wheel] toggled ") + name + QStringLiteral(" -> ") +
+                (outcome.newMode() == 2 ? QStringLiteral("ratchet") : QStringLiteral("freespin")));
+    auto queued = wheelToggles_.find(deviceID);
+    if (queued == wheelToggles_.end() || queued->second.empty()) return;
+    auto done = std::move(queued->second.front());
+    queued->second.erase(queued->second.begin());
+    const bool more = !queued->second.empty();
+    if (!more) wheelToggles_.erase(queued);
+    if (done) done(outcome.written);
+    if (more) runNextWheelToggle(deviceID);
 }
 
 // --- Online recovery ---

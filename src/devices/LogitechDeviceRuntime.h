@@ -86,8 +86,10 @@ public:
     void writeDPI(const QString& deviceID, int dpi);
     std::optional<int> appliedDPI(const QString& deviceID) const;
     const DPIReconciler& dpiReconciler() const { return *dpi_; }
-    // False when the device is not connected or has no HID++ link (nothing is sent).
-    bool toggleScrollWheelMode(const QString& deviceOrLogicalID);
+    // False when the device is not connected or has no HID++ link (nothing is sent). Toggles of one
+    // device run one at a time, each reading what the last one wrote; `done` hears whether the new
+    // mode was written, after the write.
+    bool toggleScrollWheelMode(const QString& deviceOrLogicalID, std::function<void(bool)> done = {});
 
     // Divert readers.
     void refreshDivertReaders() override;
@@ -205,13 +207,16 @@ private:
     std::optional<DPIWriteTarget> bleWriteTarget(const QString& deviceID) const;
     void writeBLEDPI(const QString& deviceID, const DPIWriteTargetBLE& target, int dpi,
                      std::function<void(std::optional<int>)> done);
-    bool toggleBLEWheelMode(const MouseDevice& device);
+    bool hasWheelRoute(const MouseDevice& device) const;
+    void runNextWheelToggle(const QString& deviceID);
+    void finishWheelToggle(const QString& deviceID, const WheelToggleOutcome& outcome);
     template <typename T> void inBackground(std::function<T()> work, std::function<void(T)> deliver);
 
     Environment env_;
     LogitechDeviceRuntimeHost& host_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ProbeSessionCoordinator probes_;
+    std::map<QString, std::vector<std::function<void(bool)>>> wheelToggles_; // device -> queued, first runs
     // Shared with the probes running off the main thread.
     std::shared_ptr<const LogitechDeviceProbeService> probeService_;
     std::shared_ptr<LiveLogitechDeviceProbeHardware> probeHardware_; // for its Bluetooth LE devices

@@ -159,24 +159,4 @@ void LogitechDeviceRuntime::writeBLEDPI(const QString& deviceID, const DPIWriteT
                                      });
 }
 
-bool LogitechDeviceRuntime::toggleBLEWheelMode(const MouseDevice& device) {
-    BLEHIDPPDevices* devices = bleDevices_;
-    if (!devices->linkName(device.id)) {
-        logInfo(QStringLiteral("🎚️ [Wheel] toggle skip: no endpoint id=") + device.id);
-        return false;
-    }
-    const QString deviceID = device.id;
-    inBackground<std::optional<int>>(
-        [devices, work = bleWorkStarted(), deviceID] { return devices->toggleWheelMode(deviceID); },
-        [deviceID](std::optional<int> mode) {
-            if (!mode) {
-                logWarning(QStringLiteral("🎚️ [Wheel] toggle failed deviceID=") + deviceID);
-                return;
-            }
-            logInfo(QStringLiteral("🎚️ [Wheel] toggled mode=") + QString::number(*mode) +
-                    QStringLiteral(" deviceID=") + deviceID);
-        });
-    return true;
-}
-
 } // namespace velmora

@@ -42,6 +42,8 @@ struct MouseDevice {
     std::optional<QString> lastHidppModelHint;
 
     bool operator==(const MouseDevice&) const = default;
+    // The name log lines give it: its profile's model, else the name it reports.
+    QString modelName() const { return profile ? profile->model : deviceName; }
 
     // The ids stored data may carry for this mouse: [logical], or [logical, physical] when they differ.
     std::vector<QString> storedIDs() const;

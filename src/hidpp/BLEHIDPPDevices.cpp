@@ -264,14 +264,13 @@ std::optional<int> BLEHIDPPDevices::writeDPI(const QString& deviceKey, int dpi) 
     return link ? operations_.writeDPI(*link, dpi) : std::nullopt;
 }
 
-std::optional<int> BLEHIDPPDevices::toggleWheelMode(const QString& deviceKey) {
+WheelToggleOutcome BLEHIDPPDevices::toggleWheelMode(const QString& deviceKey) {
+    WheelToggleOutcome outcome;
     const auto link = ownLink(deviceKey);
-    if (!link) return std::nullopt;
-    const auto mode = operations_.readWheelMode(*link);
-    if (!mode) return std::nullopt;
-    const int next = *mode == 1 ? 2 : 1;
-    if (!operations_.setWheelMode(*link, next)) return std::nullopt;
-    return next;
+    if (!link) return outcome;
+    outcome.readMode = operations_.readWheelMode(*link);
+    if (outcome.readMode) outcome.written = operations_.setWheelMode(*link, outcome.newMode());
+    return outcome;
 }
 
 bool BLEHIDPPDevices::isLinkReady(const QString& deviceKey) const {

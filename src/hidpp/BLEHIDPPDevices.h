@@ -65,8 +65,8 @@ public:
                                                           std::int32_t waitMs = divertEventWaitMs);
     // Writes on the device's own link (nothing while its link is shared); see BLEHIDPPOperations.
     std::optional<int> writeDPI(const QString& deviceKey, int dpi);
-    // Switches ratchet and free spin; the mode the device confirms, or none.
-    std::optional<int> toggleWheelMode(const QString& deviceKey);
+    // Switches ratchet and free spin: the mode read and whether the other one was confirmed written.
+    WheelToggleOutcome toggleWheelMode(const QString& deviceKey);
     std::set<std::uint16_t> divertedControls(const QString& deviceKey) const;
     // Whether the device's own link is ready now (the capability reads need it).
     bool isLinkReady(const QString& deviceKey) const;

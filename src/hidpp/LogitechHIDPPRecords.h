@@ -57,6 +57,14 @@ struct LogitechWheelStatus {
     bool operator==(const LogitechWheelStatus&) const = default;
 };
 
+// What one wheel-mode toggle did: the mode it read (nothing: the state could not be read) and whether
+// the other mode (2 after 1, else 1) was written.
+struct WheelToggleOutcome {
+    std::optional<int> readMode;
+    bool written = false;
+    int newMode() const { return readMode == 1 ? 2 : 1; }
+};
+
 enum class WheelModeSupport { supported, unsupported, unavailable };
 
 // One poll of diverted buttons; an empty `pressedCIDs` of an event means every control is released.

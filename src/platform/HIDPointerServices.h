@@ -38,6 +38,8 @@ public:
     virtual bool isSupported() const = 0;
     // Nothing when no client can be made.
     virtual std::unique_ptr<HIDEventSystemClient> createClient() = 0;
+    // Puts back the desktop's own speed on every device this program changed (on pause and on quit).
+    virtual void giveBackDesktopSpeeds() = 0;
 };
 
 } // namespace velmora

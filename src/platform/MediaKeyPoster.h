@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace velmora {
 
@@ -22,8 +23,9 @@ public:
     virtual ~MediaKeyPoster() = default;
     // Whether synthetic input is possible at all (an event source can be created).
     virtual bool canCreateEventSource() = 0;
-    // False when the event could not be created or posted.
-    virtual bool post(const MediaKeyEvent& event) = 0;
+    // Posts the events as one sequence (a key's down and up together, so a late thread cannot leave the
+    // key down for the server to repeat), each attempted; false when any could not be created or posted.
+    virtual bool post(const std::vector<MediaKeyEvent>& events) = 0;
 };
 
 } // namespace velmora

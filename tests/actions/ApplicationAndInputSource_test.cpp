@@ -104,20 +104,22 @@ TEST_F(InputSourceFixture, ActionUsesTheInstalledCatalog) {
 // Answers for the devices it was told are connected, and lists what it was asked to switch.
 struct RecordingWheelModeSwitch final : WheelModeSwitch {
     QStringList toggled;
-    bool toggleScrollWheelMode(const QString& id) override {
+    bool toggleScrollWheelMode(const QString& id, std::function<void(bool)> done) override {
         toggled << id;
-        return id != "gone";
+        if (id == "gone") return false;
+        done(id != "refuses"); // answered at once
+        return true;
     }
 };
 
 TEST(WheelModeSwitch, DefaultSkipsAndInstalledSwitchIsCalled) {
-    EXPECT_FALSE(WheelModeSwitch::shared().toggleScrollWheelMode("dev-1"));
+    EXPECT_FALSE(WheelModeSwitch::shared().toggleScrollWheelMode("dev-1", {}));
     EXPECT_TRUE(
         DiagnosticLogStore::shared().lines(1).value(0).endsWith("toggle skip: device not found id=dev-1"));
     RecordingWheelModeSwitch wheelSwitch;
     QStringList& toggled = wheelSwitch.toggled;
     WheelModeSwitch::installShared(&wheelSwitch);
-    WheelModeSwitch::shared().toggleScrollWheelMode("dev-2");
+    WheelModeSwitch::shared().toggleScrollWheelMode("dev-2", [](bool) {});
     EXPECT_EQ(toggled, QStringList{"dev-2"});
     // Run on its own, the action switches its explicit target and fails without one.
     EXPECT_FALSE(runNow(ScrollWheelModeAction(QStringLiteral("dev-3")).execute()).error);
@@ -126,6 +128,9 @@ TEST(WheelModeSwitch, DefaultSkipsAndInstalledSwitchIsCalled) {
     EXPECT_EQ(toggled.size(), 2);
     // A target that is not connected fails instead of counting as done.
     EXPECT_EQ(runNow(ScrollWheelModeAction(QStringLiteral("gone")).execute()).actionErrorCode(),
+              ActionError::Code::invalidAction);
+    // A mouse that did not take the new mode fails the run too.
+    EXPECT_EQ(runNow(ScrollWheelModeAction(QStringLiteral("refuses")).execute()).actionErrorCode(),
               ActionError::Code::invalidAction);
     WheelModeSwitch::installShared(nullptr);
     EXPECT_EQ(&WheelModeSwitch::shared(), &WheelModeSwitch::withoutDevices());

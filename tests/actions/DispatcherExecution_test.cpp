@@ -261,6 +261,24 @@ TEST_F(DispatcherFixture, AStubRunsNothingOutsideItsApplication) {
     EXPECT_EQ(toggled, std::vector<QString>{device});
 }
 
+// "Done" follows the mouse's answer: nothing while the write runs, feedback once it took, a failed run
+// (no feedback) when it did not.
+TEST_F(DispatcherFixture, TheWheelToggleSaysDoneOnlyOnceTheMouseTookTheMode) {
+    const ActionMapping row =
+        mouseMapping(clickJson(4), device, QStringLiteral("scrollWheelMode"), QStringLiteral("{}"));
+    dispatcher->registerMapping(row);
+    wheelWritesAnswerAtOnce = false;
+    run(*row.id);
+    run(*row.id);
+    EXPECT_EQ(toggled, (std::vector<QString>{device, device}));
+    EXPECT_TRUE(feedback.empty()) << "before the write's answer";
+    answerWheelWrite(true);
+    EXPECT_EQ(feedback.size(), 1u);
+    answerWheelWrite(false);
+    EXPECT_EQ(feedback.size(), 1u);
+    EXPECT_TRUE(traced(QStringLiteral("execute_failed id=") + mappingIDText(*row.id)));
+}
+
 // --- Modifier holds.
 
 class ModifierHolds : public DispatcherFixture {

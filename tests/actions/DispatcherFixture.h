@@ -183,6 +183,15 @@ public:
     std::vector<MouseDevice> connected;
     std::vector<QString> toggled;
     QString disconnectedDevice = QStringLiteral("gone-device");
+    // Wheel writes the host started, answered in order; at once unless a test holds them.
+    std::vector<std::function<void(bool)>> wheelWrites;
+    bool wheelWritesAnswerAtOnce = true;
+    void answerWheelWrite(bool written) {
+        ASSERT_FALSE(wheelWrites.empty());
+        auto done = std::move(wheelWrites.front());
+        wheelWrites.erase(wheelWrites.begin());
+        if (done) done(written);
+    }
     std::unique_ptr<MouseEventMonitor> monitor;
     std::unique_ptr<ActionDispatcher> dispatcher;
 
@@ -199,9 +208,12 @@ private:
         explicit FixtureDispatcherHost(DispatcherFixture& fixture) : fixture(fixture) {}
         std::optional<QString> frontmostBundleID() const override { return fixture.frontmost; }
         std::vector<MouseDevice> connectedDevices() const override { return fixture.connected; }
-        bool toggleScrollWheelMode(const QString& deviceID) override {
+        bool toggleScrollWheelMode(const QString& deviceID, std::function<void(bool)> done) override {
             fixture.toggled.push_back(deviceID);
-            return deviceID != fixture.disconnectedDevice;
+            if (deviceID == fixture.disconnectedDevice) return false;
+            fixture.wheelWrites.push_back(std::move(done));
+            if (fixture.wheelWritesAnswerAtOnce) fixture.answerWheelWrite(true);
+            return true;
         }
         DispatcherFixture& fixture;
     };

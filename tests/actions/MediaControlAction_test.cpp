@@ -26,8 +26,9 @@ struct MediaFixture : ::testing::Test {
     }
 };
 
-TEST_F(MediaFixture, TransportKeysPostDownThenUp) {
+TEST_F(MediaFixture, TransportKeysPostDownThenUpInOnePost) {
     EXPECT_FALSE(perform(MediaControlType::next));
+    EXPECT_EQ(keys.posts, 1) << "a late thread must not leave the key down between two posts";
     ASSERT_EQ(keys.posted.size(), 2u);
     EXPECT_EQ(keys.posted[0], (MediaKeyEvent{17, true, 0xA00, 0x110A00, -1, 8}));
     EXPECT_EQ(keys.posted[1], (MediaKeyEvent{17, false, 0xB00, 0x110B00, -1, 8}));

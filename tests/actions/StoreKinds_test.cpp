@@ -58,7 +58,7 @@ struct StoreKindsDispatcherHost final : ActionDispatcherHost {
     explicit StoreKindsDispatcherHost(std::vector<MouseDevice> mice) : mice(std::move(mice)) {}
     std::optional<QString> frontmostBundleID() const override { return std::nullopt; }
     std::vector<MouseDevice> connectedDevices() const override { return mice; }
-    bool toggleScrollWheelMode(const QString&) override { return false; }
+    bool toggleScrollWheelMode(const QString&, std::function<void(bool)>) override { return false; }
     std::vector<MouseDevice> mice;
 };
 

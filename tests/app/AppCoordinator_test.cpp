@@ -47,7 +47,7 @@ QStringList lifecycleLines(const LogWatch& log) {
 QStringList expectedApply(bool ax, bool im, bool master, bool refreshDevices, bool specialKeysWereStarted) {
     QStringList calls;
     calls << ((master && ax) ? "scroll.start" : "scroll.stop");
-    if (master && ax) calls << "devices.applyPointerSpeed";
+    calls << ((master && ax) ? "devices.applyPointerSpeed" : "devices.giveBackPointerSpeed");
     calls << "inputSources.detach";
     if (master) calls << QStringLiteral("inputSources.switch(%1,,%2,-)").arg(editor, ax ? "ax" : "noax");
     calls << (ax ? "monitor.start" : "monitor.stop");
@@ -345,8 +345,9 @@ TEST_F(CoordinatorFixture, StopTearsDownInOrderAndEndsTheSubscriptions) {
     coordinator->applicationDidActivate(RunningApplication{editor, 1});
     rec.take();
     coordinator->stop();
-    EXPECT_EQ(rec.take(), QStringList({"inputSources.detach", "scroll.stop", "specialKeys.stop",
-                                       "overrides.stopObserving", "monitor.stop"}));
+    EXPECT_EQ(rec.take(),
+              QStringList({"inputSources.detach", "scroll.stop", "specialKeys.stop",
+                           "overrides.stopObserving", "monitor.stop", "devices.giveBackPointerSpeed"}));
     env.scheduler.advance(1.0); // the pending activation is gone too
     env.simPermissions.setAccessibility(false);
     env.permissions.refreshAccessibility();

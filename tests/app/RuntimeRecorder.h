@@ -77,6 +77,7 @@ struct RuntimeRecorder : RuntimeRecordings {
         void refreshDivertReaders() override { r.record(QStringLiteral("devices.refreshDivertReaders")); }
         void handleApplicationLaunchOrQuitForGHub() override { r.record(QStringLiteral("devices.gHub")); }
         void applyPointerSpeed() override { r.record(QStringLiteral("devices.applyPointerSpeed")); }
+        void giveBackPointerSpeed() override { r.record(QStringLiteral("devices.giveBackPointerSpeed")); }
     } deviceManager{*this};
 
     struct HIDPP final : AppRuntime::HIDPP {

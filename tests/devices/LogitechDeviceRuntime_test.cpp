@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cmath>
 
 using namespace velmora;
@@ -342,7 +343,7 @@ TEST_F(LogitechRuntimeTest, FromPlugToUnplug) {
     const QString model = " for MX Master 3 bound=false capture=false";
     EXPECT_EQ(seen,
               (QStringList{"virtual:" + logicalID + ":5:down", "🎚️ [HID++] mode switch down" + model,
-                           "🎚️ [Wheel] toggled mode=1 deviceID=" + deviceID,
+                           "🎚️ [Wheel] toggled MX Master 3 -> freespin",
                            "virtual:" + logicalID + ":5:up", "🎚️ [HID++] mode switch up" + model}));
 
     // Sleep stops the reader and releases the device's virtual buttons; wake probes again.
@@ -653,6 +654,57 @@ TEST_F(LogitechRuntimeTest, WheelToggleReportsWhetherItCouldStart) {
     EXPECT_FALSE(runtime->toggleScrollWheelMode(logicalID)) << "connected, but no HID++ link yet";
     EXPECT_EQ(
         messagesSince("toggle").filter("🎚️ [Wheel] toggle skip: no endpoint id=" + deviceID).size(), 1);
+}
+
+// Two quick toggles (a double press of the mode-shift button) run one after the other, the second reading
+// what the first wrote: the wheel ends where it began. Each caller hears its answer after its write, and
+// the lines name the mouse and the mode.
+TEST_F(LogitechRuntimeTest, QuickWheelTogglesRunInTurnAndAnswerAfterTheirWrite) {
+    plug();
+    std::atomic<int> mode = 1; // free spin
+    std::atomic<int> writes = 0;
+    mouse1->setFunctionHandler(0x2110, 0x00, [&](const Bytes&) {
+        return Bytes{static_cast<std::uint8_t>(mode.load()), 0x0A, 0x00};
+    });
+    mouse1->setFunctionHandler(0x2110, 0x10, [&](const Bytes& params) {
+        ++writes;
+        if (params.empty() || (params[0] != 1 && params[0] != 2)) return Bytes{0x00};
+        mode = params[0];
+        return Bytes{params[0]};
+    });
+    holdBackground = true;
+    std::vector<bool> answers;
+    markLog("toggle");
+    ASSERT_TRUE(runtime->toggleScrollWheelMode(logicalID, [&](bool ok) { answers.push_back(ok); }));
+    ASSERT_TRUE(runtime->toggleScrollWheelMode(deviceID, [&](bool ok) { answers.push_back(ok); }));
+    EXPECT_EQ(heldWork.size(), 1u) << "the second waits for the first";
+    EXPECT_TRUE(answers.empty());
+    while (!heldWork.empty()) {
+        auto work = std::move(heldWork.front());
+        heldWork.erase(heldWork.begin());
+        work();
+        settle(2);
+    }
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(mode, 1) << "two toggles: back to free spin";
+    EXPECT_EQ(messagesSince("toggle").filter("🎚️ [Wheel]"),
+              (QStringList{"🎚️ [Wheel] toggled MX Master 3 -> ratchet",
+                           "🎚️ [Wheel] toggled MX Master 3 -> freespin"}));
+
+    // A write the mouse refuses is said, and its caller hears it.
+    mouse1->failNextCalls(0x2110, 0x10, 1, 0x05);
+    markLog("refused");
+    ASSERT_TRUE(runtime->toggleScrollWheelMode(logicalID, [&](bool ok) { answers.push_back(ok); }));
+    while (!heldWork.empty()) {
+        auto work = std::move(heldWork.front());
+        heldWork.erase(heldWork.begin());
+        work();
+        settle(2);
+    }
+    EXPECT_EQ(answers.back(), false);
+    EXPECT_EQ(messagesSince("refused").filter("🎚️ [Wheel]"),
+              QStringList{"🎚️ [Wheel] toggle write failed MX Master 3"});
 }
 
 namespace {
@@ -1015,8 +1067,8 @@ protected:
         std::vector<MouseDevice> connectedDevices() const override {
             return test_.manager->connectedDevices();
         }
-        bool toggleScrollWheelMode(const QString& device) override {
-            return test_.runtime && test_.runtime->toggleScrollWheelMode(device);
+        bool toggleScrollWheelMode(const QString& device, std::function<void(bool)> done) override {
+            return test_.runtime && test_.runtime->toggleScrollWheelMode(device, std::move(done));
         }
 
     private:
@@ -1299,8 +1351,7 @@ TEST_F(LogitechBLERuntimeTest, DivertedControlsOfABluetoothMouseBecomeVirtualBut
     EXPECT_EQ(seen.filter("virtual:"),
               (QStringList{"virtual:" + logical + ":5:down", "virtual:" + logical + ":5:up"}))
         << seen.join('\n').toStdString();
-    EXPECT_EQ(seen.filter("🎚️ [Wheel]"),
-              QStringList{"🎚️ [Wheel] toggled mode=1 deviceID=" + mouse.id});
+    EXPECT_EQ(seen.filter("🎚️ [Wheel]"), QStringList{"🎚️ [Wheel] toggled MX Master 3 -> freespin"});
     EXPECT_EQ(writesTo(*bleNode, *bleMouse->featureIndex(0x2110), 0x10), 1);
     EXPECT_TRUE(receiver->writtenReports().empty() || writesTo(*receiver, controls, 0x30) == 0);
 
@@ -1406,9 +1457,9 @@ TEST_F(LogitechBLERuntimeTest, TheWheelToggleOfABluetoothMouseNeedsTheMousesConf
         std::vector<std::uint8_t> reply;   // function 0x10
         QString expected;
     } cases[] = {
-        {"free spin to ratchet", {0x02, 0x0A, 0x00}, {0x01}, "toggled mode=1"},
-        {"ratchet to free spin", {0x01, 0x0A, 0x00}, {0x02}, "toggled mode=2"},
-        {"answer without the mode", {0x01, 0x0A, 0x00}, {0x00}, "toggle failed"},
+        {"ratchet to free spin", {0x02, 0x0A, 0x00}, {0x01}, "toggled MX Master 3 -> freespin"},
+        {"free spin to ratchet", {0x01, 0x0A, 0x00}, {0x02}, "toggled MX Master 3 -> ratchet"},
+        {"answer without the mode", {0x01, 0x0A, 0x00}, {0x00}, "toggle write failed MX Master 3"},
     };
     for (const auto& c : cases) {
         bleMouse->setFunctionReply(0x2110, 0x00, c.current);

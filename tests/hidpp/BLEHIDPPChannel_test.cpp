@@ -556,7 +556,9 @@ TEST_F(BleChannelFixture, TwinsByAddressEachGetTheirOwnLinkAndWrites) {
     EXPECT_EQ(bleTwinWrites(twins.second, 1, 0x30), 0);
     twins.second.device->setFunctionReply(0x2110, 0x00, {0x01});
     twins.second.device->setFunctionReply(0x2110, 0x10, {0x02});
-    EXPECT_EQ(devices.toggleWheelMode(QStringLiteral("dev-2")), 2);
+    const auto toggled = devices.toggleWheelMode(QStringLiteral("dev-2"));
+    EXPECT_TRUE(toggled.written);
+    EXPECT_EQ(toggled.newMode(), 2);
     EXPECT_EQ(bleTwinWrites(twins.second, 2, 0x10), 1);
     EXPECT_EQ(bleTwinWrites(twins.first, 2, 0x10), 0);
 

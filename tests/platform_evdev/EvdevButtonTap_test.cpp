@@ -31,6 +31,7 @@ protected:
 
     void start(InterceptedButtons buttons, std::chrono::milliseconds bound = 2000ms) {
         taps = std::make_unique<EvdevMouseEventTaps>(kernel, kernel, bound);
+        taps->setModifierFlags(modifierFlags);
         tap = taps->createTap(
             {kButtonTapEventMask, EventTapPlacement::headInsert, false}, [this](const MouseEvent& e) {
                 seen.push_back(e);
@@ -79,6 +80,7 @@ protected:
         return TapDisposition::pass;
     };
     WheelStepDisposition wheelAnswer = WheelStepDisposition::pass;
+    ModifierFlagsReader modifierFlags; // null: a Wayland session, nobody tells the modifiers
 };
 
 TEST_F(EvdevTap, GrabsEachMouseBehindAClonedVirtualDeviceAndNeverItsOwnDevices) {
@@ -180,6 +182,29 @@ TEST_F(EvdevTap, AButtonMappedOnlyWithModifiersPassesWithoutAQuestion) {
     EXPECT_TRUE(seen.empty());
     sendAndSettle({fakeEvent(EV_KEY, BTN_SIDE, 1)}, 1); // no table for it: asked, as before
     EXPECT_EQ(seen[0].buttonNumber, 3);
+}
+
+// In an X11 session the server tells the keyboard's modifiers: Control+middle is asked about and
+// carries Control; the plain middle press, not mapped, passes without a question.
+TEST_F(EvdevTap, InAnX11SessionPressesCarryTheModifiersTheServerHolds) {
+    std::atomic<std::uint64_t> held = 0x40000;
+    modifierFlags = [&held] { return held.load(); };
+    answer = [](const MouseEvent&) { return TapDisposition::swallow; };
+    start({false, {2}, {{2, {0x40000}}}});
+    sendAndSettle({fakeEvent(EV_KEY, BTN_MIDDLE, 1)}, 1);
+    EXPECT_EQ(seen[0].flags & kHandlerModifierFlags, 0x40000u);
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_MIDDLE, 0)});
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return seen.size() >= 2; }));
+    EXPECT_TRUE(cloneFrames().empty()) << "the Control+click was swallowed";
+
+    held = 0;
+    const std::size_t asked = seen.size();
+    const std::vector<std::vector<input_event>> plain = {{fakeEvent(EV_KEY, BTN_MIDDLE, 1)},
+                                                         {fakeEvent(EV_KEY, BTN_MIDDLE, 0)}};
+    for (const auto& frame : plain)
+        kernel.sendFrame(mouse, frame);
+    ASSERT_TRUE(waitForCloneFrames(plain.size()));
+    EXPECT_EQ(seen.size(), asked) << "a plain click is not the mapping's";
 }
 
 TEST_F(EvdevTap, SwallowedPressAndItsReleaseStayOffTheCloneWhileItsMotionGoesOn) {

@@ -75,10 +75,39 @@ TEST(UinputKeyPosting, ShortcutsPressTheirModifiersAroundTheKeyAndFlagsChangesHo
 
     EXPECT_EQ(poster.post({{KeyEventKind::keyDown, 0x34, 0}}), KeyPostResult::unmappable);
     UinputMediaKeyPoster media(keyboard);
-    MediaKeyEvent play;
-    play.keyType = 16;
-    EXPECT_TRUE(media.post(play));
-    EXPECT_EQ(uinputKeysTyped(kernel).back(), std::pair(KEY_PLAYPAUSE, 1));
+    MediaKeyEvent play, release;
+    play.keyType = release.keyType = 16;
+    release.down = false;
+    EXPECT_TRUE(media.post({play, release}));
+    const auto typed = uinputKeysTyped(kernel);
+    EXPECT_EQ(typed[typed.size() - 2], std::pair(KEY_PLAYPAUSE, 1));
+    EXPECT_EQ(typed.back(), std::pair(KEY_PLAYPAUSE, 0));
+}
+
+// A modifier hold (a button mapped to hold Shift) is let go for a shortcut that lacks it and held again
+// after: Command+C arrives as itself, not as Shift+Command+C.
+TEST(UinputKeyPosting, AHeldModifierTheShortcutLacksIsLetGoForItAndHeldAgainAfter) {
+    FakeInputKernel kernel;
+    auto keyboard = std::make_shared<UinputKeyboard>(kernel);
+    UinputKeyEventPoster poster(keyboard);
+    const std::uint64_t command = 0x100000, shift = 0x20000;
+    ASSERT_EQ(poster.post({{KeyEventKind::flagsChanged, 0x38, shift}}), KeyPostResult::posted);
+    ASSERT_EQ(poster.post({{KeyEventKind::keyDown, 0x08, command}, {KeyEventKind::keyUp, 0x08, command}}),
+              KeyPostResult::posted);
+    EXPECT_EQ(uinputKeysTyped(kernel), (std::vector<std::pair<int, int>>{{KEY_LEFTSHIFT, 1},
+                                                                         {KEY_LEFTSHIFT, 0},
+                                                                         {KEY_LEFTMETA, 1},
+                                                                         {KEY_C, 1},
+                                                                         {KEY_C, 0},
+                                                                         {KEY_LEFTMETA, 0},
+                                                                         {KEY_LEFTSHIFT, 1}}));
+    EXPECT_EQ(poster.currentModifierFlags(), shift);
+    // A shortcut with Shift of its own keeps the hold as it is.
+    ASSERT_EQ(poster.post({{KeyEventKind::keyDown, 0x08, shift}, {KeyEventKind::keyUp, 0x08, shift}}),
+              KeyPostResult::posted);
+    const auto typed = uinputKeysTyped(kernel);
+    EXPECT_EQ(std::vector(typed.end() - 2, typed.end()),
+              (std::vector<std::pair<int, int>>{{KEY_C, 1}, {KEY_C, 0}}));
 }
 
 // A plan with any key the virtual keyboard cannot type posts nothing at all; Fn is left out only where

@@ -1,6 +1,8 @@
 #include "platform/linux/X11PointerServices.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +66,9 @@ TEST(X11PointerSpeed, WritesTheMousesLibinputSpeedAndGivesTheDesktopsValueBackAt
     const int device = deviceIdNamed(display, "Virtual core XTEST pointer");
     ASSERT_NE(device, 0);
 
-    X11PointerServices services;
+    QTemporaryDir home;
+    const QString originals = home.filePath(QStringLiteral("speeds.json"));
+    X11PointerServices services({}, originals);
     ASSERT_TRUE(services.isSupported());
     {
         auto client = services.createClient();
@@ -94,8 +98,47 @@ TEST(X11PointerSpeed, WritesTheMousesLibinputSpeedAndGivesTheDesktopsValueBackAt
 
     // A mouse never set keeps the desktop's value at normal speed.
     setFloatProperty(display, device, "libinput Accel Speed", -0.3f);
-    X11PointerServices fresh;
+    X11PointerServices fresh({}, originals);
     fresh.createClient()->setMouseAcceleration(0, 65536);
     EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), -0.3f);
+    XCloseDisplay(display);
+}
+
+// The desktop's value outlives the program that changed it: a program that ended without giving it
+// back (killed) must not take its own fast value for the desktop's at the next start; a pause and a
+// quit give it back, and a damaged file costs only what it held.
+TEST(X11PointerSpeed, TheDesktopsValueIsGivenBackOnPauseAndAfterARestart) {
+    PrivateXServer xvfb;
+    ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    const int device = deviceIdNamed(display, "Virtual core XTEST pointer");
+    ASSERT_NE(device, 0);
+    setFloatProperty(display, device, "libinput Accel Speed", 0.2f); // the desktop's choice
+    QTemporaryDir home;
+    const QString originals = home.filePath(QStringLiteral("velmora/speeds.json"));
+
+    X11PointerServices(QByteArray(), originals).createClient()->setMouseAcceleration(0, 3 * 65536);
+    EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), 0.5f); // and the program is killed
+
+    X11PointerServices next({}, originals);
+    next.createClient()->setMouseAcceleration(0, 2 * 65536);
+    EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), 0.25f);
+    next.giveBackDesktopSpeeds(); // paused
+    EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), 0.2f);
+
+    // Given back, the value is the desktop's again: a later change there is kept at normal speed.
+    setFloatProperty(display, device, "libinput Accel Speed", -0.4f);
+    X11PointerServices(QByteArray(), originals).createClient()->setMouseAcceleration(0, 65536);
+    EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), -0.4f);
+
+    QFile damaged(originals);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{\"Virtual core XTEST pointer\": ");
+    damaged.close();
+    X11PointerServices afterDamage({}, originals);
+    afterDamage.createClient()->setMouseAcceleration(0, 3 * 65536);
+    afterDamage.giveBackDesktopSpeeds();
+    EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), -0.4f);
     XCloseDisplay(display);
 }

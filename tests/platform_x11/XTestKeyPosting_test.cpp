@@ -1,7 +1,9 @@
 #include "core_kit/Clock.h"
 #include "platform/MediaKeyPoster.h"
+#include "platform/MouseEventTap.h"
 #include "platform/linux/MacKeysymTable.h"
 #include "platform/linux/X11Connection.h"
+#include "platform/linux/X11ModifierFlags.h"
 #include "platform/linux/X11OwnEventLedger.h"
 #include "platform/linux/XTestKeyEventPoster.h"
 #include "platform/linux/XTestKeyInjector.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "support/X11TestClient.h"
@@ -128,6 +131,10 @@ TEST_F(XTestKeyPosting, APlanWithAnUnmappableKeyPostsNothingAndMissingKeysymsGet
     EXPECT_EQ(waitKey(KeyPress, XK_F13).type, KeyPress);
 }
 
+std::vector<MediaKeyEvent> mediaPress(int keyType) {
+    return {MediaKeyEvent{keyType, true, 0xA00}, MediaKeyEvent{keyType, false, 0xB00}};
+}
+
 TEST_F(XTestKeyPosting, MediaKeysArriveAsXF86AudioKeys) {
     XTestMediaKeyPoster media(injector);
     EXPECT_TRUE(media.canCreateEventSource());
@@ -137,12 +144,73 @@ TEST_F(XTestKeyPosting, MediaKeysArriveAsXF86AudioKeys) {
     };
     for (const Case& c :
          {Case{16, XF86XK_AudioPlay}, Case{17, XF86XK_AudioNext}, Case{18, XF86XK_AudioPrev}}) {
-        EXPECT_TRUE(media.post(MediaKeyEvent{c.keyType, true, 0xA00}));
-        EXPECT_TRUE(media.post(MediaKeyEvent{c.keyType, false, 0xB00}));
+        EXPECT_TRUE(media.post(mediaPress(c.keyType)));
         EXPECT_EQ(waitKey(KeyPress, c.keysym).type, KeyPress) << c.keyType;
         EXPECT_EQ(waitKey(KeyRelease, c.keysym).type, KeyRelease) << c.keyType;
     }
-    EXPECT_FALSE(media.post(MediaKeyEvent{99, true, 0xA00}));
+    EXPECT_FALSE(media.post(mediaPress(99)));
+}
+
+// The user still holds a trigger's modifiers, as people do (they let go after the action ran): the
+// action's keystroke carries exactly its own modifiers, and the held ones are down again afterwards.
+TEST_F(XTestKeyPosting, HeldModifiersTheKeystrokeLacksAreLetGoForItAndPressedAgainAfter) {
+    ASSERT_EQ(QProcess::execute("xdotool", {"keydown", "ctrl+shift"}), 0);
+    EXPECT_EQ(poster->currentModifierFlags(), 0x60000u);
+    ASSERT_EQ(poster->post(
+                  {{KeyEventKind::keyDown, 0x08, commandFlags}, {KeyEventKind::keyUp, 0x08, commandFlags}}),
+              KeyPostResult::posted);
+    const XEvent press = waitKey(KeyPress, XK_c);
+    ASSERT_EQ(press.type, KeyPress);
+    EXPECT_EQ(press.xkey.state & (masks.shift | masks.control | masks.alt | masks.super), masks.super)
+        << "Super+C, not Ctrl+Shift+Super+C";
+    EXPECT_EQ(poster->currentModifierFlags(), 0x60000u) << "the user's hand is still on Ctrl+Shift";
+
+    // Control is the action's own: it stays held, Shift is let go.
+    ASSERT_EQ(poster->post(
+                  {{KeyEventKind::keyDown, 0x08, controlFlags}, {KeyEventKind::keyUp, 0x08, controlFlags}}),
+              KeyPostResult::posted);
+    const XEvent copy = waitKey(KeyPress, XK_c);
+    ASSERT_EQ(copy.type, KeyPress);
+    EXPECT_EQ(copy.xkey.state & (masks.shift | masks.control | masks.alt | masks.super), masks.control);
+    ASSERT_EQ(QProcess::execute("xdotool", {"keyup", "ctrl+shift"}), 0);
+    EXPECT_EQ(poster->currentModifierFlags(), 0u);
+}
+
+// The evdev road in an X11 session: presses read from the kernel carry the modifiers the server holds.
+TEST_F(XTestKeyPosting, TheServerTellsTheKernelRoadWhichModifiersAreHeld) {
+    X11ModifierFlags modifiers;
+    EXPECT_EQ(modifiers.current() & kHandlerModifierFlags, 0u);
+    ASSERT_EQ(QProcess::execute("xdotool", {"keydown", "ctrl+shift"}), 0);
+    EXPECT_EQ(modifiers.current() & kHandlerModifierFlags, 0x60000u);
+    ASSERT_EQ(QProcess::execute("xdotool", {"keyup", "ctrl+shift", "keydown", "super"}), 0);
+    EXPECT_EQ(modifiers.current() & kHandlerModifierFlags, 0x100000u);
+    ASSERT_EQ(QProcess::execute("xdotool", {"keyup", "super"}), 0);
+}
+
+TEST_F(XTestKeyPosting, AMediaKeyReachesAClientThatGrabsThePlainKeyWhileTheTriggerIsHeld) {
+    XTestMediaKeyPoster media(injector);
+    std::optional<unsigned> play;
+    {
+        auto lock = injector->lock();
+        play = injector->keycodeFor(XF86XK_AudioPlay);
+    }
+    ASSERT_TRUE(play);
+    X11TestClient player; // a media player's grab: the plain key, no modifiers
+    ASSERT_TRUE(player.ok());
+    XGrabKey(player.display(), int(*play), 0, DefaultRootWindow(player.display()), False, GrabModeAsync,
+             GrabModeAsync);
+    XSync(player.display(), False);
+
+    ASSERT_EQ(QProcess::execute("xdotool", {"keydown", "ctrl+alt"}), 0);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(media.post(mediaPress(16)));
+        const XEvent got =
+            player.waitFor([&](const XEvent& e) { return e.type == KeyPress && e.xkey.keycode == *play; });
+        ASSERT_EQ(got.type, KeyPress) << "press " << i;
+        EXPECT_EQ(got.xkey.state & (masks.shift | masks.control | masks.alt | masks.super), 0u);
+    }
+    EXPECT_EQ(poster->currentModifierFlags(), 0x40000u | 0x80000u) << "Ctrl+Alt held again after the key";
+    ASSERT_EQ(QProcess::execute("xdotool", {"keyup", "ctrl+alt"}), 0);
 }
 
 TEST(XTestKeyPostingWithoutDisplay, ReportsTheSourceUnavailable) {
@@ -155,7 +223,7 @@ TEST(XTestKeyPostingWithoutDisplay, ReportsTheSourceUnavailable) {
     EXPECT_EQ(poster.currentModifierFlags(), 0u);
     EXPECT_EQ(poster.post({{KeyEventKind::keyDown, 0x08, 0}}), KeyPostResult::sourceUnavailable);
     EXPECT_FALSE(media.canCreateEventSource());
-    EXPECT_FALSE(media.post(MediaKeyEvent{16, true, 0xA00}));
+    EXPECT_FALSE(media.post({MediaKeyEvent{16, true, 0xA00}}));
 }
 
 TEST(MacKeysymTable, EveryEntryRoundTripsAndTheUsualKeysAreThere) {

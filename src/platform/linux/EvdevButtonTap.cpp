@@ -385,12 +385,13 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         return bit && (cloneHolds || (mouse.cloneDown.load() & bit));
     }
     bool wanted = false, swallows = false;
+    const std::uint64_t flags = modifierFlags_ ? modifierFlags_() : 0;
     {
         std::lock_guard lock(mutex_);
         mouse.physicalDown |= bit;
-        // Its events carry no modifier flags: a button mapped only with modifiers never waits.
-        wanted = wanted_.asksAbout(*button, 0);
-        swallows = wanted && wanted_.swallowsAtOnce(*button, 0);
+        // Without a modifier reader presses carry no flags: a button mapped only with modifiers never waits.
+        wanted = wanted_.asksAbout(*button, flags);
+        swallows = wanted && wanted_.swallowsAtOnce(*button, flags);
         if (wanted) pressOrigin_[*button] = mouse.node.devnode;
     }
     if (!wanted || !enabled_) {
@@ -404,6 +405,7 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     lastDownCode_ = event.code;
     lastDownTime_ = at;
     MouseEvent press = eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button, at);
+    press.flags = flags;
     if (swallows) { // a mapped click: its action runs when the main thread gets to it
         press.swallowedByTap = true;
         mouse.held[event.code] = {*button, true, true, false};

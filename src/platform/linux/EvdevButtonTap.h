@@ -7,6 +7,7 @@
 #include "platform/linux/EvdevMouseDirectory.h"
 #include "platform/linux/EvdevPointer.h"
 #include "platform/linux/UinputDevice.h"
+#include "platform/linux/X11ModifierFlags.h"
 
 #include <array>
 #include <atomic>
@@ -50,6 +51,8 @@ public:
     bool isEnabled() const override { return enabled_; }
     void setInterceptedButtons(const InterceptedButtons& buttons) override;
     void setWheelStepHandler(WheelHandler handler) override;
+    // Where a press's modifier flags come from; set before attach(). Null: presses carry none.
+    void setModifierFlags(ModifierFlagsReader reader) { modifierFlags_ = std::move(reader); }
 
     // Ends the reader's wait for the main thread's answer (set while it waits).
     struct PendingWake {
@@ -125,6 +128,7 @@ private:
     std::chrono::milliseconds answerBound_;
     EvdevButtonRelay& relay_;
     EvdevMotionSettings& motion_;
+    ModifierFlagsReader modifierFlags_;
 
     std::atomic<bool> enabled_{true};
     std::atomic<bool> stop_{false};

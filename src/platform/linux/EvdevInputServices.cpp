@@ -24,6 +24,7 @@
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
 #include "platform/linux/WaylandSpaceSwitcher.h"
 #include "platform/linux/WaylandWorkspace.h"
+#include "platform/linux/X11ModifierFlags.h"
 #include <QCoreApplication>
 
 namespace velmora {
@@ -57,17 +58,25 @@ void stateInputChoice(const InputBackendChoice& choice, DesktopSessionKind sessi
     });
 }
 
-void installEvdevRoad(Platform& platform, DeviceFiles& files, EvdevMouseDirectory& directory) {
+void installEvdevRoad(Platform& platform, DeviceFiles& files, EvdevMouseDirectory& directory,
+                      DesktopSessionKind session) {
     auto keyboard = std::make_shared<UinputKeyboard>(files);
     postToMain([keyboard] { keyboard->prepare(); }); // once the program runs: a failure is logged
     platform.keyEventPoster = std::make_unique<UinputKeyEventPoster>(keyboard);
     platform.mediaKeyPoster = std::make_unique<UinputMediaKeyPoster>(keyboard);
-    platform.mouseEventTaps = std::make_unique<EvdevMouseEventTaps>(files, directory);
+    auto mouseTaps = std::make_unique<EvdevMouseEventTaps>(files, directory);
+    auto scrollDevice = std::make_shared<UinputScrollDevice>(files); // glides, passed steps, synthetic steps
+    auto wheelTaps = std::make_unique<EvdevScrollWheelTaps>(scrollDevice);
+    if (session == DesktopSessionKind::x11) { // the server reads the keyboards we never read
+        auto modifiers = std::make_shared<X11ModifierFlags>();
+        mouseTaps->setModifierFlags([modifiers] { return modifiers->current(); });
+        wheelTaps->setModifierFlags([modifiers] { return modifiers->current(); });
+    }
+    platform.mouseEventTaps = std::move(mouseTaps);
     platform.hidManager = std::make_unique<SpecialKeyHIDManager>(std::make_unique<EvdevHIDManager>(directory),
                                                                  files, &directory);
-    auto scrollDevice = std::make_shared<UinputScrollDevice>(files); // glides, passed steps, synthetic steps
     platform.scrollEventPoster = std::make_unique<UinputScrollEventPoster>(scrollDevice);
-    platform.scrollWheelTaps = std::make_unique<EvdevScrollWheelTaps>(scrollDevice);
+    platform.scrollWheelTaps = std::move(wheelTaps);
     platform.hidPointerServices = std::make_unique<EvdevPointerServices>(directory);
 }
 
@@ -100,7 +109,7 @@ InputBackendKind installEvdevInputServices(Platform& platform) {
         x11Session ? x11Permissions.inputMonitoring() : notX11);
     switch (choice.kind) {
     case InputBackendKind::evdev:
-        installEvdevRoad(platform, files, directory);
+        installEvdevRoad(platform, files, directory, session);
         break;
     case InputBackendKind::x11:
         break; // the X11 services are in already

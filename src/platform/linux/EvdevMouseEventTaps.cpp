@@ -44,6 +44,7 @@ std::unique_ptr<MouseEventTap> EvdevMouseEventTaps::createTap(const EventTapOpti
         return std::make_unique<EvdevMovementTap>(std::move(callback), pointer_);
     auto tap = std::make_unique<EvdevButtonTap>(std::move(callback), files_, directory_, pointer_,
                                                 answerBound_, relay_, motion_);
+    tap->setModifierFlags(modifierFlags_);
     return std::make_unique<EvdevButtonTapHandle>(std::move(tap), tapMutex_, activeTap_);
 }
 

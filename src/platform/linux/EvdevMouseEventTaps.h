@@ -6,6 +6,7 @@
 #include "platform/linux/EvdevMotionSettings.h"
 #include "platform/linux/EvdevMouseDirectory.h"
 #include "platform/linux/EvdevPointer.h"
+#include "platform/linux/X11ModifierFlags.h"
 
 #include <chrono>
 #include <memory>
@@ -30,8 +31,11 @@ public:
     // The sum of the grabbed mice's motion in 1000 counts-per-inch units: under Wayland nothing tells
     // the pointer's screen position.
     QPointF pointerLocation() const override;
+    // Where presses' modifier flags come from (the X server in an X11 session); null: none.
+    void setModifierFlags(ModifierFlagsReader reader) { modifierFlags_ = std::move(reader); }
 
 private:
+    ModifierFlagsReader modifierFlags_;
     DeviceFiles& files_;
     EvdevMouseDirectory& directory_;
     std::chrono::milliseconds answerBound_;

@@ -18,6 +18,8 @@ public:
 
     bool isSupported() const override { return true; }
     std::unique_ptr<HIDEventSystemClient> createClient() override;
+    // The speed lives in our own clone's motion, which ends with the program: the desktop's is untouched.
+    void giveBackDesktopSpeeds() override {}
 
 private:
     EvdevMouseDirectory& directory_;

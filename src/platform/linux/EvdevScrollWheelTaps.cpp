@@ -28,9 +28,10 @@ std::int32_t evdevHeldBack(std::int64_t& fine) {
 } // namespace
 
 EvdevScrollWheelTap::EvdevScrollWheelTap(ScrollWheelTaps::Callback callback,
-                                         std::shared_ptr<UinputScrollDevice> output, EvdevWheelHook& hook)
+                                         std::shared_ptr<UinputScrollDevice> output, EvdevWheelHook& hook,
+                                         ModifierFlagsReader modifierFlags)
     : callback_(std::make_shared<ScrollWheelTaps::Callback>(std::move(callback))), output_(std::move(output)),
-      hook_(hook) {}
+      hook_(hook), modifierFlags_(std::move(modifierFlags)) {}
 
 EvdevScrollWheelTap::~EvdevScrollWheelTap() {
     *alive_ = false;
@@ -93,7 +94,8 @@ void EvdevScrollWheelTap::filterFrame(const std::string& devnode, input_event* e
 }
 
 // Main thread: the step through the service's chain; what passes goes out on the scroll device.
-void EvdevScrollWheelTap::deliver(const ScrollWheelEvent& event) {
+void EvdevScrollWheelTap::deliver(ScrollWheelEvent event) {
+    if (modifierFlags_) event.flags = modifierFlags_();
     const auto passed = (*callback_)(event);
     if (!passed) return;
     const int vertical = static_cast<int>(std::lround(passed->lineY * 120));
@@ -102,7 +104,7 @@ void EvdevScrollWheelTap::deliver(const ScrollWheelEvent& event) {
 }
 
 std::unique_ptr<ScrollWheelTap> EvdevScrollWheelTaps::createTap(Callback callback) {
-    return std::make_unique<EvdevScrollWheelTap>(std::move(callback), output_, hook_);
+    return std::make_unique<EvdevScrollWheelTap>(std::move(callback), output_, hook_, modifierFlags_);
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "platform/ScrollWheelTap.h"
 #include "platform/linux/EvdevWheelHook.h"
 #include "platform/linux/UinputScrollDevice.h"
+#include "platform/linux/X11ModifierFlags.h"
 
 #include <cstdint>
 #include <map>
@@ -20,7 +21,7 @@ namespace velmora {
 class EvdevScrollWheelTap final : public ScrollWheelTap, private EvdevWheelFilter {
 public:
     EvdevScrollWheelTap(ScrollWheelTaps::Callback callback, std::shared_ptr<UinputScrollDevice> output,
-                        EvdevWheelHook& hook);
+                        EvdevWheelHook& hook, ModifierFlagsReader modifierFlags = {});
     ~EvdevScrollWheelTap() override;
 
     bool attach() override;
@@ -30,11 +31,12 @@ public:
 private:
     void filterFrame(const std::string& devnode, input_event* events, std::size_t count,
                      bool composedAsked) override;
-    void deliver(const ScrollWheelEvent& event);
+    void deliver(ScrollWheelEvent event);
 
     std::shared_ptr<ScrollWheelTaps::Callback> callback_;
     std::shared_ptr<UinputScrollDevice> output_;
     EvdevWheelHook& hook_;
+    ModifierFlagsReader modifierFlags_; // null: steps carry no modifier flags
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
     std::atomic<bool> enabled_{true};
     bool attached_ = false;
@@ -54,8 +56,11 @@ public:
                          EvdevWheelHook& hook = EvdevWheelHook::shared())
         : output_(std::move(output)), hook_(hook) {}
     std::unique_ptr<ScrollWheelTap> createTap(Callback callback) override;
+    // Where steps' modifier flags come from (the X server in an X11 session); null: none.
+    void setModifierFlags(ModifierFlagsReader reader) { modifierFlags_ = std::move(reader); }
 
 private:
+    ModifierFlagsReader modifierFlags_;
     std::shared_ptr<UinputScrollDevice> output_;
     EvdevWheelHook& hook_;
 };

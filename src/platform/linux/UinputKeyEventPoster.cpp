@@ -106,6 +106,18 @@ bool UinputKeyEventPoster::postModifierChange(const Planned& planned) {
 bool UinputKeyEventPoster::postKey(const Planned& planned) {
     bool ok = true;
     if (planned.event.kind == KeyEventKind::keyDown) {
+        auto& lifted = liftedForKey_[planned.code];
+        for (const auto& info : uinputModifiers) {
+            if (planned.event.flags & info.flag) continue;
+            for (const std::uint16_t mac : {info.leftMacKey, info.rightMacKey}) {
+                const auto code = evdevCodeForMacKeyCode(mac);
+                if (!code || !heldByFlags_.contains(*code) ||
+                    std::find(lifted.begin(), lifted.end(), *code) != lifted.end())
+                    continue;
+                ok = keyboard_->sendKey(*code, false) && ok;
+                lifted.push_back(*code);
+            }
+        }
         const std::uint64_t held = currentModifierFlags();
         auto& pressed = heldForKey_[planned.code];
         for (const auto& info : uinputModifiers) {
@@ -121,6 +133,11 @@ bool UinputKeyEventPoster::postKey(const Planned& planned) {
         for (auto code = it->second.rbegin(); code != it->second.rend(); ++code)
             ok = keyboard_->sendKey(*code, false) && ok;
         heldForKey_.erase(it);
+    }
+    if (const auto it = liftedForKey_.find(planned.code); it != liftedForKey_.end()) {
+        for (const std::uint16_t code : it->second)
+            ok = keyboard_->sendKey(code, true) && ok;
+        liftedForKey_.erase(it);
     }
     return ok;
 }

@@ -13,13 +13,19 @@ bool UinputMediaKeyPoster::canCreateEventSource() {
     return keyboard_->isAvailable();
 }
 
-bool UinputMediaKeyPoster::post(const MediaKeyEvent& event) {
-    const auto code = evdevCodeForMediaKeyType(event.keyType);
-    if (!code) {
-        logWarning(QStringLiteral("uinput_media_key_skipped key_type=%1 reason=no_key").arg(event.keyType));
-        return false;
+bool UinputMediaKeyPoster::post(const std::vector<MediaKeyEvent>& events) {
+    bool all = !events.empty();
+    for (const auto& event : events) {
+        const auto code = evdevCodeForMediaKeyType(event.keyType);
+        if (!code) {
+            logWarning(
+                QStringLiteral("uinput_media_key_skipped key_type=%1 reason=no_key").arg(event.keyType));
+            all = false;
+            continue;
+        }
+        all = keyboard_->sendKey(*code, event.down) && all;
     }
-    return keyboard_->sendKey(*code, event.down);
+    return all;
 }
 
 } // namespace velmora

@@ -13,7 +13,7 @@ class UinputMediaKeyPoster final : public MediaKeyPoster {
 public:
     explicit UinputMediaKeyPoster(std::shared_ptr<UinputKeyboard> keyboard);
     bool canCreateEventSource() override;
-    bool post(const MediaKeyEvent& event) override;
+    bool post(const std::vector<MediaKeyEvent>& events) override;
 
 private:
     std::shared_ptr<UinputKeyboard> keyboard_;

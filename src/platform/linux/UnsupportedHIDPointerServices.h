@@ -9,6 +9,7 @@ class UnsupportedHIDPointerServices final : public HIDPointerServices {
 public:
     bool isSupported() const override { return false; }
     std::unique_ptr<HIDEventSystemClient> createClient() override { return nullptr; }
+    void giveBackDesktopSpeeds() override {}
 };
 
 } // namespace velmora

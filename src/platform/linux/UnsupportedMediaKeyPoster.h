@@ -8,7 +8,7 @@ namespace velmora {
 class UnsupportedMediaKeyPoster final : public MediaKeyPoster {
 public:
     bool canCreateEventSource() override { return false; }
-    bool post(const MediaKeyEvent&) override { return false; }
+    bool post(const std::vector<MediaKeyEvent>&) override { return false; }
 };
 
 } // namespace velmora

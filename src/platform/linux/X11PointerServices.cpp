@@ -1,6 +1,14 @@
 #include "platform/linux/X11PointerServices.h"
 
 #include "core/AppLog.h"
+#include "core/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +70,29 @@ std::optional<float> x11AccelSpeed(Display* display, int device) {
     return value;
 }
 
+QString originalKey(const X11PointerDevice& device) {
+    if (!device.vendorID || !device.productID) return device.name;
+    return QStringLiteral("%1:%2 %3")
+        .arg(*device.vendorID, 4, 16, QLatin1Char('0'))
+        .arg(*device.productID, 4, 16, QLatin1Char('0'))
+        .arg(device.name);
+}
+
+bool x11WriteAccelSpeed(Display* display, const X11PointerDevice& device, float value) {
+    unsigned char item[4];
+    std::memcpy(item, &value, sizeof item);
+    X11ErrorTrap trap(display);
+    XIChangeProperty(display, device.id, XInternAtom(display, accelSpeedProperty, False),
+                     XInternAtom(display, "FLOAT", False), 32, XIPropModeReplace, item, 1);
+    if (const auto errors = trap.sync(); !errors.empty()) {
+        logError(QStringLiteral("[PointerSpeed] The X server refused the speed of \"%1\" (error %2)")
+                     .arg(device.name)
+                     .arg(errors.front()));
+        return false;
+    }
+    return true;
+}
+
 std::vector<X11PointerDevice> x11AccelDevices(Display* display) {
     std::vector<X11PointerDevice> out;
     if (XInternAtom(display, accelSpeedProperty, True) == None) return out; // no device has it
@@ -104,29 +135,24 @@ public:
         const auto current = x11AccelSpeed(display, device.id);
         if (!current) return; // gone since the list was read
         const double speed = double(value) / 65536.0;
-        const std::pair key{device.id, device.name};
-        float target = 0;
-        {
-            std::lock_guard lock(originals_->mutex);
-            const auto original = originals_->values.find(key);
-            if (speed == 1.0) {
-                if (original == originals_->values.end()) return; // never changed: the desktop's own
-                target = original->second;
-            } else {
-                if (original == originals_->values.end()) originals_->values.emplace(key, *current);
-                target = X11PointerServices::accelSpeedFor(speed);
+        const QString key = originalKey(device);
+        std::lock_guard lock(originals_->mutex);
+        const auto original = originals_->values.find(key);
+        if (speed == 1.0) {
+            if (original == originals_->values.end()) return; // never changed: the desktop's own
+            // Given back: from now on the device's value is the desktop's again, whatever it becomes.
+            if (original->second == *current || x11WriteAccelSpeed(display, device, original->second)) {
+                originals_->values.erase(original);
+                originals_->save();
             }
+            return;
         }
-        if (target == *current) return;
-        unsigned char item[4];
-        std::memcpy(item, &target, sizeof item);
-        X11ErrorTrap trap(display);
-        XIChangeProperty(display, device.id, XInternAtom(display, accelSpeedProperty, False),
-                         XInternAtom(display, "FLOAT", False), 32, XIPropModeReplace, item, 1);
-        if (const auto errors = trap.sync(); !errors.empty())
-            logError(QStringLiteral("[PointerSpeed] The X server refused the speed of \"%1\" (error %2)")
-                         .arg(device.name)
-                         .arg(errors.front()));
+        if (original == originals_->values.end()) {
+            originals_->values.emplace(key, *current);
+            originals_->save();
+        }
+        const float target = X11PointerServices::accelSpeedFor(speed);
+        if (target != *current) x11WriteAccelSpeed(display, device, target);
     }
 
     // X11 gestures are measured in screen pixels: a mouse's resolution changes nothing there.
@@ -140,8 +166,62 @@ private:
 
 } // namespace
 
-X11PointerServices::X11PointerServices(const QByteArray& displayName) : displayName_(displayName) {
+void X11PointerServices::Originals::load() {
+    QFile in(file);
+    if (!in.exists()) return;
+    QJsonParseError error{};
+    const QJsonDocument document =
+        in.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(in.readAll(), &error) : QJsonDocument();
+    if (!document.isObject()) {
+        logError(QStringLiteral("[PointerSpeed] The desktop's pointer speeds to give back could not be read "
+                                "from %1: %2")
+                     .arg(file, in.error() != QFileDevice::NoError ? in.errorString() : error.errorString()));
+        return;
+    }
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.value().isDouble() && std::isfinite(it.value().toDouble()))
+            values[it.key()] = float(std::clamp(it.value().toDouble(), -1.0, 1.0));
+}
+
+void X11PointerServices::Originals::save() const {
+    QJsonObject object;
+    for (const auto& [key, value] : values)
+        object.insert(key, double(value));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !out.commit())
+        logError(QStringLiteral("[PointerSpeed] Could not keep the desktop's pointer speeds in %1: %2")
+                     .arg(file, out.errorString()));
+}
+
+X11PointerServices::X11PointerServices(const QByteArray& displayName, QString originalsFile)
+    : displayName_(displayName) {
     if (const auto display = openX11Display(displayName_)) xinput2_ = x11HasXInput2(display.get());
+    originals_->file = originalsFile.isEmpty() ? QFileInfo(UserDefaults::standardFilePath()).absolutePath() +
+                                                     QStringLiteral("/desktop-pointer-speeds.json")
+                                               : std::move(originalsFile);
+    originals_->load();
+}
+
+void X11PointerServices::giveBackDesktopSpeeds() {
+    std::lock_guard lock(originals_->mutex);
+    if (originals_->values.empty()) return;
+    const auto display = openX11Display(displayName_);
+    if (!display || !x11HasXInput2(display.get())) return;
+    int givenBack = 0;
+    for (const auto& device : x11AccelDevices(display.get())) {
+        const auto original = originals_->values.find(originalKey(device));
+        if (original == originals_->values.end()) continue;
+        if (!x11WriteAccelSpeed(display.get(), device, original->second)) continue;
+        originals_->values.erase(original);
+        ++givenBack;
+    }
+    originals_->save();
+    if (givenBack)
+        logInfo(QStringLiteral("[PointerSpeed] Gave the desktop's own speed back to %1 pointer(s)")
+                    .arg(givenBack));
 }
 
 bool X11PointerServices::isSupported() const {

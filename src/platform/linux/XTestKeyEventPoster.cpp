@@ -131,6 +131,11 @@ bool XTestKeyEventPoster::postModifierChange(const Planned& planned) {
 bool XTestKeyEventPoster::postKey(const Planned& planned) {
     bool ok = true;
     if (planned.event.kind == KeyEventKind::keyDown) {
+        unsigned keep = 0;
+        for (const auto& info : modifiers)
+            if (planned.event.flags & info.flag) keep |= xMask(injector_->masks(), info.modifier);
+        auto& lifted = liftedForKey_[planned.keycode];
+        if (lifted.empty()) lifted = injector_->releaseModifiersExcept(keep);
         const unsigned state = injector_->modifierState();
         auto& pressed = heldForKey_[planned.keycode];
         for (const auto& info : modifiers) {
@@ -149,6 +154,10 @@ bool XTestKeyEventPoster::postKey(const Planned& planned) {
         for (auto code = it->second.rbegin(); code != it->second.rend(); ++code)
             ok = injector_->fakeKey(*code, false) && ok;
         heldForKey_.erase(it);
+    }
+    if (const auto it = liftedForKey_.find(planned.keycode); it != liftedForKey_.end()) {
+        ok = injector_->pressAgain(it->second) && ok;
+        liftedForKey_.erase(it);
     }
     return ok;
 }

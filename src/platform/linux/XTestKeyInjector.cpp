@@ -6,6 +6,8 @@
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
+
 namespace velmora {
 
 XTestKeyInjector::XTestKeyInjector(X11OwnEventLedger& ledger, const QByteArray& displayName)
@@ -78,6 +80,35 @@ void XTestKeyInjector::flush() {
         XNextEvent(display_.get(), &event);
         if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
     }
+}
+
+std::vector<unsigned> XTestKeyInjector::releaseModifiersExcept(unsigned keep) {
+    std::vector<unsigned> released;
+    const unsigned lift =
+        modifierState() & (masks_.shift | masks_.control | masks_.alt | masks_.super) & ~keep;
+    if (!lift || !available_) return released;
+    char down[32] = {};
+    XQueryKeymap(display_.get(), down);
+    XModifierKeymap* map = XGetModifierMapping(display_.get());
+    if (!map) return released;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        if (!(lift & (1u << modifier))) continue;
+        for (int i = 0; i < map->max_keypermod; ++i) {
+            const unsigned code = map->modifiermap[modifier * map->max_keypermod + i];
+            const bool isDown = code && (down[code / 8] & (1 << (code % 8)));
+            if (!isDown || std::find(released.begin(), released.end(), code) != released.end()) continue;
+            if (fakeKey(code, false)) released.push_back(code);
+        }
+    }
+    XFreeModifiermap(map);
+    return released;
+}
+
+bool XTestKeyInjector::pressAgain(const std::vector<unsigned>& keycodes) {
+    bool ok = true;
+    for (const unsigned code : keycodes)
+        ok = fakeKey(code, true) && ok;
+    return ok;
 }
 
 unsigned XTestKeyInjector::modifierState() {

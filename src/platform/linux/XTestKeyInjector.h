@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -31,6 +32,10 @@ public:
     // Modifier state the server applies to the next key event (X modifier mask) and the masks' meaning.
     unsigned modifierState();
     const X11ModifierMasks& masks() const { return masks_; }
+    // Releases the keys now holding Shift, Control, Alt or Super outside `keep` (X modifier bits), so the
+    // next key arrives with exactly the modifiers its poster gives it; answers them for pressAgain().
+    std::vector<unsigned> releaseModifiersExcept(unsigned keep);
+    bool pressAgain(const std::vector<unsigned>& keycodes);
     // Where presses and releases are recorded while held; what it still holds is released at the end.
     void setHeldInputLedger(std::shared_ptr<HeldInputLedger> ledger) { heldLedger_ = std::move(ledger); }
 

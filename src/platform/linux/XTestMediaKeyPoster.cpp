@@ -41,22 +41,28 @@ std::optional<unsigned long> XTestMediaKeyPoster::keysymForKeyType(int keyType) 
     }
 }
 
-bool XTestMediaKeyPoster::post(const MediaKeyEvent& event) {
-    if (!injector_->isAvailable()) return false;
-    const auto keysym = keysymForKeyType(event.keyType);
-    if (!keysym) {
-        logWarning(QStringLiteral("x11_media_key_skipped key_type=%1 reason=no_keysym").arg(event.keyType));
-        return false;
-    }
+bool XTestMediaKeyPoster::post(const std::vector<MediaKeyEvent>& events) {
+    if (!injector_->isAvailable() || events.empty()) return false;
     auto lock = injector_->lock();
-    const auto keycode = injector_->keycodeFor(*keysym);
-    if (!keycode) {
-        logWarning(QStringLiteral("x11_media_key_skipped key_type=%1 reason=no_keycode").arg(event.keyType));
-        return false;
+    bool all = true;
+    // A media key carries no modifier: a client that grabbed the plain key must get it while the user
+    // still holds the shortcut that ran the action.
+    const auto lifted = injector_->releaseModifiersExcept(0);
+    for (const auto& event : events) {
+        const auto keysym = keysymForKeyType(event.keyType);
+        const auto keycode = keysym ? injector_->keycodeFor(*keysym) : std::nullopt;
+        if (!keycode) {
+            logWarning(QStringLiteral("x11_media_key_skipped key_type=%1 reason=%2")
+                           .arg(event.keyType)
+                           .arg(keysym ? QStringLiteral("no_keycode") : QStringLiteral("no_keysym")));
+            all = false;
+            continue;
+        }
+        all = injector_->fakeKey(*keycode, event.down) && all;
     }
-    const bool posted = injector_->fakeKey(*keycode, event.down);
+    all = injector_->pressAgain(lifted) && all;
     injector_->flush();
-    return posted;
+    return all;
 }
 
 } // namespace velmora

@@ -15,7 +15,7 @@ public:
     explicit XTestMediaKeyPoster(std::shared_ptr<XTestKeyInjector> injector);
 
     bool canCreateEventSource() override;
-    bool post(const MediaKeyEvent& event) override;
+    bool post(const std::vector<MediaKeyEvent>& events) override;
 
     // The keysym a media key type stands for; nothing for types X has no key for.
     static std::optional<unsigned long> keysymForKeyType(int keyType);

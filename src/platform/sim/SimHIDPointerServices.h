@@ -17,6 +17,7 @@ public:
 
     bool isSupported() const override { return supported; }
     std::unique_ptr<HIDEventSystemClient> createClient() override;
+    void giveBackDesktopSpeeds() override { ++givenBack; }
 
     bool supported = true;
     bool failCreate = false;
@@ -26,6 +27,7 @@ public:
     std::vector<Write> resolutionWrites; // counts per inch
     int clientsCreated = 0;
     int clientsAlive = 0;
+    int givenBack = 0;
 };
 
 } // namespace velmora

@@ -10,15 +10,23 @@ namespace velmora {
 class SimMediaKeyPoster final : public MediaKeyPoster {
 public:
     bool canCreateEventSource() override { return sourceAvailable; }
-    bool post(const MediaKeyEvent& event) override {
-        if (failDown && event.down) return false;
-        posted.push_back(event);
-        return true;
+    bool post(const std::vector<MediaKeyEvent>& events) override {
+        bool all = true;
+        for (const auto& event : events) {
+            if (failDown && event.down) {
+                all = false;
+                continue;
+            }
+            posted.push_back(event);
+        }
+        ++posts;
+        return all;
     }
 
     bool sourceAvailable = true;
     bool failDown = false; // key-down events cannot be created
     std::vector<MediaKeyEvent> posted;
+    int posts = 0; // calls of post(): one per key press
 };
 
 } // namespace velmora

@@ -1,0 +1,27 @@
+#include "platform/linux/X11ModifierFlags.h"
+
+#include "core/AppLog.h"
+#include "platform/linux/X11MouseButtons.h"
+
+#include <X11/XKBlib.h>
+
+namespace velmora {
+
+std::uint64_t X11ModifierFlags::current() {
+    std::lock_guard lock(mutex_);
+    if (!opened_) {
+        opened_ = true;
+        display_ = openX11Display(displayName_);
+        if (display_)
+            masks_ = readModifierMasks(display_.get());
+        else
+            logWarning(QStringLiteral("evdev_modifiers_unavailable reason=%1")
+                           .arg(x11UnavailableReason(displayName_)));
+    }
+    if (!display_) return 0;
+    XkbStateRec state{};
+    if (XkbGetState(display_.get(), XkbUseCoreKbd, &state) != Success) return 0;
+    return eventFlagsOf(state.mods, masks_);
+}
+
+} // namespace velmora
