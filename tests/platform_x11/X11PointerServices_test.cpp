@@ -57,17 +57,29 @@ TEST(X11PointerSpeed, StoredSpeedMapsOntoLibinputsRange) {
 }
 
 // Xvfb has no libinput devices: its XTest pointer is dressed as one (the server takes new device
-// properties from any client), and the speed goes through the same requests a real mouse gets.
-TEST(X11PointerSpeed, WritesTheMousesLibinputSpeedAndGivesTheDesktopsValueBackAtNormal) {
-    PrivateXServer xvfb;
-    ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_TRUE(display);
-    const int device = deviceIdNamed(display, "Virtual core XTEST pointer");
-    ASSERT_NE(device, 0);
+// properties from any client), and the speed goes through the same requests a real mouse gets. The
+// desktop's values wait to be given back in a file of the test's own.
+class X11PointerSpeedOnAServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
+        display = XOpenDisplay(nullptr);
+        ASSERT_TRUE(display);
+        device = deviceIdNamed(display, "Virtual core XTEST pointer");
+        ASSERT_NE(device, 0);
+    }
+    void TearDown() override {
+        if (display) XCloseDisplay(display);
+    }
 
+    PrivateXServer xvfb;
+    Display* display = nullptr;
+    int device = 0;
     QTemporaryDir home;
-    const QString originals = home.filePath(QStringLiteral("speeds.json"));
+    const QString originals = home.filePath(QStringLiteral("velmora/speeds.json"));
+};
+
+TEST_F(X11PointerSpeedOnAServer, WritesTheMousesLibinputSpeedAndGivesTheDesktopsValueBackAtNormal) {
     X11PointerServices services({}, originals);
     ASSERT_TRUE(services.isSupported());
     {
@@ -101,22 +113,13 @@ TEST(X11PointerSpeed, WritesTheMousesLibinputSpeedAndGivesTheDesktopsValueBackAt
     X11PointerServices fresh({}, originals);
     fresh.createClient()->setMouseAcceleration(0, 65536);
     EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), -0.3f);
-    XCloseDisplay(display);
 }
 
 // The desktop's value outlives the program that changed it: a program that ended without giving it
 // back (killed) must not take its own fast value for the desktop's at the next start; a pause and a
 // quit give it back, and a damaged file costs only what it held.
-TEST(X11PointerSpeed, TheDesktopsValueIsGivenBackOnPauseAndAfterARestart) {
-    PrivateXServer xvfb;
-    ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_TRUE(display);
-    const int device = deviceIdNamed(display, "Virtual core XTEST pointer");
-    ASSERT_NE(device, 0);
+TEST_F(X11PointerSpeedOnAServer, TheDesktopsValueIsGivenBackOnPauseAndAfterARestart) {
     setFloatProperty(display, device, "libinput Accel Speed", 0.2f); // the desktop's choice
-    QTemporaryDir home;
-    const QString originals = home.filePath(QStringLiteral("velmora/speeds.json"));
 
     X11PointerServices(QByteArray(), originals).createClient()->setMouseAcceleration(0, 3 * 65536);
     EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), 0.5f); // and the program is killed
@@ -140,5 +143,4 @@ TEST(X11PointerSpeed, TheDesktopsValueIsGivenBackOnPauseAndAfterARestart) {
     afterDamage.createClient()->setMouseAcceleration(0, 3 * 65536);
     afterDamage.giveBackDesktopSpeeds();
     EXPECT_EQ(floatProperty(display, device, "libinput Accel Speed"), -0.4f);
-    XCloseDisplay(display);
 }
