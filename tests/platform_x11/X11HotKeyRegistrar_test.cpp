@@ -1,11 +1,18 @@
+#include "core_kit/Clock.h"
+#include "platform/MediaKeyPoster.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11HotKeyRegistrar.h"
+#include "platform/linux/X11OwnEventLedger.h"
+#include "platform/linux/XTestKeyEventPoster.h"
+#include "platform/linux/XTestKeyInjector.h"
+#include "platform/linux/XTestMediaKeyPoster.h"
 
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include "support/X11TestClient.h"
+#include <X11/XF86keysym.h>
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 
@@ -22,8 +29,10 @@ class RecordingSink final : public HotKeyEventSink {
 public:
     bool handleHotKeyEvent(const HotKeyEvent& event) override {
         events.push_back(event);
+        if (event.phase == KeyEventPhase::Down && onDown) onDown();
         return true;
     }
+    std::function<void()> onDown; // the action a press runs
     bool handleRawKeyEvent(const RawKeyEvent&) override { return false; }
     std::vector<HotKeyEvent> events;
 };
@@ -116,6 +125,65 @@ TEST_F(X11HotKeys, UnregisteringReleasesTheGrabAndReRegisteringMovesIt) {
     type("super+j");
     ASSERT_TRUE(received(4));
     EXPECT_EQ(sink.events.size(), 4u);
+}
+
+// A person holds a shortcut's modifiers before its key and lets go of them 80 ms after the key's
+// 100 ms; the action runs on the key's press (the event loop runs meanwhile), while they are down.
+void pressAsAPersonDoes(const char* modifiers, const char* key) {
+    QProcess person;
+    person.start("xdotool", {"keydown", modifiers, "sleep", "0.03", "keydown", key, "sleep", "0.1", "keyup",
+                             key, "sleep", "0.08", "keyup", modifiers});
+    ASSERT_TRUE(waitUntil([&] { return person.state() == QProcess::NotRunning; }, std::chrono::seconds(5)));
+    ASSERT_EQ(person.exitCode(), 0);
+}
+
+// The action's keystroke arrives with exactly its own modifiers, the trigger's still held let go for it:
+// Ctrl+Shift+J running Super+C types Super+C, not Ctrl+Shift+Super+C; Ctrl+Alt+K running Play/Pause
+// reaches a media player that grabbed the plain key.
+TEST_F(X11HotKeys, AnActionRunFromAHeldShortcutArrivesWithOnlyItsOwnModifiers) {
+    X11OwnEventLedger ledger{Clock::system()};
+    auto injector = std::make_shared<XTestKeyInjector>(ledger);
+    XTestKeyEventPoster keys(injector);
+    XTestMediaKeyPoster media(injector);
+    const X11ModifierMasks masks = readModifierMasks(client->display());
+    const unsigned anyModifier = masks.shift | masks.control | masks.alt | masks.super;
+    client->focus();
+    ASSERT_EQ(registrar->registerHotKey(keyJ, carbonControl | carbonShift, {3, 1}), HotKeyStatus::Registered);
+    sink.onDown = [&] {
+        keys.post({{KeyEventKind::keyDown, 0x08, 0x100000}, {KeyEventKind::keyUp, 0x08, 0x100000}});
+    };
+    for (int i = 0; i < 10; ++i) {
+        pressAsAPersonDoes("ctrl+shift", "j");
+        const XEvent c =
+            client->waitFor([&](const XEvent& e) { return isKeyEvent(e, KeyPress, XK_c, *client); });
+        ASSERT_EQ(c.type, KeyPress) << "press " << i;
+        EXPECT_EQ(c.xkey.state & anyModifier, masks.super) << "press " << i;
+    }
+    client->drain();
+    for (const XEvent& e : client->received())
+        EXPECT_FALSE(isKeyEvent(e, KeyPress, XK_j, *client)) << "the trigger itself reached the window";
+
+    std::optional<unsigned> play;
+    {
+        auto lock = injector->lock();
+        play = injector->keycodeFor(XF86XK_AudioPlay);
+    }
+    ASSERT_TRUE(play);
+    X11TestClient player;
+    XGrabKey(player.display(), int(*play), 0, DefaultRootWindow(player.display()), False, GrabModeAsync,
+             GrabModeAsync);
+    XSync(player.display(), False);
+    ASSERT_EQ(registrar->registerHotKey(keyK, carbonControl | carbonOption, {3, 2}),
+              HotKeyStatus::Registered);
+    sink.onDown = [&] { media.post({MediaKeyEvent{16, true, 0xA00}, MediaKeyEvent{16, false, 0xB00}}); };
+    for (int i = 0; i < 10; ++i) {
+        pressAsAPersonDoes("ctrl+alt", "k");
+        const XEvent got =
+            player.waitFor([&](const XEvent& e) { return e.type == KeyPress && e.xkey.keycode == *play; });
+        ASSERT_EQ(got.type, KeyPress) << "press " << i;
+        EXPECT_EQ(got.xkey.state & anyModifier, 0u) << "press " << i;
+    }
+    EXPECT_EQ(keys.currentModifierFlags() & 0x1E0000u, 0u) << "nothing stays down after the person let go";
 }
 
 TEST(X11HotKeysWithoutDisplay, EveryRegistrationIsUnsupported) {
