@@ -9,6 +9,7 @@
 #include "core_kit/Scheduler.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
+#include "mouse_input/MouseHandlerRegistry.h"
 #include "platform/Platform.h"
 #include "platform/sim/SimMouseEventTaps.h"
 
@@ -100,5 +101,49 @@ void BM_TriggerToActionStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TriggerToActionStart)->Unit(benchmark::kMicrosecond);
+
+// What a press asks of the handler tables (is it the program's, and which click handler takes it) with
+// 1,000, 10,000 and 50,000 click mappings of one mouse plus a few of any mouse. The presses are a
+// user's: the same few buttons and modifiers again and again (spread 0); spread 1 presses a different
+// stored trigger each time, so beyond the processor's caches every lookup reads memory. Target: the time
+// at 50,000 within twice the time at 1,000, and under 20 µs.
+void BM_HandlerLookupAtPress(benchmark::State& state) {
+    struct Context final : HandlerRouteContext {
+        bool masterSwitchOn() const override { return true; }
+        std::optional<QString> frontmostBundleID() const override { return std::nullopt; }
+        const AppOverrideLookup* appOverrides() const override { return nullptr; }
+    } context;
+    MouseHandlerRegistry registry(context);
+    const QString device = QStringLiteral("mouse:4660:22136:bench");
+    const int count = int(state.range(0));
+    const bool spread = state.range(1) != 0;
+    for (int i = 0; i < count; ++i)
+        registry.insertClick(QUuid::createUuid(), {std::int16_t(3 + i % 8),
+                                                   std::uint32_t(i / 16),
+                                                   std::int16_t(1 + (i / 8) % 2),
+                                                   HandlerRoutingScope::device(device),
+                                                   false,
+                                                   {}});
+    for (int i = 0; i < 8; ++i)
+        registry.insertClick(QUuid::createUuid(),
+                             {std::int16_t(3 + i), 0, 1, HandlerRoutingScope::any(), false, {}});
+    registry.shrinkToFit();
+    const std::optional<QString> route = device;
+    std::uint32_t press = 0;
+    for (auto _ : state) {
+        // Nine buttons (one of them unmapped), each plain or with one modifier set; or every stored trigger.
+        const std::uint32_t modifiers =
+            spread ? (press * 7919u) % std::uint32_t(count / 16 + 2) : (press / 9) % 2;
+        const auto button = std::int16_t(3 + press % 9);
+        ++press;
+        const auto resolution = registry.resolveRoute(button, modifiers, route, false);
+        benchmark::DoNotOptimize(resolution);
+        benchmark::DoNotOptimize(registry.click(button, modifiers, 1, route));
+    }
+}
+BENCHMARK(BM_HandlerLookupAtPress)
+    ->ArgNames({"mappings", "spread"})
+    ->ArgsProduct({{1000, 10000, 50000}, {0, 1}})
+    ->Unit(benchmark::kNanosecond);
 
 } // namespace
