@@ -14,6 +14,7 @@
 #include "platform/sim/SimMouseEventTaps.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,14 @@
 using namespace velmora;
 
 namespace {
+
+double registryRssMB() {
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
 
 // A registry over a private store and monitor, as the tests build it.
 struct Registry {
@@ -87,6 +96,46 @@ void BM_LoadThousandStoredMappings(benchmark::State& state) {
     if (registry.dispatcher->registrationCount() != 1000) state.SkipWithError("not every mapping registered");
 }
 BENCHMARK(BM_LoadThousandStoredMappings)->Unit(benchmark::kMillisecond);
+
+// The first start over 50,000 rows stored under a mouse's older (physical) id: loading moves them to
+// its logical id in the store and registers them (moved 1); beside it the same load of rows already
+// under the logical id (moved 0), so the difference is the move's. Counters: the resident memory the
+// load left.
+void BM_LoadMigratingStoredMappings(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const QString storedUnder = state.range(1) ? QStringLiteral("P1") : QStringLiteral("L1");
+    double leftMB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Registry registry;
+        StoreContext& context = registry.persistence.viewContext();
+        for (int i = 0; i < count; ++i) {
+            ActionMapping row = Registry::click(i, storedUnder);
+            context.insert(row);
+        }
+        context.save();
+        const double before = registryRssMB();
+        state.ResumeTiming();
+        registry.dispatcher->loadDeviceMappings(QStringLiteral("L1"),
+                                                {QStringLiteral("P1"), QStringLiteral("L1")});
+        state.PauseTiming();
+        leftMB = registryRssMB() - before;
+        if (registry.dispatcher->registrationCount() != std::size_t(count) ||
+            !context
+                 .fetch<ActionMapping>(
+                     StoreQuery().where(QStringLiteral("deviceID"), QStringLiteral("P1")).limit(1))
+                 .empty())
+            state.SkipWithError("not every row moved and registered");
+        state.ResumeTiming();
+    }
+    state.counters["rss_left_MB"] = leftMB;
+}
+BENCHMARK(BM_LoadMigratingStoredMappings)
+    ->ArgNames({"rows", "moved"})
+    ->Args({50000, 0})
+    ->Args({50000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TriggerToActionStart(benchmark::State& state) {
     Registry registry;
