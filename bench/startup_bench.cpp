@@ -301,10 +301,13 @@ public:
     }
     // Method calls sent before `untilMs` (milliseconds since the epoch), by every client but the bus.
     int callsBefore(qint64 untilMs) {
-        monitor_.waitForReadyRead(200);
+        // What it wrote by now: it writes each message as it sees it, so a quiet moment ends the read.
+        QByteArray output = monitor_.readAll();
+        while (monitor_.waitForReadyRead(300))
+            output += monitor_.readAll();
         int calls = 0;
         // --profile lines: type, time, serial, sender, destination, path, interface, member.
-        for (const QByteArray& line : monitor_.readAll().split('\n')) {
+        for (const QByteArray& line : output.split('\n')) {
             const QList<QByteArray> fields = line.split('\t');
             if (fields.size() < 4 || fields[0] != "mc") continue;
             if (qint64(fields[1].toDouble() * 1000) > untilMs) continue;
