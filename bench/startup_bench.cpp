@@ -4,6 +4,7 @@
 #include "support/VelmoraProcess.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // X11's macros break the Qt headers after them: these come last.
@@ -203,7 +205,14 @@ public:
             // -audit 2: Xvfb logs each client's connection with its pid, so connections are counted.
             xvfb_ = std::make_unique<PrivateXServer>(
                 QStringLiteral("1280x800x24"), QStringList{QStringLiteral("-audit"), QStringLiteral("2")});
-            if (!xvfb_->ok()) problem_ = "needs Xvfb: " + xvfb_->problem();
+            if (!xvfb_->ok()) {
+                problem_ = "needs Xvfb: " + xvfb_->problem();
+                return;
+            }
+            // The virtual pointer dressed as the mouse the stored mappings belong to, so they load.
+            client_ = std::make_unique<X11TestClient>();
+            const int pointer = deviceIdNamed(client_->display(), "Virtual core XTEST pointer");
+            setIntegerProperty(client_->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
         } else {
             sway_ = std::make_unique<HeadlessSway>();
             if (!sway_->ok()) problem_ = "needs a headless Sway: " + sway_->problem();
@@ -236,6 +245,7 @@ private:
     Road road_;
     PrivateBus bus_;
     std::unique_ptr<PrivateXServer> xvfb_;
+    std::unique_ptr<X11TestClient> client_;
     std::unique_ptr<HeadlessSway> sway_;
     QString problem_;
 };
@@ -292,8 +302,12 @@ public:
         monitor_.start(QStringLiteral("dbus-monitor"),
                        {QStringLiteral("--address"), address, QStringLiteral("--profile")});
         monitor_.waitForStarted(5000);
-        QThread::msleep(300); // it has become a monitor
+        // Becoming a monitor takes its name away: from that notice on, it sees every call.
+        const QDeadlineTimer bound(5000);
+        while (!output_.contains("NameLost") && monitor_.waitForReadyRead(int(bound.remainingTime())))
+            output_ += monitor_.readAll();
     }
+    bool ok() const { return output_.contains("NameLost"); }
     ~BusCallCounter() {
         monitor_.terminate();
         if (!monitor_.waitForFinished(3000)) monitor_.kill();
@@ -302,7 +316,7 @@ public:
     // Method calls sent before `untilMs` (milliseconds since the epoch), by every client but the bus.
     int callsBefore(qint64 untilMs) {
         // What it wrote by now: it writes each message as it sees it, so a quiet moment ends the read.
-        QByteArray output = monitor_.readAll();
+        QByteArray output = std::exchange(output_, {}) + monitor_.readAll();
         while (monitor_.waitForReadyRead(300))
             output += monitor_.readAll();
         int calls = 0;
@@ -320,6 +334,7 @@ public:
 
 private:
     QProcess monitor_;
+    QByteArray output_;
 };
 
 // Each thread's wake-ups (context switches) over the interval, by thread name, largest first.
@@ -392,6 +407,10 @@ static void ProgramReadyAgainstBareQt(benchmark::State& state) {
         floorTimes.push_back(*floorTime);
 
         BusCallCounter calls(desktop.busAddress());
+        if (!calls.ok()) {
+            state.SkipWithError("dbus-monitor did not become a monitor of the session bus");
+            return;
+        }
         program.clearLog();
         const auto started = std::chrono::steady_clock::now();
         if (!program.start() || !program.waitForLog(QStringLiteral("Velmora ready"))) {
@@ -400,6 +419,13 @@ static void ProgramReadyAgainstBareQt(benchmark::State& state) {
             return;
         }
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        // On X11 the dressed pointer is the mappings' mouse; the Wayland road has no mouse here (no input
+        // devices), so its mappings stay in the store.
+        if (road == Desktop::Road::x11 &&
+            !program.log().contains(QStringLiteral("Loaded %1 mappings").arg(count))) {
+            state.SkipWithError("the mouse's mappings were not loaded by the time it was ready");
+            return;
+        }
         const qint64 readyAt = QDateTime::currentMSecsSinceEpoch();
         xConnections = desktop.xConnectionsOf(program.processId());
         busCalls = calls.callsBefore(readyAt);
