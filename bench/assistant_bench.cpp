@@ -9,6 +9,7 @@
 #include "core/QyroAPIError.h"
 #include "core/UserDefaults.h"
 #include "core_kit/Clock.h"
+#include "platform/linux/PsiMemoryPressure.h"
 #include "platform/sim/SimClipboard.h"
 #include "support/AllocationCounter.h"
 #include "support/LoopbackHttpServer.h"
@@ -145,8 +146,10 @@ struct LoopbackPanelWorld {
     }
     QyroSelectionPanel::Dependencies panelDependencies(Scheduler& scheduler) {
         return {workspace, library, defaults, clipboard, scheduler, [] { return std::optional<QString>(); },
-                nullptr,   {}};
+                nullptr,   {},      &memory};
     }
+    // The program's own: a release hands freed heap back to the system as it does there.
+    PsiMemoryPressure memory;
 };
 
 // From the endpoint writing the first token on loopback to the floating panel having painted it: the
@@ -205,13 +208,24 @@ void BM_FirstTokenOnScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstTokenOnScreen)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
 
-// This process's resident memory, in MB (/proc/self/status).
-double ownRssMB() {
+// A field of this process's /proc/self/status, in MB.
+double ownStatusMB(const char* field) {
     QFile file(QStringLiteral("/proc/self/status"));
     if (!file.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// This process's resident memory.
+double ownRssMB() {
+    return ownStatusMB("VmRSS:");
+}
+
+// Its heap and other private memory, apart from mapped files (libraries and fonts loaded on first use).
+double ownAnonymousMB() {
+    return ownStatusMB("RssAnon:");
 }
 
 // What the floating panel costs in memory: before it was ever shown, showing a finished Markdown
@@ -227,13 +241,14 @@ void BM_PanelMemory(benchmark::State& state) {
     QByteArray markdown = "## Result\\n\\n";
     for (int i = 0; i < 20; ++i)
         markdown += "- item **" + QByteArray::number(i) + "** with `code` and _emphasis_\\n";
-    double before = 0, shown = 0, hidden = 0, released = 0;
+    double before = 0, shown = 0, hidden = 0, released = 0, anonymousBefore = 0, anonymousReleased = 0;
     for (auto _ : state) {
         ManualClock releaseClock;
         ManualScheduler releaseScheduler{releaseClock};
         QyroSelectionPanel panel(world.panelDependencies(releaseScheduler));
         QCoreApplication::processEvents();
         before = ownRssMB();
+        anonymousBefore = ownAnonymousMB();
         QDeadlineTimer deadline(10'000);
         panel.present(snapshot, {400, 300});
         panel.run(library.pinnedChoices().front());
@@ -262,6 +277,7 @@ void BM_PanelMemory(benchmark::State& state) {
         if (panel.window() && panel.window()->findChild<QyroResultView*>("qyroResult"))
             state.SkipWithError("the content was not released");
         released = ownRssMB();
+        anonymousReleased = ownAnonymousMB();
     }
     state.counters["before_MB"] = before;
     state.counters["shown_MB"] = shown;
@@ -269,6 +285,7 @@ void BM_PanelMemory(benchmark::State& state) {
     state.counters["released_MB"] = released;
     state.counters["shown_cost_MB"] = shown - before;
     state.counters["kept_after_release_MB"] = released - before;
+    state.counters["anonymous_kept_after_release_MB"] = anonymousReleased - anonymousBefore;
 }
 BENCHMARK(BM_PanelMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

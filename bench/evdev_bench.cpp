@@ -29,6 +29,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <thread>
@@ -481,20 +482,32 @@ void BM_RealKernelPressToInputRemapper(benchmark::State& state) {
         (programP99 - realKernelFloor->p99) / (nearerP99 - realKernelFloor->p99);
 }
 
-// Only where the kernel has uinput; build machines have none. The comparison runs after the program's.
-// Enough clicks that a p99 is not the second-slowest of a few: one slow moment of the emulator then moves
-// it far.
+// Registered everywhere; where the kernel has no writable uinput (build machines) each says so instead of
+// running. The comparison runs after the program's. Enough clicks that a p99 is not the second-slowest of a
+// few: one slow moment of the emulator then moves it far.
 constexpr int kRealKernelClicks = 500;
+template <void (*Measure)(benchmark::State&)> void realKernelOnly(benchmark::State& state) {
+    if (::access("/dev/uinput", W_OK) != 0) {
+        const std::string why = "cannot run here: /dev/uinput is not writable (" +
+                                std::string(std::strerror(errno)) +
+                                "); scripts/vm-test runs it on a real kernel";
+        state.SkipWithError(why.c_str());
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Measure(state);
+}
 const bool evdevRealKernelRegistered =
-    ::access("/dev/uinput", W_OK) == 0 &&
     benchmark::RegisterBenchmark("BM_RealKernelPressThroughBareForwarder",
-                                 BM_RealKernelPressThroughBareForwarder)
+                                 realKernelOnly<BM_RealKernelPressThroughBareForwarder>)
         ->Iterations(kRealKernelClicks)
         ->UseRealTime() &&
-    benchmark::RegisterBenchmark("BM_RealKernelPressToClone", BM_RealKernelPressToClone)
+    benchmark::RegisterBenchmark("BM_RealKernelPressToClone", realKernelOnly<BM_RealKernelPressToClone>)
         ->Iterations(kRealKernelClicks)
         ->UseRealTime() &&
-    benchmark::RegisterBenchmark("BM_RealKernelPressToInputRemapper", BM_RealKernelPressToInputRemapper)
+    benchmark::RegisterBenchmark("BM_RealKernelPressToInputRemapper",
+                                 realKernelOnly<BM_RealKernelPressToInputRemapper>)
         ->Iterations(kRealKernelClicks)
         ->UseRealTime();
 

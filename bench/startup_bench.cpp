@@ -1,15 +1,26 @@
 #include "core/PersistenceController.h"
+#include "input_sources/PrivateBus.h"
+#include "platform_wayland/HeadlessSway.h"
 #include "support/VelmoraProcess.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QProcess>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
+// X11's macros break the Qt headers after them: these come last.
 #include "e2e/E2eSupport.h"
 #include "support/X11DeviceProperties.h"
 
@@ -176,6 +187,306 @@ BENCHMARK(ProgramReadyWithStoredMappings)
     ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Where a launch runs as users start the program: a display (a private Xvfb, or a headless Sway with
+// no X server) and a session bus of its own. Both the program and the floor connect to them.
+class Desktop {
+public:
+    enum class Road { x11, wayland };
+
+    explicit Desktop(Road road) : road_(road) {
+        if (!bus_.ok()) {
+            problem_ = "needs a session bus: " + bus_.problem();
+            return;
+        }
+        if (road == Road::x11) {
+            // -audit 2: Xvfb logs each client's connection with its pid, so connections are counted.
+            xvfb_ = std::make_unique<PrivateXServer>(
+                QStringLiteral("1280x800x24"), QStringList{QStringLiteral("-audit"), QStringLiteral("2")});
+            if (!xvfb_->ok()) {
+                problem_ = "needs Xvfb: " + xvfb_->problem();
+                return;
+            }
+            // The virtual pointer dressed as the mouse the stored mappings belong to, so they load.
+            client_ = std::make_unique<X11TestClient>();
+            const int pointer = deviceIdNamed(client_->display(), "Virtual core XTEST pointer");
+            setIntegerProperty(client_->display(), pointer, "Device Product ID", 32, {0x1234, 0x5678});
+        } else {
+            sway_ = std::make_unique<HeadlessSway>();
+            if (!sway_->ok()) problem_ = "needs a headless Sway: " + sway_->problem();
+        }
+    }
+
+    bool ok() const { return problem_.isEmpty(); }
+    QString problem() const { return problem_; }
+    QString busAddress() const { return bus_.address(); }
+    // What both programs are started with beside their own folders.
+    QMap<QString, QString> environment() const {
+        if (road_ == Road::x11)
+            return {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", qEnvironmentVariable("DISPLAY")}};
+        return {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", sway_->waylandSocket()}};
+    }
+    // X connections the process opened since the last call (0 on the Wayland road, where no X server runs).
+    int xConnectionsOf(qint64 pid) {
+        if (!xvfb_) return 0;
+        const QString log = xvfb_->takeErrorOutput();
+        return int(log.count(QStringLiteral("connected from local host ( uid=%1 gid=%2 pid=%3 )")
+                                 .arg(::getuid())
+                                 .arg(::getgid())
+                                 .arg(pid)));
+    }
+    void forgetConnections() {
+        if (xvfb_) xvfb_->takeErrorOutput();
+    }
+
+private:
+    Road road_;
+    PrivateBus bus_;
+    std::unique_ptr<PrivateXServer> xvfb_;
+    std::unique_ptr<X11TestClient> client_;
+    std::unique_ptr<HeadlessSway> sway_;
+    QString problem_;
+};
+
+// The floor: the bare Qt widget program, started in the same world; from launch to its event loop.
+class BareQtProgram {
+public:
+    BareQtProgram(const Desktop& desktop) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const auto extra = desktop.environment();
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            env.insert(it.key(), it.value());
+        env.insert("DBUS_SESSION_BUS_ADDRESS", desktop.busAddress());
+        env.insert("XDG_RUNTIME_DIR", runtime_.path());
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+    }
+    ~BareQtProgram() { stop(); }
+
+    // Seconds from launch to ready; nothing when it never got there.
+    std::optional<double> launch() {
+        const auto started = std::chrono::steady_clock::now();
+        process_.start(QStringLiteral(VELMORA_BARE_QT_PROGRAM), {});
+        QByteArray output;
+        while (!output.contains("bare Qt program ready")) {
+            if (!process_.waitForReadyRead(10000)) return std::nullopt;
+            output += process_.readAll();
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+    qint64 processId() const { return process_.processId(); }
+    void stop() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(3000);
+    }
+
+private:
+    QTemporaryDir runtime_;
+    QProcess process_;
+};
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Method calls one process made on the bus, counted by a monitor from the moment it is made.
+class BusCallCounter {
+public:
+    explicit BusCallCounter(const QString& address) {
+        monitor_.start(QStringLiteral("dbus-monitor"),
+                       {QStringLiteral("--address"), address, QStringLiteral("--profile")});
+        monitor_.waitForStarted(5000);
+        // Becoming a monitor takes its name away: from that notice on, it sees every call.
+        const QDeadlineTimer bound(5000);
+        while (!output_.contains("NameLost") && monitor_.waitForReadyRead(int(bound.remainingTime())))
+            output_ += monitor_.readAll();
+    }
+    bool ok() const { return output_.contains("NameLost"); }
+    ~BusCallCounter() {
+        monitor_.terminate();
+        if (!monitor_.waitForFinished(3000)) monitor_.kill();
+        monitor_.waitForFinished(3000);
+    }
+    // Method calls sent before `untilMs` (milliseconds since the epoch), by every client but the bus.
+    int callsBefore(qint64 untilMs) {
+        // What it wrote by now: it writes each message as it sees it, so a quiet moment ends the read.
+        QByteArray output = std::exchange(output_, {}) + monitor_.readAll();
+        while (monitor_.waitForReadyRead(300))
+            output += monitor_.readAll();
+        int calls = 0;
+        // --profile lines: type, time, serial, sender, destination, path, interface, member.
+        for (const QByteArray& line : output.split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() < 4 || fields[0] != "mc") continue;
+            if (qint64(fields[1].toDouble() * 1000) > untilMs) continue;
+            if (fields[3] == "org.freedesktop.DBus") continue;
+            if (fields.size() > 7 && fields[7] == "BecomeMonitor") continue; // the monitor's own
+            ++calls;
+        }
+        return calls;
+    }
+
+private:
+    QProcess monitor_;
+    QByteArray output_;
+};
+
+// Each thread's wake-ups (context switches) over the interval, by thread name, largest first.
+std::vector<std::pair<QString, long long>> threadWakeups(qint64 pid, std::chrono::seconds interval) {
+    auto sample = [pid] {
+        std::map<QString, long long> byTask;
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const auto& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+            comm.open(QIODevice::ReadOnly);
+            const QString key =
+                QString::fromUtf8(comm.readAll().trimmed()) + QStringLiteral(" (") + task + ")";
+            QFile status(tasks.filePath(task + QStringLiteral("/status")));
+            if (!status.open(QIODevice::ReadOnly)) continue;
+            long long switches = 0;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.contains("ctxt_switches:"))
+                    switches += line.split(':').value(1).trimmed().toLongLong();
+            byTask[key] = switches;
+        }
+        return byTask;
+    };
+    const auto before = sample();
+    QThread::sleep(static_cast<unsigned long>(interval.count()));
+    std::vector<std::pair<QString, long long>> woke;
+    for (const auto& [task, switches] : sample())
+        woke.emplace_back(task, switches - (before.count(task) ? before.at(task) : 0));
+    std::sort(woke.begin(), woke.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return woke;
+}
+
+} // namespace
+
+// Launch to ready as users start the program (its display, a session bus, no window opened: a login
+// launch), beside a bare Qt widget program started in the same world (the floor), the two launches
+// interleaved; with 1 and 10,000 stored mappings, on X11 (Xvfb) and Wayland (headless Sway). Counters:
+// the medians and their ratio (targets: at most 1.5 with one mapping, 3 with 10,000), the X connections
+// and the bus method calls made before ready (target: at most three display connections), and the idle
+// resident memory (target: under 40 MB with one mapping on a real display).
+static void ProgramReadyAgainstBareQt(benchmark::State& state) {
+    const auto road = state.range(0) == 0 ? Desktop::Road::x11 : Desktop::Road::wayland;
+    const int count = int(state.range(1));
+    Desktop desktop(road);
+    if (!desktop.ok()) {
+        state.SkipWithError(desktop.problem().toStdString().c_str());
+        return;
+    }
+    VelmoraProcess program;
+    program.setArguments({QStringLiteral("--login-item")});
+    program.setSessionBus(desktop.busAddress());
+    const auto environment = desktop.environment();
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        program.setEnvironmentVariable(it.key(), it.value());
+    program.setQtPlatform(environment.value("QT_QPA_PLATFORM"));
+    storeMouseMappings(program, count);
+
+    std::vector<double> programTimes, floorTimes;
+    int xConnections = 0, floorXConnections = 0, busCalls = 0;
+    double idleMB = 0;
+    for (auto _ : state) {
+        BareQtProgram floor(desktop);
+        desktop.forgetConnections();
+        const auto floorTime = floor.launch();
+        if (!floorTime) {
+            state.SkipWithError("the bare Qt program never said it was ready");
+            return;
+        }
+        floorXConnections = desktop.xConnectionsOf(floor.processId());
+        floor.stop();
+        floorTimes.push_back(*floorTime);
+
+        BusCallCounter calls(desktop.busAddress());
+        if (!calls.ok()) {
+            state.SkipWithError("dbus-monitor did not become a monitor of the session bus");
+            return;
+        }
+        program.clearLog();
+        const auto started = std::chrono::steady_clock::now();
+        if (!program.start() || !program.waitForLog(QStringLiteral("Velmora ready"))) {
+            state.SkipWithError(
+                ("the program never said it was ready: " + program.log()).toStdString().c_str());
+            return;
+        }
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        // On X11 the dressed pointer is the mappings' mouse; the Wayland road has no mouse here (no input
+        // devices), so its mappings stay in the store.
+        if (road == Desktop::Road::x11 &&
+            !program.log().contains(QStringLiteral("Loaded %1 mappings").arg(count))) {
+            state.SkipWithError("the mouse's mappings were not loaded by the time it was ready");
+            return;
+        }
+        const qint64 readyAt = QDateTime::currentMSecsSinceEpoch();
+        xConnections = desktop.xConnectionsOf(program.processId());
+        busCalls = calls.callsBefore(readyAt);
+        programTimes.push_back(took);
+        state.SetIterationTime(took);
+        QThread::msleep(1500); // settled
+        idleMB = rssMB(program.processId());
+        program.stop();
+    }
+    const double programMedian = medianOf(programTimes), floorMedian = medianOf(floorTimes);
+    state.counters["program_ms"] = programMedian * 1000;
+    state.counters["bare_qt_ms"] = floorMedian * 1000;
+    state.counters["ratio_to_bare_qt"] = floorMedian > 0 ? programMedian / floorMedian : 0;
+    state.counters["x_connections_before_ready"] = xConnections;
+    state.counters["bare_qt_x_connections"] = floorXConnections;
+    state.counters["bus_calls_before_ready"] = busCalls;
+    state.counters["idle_rss_MB"] = idleMB;
+}
+BENCHMARK(ProgramReadyAgainstBareQt)
+    ->ArgNames({"wayland", "mappings"})
+    ->ArgsProduct({{0, 1}, {1, 10000}})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Idle wake-ups over a minute, on X11 and on Wayland, once the program has settled (target: none).
+// Each thread that woke is named on the error output. A minute per road: scripts/run-benchmarks leaves
+// it out; run it by name.
+static void ProgramIdleWakeups(benchmark::State& state) {
+    Desktop desktop(state.range(0) == 0 ? Desktop::Road::x11 : Desktop::Road::wayland);
+    if (!desktop.ok()) {
+        state.SkipWithError(desktop.problem().toStdString().c_str());
+        return;
+    }
+    double perSecond = 0;
+    for (auto _ : state) {
+        VelmoraProcess program;
+        program.setArguments({QStringLiteral("--login-item")});
+        program.setSessionBus(desktop.busAddress());
+        const auto environment = desktop.environment();
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            program.setEnvironmentVariable(it.key(), it.value());
+        program.setQtPlatform(environment.value("QT_QPA_PLATFORM"));
+        storeMouseMappings(program, 1);
+        if (!program.start() || !program.waitForLog(QStringLiteral("Velmora ready"))) {
+            state.SkipWithError("the program never said it was ready");
+            return;
+        }
+        QThread::sleep(5); // settled
+        const auto woke = threadWakeups(program.processId(), std::chrono::seconds(60));
+        long long total = 0;
+        for (const auto& [thread, count] : woke) {
+            total += count;
+            if (count > 0) std::fprintf(stderr, "  woke %lld times: %s\n", count, qPrintable(thread));
+        }
+        perSecond = double(total) / 60.0;
+        program.stop();
+    }
+    state.counters["idle_wakeups_per_s"] = perSecond;
+}
+BENCHMARK(ProgramIdleWakeups)->ArgName("wayland")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 namespace {
 

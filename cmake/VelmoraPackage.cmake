@@ -16,7 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://velmora.app")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
+# libzip4 and libcld2-0: the diagnostics export and the language recognition load them at their first
+# use, so the shared-library scan does not see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libzip4, libcld2-0")
 # Wayland sessions: Qt's Wayland platform; without it the program runs through XWayland. The language
 # picker and the Chinese, Japanese and Korean texts need a CJK font (boxes without one); Qt's own
 # translations give its standard buttons in the chosen language.

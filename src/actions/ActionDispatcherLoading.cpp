@@ -118,20 +118,17 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
         // The other road's rows first: where both bind one trigger, this road's own row wins.
         std::stable_partition(rows.begin(), rows.end(),
                               [&](const ActionMapping& row) { return isShared(row.deviceID); });
-        bool migrated = false;
+        std::vector<ObjectID> moved;
         DuplicateMappingIDs duplicates;
         // A read-only store keeps the rows under the old id; they are bound under the new one all the same.
         const bool canMigrate = !env_.context->isReadOnly();
         for (auto& row : rows) {
             // The query's own text: the rows share one copy instead of each keeping the store's.
             row.triggerType = toString(TriggerKind::mouse);
-            const bool moved = row.deviceID != deviceID && !isShared(row.deviceID);
+            if (canMigrate && row.deviceID != deviceID && !isShared(row.deviceID))
+                moved.push_back(row.objectID);
             // Every registration of the mouse then shares one copy of its id.
             row.deviceID = deviceID;
-            if (moved && canMigrate) {
-                env_.context->update(row);
-                migrated = true;
-            }
             duplicates.check(row);
             if (registerMapping(row)) loaded.insert(*row.id);
             // The registration holds what it needs; the row's action texts go now, so a load of
@@ -139,7 +136,11 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
             row.actionType.reset();
             row.actionData.reset();
         }
-        if (migrated) env_.context->save();
+        // The rows under an older id move in one statement per few hundred rows and one transaction.
+        if (!moved.empty()) {
+            env_.context->updateAttribute<ActionMapping>(moved, QStringLiteral("deviceID"), deviceID);
+            env_.context->save();
+        }
         std::erase_if(loaded, [this](const QUuid& id) { return !isRegistered(id); });
     } catch (const Error& e) {
         logError(QStringLiteral("Failed to load device mappings: ") + e.localizedDescription());

@@ -116,7 +116,8 @@ struct AssistantWiring::Parts {
           panel(QyroSelectionPanel::Dependencies{workspace, QyroActionLibrary::shared(), defaults,
                                                  *Platform::current().clipboard, Scheduler::main(),
                                                  [] { return APIService::shared().authToken(); }, &replacer,
-                                                 [](const QUrl& url) { QDesktopServices::openUrl(url); }}),
+                                                 [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                                                 Platform::current().memoryPressure.get()}),
           capture(
               *Platform::current().accessibility, [] { return Clock::system().uptime(); },
               static_cast<qint32>(QCoreApplication::applicationPid())),

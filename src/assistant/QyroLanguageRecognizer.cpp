@@ -1,14 +1,58 @@
 #include "assistant/QyroLanguageRecognizer.h"
 
+#include "core/AppLog.h"
+
+#include <QLibrary>
+
 #include <cld2/public/compact_lang_det.h>
 #include <cld2/public/encodings.h>
 #include <cstdio> // cld2's header needs it first
 
 namespace velmora {
 
+namespace {
+
+// cld2 is loaded at the first recognition, not at every start: a run that never recognises a language
+// neither maps nor relocates it. Its functions are C++: each is typed by cld2's own declaration and
+// found by the name the C++ ABI gives exactly that declaration.
+struct Cld2Library {
+    decltype(&CLD2::ExtDetectLanguageSummaryCheckUTF8) detect = nullptr;
+    decltype(&CLD2::LanguageCode) languageCode = nullptr;
+    QString problem; // why it could not be loaded; empty when it was
+
+    static const Cld2Library& shared() {
+        static const Cld2Library library = load();
+        return library;
+    }
+
+private:
+    static Cld2Library load() {
+        Cld2Library cld2;
+        QLibrary library(QStringLiteral("cld2"), 0); // stays loaded: QLibrary does not unload on destruction
+        if (!library.load()) {
+            cld2.problem = library.errorString();
+        } else {
+            cld2.detect = reinterpret_cast<decltype(cld2.detect)>(library.resolve(
+                "_ZN4CLD233ExtDetectLanguageSummaryCheckUTF8EPKcibPKNS_8CLDHintsEiPNS_8Languag"
+                "eEPiPdPSt6vectorINS_11ResultChunkESaISA_EES7_PbS7_"));
+            cld2.languageCode = reinterpret_cast<decltype(cld2.languageCode)>(
+                library.resolve("_ZN4CLD212LanguageCodeENS_8LanguageE"));
+            if (!cld2.detect || !cld2.languageCode)
+                cld2.problem = QStringLiteral("libcld2 lacks its detector");
+        }
+        if (!cld2.problem.isEmpty())
+            logError(QStringLiteral("Language recognition is unavailable: ") + cld2.problem);
+        return cld2;
+    }
+};
+
+} // namespace
+
 std::optional<QString> QyroLanguageRecognizer::dominantLanguage(const QString& text) const {
     const QByteArray utf8 = text.toUtf8();
     if (utf8.isEmpty()) return std::nullopt;
+    const Cld2Library& cld2 = Cld2Library::shared();
+    if (!cld2.problem.isEmpty()) return std::nullopt;
     bool reliable = false;
     int validPrefix = 0;
     CLD2::Language language3[3];
@@ -16,11 +60,11 @@ std::optional<QString> QyroLanguageRecognizer::dominantLanguage(const QString& t
     double scores3[3];
     int textBytes = 0;
     const CLD2::CLDHints hints{nullptr, nullptr, CLD2::UNKNOWN_ENCODING, CLD2::UNKNOWN_LANGUAGE};
-    const CLD2::Language language = CLD2::ExtDetectLanguageSummaryCheckUTF8(
-        utf8.constData(), static_cast<int>(utf8.size()), true, &hints, 0, language3, percent3, scores3,
-        nullptr, &textBytes, &reliable, &validPrefix);
+    const CLD2::Language language =
+        cld2.detect(utf8.constData(), static_cast<int>(utf8.size()), true, &hints, 0, language3, percent3,
+                    scores3, nullptr, &textBytes, &reliable, &validPrefix);
     if (language == CLD2::UNKNOWN_LANGUAGE || textBytes == 0) return std::nullopt;
-    const char* code = CLD2::LanguageCode(language);
+    const char* code = cld2.languageCode(language);
     if (!code || !*code || QLatin1String(code) == QLatin1String("un")) return std::nullopt;
     return QString::fromLatin1(code);
 }

@@ -171,6 +171,35 @@ bool StoreContext::updateRow(const EntityDescriptor& entity, qint64 row, const Q
     return update.numRowsAffected() > 0;
 }
 
+void StoreContext::updateColumn(const EntityDescriptor& entity, EntityKind kind,
+                                const std::vector<ObjectID>& rows, const QString& column,
+                                const QVariant& value) {
+    const ColumnDescriptor* descriptor = entity.column(column);
+    if (!descriptor) throw StoreError("unknown column " + entity.table + "." + column);
+    if (descriptor->type == ColumnType::Uuid && value.isNull())
+        throw StoreError(entity.table + "." + column + " is required");
+    const QVariant encoded = entitycodec::encodeFilterValue(*descriptor, value);
+    constexpr std::size_t batch = 500; // well under SQLite's bound on bound values
+    for (std::size_t first = 0; first < rows.size(); first += batch) {
+        const std::size_t last = std::min(rows.size(), first + batch);
+        QStringList marks;
+        for (std::size_t i = first; i < last; ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery update = prepare("UPDATE " + quoted(entity.table) + " SET " + quoted(column) +
+                                   " = ? WHERE " + quoted(objectIDColumn) + " IN (" + marks.join(", ") + ")");
+        update.addBindValue(encoded);
+        for (std::size_t i = first; i < last; ++i) {
+            if (rows[i].entity != kind || !rows[i].isValid())
+                throw StoreError(QStringLiteral("a row of another entity given to update ") + entity.table);
+            update.addBindValue(rows[i].row);
+        }
+        beginIfNeeded();
+        execute(update);
+        for (std::size_t i = first; i < last; ++i)
+            record(rows[i], PendingChange::Updated);
+    }
+}
+
 bool StoreContext::remove(ObjectID id) {
     if (!id.isValid()) return false;
     if (id.entity == EntityKind::MouseDeviceModel) removeButtonMappings(id);

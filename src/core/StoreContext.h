@@ -55,6 +55,10 @@ public:
     template <class T> ObjectID insert(T& row);
     // Writes every attribute of the row with row.objectID; false when no such row exists.
     template <class T> bool update(const T& row);
+    // Sets one attribute of the given rows of T to one value, a few hundred rows per statement, each row
+    // recorded as updated: moving thousands of rows re-encodes and re-prepares nothing per row.
+    template <class T>
+    void updateAttribute(const std::vector<ObjectID>& rows, const QString& column, const QVariant& value);
     // Deletes the row; deleting a MouseDeviceModel deletes its buttonMappings. False when absent.
     bool remove(ObjectID id);
     template <class T> bool remove(const T& row) { return remove(row.objectID); }
@@ -93,6 +97,8 @@ private:
                     const std::function<void(qint64 row, const QVariantList& values)>& take);
     qint64 insertRow(const EntityDescriptor& entity, const QVariantList& values);
     bool updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values);
+    void updateColumn(const EntityDescriptor& entity, EntityKind kind, const std::vector<ObjectID>& rows,
+                      const QString& column, const QVariant& value);
     void removeButtonMappings(ObjectID device);
     void checkRequired(const EntityDescriptor& entity, const QVariantList& values) const;
     void logSkippedRow(const EntityDescriptor& entity, qint64 row, const QString& problem) const;
@@ -142,6 +148,12 @@ template <class T> bool StoreContext::update(const T& row) {
     if (!updateRow(descriptorOf<T>(), row.objectID.row, encodeRow(row))) return false;
     record(row.objectID, PendingChange::Updated);
     return true;
+}
+
+template <class T>
+void StoreContext::updateAttribute(const std::vector<ObjectID>& rows, const QString& column,
+                                   const QVariant& value) {
+    updateColumn(descriptorOf<T>(), T::kind, rows, column, value);
 }
 
 } // namespace velmora

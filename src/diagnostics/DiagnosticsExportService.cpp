@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLibrary>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -52,10 +53,62 @@ void exportRename(const QString& from, const QString& to) {
             errno);
 }
 
+// libzip is loaded at the first export, not at start: it brings OpenSSL's libcrypto along, over a
+// megabyte of memory nothing else in an idle program uses. Its own declarations type each function.
+struct ExportZipLibrary {
+    decltype(&zip_open) open = nullptr;
+    decltype(&zip_dir_add) dirAdd = nullptr;
+    decltype(&zip_source_file) sourceFile = nullptr;
+    decltype(&zip_file_add) fileAdd = nullptr;
+    decltype(&zip_source_free) sourceFree = nullptr;
+    decltype(&zip_get_error) getError = nullptr;
+    decltype(&zip_error_system_type) errorSystemType = nullptr;
+    decltype(&zip_error_code_system) errorCodeSystem = nullptr;
+    decltype(&zip_strerror) strerror = nullptr;
+    decltype(&zip_discard) discard = nullptr;
+    decltype(&zip_close) close = nullptr;
+    QString problem; // why it could not be loaded; empty when it was
+
+    static const ExportZipLibrary& shared() {
+        static const ExportZipLibrary library = load();
+        return library;
+    }
+
+private:
+    static ExportZipLibrary load() {
+        ExportZipLibrary zip;
+        QLibrary library(QStringLiteral("zip"), 4); // stays loaded: QLibrary does not unload on destruction
+        if (!library.load()) {
+            zip.problem = library.errorString();
+            return zip;
+        }
+        bool complete = true;
+        auto take = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            if (!function && complete) {
+                complete = false;
+                zip.problem = QStringLiteral("libzip has no %1").arg(QLatin1String(name));
+            }
+        };
+        take(zip.open, "zip_open");
+        take(zip.dirAdd, "zip_dir_add");
+        take(zip.sourceFile, "zip_source_file");
+        take(zip.fileAdd, "zip_file_add");
+        take(zip.sourceFree, "zip_source_free");
+        take(zip.getError, "zip_get_error");
+        take(zip.errorSystemType, "zip_error_system_type");
+        take(zip.errorCodeSystem, "zip_error_code_system");
+        take(zip.strerror, "zip_strerror");
+        take(zip.discard, "zip_discard");
+        take(zip.close, "zip_close");
+        return zip;
+    }
+};
+
 // The system's reason of a failed libzip call, when it has one.
-int exportZipErrno(zip_t* zip) {
-    zip_error_t* error = zip_get_error(zip);
-    return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+int exportZipErrno(const ExportZipLibrary& lib, zip_t* zip) {
+    zip_error_t* error = lib.getError(zip);
+    return lib.errorSystemType(error) == ZIP_ET_SYS ? lib.errorCodeSystem(error) : 0;
 }
 
 QString exportIsoDate(const QDateTime& date) {
@@ -362,15 +415,21 @@ void DiagnosticsExportService::writeJSONFile(const QJsonObject& payload, const Q
 
 void DiagnosticsExportService::createArchive(const QString& folder, const QString& top,
                                              const QString& archive) const {
+    const ExportZipLibrary& lib = ExportZipLibrary::shared();
+    if (!lib.problem.isEmpty()) {
+        logError(QStringLiteral("Diagnostics export: cannot load libzip: ") + lib.problem);
+        throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed,
+                                     failureCause(0, lib.problem));
+    }
     int error = 0;
     errno = 0;
-    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_EXCL, &error);
+    zip_t* zip = lib.open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_EXCL, &error);
     if (!zip) {
         const int cause = errno;
         logError(QStringLiteral("Diagnostics export: cannot create archive (libzip error %1)").arg(error));
         throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed, failureCause(cause));
     }
-    bool ok = zip_dir_add(zip, top.toUtf8().constData(), ZIP_FL_ENC_UTF_8) >= 0;
+    bool ok = lib.dirAdd(zip, top.toUtf8().constData(), ZIP_FL_ENC_UTF_8) >= 0;
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -381,23 +440,23 @@ void DiagnosticsExportService::createArchive(const QString& folder, const QStrin
         if (!ok) break;
         const QByteArray entry = (top + QLatin1Char('/') + base.relativeFilePath(path)).toUtf8();
         if (QFileInfo(path).isDir()) {
-            ok = zip_dir_add(zip, entry.constData(), ZIP_FL_ENC_UTF_8) >= 0;
+            ok = lib.dirAdd(zip, entry.constData(), ZIP_FL_ENC_UTF_8) >= 0;
             continue;
         }
-        zip_source_t* source = zip_source_file(zip, QFile::encodeName(path).constData(), 0, -1);
-        ok = source && zip_file_add(zip, entry.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) >= 0;
-        if (source && !ok) zip_source_free(source);
+        zip_source_t* source = lib.sourceFile(zip, QFile::encodeName(path).constData(), 0, -1);
+        ok = source && lib.fileAdd(zip, entry.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) >= 0;
+        if (source && !ok) lib.sourceFree(source);
     }
     if (!ok) {
-        const QString cause = failureCause(exportZipErrno(zip), QString::fromUtf8(zip_strerror(zip)));
+        const QString cause = failureCause(exportZipErrno(lib, zip), QString::fromUtf8(lib.strerror(zip)));
         logError(QStringLiteral("Diagnostics export: archive entry failed: ") + cause);
-        zip_discard(zip);
+        lib.discard(zip);
         throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed, cause);
     }
-    if (zip_close(zip) != 0) {
-        const QString cause = failureCause(exportZipErrno(zip), QString::fromUtf8(zip_strerror(zip)));
+    if (lib.close(zip) != 0) {
+        const QString cause = failureCause(exportZipErrno(lib, zip), QString::fromUtf8(lib.strerror(zip)));
         logError(QStringLiteral("Diagnostics export: archive not written: ") + cause);
-        zip_discard(zip);
+        lib.discard(zip);
         QFile::remove(archive);
         throw DiagnosticsExportError(DiagnosticsExportError::Code::archiveFailed, cause);
     }

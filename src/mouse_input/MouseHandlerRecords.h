@@ -117,6 +117,8 @@ public:
         entries_.shrink_to_fit();
         removedAt_.shrink_to_fit();
     }
+    // Where the id stands in registration order: only comparisons between live ids mean anything.
+    std::size_t position(const QUuid& id) const { return index_.value(id); }
     bool contains(const QUuid& id) const { return index_.contains(id); }
     bool empty() const { return index_.isEmpty(); }
     std::size_t size() const { return std::size_t(index_.size()); }

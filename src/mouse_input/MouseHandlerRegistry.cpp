@@ -1,41 +1,47 @@
 #include "mouse_input/MouseHandlerRegistry.h"
 
-#include <algorithm>
-
 namespace velmora {
 
 namespace {
 
-bool registryScopeMatches(const HandlerRoutingScope& routing, const std::optional<QString>& deviceID) {
-    return routing.isAny() || (deviceID && routing.deviceID == deviceID);
+// Lookup keys: the button in the low 16 bits, what else the lookup compares above it.
+std::uint64_t registryButtonKey(std::int16_t button) {
+    return std::uint16_t(button);
 }
 
-template <typename Table>
-bool registryTableHasButton(const Table& table, std::int16_t button, const QString& deviceID) {
-    for (const auto& [id, record] : table)
-        if (record.button == button && (record.routing.isAny() || *record.routing.deviceID == deviceID))
-            return true;
-    return false;
+std::uint64_t registryClickKey(std::int16_t button, std::uint32_t modifiers, std::int16_t clickCount) {
+    return registryButtonKey(button) | std::uint64_t(std::uint16_t(clickCount)) << 16 |
+           std::uint64_t(modifiers) << 32;
 }
 
-// The routed selection over a table without building a candidate list: device-bound first, then
+// Route resolution does not compare the click count.
+std::uint64_t registryClickRouteKey(std::int16_t button, std::uint32_t modifiers) {
+    return registryButtonKey(button) | std::uint64_t(modifiers) << 32;
+}
+
+std::uint64_t registrySwipeKey(std::int16_t button, SwipeDirection direction) {
+    return registryButtonKey(button) | std::uint64_t(static_cast<unsigned>(direction) + 1) << 16;
+}
+
+template <typename Table> auto registryOrder(const Table& table) {
+    return [&table](const QUuid& a, const QUuid& b) { return table.position(a) < table.position(b); };
+}
+
+// The routed selection over one key's ids, in registration order: device-bound first, then
 // any-device; with no device, the only candidate there is.
-template <typename Table, typename Match>
-auto registrySelect(const Table& table, Match match, const std::optional<QString>& deviceID)
-    -> decltype(&table.begin()->second) {
-    decltype(&table.begin()->second) deviceHit = nullptr, anyHit = nullptr, only = nullptr;
-    int count = 0;
-    for (const auto& entry : table) {
-        const auto& record = entry.second;
-        if (!match(record)) continue;
-        ++count;
-        only = &record;
-        if (!deviceHit && deviceID && record.routing.deviceID == deviceID) deviceHit = &record;
-        if (!anyHit && record.routing.isAny()) anyHit = &record;
+template <typename Table>
+auto registrySelect(const Table& table, const HandlerIDIndex::IDs& ids,
+                    const std::optional<QString>& deviceID) -> decltype(table.find(QUuid())) {
+    decltype(table.find(QUuid())) deviceHit = nullptr, anyHit = nullptr;
+    for (const QUuid& id : ids) {
+        const auto* record = table.find(id);
+        if (!record) continue;
+        if (!deviceHit && deviceID && record->routing.deviceID == deviceID) deviceHit = record;
+        if (!anyHit && record->routing.isAny()) anyHit = record;
     }
     if (deviceHit) return deviceHit;
     if (anyHit) return anyHit;
-    return (!deviceID && count == 1) ? only : nullptr;
+    return (!deviceID && ids.size() == 1) ? table.find(ids.front()) : nullptr;
 }
 
 } // namespace
@@ -43,19 +49,73 @@ auto registrySelect(const Table& table, Match match, const std::optional<QString
 // --- Registration.
 
 void MouseHandlerRegistry::insertClick(const QUuid& id, MouseClickHandler handler) {
+    if (const auto* old = clicks_.find(id)) unindex(id, *old);
     clicks_.insertOrReplace(id, std::move(handler));
+    index(id, *clicks_.find(id));
 }
 
 void MouseHandlerRegistry::insertSwipe(const QUuid& id, MouseSwipeHandler handler) {
+    if (const auto* old = swipes_.find(id)) unindex(id, *old);
     swipes_.insertOrReplace(id, std::move(handler));
+    index(id, *swipes_.find(id));
 }
 
 void MouseHandlerRegistry::insertLongPress(const QUuid& id, MouseLongPressHandler handler) {
+    if (const auto* old = longPresses_.find(id)) unindex(id, *old);
     longPresses_.insertOrReplace(id, std::move(handler));
+    index(id, *longPresses_.find(id));
 }
 
 void MouseHandlerRegistry::insertModifierHold(const QUuid& id, MouseModifierHoldHandler handler) {
+    if (const auto* old = modifierHolds_.find(id)) unindex(id, *old);
     modifierHolds_.insertOrReplace(id, std::move(handler));
+    index(id, *modifierHolds_.find(id));
+}
+
+void MouseHandlerRegistry::index(const QUuid& id, const MouseClickHandler& h) {
+    clickIDs_.insert(registryClickKey(h.button, h.modifiers, h.clickCount), id, registryOrder(clicks_));
+    if (!h.isStub) clickRoutes_.add(registryClickRouteKey(h.button, h.modifiers), h.routing);
+    buttons_.add(registryButtonKey(h.button), h.routing);
+}
+
+void MouseHandlerRegistry::unindex(const QUuid& id, const MouseClickHandler& h) {
+    clickIDs_.remove(registryClickKey(h.button, h.modifiers, h.clickCount), id);
+    if (!h.isStub) clickRoutes_.remove(registryClickRouteKey(h.button, h.modifiers), h.routing);
+    buttons_.remove(registryButtonKey(h.button), h.routing);
+}
+
+void MouseHandlerRegistry::index(const QUuid& id, const MouseSwipeHandler& h) {
+    swipeIDs_.insert(registrySwipeKey(h.button, h.direction), id, registryOrder(swipes_));
+    if (!h.isStub) swipeRoutes_.add(registryButtonKey(h.button), h.routing);
+    buttons_.add(registryButtonKey(h.button), h.routing);
+}
+
+void MouseHandlerRegistry::unindex(const QUuid& id, const MouseSwipeHandler& h) {
+    swipeIDs_.remove(registrySwipeKey(h.button, h.direction), id);
+    if (!h.isStub) swipeRoutes_.remove(registryButtonKey(h.button), h.routing);
+    buttons_.remove(registryButtonKey(h.button), h.routing);
+}
+
+void MouseHandlerRegistry::index(const QUuid& id, const MouseLongPressHandler& h) {
+    longPressIDs_.insert(registryButtonKey(h.button), id, registryOrder(longPresses_));
+    if (!h.isStub) longPressRoutes_.add(registryButtonKey(h.button), h.routing);
+    buttons_.add(registryButtonKey(h.button), h.routing);
+}
+
+void MouseHandlerRegistry::unindex(const QUuid& id, const MouseLongPressHandler& h) {
+    longPressIDs_.remove(registryButtonKey(h.button), id);
+    if (!h.isStub) longPressRoutes_.remove(registryButtonKey(h.button), h.routing);
+    buttons_.remove(registryButtonKey(h.button), h.routing);
+}
+
+void MouseHandlerRegistry::index(const QUuid& id, const MouseModifierHoldHandler& h) {
+    modifierHoldIDs_.insert(registryButtonKey(h.button), id, registryOrder(modifierHolds_));
+    buttons_.add(registryButtonKey(h.button), h.routing);
+}
+
+void MouseHandlerRegistry::unindex(const QUuid& id, const MouseModifierHoldHandler& h) {
+    modifierHoldIDs_.remove(registryButtonKey(h.button), id);
+    buttons_.remove(registryButtonKey(h.button), h.routing);
 }
 
 bool MouseHandlerRegistry::insertComposed(const QUuid& id, MouseComposedHandler handler,
@@ -73,9 +133,17 @@ void MouseHandlerRegistry::shrinkToFit() {
     longPresses_.shrinkToFit();
     modifierHolds_.shrinkToFit();
     composed_.shrinkToFit();
+    for (HandlerIDIndex* ids : {&clickIDs_, &swipeIDs_, &longPressIDs_, &modifierHoldIDs_})
+        ids->squeeze();
+    for (HandlerScopeCounts* counts : {&clickRoutes_, &swipeRoutes_, &longPressRoutes_, &buttons_})
+        counts->squeeze();
 }
 
 bool MouseHandlerRegistry::remove(const QUuid& id) {
+    if (const auto* old = clicks_.find(id)) unindex(id, *old);
+    if (const auto* old = swipes_.find(id)) unindex(id, *old);
+    if (const auto* old = longPresses_.find(id)) unindex(id, *old);
+    if (const auto* old = modifierHolds_.find(id)) unindex(id, *old);
     clicks_.remove(id);
     swipes_.remove(id);
     longPresses_.remove(id);
@@ -92,21 +160,12 @@ bool MouseHandlerRegistry::isEmpty() const {
            composed_.empty();
 }
 
-bool MouseHandlerRegistry::composedClicks(const QUuid& id, std::int16_t button) const {
-    const auto* entry = composedIndex_.entry(id);
-    return entry && entry->primaryEvent == ComposedPrimaryEvent::buttonClick(button);
-}
-
 bool MouseHandlerRegistry::hasHandler(std::int16_t button, const QString& deviceID) const {
-    if (registryTableHasButton(clicks_, button, deviceID) ||
-        registryTableHasButton(swipes_, button, deviceID) ||
-        registryTableHasButton(longPresses_, button, deviceID) ||
-        registryTableHasButton(modifierHolds_, button, deviceID))
-        return true;
-    for (const auto& [id, record] : composed_) {
-        if (!composedApplies(id, deviceID)) continue;
-        if (record.heldButton == button || composedClicks(id, button)) return true;
-    }
+    if (buttons_.contains(registryButtonKey(button), deviceID)) return true;
+    for (const auto& id : composedIndex_.mappingIDs(button, deviceID))
+        if (composedApplies(id, deviceID)) return true;
+    for (const auto& id : composedIndex_.mappingIDs(ComposedPrimaryEvent::buttonClick(button), deviceID))
+        if (composedApplies(id, deviceID)) return true;
     return false;
 }
 
@@ -114,8 +173,8 @@ bool MouseHandlerRegistry::hasMappedHandler(std::int16_t button, const QString& 
     if (resolveRoute(button, 0, deviceID, false).shouldIntercept) return true;
     for (const auto& id : composedIndex_.mappingIDs(button, deviceID))
         if (composedApplies(id, deviceID)) return true;
-    for (const auto& [id, record] : composed_)
-        if (composedClicks(id, button) && composedApplies(id, deviceID)) return true;
+    for (const auto& id : composedIndex_.mappingIDs(ComposedPrimaryEvent::buttonClick(button), deviceID))
+        if (composedApplies(id, deviceID)) return true;
     return false;
 }
 
@@ -139,23 +198,16 @@ MouseHandlerRegistry::resolveRoute(std::int16_t button, std::uint32_t modifiers,
     const auto bundleID = context_.frontmostBundleID();
     const auto* overrides = context_.appOverrides();
     RouteResolution r;
-    auto matchesButton = [&](const auto& record) {
-        return !record.isStub && record.button == button && registryScopeMatches(record.routing, deviceID);
-    };
     if (!context_.masterSwitchOn()) {
         r.decision = RouteDecision::disabled;
     } else if (deviceID && bundleID && overrides && overrides->isPassthrough(*deviceID, *bundleID, button)) {
         r.decision = RouteDecision::passthrough;
         r.passthroughBundleID = bundleID;
-    } else if (std::any_of(clicks_.begin(), clicks_.end(), [&](const auto& e) {
-                   return matchesButton(e.second) && e.second.modifiers == modifiers;
-               })) {
+    } else if (clickRoutes_.contains(registryClickRouteKey(button, modifiers), deviceID)) {
         r.decision = RouteDecision::click;
-    } else if (std::any_of(swipes_.begin(), swipes_.end(),
-                           [&](const auto& e) { return matchesButton(e.second); })) {
+    } else if (swipeRoutes_.contains(registryButtonKey(button), deviceID)) {
         r.decision = RouteDecision::swipe;
-    } else if (std::any_of(longPresses_.begin(), longPresses_.end(),
-                           [&](const auto& e) { return matchesButton(e.second); })) {
+    } else if (longPressRoutes_.contains(registryButtonKey(button), deviceID)) {
         r.decision = RouteDecision::longPress;
     } else if (deviceID && bundleID && overrides &&
                overrides->hasBaseOverride(*deviceID, *bundleID, button)) {
@@ -176,31 +228,22 @@ MouseHandlerRegistry::resolveRoute(std::int16_t button, std::uint32_t modifiers,
 const MouseClickHandler* MouseHandlerRegistry::click(std::int16_t button, std::uint32_t modifiers,
                                                      std::int16_t clickCount,
                                                      const std::optional<QString>& deviceID) const {
-    return registrySelect(
-        clicks_,
-        [&](const MouseClickHandler& h) {
-            return h.button == button && h.modifiers == modifiers && h.clickCount == clickCount;
-        },
-        deviceID);
+    return registrySelect(clicks_, clickIDs_.ids(registryClickKey(button, modifiers, clickCount)), deviceID);
 }
 
 const MouseSwipeHandler* MouseHandlerRegistry::swipe(std::int16_t button, SwipeDirection direction,
                                                      const std::optional<QString>& deviceID) const {
-    return registrySelect(
-        swipes_, [&](const MouseSwipeHandler& h) { return h.button == button && h.direction == direction; },
-        deviceID);
+    return registrySelect(swipes_, swipeIDs_.ids(registrySwipeKey(button, direction)), deviceID);
 }
 
 const MouseLongPressHandler* MouseHandlerRegistry::longPress(std::int16_t button,
                                                              const std::optional<QString>& deviceID) const {
-    return registrySelect(
-        longPresses_, [&](const MouseLongPressHandler& h) { return h.button == button; }, deviceID);
+    return registrySelect(longPresses_, longPressIDs_.ids(registryButtonKey(button)), deviceID);
 }
 
 const MouseModifierHoldHandler*
 MouseHandlerRegistry::modifierHold(std::int16_t button, const std::optional<QString>& deviceID) const {
-    return registrySelect(
-        modifierHolds_, [&](const MouseModifierHoldHandler& h) { return h.button == button; }, deviceID);
+    return registrySelect(modifierHolds_, modifierHoldIDs_.ids(registryButtonKey(button)), deviceID);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mouse_input/ComposedMappingIndex.h"
+#include "mouse_input/HandlerLookupIndex.h"
 #include "mouse_input/MouseEventMonitorHooks.h"
 #include "mouse_input/MouseHandlerRecords.h"
 
@@ -85,7 +86,14 @@ public:
                                                  const std::optional<QString>& deviceID) const;
 
 private:
-    bool composedClicks(const QUuid& id, std::int16_t button) const;
+    void index(const QUuid& id, const MouseClickHandler& handler);
+    void index(const QUuid& id, const MouseSwipeHandler& handler);
+    void index(const QUuid& id, const MouseLongPressHandler& handler);
+    void index(const QUuid& id, const MouseModifierHoldHandler& handler);
+    void unindex(const QUuid& id, const MouseClickHandler& handler);
+    void unindex(const QUuid& id, const MouseSwipeHandler& handler);
+    void unindex(const QUuid& id, const MouseLongPressHandler& handler);
+    void unindex(const QUuid& id, const MouseModifierHoldHandler& handler);
 
     const HandlerRouteContext& context_;
     HandlerTable<MouseClickHandler> clicks_;
@@ -94,6 +102,18 @@ private:
     HandlerTable<MouseModifierHoldHandler> modifierHolds_;
     HandlerTable<MouseComposedHandler> composed_;
     ComposedMappingIndex composedIndex_;
+    // Kept in step with the tables, so a press never walks them. Candidates by what the lookup
+    // compares (stubs included):
+    HandlerIDIndex clickIDs_;        // button, modifiers, click count
+    HandlerIDIndex swipeIDs_;        // button, direction
+    HandlerIDIndex longPressIDs_;    // button
+    HandlerIDIndex modifierHoldIDs_; // button
+    // What route resolution asks, stubs left out, per scope:
+    HandlerScopeCounts clickRoutes_;     // button, modifiers
+    HandlerScopeCounts swipeRoutes_;     // button
+    HandlerScopeCounts longPressRoutes_; // button
+    // Any record of the four plain tables, stubs included, by button and scope.
+    HandlerScopeCounts buttons_;
 };
 
 } // namespace velmora

@@ -117,8 +117,7 @@ void SmoothScrollService::start() {
     tap_->setEnabled(true);
     tap_->setTiltWanted(!host_.horizontalScrollHandlers().empty());
     logInfo(QStringLiteral("SmoothScrollService: Started"));
-    createDisplayLink();
-    startHealthCheckTimer();
+    createDisplayLink(); // the health check runs only while a glide needs it: an idle program wakes nobody
 }
 
 void SmoothScrollService::stop() {
@@ -146,14 +145,16 @@ void SmoothScrollService::createDisplayLink() {
     displayLink_ = std::move(link);
 }
 
+// Armed when the frame clock starts a glide; it repeats while the engine glides and ends with the glide
+// (no tap of ours is ever disabled behind our back on Linux, so an idle service has nothing to repair).
 void SmoothScrollService::startHealthCheckTimer() {
     stopHealthCheckTimer();
     healthTimer_ =
         env_.scheduler->schedule(kHealthCheckInterval, [this, alive = std::weak_ptr<bool>(alive_)] {
             if (alive.expired()) return;
             healthTimer_ = 0;
-            startHealthCheckTimer(); // repeating
             healthCheck();
+            if (tap_ && !healthTimer_ && engineSnapshot().isScrolling) startHealthCheckTimer();
         });
 }
 
@@ -175,6 +176,7 @@ bool SmoothScrollService::isDisplayLinkRunning() const {
 bool SmoothScrollService::startLinkNow() {
     if (!displayLink_ || !displayLink_->start()) return false;
     lastDisplayLinkTickTime_ = now();
+    if (!healthTimer_) startHealthCheckTimer();
     return true;
 }
 

@@ -289,6 +289,47 @@ TEST_F(ContextFixture, ButtonMappingsFollowTheirMouse) {
     EXPECT_THROW(context.insert(dangling), StoreError) << "the mouse is gone";
 }
 
+// One attribute of many rows set at once (more rows than one statement takes): only those rows change,
+// each is named in didSave, and a rollback or a bad request leaves the store as it was.
+TEST_F(ContextFixture, OneAttributeOfManyRowsMovesTogether) {
+    std::vector<ObjectID> moving;
+    for (int i = 0; i < 1200; ++i) {
+        auto row = mapping(QStringLiteral("m%1").arg(i), "mouse", i % 2 ? "old" : "other");
+        context.insert(row);
+        if (i % 2) moving.push_back(row.objectID);
+    }
+    context.save();
+    auto countOf = [&](const QString& device) {
+        return context.fetch<ActionMapping>(StoreQuery().where(QStringLiteral("deviceID"), device)).size();
+    };
+
+    context.updateAttribute<ActionMapping>(moving, QStringLiteral("deviceID"), QStringLiteral("new"));
+    context.rollback();
+    EXPECT_EQ(countOf("old"), 600u);
+    EXPECT_EQ(countOf("new"), 0u);
+
+    QSignalSpy spy(&context, &StoreContext::didSave);
+    context.updateAttribute<ActionMapping>(moving, QStringLiteral("deviceID"), QStringLiteral("new"));
+    context.save();
+    EXPECT_EQ(countOf("old"), 0u);
+    EXPECT_EQ(countOf("new"), 600u);
+    EXPECT_EQ(countOf("other"), 600u);
+    ASSERT_EQ(spy.count(), 1);
+    const StoreChanges changes = lastChanges(spy);
+    EXPECT_EQ(changes.updated, std::set<ObjectID>(moving.begin(), moving.end()));
+    EXPECT_TRUE(changes.inserted.empty() && changes.deleted.empty());
+
+    EXPECT_THROW(context.updateAttribute<ActionMapping>(moving, QStringLiteral("nope"), QStringLiteral("x")),
+                 StoreError);
+    EXPECT_THROW(context.updateAttribute<ActionMapping>(moving, QStringLiteral("id"), QVariant()),
+                 StoreError);
+    EXPECT_THROW(
+        context.updateAttribute<AppScrollOverride>(moving, QStringLiteral("bundleID"), QStringLiteral("x")),
+        StoreError);
+    context.rollback();
+    EXPECT_EQ(countOf("new"), 600u);
+}
+
 TEST_F(ContextFixture, WritesThatCannotStandAreRefused) {
     ActionMapping noID = mapping("no id");
     noID.id.reset();

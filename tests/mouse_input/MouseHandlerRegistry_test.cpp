@@ -211,6 +211,132 @@ TEST_F(HandlerRegistry, ButtonQueriesCountComposedMappingsOnlyWhileTheyApply) {
     EXPECT_TRUE(registry.hasHandler(6, kDeviceA)); // plain tables answer whatever the switch
 }
 
+// Answers a press by walking the tables as registered: what the registry's lookups must agree with.
+struct TableWalk {
+    const MouseHandlerRegistry& registry;
+
+    template <typename Table, typename Match>
+    const void* select(const Table& table, Match match, const std::optional<QString>& device) const {
+        const void *deviceHit = nullptr, *anyHit = nullptr, *only = nullptr;
+        int count = 0;
+        for (const auto& [id, record] : table) {
+            if (!match(record)) continue;
+            ++count;
+            only = &record;
+            if (!deviceHit && device && record.routing.deviceID == device) deviceHit = &record;
+            if (!anyHit && record.routing.isAny()) anyHit = &record;
+        }
+        if (deviceHit) return deviceHit;
+        if (anyHit) return anyHit;
+        return !device && count == 1 ? only : nullptr;
+    }
+    template <typename Table>
+    bool routes(const Table& table, std::int16_t button, const std::optional<QString>& device,
+                std::optional<std::uint32_t> modifiers = std::nullopt) const {
+        for (const auto& [id, record] : table) {
+            if (record.isStub || record.button != button) continue;
+            if constexpr (std::is_same_v<Table, HandlerTable<MouseClickHandler>>)
+                if (record.modifiers != *modifiers) continue;
+            if (record.routing.isAny() || (device && record.routing.deviceID == device)) return true;
+        }
+        return false;
+    }
+};
+
+// A press is answered from an index kept beside the tables: after any mix of registrations,
+// re-registrations under another trigger or scope, and removals, its answers are the ones a walk of
+// the tables in registration order gives.
+TEST_F(HandlerRegistry, IndexedLookupsAgreeWithAWalkOfTheTables) {
+    using namespace HandlerModifier;
+    const std::optional<QString> devices[] = {std::nullopt, kDeviceA, kDeviceB, QString()};
+    const std::uint32_t modifierSets[] = {0, shift, command, shift | command};
+    const SwipeDirection directions[] = {SwipeDirection::left, SwipeDirection::up};
+    auto scope = [&](int n) {
+        const auto& device = devices[n % 4];
+        return device ? HandlerRoutingScope::device(*device) : HandlerRoutingScope::any();
+    };
+    std::uint32_t seed = 7;
+    auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % unsigned(below));
+    };
+    const TableWalk walk{registry};
+    for (int step = 0; step < 3000; ++step) {
+        const QUuid id = registryUuid(1 + next(60));
+        const std::int16_t button = std::int16_t(2 + next(3));
+        const bool stub = next(5) == 0;
+        switch (next(5)) {
+        case 0:
+            registry.insertClick(
+                id, click(button, modifierSets[next(4)], std::int16_t(1 + next(2)), scope(next(4)), stub));
+            break;
+        case 1:
+            registry.insertSwipe(id, {button, directions[next(2)], {}, scope(next(4)), stub, {}});
+            break;
+        case 2:
+            registry.insertLongPress(id, {button, scope(next(4)), stub, {}});
+            break;
+        case 3:
+            registry.insertModifierHold(id, {button, scope(next(4)), {}});
+            break;
+        default:
+            registry.remove(id);
+            break;
+        }
+        if (step % 50 != 49) continue;
+        for (std::int16_t b = 2; b <= 4; ++b) {
+            for (const auto& device : devices) {
+                SCOPED_TRACE(::testing::Message() << "step " << step << " button " << b << " device "
+                                                  << device.value_or(QStringLiteral("(none)")).toStdString());
+                for (std::uint32_t modifiers : modifierSets) {
+                    for (std::int16_t count : {1, 2})
+                        EXPECT_EQ(registry.click(b, modifiers, count, device),
+                                  walk.select(
+                                      registry.clicks(),
+                                      [&](const MouseClickHandler& h) {
+                                          return h.button == b && h.modifiers == modifiers &&
+                                                 h.clickCount == count;
+                                      },
+                                      device));
+                    Decision expected = Decision::miss;
+                    if (walk.routes(registry.clicks(), b, device, modifiers))
+                        expected = Decision::click;
+                    else if (walk.routes(registry.swipes(), b, device))
+                        expected = Decision::swipe;
+                    else if (walk.routes(registry.longPresses(), b, device))
+                        expected = Decision::longPress;
+                    EXPECT_EQ(registry.resolveRoute(b, modifiers, device, false).decision, expected);
+                }
+                for (SwipeDirection direction : directions)
+                    EXPECT_EQ(registry.swipe(b, direction, device), walk.select(
+                                                                        registry.swipes(),
+                                                                        [&](const MouseSwipeHandler& h) {
+                                                                            return h.button == b &&
+                                                                                   h.direction == direction;
+                                                                        },
+                                                                        device));
+                const auto sameButton = [b](const auto& h) { return h.button == b; };
+                EXPECT_EQ(registry.longPress(b, device),
+                          walk.select(registry.longPresses(), sameButton, device));
+                EXPECT_EQ(registry.modifierHold(b, device),
+                          walk.select(registry.modifierHolds(), sameButton, device));
+                if (!device) continue;
+                bool any = false;
+                auto seen = [&](const auto& table) {
+                    for (const auto& [key, h] : table)
+                        any = any || (h.button == b && (h.routing.isAny() || h.routing.deviceID == device));
+                };
+                seen(registry.clicks());
+                seen(registry.swipes());
+                seen(registry.longPresses());
+                seen(registry.modifierHolds());
+                EXPECT_EQ(registry.hasHandler(b, *device), any);
+            }
+        }
+    }
+    EXPECT_FALSE(registry.isEmpty()); // the mix left handlers to look up
+}
+
 } // namespace
 
 namespace {

@@ -61,6 +61,29 @@ TEST(LinuxPermissions, InputMonitoringNeedsAnXDisplayWithXInput22) {
     EXPECT_FALSE(permissions.openPrivacyPane(PrivacyPane::InputMonitoring));
 }
 
+// One object answers from one connection per display: its answers follow DISPLAY to another server and
+// back, and a display that could not be opened is asked again.
+TEST(LinuxPermissions, AnswersFollowTheDisplayTheyCameFrom) {
+    LinuxPermissions permissions;
+    {
+        ScopedEnv nowhere("DISPLAY", ":87654");
+        EXPECT_FALSE(permissions.accessibility().granted);
+    }
+    ScopedXvfb withXTest;
+    if (!withXTest.ok()) FAIL() << "needs a private X server: " << withXTest.problem().toStdString();
+    const QByteArray first = qgetenv("DISPLAY");
+    EXPECT_TRUE(permissions.accessibility().granted) << "a display that failed before is asked again";
+    EXPECT_TRUE(permissions.inputMonitoring().granted);
+    {
+        ScopedXvfb withoutXTest({"-extension", "XTEST"});
+        ASSERT_TRUE(withoutXTest.ok());
+        EXPECT_FALSE(permissions.accessibility().granted);
+        EXPECT_TRUE(permissions.inputMonitoring().granted);
+    }
+    ASSERT_EQ(qgetenv("DISPLAY"), first);
+    EXPECT_TRUE(permissions.accessibility().granted);
+}
+
 TEST(DpmsDisplayPower, WithoutDpmsTheDisplaysReadAsAwake) {
     {
         ScopedEnv noDisplay("DISPLAY", QByteArray());

@@ -175,6 +175,28 @@ TEST_F(ChainTest, TheHealthCheckRestartsAStalledClockAndReenablesTheTap) {
     EXPECT_EQ(link().startCount(), 3);
 }
 
+// A running service wakes nobody while the wheel rests: the health check is armed by a glide and ends
+// with it.
+TEST_F(ChainTest, TheHealthCheckRunsOnlyWhileAGlideIsUnderWay) {
+    EXPECT_EQ(scheduler.pendingCount(), 0u) << "started and idle";
+    scheduler.advance(60);
+    EXPECT_EQ(link().startCount(), 0);
+
+    deliver(notch(1));
+    deliver(notch(1), 0.05); // a second step of the same glide arms nothing more
+    EXPECT_EQ(scheduler.pendingCount(), 1u);
+    EXPECT_GT(runFrames(60), 0);
+    ASSERT_FALSE(link().isRunning());
+    scheduler.advance(SmoothScrollService::kHealthCheckInterval); // the last check sees the glide ended
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
+    EXPECT_EQ(link().startCount(), 1) << "an ended glide is not restarted";
+
+    deliver(notch(-1)); // the next glide arms it again
+    EXPECT_EQ(scheduler.pendingCount(), 1u);
+    service->stop();
+    EXPECT_EQ(scheduler.pendingCount(), 0u);
+}
+
 TEST_F(ChainTest, ComposedOutcomesSwallowOrTurnTheStepSideways) {
     wheelMappings = composedSession = true;
     service->recordScrollHint(QStringLiteral("mouse-A"), std::nullopt);

@@ -9,7 +9,8 @@
 
 namespace velmora::testing {
 
-PrivateXServer::PrivateXServer(const QString& screen) : previous_(qgetenv("DISPLAY")) {
+PrivateXServer::PrivateXServer(const QString& screen, const QStringList& arguments)
+    : previous_(qgetenv("DISPLAY")) {
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()) {
         problem_ = "Xvfb is not installed";
         return;
@@ -25,8 +26,17 @@ PrivateXServer::PrivateXServer(const QString& screen) : previous_(qgetenv("DISPL
         const int number = first + int((::getpid() * 7 + attempt * 31) % span);
         if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
         process_ = std::make_unique<QProcess>();
-        process_->start("Xvfb", {QString(":%1").arg(number), "-nolisten", "tcp", "-noreset", "-displayfd",
-                                 "1", "-screen", "0", screen});
+        const QStringList options = QStringList{QString(":%1").arg(number),
+                                                "-nolisten",
+                                                "tcp",
+                                                "-noreset",
+                                                "-displayfd",
+                                                "1",
+                                                "-screen",
+                                                "0",
+                                                screen} +
+                                    arguments;
+        process_->start("Xvfb", options);
         process_->waitForStarted(10000);
         // Xvfb writes its number once it accepts connections, or exits when the number is taken.
         while (process_->state() == QProcess::Running && !process_->canReadLine() &&
@@ -40,6 +50,14 @@ PrivateXServer::PrivateXServer(const QString& screen) : previous_(qgetenv("DISPL
         process_->waitForFinished(5000);
     }
     problem_ = "Xvfb found no free display number";
+}
+
+QString PrivateXServer::takeErrorOutput() {
+    if (!process_) return {};
+    // Waiting on the process reads both of its pipes; its standard output says nothing more.
+    for (int i = 0; i < 3; ++i)
+        process_->waitForReadyRead(20);
+    return QString::fromLocal8Bit(process_->readAllStandardError());
 }
 
 PrivateXServer::~PrivateXServer() {

@@ -18,10 +18,14 @@ namespace velmora::testing {
 // The screen is 640x480 unless a test needs room for one of the program's windows.
 class PrivateXServer {
 public:
-    explicit PrivateXServer(const QString& screen = QStringLiteral("640x480x24"));
+    // `arguments`: more of Xvfb's options (-audit 2 has it log each client's connection with its pid).
+    explicit PrivateXServer(const QString& screen = QStringLiteral("640x480x24"),
+                            const QStringList& arguments = {});
     ~PrivateXServer();
     bool ok() const { return problem_.isEmpty(); }
     QString problem() const { return problem_; }
+    // What Xvfb wrote to its error output since the last call.
+    QString takeErrorOutput();
 
 private:
     std::unique_ptr<QProcess> process_;

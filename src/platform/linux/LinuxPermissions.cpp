@@ -24,27 +24,39 @@ bool hasXInput22(Display* display) {
 
 } // namespace
 
-PermissionStatus LinuxPermissions::accessibility() {
+LinuxPermissions::Answers LinuxPermissions::answers() {
+    const QByteArray name = qgetenv("DISPLAY");
+    std::lock_guard lock(mutex_);
+    if (answers_ && answers_->display == name) return *answers_;
     const X11DisplayPtr display = openX11Display();
-    if (!display) return {false, x11UnavailableReason()};
+    if (!display) {
+        const PermissionStatus unavailable{false, x11UnavailableReason()};
+        return {name, unavailable, unavailable}; // asked again next time: the server may come up
+    }
+    Answers answers{name, {true, {}}, {true, {}}};
     int opcode = 0, event = 0, error = 0;
     if (!XQueryExtension(display.get(), "XTEST", &opcode, &event, &error))
-        return {false, QCoreApplication::translate("velmora::LinuxPermissions",
-                                                   "the X display \"%1\" has no XTest extension")
-                           .arg(displayName())};
-    return {true, {}};
+        answers.accessibility = {false,
+                                 QCoreApplication::translate("velmora::LinuxPermissions",
+                                                             "the X display \"%1\" has no XTest extension")
+                                     .arg(displayName())};
+    if (!hasXInput22(display.get()))
+        answers.inputMonitoring = {
+            false,
+            QCoreApplication::translate("velmora::LinuxPermissions",
+                                        "the X display \"%1\" has no XInput extension 2.2 or newer (raw "
+                                        "mouse button events)")
+                .arg(displayName())};
+    answers_ = answers;
+    return answers;
+}
+
+PermissionStatus LinuxPermissions::accessibility() {
+    return answers().accessibility;
 }
 
 PermissionStatus LinuxPermissions::inputMonitoring() {
-    const X11DisplayPtr display = openX11Display();
-    if (!display) return {false, x11UnavailableReason()};
-    if (!hasXInput22(display.get()))
-        return {false, QCoreApplication::translate(
-                           "velmora::LinuxPermissions",
-                           "the X display \"%1\" has no XInput extension 2.2 or newer (raw mouse "
-                           "button events)")
-                           .arg(displayName())};
-    return {true, {}};
+    return answers().inputMonitoring;
 }
 
 bool LinuxPermissions::openPrivacyPane(PrivacyPane) {

@@ -3,12 +3,14 @@
 #include "assistant/QyroProviderSettings.h"
 #include "core/UserDefaults.h"
 #include "platform/Clipboard.h"
+#include "platform/MemoryPressure.h"
 #include "ui/assistant_panel/QyroPanelContent.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -16,6 +18,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -223,8 +226,12 @@ void QyroSelectionPanel::dismiss() {
 }
 
 void QyroSelectionPanel::releaseContent() {
-    if (!panel_ || panel_->isVisible() || !content_) return;
-    delete content_.data();
+    if (!panel_ || panel_->isVisible()) return;
+    // The window goes too: its native surface and backing store are most of what the panel holds.
+    delete std::exchange(panel_, nullptr); // its content with it
+    // What the content drew is cached apart from it; the heap keeps the freed pages otherwise.
+    QPixmapCache::clear();
+    if (deps_.memoryPressure) deps_.memoryPressure->returnFreedMemory();
 }
 
 QyroSelectionPanel::Window& QyroSelectionPanel::makePanel() {

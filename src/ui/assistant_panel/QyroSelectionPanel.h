@@ -17,6 +17,7 @@
 namespace velmora {
 
 class Clipboard;
+class MemoryPressure;
 class QyroPanelContent;
 class UserDefaults;
 
@@ -58,6 +59,8 @@ public:
         QyroResultReplacing* replacer = nullptr;
         // Opens an allowed link of a result (web or mail address).
         std::function<void(const QUrl&)> openLink;
+        // Hands the heap the released panel freed back to the system; none: the allocator keeps it.
+        MemoryPressure* memoryPressure = nullptr;
     };
 
     explicit QyroSelectionPanel(Dependencies dependencies, QObject* parent = nullptr);
@@ -108,7 +111,7 @@ private:
     Dependencies deps_;
     QyroPanelState state_;
     QSize preferredResultSize_;
-    Window* panel_ = nullptr; // created on first layout, kept for the life of the controller
+    Window* panel_ = nullptr; // created on first layout, dropped with its content once released
     QPointer<QyroPanelContent> content_;
     std::optional<QyroSelectionSnapshot> snapshot_;
     std::optional<QPointF> anchorPoint_;

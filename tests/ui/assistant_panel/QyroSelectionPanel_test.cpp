@@ -9,6 +9,7 @@
 #include "core_kit/Clock.h"
 #include "core_kit/Scheduler.h"
 #include "platform/sim/SimClipboard.h"
+#include "platform/sim/SimMemoryPressure.h"
 #include "support/LogWatch.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/assistant_panel/QyroPanelContent.h"
@@ -85,11 +86,12 @@ struct PanelFixture : ::testing::Test {
     ManualClock releaseClock;
     ManualScheduler releaseScheduler{releaseClock};
     RecordingReplacer replacer;
+    SimMemoryPressure memory;
     QList<QUrl> opened;
     QyroSelectionPanel panel{
         QyroSelectionPanel::Dependencies{workspace, library, defaults, clipboard, releaseScheduler,
                                          [] { return std::optional<QString>("cred"); }, &replacer,
-                                         [this](const QUrl& url) { opened << url; }}};
+                                         [this](const QUrl& url) { opened << url; }, &memory}};
     const QString selected = QStringLiteral("The quick brown fox, selected.");
     QyroSelectionSnapshot snapshot{4242, 7, selected, AccessibilityRange{0, 30},
                                    QyroSelectionSource::selectedText};
@@ -344,8 +346,11 @@ TEST_F(PanelFixture, SelectionChangesAndTheContentRelease) {
     EXPECT_TRUE(panel.hasContent());
     panel.present(snapshot, {400, 300});
     panel.dismiss();
+    EXPECT_EQ(memory.freedMemoryReturns(), 0);
     releaseScheduler.advance(30);
     EXPECT_FALSE(panel.hasContent()) << "released 30 s after hiding";
+    EXPECT_EQ(window(), nullptr) << "the window and its backing store go with the content";
+    EXPECT_EQ(memory.freedMemoryReturns(), 1) << "the freed heap is handed back";
     panel.present(snapshot, {400, 300});
     EXPECT_TRUE(panel.hasContent());
     EXPECT_TRUE(control("qyroAction:polish"));
