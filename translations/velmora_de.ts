@@ -2952,7 +2952,7 @@
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation>Probieren Sie die Maustasten aus</translation>
+        <translation>Klicken Sie probeweise mit den Maustasten</translation>
     </message>
     <message>
         <source>Clear Events</source>

@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>Поставщик, меню и приватность</translation>
+        <translation>Поставщик, меню выделения и приватность</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -2959,7 +2959,7 @@
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation>Попробуйте нажать кнопки мыши</translation>
+        <translation>Попробуйте щёлкнуть кнопками мыши</translation>
     </message>
     <message>
         <source>Clear Events</source>

@@ -2543,7 +2543,7 @@
     </message>
     <message>
         <source>LIBRARY</source>
-        <translation>資料庫</translation>
+        <translation>快捷鍵庫</translation>
     </message>
     <message numerus="yes">
         <source>%n shortcuts active</source>
@@ -3310,7 +3310,7 @@
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation>危險動作</translation>
+        <translation>危險區域</translation>
     </message>
     <message>
         <source>Clear All Configurations</source>

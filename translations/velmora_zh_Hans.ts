@@ -2543,7 +2543,7 @@
     </message>
     <message>
         <source>LIBRARY</source>
-        <translation>资料库</translation>
+        <translation>快捷键库</translation>
     </message>
     <message numerus="yes">
         <source>%n shortcuts active</source>
@@ -2945,7 +2945,7 @@
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation>试着点击鼠标按键</translation>
+        <translation>试着单击鼠标按键</translation>
     </message>
     <message>
         <source>Clear Events</source>
@@ -3310,7 +3310,7 @@
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation>危险操作</translation>
+        <translation>危险区域</translation>
     </message>
     <message>
         <source>Clear All Configurations</source>
