@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>Clear Shortcut</source>
-        <translation>Tastenkürzel entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2406,7 +2406,7 @@
     </message>
     <message>
         <source>Delete Shortcut</source>
-        <translation>Tastenkürzel löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -2336,7 +2336,7 @@
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation>Cliquez, puis appuyez sur une combinaison de touches</translation>
+        <translation>Cliquez, puis tapez les touches</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2406,7 +2406,7 @@
     </message>
     <message>
         <source>Delete Shortcut</source>
-        <translation>Supprimer le raccourci</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -1778,7 +1778,7 @@
     </message>
     <message>
         <source>Use AI on selected text in any app.</source>
-        <translation>どのアプリでも、選択したテキストに AI を使えます。</translation>
+        <translation>どのアプリでも選択したテキストに AI を使えます。</translation>
     </message>
     <message>
         <source>WORKSPACE</source>

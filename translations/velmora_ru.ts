@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <source>Clear Shortcut</source>
-        <translation>Очистить сочетание клавиш</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>Delete Shortcut</source>
-        <translation>Удалить сочетание клавиш</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2467,7 +2467,7 @@
     </message>
     <message>
         <source>Permission required</source>
-        <translation>Требуется разрешение</translation>
+        <translation>Нет доступа</translation>
     </message>
     <message>
         <source>Shortcut Overview</source>
