@@ -1,146 +1,147 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
+        <translation>leertaste</translation>
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished" />
+        <translation>Num Eingabe</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished" />
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Einfg</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Pos1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished" />
+        <translation>Bild auf</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished" />
+        <translation>Bild ab</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished" />
+        <translation>Runter</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished" />
+        <translation>Num</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished" />
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished" />
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished" />
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished" />
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished" />
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished" />
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished" />
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished" />
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished" />
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished" />
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished" />
+        <translation>Num .</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished" />
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished" />
+        <translation>Num =</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished" />
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished" />
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished" />
+        <translation>Num +</translation>
     </message>
 </context>
 <context>
@@ -148,27 +149,27 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished" />
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished" />
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished" />
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished" />
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -179,7 +180,7 @@
     </message>
     <message>
         <source>Apps &amp; Windows</source>
-        <translation>Apps &amp; Fenster</translation>
+        <translation>Anwendungen &amp; Fenster</translation>
     </message>
     <message>
         <source>Document Editing</source>
@@ -214,11 +215,11 @@
     </message>
     <message>
         <source>App not found</source>
-        <translation>App nicht gefunden</translation>
+        <translation>Anwendung nicht gefunden</translation>
     </message>
     <message>
         <source>Frontmost app is not a browser</source>
-        <translation>Die App im Vordergrund ist kein Browser</translation>
+        <translation>Die Anwendung im Vordergrund ist kein Browser</translation>
     </message>
     <message>
         <source>Invalid action</source>
@@ -252,7 +253,7 @@
     </message>
     <message>
         <source>Open Application</source>
-        <translation>Programm öffnen</translation>
+        <translation>Anwendung öffnen</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -310,7 +311,7 @@
     </message>
     <message>
         <source>Configured actions are paused. Use App Control to resume</source>
-        <translation>Die eingerichteten Aktionen sind pausiert. Mit „App-Steuerung“ fortsetzen</translation>
+        <translation>Die eingerichteten Aktionen sind pausiert. Mit „Programmsteuerung“ fortsetzen</translation>
     </message>
     <message>
         <source>Action required</source>
@@ -325,11 +326,11 @@
     <name>velmora::AppRuleInspector</name>
     <message>
         <source>Edit App Rule</source>
-        <translation>App-Regel bearbeiten</translation>
+        <translation>Anwendungsregel bearbeiten</translation>
     </message>
     <message>
         <source>New App Rule</source>
-        <translation>Neue App-Regel</translation>
+        <translation>Neue Anwendungsregel</translation>
     </message>
     <message>
         <source>Application → input source</source>
@@ -360,7 +361,7 @@
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation>Bedienungshilfen öffnen</translation>
+        <translation>Barrierefreiheit öffnen</translation>
     </message>
     <message>
         <source>Open Input Monitoring Settings</source>
@@ -388,7 +389,7 @@
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation>Tastenkombinationen</translation>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -417,12 +418,12 @@
 <context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can't type in this session.</source>
+        <source>Velmora can&apos;t type in this session.</source>
         <translation>Velmora kann in dieser Sitzung nicht tippen.</translation>
     </message>
     <message>
-        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
-        <translation>Velmora kann noch nicht in andere Programme tippen: Erlauben Sie die Eingabe unter „Berechtigungen“.</translation>
+        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
+        <translation>Velmora kann noch nicht in andere Anwendungen tippen: Erlauben Sie die Eingabe unter „Berechtigungen“.</translation>
     </message>
     <message>
         <source>the paste keystroke could not be sent</source>
@@ -542,7 +543,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <extracomment>Drops the application&apos;s own action, back to the global one</extracomment>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
@@ -551,7 +552,7 @@
     </message>
     <message>
         <source>Set</source>
-        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
         <translation>Festlegen</translation>
     </message>
     <message>
@@ -633,7 +634,7 @@
 <context>
     <name>velmora::DecodingError</name>
     <message>
-        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>Die Daten konnten nicht gelesen werden, da sie nicht das richtige Format haben.</translation>
     </message>
 </context>
@@ -641,11 +642,11 @@
     <name>velmora::DesktopCommands</name>
     <message>
         <source>This desktop has no colour scheme setting this program can change.</source>
-        <translation>Diese Arbeitsumgebung hat keine Farbschema-Einstellung, die dieses Programm ändern kann.</translation>
+        <translation>Dieser Desktop hat keine Farbschema-Einstellung, die dieses Programm ändern kann.</translation>
     </message>
     <message>
         <source>The desktop does not say whether it is in dark mode.</source>
-        <translation>Die Arbeitsumgebung gibt nicht an, ob sie im dunklen Modus ist.</translation>
+        <translation>Der Desktop gibt nicht an, ob er im dunklen Modus ist.</translation>
     </message>
     <message>
         <source>The colour scheme was not changed: %1</source>
@@ -665,19 +666,19 @@
     </message>
     <message>
         <source>This desktop offers no window overview to other programs.</source>
-        <translation>Diese Arbeitsumgebung bietet anderen Programmen keine Fensterübersicht an.</translation>
+        <translation>Dieser Desktop bietet anderen Programmen keine Fensterübersicht an.</translation>
     </message>
     <message>
-        <source>This desktop offers no overview of one application's windows to other programs.</source>
-        <translation>Diese Arbeitsumgebung bietet anderen Programmen keine Übersicht über die Fenster eines Programms an.</translation>
+        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
+        <translation>Dieser Desktop bietet anderen Programmen keine Übersicht über die Fenster einer Anwendung an.</translation>
     </message>
     <message>
         <source>This desktop offers no application launcher to other programs.</source>
-        <translation>Diese Arbeitsumgebung bietet anderen Programmen keinen Programmstarter an.</translation>
+        <translation>Dieser Desktop bietet anderen Programmen keinen Anwendungsstarter an.</translation>
     </message>
     <message>
         <source>This desktop offers no way for other programs to show the desktop.</source>
-        <translation>Diese Arbeitsumgebung bietet anderen Programmen keine Möglichkeit, den Schreibtisch anzuzeigen.</translation>
+        <translation>Dieser Desktop bietet anderen Programmen keine Möglichkeit, den Desktop anzuzeigen.</translation>
     </message>
     <message>
         <source>GNOME Shell did not show the applications</source>
@@ -688,7 +689,7 @@
         <translation>Plasma hat seinen Programmstarter nicht geöffnet</translation>
     </message>
     <message>
-        <source>GNOME Shell's overview</source>
+        <source>GNOME Shell&apos;s overview</source>
         <translation>Die Übersicht von GNOME Shell</translation>
     </message>
     <message>
@@ -696,11 +697,11 @@
         <translation>GNOME Shell gibt nicht an, ob seine Übersicht geöffnet ist.</translation>
     </message>
     <message>
-        <source>KWin's shortcuts</source>
-        <translation>Die Kurzbefehle von KWin</translation>
+        <source>KWin&apos;s shortcuts</source>
+        <translation>Die Tastenkürzel von KWin</translation>
     </message>
     <message>
-        <source>KWin offers no "%1" command.</source>
+        <source>KWin offers no &quot;%1&quot; command.</source>
         <translation>KWin bietet keinen Befehl „%1“ an.</translation>
     </message>
     <message>
@@ -709,7 +710,7 @@
     </message>
     <message>
         <source>Linux desktops have no window grouping mode to switch.</source>
-        <translation>Linux-Arbeitsumgebungen haben keinen Fenstergruppierungsmodus, der umgeschaltet werden könnte.</translation>
+        <translation>Linux-Desktops haben keinen Fenstergruppierungsmodus, der umgeschaltet werden könnte.</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be deleted from the trash.</source>
@@ -736,15 +737,15 @@
     </message>
     <message>
         <source>This desktop does not offer this command.</source>
-        <translation>Diese Arbeitsumgebung bietet diesen Befehl nicht an.</translation>
+        <translation>Dieser Desktop bietet diesen Befehl nicht an.</translation>
     </message>
     <message>
         <source>The window manager does not offer to show the desktop.</source>
-        <translation>Der Fenstermanager bietet nicht an, den Schreibtisch anzuzeigen.</translation>
+        <translation>Der Fenstermanager bietet nicht an, den Desktop anzuzeigen.</translation>
     </message>
     <message>
         <source>The X server refused the show-desktop request.</source>
-        <translation>Der X-Server hat die Anfrage zum Anzeigen des Schreibtischs abgelehnt.</translation>
+        <translation>Der X-Server hat die Anfrage zum Anzeigen des Desktops abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -771,7 +772,7 @@
     </message>
     <message>
         <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
-        <translation>Exporte enthalten Programm- und Geräteprotokolle. Sie enthalten niemals den Text, den Sie eingeben, oder die Websites, die Sie besuchen.</translation>
+        <translation>Exporte enthalten Anwendungs- und Geräteprotokolle. Sie enthalten niemals den Text, den Sie eingeben, oder die Websites, die Sie besuchen.</translation>
     </message>
     <message>
         <source>Diagnostics Center</source>
@@ -854,7 +855,7 @@
     </message>
     <message>
         <source>permission denied</source>
-        <translation>Zugriff verweigert</translation>
+        <translation>keine Berechtigung</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
@@ -884,11 +885,11 @@
         <translation>Server nicht erreichbar</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>Die Adresse des gehosteten Dienstes ist nicht festgelegt (Einstellung „harbex.api.baseURL“)</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>Die Adresse des gehosteten Dienstes muss eine https-URL sein (Einstellung „harbex.api.baseURL“)</translation>
     </message>
     <message>
@@ -932,7 +933,7 @@
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
+        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
         <translation>Um die Mäuse direkt zu lesen, installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
@@ -1042,7 +1043,7 @@
     </message>
     <message>
         <source>APP CONTROL</source>
-        <translation>APP-STEUERUNG</translation>
+        <translation>PROGRAMMSTEUERUNG</translation>
     </message>
     <message>
         <source>Enable Velmora</source>
@@ -1094,7 +1095,7 @@
     </message>
     <message>
         <source>App Language</source>
-        <translation>App-Sprache</translation>
+        <translation>Programmsprache</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
@@ -1106,7 +1107,7 @@
     </message>
     <message>
         <source>DESKTOP</source>
-        <translation>ARBEITSUMGEBUNG</translation>
+        <translation>DESKTOP</translation>
     </message>
     <message>
         <source>Available</source>
@@ -1122,7 +1123,7 @@
     </message>
     <message>
         <source>Frontmost Application</source>
-        <translation>Vorderstes Programm</translation>
+        <translation>Anwendung im Vordergrund</translation>
     </message>
     <message>
         <source>Hide Tray Icon?</source>
@@ -1142,7 +1143,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>Bedienungshilfen</translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message>
         <source>Required to perform shortcuts and window actions.</source>
@@ -1272,12 +1273,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>The shortcut is one of the system's own shortcuts.</source>
+        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
         <translation>Das Tastenkürzel gehört zu den Tastenkürzeln des Systems.</translation>
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
-        <translation>Die meisten Systemkürzel lassen sich in den Tastatureinstellungen des Desktops ändern.</translation>
+        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
+        <translation>Die meisten System-Tastenkürzel lassen sich in den Tastatureinstellungen des Desktops ändern.</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
@@ -1365,7 +1366,7 @@
     </message>
     <message>
         <source>Custom · %1</source>
-        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <extracomment>A custom action&apos;s detail: its instruction after the word.</extracomment>
         <translation>Benutzerdefiniert · %1</translation>
     </message>
     <message>
@@ -1465,7 +1466,7 @@
         <translation>Aktion löschen?</translation>
     </message>
     <message>
-        <source>"%1" will be removed from quick actions and any bindings.</source>
+        <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
         <translation>„%1“ wird aus den Schnellaktionen und allen Zuweisungen entfernt.</translation>
     </message>
     <message>
@@ -1598,19 +1599,19 @@
     </message>
     <message>
         <source>Add App</source>
-        <translation>App hinzufügen</translation>
+        <translation>Anwendung hinzufügen</translation>
     </message>
     <message>
         <source>All apps show the selection menu.</source>
-        <translation>Alle Apps zeigen das Auswahlmenü.</translation>
+        <translation>Alle Anwendungen zeigen das Auswahlmenü.</translation>
     </message>
     <message>
         <source>Remove excluded app</source>
-        <translation>Ausgeschlossene App entfernen</translation>
+        <translation>Ausgeschlossene Anwendung entfernen</translation>
     </message>
     <message>
         <source>EXCLUDED APPS</source>
-        <translation>AUSGESCHLOSSENE APPS</translation>
+        <translation>AUSGESCHLOSSENE ANWENDUNGEN</translation>
     </message>
     <message>
         <source>Selection menu</source>
@@ -1645,7 +1646,7 @@
         <translation>Browserauswahl lesen</translation>
     </message>
     <message>
-        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <source>Browsers on Linux can&apos;t be scripted to read their selection.</source>
         <translation>Unter Linux lässt sich die Auswahl von Browsern nicht per Skript auslesen.</translation>
     </message>
     <message>
@@ -1778,7 +1779,7 @@
     </message>
     <message>
         <source>Use AI on selected text in any app.</source>
-        <translation>KI auf markierten Text in jeder App anwenden.</translation>
+        <translation>KI auf markierten Text in jeder Anwendung anwenden.</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -1790,7 +1791,7 @@
     </message>
     <message>
         <source>Test an action before using it in other apps.</source>
-        <translation>Testen Sie eine Aktion, bevor Sie sie in anderen Apps verwenden.</translation>
+        <translation>Testen Sie eine Aktion, bevor Sie sie in anderen Anwendungen verwenden.</translation>
     </message>
     <message>
         <source>Context</source>
@@ -1817,7 +1818,7 @@
         <translation>Qyro-Aktivität löschen?</translation>
     </message>
     <message>
-        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
         <translation>Dadurch werden alle Aktivitätseinträge von diesem Computer entfernt. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
@@ -1843,13 +1844,13 @@
     <message numerus="yes">
         <source>%1 points</source>
         <translation>
-            <numerusform>%1 Punkt</numerusform>
+            <numerusform>%1 Punkte</numerusform>
             <numerusform>%1 Punkte</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <extracomment>Seconds with one decimal, e.g. &quot;2.0 s&quot;.</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
@@ -1859,7 +1860,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1921,15 +1922,15 @@
         <translation>die Mausereignisknoten %1 können nicht gelesen werden</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Velmora kann in dieser Wayland-Sitzung keine Mäuse lesen und keine Tasten senden: %1. Um es zu erlauben, führen Sie „%2“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Velmora kann in dieser X11-Sitzung (%1) keine Mäuse lesen und keine Tasten senden: %2. Um es zu erlauben, führen Sie „%3“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Velmora kann ohne grafische Sitzung keine Mäuse lesen und keine Tasten senden: %1. Um es zu erlauben, führen Sie „%2“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
@@ -1937,11 +1938,11 @@
         <translation>Velmora liest die Maus über X11</translation>
     </message>
     <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Maustasten werden nur über X11-Fenstern erkannt, weil %1. Um Mäuse direkt zu lesen, führen Sie „%2“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
-        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Die Mausgesten und Tastenkürzel von Velmora sind aus</translation>
     </message>
 </context>
@@ -1949,10 +1950,10 @@
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
         <source>Accessibility and Input Monitoring Required</source>
-        <translation>Bedienungshilfen und Eingabeüberwachung erforderlich</translation>
+        <translation>Barrierefreiheit und Eingabeüberwachung erforderlich</translation>
     </message>
     <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
+        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
         <translation>Installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an: Danach liest Velmora die Mäuse und sendet Eingaben auf jedem Desktop. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers.</translation>
     </message>
 </context>
@@ -1968,7 +1969,7 @@
     </message>
     <message>
         <source>Global switching behavior</source>
-        <translation>Allgemeines Umschaltverhalten</translation>
+        <translation>Globales Umschaltverhalten</translation>
     </message>
     <message>
         <source>SWITCHING</source>
@@ -1996,7 +1997,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>Bedienungshilfen</translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
@@ -2027,7 +2028,7 @@
     </message>
     <message>
         <source>Clear Shortcut</source>
-        <translation>Kürzel entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2095,7 +2096,7 @@
     </message>
     <message>
         <source>App rule · %1</source>
-        <translation>App-Regel · %1</translation>
+        <translation>Anwendungsregel · %1</translation>
     </message>
     <message>
         <source>Default source</source>
@@ -2107,7 +2108,7 @@
     </message>
     <message>
         <source>Switch automatically by shortcut, app, or website.</source>
-        <translation>Automatisch umschalten per Tastenkürzel, App oder Website.</translation>
+        <translation>Automatisch umschalten per Tastenkürzel, Anwendung oder Website.</translation>
     </message>
     <message>
         <source>CONFIGURE</source>
@@ -2177,11 +2178,11 @@
     </message>
     <message>
         <source>Add App Rule</source>
-        <translation>App-Regel hinzufügen</translation>
+        <translation>Anwendungsregel hinzufügen</translation>
     </message>
     <message>
         <source>No app rules</source>
-        <translation>Keine App-Regeln</translation>
+        <translation>Keine Anwendungsregeln</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2203,8 +2204,8 @@
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser's address.</source>
-        <translation>Website-Regeln brauchen die Bedienungshilfen, um die Adresse im Browser zu lesen.</translation>
+        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <translation>Website-Regeln brauchen die Barrierefreiheit, um die Adresse im Browser zu lesen.</translation>
     </message>
 </context>
 <context>
@@ -2226,7 +2227,7 @@
     </message>
     <message>
         <source>App Rules</source>
-        <translation>App-Regeln</translation>
+        <translation>Anwendungsregeln</translation>
     </message>
     <message>
         <source>Web Rules</source>
@@ -2242,7 +2243,7 @@
     </message>
     <message>
         <source>When an app is active</source>
-        <translation>Wenn eine App aktiv ist</translation>
+        <translation>Wenn eine Anwendung aktiv ist</translation>
     </message>
     <message>
         <source>For matching domains</source>
@@ -2258,7 +2259,7 @@
     </message>
     <message>
         <source>Choose a source for each app</source>
-        <translation>Eine Quelle je App wählen</translation>
+        <translation>Eine Quelle je Anwendung wählen</translation>
     </message>
     <message>
         <source>Choose a source for each website</source>
@@ -2354,7 +2355,7 @@
     </message>
     <message>
         <source>Apps &amp; Content</source>
-        <translation>Apps &amp; Inhalte</translation>
+        <translation>Anwendungen &amp; Inhalte</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -2374,7 +2375,7 @@
     </message>
     <message>
         <source>Scripts and Shortcuts</source>
-        <translation>Skripte und Kurzbefehle</translation>
+        <translation>Skripte und Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -2405,7 +2406,7 @@
     </message>
     <message>
         <source>Delete Shortcut</source>
-        <translation>Kürzel löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2476,7 +2477,7 @@
     </message>
     <message>
         <source>Global Shortcuts</source>
-        <translation>Globale Kürzel</translation>
+        <translation>Globale Tastenkürzel</translation>
     </message>
     <message>
         <source>Resume Velmora</source>
@@ -2488,7 +2489,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>Bedienungshilfen</translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message>
         <source>Granted</source>
@@ -2567,7 +2568,7 @@
     </message>
     <message>
         <source>Accessibility required</source>
-        <translation>Bedienungshilfen erforderlich</translation>
+        <translation>Barrierefreiheit erforderlich</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2605,7 +2606,7 @@
     <message>
         <source>Please restart the application for the language change to take effect.</source>
         <comment>Alert message</comment>
-        <translation>Bitte starten Sie das Programm neu, damit die neue Sprache wirksam wird.</translation>
+        <translation>Bitte starten Sie die Anwendung neu, damit die neue Sprache wirksam wird.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -2621,11 +2622,11 @@
 <context>
     <name>velmora::LinuxPermissions</name>
     <message>
-        <source>the X display "%1" has no XTest extension</source>
+        <source>the X display &quot;%1&quot; has no XTest extension</source>
         <translation>die X-Anzeige „%1“ hat keine XTest-Erweiterung</translation>
     </message>
     <message>
-        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
         <translation>die X-Anzeige „%1“ hat keine XInput-Erweiterung 2.2 oder neuer (rohe Maustastenereignisse)</translation>
     </message>
 </context>
@@ -2809,8 +2810,8 @@
         <translation>Taste %1 → %2</translation>
     </message>
     <message>
-        <source>the file's scripts, shortcuts and applications were not confirmed</source>
-        <translation>die Skripte, Kurzbefehle und Programme der Datei wurden nicht bestätigt</translation>
+        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
+        <translation>die Skripte, Tastenkürzel und Anwendungen der Datei wurden nicht bestätigt</translation>
     </message>
 </context>
 <context>
@@ -2896,7 +2897,7 @@
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation>APP-SPEZIFISCH</translation>
+        <translation>JE ANWENDUNG</translation>
     </message>
     <message>
         <source>INHERITED</source>
@@ -2936,7 +2937,7 @@
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation>SCROLLEN ALLGEMEIN</translation>
+        <translation>SCROLLEN GLOBAL</translation>
     </message>
     <message>
         <source>Reverse Vertical</source>
@@ -2951,7 +2952,7 @@
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation>Probieren Sie die Maustasten aus</translation>
+        <translation>Klicken Sie probeweise mit den Maustasten</translation>
     </message>
     <message>
         <source>Clear Events</source>
@@ -2987,11 +2988,11 @@
     </message>
     <message>
         <source>Mouse Down Event</source>
-        <translation>Taste gedrückt</translation>
+        <translation>Maustaste gedrückt</translation>
     </message>
     <message>
         <source>Mouse Up Event</source>
-        <translation>Taste losgelassen</translation>
+        <translation>Maustaste losgelassen</translation>
     </message>
     <message>
         <source>Drag Event</source>
@@ -3131,11 +3132,11 @@
         <translation>Gleicher Hersteller, anderes Modell: Tasten, die dieser Maus fehlen, werden übersprungen</translation>
     </message>
     <message>
-        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
         <translation>Maus eines anderen Herstellers: Tasten, die dieser Maus fehlen, werden übersprungen</translation>
     </message>
     <message>
-        <source>This mouse's buttons are unknown: everything is offered</source>
+        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
         <translation>Die Tasten dieser Maus sind unbekannt: Alles wird angeboten</translation>
     </message>
     <message>
@@ -3164,7 +3165,7 @@
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation>Diese Aktionen führen Skripte, Kurzbefehle oder Programme aus:</translation>
+        <translation>Diese Aktionen führen Skripte, Tastenkürzel oder Programme aus:</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
@@ -3188,11 +3189,11 @@
     </message>
     <message>
         <source>App overrides</source>
-        <translation>App-spezifische Gesten</translation>
+        <translation>Gesten je Anwendung</translation>
     </message>
     <message>
         <source>App scrolling</source>
-        <translation>Scrollen je App</translation>
+        <translation>Scrollen je Anwendung</translation>
     </message>
     <message>
         <source>Button slots</source>
@@ -3247,11 +3248,11 @@
     </message>
     <message>
         <source>Choose Application</source>
-        <translation>Programm auswählen</translation>
+        <translation>Anwendung auswählen</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation>Programme (*.desktop)</translation>
+        <translation>Anwendungen (*.desktop)</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3265,7 +3266,7 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
         <translation>Diese Maus ist noch nicht eingerichtet – klicken, um ihre Tasten zu erkennen</translation>
     </message>
 </context>
@@ -3353,7 +3354,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>App-spezifisch</translation>
+        <translation>Je Anwendung</translation>
     </message>
     <message>
         <source>Inherited from Global</source>
@@ -3517,7 +3518,7 @@
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation>Globale Zuordnungen, App-spezifische Gesten, Durchreichen und kombinierte Zuordnungen dieses Geräts werden entfernt. Zeigergeschwindigkeit, DPI und Scroll-Einstellungen bleiben erhalten. Dies kann nicht rückgängig gemacht werden.</translation>
+        <translation>Globale Zuordnungen, Gesten je Anwendung, Durchreichen und kombinierte Zuordnungen dieses Geräts werden entfernt. Zeigergeschwindigkeit, DPI und Scroll-Einstellungen bleiben erhalten. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3603,7 +3604,7 @@
     </message>
     <message>
         <source>Enable Accessibility</source>
-        <translation>Bedienungshilfen aktivieren</translation>
+        <translation>Barrierefreiheit aktivieren</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3631,7 +3632,7 @@
     </message>
     <message>
         <source>Waiting for your permission</source>
-        <translation>Warten auf Ihre Erlaubnis</translation>
+        <translation>Warten auf Ihre Berechtigung</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3651,7 +3652,7 @@
     </message>
     <message>
         <source>Get Started</source>
-        <translation>Los geht's</translation>
+        <translation>Los geht&apos;s</translation>
     </message>
 </context>
 <context>
@@ -3672,7 +3673,7 @@
 <context>
     <name>velmora::PastePresetTextAction</name>
     <message>
-        <source>Paste "%1"</source>
+        <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
         <translation>„%1“ einfügen</translation>
     </message>
@@ -3707,7 +3708,7 @@
         <translation>So erteilen Sie den Zugriff</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. Führen Sie in einem Terminal im Ordner von Velmora aus: sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -3723,8 +3724,8 @@
         <translation>Vom System verwaltet</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>Eingabeüberwachung heißt, dass Velmora die Eingabegeräte Ihrer Mäuse lesen kann; Bedienungshilfen heißt, dass es in /dev/uinput schreiben kann, um Tasten und Klicks zu senden. Die udev-Regeln gewähren beides dem angemeldeten Benutzer. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers. Velmora prüft den aktuellen Status, wenn Sie zum Programm zurückkehren.</translation>
+        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <translation>Eingabeüberwachung heißt, dass Velmora die Eingabegeräte Ihrer Mäuse lesen kann; Barrierefreiheit heißt, dass es in /dev/uinput schreiben kann, um Tasten und Klicks zu senden. Die udev-Regeln gewähren beides dem angemeldeten Benutzer. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers. Velmora prüft den aktuellen Status, wenn Sie zur Anwendung zurückkehren.</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3732,7 +3733,7 @@
     </message>
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
-        <translation>Wenn eine neue Berechtigung nach der Rückkehr zum Programm noch „Erforderlich“ zeigt, beenden Sie Velmora und öffnen Sie es erneut.</translation>
+        <translation>Wenn eine neue Berechtigung nach der Rückkehr zur Anwendung noch „Erforderlich“ zeigt, beenden Sie Velmora und öffnen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -4038,7 +4039,7 @@
         <translation>Das Ergebnis konnte nicht kopiert werden.</translation>
     </message>
     <message>
-        <source>Velmora can't replace text in this application: copy the result instead.</source>
+        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
         <translation>Velmora kann in dieser Anwendung keinen Text ersetzen: Kopieren Sie stattdessen das Ergebnis.</translation>
     </message>
     <message>
@@ -4285,8 +4286,8 @@
         <translation>Verbindung testen</translation>
     </message>
     <message>
-        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
-        <translation>Anfragen gehen direkt an Ihren OpenAI-kompatiblen Endpunkt. Velmora-Punkte werden nicht verwendet. Der Schlüssel wird im Schlüsselbund der Arbeitsumgebung (Secret Service) gespeichert.</translation>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
+        <translation>Anfragen gehen direkt an Ihren OpenAI-kompatiblen Endpunkt. Velmora-Punkte werden nicht verwendet. Der Schlüssel wird im Schlüsselbund des Desktops (Secret Service) gespeichert.</translation>
     </message>
     <message>
         <source>Configured</source>
@@ -4337,7 +4338,7 @@
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
+        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
         <translation>Tastenkürzel laufen über das GlobalShortcuts-Portal des Desktops.</translation>
     </message>
     <message>
@@ -4349,7 +4350,7 @@
         <translation>Keine Systemseite für %1</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
         <translation>Linux-Desktops haben keine Einstellungsseite für diesen Zugriff. Installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers.</translation>
     </message>
     <message>
@@ -4358,7 +4359,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>Bedienungshilfen</translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
@@ -4494,7 +4495,7 @@
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation>PROGRAMM</translation>
+        <translation>ANWENDUNG</translation>
     </message>
     <message>
         <source>Version</source>
@@ -4522,7 +4523,7 @@
     </message>
     <message>
         <source>Diagnostic exports include application and device logs; they never include the text you type.</source>
-        <translation>Diagnoseexporte enthalten Programm- und Geräteprotokolle, niemals aber den Text, den Sie tippen.</translation>
+        <translation>Diagnoseexporte enthalten Anwendungs- und Geräteprotokolle, niemals aber den Text, den Sie tippen.</translation>
     </message>
     <message>
         <source>Copy System Information</source>
@@ -4594,11 +4595,11 @@
     </message>
     <message>
         <source>not offered by this desktop</source>
-        <translation>von dieser Arbeitsumgebung nicht angeboten</translation>
+        <translation>von diesem Desktop nicht angeboten</translation>
     </message>
     <message>
         <source>this desktop did not switch workspaces</source>
-        <translation>diese Arbeitsumgebung hat die Arbeitsfläche nicht gewechselt</translation>
+        <translation>dieser Desktop hat die Arbeitsfläche nicht gewechselt</translation>
     </message>
     <message>
         <source>the Control key could not be posted</source>
@@ -4617,7 +4618,7 @@
     <name>velmora::SystemSettingType</name>
     <message>
         <source>Linux desktops have no command that hides the other applications</source>
-        <translation>Linux-Arbeitsumgebungen haben keinen Befehl, der die anderen Programme ausblendet</translation>
+        <translation>Linux-Desktops haben keinen Befehl, der die anderen Anwendungen ausblendet</translation>
     </message>
     <message>
         <source>Window Overview</source>
@@ -4625,11 +4626,11 @@
     </message>
     <message>
         <source>Application Windows</source>
-        <translation>Programmfenster</translation>
+        <translation>Anwendungsfenster</translation>
     </message>
     <message>
         <source>Application Launcher</source>
-        <translation>Programmstarter</translation>
+        <translation>Anwendungsstarter</translation>
     </message>
     <message>
         <source>Quick Settings</source>
@@ -4645,7 +4646,7 @@
     </message>
     <message>
         <source>Quit Application</source>
-        <translation>Programm beenden</translation>
+        <translation>Anwendung beenden</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4653,7 +4654,7 @@
     </message>
     <message>
         <source>Hide Other Applications</source>
-        <translation>Andere Programme ausblenden</translation>
+        <translation>Andere Anwendungen ausblenden</translation>
     </message>
     <message>
         <source>New File Manager Window</source>
@@ -4713,7 +4714,7 @@
     </message>
     <message>
         <source>Show Desktop</source>
-        <translation>Schreibtisch anzeigen</translation>
+        <translation>Desktop anzeigen</translation>
     </message>
     <message>
         <source>Control Center</source>
@@ -4721,7 +4722,7 @@
     </message>
     <message>
         <source>Notification Center</source>
-        <translation>Mitteilungszentrale</translation>
+        <translation>Benachrichtigungszentrale</translation>
     </message>
     <message>
         <source>Toggle Dark Mode</source>
@@ -4749,11 +4750,11 @@
     </message>
     <message>
         <source>Quit App</source>
-        <translation>App beenden</translation>
+        <translation>Anwendung beenden</translation>
     </message>
     <message>
         <source>Hide Application</source>
-        <translation>Programm ausblenden</translation>
+        <translation>Anwendung ausblenden</translation>
     </message>
     <message>
         <source>Hide Others</source>
@@ -4906,7 +4907,7 @@
     <name>velmora::WaylandWorkspace</name>
     <message>
         <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
-        <translation>Diese Wayland-Arbeitsumgebung bietet keine Quelle an: Regeln pro Anwendung verwenden die globalen.</translation>
+        <translation>Dieser Wayland-Desktop bietet keine Quelle an: Regeln je Anwendung verwenden die globalen.</translation>
     </message>
     <message>
         <source>Followed through the %1.</source>
@@ -4996,7 +4997,7 @@
         <translation>keine X-Anzeige (DISPLAY ist nicht gesetzt)</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>die X-Anzeige „%1“ kann nicht geöffnet werden</translation>
     </message>
 </context>

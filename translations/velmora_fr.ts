@@ -1,146 +1,147 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
+        <translation>espace</translation>
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished" />
+        <translation>Num Entrée</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished" />
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Inser</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Début</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished" />
+        <translation>Pg préc</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished" />
+        <translation>Pg suiv</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished" />
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished" />
+        <translation>Verr num</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished" />
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished" />
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished" />
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished" />
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished" />
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished" />
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished" />
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished" />
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished" />
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished" />
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished" />
+        <translation>Num .</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished" />
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished" />
+        <translation>Num =</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished" />
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished" />
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished" />
+        <translation>Num +</translation>
     </message>
 </context>
 <context>
@@ -148,27 +149,27 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished" />
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished" />
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished" />
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished" />
+        <translation>Maj</translation>
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -179,7 +180,7 @@
     </message>
     <message>
         <source>Apps &amp; Windows</source>
-        <translation>Apps et fenêtres</translation>
+        <translation>Applications et fenêtres</translation>
     </message>
     <message>
         <source>Document Editing</source>
@@ -214,11 +215,11 @@
     </message>
     <message>
         <source>App not found</source>
-        <translation>App introuvable</translation>
+        <translation>Application introuvable</translation>
     </message>
     <message>
         <source>Frontmost app is not a browser</source>
-        <translation>L’app au premier plan n’est pas un navigateur</translation>
+        <translation>L’application au premier plan n’est pas un navigateur</translation>
     </message>
     <message>
         <source>Invalid action</source>
@@ -241,7 +242,7 @@
     <name>velmora::ActionFeedbackPanel</name>
     <message>
         <source>Velmora action feedback</source>
-        <translation>Retour d'action de Velmora</translation>
+        <translation>Retour d&apos;action de Velmora</translation>
     </message>
 </context>
 <context>
@@ -310,7 +311,7 @@
     </message>
     <message>
         <source>Configured actions are paused. Use App Control to resume</source>
-        <translation>Les actions configurées sont en pause. Utilisez Contrôle de l'app pour reprendre</translation>
+        <translation>Les actions configurées sont en pause. Utilisez Contrôle de l&apos;application pour reprendre</translation>
     </message>
     <message>
         <source>Action required</source>
@@ -325,11 +326,11 @@
     <name>velmora::AppRuleInspector</name>
     <message>
         <source>Edit App Rule</source>
-        <translation>Modifier la règle d'app</translation>
+        <translation>Modifier la règle d&apos;application</translation>
     </message>
     <message>
         <source>New App Rule</source>
-        <translation>Nouvelle règle d'app</translation>
+        <translation>Nouvelle règle d&apos;application</translation>
     </message>
     <message>
         <source>Application → input source</source>
@@ -348,7 +349,7 @@
     <name>velmora::AppStatusPanel</name>
     <message>
         <source>Overview</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Status, activity, and configuration</source>
@@ -364,7 +365,7 @@
     </message>
     <message>
         <source>Open Input Monitoring Settings</source>
-        <translation>Ouvrir Surveillance de l'entrée</translation>
+        <translation>Ouvrir Surveillance de l&apos;entrée</translation>
     </message>
     <message>
         <source>THIS SESSION</source>
@@ -403,7 +404,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation>En cours d'exécution</translation>
+        <translation>En cours d&apos;exécution</translation>
     </message>
     <message>
         <source>Installed</source>
@@ -417,16 +418,16 @@
 <context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can't type in this session.</source>
+        <source>Velmora can&apos;t type in this session.</source>
         <translation>Velmora ne peut pas saisir de texte dans cette session.</translation>
     </message>
     <message>
-        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
-        <translation>Velmora ne peut pas encore saisir dans d'autres applications : autorisez la saisie dans Autorisations.</translation>
+        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
+        <translation>Velmora ne peut pas encore saisir dans d&apos;autres applications : autorisez la saisie dans Autorisations.</translation>
     </message>
     <message>
         <source>the paste keystroke could not be sent</source>
-        <translation>la frappe de collage n'a pas pu être envoyée</translation>
+        <translation>la frappe de collage n&apos;a pas pu être envoyée</translation>
     </message>
 </context>
 <context>
@@ -530,7 +531,7 @@
     </message>
     <message>
         <source>App handles this button natively</source>
-        <translation>L'application gère ce bouton elle-même</translation>
+        <translation>L&apos;application gère ce bouton elle-même</translation>
     </message>
     <message>
         <source>Primary Event</source>
@@ -542,7 +543,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <extracomment>Drops the application&apos;s own action, back to the global one</extracomment>
         <translation>Réinitialiser</translation>
     </message>
     <message>
@@ -551,7 +552,7 @@
     </message>
     <message>
         <source>Set</source>
-        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
         <translation>Définir</translation>
     </message>
     <message>
@@ -572,19 +573,19 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>Indisponible sur ce bureau : %1</translation>
+        <translation>Indisponible sur ce bureau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Replace existing gestures?</source>
-        <translation>Remplacer les gestes existants ?</translation>
+        <translation>Remplacer les gestes existants&#xa0;?</translation>
     </message>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation>« Maintien en modificateur » utilise le bouton en exclusivité. L'enregistrement supprimera ses autres gestes.</translation>
+        <translation>«&#xa0;Maintien en modificateur&#xa0;» utilise le bouton en exclusivité. L&apos;enregistrement supprimera ses autres gestes.</translation>
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation>L'enregistrement de ce geste supprimera l'action « Maintien en modificateur » existante.</translation>
+        <translation>L&apos;enregistrement de ce geste supprimera l&apos;action «&#xa0;Maintien en modificateur&#xa0;» existante.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -633,7 +634,7 @@
 <context>
     <name>velmora::DecodingError</name>
     <message>
-        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>Impossible de lire les données car elles ne sont pas au bon format.</translation>
     </message>
 </context>
@@ -668,7 +669,7 @@
         <translation>Ce bureau n’offre aucune vue d’ensemble des fenêtres aux autres programmes.</translation>
     </message>
     <message>
-        <source>This desktop offers no overview of one application's windows to other programs.</source>
+        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
         <translation>Ce bureau n’offre aux autres programmes aucune vue d’ensemble des fenêtres d’une application.</translation>
     </message>
     <message>
@@ -688,7 +689,7 @@
         <translation>Plasma n’a pas ouvert son lanceur</translation>
     </message>
     <message>
-        <source>GNOME Shell's overview</source>
+        <source>GNOME Shell&apos;s overview</source>
         <translation>La vue d’ensemble de GNOME Shell</translation>
     </message>
     <message>
@@ -696,11 +697,11 @@
         <translation>GNOME Shell n’indique pas si sa vue d’ensemble est ouverte.</translation>
     </message>
     <message>
-        <source>KWin's shortcuts</source>
+        <source>KWin&apos;s shortcuts</source>
         <translation>Les raccourcis de KWin</translation>
     </message>
     <message>
-        <source>KWin offers no "%1" command.</source>
+        <source>KWin offers no &quot;%1&quot; command.</source>
         <translation>KWin n’offre aucune commande « %1 ».</translation>
     </message>
     <message>
@@ -771,7 +772,7 @@
     </message>
     <message>
         <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
-        <translation>Les exports incluent les journaux de l'application et des appareils. Ils n'incluent jamais le texte que vous saisissez ni les sites web que vous consultez.</translation>
+        <translation>Les exports incluent les journaux de l&apos;application et des appareils. Ils n&apos;incluent jamais le texte que vous saisissez ni les sites web que vous consultez.</translation>
     </message>
     <message>
         <source>Diagnostics Center</source>
@@ -783,11 +784,11 @@
     </message>
     <message>
         <source>Realtime Input Events</source>
-        <translation>Événements d'entrée en temps réel</translation>
+        <translation>Événements d&apos;entrée en temps réel</translation>
     </message>
     <message>
         <source>No events yet</source>
-        <translation>Aucun événement pour l'instant</translation>
+        <translation>Aucun événement pour l&apos;instant</translation>
     </message>
     <message>
         <source>Devices</source>
@@ -799,7 +800,7 @@
     </message>
     <message>
         <source>wpid scan on export</source>
-        <translation>scan wpid lors de l'export</translation>
+        <translation>scan wpid lors de l&apos;export</translation>
     </message>
     <message>
         <source>Scanning devices…</source>
@@ -811,11 +812,11 @@
     </message>
     <message>
         <source>Exported: %1</source>
-        <translation>Exporté : %1</translation>
+        <translation>Exporté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation>Échec de l'export : %1</translation>
+        <translation>Échec de l&apos;export&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -884,11 +885,11 @@
         <translation>Serveur injoignable</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>L’adresse du service hébergé n’est pas définie (réglage « harbex.api.baseURL »)</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>L’adresse du service hébergé doit être une URL https (réglage « harbex.api.baseURL »)</translation>
     </message>
     <message>
@@ -922,7 +923,7 @@
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation>Indisponible : %1</translation>
+        <translation>Indisponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>DPI</source>
@@ -932,22 +933,22 @@
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
+        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
         <translation>Pour lire les souris directement, installez les règles udev (exécutez « sudo scripts/install-udev-rules » dans le dossier source de Velmora, ou installez le paquet), puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>Voie d'entrée : evdev et uinput. Velmora lit vos souris directement, dans les sessions Wayland comme X11.</translation>
+        <translation>Voie d&apos;entrée : evdev et uinput. Velmora lit vos souris directement, dans les sessions Wayland comme X11.</translation>
     </message>
     <message>
         <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
         <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>Voie d'entrée : X11 (XInput 2.2 et XTest). Les boutons de la souris ne sont vus qu'au-dessus des fenêtres X11, et le défilement fluide est désactivé. %1</translation>
+        <translation>Voie d&apos;entrée : X11 (XInput 2.2 et XTest). Les boutons de la souris ne sont vus qu&apos;au-dessus des fenêtres X11, et le défilement fluide est désactivé. %1</translation>
     </message>
     <message>
         <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
         <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>Voie d'entrée : aucune. Velmora ne peut ni lire les souris ni envoyer d'entrées : %1. %2</translation>
+        <translation>Voie d&apos;entrée : aucune. Velmora ne peut ni lire les souris ni envoyer d&apos;entrées : %1. %2</translation>
     </message>
     <message>
         <source>no access</source>
@@ -1006,11 +1007,11 @@
     </message>
     <message>
         <source>Get help or collect diagnostics</source>
-        <translation>Obtenir de l'aide ou recueillir des diagnostics</translation>
+        <translation>Obtenir de l&apos;aide ou recueillir des diagnostics</translation>
     </message>
     <message>
         <source>Please describe what happened:</source>
-        <translation>Veuillez décrire ce qui s'est passé :</translation>
+        <translation>Veuillez décrire ce qui s&apos;est passé :</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -1034,7 +1035,7 @@
     </message>
     <message>
         <source>Recent input and action events</source>
-        <translation>Événements récents d'entrée et d'action</translation>
+        <translation>Événements récents d&apos;entrée et d&apos;action</translation>
     </message>
     <message>
         <source>Not available in this version yet</source>
@@ -1042,7 +1043,7 @@
     </message>
     <message>
         <source>APP CONTROL</source>
-        <translation>CONTRÔLE DE L'APP</translation>
+        <translation>CONTRÔLE DE L&apos;APPLICATION</translation>
     </message>
     <message>
         <source>Enable Velmora</source>
@@ -1058,7 +1059,7 @@
     </message>
     <message>
         <source>Launch at Login</source>
-        <translation>Lancer à l'ouverture de session</translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Start Velmora automatically after signing in</source>
@@ -1066,11 +1067,11 @@
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation>Afficher l'icône de la zone de notification</translation>
+        <translation>Afficher l&apos;icône de la zone de notification</translation>
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
-        <translation>Si elle est masquée, relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l'icône. Velmora continue de fonctionner.</translation>
+        <translation>Si elle est masquée, relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l&apos;icône. Velmora continue de fonctionner.</translation>
     </message>
     <message>
         <source>BEHAVIOR</source>
@@ -1086,15 +1087,15 @@
     </message>
     <message>
         <source>Show Action Feedback</source>
-        <translation>Afficher le retour d'action</translation>
+        <translation>Afficher le retour d&apos;action</translation>
     </message>
     <message>
         <source>Briefly confirm keyboard and mouse actions on screen</source>
-        <translation>Confirmer brièvement à l'écran les actions du clavier et de la souris</translation>
+        <translation>Confirmer brièvement à l&apos;écran les actions du clavier et de la souris</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation>Langue de l'app</translation>
+        <translation>Langue de l&apos;application</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
@@ -1126,11 +1127,11 @@
     </message>
     <message>
         <source>Hide Tray Icon?</source>
-        <translation>Masquer l'icône de la zone de notification ?</translation>
+        <translation>Masquer l&apos;icône de la zone de notification ?</translation>
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
-        <translation>Velmora continuera de fonctionner. Relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l'icône.</translation>
+        <translation>Velmora continuera de fonctionner. Relancez Velmora (depuis le menu des applications ou un terminal) pour ouvrir cette fenêtre et rétablir l&apos;icône.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1154,7 +1155,7 @@
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation>Surveillance de l'entrée</translation>
+        <translation>Surveillance de l&apos;entrée</translation>
     </message>
     <message>
         <source>Required to detect mouse buttons and keyboard shortcuts.</source>
@@ -1206,7 +1207,7 @@
     </message>
     <message>
         <source>Terms for using Velmora</source>
-        <translation>Conditions d'utilisation de Velmora</translation>
+        <translation>Conditions d&apos;utilisation de Velmora</translation>
     </message>
     <message>
         <source>Qyro Service Terms</source>
@@ -1246,7 +1247,7 @@
     </message>
     <message>
         <source>Scan the support QR code</source>
-        <translation>Scanner le code QR de l'assistance</translation>
+        <translation>Scanner le code QR de l&apos;assistance</translation>
     </message>
     <message>
         <source>HELP</source>
@@ -1258,30 +1259,30 @@
     </message>
     <message>
         <source>Inspect recent input and action events</source>
-        <translation>Examiner les événements récents d'entrée et d'action</translation>
+        <translation>Examiner les événements récents d&apos;entrée et d&apos;action</translation>
     </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation>Ce raccourci est déjà utilisé par l'élément de menu « %1 ».</translation>
+        <translation>Ce raccourci est déjà utilisé par l&apos;élément de menu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>The shortcut is one of the system's own shortcuts.</source>
+        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
         <translation>Ce raccourci fait partie des raccourcis du système.</translation>
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
         <translation>La plupart des raccourcis système peuvent être modifiés dans les paramètres du clavier du bureau.</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
-        <translation>L'utiliser quand même</translation>
+        <translation>L&apos;utiliser quand même</translation>
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
@@ -1289,7 +1290,7 @@
     </message>
     <message>
         <source>Another program holds it.</source>
-        <translation>Un autre programme l'utilise déjà.</translation>
+        <translation>Un autre programme l&apos;utilise déjà.</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
@@ -1350,7 +1351,7 @@
     </message>
     <message>
         <source>One more restart needed</source>
-        <translation>Encore un redémarrage</translation>
+        <translation>Un redémarrage de plus est nécessaire</translation>
     </message>
 </context>
 <context>
@@ -1365,7 +1366,7 @@
     </message>
     <message>
         <source>Custom · %1</source>
-        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <extracomment>A custom action&apos;s detail: its instruction after the word.</extracomment>
         <translation>Personnalisée · %1</translation>
     </message>
     <message>
@@ -1382,7 +1383,7 @@
     </message>
     <message>
         <source>No custom actions yet</source>
-        <translation>Aucune action personnalisée pour l'instant</translation>
+        <translation>Aucune action personnalisée pour l&apos;instant</translation>
     </message>
     <message>
         <source>Create an action with your own instruction.</source>
@@ -1430,7 +1431,7 @@
     </message>
     <message>
         <source>Pin an action and it appears here.</source>
-        <translation>Épinglez une action pour qu'elle apparaisse ici.</translation>
+        <translation>Épinglez une action pour qu&apos;elle apparaisse ici.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1462,11 +1463,11 @@
     </message>
     <message>
         <source>Delete Action?</source>
-        <translation>Supprimer l'action ?</translation>
+        <translation>Supprimer l&apos;action&#xa0;?</translation>
     </message>
     <message>
-        <source>"%1" will be removed from quick actions and any bindings.</source>
-        <translation>« %1 » sera retirée des actions rapides et de toutes les associations.</translation>
+        <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
+        <translation>«&#xa0;%1&#xa0;» sera retirée des actions rapides et de toutes les associations.</translation>
     </message>
     <message>
         <source>All</source>
@@ -1482,7 +1483,7 @@
     </message>
     <message>
         <source>Choose another filter to see activity.</source>
-        <translation>Choisissez un autre filtre pour voir l'activité.</translation>
+        <translation>Choisissez un autre filtre pour voir l&apos;activité.</translation>
     </message>
     <message>
         <source>No activity in the last 7 days</source>
@@ -1494,7 +1495,7 @@
     </message>
     <message>
         <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
-        <translation>Rien à résumer pour l'instant. Le nombre d'actions terminées, échouées et annulées s'affiche ici dès que vous exécutez des actions.</translation>
+        <translation>Rien à résumer pour l&apos;instant. Le nombre d&apos;actions terminées, échouées et annulées s&apos;affiche ici dès que vous exécutez des actions.</translation>
     </message>
     <message>
         <source>LAST 7 DAYS</source>
@@ -1510,11 +1511,11 @@
     </message>
     <message>
         <source>Activity stores metadata on this computer for 7 days, never input or result text.</source>
-        <translation>L'activité conserve des métadonnées sur cet ordinateur pendant 7 jours, jamais le texte saisi ni le résultat.</translation>
+        <translation>L&apos;activité conserve des métadonnées sur cet ordinateur pendant 7 jours, jamais le texte saisi ni le résultat.</translation>
     </message>
     <message>
         <source>Clear Activity</source>
-        <translation>Effacer l'activité</translation>
+        <translation>Effacer l&apos;activité</translation>
     </message>
     <message>
         <source>HOW IT WORKS</source>
@@ -1562,7 +1563,7 @@
     </message>
     <message>
         <source>Refresh Qyro status</source>
-        <translation>Actualiser l'état de Qyro</translation>
+        <translation>Actualiser l&apos;état de Qyro</translation>
     </message>
     <message>
         <source>CONNECTION</source>
@@ -1598,19 +1599,19 @@
     </message>
     <message>
         <source>Add App</source>
-        <translation>Ajouter une app</translation>
+        <translation>Ajouter une application</translation>
     </message>
     <message>
         <source>All apps show the selection menu.</source>
-        <translation>Toutes les apps affichent le menu de sélection.</translation>
+        <translation>Toutes les applications affichent le menu de sélection.</translation>
     </message>
     <message>
         <source>Remove excluded app</source>
-        <translation>Retirer l'app exclue</translation>
+        <translation>Retirer l&apos;application exclue</translation>
     </message>
     <message>
         <source>EXCLUDED APPS</source>
-        <translation>APPS EXCLUES</translation>
+        <translation>APPLICATIONS EXCLUES</translation>
     </message>
     <message>
         <source>Selection menu</source>
@@ -1630,11 +1631,11 @@
     </message>
     <message>
         <source>Action display</source>
-        <translation>Affichage</translation>
+        <translation>Affichage des actions</translation>
     </message>
     <message>
         <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
-        <translation>La sélection est lue via l'accessibilité ou la sélection primaire, sans copie ni historique du presse-papiers.</translation>
+        <translation>La sélection est lue via l&apos;accessibilité ou la sélection primaire, sans copie ni historique du presse-papiers.</translation>
     </message>
     <message>
         <source>Browser access</source>
@@ -1645,7 +1646,7 @@
         <translation>Lire la sélection du navigateur</translation>
     </message>
     <message>
-        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <source>Browsers on Linux can&apos;t be scripted to read their selection.</source>
         <translation>Sous Linux, les navigateurs ne peuvent pas être pilotés par script pour lire leur sélection.</translation>
     </message>
     <message>
@@ -1674,11 +1675,11 @@
     </message>
     <message>
         <source>Text is sent only when you run an action.</source>
-        <translation>Le texte n'est envoyé que lorsque vous exécutez une action.</translation>
+        <translation>Le texte n&apos;est envoyé que lorsque vous exécutez une action.</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -1694,7 +1695,7 @@
     </message>
     <message>
         <source>Test actions and check status</source>
-        <translation>Tester les actions et vérifier l'état</translation>
+        <translation>Tester les actions et vérifier l&apos;état</translation>
     </message>
     <message>
         <source>Built-in and custom actions</source>
@@ -1726,7 +1727,7 @@
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d'API dans Service.</translation>
+        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d&apos;API dans Service.</translation>
     </message>
     <message>
         <source>Checking</source>
@@ -1778,7 +1779,7 @@
     </message>
     <message>
         <source>Use AI on selected text in any app.</source>
-        <translation>Utilisez l'IA sur le texte sélectionné dans n'importe quelle app.</translation>
+        <translation>Utilisez l&apos;IA sur le texte sélectionné dans n&apos;importe quelle application.</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -1790,7 +1791,7 @@
     </message>
     <message>
         <source>Test an action before using it in other apps.</source>
-        <translation>Testez une action avant de l'utiliser dans d'autres apps.</translation>
+        <translation>Testez une action avant de l&apos;utiliser dans d&apos;autres applications.</translation>
     </message>
     <message>
         <source>Context</source>
@@ -1810,15 +1811,15 @@
     </message>
     <message>
         <source>Activity metadata</source>
-        <translation>Métadonnées d'activité</translation>
+        <translation>Métadonnées d&apos;activité</translation>
     </message>
     <message>
         <source>Clear Qyro Activity?</source>
-        <translation>Effacer l'activité Qyro ?</translation>
+        <translation>Effacer l&apos;activité Qyro&#xa0;?</translation>
     </message>
     <message>
-        <source>This removes all activity entries from this computer. This can't be undone.</source>
-        <translation>Toutes les entrées d'activité seront supprimées de cet ordinateur. Cette action est irréversible.</translation>
+        <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
+        <translation>Toutes les entrées d&apos;activité seront supprimées de cet ordinateur. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -1843,13 +1844,13 @@
     <message numerus="yes">
         <source>%1 points</source>
         <translation>
-            <numerusform>%1 point</numerusform>
+            <numerusform>%1 points</numerusform>
             <numerusform>%1 points</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <extracomment>Seconds with one decimal, e.g. &quot;2.0 s&quot;.</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
@@ -1859,7 +1860,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
         <translation>%1 à %2</translation>
     </message>
     <message>
@@ -1921,15 +1922,15 @@
         <translation>les nœuds d’événements de souris %1 ne sont pas lisibles</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland : %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1) : %2. Pour l’autoriser, exécutez « %3 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique : %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
@@ -1937,11 +1938,11 @@
         <translation>Velmora lit la souris via X11</translation>
     </message>
     <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Les boutons de la souris ne sont vus qu’au-dessus des fenêtres X11, car %1. Pour lire les souris directement, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
-        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Les gestes de souris et les raccourcis de Velmora sont désactivés</translation>
     </message>
 </context>
@@ -1949,11 +1950,11 @@
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
         <source>Accessibility and Input Monitoring Required</source>
-        <translation>Accessibilité et surveillance de l'entrée requises</translation>
+        <translation>Accessibilité et surveillance de l&apos;entrée requises</translation>
     </message>
     <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Installez les règles udev (exécutez « sudo scripts/install-udev-rules » dans le dossier source de Velmora, ou installez le paquet), puis déconnectez-vous et reconnectez-vous : Velmora lit alors les souris et envoie des entrées sur n'importe quel bureau. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais.</translation>
+        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>Installez les règles udev (exécutez « sudo scripts/install-udev-rules » dans le dossier source de Velmora, ou installez le paquet), puis déconnectez-vous et reconnectez-vous : Velmora lit alors les souris et envoie des entrées sur n&apos;importe quel bureau. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais.</translation>
     </message>
 </context>
 <context>
@@ -1968,7 +1969,7 @@
     </message>
     <message>
         <source>Global switching behavior</source>
-        <translation>Comportement général de la bascule</translation>
+        <translation>Comportement global de la bascule</translation>
     </message>
     <message>
         <source>SWITCHING</source>
@@ -2043,7 +2044,7 @@
     </message>
     <message>
         <source>The shortcut no longer exists.</source>
-        <translation>Le raccourci n'existe plus.</translation>
+        <translation>Le raccourci n&apos;existe plus.</translation>
     </message>
 </context>
 <context>
@@ -2095,7 +2096,7 @@
     </message>
     <message>
         <source>App rule · %1</source>
-        <translation>Règle d'app · %1</translation>
+        <translation>Règle d&apos;application · %1</translation>
     </message>
     <message>
         <source>Default source</source>
@@ -2107,7 +2108,7 @@
     </message>
     <message>
         <source>Switch automatically by shortcut, app, or website.</source>
-        <translation>Basculez automatiquement selon le raccourci, l'app ou le site web.</translation>
+        <translation>Basculez automatiquement selon le raccourci, l&apos;application ou le site web.</translation>
     </message>
     <message>
         <source>CONFIGURE</source>
@@ -2173,15 +2174,15 @@
     </message>
     <message>
         <source>Its input source is not installed.</source>
-        <translation>Sa source de saisie n'est pas installée.</translation>
+        <translation>Sa source de saisie n&apos;est pas installée.</translation>
     </message>
     <message>
         <source>Add App Rule</source>
-        <translation>Ajouter une règle d'app</translation>
+        <translation>Ajouter une règle d&apos;application</translation>
     </message>
     <message>
         <source>No app rules</source>
-        <translation>Aucune règle d'app</translation>
+        <translation>Aucune règle d&apos;application</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2203,8 +2204,8 @@
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser's address.</source>
-        <translation>Les règles par site web ont besoin de l'accessibilité pour lire l'adresse du navigateur.</translation>
+        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <translation>Les règles par site web ont besoin de l&apos;accessibilité pour lire l&apos;adresse du navigateur.</translation>
     </message>
 </context>
 <context>
@@ -2218,7 +2219,7 @@
     <name>velmora::InputSourcesVocabulary</name>
     <message>
         <source>Overview</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -2226,7 +2227,7 @@
     </message>
     <message>
         <source>App Rules</source>
-        <translation>Règles d'app</translation>
+        <translation>Règles d&apos;application</translation>
     </message>
     <message>
         <source>Web Rules</source>
@@ -2242,7 +2243,7 @@
     </message>
     <message>
         <source>When an app is active</source>
-        <translation>Quand une app est active</translation>
+        <translation>Quand une application est active</translation>
     </message>
     <message>
         <source>For matching domains</source>
@@ -2258,7 +2259,7 @@
     </message>
     <message>
         <source>Choose a source for each app</source>
-        <translation>Choisir une source pour chaque app</translation>
+        <translation>Choisir une source pour chaque application</translation>
     </message>
     <message>
         <source>Choose a source for each website</source>
@@ -2316,7 +2317,7 @@
     </message>
     <message>
         <source>The desktop does not accept this key combination</source>
-        <translation>Le bureau n'accepte pas cette combinaison de touches</translation>
+        <translation>Le bureau n&apos;accepte pas cette combinaison de touches</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs</source>
@@ -2335,7 +2336,7 @@
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation>Cliquez, puis appuyez sur une combinaison de touches</translation>
+        <translation>Cliquez, puis tapez les touches</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2354,7 +2355,7 @@
     </message>
     <message>
         <source>Apps &amp; Content</source>
-        <translation>Apps et contenu</translation>
+        <translation>Applications et contenu</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -2393,11 +2394,11 @@
     </message>
     <message>
         <source>Action Type</source>
-        <translation>Type d'action</translation>
+        <translation>Type d&apos;action</translation>
     </message>
     <message>
         <source>Test Action</source>
-        <translation>Tester l'action</translation>
+        <translation>Tester l&apos;action</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -2437,15 +2438,15 @@
     </message>
     <message>
         <source>The shortcut is no longer stored.</source>
-        <translation>Le raccourci n'est plus enregistré.</translation>
+        <translation>Le raccourci n&apos;est plus enregistré.</translation>
     </message>
     <message>
         <source>The shortcut was not saved: %1</source>
-        <translation>Le raccourci n'a pas été enregistré : %1</translation>
+        <translation>Le raccourci n&apos;a pas été enregistré : %1</translation>
     </message>
     <message>
         <source>The shortcut was not deleted: %1</source>
-        <translation>Le raccourci n'a pas été supprimé : %1</translation>
+        <translation>Le raccourci n&apos;a pas été supprimé : %1</translation>
     </message>
 </context>
 <context>
@@ -2464,7 +2465,7 @@
     </message>
     <message>
         <source>Shortcut Overview</source>
-        <translation>Aperçu des raccourcis</translation>
+        <translation>Vue d’ensemble des raccourcis</translation>
     </message>
     <message>
         <source>Keyboard status and permissions</source>
@@ -2605,7 +2606,7 @@
     <message>
         <source>Please restart the application for the language change to take effect.</source>
         <comment>Alert message</comment>
-        <translation>Veuillez redémarrer l'application pour appliquer le changement de langue.</translation>
+        <translation>Veuillez redémarrer l&apos;application pour appliquer le changement de langue.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -2621,11 +2622,11 @@
 <context>
     <name>velmora::LinuxPermissions</name>
     <message>
-        <source>the X display "%1" has no XTest extension</source>
+        <source>the X display &quot;%1&quot; has no XTest extension</source>
         <translation>l’affichage X « %1 » n’a pas l’extension XTest</translation>
     </message>
     <message>
-        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
         <translation>l’affichage X « %1 » n’a pas l’extension XInput 2.2 ou plus récente (événements bruts des boutons de souris)</translation>
     </message>
 </context>
@@ -2809,7 +2810,7 @@
         <translation>bouton %1 → %2</translation>
     </message>
     <message>
-        <source>the file's scripts, shortcuts and applications were not confirmed</source>
+        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
         <translation>les scripts, raccourcis et applications du fichier n’ont pas été confirmés</translation>
     </message>
 </context>
@@ -2896,7 +2897,7 @@
     </message>
     <message>
         <source>APP OVERRIDE</source>
-        <translation>PROPRE À L'APP</translation>
+        <translation>PROPRE À L&apos;APPLICATION</translation>
     </message>
     <message>
         <source>INHERITED</source>
@@ -2920,7 +2921,7 @@
     </message>
     <message>
         <source>Unavailable: %1</source>
-        <translation>Indisponible : %1</translation>
+        <translation>Indisponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Min Step</source>
@@ -2963,7 +2964,7 @@
     </message>
     <message>
         <source>Listening...</source>
-        <translation>À l'écoute...</translation>
+        <translation>À l&apos;écoute...</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -2987,11 +2988,11 @@
     </message>
     <message>
         <source>Mouse Down Event</source>
-        <translation>Bouton enfoncé</translation>
+        <translation>Bouton de la souris enfoncé</translation>
     </message>
     <message>
         <source>Mouse Up Event</source>
-        <translation>Bouton relâché</translation>
+        <translation>Bouton de la souris relâché</translation>
     </message>
     <message>
         <source>Drag Event</source>
@@ -3031,7 +3032,7 @@
     </message>
     <message>
         <source>%1 deltaX: %2</source>
-        <translation>%1 ΔX : %2</translation>
+        <translation>%1 ΔX&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n events</source>
@@ -3065,7 +3066,7 @@
     </message>
     <message>
         <source>Finish identification and apply results</source>
-        <translation>Terminer l'identification et appliquer les résultats</translation>
+        <translation>Terminer l&apos;identification et appliquer les résultats</translation>
     </message>
     <message>
         <source>Identify by Buttons</source>
@@ -3081,11 +3082,11 @@
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation>Appuyez sur n'importe quel bouton de la souris</translation>
+        <translation>Appuyez sur n&apos;importe quel bouton de la souris</translation>
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation>En attente d'appuis sur les boutons…</translation>
+        <translation>En attente d&apos;appuis sur les boutons…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
@@ -3093,7 +3094,7 @@
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation>Terminé — rien n'a été identifié</translation>
+        <translation>Terminé — rien n&apos;a été identifié</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -3128,15 +3129,15 @@
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation>Même fabricant, autre modèle : les boutons absents de cette souris sont ignorés</translation>
+        <translation>Même fabricant, autre modèle&#xa0;: les boutons absents de cette souris sont ignorés</translation>
     </message>
     <message>
-        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
-        <translation>Souris d'un autre fabricant : les boutons absents de cette souris sont ignorés</translation>
+        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
+        <translation>Souris d&apos;un autre fabricant&#xa0;: les boutons absents de cette souris sont ignorés</translation>
     </message>
     <message>
-        <source>This mouse's buttons are unknown: everything is offered</source>
-        <translation>Les boutons de cette souris sont inconnus : tout est proposé</translation>
+        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
+        <translation>Les boutons de cette souris sont inconnus&#xa0;: tout est proposé</translation>
     </message>
     <message>
         <source>Import Mouse Configuration</source>
@@ -3164,11 +3165,11 @@
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation>Ces actions exécutent des scripts, des raccourcis ou des programmes :</translation>
+        <translation>Ces actions exécutent des scripts, des raccourcis ou des programmes&#xa0;:</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
-        <translation>Je fais confiance à ce fichier ; autoriser ces actions</translation>
+        <translation>Je fais confiance à ce fichier&#xa0;; autoriser ces actions</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3188,11 +3189,11 @@
     </message>
     <message>
         <source>App overrides</source>
-        <translation>Réglages propres aux apps</translation>
+        <translation>Réglages propres aux applications</translation>
     </message>
     <message>
         <source>App scrolling</source>
-        <translation>Défilement par app</translation>
+        <translation>Défilement par application</translation>
     </message>
     <message>
         <source>Button slots</source>
@@ -3235,7 +3236,7 @@
     </message>
     <message>
         <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>le lissage nécessite la voie d'entrée evdev (lecture des souris et écriture dans /dev/uinput). Installez les règles udev avec scripts/install-deps ou le paquet, puis reconnectez-vous.</translation>
+        <translation>le lissage nécessite la voie d&apos;entrée evdev (lecture des souris et écriture dans /dev/uinput). Installez les règles udev avec scripts/install-deps ou le paquet, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
@@ -3243,7 +3244,7 @@
     </message>
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
-        <translation>Ce système n'a pas d'outil Raccourcis (%1).</translation>
+        <translation>Ce système n&apos;a pas d&apos;outil Raccourcis (%1).</translation>
     </message>
     <message>
         <source>Choose Application</source>
@@ -3265,19 +3266,19 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn't set up yet — tap to identify its buttons</source>
-        <translation>Cette souris n'est pas encore configurée — cliquez pour identifier ses boutons</translation>
+        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
+        <translation>Cette souris n&apos;est pas encore configurée — cliquez pour identifier ses boutons</translation>
     </message>
 </context>
 <context>
     <name>velmora::MouseView</name>
     <message>
         <source>Could not save the mapping</source>
-        <translation>Impossible d'enregistrer l'association</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;association</translation>
     </message>
     <message>
         <source>The store refused the change; the previous mapping is kept. See the log for details.</source>
-        <translation>Le stockage a refusé la modification ; l'association précédente est conservée. Consultez le journal pour plus de détails.</translation>
+        <translation>Le stockage a refusé la modification&#xa0;; l&apos;association précédente est conservée. Consultez le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>No Mouse Connected</source>
@@ -3337,7 +3338,7 @@
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
-        <translation>Choisissez un repère dans le panneau de l'appareil pour voir tous les gestes disponibles.</translation>
+        <translation>Choisissez un repère dans le panneau de l&apos;appareil pour voir tous les gestes disponibles.</translation>
     </message>
     <message>
         <source>Global</source>
@@ -3353,7 +3354,7 @@
     </message>
     <message>
         <source>App override</source>
-        <translation>Propre à l'app</translation>
+        <translation>Propre à l&apos;application</translation>
     </message>
     <message>
         <source>Inherited from Global</source>
@@ -3361,7 +3362,7 @@
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation>Comportement d'origine du bouton</translation>
+        <translation>Comportement d&apos;origine du bouton</translation>
     </message>
     <message>
         <source>Not Assigned</source>
@@ -3401,15 +3402,15 @@
     </message>
     <message>
         <source>Could not save the setting</source>
-        <translation>Impossible d'enregistrer le réglage</translation>
+        <translation>Impossible d&apos;enregistrer le réglage</translation>
     </message>
     <message>
         <source>The store refused the change; see the log for details.</source>
-        <translation>Le stockage a refusé la modification ; consultez le journal pour plus de détails.</translation>
+        <translation>Le stockage a refusé la modification&#xa0;; consultez le journal pour plus de détails.</translation>
     </message>
     <message>
         <source>Clear Action</source>
-        <translation>Supprimer l'action</translation>
+        <translation>Supprimer l&apos;action</translation>
     </message>
     <message>
         <source>Button press</source>
@@ -3477,7 +3478,7 @@
     </message>
     <message>
         <source>Clear Model Binding</source>
-        <translation>Supprimer l'association au modèle</translation>
+        <translation>Supprimer l&apos;association au modèle</translation>
     </message>
     <message>
         <source>Identify your mouse buttons</source>
@@ -3489,7 +3490,7 @@
     </message>
     <message>
         <source>Export failed</source>
-        <translation>Échec de l'exportation</translation>
+        <translation>Échec de l&apos;exportation</translation>
     </message>
     <message>
         <source>Invalid config file</source>
@@ -3497,15 +3498,15 @@
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation>Ce n'est pas une configuration de souris que ce programme sait lire (%1).</translation>
+        <translation>Ce n&apos;est pas une configuration de souris que ce programme sait lire (%1).</translation>
     </message>
     <message>
         <source>Import failed</source>
-        <translation>Échec de l'importation</translation>
+        <translation>Échec de l&apos;importation</translation>
     </message>
     <message>
         <source>Target device changed. Please retry.</source>
-        <translation>L'appareil cible a changé. Veuillez réessayer.</translation>
+        <translation>L&apos;appareil cible a changé. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Import complete</source>
@@ -3513,11 +3514,11 @@
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation>Effacer toutes les configurations de boutons de %1 ?</translation>
+        <translation>Effacer toutes les configurations de boutons de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation>Les associations globales, les réglages propres aux apps, la transmission directe et les associations combinées de cet appareil seront supprimés. La vitesse du pointeur, la résolution (DPI) et les réglages de défilement sont conservés. Cette action est irréversible.</translation>
+        <translation>Les associations globales, les réglages propres aux applications, la transmission directe et les associations combinées de cet appareil seront supprimés. La vitesse du pointeur, la résolution (DPI) et les réglages de défilement sont conservés. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3529,11 +3530,11 @@
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation>Impossible d'effacer les configurations</translation>
+        <translation>Impossible d&apos;effacer les configurations</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
-        <translation>Le stockage a refusé la modification ; rien n'a été supprimé.</translation>
+        <translation>Le stockage a refusé la modification&#xa0;; rien n&apos;a été supprimé.</translation>
     </message>
     <message>
         <source>Wheel Up</source>
@@ -3557,7 +3558,7 @@
     </message>
     <message>
         <source>App handles this button natively</source>
-        <translation>L'application gère ce bouton elle-même</translation>
+        <translation>L&apos;application gère ce bouton elle-même</translation>
     </message>
     <message>
         <source>Choose a button</source>
@@ -3575,7 +3576,7 @@
     <name>velmora::OnboardingStepView</name>
     <message>
         <source>Enable Input Monitoring</source>
-        <translation>Activer la surveillance de l'entrée</translation>
+        <translation>Activer la surveillance de l&apos;entrée</translation>
     </message>
     <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
@@ -3583,15 +3584,15 @@
     </message>
     <message>
         <source>One more restart needed</source>
-        <translation>Encore un redémarrage</translation>
+        <translation>Un redémarrage de plus est nécessaire</translation>
     </message>
     <message>
         <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>La surveillance de l'entrée est accordée, mais Velmora doit redémarrer pour qu'elle prenne effet.</translation>
+        <translation>La surveillance de l&apos;entrée est accordée, mais Velmora doit redémarrer pour qu&apos;elle prenne effet.</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation>Bon retour</translation>
+        <translation>Heureux de vous revoir</translation>
     </message>
     <message>
         <source>Welcome to Velmora</source>
@@ -3603,7 +3604,7 @@
     </message>
     <message>
         <source>Enable Accessibility</source>
-        <translation>Activer l'accessibilité</translation>
+        <translation>Activer l&apos;accessibilité</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3619,7 +3620,7 @@
     </message>
     <message>
         <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>Après avoir installé les règles udev, déconnectez-vous puis reconnectez-vous, puis lancez Velmora : les règles s'appliquent à une nouvelle session.</translation>
+        <translation>Après avoir installé les règles udev, déconnectez-vous puis reconnectez-vous, puis lancez Velmora : les règles s&apos;appliquent à une nouvelle session.</translation>
     </message>
     <message>
         <source>Restart required</source>
@@ -3672,7 +3673,7 @@
 <context>
     <name>velmora::PastePresetTextAction</name>
     <message>
-        <source>Paste "%1"</source>
+        <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
         <translation>Coller « %1 »</translation>
     </message>
@@ -3704,10 +3705,10 @@
     </message>
     <message>
         <source>How to grant access</source>
-        <translation>Comment accorder l'accès</translation>
+        <translation>Comment accorder l&apos;accès</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. Dans un terminal, dans le dossier de Velmora, exécutez : sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -3716,23 +3717,23 @@
     </message>
     <message>
         <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. Revenez ici pour voir l'état mis à jour. Sans les règles, une session X11 (Xorg) fonctionne quand même ; une session Wayland, non.</translation>
+        <translation>3. Revenez ici pour voir l&apos;état mis à jour. Sans les règles, une session X11 (Xorg) fonctionne quand même ; une session Wayland, non.</translation>
     </message>
     <message>
         <source>Managed by the system</source>
         <translation>Géré par le système</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>La surveillance de l'entrée signifie que Velmora peut lire les périphériques d'entrée de vos souris ; l'accessibilité signifie qu'il peut écrire dans /dev/uinput pour envoyer des touches et des clics. Les règles udev accordent les deux à l'utilisateur connecté. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais. Velmora vérifie l'état actuel lorsque vous revenez dans l'application.</translation>
+        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <translation>La surveillance de l&apos;entrée signifie que Velmora peut lire les périphériques d&apos;entrée de vos souris ; l&apos;accessibilité signifie qu&apos;il peut écrire dans /dev/uinput pour envoyer des touches et des clics. Les règles udev accordent les deux à l&apos;utilisateur connecté. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais. Velmora vérifie l&apos;état actuel lorsque vous revenez dans l&apos;application.</translation>
     </message>
     <message>
         <source>If access does not update</source>
-        <translation>Si l'accès ne se met pas à jour</translation>
+        <translation>Si l&apos;accès ne se met pas à jour</translation>
     </message>
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
-        <translation>Si une nouvelle autorisation indique toujours Requis après votre retour dans l'application, quittez Velmora et rouvrez-le.</translation>
+        <translation>Si une nouvelle autorisation indique toujours Requis après votre retour dans l&apos;application, quittez Velmora et rouvrez-le.</translation>
     </message>
 </context>
 <context>
@@ -3750,7 +3751,7 @@
     <name>velmora::PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
-        <translation>Cette page n'est pas encore disponible dans cette version.</translation>
+        <translation>Cette page n&apos;est pas encore disponible dans cette version.</translation>
     </message>
 </context>
 <context>
@@ -3804,7 +3805,7 @@
     </message>
     <message>
         <source>Test content is not saved.</source>
-        <translation>Le contenu du test n'est pas enregistré.</translation>
+        <translation>Le contenu du test n&apos;est pas enregistré.</translation>
     </message>
     <message>
         <source>Data Use</source>
@@ -3816,7 +3817,7 @@
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d'API dans Service.</translation>
+        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d&apos;API dans Service.</translation>
     </message>
     <message>
         <source>Review Service</source>
@@ -3848,7 +3849,7 @@
     <name>velmora::QyroAPIClient</name>
     <message>
         <source>The reply is not a valid envelope</source>
-        <translation>La réponse n'a pas le format attendu</translation>
+        <translation>La réponse n&apos;a pas le format attendu</translation>
     </message>
 </context>
 <context>
@@ -3882,7 +3883,7 @@
     </message>
     <message>
         <source>Fix grammar, spelling, and punctuation</source>
-        <translation>Corrige la grammaire, l'orthographe et la ponctuation</translation>
+        <translation>Corrige la grammaire, l&apos;orthographe et la ponctuation</translation>
     </message>
     <message>
         <source>Simplify</source>
@@ -3928,11 +3929,11 @@
     <name>velmora::QyroConnectionTest</name>
     <message>
         <source>Enter a secure base URL and an API key first.</source>
-        <translation>Saisissez d'abord une URL de base sécurisée et une clé d'API.</translation>
+        <translation>Saisissez d&apos;abord une URL de base sécurisée et une clé d&apos;API.</translation>
     </message>
     <message>
         <source>Could not reach the endpoint: %1</source>
-        <translation>Impossible de joindre le point de terminaison : %1</translation>
+        <translation>Impossible de joindre le point de terminaison&#xa0;: %1</translation>
     </message>
     <message>
         <source>Connected. The endpoint accepted the key.</source>
@@ -3940,18 +3941,18 @@
     </message>
     <message>
         <source>The endpoint refused the key (HTTP %1): %2</source>
-        <translation>Le point de terminaison a refusé la clé (HTTP %1) : %2</translation>
+        <translation>Le point de terminaison a refusé la clé (HTTP %1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>The endpoint answered HTTP %1: %2</source>
-        <translation>Le point de terminaison a répondu HTTP %1 : %2</translation>
+        <translation>Le point de terminaison a répondu HTTP %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroDirectError</name>
     <message>
         <source>The own endpoint is not configured correctly</source>
-        <translation>Votre point de terminaison n'est pas correctement configuré</translation>
+        <translation>Votre point de terminaison n&apos;est pas correctement configuré</translation>
     </message>
 </context>
 <context>
@@ -3994,7 +3995,7 @@
     </message>
     <message>
         <source>Run the action again</source>
-        <translation>Exécuter à nouveau l'action</translation>
+        <translation>Exécuter à nouveau l&apos;action</translation>
     </message>
     <message>
         <source>Markdown preview</source>
@@ -4023,7 +4024,7 @@
     <name>velmora::QyroSelectionPanel</name>
     <message>
         <source>Replacing the selection is not available here.</source>
-        <translation>Le remplacement de la sélection n'est pas disponible ici.</translation>
+        <translation>Le remplacement de la sélection n&apos;est pas disponible ici.</translation>
     </message>
     <message>
         <source>Sent with your consent to the Qyro service</source>
@@ -4038,8 +4039,8 @@
         <translation>Impossible de copier le résultat.</translation>
     </message>
     <message>
-        <source>Velmora can't replace text in this application: copy the result instead.</source>
-        <translation>Velmora ne peut pas remplacer de texte dans cette application : copiez plutôt le résultat.</translation>
+        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
+        <translation>Velmora ne peut pas remplacer de texte dans cette application&#xa0;: copiez plutôt le résultat.</translation>
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
@@ -4047,7 +4048,7 @@
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
-        <translation>Impossible de remplacer la sélection : %1</translation>
+        <translation>Impossible de remplacer la sélection&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4058,7 +4059,7 @@
     </message>
     <message>
         <source>The stream is not valid UTF-8 text</source>
-        <translation>Le flux n'est pas un texte UTF-8 valide</translation>
+        <translation>Le flux n&apos;est pas un texte UTF-8 valide</translation>
     </message>
     <message>
         <source>The stream exceeded a size limit</source>
@@ -4074,14 +4075,14 @@
     </message>
     <message>
         <source>The stream ended before the result was complete</source>
-        <translation>Le flux s'est terminé avant que le résultat soit complet</translation>
+        <translation>Le flux s&apos;est terminé avant que le résultat soit complet</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroWorkspaceModel</name>
     <message>
         <source>Agree to text transfer in Service before sending.</source>
-        <translation>Acceptez le transfert de texte dans Service avant l'envoi.</translation>
+        <translation>Acceptez le transfert de texte dans Service avant l&apos;envoi.</translation>
     </message>
     <message>
         <source>Enter text to continue.</source>
@@ -4105,11 +4106,11 @@
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
-        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d'API dans Service.</translation>
+        <translation>Configurez un point de terminaison sécurisé, un modèle et une clé d&apos;API dans Service.</translation>
     </message>
     <message>
         <source>This action is no longer available.</source>
-        <translation>Cette action n'est plus disponible.</translation>
+        <translation>Cette action n&apos;est plus disponible.</translation>
     </message>
     <message>
         <source>Another Qyro request is running.</source>
@@ -4133,18 +4134,18 @@
     </message>
     <message>
         <source>The service said: %1</source>
-        <translation>Le service indique : %1</translation>
+        <translation>Le service indique&#xa0;: %1</translation>
     </message>
     <message>
         <source>The service refused the API key (HTTP %1).</source>
-        <translation>Le service a refusé la clé d'API (HTTP %1).</translation>
+        <translation>Le service a refusé la clé d&apos;API (HTTP %1).</translation>
     </message>
 </context>
 <context>
     <name>velmora::RuleInspectorBase</name>
     <message>
         <source>The rule no longer exists.</source>
-        <translation>La règle n'existe plus.</translation>
+        <translation>La règle n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Input Source</source>
@@ -4262,11 +4263,11 @@
     </message>
     <message>
         <source>API key saved</source>
-        <translation>Clé d'API enregistrée</translation>
+        <translation>Clé d&apos;API enregistrée</translation>
     </message>
     <message>
         <source>API key</source>
-        <translation>Clé d'API</translation>
+        <translation>Clé d&apos;API</translation>
     </message>
     <message>
         <source>Delete Key</source>
@@ -4278,14 +4279,14 @@
     </message>
     <message>
         <source>Could not save the API key.</source>
-        <translation>Impossible d'enregistrer la clé d'API.</translation>
+        <translation>Impossible d&apos;enregistrer la clé d&apos;API.</translation>
     </message>
     <message>
         <source>Test Connection</source>
         <translation>Tester la connexion</translation>
     </message>
     <message>
-        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
         <translation>Les requêtes sont envoyées directement à votre point de terminaison compatible OpenAI. Les points Velmora ne sont pas utilisés. La clé est conservée dans le trousseau du bureau (Secret Service).</translation>
     </message>
     <message>
@@ -4301,7 +4302,7 @@
     <name>velmora::SettingsCloseButton</name>
     <message>
         <source>Close Inspector</source>
-        <translation>Fermer l'inspecteur</translation>
+        <translation>Fermer l&apos;inspecteur</translation>
     </message>
 </context>
 <context>
@@ -4337,20 +4338,20 @@
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
+        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
         <translation>Les raccourcis passent par le portail GlobalShortcuts du bureau.</translation>
     </message>
     <message>
         <source>This desktop offers no GlobalShortcuts portal: hot keys are unavailable.</source>
-        <translation>Ce bureau n'offre pas de portail GlobalShortcuts : les raccourcis sont indisponibles.</translation>
+        <translation>Ce bureau n&apos;offre pas de portail GlobalShortcuts : les raccourcis sont indisponibles.</translation>
     </message>
     <message>
         <source>No system page for %1</source>
         <translation>Aucune page système pour %1</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Les bureaux Linux n'ont pas de page de réglages pour cet accès. Installez les règles udev (exécutez « sudo scripts/install-udev-rules » dans le dossier source de Velmora, ou installez le paquet), puis déconnectez-vous et reconnectez-vous. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais.</translation>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>Les bureaux Linux n&apos;ont pas de page de réglages pour cet accès. Installez les règles udev (exécutez « sudo scripts/install-udev-rules » dans le dossier source de Velmora, ou installez le paquet), puis déconnectez-vous et reconnectez-vous. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4362,7 +4363,7 @@
     </message>
     <message>
         <source>Input Monitoring</source>
-        <translation>Surveillance de l'entrée</translation>
+        <translation>Surveillance de l&apos;entrée</translation>
     </message>
 </context>
 <context>
@@ -4486,7 +4487,7 @@
     <name>velmora::SupportSummaryPanel</name>
     <message>
         <source>Support Details</source>
-        <translation>Détails pour l'assistance</translation>
+        <translation>Détails pour l&apos;assistance</translation>
     </message>
     <message>
         <source>Version and troubleshooting context</source>
@@ -4522,7 +4523,7 @@
     </message>
     <message>
         <source>Diagnostic exports include application and device logs; they never include the text you type.</source>
-        <translation>Les exports de diagnostic contiennent les journaux de l'application et des appareils ; jamais le texte que vous saisissez.</translation>
+        <translation>Les exports de diagnostic contiennent les journaux de l&apos;application et des appareils ; jamais le texte que vous saisissez.</translation>
     </message>
     <message>
         <source>Copy System Information</source>
@@ -4749,7 +4750,7 @@
     </message>
     <message>
         <source>Quit App</source>
-        <translation>Quitter l’app</translation>
+        <translation>Quitter l’application</translation>
     </message>
     <message>
         <source>Hide Application</source>
@@ -4925,11 +4926,11 @@
     </message>
     <message>
         <source>Use Email Support to reach us.</source>
-        <translation>Contactez-nous via l'assistance par e-mail.</translation>
+        <translation>Contactez-nous via l&apos;assistance par e-mail.</translation>
     </message>
     <message>
         <source>Contact support</source>
-        <translation>Contacter l'assistance</translation>
+        <translation>Contacter l&apos;assistance</translation>
     </message>
 </context>
 <context>
@@ -4996,7 +4997,7 @@
         <translation>aucun affichage X (DISPLAY n’est pas défini)</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>impossible d’ouvrir l’affichage X « %1 »</translation>
     </message>
 </context>

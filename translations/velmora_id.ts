@@ -1,146 +1,147 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="id">
 <context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
+        <translation>spasi</translation>
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished" />
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Spasi</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished" />
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished" />
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished" />
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Kiri</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Kanan</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished" />
+        <translation>Bawah</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>Atas</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished" />
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished" />
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished" />
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished" />
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished" />
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished" />
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished" />
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished" />
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished" />
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished" />
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished" />
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished" />
+        <translation>Num .</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished" />
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished" />
+        <translation>Num =</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished" />
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished" />
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished" />
+        <translation>Num +</translation>
     </message>
 </context>
 <context>
@@ -148,27 +149,27 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished" />
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished" />
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished" />
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished" />
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -187,7 +188,7 @@
     </message>
     <message>
         <source>File Manager Actions</source>
-        <translation>Aksi Pengelola Berkas</translation>
+        <translation>Tindakan Pengelola Berkas</translation>
     </message>
     <message>
         <source>Screenshot &amp; Recording</source>
@@ -222,7 +223,7 @@
     </message>
     <message>
         <source>Invalid action</source>
-        <translation>Aksi tidak valid</translation>
+        <translation>Tindakan tidak valid</translation>
     </message>
     <message>
         <source>Input source not found</source>
@@ -230,7 +231,7 @@
     </message>
     <message>
         <source>Invalid action data</source>
-        <translation>Data aksi tidak valid</translation>
+        <translation>Data tindakan tidak valid</translation>
     </message>
     <message>
         <source>Not performed: %1</source>
@@ -272,7 +273,7 @@
     </message>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation>Pintasan Papan Ketik</translation>
+        <translation>Pintasan Keyboard</translation>
     </message>
     <message>
         <source>Modifier Hold</source>
@@ -417,11 +418,11 @@
 <context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can't type in this session.</source>
+        <source>Velmora can&apos;t type in this session.</source>
         <translation>Velmora tidak dapat mengetik di sesi ini.</translation>
     </message>
     <message>
-        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora belum dapat mengetik ke aplikasi lain: izinkan input di Izin.</translation>
     </message>
     <message>
@@ -475,7 +476,7 @@
     </message>
     <message>
         <source>Interval</source>
-        <translation>Berkala</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Release trigger</source>
@@ -542,7 +543,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <extracomment>Drops the application&apos;s own action, back to the global one</extracomment>
         <translation>Atur ulang</translation>
     </message>
     <message>
@@ -551,7 +552,7 @@
     </message>
     <message>
         <source>Set</source>
-        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
         <translation>Tetapkan</translation>
     </message>
     <message>
@@ -633,7 +634,7 @@
 <context>
     <name>velmora::DecodingError</name>
     <message>
-        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>Data tidak dapat dibaca karena formatnya tidak benar.</translation>
     </message>
 </context>
@@ -668,7 +669,7 @@
         <translation>Desktop ini tidak menyediakan ikhtisar jendela bagi program lain.</translation>
     </message>
     <message>
-        <source>This desktop offers no overview of one application's windows to other programs.</source>
+        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
         <translation>Desktop ini tidak menyediakan ikhtisar jendela satu aplikasi bagi program lain.</translation>
     </message>
     <message>
@@ -688,7 +689,7 @@
         <translation>Plasma tidak membuka peluncurnya</translation>
     </message>
     <message>
-        <source>GNOME Shell's overview</source>
+        <source>GNOME Shell&apos;s overview</source>
         <translation>Ikhtisar GNOME Shell</translation>
     </message>
     <message>
@@ -696,12 +697,12 @@
         <translation>GNOME Shell tidak memberi tahu apakah ikhtisarnya terbuka.</translation>
     </message>
     <message>
-        <source>KWin's shortcuts</source>
+        <source>KWin&apos;s shortcuts</source>
         <translation>Pintasan KWin</translation>
     </message>
     <message>
-        <source>KWin offers no "%1" command.</source>
-        <translation>KWin tidak menyediakan perintah "%1".</translation>
+        <source>KWin offers no &quot;%1&quot; command.</source>
+        <translation>KWin tidak menyediakan perintah &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The desktop portal offers screenshots only, not capture options.</source>
@@ -883,12 +884,12 @@
         <translation>Server tidak dapat dijangkau</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
-        <translation>Alamat layanan terhosting belum diatur (pengaturan "harbex.api.baseURL")</translation>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation>Alamat layanan terhosting belum diatur (pengaturan &quot;harbex.api.baseURL&quot;)</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
-        <translation>Alamat layanan terhosting harus berupa URL https (pengaturan "harbex.api.baseURL")</translation>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation>Alamat layanan terhosting harus berupa URL https (pengaturan &quot;harbex.api.baseURL&quot;)</translation>
     </message>
     <message>
         <source>Server response HTTP Code %1</source>
@@ -931,8 +932,8 @@
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
-        <translation>Untuk membaca mouse secara langsung, pasang aturan udev (jalankan "sudo scripts/install-udev-rules" di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi.</translation>
+        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
+        <translation>Untuk membaca mouse secara langsung, pasang aturan udev (jalankan &quot;sudo scripts/install-udev-rules&quot; di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi.</translation>
     </message>
     <message>
         <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
@@ -1065,7 +1066,7 @@
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation>Tampilkan Ikon Baki</translation>
+        <translation>Tampilkan Ikon Tray</translation>
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
@@ -1125,7 +1126,7 @@
     </message>
     <message>
         <source>Hide Tray Icon?</source>
-        <translation>Sembunyikan Ikon Baki?</translation>
+        <translation>Sembunyikan Ikon Tray?</translation>
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
@@ -1271,11 +1272,11 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>The shortcut is one of the system's own shortcuts.</source>
+        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
         <translation>Pintasan ini adalah salah satu pintasan milik sistem.</translation>
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
         <translation>Sebagian besar pintasan sistem dapat diubah di pengaturan keyboard desktop.</translation>
     </message>
     <message>
@@ -1364,7 +1365,7 @@
     </message>
     <message>
         <source>Custom · %1</source>
-        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <extracomment>A custom action&apos;s detail: its instruction after the word.</extracomment>
         <translation>Kustom · %1</translation>
     </message>
     <message>
@@ -1464,8 +1465,8 @@
         <translation>Hapus Tindakan?</translation>
     </message>
     <message>
-        <source>"%1" will be removed from quick actions and any bindings.</source>
-        <translation>"%1" akan dihapus dari tindakan cepat dan semua pengikatan.</translation>
+        <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
+        <translation>&quot;%1&quot; akan dihapus dari tindakan cepat dan semua pengikatan.</translation>
     </message>
     <message>
         <source>All</source>
@@ -1637,15 +1638,15 @@
     </message>
     <message>
         <source>Browser access</source>
-        <translation>Akses browser</translation>
+        <translation>Akses peramban</translation>
     </message>
     <message>
         <source>Read browser selection</source>
-        <translation>Baca pilihan browser</translation>
+        <translation>Baca pilihan di peramban</translation>
     </message>
     <message>
-        <source>Browsers on Linux can't be scripted to read their selection.</source>
-        <translation>Browser di Linux tidak dapat diprogram dengan skrip untuk membaca pilihannya.</translation>
+        <source>Browsers on Linux can&apos;t be scripted to read their selection.</source>
+        <translation>Peramban di Linux tidak dapat diprogram dengan skrip untuk membaca pilihannya.</translation>
     </message>
     <message>
         <source>TEXT TRANSFER</source>
@@ -1677,7 +1678,7 @@
     </message>
     <message>
         <source>Overview</source>
-        <translation>Ringkasan</translation>
+        <translation>Ikhtisar</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -1816,7 +1817,7 @@
         <translation>Hapus Aktivitas Qyro?</translation>
     </message>
     <message>
-        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
         <translation>Ini menghapus semua entri aktivitas dari komputer ini. Tindakan ini tidak dapat dibatalkan.</translation>
     </message>
     <message>
@@ -1847,7 +1848,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <extracomment>Seconds with one decimal, e.g. &quot;2.0 s&quot;.</extracomment>
         <translation>%1 dtk</translation>
     </message>
     <message>
@@ -1857,7 +1858,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1912,35 +1913,35 @@
     <name>velmora::InputBackendChoice</name>
     <message>
         <source>/dev/uinput cannot be written (synthetic keys and passed-on mouse input)</source>
-        <translation>/dev/uinput tidak dapat ditulisi (tombol sintetis dan input tetikus yang diteruskan)</translation>
+        <translation>/dev/uinput tidak dapat ditulisi (tombol sintetis dan input mouse yang diteruskan)</translation>
     </message>
     <message>
         <source>the mouse event nodes %1 cannot be read</source>
-        <translation>node peristiwa tetikus %1 tidak dapat dibaca</translation>
+        <translation>node peristiwa mouse %1 tidak dapat dibaca</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>Velmora tidak dapat membaca tetikus atau mengirim tombol di sesi Wayland ini: %1. Untuk mengizinkannya, jalankan "%2" di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>Velmora tidak dapat membaca mouse atau mengirim tombol di sesi Wayland ini: %1. Untuk mengizinkannya, jalankan &quot;%2&quot; di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
-        <translation>Velmora tidak dapat membaca tetikus atau mengirim tombol di sesi X11 ini (%1): %2. Untuk mengizinkannya, jalankan "%3" di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>Velmora tidak dapat membaca mouse atau mengirim tombol di sesi X11 ini (%1): %2. Untuk mengizinkannya, jalankan &quot;%3&quot; di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>Velmora tidak dapat membaca tetikus atau mengirim tombol tanpa sesi grafis: %1. Untuk mengizinkannya, jalankan "%2" di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>Velmora tidak dapat membaca mouse atau mengirim tombol tanpa sesi grafis: %1. Untuk mengizinkannya, jalankan &quot;%2&quot; di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
     </message>
     <message>
         <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora membaca tetikus melalui X11</translation>
+        <translation>Velmora membaca mouse melalui X11</translation>
     </message>
     <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>Tombol tetikus hanya terlihat di atas jendela X11, karena %1. Untuk membaca tetikus secara langsung, jalankan "%2" di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>Tombol mouse hanya terlihat di atas jendela X11, karena %1. Untuk membaca mouse secara langsung, jalankan &quot;%2&quot; di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
     </message>
     <message>
-        <source>Velmora's mouse gestures and shortcuts are off</source>
-        <translation>Gestur tetikus dan pintasan Velmora nonaktif</translation>
+        <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
+        <translation>Gestur mouse dan pintasan Velmora nonaktif</translation>
     </message>
 </context>
 <context>
@@ -1950,8 +1951,8 @@
         <translation>Aksesibilitas dan Pemantauan Input Diperlukan</translation>
     </message>
     <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Pasang aturan udev (jalankan "sudo scripts/install-udev-rules" di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi: setelah itu Velmora membaca mouse dan mengirim input di desktop mana pun. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
+        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>Pasang aturan udev (jalankan &quot;sudo scripts/install-udev-rules&quot; di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi: setelah itu Velmora membaca mouse dan mengirim input di desktop mana pun. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
     </message>
 </context>
 <context>
@@ -2197,7 +2198,7 @@
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser's address.</source>
+        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
         <translation>Aturan situs web memerlukan Aksesibilitas untuk membaca alamat di peramban.</translation>
     </message>
 </context>
@@ -2614,12 +2615,12 @@
 <context>
     <name>velmora::LinuxPermissions</name>
     <message>
-        <source>the X display "%1" has no XTest extension</source>
-        <translation>tampilan X "%1" tidak memiliki ekstensi XTest</translation>
+        <source>the X display &quot;%1&quot; has no XTest extension</source>
+        <translation>tampilan X &quot;%1&quot; tidak memiliki ekstensi XTest</translation>
     </message>
     <message>
-        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
-        <translation>tampilan X "%1" tidak memiliki ekstensi XInput 2.2 atau lebih baru (peristiwa mentah tombol tetikus)</translation>
+        <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <translation>tampilan X &quot;%1&quot; tidak memiliki ekstensi XInput 2.2 atau lebih baru (peristiwa mentah tombol mouse)</translation>
     </message>
 </context>
 <context>
@@ -2802,7 +2803,7 @@
         <translation>tombol %1 → %2</translation>
     </message>
     <message>
-        <source>the file's scripts, shortcuts and applications were not confirmed</source>
+        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
         <translation>skrip, pintasan, dan aplikasi dalam berkas belum dikonfirmasi</translation>
     </message>
 </context>
@@ -2870,7 +2871,7 @@
     </message>
     <message>
         <source>the file is too large to be a mouse configuration (over 1 MiB)</source>
-        <translation>berkas terlalu besar untuk sebuah konfigurasi tetikus (lebih dari 1 MiB)</translation>
+        <translation>berkas terlalu besar untuk sebuah konfigurasi mouse (lebih dari 1 MiB)</translation>
     </message>
     <message>
         <source>not a regular file (%1)</source>
@@ -2980,11 +2981,11 @@
     </message>
     <message>
         <source>Mouse Down Event</source>
-        <translation>Tombol ditekan</translation>
+        <translation>Tombol mouse ditekan</translation>
     </message>
     <message>
         <source>Mouse Up Event</source>
-        <translation>Tombol dilepas</translation>
+        <translation>Tombol mouse dilepas</translation>
     </message>
     <message>
         <source>Drag Event</source>
@@ -3123,11 +3124,11 @@
         <translation>Produsen sama, model lain: tombol yang tidak dimiliki mouse ini dilewati</translation>
     </message>
     <message>
-        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
         <translation>Mouse produsen lain: tombol yang tidak dimiliki mouse ini dilewati</translation>
     </message>
     <message>
-        <source>This mouse's buttons are unknown: everything is offered</source>
+        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
         <translation>Tombol mouse ini tidak diketahui: semuanya ditawarkan</translation>
     </message>
     <message>
@@ -3257,7 +3258,7 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
         <translation>Mouse ini belum disiapkan — klik untuk mengenali tombolnya</translation>
     </message>
 </context>
@@ -3341,7 +3342,7 @@
     </message>
     <message>
         <source>Passthrough</source>
-        <translation>Teruskan</translation>
+        <translation>Penerusan</translation>
     </message>
     <message>
         <source>App override</source>
@@ -3663,9 +3664,9 @@
 <context>
     <name>velmora::PastePresetTextAction</name>
     <message>
-        <source>Paste "%1"</source>
+        <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
-        <translation>Tempel "%1"</translation>
+        <translation>Tempel &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3698,7 +3699,7 @@
         <translation>Cara memberikan akses</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. Di terminal, di folder Velmora, jalankan: sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -3714,7 +3715,7 @@
         <translation>Dikelola oleh sistem</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
         <translation>Pemantauan Input berarti Velmora dapat membaca perangkat input mouse Anda; Aksesibilitas berarti Velmora dapat menulis ke /dev/uinput untuk mengirim tombol dan klik. Aturan udev memberikan keduanya kepada pengguna yang sedang masuk. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan. Velmora memeriksa status terkini saat Anda kembali ke aplikasi.</translation>
     </message>
     <message>
@@ -3748,7 +3749,7 @@
     <name>velmora::PortalHotKeyRegistrar</name>
     <message>
         <source>Velmora hot key</source>
-        <translation>Tombol pintas Velmora</translation>
+        <translation>Pintasan Velmora</translation>
     </message>
 </context>
 <context>
@@ -4029,7 +4030,7 @@
         <translation>Tidak dapat menyalin hasil.</translation>
     </message>
     <message>
-        <source>Velmora can't replace text in this application: copy the result instead.</source>
+        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
         <translation>Velmora tidak dapat mengganti teks di aplikasi ini: salin hasilnya saja.</translation>
     </message>
     <message>
@@ -4276,7 +4277,7 @@
         <translation>Uji Koneksi</translation>
     </message>
     <message>
-        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
         <translation>Permintaan langsung dikirim ke endpoint Anda yang kompatibel dengan OpenAI. Poin Velmora tidak digunakan. Kunci disimpan di keyring desktop (Secret Service).</translation>
     </message>
     <message>
@@ -4328,20 +4329,20 @@
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
-        <translation>Tombol pintas berjalan melalui portal GlobalShortcuts milik desktop.</translation>
+        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <translation>Pintasan berjalan melalui portal GlobalShortcuts milik desktop.</translation>
     </message>
     <message>
         <source>This desktop offers no GlobalShortcuts portal: hot keys are unavailable.</source>
-        <translation>Desktop ini tidak menyediakan portal GlobalShortcuts: tombol pintas tidak tersedia.</translation>
+        <translation>Desktop ini tidak menyediakan portal GlobalShortcuts: pintasan tidak tersedia.</translation>
     </message>
     <message>
         <source>No system page for %1</source>
         <translation>Tidak ada halaman sistem untuk %1</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Desktop Linux tidak memiliki halaman pengaturan untuk akses ini. Pasang aturan udev (jalankan "sudo scripts/install-udev-rules" di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>Desktop Linux tidak memiliki halaman pengaturan untuk akses ini. Pasang aturan udev (jalankan &quot;sudo scripts/install-udev-rules&quot; di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4684,11 +4685,11 @@
     </message>
     <message>
         <source>Linux has no AppleScript to carry this action out.</source>
-        <translation>Linux tidak memiliki AppleScript untuk menjalankan aksi ini.</translation>
+        <translation>Linux tidak memiliki AppleScript untuk menjalankan tindakan ini.</translation>
     </message>
     <message>
         <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
-        <translation>Pintasannya memerlukan tombol Fn, yang tidak pernah dikirim papan ketik di Linux.</translation>
+        <translation>Pintasannya memerlukan tombol Fn, yang tidak pernah dikirim keyboard di Linux.</translation>
     </message>
     <message>
         <source>Mission Control</source>
@@ -4712,7 +4713,7 @@
     </message>
     <message>
         <source>Notification Center</source>
-        <translation>Pusat Pemberitahuan</translation>
+        <translation>Pusat Notifikasi</translation>
     </message>
     <message>
         <source>Toggle Dark Mode</source>
@@ -4740,7 +4741,7 @@
     </message>
     <message>
         <source>Quit App</source>
-        <translation>Keluar dari App</translation>
+        <translation>Keluar dari Aplikasi</translation>
     </message>
     <message>
         <source>Hide Application</source>
@@ -4890,7 +4891,7 @@
     <name>velmora::UnsupportedInputSourceSelector</name>
     <message>
         <source>No keyboard layout service was found in this session.</source>
-        <translation>Tidak ditemukan layanan tata letak papan ketik di sesi ini.</translation>
+        <translation>Tidak ditemukan layanan tata letak keyboard di sesi ini.</translation>
     </message>
 </context>
 <context>
@@ -4987,8 +4988,8 @@
         <translation>tidak ada tampilan X (DISPLAY belum diatur)</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
-        <translation>tidak dapat membuka tampilan X "%1"</translation>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>tidak dapat membuka tampilan X &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

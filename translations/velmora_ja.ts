@@ -1,146 +1,147 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
+        <translation>スペース</translation>
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished" />
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>スペース</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished" />
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished" />
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished" />
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>←</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>→</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished" />
+        <translation>↓</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>↑</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished" />
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished" />
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished" />
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished" />
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished" />
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished" />
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished" />
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished" />
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished" />
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished" />
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished" />
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished" />
+        <translation>Num .</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished" />
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished" />
+        <translation>Num =</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished" />
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished" />
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished" />
+        <translation>Num +</translation>
     </message>
 </context>
 <context>
@@ -148,27 +149,27 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished" />
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished" />
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished" />
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished" />
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -187,7 +188,7 @@
     </message>
     <message>
         <source>File Manager Actions</source>
-        <translation>ファイルマネージャの操作</translation>
+        <translation>ファイルマネージャのアクション</translation>
     </message>
     <message>
         <source>Screenshot &amp; Recording</source>
@@ -241,7 +242,7 @@
     <name>velmora::ActionFeedbackPanel</name>
     <message>
         <source>Velmora action feedback</source>
-        <translation>Velmora のアクション表示</translation>
+        <translation>Velmora のアクションのフィードバック</translation>
     </message>
 </context>
 <context>
@@ -252,7 +253,7 @@
     </message>
     <message>
         <source>Open Application</source>
-        <translation>アプリケーションを開く</translation>
+        <translation>アプリを開く</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -291,7 +292,7 @@
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation>アプリケーションを選択...</translation>
+        <translation>アプリを選択...</translation>
     </message>
 </context>
 <context>
@@ -333,15 +334,15 @@
     </message>
     <message>
         <source>Application → input source</source>
-        <translation>アプリケーション → 入力ソース</translation>
+        <translation>アプリ → 入力ソース</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>アプリケーション</translation>
+        <translation>アプリ</translation>
     </message>
     <message>
         <source>This application already has a rule</source>
-        <translation>このアプリケーションにはすでにルールがあります</translation>
+        <translation>このアプリにはすでにルールがあります</translation>
     </message>
 </context>
 <context>
@@ -395,11 +396,11 @@
     <name>velmora::ApplicationChooserField</name>
     <message>
         <source>Choose Application…</source>
-        <translation>アプリケーションを選択…</translation>
+        <translation>アプリを選択…</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>アプリケーション</translation>
+        <translation>アプリ</translation>
     </message>
     <message>
         <source>Running</source>
@@ -411,17 +412,17 @@
     </message>
     <message>
         <source>No applications found</source>
-        <translation>アプリケーションが見つかりません</translation>
+        <translation>アプリが見つかりません</translation>
     </message>
 </context>
 <context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can't type in this session.</source>
+        <source>Velmora can&apos;t type in this session.</source>
         <translation>このセッションでは Velmora は入力できません。</translation>
     </message>
     <message>
-        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora はまだ他のアプリに入力できません。「権限」で入力を許可してください。</translation>
     </message>
     <message>
@@ -514,7 +515,7 @@
     </message>
     <message>
         <source>Open Application</source>
-        <translation>アプリケーションを開く</translation>
+        <translation>アプリを開く</translation>
     </message>
     <message>
         <source>Apple Shortcuts</source>
@@ -542,7 +543,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <extracomment>Drops the application&apos;s own action, back to the global one</extracomment>
         <translation>リセット</translation>
     </message>
     <message>
@@ -551,7 +552,7 @@
     </message>
     <message>
         <source>Set</source>
-        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
         <translation>設定</translation>
     </message>
     <message>
@@ -633,7 +634,7 @@
 <context>
     <name>velmora::DecodingError</name>
     <message>
-        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>データの形式が正しくないため、読み込めませんでした。</translation>
     </message>
 </context>
@@ -668,12 +669,12 @@
         <translation>このデスクトップは、他のプログラムにウィンドウの概要表示を提供していません。</translation>
     </message>
     <message>
-        <source>This desktop offers no overview of one application's windows to other programs.</source>
-        <translation>このデスクトップは、他のプログラムに1つのアプリケーションのウィンドウの概要表示を提供していません。</translation>
+        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
+        <translation>このデスクトップは、他のプログラムに1つのアプリのウィンドウの概要表示を提供していません。</translation>
     </message>
     <message>
         <source>This desktop offers no application launcher to other programs.</source>
-        <translation>このデスクトップは、他のプログラムにアプリケーションランチャーを提供していません。</translation>
+        <translation>このデスクトップは、他のプログラムにアプリランチャーを提供していません。</translation>
     </message>
     <message>
         <source>This desktop offers no way for other programs to show the desktop.</source>
@@ -681,14 +682,14 @@
     </message>
     <message>
         <source>GNOME Shell did not show the applications</source>
-        <translation>GNOME Shell はアプリケーションを表示しませんでした</translation>
+        <translation>GNOME Shell はアプリを表示しませんでした</translation>
     </message>
     <message>
         <source>Plasma did not open its launcher</source>
         <translation>Plasma はランチャーを開きませんでした</translation>
     </message>
     <message>
-        <source>GNOME Shell's overview</source>
+        <source>GNOME Shell&apos;s overview</source>
         <translation>GNOME Shell のアクティビティ画面</translation>
     </message>
     <message>
@@ -696,11 +697,11 @@
         <translation>GNOME Shell はアクティビティ画面が開いているかどうかを通知していません。</translation>
     </message>
     <message>
-        <source>KWin's shortcuts</source>
+        <source>KWin&apos;s shortcuts</source>
         <translation>KWin のショートカット</translation>
     </message>
     <message>
-        <source>KWin offers no "%1" command.</source>
+        <source>KWin offers no &quot;%1&quot; command.</source>
         <translation>KWin には“%1”コマンドがありません。</translation>
     </message>
     <message>
@@ -770,7 +771,7 @@
     </message>
     <message>
         <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
-        <translation>書き出しにはアプリケーションとデバイスのログが含まれます。入力したテキストや閲覧した Web サイトは決して含まれません。</translation>
+        <translation>書き出しにはアプリとデバイスのログが含まれます。入力したテキストや閲覧した Web サイトは決して含まれません。</translation>
     </message>
     <message>
         <source>Diagnostics Center</source>
@@ -883,11 +884,11 @@
         <translation>サーバに接続できません</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>ホスト型サービスのアドレスが設定されていません（設定“harbex.api.baseURL”）</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>ホスト型サービスのアドレスは https の URL でなければなりません（設定“harbex.api.baseURL”）</translation>
     </message>
     <message>
@@ -931,7 +932,7 @@
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
+        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
         <translation>マウスを直接読み取るには、udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。</translation>
     </message>
     <message>
@@ -941,7 +942,7 @@
     <message>
         <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
         <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>入力経路：X11（XInput 2.2 と XTest）。マウスボタンは X11 ウインドウ上でのみ認識され、スムーズスクロールはオフです。%1</translation>
+        <translation>入力経路：X11（XInput 2.2 と XTest）。マウスボタンは X11 ウィンドウ上でのみ認識され、スムーズスクロールはオフです。%1</translation>
     </message>
     <message>
         <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
@@ -977,7 +978,7 @@
     </message>
     <message>
         <source>Permission required</source>
-        <translation>権限が必要です</translation>
+        <translation>権限が必要</translation>
     </message>
     <message>
         <source>Review the system access Velmora needs</source>
@@ -1069,7 +1070,7 @@
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
-        <translation>非表示にした場合は、Velmora をもう一度起動すると（アプリケーションメニューまたはターミナルから）このウインドウが開き、アイコンが戻ります。Velmora は動作を続けます。</translation>
+        <translation>非表示にした場合は、Velmora をもう一度起動すると（アプリメニューまたはターミナルから）このウィンドウが開き、アイコンが戻ります。Velmora は動作を続けます。</translation>
     </message>
     <message>
         <source>BEHAVIOR</source>
@@ -1085,7 +1086,7 @@
     </message>
     <message>
         <source>Show Action Feedback</source>
-        <translation>アクションの表示</translation>
+        <translation>アクションのフィードバックを表示</translation>
     </message>
     <message>
         <source>Briefly confirm keyboard and mouse actions on screen</source>
@@ -1121,7 +1122,7 @@
     </message>
     <message>
         <source>Frontmost Application</source>
-        <translation>最前面のアプリケーション</translation>
+        <translation>最前面のアプリ</translation>
     </message>
     <message>
         <source>Hide Tray Icon?</source>
@@ -1129,7 +1130,7 @@
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
-        <translation>Velmora は動作を続けます。このウインドウを開いてアイコンを戻すには、Velmora をもう一度起動してください（アプリケーションメニューまたはターミナルから）。</translation>
+        <translation>Velmora は動作を続けます。このウィンドウを開いてアイコンを戻すには、Velmora をもう一度起動してください（アプリメニューまたはターミナルから）。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1145,7 +1146,7 @@
     </message>
     <message>
         <source>Required to perform shortcuts and window actions.</source>
-        <translation>ショートカットとウインドウ操作の実行に必要です。</translation>
+        <translation>ショートカットとウィンドウのアクションの実行に必要です。</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -1271,11 +1272,11 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>The shortcut is one of the system's own shortcuts.</source>
+        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
         <translation>このショートカットはシステム自身のショートカットです。</translation>
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
         <translation>ほとんどのシステムショートカットは、デスクトップのキーボード設定で変更できます。</translation>
     </message>
     <message>
@@ -1364,7 +1365,7 @@
     </message>
     <message>
         <source>Custom · %1</source>
-        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <extracomment>A custom action&apos;s detail: its instruction after the word.</extracomment>
         <translation>カスタム · %1</translation>
     </message>
     <message>
@@ -1464,7 +1465,7 @@
         <translation>アクションを削除しますか？</translation>
     </message>
     <message>
-        <source>"%1" will be removed from quick actions and any bindings.</source>
+        <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
         <translation>「%1」はクイックアクションとすべての割り当てから削除されます。</translation>
     </message>
     <message>
@@ -1644,7 +1645,7 @@
         <translation>ブラウザの選択範囲を読み取る</translation>
     </message>
     <message>
-        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <source>Browsers on Linux can&apos;t be scripted to read their selection.</source>
         <translation>Linux のブラウザは、スクリプトで選択範囲を読み取ることができません。</translation>
     </message>
     <message>
@@ -1697,7 +1698,7 @@
     </message>
     <message>
         <source>Built-in and custom actions</source>
-        <translation>組み込みとカスタム</translation>
+        <translation>組み込みとカスタムのアクション</translation>
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
@@ -1709,11 +1710,11 @@
     </message>
     <message>
         <source>Choose Application</source>
-        <translation>アプリケーションを選択</translation>
+        <translation>アプリを選択</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation>アプリケーション (*.desktop)</translation>
+        <translation>アプリ (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -1777,7 +1778,7 @@
     </message>
     <message>
         <source>Use AI on selected text in any app.</source>
-        <translation>どのアプリでも、選択したテキストに AI を使えます。</translation>
+        <translation>どのアプリでも選択したテキストに AI を使えます。</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -1816,7 +1817,7 @@
         <translation>Qyro のアクティビティを消去しますか？</translation>
     </message>
     <message>
-        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
         <translation>このコンピュータからすべてのアクティビティ項目が削除されます。この操作は取り消せません。</translation>
     </message>
     <message>
@@ -1847,7 +1848,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <extracomment>Seconds with one decimal, e.g. &quot;2.0 s&quot;.</extracomment>
         <translation>%1 秒</translation>
     </message>
     <message>
@@ -1857,7 +1858,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1919,15 +1920,15 @@
         <translation>マウスのイベントノード %1 を読み取れません</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>この Wayland セッションでは、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>この X11 セッション（%1）では、Velmora はマウスを読み取ることもキーを送ることもできません: %2。許可するには、Velmora のソースフォルダで“%3”を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
@@ -1935,11 +1936,11 @@
         <translation>Velmora は X11 経由でマウスを読み取ります</translation>
     </message>
     <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>マウスボタンは X11 ウィンドウ上でのみ認識されます。理由: %1。マウスを直接読み取るには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
-        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora のマウスジェスチャとショートカットはオフです</translation>
     </message>
 </context>
@@ -1950,7 +1951,7 @@
         <translation>アクセシビリティと入力監視が必要です</translation>
     </message>
     <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
+        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
         <translation>udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。これで Velmora はどのデスクトップでもマウスを読み取り、入力を送信できます。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。</translation>
     </message>
 </context>
@@ -1966,7 +1967,7 @@
     </message>
     <message>
         <source>Global switching behavior</source>
-        <translation>全体の切り替え動作</translation>
+        <translation>グローバルな切り替え動作</translation>
     </message>
     <message>
         <source>SWITCHING</source>
@@ -2179,7 +2180,7 @@
     </message>
     <message>
         <source>Application</source>
-        <translation>アプリケーション</translation>
+        <translation>アプリ</translation>
     </message>
     <message>
         <source>Add Web Rule</source>
@@ -2197,7 +2198,7 @@
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser's address.</source>
+        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
         <translation>Web サイトのルールでブラウザのアドレスを読み取るには、アクセシビリティが必要です。</translation>
     </message>
 </context>
@@ -2411,11 +2412,11 @@
     </message>
     <message>
         <source>Select Application...</source>
-        <translation>アプリケーションを選択...</translation>
+        <translation>アプリを選択...</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>アプリケーション</translation>
+        <translation>アプリ</translation>
     </message>
     <message>
         <source>Shortcut</source>
@@ -2454,7 +2455,7 @@
     </message>
     <message>
         <source>Permission required</source>
-        <translation>許可が必要</translation>
+        <translation>権限が必要</translation>
     </message>
     <message>
         <source>Shortcut Overview</source>
@@ -2598,7 +2599,7 @@
     <message>
         <source>Please restart the application for the language change to take effect.</source>
         <comment>Alert message</comment>
-        <translation>言語の変更を反映するには、アプリケーションを再起動してください。</translation>
+        <translation>言語の変更を反映するには、アプリを再起動してください。</translation>
     </message>
     <message>
         <source>Later</source>
@@ -2614,11 +2615,11 @@
 <context>
     <name>velmora::LinuxPermissions</name>
     <message>
-        <source>the X display "%1" has no XTest extension</source>
+        <source>the X display &quot;%1&quot; has no XTest extension</source>
         <translation>X ディスプレイ“%1”には XTest 拡張がありません</translation>
     </message>
     <message>
-        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
         <translation>X ディスプレイ“%1”には XInput 拡張 2.2 以降がありません（マウスボタンの生イベント）</translation>
     </message>
 </context>
@@ -2802,8 +2803,8 @@
         <translation>ボタン %1 → %2</translation>
     </message>
     <message>
-        <source>the file's scripts, shortcuts and applications were not confirmed</source>
-        <translation>ファイル内のスクリプト、ショートカット、アプリケーションが確認されていません</translation>
+        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
+        <translation>ファイル内のスクリプト、ショートカット、アプリが確認されていません</translation>
     </message>
 </context>
 <context>
@@ -2929,7 +2930,7 @@
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation>スクロール全般</translation>
+        <translation>グローバルスクロール</translation>
     </message>
     <message>
         <source>Reverse Vertical</source>
@@ -2980,11 +2981,11 @@
     </message>
     <message>
         <source>Mouse Down Event</source>
-        <translation>ボタンを押した</translation>
+        <translation>マウスボタンを押した</translation>
     </message>
     <message>
         <source>Mouse Up Event</source>
-        <translation>ボタンを離した</translation>
+        <translation>マウスボタンを離した</translation>
     </message>
     <message>
         <source>Drag Event</source>
@@ -3123,11 +3124,11 @@
         <translation>同じメーカーの別モデル：このマウスにないボタンはスキップされます</translation>
     </message>
     <message>
-        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
         <translation>別メーカーのマウス：このマウスにないボタンはスキップされます</translation>
     </message>
     <message>
-        <source>This mouse's buttons are unknown: everything is offered</source>
+        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
         <translation>このマウスのボタンは不明です：すべてを適用対象にします</translation>
     </message>
     <message>
@@ -3231,7 +3232,7 @@
     </message>
     <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
-        <translation>このセッションでは、マウスごとに個別の速度を設定できません。</translation>
+        <translation>このセッションでは、どのプログラムもマウスごとに個別の速度を設定できません。</translation>
     </message>
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
@@ -3239,11 +3240,11 @@
     </message>
     <message>
         <source>Choose Application</source>
-        <translation>アプリケーションを選択</translation>
+        <translation>アプリを選択</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation>アプリケーション (*.desktop)</translation>
+        <translation>アプリ (*.desktop)</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3257,7 +3258,7 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
         <translation>このマウスはまだ設定されていません — クリックしてボタンを識別</translation>
     </message>
 </context>
@@ -3622,7 +3623,7 @@
     </message>
     <message>
         <source>Waiting for your permission</source>
-        <translation>許可を待っています</translation>
+        <translation>権限の付与を待っています</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3663,7 +3664,7 @@
 <context>
     <name>velmora::PastePresetTextAction</name>
     <message>
-        <source>Paste "%1"</source>
+        <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
         <translation>“%1”をペースト</translation>
     </message>
@@ -3698,7 +3699,7 @@
         <translation>アクセスを許可する方法</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. ターミナルで Velmora のフォルダに移動し、次を実行します：sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -3714,7 +3715,7 @@
         <translation>システムで管理</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
         <translation>入力監視とは、Velmora がマウスの入力デバイスを読み取れることです。アクセシビリティとは、/dev/uinput に書き込んでキーやクリックを送信できることです。udev ルールは、サインイン中のユーザにこの両方を許可します。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。アプリに戻ると、Velmora が現在の状態を確認します。</translation>
     </message>
     <message>
@@ -3748,7 +3749,7 @@
     <name>velmora::PortalHotKeyRegistrar</name>
     <message>
         <source>Velmora hot key</source>
-        <translation>Velmora のホットキー</translation>
+        <translation>Velmora のショートカット</translation>
     </message>
 </context>
 <context>
@@ -4029,8 +4030,8 @@
         <translation>結果をコピーできませんでした。</translation>
     </message>
     <message>
-        <source>Velmora can't replace text in this application: copy the result instead.</source>
-        <translation>Velmora はこのアプリケーションのテキストを置き換えられません。代わりに結果をコピーしてください。</translation>
+        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
+        <translation>Velmora はこのアプリのテキストを置き換えられません。代わりに結果をコピーしてください。</translation>
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
@@ -4276,7 +4277,7 @@
         <translation>接続をテスト</translation>
     </message>
     <message>
-        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
         <translation>リクエストは OpenAI 互換のエンドポイントに直接送信されます。Velmora のポイントは使用されません。キーはデスクトップのキーリング (Secret Service) に保存されます。</translation>
     </message>
     <message>
@@ -4322,25 +4323,25 @@
     </message>
     <message>
         <source>Global</source>
-        <translation>全体</translation>
+        <translation>グローバル</translation>
     </message>
 </context>
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
-        <translation>ホットキーはデスクトップの GlobalShortcuts ポータルを通して動作します。</translation>
+        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <translation>ショートカットはデスクトップの GlobalShortcuts ポータルを通して動作します。</translation>
     </message>
     <message>
         <source>This desktop offers no GlobalShortcuts portal: hot keys are unavailable.</source>
-        <translation>このデスクトップには GlobalShortcuts ポータルがないため、ホットキーは使用できません。</translation>
+        <translation>このデスクトップには GlobalShortcuts ポータルがないため、ショートカットは使用できません。</translation>
     </message>
     <message>
         <source>No system page for %1</source>
         <translation>%1 のシステム設定ページはありません</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
         <translation>Linux デスクトップには、このアクセス用の設定ページがありません。udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。</translation>
     </message>
     <message>
@@ -4485,7 +4486,7 @@
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation>アプリケーション</translation>
+        <translation>アプリ</translation>
     </message>
     <message>
         <source>Version</source>
@@ -4513,7 +4514,7 @@
     </message>
     <message>
         <source>Diagnostic exports include application and device logs; they never include the text you type.</source>
-        <translation>診断の書き出しにはアプリケーションとデバイスのログが含まれます。入力したテキストが含まれることはありません。</translation>
+        <translation>診断の書き出しにはアプリとデバイスのログが含まれます。入力したテキストが含まれることはありません。</translation>
     </message>
     <message>
         <source>Copy System Information</source>
@@ -4608,7 +4609,7 @@
     <name>velmora::SystemSettingType</name>
     <message>
         <source>Linux desktops have no command that hides the other applications</source>
-        <translation>Linux のデスクトップには、ほかのアプリケーションを隠すコマンドがありません</translation>
+        <translation>Linux のデスクトップには、ほかのアプリを隠すコマンドがありません</translation>
     </message>
     <message>
         <source>Window Overview</source>
@@ -4616,11 +4617,11 @@
     </message>
     <message>
         <source>Application Windows</source>
-        <translation>アプリケーションのウィンドウ</translation>
+        <translation>アプリのウィンドウ</translation>
     </message>
     <message>
         <source>Application Launcher</source>
-        <translation>アプリケーションランチャー</translation>
+        <translation>アプリランチャー</translation>
     </message>
     <message>
         <source>Quick Settings</source>
@@ -4636,7 +4637,7 @@
     </message>
     <message>
         <source>Quit Application</source>
-        <translation>アプリケーションを終了</translation>
+        <translation>アプリを終了</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4644,7 +4645,7 @@
     </message>
     <message>
         <source>Hide Other Applications</source>
-        <translation>ほかのアプリケーションを隠す</translation>
+        <translation>ほかのアプリを隠す</translation>
     </message>
     <message>
         <source>New File Manager Window</source>
@@ -4696,7 +4697,7 @@
     </message>
     <message>
         <source>App Exposé</source>
-        <translation>アプリケーションExposé</translation>
+        <translation>アプリExposé</translation>
     </message>
     <message>
         <source>Launchpad</source>
@@ -4744,7 +4745,7 @@
     </message>
     <message>
         <source>Hide Application</source>
-        <translation>アプリケーションを隠す</translation>
+        <translation>アプリを隠す</translation>
     </message>
     <message>
         <source>Hide Others</source>
@@ -4897,7 +4898,7 @@
     <name>velmora::WaylandWorkspace</name>
     <message>
         <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
-        <translation>この Wayland デスクトップには情報源がありません。アプリケーションごとのルールには全体のルールが使われます。</translation>
+        <translation>この Wayland デスクトップには情報源がありません。アプリごとのルールにはグローバルのルールが使われます。</translation>
     </message>
     <message>
         <source>Followed through the %1.</source>
@@ -4905,7 +4906,7 @@
     </message>
     <message>
         <source>Not available: %1. Per-application rules use the global ones.</source>
-        <translation>利用できません: %1。アプリケーションごとのルールには全体のルールが使われます。</translation>
+        <translation>利用できません: %1。アプリごとのルールにはグローバルのルールが使われます。</translation>
     </message>
 </context>
 <context>
@@ -4987,7 +4988,7 @@
         <translation>X ディスプレイがありません（DISPLAY が設定されていません）</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>X ディスプレイ“%1”を開けません</translation>
     </message>
 </context>

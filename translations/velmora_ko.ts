@@ -1,146 +1,147 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
+        <translation>스페이스</translation>
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished" />
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>스페이스</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished" />
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished" />
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished" />
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>←</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>→</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished" />
+        <translation>↓</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>↑</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished" />
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished" />
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished" />
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished" />
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished" />
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished" />
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished" />
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished" />
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished" />
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished" />
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished" />
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished" />
+        <translation>Num .</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished" />
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished" />
+        <translation>Num =</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished" />
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished" />
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished" />
+        <translation>Num +</translation>
     </message>
 </context>
 <context>
@@ -148,27 +149,27 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished" />
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished" />
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished" />
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished" />
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -252,7 +253,7 @@
     </message>
     <message>
         <source>Open Application</source>
-        <translation>응용 프로그램 열기</translation>
+        <translation>앱 열기</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -291,7 +292,7 @@
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation>응용 프로그램 선택...</translation>
+        <translation>앱 선택...</translation>
     </message>
 </context>
 <context>
@@ -333,15 +334,15 @@
     </message>
     <message>
         <source>Application → input source</source>
-        <translation>애플리케이션 → 입력 소스</translation>
+        <translation>앱 → 입력 소스</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>애플리케이션</translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>This application already has a rule</source>
-        <translation>이 애플리케이션에는 이미 규칙이 있습니다</translation>
+        <translation>이 앱에는 이미 규칙이 있습니다</translation>
     </message>
 </context>
 <context>
@@ -360,7 +361,7 @@
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation>손쉬운 사용 설정 열기</translation>
+        <translation>접근성 설정 열기</translation>
     </message>
     <message>
         <source>Open Input Monitoring Settings</source>
@@ -395,11 +396,11 @@
     <name>velmora::ApplicationChooserField</name>
     <message>
         <source>Choose Application…</source>
-        <translation>애플리케이션 선택…</translation>
+        <translation>앱 선택…</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>애플리케이션</translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>Running</source>
@@ -411,17 +412,17 @@
     </message>
     <message>
         <source>No applications found</source>
-        <translation>애플리케이션을 찾을 수 없음</translation>
+        <translation>앱을 찾을 수 없음</translation>
     </message>
 </context>
 <context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can't type in this session.</source>
+        <source>Velmora can&apos;t type in this session.</source>
         <translation>이 세션에서는 Velmora가 입력할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora가 아직 다른 앱에 입력할 수 없습니다. 권한에서 입력을 허용하십시오.</translation>
     </message>
     <message>
@@ -514,7 +515,7 @@
     </message>
     <message>
         <source>Open Application</source>
-        <translation>응용 프로그램 열기</translation>
+        <translation>앱 열기</translation>
     </message>
     <message>
         <source>Apple Shortcuts</source>
@@ -542,7 +543,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <extracomment>Drops the application&apos;s own action, back to the global one</extracomment>
         <translation>재설정</translation>
     </message>
     <message>
@@ -551,7 +552,7 @@
     </message>
     <message>
         <source>Set</source>
-        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
         <translation>설정</translation>
     </message>
     <message>
@@ -580,11 +581,11 @@
     </message>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation>'보조 키로 누르기'는 버튼을 단독으로 사용합니다. 저장하면 이 버튼의 다른 제스처가 삭제됩니다.</translation>
+        <translation>&apos;보조 키로 누르기&apos;는 버튼을 단독으로 사용합니다. 저장하면 이 버튼의 다른 제스처가 삭제됩니다.</translation>
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation>이 제스처를 저장하면 기존 '보조 키로 누르기' 동작이 삭제됩니다.</translation>
+        <translation>이 제스처를 저장하면 기존 &apos;보조 키로 누르기&apos; 동작이 삭제됩니다.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -633,7 +634,7 @@
 <context>
     <name>velmora::DecodingError</name>
     <message>
-        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>데이터가 올바른 형식이 아니므로 읽을 수 없습니다.</translation>
     </message>
 </context>
@@ -668,12 +669,12 @@
         <translation>이 데스크톱은 다른 프로그램에 창 개요를 제공하지 않습니다.</translation>
     </message>
     <message>
-        <source>This desktop offers no overview of one application's windows to other programs.</source>
-        <translation>이 데스크톱은 다른 프로그램에 한 응용 프로그램의 창 개요를 제공하지 않습니다.</translation>
+        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
+        <translation>이 데스크톱은 다른 프로그램에 한 앱의 창 개요를 제공하지 않습니다.</translation>
     </message>
     <message>
         <source>This desktop offers no application launcher to other programs.</source>
-        <translation>이 데스크톱은 다른 프로그램에 응용 프로그램 실행기를 제공하지 않습니다.</translation>
+        <translation>이 데스크톱은 다른 프로그램에 앱 실행기를 제공하지 않습니다.</translation>
     </message>
     <message>
         <source>This desktop offers no way for other programs to show the desktop.</source>
@@ -681,14 +682,14 @@
     </message>
     <message>
         <source>GNOME Shell did not show the applications</source>
-        <translation>GNOME Shell이 응용 프로그램을 표시하지 않았습니다</translation>
+        <translation>GNOME Shell이 앱을 표시하지 않았습니다</translation>
     </message>
     <message>
         <source>Plasma did not open its launcher</source>
         <translation>Plasma가 실행기를 열지 않았습니다</translation>
     </message>
     <message>
-        <source>GNOME Shell's overview</source>
+        <source>GNOME Shell&apos;s overview</source>
         <translation>GNOME Shell의 개요</translation>
     </message>
     <message>
@@ -696,12 +697,12 @@
         <translation>GNOME Shell이 개요가 열려 있는지 알려 주지 않습니다.</translation>
     </message>
     <message>
-        <source>KWin's shortcuts</source>
+        <source>KWin&apos;s shortcuts</source>
         <translation>KWin의 단축키</translation>
     </message>
     <message>
-        <source>KWin offers no "%1" command.</source>
-        <translation>KWin에는 "%1" 명령이 없습니다.</translation>
+        <source>KWin offers no &quot;%1&quot; command.</source>
+        <translation>KWin에는 &quot;%1&quot; 명령이 없습니다.</translation>
     </message>
     <message>
         <source>The desktop portal offers screenshots only, not capture options.</source>
@@ -770,7 +771,7 @@
     </message>
     <message>
         <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
-        <translation>내보내기에는 애플리케이션 및 장치 로그가 포함됩니다. 입력한 텍스트나 방문한 웹 사이트는 절대 포함되지 않습니다.</translation>
+        <translation>내보내기에는 앱 및 장치 로그가 포함됩니다. 입력한 텍스트나 방문한 웹 사이트는 절대 포함되지 않습니다.</translation>
     </message>
     <message>
         <source>Diagnostics Center</source>
@@ -883,12 +884,12 @@
         <translation>서버에 연결할 수 없음</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
-        <translation>호스팅 서비스 주소가 설정되지 않았습니다(설정 "harbex.api.baseURL")</translation>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation>호스팅 서비스 주소가 설정되지 않았습니다(설정 &quot;harbex.api.baseURL&quot;)</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
-        <translation>호스팅 서비스 주소는 https URL이어야 합니다(설정 "harbex.api.baseURL")</translation>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation>호스팅 서비스 주소는 https URL이어야 합니다(설정 &quot;harbex.api.baseURL&quot;)</translation>
     </message>
     <message>
         <source>Server response HTTP Code %1</source>
@@ -931,8 +932,8 @@
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
-        <translation>마우스를 직접 읽으려면 udev 규칙을 설치한 다음(Velmora 소스 폴더에서 "sudo scripts/install-udev-rules"를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오.</translation>
+        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
+        <translation>마우스를 직접 읽으려면 udev 규칙을 설치한 다음(Velmora 소스 폴더에서 &quot;sudo scripts/install-udev-rules&quot;를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오.</translation>
     </message>
     <message>
         <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
@@ -1069,7 +1070,7 @@
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
-        <translation>숨긴 경우 Velmora를 다시 실행하면(애플리케이션 메뉴 또는 터미널에서) 이 창이 열리고 아이콘이 복원됩니다. Velmora는 계속 실행됩니다.</translation>
+        <translation>숨긴 경우 Velmora를 다시 실행하면(앱 메뉴 또는 터미널에서) 이 창이 열리고 아이콘이 복원됩니다. Velmora는 계속 실행됩니다.</translation>
     </message>
     <message>
         <source>BEHAVIOR</source>
@@ -1121,7 +1122,7 @@
     </message>
     <message>
         <source>Frontmost Application</source>
-        <translation>맨 앞의 애플리케이션</translation>
+        <translation>맨 앞의 앱</translation>
     </message>
     <message>
         <source>Hide Tray Icon?</source>
@@ -1129,7 +1130,7 @@
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
-        <translation>Velmora는 계속 실행됩니다. 이 창을 열고 아이콘을 복원하려면 Velmora를 다시 실행하십시오(애플리케이션 메뉴 또는 터미널에서).</translation>
+        <translation>Velmora는 계속 실행됩니다. 이 창을 열고 아이콘을 복원하려면 Velmora를 다시 실행하십시오(앱 메뉴 또는 터미널에서).</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1141,7 +1142,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>손쉬운 사용</translation>
+        <translation>접근성</translation>
     </message>
     <message>
         <source>Required to perform shortcuts and window actions.</source>
@@ -1264,18 +1265,18 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation>이 단축키는 메뉴 항목 '%1'에서 사용 중입니다.</translation>
+        <translation>이 단축키는 메뉴 항목 &apos;%1&apos;에서 사용 중입니다.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>확인</translation>
     </message>
     <message>
-        <source>The shortcut is one of the system's own shortcuts.</source>
+        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
         <translation>이 단축키는 시스템 자체 단축키입니다.</translation>
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
         <translation>대부분의 시스템 단축키는 데스크톱의 키보드 설정에서 바꿀 수 있습니다.</translation>
     </message>
     <message>
@@ -1364,7 +1365,7 @@
     </message>
     <message>
         <source>Custom · %1</source>
-        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <extracomment>A custom action&apos;s detail: its instruction after the word.</extracomment>
         <translation>사용자 지정 · %1</translation>
     </message>
     <message>
@@ -1373,19 +1374,19 @@
     </message>
     <message>
         <source>SYSTEM ACTIONS</source>
-        <translation>시스템 작업</translation>
+        <translation>시스템 동작</translation>
     </message>
     <message>
         <source>CUSTOM ACTIONS</source>
-        <translation>사용자 지정 작업</translation>
+        <translation>사용자 지정 동작</translation>
     </message>
     <message>
         <source>No custom actions yet</source>
-        <translation>아직 사용자 지정 작업이 없습니다</translation>
+        <translation>아직 사용자 지정 동작이 없습니다</translation>
     </message>
     <message>
         <source>Create an action with your own instruction.</source>
-        <translation>직접 작성한 지시문으로 작업을 만드세요.</translation>
+        <translation>직접 작성한 지시문으로 동작을 만드세요.</translation>
     </message>
     <message>
         <source>TRANSLATION</source>
@@ -1417,7 +1418,7 @@
     </message>
     <message>
         <source>Pin to quick actions</source>
-        <translation>빠른 작업에 고정</translation>
+        <translation>빠른 동작에 고정</translation>
     </message>
     <message>
         <source>APPEARS IN</source>
@@ -1429,7 +1430,7 @@
     </message>
     <message>
         <source>Pin an action and it appears here.</source>
-        <translation>작업을 고정하면 여기에 표시됩니다.</translation>
+        <translation>동작을 고정하면 여기에 표시됩니다.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1461,11 +1462,11 @@
     </message>
     <message>
         <source>Delete Action?</source>
-        <translation>작업을 삭제하시겠습니까?</translation>
+        <translation>동작을 삭제하시겠습니까?</translation>
     </message>
     <message>
-        <source>"%1" will be removed from quick actions and any bindings.</source>
-        <translation>'%1'이(가) 빠른 작업 및 모든 연결에서 제거됩니다.</translation>
+        <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
+        <translation>&apos;%1&apos;이(가) 빠른 동작 및 모든 연결에서 제거됩니다.</translation>
     </message>
     <message>
         <source>All</source>
@@ -1489,11 +1490,11 @@
     </message>
     <message>
         <source>Actions you run appear here without input or result text.</source>
-        <translation>실행한 작업이 입력 또는 결과 텍스트 없이 여기에 표시됩니다.</translation>
+        <translation>실행한 동작이 입력 또는 결과 텍스트 없이 여기에 표시됩니다.</translation>
     </message>
     <message>
         <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
-        <translation>아직 요약할 내용이 없습니다. 작업을 실행하면 완료, 실패, 취소 횟수가 여기에 표시됩니다.</translation>
+        <translation>아직 요약할 내용이 없습니다. 동작을 실행하면 완료, 실패, 취소 횟수가 여기에 표시됩니다.</translation>
     </message>
     <message>
         <source>LAST 7 DAYS</source>
@@ -1549,7 +1550,7 @@
     </message>
     <message>
         <source>View Log</source>
-        <translation>기록 보기</translation>
+        <translation>로그 보기</translation>
     </message>
     <message>
         <source>Your API</source>
@@ -1589,7 +1590,7 @@
     </message>
     <message>
         <source>Velmora selects the model. Your balance is shared across devices.</source>
-        <translation>모델은 Velmora가 선택합니다. 잔액은 모든 기기에서 공유됩니다.</translation>
+        <translation>모델은 Velmora가 선택합니다. 잔액은 모든 장치에서 공유됩니다.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1629,7 +1630,7 @@
     </message>
     <message>
         <source>Action display</source>
-        <translation>작업 표시</translation>
+        <translation>동작 표시</translation>
     </message>
     <message>
         <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
@@ -1644,7 +1645,7 @@
         <translation>브라우저 선택 영역 읽기</translation>
     </message>
     <message>
-        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <source>Browsers on Linux can&apos;t be scripted to read their selection.</source>
         <translation>Linux의 브라우저는 스크립트로 선택 영역을 읽을 수 없습니다.</translation>
     </message>
     <message>
@@ -1673,7 +1674,7 @@
     </message>
     <message>
         <source>Text is sent only when you run an action.</source>
-        <translation>텍스트는 작업을 실행할 때만 전송됩니다.</translation>
+        <translation>텍스트는 동작을 실행할 때만 전송됩니다.</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -1681,7 +1682,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <translation>작업</translation>
+        <translation>동작</translation>
     </message>
     <message>
         <source>Service</source>
@@ -1693,11 +1694,11 @@
     </message>
     <message>
         <source>Test actions and check status</source>
-        <translation>작업 테스트 및 상태 확인</translation>
+        <translation>동작 테스트 및 상태 확인</translation>
     </message>
     <message>
         <source>Built-in and custom actions</source>
-        <translation>기본 제공 및 사용자 지정 작업</translation>
+        <translation>기본 제공 및 사용자 지정 동작</translation>
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
@@ -1709,11 +1710,11 @@
     </message>
     <message>
         <source>Choose Application</source>
-        <translation>애플리케이션 선택</translation>
+        <translation>앱 선택</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation>애플리케이션 (*.desktop)</translation>
+        <translation>앱 (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -1733,7 +1734,7 @@
     </message>
     <message>
         <source>%1 points · %2 actions in 7 days</source>
-        <translation>%1포인트 · 7일간 작업 %2회</translation>
+        <translation>%1포인트 · 7일간 동작 %2회</translation>
     </message>
     <message>
         <source>Review required</source>
@@ -1757,7 +1758,7 @@
     </message>
     <message>
         <source>No recent actions</source>
-        <translation>최근 작업 없음</translation>
+        <translation>최근 동작 없음</translation>
     </message>
     <message>
         <source>Your latest request appears here.</source>
@@ -1765,11 +1766,11 @@
     </message>
     <message>
         <source>New Action</source>
-        <translation>새 작업</translation>
+        <translation>새 동작</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>작업</translation>
+        <translation>동작</translation>
     </message>
     <message>
         <source>Built-in</source>
@@ -1789,7 +1790,7 @@
     </message>
     <message>
         <source>Test an action before using it in other apps.</source>
-        <translation>다른 앱에서 사용하기 전에 작업을 테스트하세요.</translation>
+        <translation>다른 앱에서 사용하기 전에 동작을 테스트하세요.</translation>
     </message>
     <message>
         <source>Context</source>
@@ -1797,7 +1798,7 @@
     </message>
     <message>
         <source>Action, service, and activity</source>
-        <translation>작업, 서비스 및 활동</translation>
+        <translation>동작, 서비스 및 활동</translation>
     </message>
     <message>
         <source>Selection &amp; Privacy</source>
@@ -1816,7 +1817,7 @@
         <translation>Qyro 활동을 지우시겠습니까?</translation>
     </message>
     <message>
-        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
         <translation>이 컴퓨터에서 모든 활동 항목이 제거됩니다. 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
     <message>
@@ -1847,7 +1848,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <extracomment>Seconds with one decimal, e.g. &quot;2.0 s&quot;.</extracomment>
         <translation>%1초</translation>
     </message>
     <message>
@@ -1857,7 +1858,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1919,27 +1920,27 @@
         <translation>마우스 이벤트 노드 %1을(를) 읽을 수 없음</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>이 Wayland 세션에서 Velmora는 마우스를 읽거나 키를 보낼 수 없습니다: %1. 허용하려면 Velmora의 소스 폴더에서 "%2"을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>이 Wayland 세션에서 Velmora는 마우스를 읽거나 키를 보낼 수 없습니다: %1. 허용하려면 Velmora의 소스 폴더에서 &quot;%2&quot;을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
-        <translation>이 X11 세션(%1)에서 Velmora는 마우스를 읽거나 키를 보낼 수 없습니다: %2. 허용하려면 Velmora의 소스 폴더에서 "%3"을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>이 X11 세션(%1)에서 Velmora는 마우스를 읽거나 키를 보낼 수 없습니다: %2. 허용하려면 Velmora의 소스 폴더에서 &quot;%3&quot;을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>그래픽 세션이 없어 Velmora는 마우스를 읽거나 키를 보낼 수 없습니다: %1. 허용하려면 Velmora의 소스 폴더에서 "%2"을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>그래픽 세션이 없어 Velmora는 마우스를 읽거나 키를 보낼 수 없습니다: %1. 허용하려면 Velmora의 소스 폴더에서 &quot;%2&quot;을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
     </message>
     <message>
         <source>Velmora reads the mouse through X11</source>
         <translation>Velmora가 X11을 통해 마우스를 읽습니다</translation>
     </message>
     <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>마우스 버튼은 X11 창 위에서만 인식됩니다. 이유: %1. 마우스를 직접 읽으려면 Velmora의 소스 폴더에서 "%2"을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>마우스 버튼은 X11 창 위에서만 인식됩니다. 이유: %1. 마우스를 직접 읽으려면 Velmora의 소스 폴더에서 &quot;%2&quot;을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
     </message>
     <message>
-        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora의 마우스 제스처와 단축키가 꺼져 있습니다</translation>
     </message>
 </context>
@@ -1947,11 +1948,11 @@
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
         <source>Accessibility and Input Monitoring Required</source>
-        <translation>손쉬운 사용 및 입력 모니터링 필요</translation>
+        <translation>접근성 및 입력 모니터링 필요</translation>
     </message>
     <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>udev 규칙을 설치한 다음(Velmora 소스 폴더에서 "sudo scripts/install-udev-rules"를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오. 그러면 Velmora가 어느 데스크톱에서나 마우스를 읽고 입력을 보낼 수 있습니다. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다.</translation>
+        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>udev 규칙을 설치한 다음(Velmora 소스 폴더에서 &quot;sudo scripts/install-udev-rules&quot;를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오. 그러면 Velmora가 어느 데스크톱에서나 마우스를 읽고 입력을 보낼 수 있습니다. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -2179,7 +2180,7 @@
     </message>
     <message>
         <source>Application</source>
-        <translation>애플리케이션</translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>Add Web Rule</source>
@@ -2197,8 +2198,8 @@
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser's address.</source>
-        <translation>웹사이트 규칙이 브라우저 주소를 읽으려면 손쉬운 사용 권한이 필요합니다.</translation>
+        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <translation>웹사이트 규칙이 브라우저 주소를 읽으려면 접근성 권한이 필요합니다.</translation>
     </message>
 </context>
 <context>
@@ -2368,7 +2369,7 @@
     </message>
     <message>
         <source>Scripts and Shortcuts</source>
-        <translation>스크립트 및 단축어</translation>
+        <translation>스크립트 및 단축키</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2412,11 @@
     </message>
     <message>
         <source>Select Application...</source>
-        <translation>애플리케이션 선택...</translation>
+        <translation>앱 선택...</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>애플리케이션</translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>Shortcut</source>
@@ -2598,7 +2599,7 @@
     <message>
         <source>Please restart the application for the language change to take effect.</source>
         <comment>Alert message</comment>
-        <translation>언어 변경을 적용하려면 애플리케이션을 다시 시작하십시오.</translation>
+        <translation>언어 변경을 적용하려면 앱을 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -2614,12 +2615,12 @@
 <context>
     <name>velmora::LinuxPermissions</name>
     <message>
-        <source>the X display "%1" has no XTest extension</source>
-        <translation>X 디스플레이 "%1"에 XTest 확장이 없음</translation>
+        <source>the X display &quot;%1&quot; has no XTest extension</source>
+        <translation>X 디스플레이 &quot;%1&quot;에 XTest 확장이 없음</translation>
     </message>
     <message>
-        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
-        <translation>X 디스플레이 "%1"에 XInput 확장 2.2 이상이 없음(마우스 버튼 원시 이벤트)</translation>
+        <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <translation>X 디스플레이 &quot;%1&quot;에 XInput 확장 2.2 이상이 없음(마우스 버튼 원시 이벤트)</translation>
     </message>
 </context>
 <context>
@@ -2802,8 +2803,8 @@
         <translation>버튼 %1 → %2</translation>
     </message>
     <message>
-        <source>the file's scripts, shortcuts and applications were not confirmed</source>
-        <translation>파일의 스크립트, 단축키 및 응용 프로그램이 확인되지 않았습니다</translation>
+        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
+        <translation>파일의 스크립트, 단축키 및 앱이 확인되지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -2980,11 +2981,11 @@
     </message>
     <message>
         <source>Mouse Down Event</source>
-        <translation>버튼 누름</translation>
+        <translation>마우스 버튼 누름</translation>
     </message>
     <message>
         <source>Mouse Up Event</source>
-        <translation>버튼 놓음</translation>
+        <translation>마우스 버튼 놓음</translation>
     </message>
     <message>
         <source>Drag Event</source>
@@ -3081,7 +3082,7 @@
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation>완료 — 배치를 적용했습니다</translation>
+        <translation>완료 — 배열을 적용했습니다</translation>
     </message>
     <message>
         <source>Completed — nothing identified</source>
@@ -3123,11 +3124,11 @@
         <translation>같은 제조사의 다른 모델: 이 마우스에 없는 버튼은 건너뜁니다</translation>
     </message>
     <message>
-        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
         <translation>다른 제조사의 마우스: 이 마우스에 없는 버튼은 건너뜁니다</translation>
     </message>
     <message>
-        <source>This mouse's buttons are unknown: everything is offered</source>
+        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
         <translation>이 마우스의 버튼을 알 수 없습니다: 모든 항목을 가져옵니다</translation>
     </message>
     <message>
@@ -3156,7 +3157,7 @@
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation>다음 동작은 스크립트, 단축어 또는 프로그램을 실행합니다:</translation>
+        <translation>다음 동작은 스크립트, 단축키 또는 프로그램을 실행합니다:</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
@@ -3231,7 +3232,7 @@
     </message>
     <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
-        <translation>이 세션에서는 마우스마다 속도를 따로 설정할 수 없습니다.</translation>
+        <translation>이 세션에서는 어떤 프로그램도 마우스마다 속도를 따로 설정할 수 없습니다.</translation>
     </message>
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
@@ -3239,11 +3240,11 @@
     </message>
     <message>
         <source>Choose Application</source>
-        <translation>애플리케이션 선택</translation>
+        <translation>앱 선택</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation>애플리케이션 (*.desktop)</translation>
+        <translation>앱 (*.desktop)</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3257,7 +3258,7 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
         <translation>이 마우스는 아직 설정되지 않았습니다 — 클릭하여 버튼을 식별하세요</translation>
     </message>
 </context>
@@ -3594,7 +3595,7 @@
     </message>
     <message>
         <source>Enable Accessibility</source>
-        <translation>손쉬운 사용 켜기</translation>
+        <translation>접근성 켜기</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3663,9 +3664,9 @@
 <context>
     <name>velmora::PastePresetTextAction</name>
     <message>
-        <source>Paste "%1"</source>
+        <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
-        <translation>"%1" 붙여넣기</translation>
+        <translation>&quot;%1&quot; 붙여넣기</translation>
     </message>
 </context>
 <context>
@@ -3698,7 +3699,7 @@
         <translation>접근 권한을 허용하는 방법</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. 터미널의 Velmora 폴더에서 다음을 실행합니다: sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -3714,8 +3715,8 @@
         <translation>시스템에서 관리</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>입력 모니터링은 Velmora가 마우스의 입력 장치를 읽을 수 있다는 뜻이고, 손쉬운 사용은 /dev/uinput에 써서 키와 클릭을 보낼 수 있다는 뜻입니다. udev 규칙은 로그인한 사용자에게 두 권한을 모두 부여합니다. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다. 앱으로 돌아오면 Velmora가 현재 상태를 확인합니다.</translation>
+        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <translation>입력 모니터링은 Velmora가 마우스의 입력 장치를 읽을 수 있다는 뜻이고, 접근성은 /dev/uinput에 써서 키와 클릭을 보낼 수 있다는 뜻입니다. udev 규칙은 로그인한 사용자에게 두 권한을 모두 부여합니다. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다. 앱으로 돌아오면 Velmora가 현재 상태를 확인합니다.</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3759,7 +3760,7 @@
     </message>
     <message>
         <source>ACTION</source>
-        <translation>작업</translation>
+        <translation>동작</translation>
     </message>
     <message>
         <source>Input</source>
@@ -3819,11 +3820,11 @@
     </message>
     <message>
         <source>Choose an action...</source>
-        <translation>작업 선택...</translation>
+        <translation>동작 선택...</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>작업</translation>
+        <translation>동작</translation>
     </message>
     <message>
         <source>Markdown preview</source>
@@ -3949,7 +3950,7 @@
     <name>velmora::QyroPanelContent</name>
     <message>
         <source>Open Qyro actions</source>
-        <translation>Qyro 작업 열기</translation>
+        <translation>Qyro 동작 열기</translation>
     </message>
     <message>
         <source>Cancel request</source>
@@ -3985,7 +3986,7 @@
     </message>
     <message>
         <source>Run the action again</source>
-        <translation>작업 다시 실행</translation>
+        <translation>동작 다시 실행</translation>
     </message>
     <message>
         <source>Markdown preview</source>
@@ -4029,8 +4030,8 @@
         <translation>결과를 복사할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Velmora can't replace text in this application: copy the result instead.</source>
-        <translation>Velmora는 이 애플리케이션에서 텍스트를 바꿀 수 없습니다. 대신 결과를 복사하세요.</translation>
+        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
+        <translation>Velmora는 이 앱에서 텍스트를 바꿀 수 없습니다. 대신 결과를 복사하세요.</translation>
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
@@ -4100,7 +4101,7 @@
     </message>
     <message>
         <source>This action is no longer available.</source>
-        <translation>이 작업은 더 이상 사용할 수 없습니다.</translation>
+        <translation>이 동작은 더 이상 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Another Qyro request is running.</source>
@@ -4193,7 +4194,7 @@
     <message>
         <source>Restart Dock</source>
         <comment>Script template name</comment>
-        <translation>Dock 재시작</translation>
+        <translation>Dock 다시 시작</translation>
     </message>
     <message>
         <source>Copy Current Path</source>
@@ -4276,7 +4277,7 @@
         <translation>연결 테스트</translation>
     </message>
     <message>
-        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
         <translation>요청은 OpenAI 호환 엔드포인트로 직접 전송됩니다. Velmora 포인트는 사용되지 않습니다. 키는 데스크톱 키링(Secret Service)에 저장됩니다.</translation>
     </message>
     <message>
@@ -4322,13 +4323,13 @@
     </message>
     <message>
         <source>Global</source>
-        <translation>전체</translation>
+        <translation>전역</translation>
     </message>
 </context>
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
+        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
         <translation>단축키는 데스크톱의 GlobalShortcuts 포털을 통해 작동합니다.</translation>
     </message>
     <message>
@@ -4340,8 +4341,8 @@
         <translation>%1에 대한 시스템 설정 페이지 없음</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Linux 데스크톱에는 이 권한을 위한 설정 페이지가 없습니다. udev 규칙을 설치한 다음(Velmora 소스 폴더에서 "sudo scripts/install-udev-rules"를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다.</translation>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>Linux 데스크톱에는 이 권한을 위한 설정 페이지가 없습니다. udev 규칙을 설치한 다음(Velmora 소스 폴더에서 &quot;sudo scripts/install-udev-rules&quot;를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4349,7 +4350,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>손쉬운 사용</translation>
+        <translation>접근성</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
@@ -4485,7 +4486,7 @@
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation>애플리케이션</translation>
+        <translation>앱</translation>
     </message>
     <message>
         <source>Version</source>
@@ -4505,7 +4506,7 @@
     </message>
     <message>
         <source>Device</source>
-        <translation>기기</translation>
+        <translation>장치</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
@@ -4513,7 +4514,7 @@
     </message>
     <message>
         <source>Diagnostic exports include application and device logs; they never include the text you type.</source>
-        <translation>진단 내보내기에는 애플리케이션 및 기기 로그가 포함되며, 입력한 텍스트는 절대 포함되지 않습니다.</translation>
+        <translation>진단 내보내기에는 앱 및 장치 로그가 포함되며, 입력한 텍스트는 절대 포함되지 않습니다.</translation>
     </message>
     <message>
         <source>Copy System Information</source>
@@ -4608,7 +4609,7 @@
     <name>velmora::SystemSettingType</name>
     <message>
         <source>Linux desktops have no command that hides the other applications</source>
-        <translation>Linux 데스크톱에는 다른 응용 프로그램을 숨기는 명령이 없습니다</translation>
+        <translation>Linux 데스크톱에는 다른 앱을 숨기는 명령이 없습니다</translation>
     </message>
     <message>
         <source>Window Overview</source>
@@ -4616,11 +4617,11 @@
     </message>
     <message>
         <source>Application Windows</source>
-        <translation>응용 프로그램 창</translation>
+        <translation>앱 창</translation>
     </message>
     <message>
         <source>Application Launcher</source>
-        <translation>응용 프로그램 실행기</translation>
+        <translation>앱 실행기</translation>
     </message>
     <message>
         <source>Quick Settings</source>
@@ -4636,7 +4637,7 @@
     </message>
     <message>
         <source>Quit Application</source>
-        <translation>응용 프로그램 끝내기</translation>
+        <translation>앱 끝내기</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4644,7 +4645,7 @@
     </message>
     <message>
         <source>Hide Other Applications</source>
-        <translation>다른 응용 프로그램 숨기기</translation>
+        <translation>다른 앱 숨기기</translation>
     </message>
     <message>
         <source>New File Manager Window</source>
@@ -4744,7 +4745,7 @@
     </message>
     <message>
         <source>Hide Application</source>
-        <translation>응용 프로그램 숨기기</translation>
+        <translation>앱 숨기기</translation>
     </message>
     <message>
         <source>Hide Others</source>
@@ -4897,7 +4898,7 @@
     <name>velmora::WaylandWorkspace</name>
     <message>
         <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
-        <translation>이 Wayland 데스크톱은 출처를 제공하지 않습니다. 응용 프로그램별 규칙은 전역 규칙을 사용합니다.</translation>
+        <translation>이 Wayland 데스크톱은 출처를 제공하지 않습니다. 앱별 규칙은 전역 규칙을 사용합니다.</translation>
     </message>
     <message>
         <source>Followed through the %1.</source>
@@ -4905,7 +4906,7 @@
     </message>
     <message>
         <source>Not available: %1. Per-application rules use the global ones.</source>
-        <translation>사용할 수 없음: %1. 응용 프로그램별 규칙은 전역 규칙을 사용합니다.</translation>
+        <translation>사용할 수 없음: %1. 앱별 규칙은 전역 규칙을 사용합니다.</translation>
     </message>
 </context>
 <context>
@@ -4987,8 +4988,8 @@
         <translation>X 디스플레이가 없음(DISPLAY가 설정되지 않음)</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
-        <translation>X 디스플레이 "%1"을(를) 열 수 없음</translation>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>X 디스플레이 &quot;%1&quot;을(를) 열 수 없음</translation>
     </message>
 </context>
 </TS>

@@ -1,146 +1,147 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
+        <translation>пробел</translation>
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished" />
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Пробел</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished" />
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished" />
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished" />
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished" />
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished" />
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished" />
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished" />
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished" />
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished" />
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished" />
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished" />
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished" />
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished" />
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished" />
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished" />
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished" />
+        <translation>Num .</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished" />
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished" />
+        <translation>Num =</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished" />
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished" />
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished" />
+        <translation>Num +</translation>
     </message>
 </context>
 <context>
@@ -148,27 +149,27 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished" />
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished" />
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished" />
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished" />
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -360,7 +361,7 @@
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation>Открыть универсальный доступ</translation>
+        <translation>Открыть специальные возможности</translation>
     </message>
     <message>
         <source>Open Input Monitoring Settings</source>
@@ -417,11 +418,11 @@
 <context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can't type in this session.</source>
+        <source>Velmora can&apos;t type in this session.</source>
         <translation>В этом сеансе Velmora не может вводить текст.</translation>
     </message>
     <message>
-        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora пока не может вводить текст в другие приложения: разрешите ввод в разделе «Разрешения».</translation>
     </message>
     <message>
@@ -502,7 +503,7 @@
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation>Не изменяется</translation>
+        <translation>Фиксированный жест</translation>
     </message>
     <message>
         <source>Choose an action...</source>
@@ -542,7 +543,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <extracomment>Drops the application&apos;s own action, back to the global one</extracomment>
         <translation>Сбросить</translation>
     </message>
     <message>
@@ -551,7 +552,7 @@
     </message>
     <message>
         <source>Set</source>
-        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
         <translation>Задать</translation>
     </message>
     <message>
@@ -633,7 +634,7 @@
 <context>
     <name>velmora::DecodingError</name>
     <message>
-        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>Не удалось прочитать данные, так как они имеют неверный формат.</translation>
     </message>
 </context>
@@ -668,7 +669,7 @@
         <translation>Эта среда рабочего стола не даёт другим программам обзор окон.</translation>
     </message>
     <message>
-        <source>This desktop offers no overview of one application's windows to other programs.</source>
+        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
         <translation>Эта среда рабочего стола не даёт другим программам обзор окон одного приложения.</translation>
     </message>
     <message>
@@ -688,7 +689,7 @@
         <translation>Plasma не открыл меню запуска</translation>
     </message>
     <message>
-        <source>GNOME Shell's overview</source>
+        <source>GNOME Shell&apos;s overview</source>
         <translation>Обзор GNOME Shell</translation>
     </message>
     <message>
@@ -696,11 +697,11 @@
         <translation>GNOME Shell не сообщает, открыт ли обзор.</translation>
     </message>
     <message>
-        <source>KWin's shortcuts</source>
-        <translation>Комбинации клавиш KWin</translation>
+        <source>KWin&apos;s shortcuts</source>
+        <translation>Сочетания клавиш KWin</translation>
     </message>
     <message>
-        <source>KWin offers no "%1" command.</source>
+        <source>KWin offers no &quot;%1&quot; command.</source>
         <translation>В KWin нет команды «%1».</translation>
     </message>
     <message>
@@ -885,11 +886,11 @@
         <translation>Сервер недоступен</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>Адрес размещённой службы не задан (параметр «harbex.api.baseURL»)</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>Адрес размещённой службы должен быть URL с https (параметр «harbex.api.baseURL»)</translation>
     </message>
     <message>
@@ -933,7 +934,7 @@
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
+        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
         <translation>Чтобы читать мыши напрямую, установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
@@ -1071,7 +1072,7 @@
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
-        <translation>Значок вернётся при новом запуске Velmora. Программа продолжит работать.</translation>
+        <translation>Если значок скрыт, снова запустите Velmora (из меню приложений или в терминале), чтобы открыть это окно и вернуть значок. Velmora продолжит работать.</translation>
     </message>
     <message>
         <source>BEHAVIOR</source>
@@ -1107,7 +1108,7 @@
     </message>
     <message>
         <source>DESKTOP</source>
-        <translation>РАБОЧЕЕ ОКРУЖЕНИЕ</translation>
+        <translation>СРЕДА РАБОЧЕГО СТОЛА</translation>
     </message>
     <message>
         <source>Available</source>
@@ -1143,7 +1144,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>Универсальный доступ</translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>Required to perform shortcuts and window actions.</source>
@@ -1191,7 +1192,7 @@
     </message>
     <message>
         <source>Linux desktops with Wayland or X11</source>
-        <translation>Рабочие столы Linux с Wayland или X11</translation>
+        <translation>Среды рабочего стола Linux с Wayland или X11</translation>
     </message>
     <message>
         <source>Supported</source>
@@ -1266,19 +1267,19 @@
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation>Это сочетание уже занято пунктом меню «%1».</translation>
+        <translation>Это сочетание клавиш уже занято пунктом меню «%1».</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>The shortcut is one of the system's own shortcuts.</source>
-        <translation>Это сочетание — одно из системных.</translation>
+        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
+        <translation>Это сочетание клавиш — одно из системных сочетаний клавиш.</translation>
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
-        <translation>Большинство системных сочетаний можно изменить в настройках клавиатуры рабочего стола.</translation>
+        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
+        <translation>Большинство системных сочетаний клавиш можно изменить в настройках клавиатуры среды рабочего стола.</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
@@ -1286,7 +1287,7 @@
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation>Не удалось назначить сочетание %1.</translation>
+        <translation>Не удалось назначить сочетание клавиш %1.</translation>
     </message>
     <message>
         <source>Another program holds it.</source>
@@ -1366,7 +1367,7 @@
     </message>
     <message>
         <source>Custom · %1</source>
-        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <extracomment>A custom action&apos;s detail: its instruction after the word.</extracomment>
         <translation>Пользовательское · %1</translation>
     </message>
     <message>
@@ -1466,7 +1467,7 @@
         <translation>Удалить действие?</translation>
     </message>
     <message>
-        <source>"%1" will be removed from quick actions and any bindings.</source>
+        <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
         <translation>«%1» будет удалено из быстрых действий и всех привязок.</translation>
     </message>
     <message>
@@ -1527,7 +1528,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>Спец. возможности</translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>Granted</source>
@@ -1646,7 +1647,7 @@
         <translation>Читать выделение в браузере</translation>
     </message>
     <message>
-        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <source>Browsers on Linux can&apos;t be scripted to read their selection.</source>
         <translation>В Linux браузеры не позволяют считывать выделение через скрипты.</translation>
     </message>
     <message>
@@ -1703,7 +1704,7 @@
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>Поставщик, меню и приватность</translation>
+        <translation>Поставщик, меню выделения и приватность</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -1818,7 +1819,7 @@
         <translation>Очистить активность Qyro?</translation>
     </message>
     <message>
-        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
         <translation>Все записи активности будут удалены с этого компьютера. Это действие нельзя отменить.</translation>
     </message>
     <message>
@@ -1851,7 +1852,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <extracomment>Seconds with one decimal, e.g. &quot;2.0 s&quot;.</extracomment>
         <translation>%1 с</translation>
     </message>
     <message>
@@ -1861,7 +1862,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -1923,15 +1924,15 @@
         <translation>узлы событий мыши %1 недоступны для чтения</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>В этом сеансе Wayland Velmora не может читать мыши и отправлять нажатия клавиш: %1. Чтобы разрешить это, выполните «%2» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>В этом сеансе X11 (%1) Velmora не может читать мыши и отправлять нажатия клавиш: %2. Чтобы разрешить это, выполните «%3» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Чтобы разрешить это, выполните «%2» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
@@ -1939,11 +1940,11 @@
         <translation>Velmora читает мышь через X11</translation>
     </message>
     <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>Кнопки мыши видны только над окнами X11, так как %1. Чтобы читать мыши напрямую, выполните «%2» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
-        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Жесты мыши и сочетания клавиш Velmora выключены</translation>
     </message>
 </context>
@@ -1951,11 +1952,11 @@
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
         <source>Accessibility and Input Monitoring Required</source>
-        <translation>Нужны универсальный доступ и мониторинг ввода</translation>
+        <translation>Нужны специальные возможности и мониторинг ввода</translation>
     </message>
     <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова: после этого Velmora читает мыши и отправляет ввод в любом окружении. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера.</translation>
+        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>Установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова: после этого Velmora читает мыши и отправляет ввод в любой среде рабочего стола. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера.</translation>
     </message>
 </context>
 <context>
@@ -1970,7 +1971,7 @@
     </message>
     <message>
         <source>Global switching behavior</source>
-        <translation>Общие правила переключения</translation>
+        <translation>Глобальные правила переключения</translation>
     </message>
     <message>
         <source>SWITCHING</source>
@@ -2163,7 +2164,7 @@
     </message>
     <message>
         <source>RECENT ACTIVITY</source>
-        <translation>НЕДАВНИЕ СОБЫТИЯ</translation>
+        <translation>НЕДАВНЯЯ АКТИВНОСТЬ</translation>
     </message>
     <message>
         <source>No automatic switches this session</source>
@@ -2209,8 +2210,8 @@
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser's address.</source>
-        <translation>Правилам для сайтов нужен универсальный доступ, чтобы читать адрес в браузере.</translation>
+        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
+        <translation>Правилам для сайтов нужны специальные возможности, чтобы читать адрес в браузере.</translation>
     </message>
 </context>
 <context>
@@ -2318,26 +2319,26 @@
     <name>velmora::KeyboardPageServices</name>
     <message>
         <source>The desktop already uses this key combination</source>
-        <translation>Рабочий стол уже использует это сочетание клавиш</translation>
+        <translation>Среда рабочего стола уже использует это сочетание клавиш</translation>
     </message>
     <message>
         <source>The desktop does not accept this key combination</source>
-        <translation>Рабочий стол не принимает это сочетание клавиш</translation>
+        <translation>Среда рабочего стола не принимает это сочетание клавиш</translation>
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs</source>
-        <translation>Этот рабочий стол не предоставляет программам глобальные сочетания клавиш</translation>
+        <translation>Эта среда рабочего стола не предоставляет программам глобальные сочетания клавиш</translation>
     </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation>Нажмите сочетание</translation>
+        <translation>Нажмите сочетание клавиш</translation>
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation>Записать сочетание</translation>
+        <translation>Записать сочетание клавиш</translation>
     </message>
     <message>
         <source>Click, then press a key combination</source>
@@ -2372,7 +2373,7 @@
     </message>
     <message>
         <source>Playback and desktop</source>
-        <translation>Воспроизведение и рабочий стол</translation>
+        <translation>Воспроизведение и среда рабочего стола</translation>
     </message>
     <message>
         <source>Open, paste, and run</source>
@@ -2380,7 +2381,7 @@
     </message>
     <message>
         <source>Scripts and Shortcuts</source>
-        <translation>Скрипты и Быстрые команды</translation>
+        <translation>Скрипты и сочетания клавиш</translation>
     </message>
 </context>
 <context>
@@ -2482,7 +2483,7 @@
     </message>
     <message>
         <source>Global Shortcuts</source>
-        <translation>Глобальные сочетания</translation>
+        <translation>Глобальные сочетания клавиш</translation>
     </message>
     <message>
         <source>Resume Velmora</source>
@@ -2628,11 +2629,11 @@
 <context>
     <name>velmora::LinuxPermissions</name>
     <message>
-        <source>the X display "%1" has no XTest extension</source>
+        <source>the X display &quot;%1&quot; has no XTest extension</source>
         <translation>у X-дисплея «%1» нет расширения XTest</translation>
     </message>
     <message>
-        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
         <translation>у X-дисплея «%1» нет расширения XInput версии 2.2 или новее (необработанные события кнопок мыши)</translation>
     </message>
 </context>
@@ -2816,8 +2817,8 @@
         <translation>кнопка %1 → %2</translation>
     </message>
     <message>
-        <source>the file's scripts, shortcuts and applications were not confirmed</source>
-        <translation>скрипты, команды и приложения из файла не подтверждены</translation>
+        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
+        <translation>скрипты, сочетания клавиш и приложения из файла не подтверждены</translation>
     </message>
 </context>
 <context>
@@ -2943,7 +2944,7 @@
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation>ОБЩАЯ ПРОКРУТКА</translation>
+        <translation>ГЛОБАЛЬНАЯ ПРОКРУТКА</translation>
     </message>
     <message>
         <source>Reverse Vertical</source>
@@ -2958,7 +2959,7 @@
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation>Попробуйте нажать кнопки мыши</translation>
+        <translation>Попробуйте щёлкнуть кнопками мыши</translation>
     </message>
     <message>
         <source>Clear Events</source>
@@ -2994,11 +2995,11 @@
     </message>
     <message>
         <source>Mouse Down Event</source>
-        <translation>Нажатие кнопки</translation>
+        <translation>Нажатие кнопки мыши</translation>
     </message>
     <message>
         <source>Mouse Up Event</source>
-        <translation>Отпускание кнопки</translation>
+        <translation>Отпускание кнопки мыши</translation>
     </message>
     <message>
         <source>Drag Event</source>
@@ -3139,11 +3140,11 @@
         <translation>Тот же производитель, другая модель: кнопки, которых нет у этой мыши, пропускаются</translation>
     </message>
     <message>
-        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
         <translation>Мышь другого производителя: кнопки, которых нет у этой мыши, пропускаются</translation>
     </message>
     <message>
-        <source>This mouse's buttons are unknown: everything is offered</source>
+        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
         <translation>Кнопки этой мыши неизвестны: предлагается всё</translation>
     </message>
     <message>
@@ -3172,7 +3173,7 @@
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation>Эти действия запускают скрипты, быстрые команды или программы:</translation>
+        <translation>Эти действия запускают скрипты, сочетания клавиш или программы:</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
@@ -3273,7 +3274,7 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn't set up yet — tap to identify its buttons</source>
+        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
         <translation>Эта мышь ещё не настроена — нажмите, чтобы определить её кнопки</translation>
     </message>
 </context>
@@ -3453,7 +3454,7 @@
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation>Составных жестов нет. Удерживайте эту кнопку и прокрутите колёсико или нажмите другую кнопку, чтобы добавить жест.</translation>
+        <translation>Составных жестов нет. Удерживайте эту кнопку и прокрутите колёсико или щёлкните другой кнопкой, чтобы добавить жест.</translation>
     </message>
     <message>
         <source>Composed Gesture</source>
@@ -3469,7 +3470,7 @@
     </message>
     <message>
         <source>Fixed gesture</source>
-        <translation>Не изменяется</translation>
+        <translation>Фиксированный жест</translation>
     </message>
     <message>
         <source>While Holding</source>
@@ -3561,7 +3562,7 @@
     </message>
     <message>
         <source>Click another button</source>
-        <translation>Нажатие другой кнопки</translation>
+        <translation>Щелчок другой кнопкой</translation>
     </message>
     <message>
         <source>App handles this button natively</source>
@@ -3612,7 +3613,7 @@
     </message>
     <message>
         <source>Enable Accessibility</source>
-        <translation>Включите универсальный доступ</translation>
+        <translation>Включите специальные возможности</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3681,7 +3682,7 @@
 <context>
     <name>velmora::PastePresetTextAction</name>
     <message>
-        <source>Paste "%1"</source>
+        <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
         <translation>Вставить «%1»</translation>
     </message>
@@ -3716,7 +3717,7 @@
         <translation>Как выдать доступ</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. В терминале, в папке Velmora, выполните: sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -3732,8 +3733,8 @@
         <translation>Управляется системой</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>Мониторинг ввода означает, что Velmora может читать устройства ввода ваших мышей; универсальный доступ — что она может писать в /dev/uinput, чтобы отправлять нажатия клавиш и щелчки. Правила udev дают оба права вошедшему пользователю. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера. Velmora проверяет текущее состояние, когда вы возвращаетесь в приложение.</translation>
+        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <translation>Мониторинг ввода означает, что Velmora может читать устройства ввода ваших мышей; специальные возможности — что она может писать в /dev/uinput, чтобы отправлять нажатия клавиш и щелчки. Правила udev дают оба права вошедшему пользователю. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера. Velmora проверяет текущее состояние, когда вы возвращаетесь в приложение.</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3766,7 +3767,7 @@
     <name>velmora::PortalHotKeyRegistrar</name>
     <message>
         <source>Velmora hot key</source>
-        <translation>Горячая клавиша Velmora</translation>
+        <translation>Сочетание клавиш Velmora</translation>
     </message>
 </context>
 <context>
@@ -4047,7 +4048,7 @@
         <translation>Не удалось скопировать результат.</translation>
     </message>
     <message>
-        <source>Velmora can't replace text in this application: copy the result instead.</source>
+        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
         <translation>Velmora не может заменить текст в этом приложении — скопируйте результат.</translation>
     </message>
     <message>
@@ -4294,8 +4295,8 @@
         <translation>Проверить подключение</translation>
     </message>
     <message>
-        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
-        <translation>Запросы идут напрямую на вашу OpenAI-совместимую конечную точку. Баллы Velmora не расходуются. Ключ хранится в связке ключей рабочего стола (Secret Service).</translation>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
+        <translation>Запросы идут напрямую на вашу OpenAI-совместимую конечную точку. Баллы Velmora не расходуются. Ключ хранится в связке ключей среды рабочего стола (Secret Service).</translation>
     </message>
     <message>
         <source>Configured</source>
@@ -4340,26 +4341,26 @@
     </message>
     <message>
         <source>Global</source>
-        <translation>Общее</translation>
+        <translation>Глобально</translation>
     </message>
 </context>
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
-        <translation>Горячие клавиши работают через портал GlobalShortcuts рабочего окружения.</translation>
+        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <translation>Сочетания клавиш работают через портал GlobalShortcuts среды рабочего стола.</translation>
     </message>
     <message>
         <source>This desktop offers no GlobalShortcuts portal: hot keys are unavailable.</source>
-        <translation>Это рабочее окружение не предоставляет портал GlobalShortcuts: горячие клавиши недоступны.</translation>
+        <translation>Эта среда рабочего стола не предоставляет портал GlobalShortcuts: сочетания клавиш недоступны.</translation>
     </message>
     <message>
         <source>No system page for %1</source>
         <translation>Нет системной страницы для «%1»</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>В рабочих окружениях Linux нет страницы настроек для этого доступа. Установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера.</translation>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>В средах рабочего стола Linux нет страницы настроек для этого доступа. Установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4367,7 +4368,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>Универсальный доступ</translation>
+        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
@@ -4531,7 +4532,7 @@
     </message>
     <message>
         <source>Diagnostic exports include application and device logs; they never include the text you type.</source>
-        <translation>Диагностические выгрузки содержат журналы приложения и устройств, но никогда — набранный вами текст.</translation>
+        <translation>Экспорт диагностики содержит журналы приложения и устройств, но никогда — набранный вами текст.</translation>
     </message>
     <message>
         <source>Copy System Information</source>
@@ -4580,7 +4581,7 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>Недоступно в этом окружении: %1</translation>
+        <translation>Недоступно в этой среде рабочего стола: %1</translation>
     </message>
 </context>
 <context>
@@ -4706,7 +4707,7 @@
     </message>
     <message>
         <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
-        <translation>Для этого сочетания нужна клавиша Fn, которую клавиатуры в Linux никогда не передают.</translation>
+        <translation>Для этого сочетания клавиш нужна клавиша Fn, которую клавиатуры в Linux никогда не передают.</translation>
     </message>
     <message>
         <source>Mission Control</source>
@@ -4901,7 +4902,7 @@
     <name>velmora::SystemShortcutEvent</name>
     <message>
         <source>Fn has no key on Linux, so a shortcut that needs it cannot be typed</source>
-        <translation>В Linux у Fn нет клавиши, поэтому сочетание, которому она нужна, нельзя набрать</translation>
+        <translation>В Linux у Fn нет клавиши, поэтому сочетание клавиш, которому она нужна, нельзя набрать</translation>
     </message>
 </context>
 <context>
@@ -4915,7 +4916,7 @@
     <name>velmora::WaylandWorkspace</name>
     <message>
         <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
-        <translation>Эта среда рабочего стола Wayland не даёт источника: правила для приложений заменяются общими.</translation>
+        <translation>Эта среда рабочего стола Wayland не даёт источника: правила для приложений заменяются глобальными.</translation>
     </message>
     <message>
         <source>Followed through the %1.</source>
@@ -4923,7 +4924,7 @@
     </message>
     <message>
         <source>Not available: %1. Per-application rules use the global ones.</source>
-        <translation>Недоступно: %1. Правила для приложений заменяются общими.</translation>
+        <translation>Недоступно: %1. Правила для приложений заменяются глобальными.</translation>
     </message>
 </context>
 <context>
@@ -5005,7 +5006,7 @@
         <translation>нет X-дисплея (DISPLAY не задан)</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>не удаётся открыть X-дисплей «%1»</translation>
     </message>
 </context>

@@ -1,146 +1,147 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_HK">
 <context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
+        <translation>空格</translation>
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished" />
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>空格</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished" />
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished" />
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished" />
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>←</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>→</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished" />
+        <translation>↓</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>↑</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished" />
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished" />
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished" />
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished" />
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished" />
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished" />
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished" />
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished" />
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished" />
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished" />
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished" />
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished" />
+        <translation>Num .</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished" />
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished" />
+        <translation>Num =</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished" />
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished" />
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished" />
+        <translation>Num +</translation>
     </message>
 </context>
 <context>
@@ -148,27 +149,27 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished" />
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished" />
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished" />
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished" />
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -195,11 +196,11 @@
     </message>
     <message>
         <source>Tabs &amp; Navigation</source>
-        <translation>分頁與導覽</translation>
+        <translation>分頁與導航</translation>
     </message>
     <message>
         <source>Gestures &amp; Scrolling</source>
-        <translation>手勢與捲動</translation>
+        <translation>手勢與滾動</translation>
     </message>
     <message>
         <source>Developer</source>
@@ -210,7 +211,7 @@
     <name>velmora::ActionError</name>
     <message>
         <source>Script execution failed: %1</source>
-        <translation>指令碼執行失敗：%1</translation>
+        <translation>腳本執行失敗：%1</translation>
     </message>
     <message>
         <source>App not found</source>
@@ -226,7 +227,7 @@
     </message>
     <message>
         <source>Input source not found</source>
-        <translation>找不到輸入法</translation>
+        <translation>找不到輸入來源</translation>
     </message>
     <message>
         <source>Invalid action data</source>
@@ -241,14 +242,14 @@
     <name>velmora::ActionFeedbackPanel</name>
     <message>
         <source>Velmora action feedback</source>
-        <translation>Velmora 操作回應</translation>
+        <translation>Velmora 動作回應</translation>
     </message>
 </context>
 <context>
     <name>velmora::ActionType</name>
     <message>
         <source>Switch Input Source</source>
-        <translation>切換輸入法</translation>
+        <translation>切換輸入來源</translation>
     </message>
     <message>
         <source>Open Application</source>
@@ -268,11 +269,11 @@
     </message>
     <message>
         <source>Custom Script</source>
-        <translation>自訂指令碼</translation>
+        <translation>自訂腳本</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation>鍵盤快速鍵</translation>
+        <translation>鍵盤快捷鍵</translation>
     </message>
     <message>
         <source>Modifier Hold</source>
@@ -310,7 +311,7 @@
     </message>
     <message>
         <source>Configured actions are paused. Use App Control to resume</source>
-        <translation>已設定的操作已暫停。可在「App 控制」中恢復</translation>
+        <translation>已設定的動作已暫停。可在「應用程式控制」中恢復</translation>
     </message>
     <message>
         <source>Action required</source>
@@ -318,7 +319,7 @@
     </message>
     <message>
         <source>Grant the missing permissions to use your configured actions</source>
-        <translation>授予缺少的權限以使用已設定的操作</translation>
+        <translation>授予缺少的權限以使用已設定的動作</translation>
     </message>
 </context>
 <context>
@@ -368,11 +369,11 @@
     </message>
     <message>
         <source>THIS SESSION</source>
-        <translation>本次工作階段</translation>
+        <translation>本次工作時段</translation>
     </message>
     <message>
         <source>Switches this session</source>
-        <translation>本次工作階段的切換次數</translation>
+        <translation>本次工作時段的切換次數</translation>
     </message>
     <message>
         <source>CONFIGURATION</source>
@@ -388,7 +389,7 @@
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation>鍵盤快速鍵</translation>
+        <translation>鍵盤快捷鍵</translation>
     </message>
 </context>
 <context>
@@ -417,11 +418,11 @@
 <context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can't type in this session.</source>
-        <translation>Velmora 無法在此工作階段中輸入。</translation>
+        <source>Velmora can&apos;t type in this session.</source>
+        <translation>Velmora 無法在此工作時段中輸入。</translation>
     </message>
     <message>
-        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora 尚未能向其他應用程式輸入：請在「權限」中允許輸入。</translation>
     </message>
     <message>
@@ -510,7 +511,7 @@
     </message>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation>鍵盤快速鍵</translation>
+        <translation>鍵盤快捷鍵</translation>
     </message>
     <message>
         <source>Open Application</source>
@@ -526,11 +527,11 @@
     </message>
     <message>
         <source>Custom Script</source>
-        <translation>自訂指令碼</translation>
+        <translation>自訂腳本</translation>
     </message>
     <message>
         <source>App handles this button natively</source>
-        <translation>此按鈕由應用程式自行處理</translation>
+        <translation>此按鍵由應用程式自行處理</translation>
     </message>
     <message>
         <source>Primary Event</source>
@@ -542,7 +543,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <extracomment>Drops the application&apos;s own action, back to the global one</extracomment>
         <translation>重設</translation>
     </message>
     <message>
@@ -551,7 +552,7 @@
     </message>
     <message>
         <source>Set</source>
-        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
         <translation>設定</translation>
     </message>
     <message>
@@ -580,7 +581,7 @@
     </message>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation>「按住作修飾鍵」會獨佔此按鈕。儲存後將移除它的其他手勢。</translation>
+        <translation>「按住作修飾鍵」會獨佔此按鍵。儲存後將移除它的其他手勢。</translation>
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
@@ -595,11 +596,11 @@
     <name>velmora::CustomScriptEditor</name>
     <message>
         <source>Scripts are powerful</source>
-        <translation>指令碼功能強大</translation>
+        <translation>腳本功能強大</translation>
     </message>
     <message>
         <source>Untrusted scripts can harm your system.</source>
-        <translation>不受信任的指令碼可能會損害你的系統。</translation>
+        <translation>不受信任的腳本可能會損害你的系統。</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -623,7 +624,7 @@
     </message>
     <message>
         <source>SCRIPT</source>
-        <translation>指令碼</translation>
+        <translation>腳本</translation>
     </message>
     <message>
         <source>Templates</source>
@@ -633,7 +634,7 @@
 <context>
     <name>velmora::DecodingError</name>
     <message>
-        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>無法讀取資料，因為格式不正確。</translation>
     </message>
 </context>
@@ -657,18 +658,18 @@
     </message>
     <message>
         <source>There is no login manager (logind) to lock the session.</source>
-        <translation>沒有可以鎖定工作階段的登入管理員（logind）。</translation>
+        <translation>沒有可以鎖定工作時段的登入管理員（logind）。</translation>
     </message>
     <message>
         <source>logind did not lock the session</source>
-        <translation>logind 未鎖定工作階段</translation>
+        <translation>logind 未鎖定工作時段</translation>
     </message>
     <message>
         <source>This desktop offers no window overview to other programs.</source>
         <translation>此桌面未向其他程式提供視窗概覽。</translation>
     </message>
     <message>
-        <source>This desktop offers no overview of one application's windows to other programs.</source>
+        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
         <translation>此桌面未向其他程式提供單一應用程式的視窗概覽。</translation>
     </message>
     <message>
@@ -688,7 +689,7 @@
         <translation>Plasma 未開啟其啟動器</translation>
     </message>
     <message>
-        <source>GNOME Shell's overview</source>
+        <source>GNOME Shell&apos;s overview</source>
         <translation>GNOME Shell 的概覽</translation>
     </message>
     <message>
@@ -696,11 +697,11 @@
         <translation>GNOME Shell 未告知其概覽是否已開啟。</translation>
     </message>
     <message>
-        <source>KWin's shortcuts</source>
-        <translation>KWin 的快速鍵</translation>
+        <source>KWin&apos;s shortcuts</source>
+        <translation>KWin 的快捷鍵</translation>
     </message>
     <message>
-        <source>KWin offers no "%1" command.</source>
+        <source>KWin offers no &quot;%1&quot; command.</source>
         <translation>KWin 未提供「%1」指令。</translation>
     </message>
     <message>
@@ -883,12 +884,12 @@
         <translation>無法連線至伺服器</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
-        <translation>未設定託管服務的位址（設定「harbex.api.baseURL」）</translation>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation>未設定託管服務的地址（設定「harbex.api.baseURL」）</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
-        <translation>託管服務的位址必須是 https 網址（設定「harbex.api.baseURL」）</translation>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
+        <translation>託管服務的地址必須是 https 網址（設定「harbex.api.baseURL」）</translation>
     </message>
     <message>
         <source>Server response HTTP Code %1</source>
@@ -910,7 +911,7 @@
     <name>velmora::EvdevInputServices</name>
     <message>
         <source>not an X11 session</source>
-        <translation>不是 X11 工作階段</translation>
+        <translation>不是 X11 工作時段</translation>
     </message>
 </context>
 <context>
@@ -931,17 +932,17 @@
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
-        <translation>如要直接讀取滑鼠，請安裝 udev 規則（在 Velmora 原始碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝套件），然後登出再重新登入。</translation>
+        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
+        <translation>如要直接讀取滑鼠，請安裝 udev 規則（在 Velmora 源代碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝軟件包），然後登出再重新登入。</translation>
     </message>
     <message>
         <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>輸入路徑：evdev 及 uinput。無論在 Wayland 或 X11 工作階段，Velmora 都會直接讀取你的滑鼠。</translation>
+        <translation>輸入路徑：evdev 及 uinput。無論在 Wayland 或 X11 工作時段，Velmora 都會直接讀取你的滑鼠。</translation>
     </message>
     <message>
         <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
         <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>輸入路徑：X11（XInput 2.2 及 XTest）。只有在 X11 視窗上才能識別滑鼠按鈕，平滑捲動已關閉。%1</translation>
+        <translation>輸入路徑：X11（XInput 2.2 及 XTest）。只有在 X11 視窗上才能識別滑鼠按鍵，平滑滾動已關閉。%1</translation>
     </message>
     <message>
         <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
@@ -1033,7 +1034,7 @@
     </message>
     <message>
         <source>Recent input and action events</source>
-        <translation>最近的輸入及操作事件</translation>
+        <translation>最近的輸入及動作事件</translation>
     </message>
     <message>
         <source>Not available in this version yet</source>
@@ -1041,7 +1042,7 @@
     </message>
     <message>
         <source>APP CONTROL</source>
-        <translation>App 控制</translation>
+        <translation>應用程式控制</translation>
     </message>
     <message>
         <source>Enable Velmora</source>
@@ -1049,7 +1050,7 @@
     </message>
     <message>
         <source>Pause configured actions without quitting Velmora</source>
-        <translation>暫停已設定的操作，但不結束 Velmora</translation>
+        <translation>暫停已設定的動作，但不結束 Velmora</translation>
     </message>
     <message>
         <source>STARTUP &amp; VISIBILITY</source>
@@ -1065,7 +1066,7 @@
     </message>
     <message>
         <source>Show Tray Icon</source>
-        <translation>顯示系統匣圖示</translation>
+        <translation>顯示系統托盤圖示</translation>
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
@@ -1085,15 +1086,15 @@
     </message>
     <message>
         <source>Show Action Feedback</source>
-        <translation>顯示操作回應</translation>
+        <translation>顯示動作回應</translation>
     </message>
     <message>
         <source>Briefly confirm keyboard and mouse actions on screen</source>
-        <translation>在螢幕上簡短確認鍵盤及滑鼠操作</translation>
+        <translation>在屏幕上簡短確認鍵盤及滑鼠動作</translation>
     </message>
     <message>
         <source>App Language</source>
-        <translation>App 語言</translation>
+        <translation>應用程式語言</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
@@ -1117,7 +1118,7 @@
     </message>
     <message>
         <source>Global Shortcuts</source>
-        <translation>全域快速鍵</translation>
+        <translation>全局快捷鍵</translation>
     </message>
     <message>
         <source>Frontmost Application</source>
@@ -1125,7 +1126,7 @@
     </message>
     <message>
         <source>Hide Tray Icon?</source>
-        <translation>隱藏系統匣圖示？</translation>
+        <translation>隱藏系統托盤圖示？</translation>
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
@@ -1145,7 +1146,7 @@
     </message>
     <message>
         <source>Required to perform shortcuts and window actions.</source>
-        <translation>執行快速鍵及視窗操作時需要。</translation>
+        <translation>執行快捷鍵及視窗動作時需要。</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -1157,7 +1158,7 @@
     </message>
     <message>
         <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>偵測滑鼠按鈕及鍵盤快速鍵時需要。</translation>
+        <translation>偵測滑鼠按鍵及鍵盤快捷鍵時需要。</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
@@ -1257,26 +1258,26 @@
     </message>
     <message>
         <source>Inspect recent input and action events</source>
-        <translation>檢視最近的輸入及操作事件</translation>
+        <translation>檢視最近的輸入及動作事件</translation>
     </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
     <message>
         <source>The shortcut is taken by the menu item “%1”.</source>
-        <translation>此快速鍵已被選單項目「%1」佔用。</translation>
+        <translation>此快捷鍵已被選單項目「%1」佔用。</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
-        <source>The shortcut is one of the system's own shortcuts.</source>
-        <translation>此快速鍵是系統內建的快速鍵。</translation>
+        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
+        <translation>此快捷鍵是系統內建的快捷鍵。</translation>
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
-        <translation>大部分系統快速鍵可在桌面環境的鍵盤設定中更改。</translation>
+        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
+        <translation>大部分系統快捷鍵可在桌面環境的鍵盤設定中更改。</translation>
     </message>
     <message>
         <source>Use It Anyway</source>
@@ -1284,7 +1285,7 @@
     </message>
     <message>
         <source>The shortcut %1 could not be set.</source>
-        <translation>無法設定快速鍵 %1。</translation>
+        <translation>無法設定快捷鍵 %1。</translation>
     </message>
     <message>
         <source>Another program holds it.</source>
@@ -1292,18 +1293,18 @@
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs.</source>
-        <translation>此桌面環境不向程式提供全域快速鍵。</translation>
+        <translation>此桌面環境不向程式提供全局快捷鍵。</translation>
     </message>
     <message>
         <source>The system does not accept it.</source>
-        <translation>系統不接受此快速鍵。</translation>
+        <translation>系統不接受此快捷鍵。</translation>
     </message>
 </context>
 <context>
     <name>velmora::GnomeInputSourceSelector</name>
     <message>
         <source>GNOME Shell lets no other program choose the input source.</source>
-        <translation>GNOME Shell 不容許其他程式選擇輸入法。</translation>
+        <translation>GNOME Shell 不容許其他程式選擇輸入來源。</translation>
     </message>
 </context>
 <context>
@@ -1314,7 +1315,7 @@
     </message>
     <message>
         <source>no session bus</source>
-        <translation>沒有工作階段匯流排</translation>
+        <translation>沒有工作時段匯流排</translation>
     </message>
     <message>
         <source>the Velmora GNOME Shell extension was disabled or GNOME Shell restarted</source>
@@ -1337,7 +1338,7 @@
     <name>velmora::HeroSettingsPreview</name>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>用於滑鼠手勢、平滑捲動、指標速度及按網站設定的輸入規則。</translation>
+        <translation>用於滑鼠手勢、平滑滾動、指標速度及按網站設定的輸入規則。</translation>
     </message>
     <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
@@ -1364,7 +1365,7 @@
     </message>
     <message>
         <source>Custom · %1</source>
-        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <extracomment>A custom action&apos;s detail: its instruction after the word.</extracomment>
         <translation>自訂 · %1</translation>
     </message>
     <message>
@@ -1373,19 +1374,19 @@
     </message>
     <message>
         <source>SYSTEM ACTIONS</source>
-        <translation>系統操作</translation>
+        <translation>系統動作</translation>
     </message>
     <message>
         <source>CUSTOM ACTIONS</source>
-        <translation>自訂操作</translation>
+        <translation>自訂動作</translation>
     </message>
     <message>
         <source>No custom actions yet</source>
-        <translation>暫時沒有自訂操作</translation>
+        <translation>暫時沒有自訂動作</translation>
     </message>
     <message>
         <source>Create an action with your own instruction.</source>
-        <translation>用你自己的指示建立操作。</translation>
+        <translation>用你自己的指示建立動作。</translation>
     </message>
     <message>
         <source>TRANSLATION</source>
@@ -1417,7 +1418,7 @@
     </message>
     <message>
         <source>Pin to quick actions</source>
-        <translation>固定至快速操作</translation>
+        <translation>固定至快速動作</translation>
     </message>
     <message>
         <source>APPEARS IN</source>
@@ -1429,7 +1430,7 @@
     </message>
     <message>
         <source>Pin an action and it appears here.</source>
-        <translation>固定操作後會在這裡顯示。</translation>
+        <translation>固定動作後會在這裡顯示。</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1461,11 +1462,11 @@
     </message>
     <message>
         <source>Delete Action?</source>
-        <translation>刪除操作？</translation>
+        <translation>刪除動作？</translation>
     </message>
     <message>
-        <source>"%1" will be removed from quick actions and any bindings.</source>
-        <translation>「%1」將從快速操作及所有綁定中移除。</translation>
+        <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
+        <translation>「%1」將從快速動作及所有綁定中移除。</translation>
     </message>
     <message>
         <source>All</source>
@@ -1489,11 +1490,11 @@
     </message>
     <message>
         <source>Actions you run appear here without input or result text.</source>
-        <translation>你執行的操作會在這裡顯示，不包括輸入或結果文字。</translation>
+        <translation>你執行的動作會在這裡顯示，不包括輸入或結果文字。</translation>
     </message>
     <message>
         <source>Nothing to summarize yet. Completed, failed, and cancelled counts appear here once you run actions.</source>
-        <translation>暫時未有可總結的內容。執行操作後，這裡會顯示完成、失敗及取消的次數。</translation>
+        <translation>暫時未有可總結的內容。執行動作後，這裡會顯示完成、失敗及取消的次數。</translation>
     </message>
     <message>
         <source>LAST 7 DAYS</source>
@@ -1525,7 +1526,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>輔助功能</translation>
+        <translation>輔助使用</translation>
     </message>
     <message>
         <source>Granted</source>
@@ -1629,11 +1630,11 @@
     </message>
     <message>
         <source>Action display</source>
-        <translation>操作顯示方式</translation>
+        <translation>動作顯示方式</translation>
     </message>
     <message>
         <source>Selection is read through Accessibility or the primary selection, without copying or clipboard history.</source>
-        <translation>透過輔助功能或主要選取區讀取選取內容，不會複製，亦不使用剪貼簿記錄。</translation>
+        <translation>透過輔助使用或主要選取區讀取選取內容，不會複製，亦不使用剪貼簿記錄。</translation>
     </message>
     <message>
         <source>Browser access</source>
@@ -1644,8 +1645,8 @@
         <translation>讀取瀏覽器中的選取內容</translation>
     </message>
     <message>
-        <source>Browsers on Linux can't be scripted to read their selection.</source>
-        <translation>Linux 上的瀏覽器無法透過指令碼讀取選取內容。</translation>
+        <source>Browsers on Linux can&apos;t be scripted to read their selection.</source>
+        <translation>Linux 上的瀏覽器無法透過腳本讀取選取內容。</translation>
     </message>
     <message>
         <source>TEXT TRANSFER</source>
@@ -1673,7 +1674,7 @@
     </message>
     <message>
         <source>Text is sent only when you run an action.</source>
-        <translation>只有在你執行操作時才會傳送文字。</translation>
+        <translation>只有在你執行動作時才會傳送文字。</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -1681,7 +1682,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <translation>操作</translation>
+        <translation>動作</translation>
     </message>
     <message>
         <source>Service</source>
@@ -1693,11 +1694,11 @@
     </message>
     <message>
         <source>Test actions and check status</source>
-        <translation>測試操作及查看狀態</translation>
+        <translation>測試動作及查看狀態</translation>
     </message>
     <message>
         <source>Built-in and custom actions</source>
-        <translation>內置及自訂操作</translation>
+        <translation>內置及自訂動作</translation>
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
@@ -1733,7 +1734,7 @@
     </message>
     <message>
         <source>%1 points · %2 actions in 7 days</source>
-        <translation>%1 積分 · 7 日內 %2 次操作</translation>
+        <translation>%1 積分 · 7 日內 %2 次動作</translation>
     </message>
     <message>
         <source>Review required</source>
@@ -1757,7 +1758,7 @@
     </message>
     <message>
         <source>No recent actions</source>
-        <translation>沒有最近的操作</translation>
+        <translation>沒有最近的動作</translation>
     </message>
     <message>
         <source>Your latest request appears here.</source>
@@ -1765,11 +1766,11 @@
     </message>
     <message>
         <source>New Action</source>
-        <translation>新增操作</translation>
+        <translation>新增動作</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>操作</translation>
+        <translation>動作</translation>
     </message>
     <message>
         <source>Built-in</source>
@@ -1789,7 +1790,7 @@
     </message>
     <message>
         <source>Test an action before using it in other apps.</source>
-        <translation>在其他應用程式中使用前先測試操作。</translation>
+        <translation>在其他應用程式中使用前先測試動作。</translation>
     </message>
     <message>
         <source>Context</source>
@@ -1797,7 +1798,7 @@
     </message>
     <message>
         <source>Action, service, and activity</source>
-        <translation>操作、服務及活動</translation>
+        <translation>動作、服務及活動</translation>
     </message>
     <message>
         <source>Selection &amp; Privacy</source>
@@ -1816,8 +1817,8 @@
         <translation>清除 Qyro 活動？</translation>
     </message>
     <message>
-        <source>This removes all activity entries from this computer. This can't be undone.</source>
-        <translation>這會從此電腦移除所有活動記錄。此操作無法復原。</translation>
+        <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
+        <translation>這會從此電腦移除所有活動記錄。此動作無法復原。</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -1847,7 +1848,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <extracomment>Seconds with one decimal, e.g. &quot;2.0 s&quot;.</extracomment>
         <translation>%1 秒</translation>
     </message>
     <message>
@@ -1857,7 +1858,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1905,7 +1906,7 @@
     <name>velmora::IdentificationCaptureZone</name>
     <message>
         <source>Move your mouse here and press buttons</source>
-        <translation>將滑鼠移到此處並按下按鈕</translation>
+        <translation>將滑鼠移到此處並按下按鍵</translation>
     </message>
 </context>
 <context>
@@ -1919,28 +1920,28 @@
         <translation>無法讀取滑鼠事件節點 %1</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>在此 Wayland 工作階段中，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的原始碼資料夾中執行「%2」，然後登出再重新登入。</translation>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>在此 Wayland 工作時段中，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
-        <translation>在此 X11 工作階段（%1）中，Velmora 無法讀取滑鼠或傳送按鍵：%2。如要容許，請在 Velmora 的原始碼資料夾中執行「%3」，然後登出再重新登入。</translation>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>在此 X11 工作時段（%1）中，Velmora 無法讀取滑鼠或傳送按鍵：%2。如要容許，請在 Velmora 的源代碼資料夾中執行「%3」，然後登出再重新登入。</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>沒有圖形工作階段，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的原始碼資料夾中執行「%2」，然後登出再重新登入。</translation>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>沒有圖形工作時段，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
     </message>
     <message>
         <source>Velmora reads the mouse through X11</source>
         <translation>Velmora 透過 X11 讀取滑鼠</translation>
     </message>
     <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>滑鼠按鈕只能在 X11 視窗上被偵測，原因：%1。如要直接讀取滑鼠，請在 Velmora 的原始碼資料夾中執行「%2」，然後登出再重新登入。</translation>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
+        <translation>滑鼠按鍵只能在 X11 視窗上被偵測，原因：%1。如要直接讀取滑鼠，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
     </message>
     <message>
-        <source>Velmora's mouse gestures and shortcuts are off</source>
-        <translation>Velmora 的滑鼠手勢及快速鍵已關閉</translation>
+        <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
+        <translation>Velmora 的滑鼠手勢及快捷鍵已關閉</translation>
     </message>
 </context>
 <context>
@@ -1950,8 +1951,8 @@
         <translation>需要輔助使用及輸入監控權限</translation>
     </message>
     <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>安裝 udev 規則（在 Velmora 原始碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝套件），然後登出再重新登入：之後 Velmora 便可在任何桌面上讀取滑鼠並傳送輸入。在沒有這些規則的 X11 工作階段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。</translation>
+        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>安裝 udev 規則（在 Velmora 源代碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝軟件包），然後登出再重新登入：之後 Velmora 便可在任何桌面上讀取滑鼠並傳送輸入。在沒有這些規則的 X11 工作時段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。</translation>
     </message>
 </context>
 <context>
@@ -1966,7 +1967,7 @@
     </message>
     <message>
         <source>Global switching behavior</source>
-        <translation>整體切換行為</translation>
+        <translation>全局切換行為</translation>
     </message>
     <message>
         <source>SWITCHING</source>
@@ -1994,7 +1995,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>輔助功能</translation>
+        <translation>輔助使用</translation>
     </message>
     <message>
         <source>Input Monitoring</source>
@@ -2013,19 +2014,19 @@
     </message>
     <message>
         <source>The shortcut switches directly to this source. It does not cycle through the system input-source list.</source>
-        <translation>此快速鍵會直接切換至此輸入來源，不會在系統輸入來源清單中循環切換。</translation>
+        <translation>此快捷鍵會直接切換至此輸入來源，不會在系統輸入來源清單中循環切換。</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation>鍵盤快速鍵</translation>
+        <translation>鍵盤快捷鍵</translation>
     </message>
     <message>
         <source>This shortcut is already in use</source>
-        <translation>此快速鍵已被使用</translation>
+        <translation>此快捷鍵已被使用</translation>
     </message>
     <message>
         <source>Clear Shortcut</source>
-        <translation>清除快速鍵</translation>
+        <translation>清除快捷鍵</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2037,11 +2038,11 @@
     </message>
     <message>
         <source>Input source shortcut</source>
-        <translation>輸入來源快速鍵</translation>
+        <translation>輸入來源快捷鍵</translation>
     </message>
     <message>
         <source>The shortcut no longer exists.</source>
-        <translation>該快速鍵已不存在。</translation>
+        <translation>該快捷鍵已不存在。</translation>
     </message>
 </context>
 <context>
@@ -2065,7 +2066,7 @@
     <message numerus="yes">
         <source>%n shortcuts</source>
         <translation>
-            <numerusform>%n 個快速鍵</numerusform>
+            <numerusform>%n 個快捷鍵</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2103,7 +2104,7 @@
     </message>
     <message>
         <source>Switch automatically by shortcut, app, or website.</source>
-        <translation>按快速鍵、應用程式或網站自動切換。</translation>
+        <translation>按快捷鍵、應用程式或網站自動切換。</translation>
     </message>
     <message>
         <source>CONFIGURE</source>
@@ -2155,7 +2156,7 @@
     </message>
     <message>
         <source>No automatic switches this session</source>
-        <translation>本次工作階段中沒有自動切換</translation>
+        <translation>本次工作時段中沒有自動切換</translation>
     </message>
     <message>
         <source>Switch directly to this input source</source>
@@ -2191,13 +2192,13 @@
     </message>
     <message>
         <source>Domain</source>
-        <translation>網域</translation>
+        <translation>域名</translation>
     </message>
 </context>
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser's address.</source>
+        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
         <translation>網站規則需要輔助使用權限才能讀取瀏覽器的網址。</translation>
     </message>
 </context>
@@ -2216,7 +2217,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>快速鍵</translation>
+        <translation>快捷鍵</translation>
     </message>
     <message>
         <source>App Rules</source>
@@ -2240,7 +2241,7 @@
     </message>
     <message>
         <source>For matching domains</source>
-        <translation>適用於相符的網域</translation>
+        <translation>適用於相符的域名</translation>
     </message>
     <message>
         <source>Installed input sources and current state</source>
@@ -2271,35 +2272,35 @@
     <name>velmora::KWinScriptSource</name>
     <message>
         <source>no session bus</source>
-        <translation>沒有工作階段匯流排</translation>
+        <translation>沒有工作時段匯流排</translation>
     </message>
     <message>
         <source>KWin left the session bus</source>
-        <translation>KWin 已離開工作階段匯流排</translation>
+        <translation>KWin 已離開工作時段匯流排</translation>
     </message>
     <message>
         <source>KWin is not on the session bus</source>
-        <translation>KWin 不在工作階段匯流排上</translation>
+        <translation>KWin 不在工作時段匯流排上</translation>
     </message>
     <message>
         <source>the KWin script could not be written</source>
-        <translation>無法寫入 KWin 指令碼</translation>
+        <translation>無法寫入 KWin 腳本</translation>
     </message>
     <message>
         <source>KWin did not load the script: %1</source>
-        <translation>KWin 未載入指令碼：%1</translation>
+        <translation>KWin 未載入腳本：%1</translation>
     </message>
     <message>
         <source>KWin refused the script</source>
-        <translation>KWin 拒絕了指令碼</translation>
+        <translation>KWin 拒絕了腳本</translation>
     </message>
     <message>
         <source>KWin did not start the script: %1</source>
-        <translation>KWin 未啟動指令碼：%1</translation>
+        <translation>KWin 未啟動腳本：%1</translation>
     </message>
     <message>
         <source>KWin script</source>
-        <translation>KWin 指令碼</translation>
+        <translation>KWin 腳本</translation>
     </message>
 </context>
 <context>
@@ -2314,22 +2315,22 @@
     </message>
     <message>
         <source>This desktop offers no global shortcuts to programs</source>
-        <translation>此桌面不向程式提供全域快速鍵</translation>
+        <translation>此桌面不向程式提供全局快捷鍵</translation>
     </message>
 </context>
 <context>
     <name>velmora::KeyboardRecorderControl</name>
     <message>
         <source>Press a shortcut</source>
-        <translation>請按下快速鍵</translation>
+        <translation>請按下快捷鍵</translation>
     </message>
     <message>
         <source>Record Shortcut</source>
-        <translation>錄製快速鍵</translation>
+        <translation>錄製快捷鍵</translation>
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation>按一下後按下組合鍵</translation>
+        <translation>單擊後按下組合鍵</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2340,7 +2341,7 @@
     <name>velmora::KeyboardShortcutCategory</name>
     <message>
         <source>All Shortcuts</source>
-        <translation>所有快速鍵</translation>
+        <translation>所有快捷鍵</translation>
     </message>
     <message>
         <source>Media &amp; System</source>
@@ -2368,22 +2369,22 @@
     </message>
     <message>
         <source>Scripts and Shortcuts</source>
-        <translation>腳本與捷徑</translation>
+        <translation>腳本與快捷鍵</translation>
     </message>
 </context>
 <context>
     <name>velmora::KeyboardShortcutInspector</name>
     <message>
         <source>New Shortcut</source>
-        <translation>新增快速鍵</translation>
+        <translation>新增快捷鍵</translation>
     </message>
     <message>
         <source>Edit Shortcut</source>
-        <translation>編輯快速鍵</translation>
+        <translation>編輯快捷鍵</translation>
     </message>
     <message>
         <source>Action → keyboard shortcut</source>
-        <translation>動作 → 鍵盤快速鍵</translation>
+        <translation>動作 → 鍵盤快捷鍵</translation>
     </message>
     <message>
         <source>Action Type</source>
@@ -2395,11 +2396,11 @@
     </message>
     <message>
         <source>Keyboard Shortcut</source>
-        <translation>鍵盤快速鍵</translation>
+        <translation>鍵盤快捷鍵</translation>
     </message>
     <message>
         <source>Delete Shortcut</source>
-        <translation>刪除快速鍵</translation>
+        <translation>刪除快捷鍵</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2419,7 +2420,7 @@
     </message>
     <message>
         <source>Shortcut</source>
-        <translation>捷徑</translation>
+        <translation>快捷鍵</translation>
     </message>
     <message>
         <source>Already used by %1</source>
@@ -2431,15 +2432,15 @@
     </message>
     <message>
         <source>The shortcut is no longer stored.</source>
-        <translation>該快速鍵已不再儲存。</translation>
+        <translation>該快捷鍵已不再儲存。</translation>
     </message>
     <message>
         <source>The shortcut was not saved: %1</source>
-        <translation>快速鍵未儲存：%1</translation>
+        <translation>快捷鍵未儲存：%1</translation>
     </message>
     <message>
         <source>The shortcut was not deleted: %1</source>
-        <translation>快速鍵未刪除：%1</translation>
+        <translation>快捷鍵未刪除：%1</translation>
     </message>
 </context>
 <context>
@@ -2458,7 +2459,7 @@
     </message>
     <message>
         <source>Shortcut Overview</source>
-        <translation>快速鍵概覽</translation>
+        <translation>快捷鍵概覽</translation>
     </message>
     <message>
         <source>Keyboard status and permissions</source>
@@ -2470,7 +2471,7 @@
     </message>
     <message>
         <source>Global Shortcuts</source>
-        <translation>全域快速鍵</translation>
+        <translation>全局快捷鍵</translation>
     </message>
     <message>
         <source>Resume Velmora</source>
@@ -2482,7 +2483,7 @@
     </message>
     <message>
         <source>Accessibility</source>
-        <translation>輔助功能</translation>
+        <translation>輔助使用</translation>
     </message>
     <message>
         <source>Granted</source>
@@ -2494,11 +2495,11 @@
     </message>
     <message>
         <source>SHORTCUT CONFLICTS</source>
-        <translation>快速鍵衝突</translation>
+        <translation>快捷鍵衝突</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation>快速鍵</translation>
+        <translation>快捷鍵</translation>
     </message>
 </context>
 <context>
@@ -2516,7 +2517,7 @@
     </message>
     <message>
         <source>Shortcut</source>
-        <translation>快速鍵</translation>
+        <translation>快捷鍵</translation>
     </message>
     <message>
         <source>Unknown Action</source>
@@ -2538,29 +2539,29 @@
     </message>
     <message>
         <source>Assign keyboard shortcuts to your favorite actions.</source>
-        <translation>為常用動作指定鍵盤快速鍵。</translation>
+        <translation>為常用動作指定鍵盤快捷鍵。</translation>
     </message>
     <message>
         <source>LIBRARY</source>
-        <translation>資料庫</translation>
+        <translation>快捷鍵庫</translation>
     </message>
     <message numerus="yes">
         <source>%n shortcuts active</source>
         <translation>
-            <numerusform>%n 個快速鍵已啟用</numerusform>
+            <numerusform>%n 個快捷鍵已啟用</numerusform>
         </translation>
     </message>
     <message>
         <source>Shortcuts paused</source>
-        <translation>快速鍵已暫停</translation>
+        <translation>快捷鍵已暫停</translation>
     </message>
     <message>
         <source>Global shortcuts ready</source>
-        <translation>全域快速鍵已就緒</translation>
+        <translation>全局快捷鍵已就緒</translation>
     </message>
     <message>
         <source>Accessibility required</source>
-        <translation>需要輔助功能權限</translation>
+        <translation>需要輔助使用權限</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2568,15 +2569,15 @@
     </message>
     <message>
         <source>Actions and shortcuts</source>
-        <translation>動作與快速鍵</translation>
+        <translation>動作與快捷鍵</translation>
     </message>
     <message>
         <source>Add Keyboard Shortcut</source>
-        <translation>新增鍵盤快速鍵</translation>
+        <translation>新增鍵盤快捷鍵</translation>
     </message>
     <message>
         <source>No shortcuts in this category</source>
-        <translation>此類別中沒有快速鍵</translation>
+        <translation>此類別中沒有快捷鍵</translation>
     </message>
     <message>
         <source>OTHER</source>
@@ -2614,12 +2615,12 @@
 <context>
     <name>velmora::LinuxPermissions</name>
     <message>
-        <source>the X display "%1" has no XTest extension</source>
+        <source>the X display &quot;%1&quot; has no XTest extension</source>
         <translation>X 顯示「%1」沒有 XTest 擴充功能</translation>
     </message>
     <message>
-        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
-        <translation>X 顯示「%1」沒有 XInput 2.2 或更新版本的擴充功能（原始滑鼠按鈕事件）</translation>
+        <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <translation>X 顯示「%1」沒有 XInput 2.2 或更新版本的擴充功能（原始滑鼠按鍵事件）</translation>
     </message>
 </context>
 <context>
@@ -2731,7 +2732,7 @@
     </message>
     <message>
         <source>Scroll Mode</source>
-        <translation>捲動模式</translation>
+        <translation>滾動模式</translation>
     </message>
     <message>
         <source>Thumb</source>
@@ -2775,7 +2776,7 @@
     <name>velmora::MouseConfigImporter</name>
     <message>
         <source>button %1 / %2</source>
-        <translation>按鈕 %1 / %2</translation>
+        <translation>按鍵 %1 / %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -2799,11 +2800,11 @@
     </message>
     <message>
         <source>button %1 → %2</source>
-        <translation>按鈕 %1 → %2</translation>
+        <translation>按鍵 %1 → %2</translation>
     </message>
     <message>
-        <source>the file's scripts, shortcuts and applications were not confirmed</source>
-        <translation>檔案中的指令碼、捷徑及應用程式未經確認</translation>
+        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
+        <translation>檔案中的腳本、快捷鍵及應用程式未經確認</translation>
     </message>
 </context>
 <context>
@@ -2885,7 +2886,7 @@
     <name>velmora::MouseEnhancementSection</name>
     <message>
         <source>GLOBAL</source>
-        <translation>全域</translation>
+        <translation>全局</translation>
     </message>
     <message>
         <source>APP OVERRIDE</source>
@@ -2897,11 +2898,11 @@
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation>按住任何修飾鍵（%1）即可不經平滑直接捲動</translation>
+        <translation>按住任何修飾鍵（%1）即可不經平滑直接滾動</translation>
     </message>
     <message>
         <source>SMOOTH SCROLL</source>
-        <translation>平滑捲動</translation>
+        <translation>平滑滾動</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -2929,7 +2930,7 @@
     </message>
     <message>
         <source>GLOBAL SCROLL</source>
-        <translation>全域捲動</translation>
+        <translation>全局滾動</translation>
     </message>
     <message>
         <source>Reverse Vertical</source>
@@ -2944,7 +2945,7 @@
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation>試試按下滑鼠按鈕</translation>
+        <translation>試試單擊滑鼠按鍵</translation>
     </message>
     <message>
         <source>Clear Events</source>
@@ -2960,7 +2961,7 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation>按鈕 %1</translation>
+        <translation>按鍵 %1</translation>
     </message>
     <message>
         <source>Left</source>
@@ -2980,11 +2981,11 @@
     </message>
     <message>
         <source>Mouse Down Event</source>
-        <translation>按鈕按下</translation>
+        <translation>滑鼠按下</translation>
     </message>
     <message>
         <source>Mouse Up Event</source>
-        <translation>按鈕放開</translation>
+        <translation>滑鼠放開</translation>
     </message>
     <message>
         <source>Drag Event</source>
@@ -3000,7 +3001,7 @@
     </message>
     <message>
         <source>Button %1 %2 %3px</source>
-        <translation>按鈕 %1 %2 %3 像素</translation>
+        <translation>按鍵 %1 %2 %3 像素</translation>
     </message>
     <message>
         <source>Click Event</source>
@@ -3020,7 +3021,7 @@
     </message>
     <message>
         <source>Horizontal Scroll Event</source>
-        <translation>水平捲動</translation>
+        <translation>水平滾動</translation>
     </message>
     <message>
         <source>%1 deltaX: %2</source>
@@ -3061,7 +3062,7 @@
     </message>
     <message>
         <source>Identify by Buttons</source>
-        <translation>透過按鈕識別</translation>
+        <translation>透過按鍵識別</translation>
     </message>
     <message>
         <source>Identified</source>
@@ -3073,11 +3074,11 @@
     </message>
     <message>
         <source>Press any button on the mouse</source>
-        <translation>按下滑鼠上的任何按鈕</translation>
+        <translation>按下滑鼠上的任何按鍵</translation>
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation>正在等待按鈕按下…</translation>
+        <translation>正在等待按鍵按下…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
@@ -3085,7 +3086,7 @@
     </message>
     <message>
         <source>Completed — nothing identified</source>
-        <translation>已完成 — 未識別到任何按鈕</translation>
+        <translation>已完成 — 未識別到任何按鍵</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -3093,11 +3094,11 @@
     </message>
     <message>
         <source>Timed out — learned buttons kept</source>
-        <translation>已逾時 — 已保留識別到的按鈕</translation>
+        <translation>已逾時 — 已保留識別到的按鍵</translation>
     </message>
     <message>
         <source>Timed out — no buttons pressed</source>
-        <translation>已逾時 — 未按下任何按鈕</translation>
+        <translation>已逾時 — 未按下任何按鍵</translation>
     </message>
     <message>
         <source>Slot</source>
@@ -3120,15 +3121,15 @@
     </message>
     <message>
         <source>Same maker, another model: buttons this mouse lacks are skipped</source>
-        <translation>同一廠商、不同型號：將略過此滑鼠沒有的按鈕</translation>
+        <translation>同一廠商、不同型號：將略過此滑鼠沒有的按鍵</translation>
     </message>
     <message>
-        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
-        <translation>其他廠商的滑鼠：將略過此滑鼠沒有的按鈕</translation>
+        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
+        <translation>其他廠商的滑鼠：將略過此滑鼠沒有的按鍵</translation>
     </message>
     <message>
-        <source>This mouse's buttons are unknown: everything is offered</source>
-        <translation>此滑鼠的按鈕未知：將提供全部內容</translation>
+        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
+        <translation>此滑鼠的按鍵未知：將提供全部內容</translation>
     </message>
     <message>
         <source>Import Mouse Configuration</source>
@@ -3156,7 +3157,7 @@
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation>以下動作會執行指令碼、捷徑或程式：</translation>
+        <translation>以下動作會執行腳本、快捷鍵或程式：</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
@@ -3184,11 +3185,11 @@
     </message>
     <message>
         <source>App scrolling</source>
-        <translation>應用程式捲動設定</translation>
+        <translation>應用程式滾動設定</translation>
     </message>
     <message>
         <source>Button slots</source>
-        <translation>按鈕位置</translation>
+        <translation>按鍵位置</translation>
     </message>
     <message>
         <source>yes</source>
@@ -3216,22 +3217,22 @@
     </message>
     <message>
         <source>%1 (no such button)</source>
-        <translation>%1（無此按鈕）</translation>
+        <translation>%1（無此按鍵）</translation>
     </message>
 </context>
 <context>
     <name>velmora::MousePageServicesAdapter</name>
     <message>
         <source>smooth scrolling is not part of this program.</source>
-        <translation>此程式不包含平滑捲動。</translation>
+        <translation>此程式不包含平滑滾動。</translation>
     </message>
     <message>
         <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>平滑需要 evdev 輸入路徑（讀取滑鼠及寫入 /dev/uinput 的權限）。請用 scripts/install-deps 或套件安裝 udev 規則，然後重新登入。</translation>
+        <translation>平滑需要 evdev 輸入路徑（讀取滑鼠及寫入 /dev/uinput 的權限）。請用 scripts/install-deps 或軟件包安裝 udev 規則，然後重新登入。</translation>
     </message>
     <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
-        <translation>此工作階段不容許任何程式為每個滑鼠個別設定速度。</translation>
+        <translation>此工作時段不容許任何程式為每個滑鼠個別設定速度。</translation>
     </message>
     <message>
         <source>This system has no Shortcuts tool (%1).</source>
@@ -3257,8 +3258,8 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn't set up yet — tap to identify its buttons</source>
-        <translation>此滑鼠尚未設定 — 按一下以識別其按鈕</translation>
+        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
+        <translation>此滑鼠尚未設定 — 按一下以識別其按鍵</translation>
     </message>
 </context>
 <context>
@@ -3285,7 +3286,7 @@
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation>按鈕、手勢和指標</translation>
+        <translation>按鍵、手勢和指標</translation>
     </message>
     <message>
         <source>DEVICES</source>
@@ -3309,7 +3310,7 @@
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation>危險操作</translation>
+        <translation>危險區域</translation>
     </message>
     <message>
         <source>Clear All Configurations</source>
@@ -3325,7 +3326,7 @@
     </message>
     <message>
         <source>Select a Mouse Button</source>
-        <translation>選擇滑鼠按鈕</translation>
+        <translation>選擇滑鼠按鍵</translation>
     </message>
     <message>
         <source>Choose a marker in the device panel to view all available gestures.</source>
@@ -3333,7 +3334,7 @@
     </message>
     <message>
         <source>Global</source>
-        <translation>全域</translation>
+        <translation>全局</translation>
     </message>
     <message>
         <source>Scope</source>
@@ -3349,11 +3350,11 @@
     </message>
     <message>
         <source>Inherited from Global</source>
-        <translation>繼承自全域</translation>
+        <translation>繼承自全局</translation>
     </message>
     <message>
         <source>Original button behavior</source>
-        <translation>按鈕原有行為</translation>
+        <translation>按鍵原有行為</translation>
     </message>
     <message>
         <source>Not Assigned</source>
@@ -3365,7 +3366,7 @@
     </message>
     <message>
         <source>BUTTON PRESS</source>
-        <translation>按鈕操作</translation>
+        <translation>按鍵動作</translation>
     </message>
     <message>
         <source>DIRECTIONAL DRAG</source>
@@ -3373,7 +3374,7 @@
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation>指標與捲動</translation>
+        <translation>指標與滾動</translation>
     </message>
     <message>
         <source>%1 · Live settings</source>
@@ -3405,7 +3406,7 @@
     </message>
     <message>
         <source>Button press</source>
-        <translation>按鈕操作</translation>
+        <translation>按鍵動作</translation>
     </message>
     <message>
         <source>Click %1</source>
@@ -3413,7 +3414,7 @@
     </message>
     <message>
         <source>Button %1</source>
-        <translation>按鈕 %1</translation>
+        <translation>按鍵 %1</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3433,11 +3434,11 @@
     </message>
     <message>
         <source>Button</source>
-        <translation>按鈕</translation>
+        <translation>按鍵</translation>
     </message>
     <message>
         <source>No composed gestures. Hold this button and scroll or click another button to add one.</source>
-        <translation>沒有組合手勢。按住此按鈕並捲動或單擊另一個按鈕即可新增。</translation>
+        <translation>沒有組合手勢。按住此按鍵並滾動或單擊另一個按鍵即可新增。</translation>
     </message>
     <message>
         <source>Composed Gesture</source>
@@ -3473,7 +3474,7 @@
     </message>
     <message>
         <source>Identify your mouse buttons</source>
-        <translation>識別滑鼠按鈕</translation>
+        <translation>識別滑鼠按鍵</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3505,11 +3506,11 @@
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation>清除 %1 的所有按鈕設定？</translation>
+        <translation>清除 %1 的所有按鍵設定？</translation>
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation>將移除此裝置的全域對應、應用程式個別設定、直通設定和組合對應。指標速度、DPI 和捲動設定將會保留。此動作無法復原。</translation>
+        <translation>將移除此裝置的全局對應、應用程式個別設定、直通設定和組合對應。指標速度、DPI 和滾動設定將會保留。此動作無法復原。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3545,15 +3546,15 @@
     </message>
     <message>
         <source>Click another button</source>
-        <translation>單擊另一個按鈕</translation>
+        <translation>單擊另一個按鍵</translation>
     </message>
     <message>
         <source>App handles this button natively</source>
-        <translation>此按鈕由應用程式自行處理</translation>
+        <translation>此按鍵由應用程式自行處理</translation>
     </message>
     <message>
         <source>Choose a button</source>
-        <translation>選擇按鈕</translation>
+        <translation>選擇按鍵</translation>
     </message>
     <message numerus="yes">
         <source>Applied %n items.</source>
@@ -3598,7 +3599,7 @@
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>用於滑鼠手勢、平滑捲動、指標速度及按網站設定的輸入規則。</translation>
+        <translation>用於滑鼠手勢、平滑滾動、指標速度及按網站設定的輸入規則。</translation>
     </message>
     <message>
         <source>Velmora Setup</source>
@@ -3622,7 +3623,7 @@
     </message>
     <message>
         <source>Waiting for your permission</source>
-        <translation>正在等待你的授權</translation>
+        <translation>正在等待你授予權限</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3663,7 +3664,7 @@
 <context>
     <name>velmora::PastePresetTextAction</name>
     <message>
-        <source>Paste "%1"</source>
+        <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
         <translation>貼上「%1」</translation>
     </message>
@@ -3698,7 +3699,7 @@
         <translation>如何授予存取權限</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. 在終端機中進入 Velmora 的資料夾，執行：sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -3707,15 +3708,15 @@
     </message>
     <message>
         <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. 返回此處查看更新後的狀態。沒有這些規則時，X11（Xorg）工作階段仍可使用，Wayland 工作階段則不行。</translation>
+        <translation>3. 返回此處查看更新後的狀態。沒有這些規則時，X11（Xorg）工作時段仍可使用，Wayland 工作時段則不行。</translation>
     </message>
     <message>
         <source>Managed by the system</source>
         <translation>由系統管理</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>輸入監控表示 Velmora 可以讀取滑鼠的輸入裝置；輔助使用表示它可以寫入 /dev/uinput 以傳送按鍵及點擊。udev 規則會將這兩項權限授予已登入的使用者。在沒有這些規則的 X11 工作階段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。返回 App 時，Velmora 會檢查目前狀態。</translation>
+        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <translation>輸入監控表示 Velmora 可以讀取滑鼠的輸入裝置；輔助使用表示它可以寫入 /dev/uinput 以傳送按鍵及單擊。udev 規則會將這兩項權限授予已登入的用戶。在沒有這些規則的 X11 工作時段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。返回應用程式時，Velmora 會檢查目前狀態。</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3723,7 +3724,7 @@
     </message>
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
-        <translation>如果返回 App 後新授予的權限仍顯示「需要」，請結束並重新開啟 Velmora。</translation>
+        <translation>如果返回應用程式後新授予的權限仍顯示「需要」，請結束並重新開啟 Velmora。</translation>
     </message>
 </context>
 <context>
@@ -3748,7 +3749,7 @@
     <name>velmora::PortalHotKeyRegistrar</name>
     <message>
         <source>Velmora hot key</source>
-        <translation>Velmora 快速鍵</translation>
+        <translation>Velmora 快捷鍵</translation>
     </message>
 </context>
 <context>
@@ -3759,7 +3760,7 @@
     </message>
     <message>
         <source>ACTION</source>
-        <translation>操作</translation>
+        <translation>動作</translation>
     </message>
     <message>
         <source>Input</source>
@@ -3819,11 +3820,11 @@
     </message>
     <message>
         <source>Choose an action...</source>
-        <translation>選擇操作...</translation>
+        <translation>選擇動作...</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>操作</translation>
+        <translation>動作</translation>
     </message>
     <message>
         <source>Markdown preview</source>
@@ -3949,7 +3950,7 @@
     <name>velmora::QyroPanelContent</name>
     <message>
         <source>Open Qyro actions</source>
-        <translation>開啟 Qyro 操作</translation>
+        <translation>開啟 Qyro 動作</translation>
     </message>
     <message>
         <source>Cancel request</source>
@@ -3985,7 +3986,7 @@
     </message>
     <message>
         <source>Run the action again</source>
-        <translation>再次執行操作</translation>
+        <translation>再次執行動作</translation>
     </message>
     <message>
         <source>Markdown preview</source>
@@ -4029,7 +4030,7 @@
         <translation>無法複製結果。</translation>
     </message>
     <message>
-        <source>Velmora can't replace text in this application: copy the result instead.</source>
+        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
         <translation>Velmora 無法取代此應用程式中的文字，請改為複製結果。</translation>
     </message>
     <message>
@@ -4100,7 +4101,7 @@
     </message>
     <message>
         <source>This action is no longer available.</source>
-        <translation>此操作已無法使用。</translation>
+        <translation>此動作已無法使用。</translation>
     </message>
     <message>
         <source>Another Qyro request is running.</source>
@@ -4169,11 +4170,11 @@
     <name>velmora::ScriptExecutor</name>
     <message>
         <source>Script timed out after %1 s</source>
-        <translation>指令碼在 %1 秒後逾時</translation>
+        <translation>腳本在 %1 秒後逾時</translation>
     </message>
     <message>
         <source>Script cancelled</source>
-        <translation>指令碼已取消</translation>
+        <translation>腳本已取消</translation>
     </message>
     <message>
         <source>AppleScript is not available on this system</source>
@@ -4181,7 +4182,7 @@
     </message>
     <message>
         <source>Only shell scripts run on this system, not scripts for %1</source>
-        <translation>此系統只執行 shell 指令碼，不執行 %1 指令碼</translation>
+        <translation>此系統只執行 shell 腳本，不執行 %1 腳本</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -4276,7 +4277,7 @@
         <translation>測試連線</translation>
     </message>
     <message>
-        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
         <translation>要求會直接傳送至你的 OpenAI 相容端點，不會使用 Velmora 積分。密鑰儲存在桌面的密鑰環 (Secret Service) 中。</translation>
     </message>
     <message>
@@ -4322,26 +4323,26 @@
     </message>
     <message>
         <source>Global</source>
-        <translation>全域</translation>
+        <translation>全局</translation>
     </message>
 </context>
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
-        <translation>快速鍵透過桌面的 GlobalShortcuts 入口運作。</translation>
+        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
+        <translation>快捷鍵透過桌面的 GlobalShortcuts 入口運作。</translation>
     </message>
     <message>
         <source>This desktop offers no GlobalShortcuts portal: hot keys are unavailable.</source>
-        <translation>此桌面不提供 GlobalShortcuts 入口：快速鍵無法使用。</translation>
+        <translation>此桌面不提供 GlobalShortcuts 入口：快捷鍵無法使用。</translation>
     </message>
     <message>
         <source>No system page for %1</source>
         <translation>沒有%1的系統設定頁面</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Linux 桌面沒有針對此存取權限的設定頁面。請安裝 udev 規則（在 Velmora 原始碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝套件），然後登出再重新登入。在沒有這些規則的 X11 工作階段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。</translation>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
+        <translation>Linux 桌面沒有針對此存取權限的設定頁面。請安裝 udev 規則（在 Velmora 源代碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝軟件包），然後登出再重新登入。在沒有這些規則的 X11 工作時段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4394,15 +4395,15 @@
     </message>
     <message>
         <source>Script stopped</source>
-        <translation>指令碼已停止</translation>
+        <translation>腳本已停止</translation>
     </message>
     <message>
         <source>Shell script was killed</source>
-        <translation>shell 指令碼被終止</translation>
+        <translation>shell 腳本被終止</translation>
     </message>
     <message>
         <source>Shell script exited with status %1</source>
-        <translation>shell 指令碼結束，狀態為 %1</translation>
+        <translation>shell 腳本結束，狀態為 %1</translation>
     </message>
 </context>
 <context>
@@ -4528,7 +4529,7 @@
     <name>velmora::SwitchInputSourceAction</name>
     <message>
         <source>Unknown input source</source>
-        <translation>不明輸入法</translation>
+        <translation>不明輸入來源</translation>
     </message>
     <message>
         <source>Switch to %1</source>
@@ -4688,7 +4689,7 @@
     </message>
     <message>
         <source>Its shortcut needs the Fn key, which Linux keyboards never send.</source>
-        <translation>它的快速鍵需要 Fn 鍵，而 Linux 鍵盤從不傳送此鍵。</translation>
+        <translation>它的快捷鍵需要 Fn 鍵，而 Linux 鍵盤從不傳送此鍵。</translation>
     </message>
     <message>
         <source>Mission Control</source>
@@ -4720,7 +4721,7 @@
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation>鎖定螢幕</translation>
+        <translation>鎖定屏幕</translation>
     </message>
     <message>
         <source>Stage Manager</source>
@@ -4728,7 +4729,7 @@
     </message>
     <message>
         <source>Cycle Input Source</source>
-        <translation>輪流切換輸入法</translation>
+        <translation>輪流切換輸入來源</translation>
     </message>
     <message>
         <source>Minimize Window</source>
@@ -4740,7 +4741,7 @@
     </message>
     <message>
         <source>Quit App</source>
-        <translation>結束 App</translation>
+        <translation>結束應用程式</translation>
     </message>
     <message>
         <source>Hide Application</source>
@@ -4752,7 +4753,7 @@
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation>切換全螢幕</translation>
+        <translation>切換全屏</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4796,11 +4797,11 @@
     </message>
     <message>
         <source>Screen → File</source>
-        <translation>螢幕 → 檔案</translation>
+        <translation>屏幕 → 檔案</translation>
     </message>
     <message>
         <source>Screen → Clipboard</source>
-        <translation>螢幕 → 剪貼簿</translation>
+        <translation>屏幕 → 剪貼簿</translation>
     </message>
     <message>
         <source>Selection → File</source>
@@ -4848,19 +4849,19 @@
     </message>
     <message>
         <source>Scroll Left</source>
-        <translation>向左捲動</translation>
+        <translation>向左滾動</translation>
     </message>
     <message>
         <source>Scroll Right</source>
-        <translation>向右捲動</translation>
+        <translation>向右滾動</translation>
     </message>
     <message>
         <source>Trackpad Zoom In</source>
-        <translation>觸控式軌跡板放大</translation>
+        <translation>觸控板放大</translation>
     </message>
     <message>
         <source>Trackpad Zoom Out</source>
-        <translation>觸控式軌跡板縮小</translation>
+        <translation>觸控板縮小</translation>
     </message>
     <message>
         <source>Inspect Element</source>
@@ -4883,21 +4884,21 @@
     <name>velmora::SystemShortcutEvent</name>
     <message>
         <source>Fn has no key on Linux, so a shortcut that needs it cannot be typed</source>
-        <translation>Linux 上沒有 Fn 鍵，因此無法輸入需要它的快速鍵</translation>
+        <translation>Linux 上沒有 Fn 鍵，因此無法輸入需要它的快捷鍵</translation>
     </message>
 </context>
 <context>
     <name>velmora::UnsupportedInputSourceSelector</name>
     <message>
         <source>No keyboard layout service was found in this session.</source>
-        <translation>此工作階段中找不到鍵盤配置服務。</translation>
+        <translation>此工作時段中找不到鍵盤佈局服務。</translation>
     </message>
 </context>
 <context>
     <name>velmora::WaylandWorkspace</name>
     <message>
         <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
-        <translation>此 Wayland 桌面不提供來源：各應用程式的規則改用全域規則。</translation>
+        <translation>此 Wayland 桌面不提供來源：各應用程式的規則改用全局規則。</translation>
     </message>
     <message>
         <source>Followed through the %1.</source>
@@ -4905,7 +4906,7 @@
     </message>
     <message>
         <source>Not available: %1. Per-application rules use the global ones.</source>
-        <translation>無法使用：%1。各應用程式的規則改用全域規則。</translation>
+        <translation>無法使用：%1。各應用程式的規則改用全局規則。</translation>
     </message>
 </context>
 <context>
@@ -4927,7 +4928,7 @@
     <name>velmora::WebRuleInspector</name>
     <message>
         <source>Domain</source>
-        <translation>網域</translation>
+        <translation>域名</translation>
     </message>
     <message>
         <source>Protocol, path and www. are removed automatically.</source>
@@ -4947,7 +4948,7 @@
     </message>
     <message>
         <source>This domain already has a rule</source>
-        <translation>此網域已有規則</translation>
+        <translation>此域名已有規則</translation>
     </message>
 </context>
 <context>
@@ -4987,7 +4988,7 @@
         <translation>沒有 X 顯示（未設定 DISPLAY）</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>無法開啟 X 顯示「%1」</translation>
     </message>
 </context>

@@ -1,146 +1,147 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_Hans">
 <context>
     <name>GlobalShortcuts</name>
     <message>
         <source>space</source>
         <comment>space_key</comment>
-        <translation type="unfinished" />
+        <translation>空格</translation>
     </message>
 </context>
 <context>
     <name>KeyNotation</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Num Enter</source>
-        <translation type="unfinished" />
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>空格</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished" />
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished" />
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished" />
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished" />
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished" />
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished" />
+        <translation>←</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>→</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished" />
+        <translation>↓</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished" />
+        <translation>↑</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished" />
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Num 0</source>
-        <translation type="unfinished" />
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>Num 1</source>
-        <translation type="unfinished" />
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>Num 2</source>
-        <translation type="unfinished" />
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>Num 3</source>
-        <translation type="unfinished" />
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>Num 4</source>
-        <translation type="unfinished" />
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>Num 5</source>
-        <translation type="unfinished" />
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>Num 6</source>
-        <translation type="unfinished" />
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>Num 7</source>
-        <translation type="unfinished" />
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>Num 8</source>
-        <translation type="unfinished" />
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>Num 9</source>
-        <translation type="unfinished" />
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>Num .</source>
-        <translation type="unfinished" />
+        <translation>Num .</translation>
     </message>
     <message>
         <source>Num /</source>
-        <translation type="unfinished" />
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Num =</source>
-        <translation type="unfinished" />
+        <translation>Num =</translation>
     </message>
     <message>
         <source>Num -</source>
-        <translation type="unfinished" />
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num *</source>
-        <translation type="unfinished" />
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
-        <translation type="unfinished" />
+        <translation>Num +</translation>
     </message>
 </context>
 <context>
@@ -148,27 +149,27 @@
     <message>
         <source>Super</source>
         <comment>Key label of the Command modifier</comment>
-        <translation type="unfinished" />
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
         <comment>Key label of the Option modifier</comment>
-        <translation type="unfinished" />
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <comment>Key label of the Control modifier</comment>
-        <translation type="unfinished" />
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Shift</source>
         <comment>Key label of the Shift modifier</comment>
-        <translation type="unfinished" />
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Fn</source>
         <comment>Key label of the Function modifier</comment>
-        <translation type="unfinished" />
+        <translation>Fn</translation>
     </message>
 </context>
 <context>
@@ -226,7 +227,7 @@
     </message>
     <message>
         <source>Input source not found</source>
-        <translation>未找到输入法</translation>
+        <translation>未找到输入源</translation>
     </message>
     <message>
         <source>Invalid action data</source>
@@ -248,11 +249,11 @@
     <name>velmora::ActionType</name>
     <message>
         <source>Switch Input Source</source>
-        <translation>切换输入法</translation>
+        <translation>切换输入源</translation>
     </message>
     <message>
         <source>Open Application</source>
-        <translation>打开应用程序</translation>
+        <translation>打开应用</translation>
     </message>
     <message>
         <source>Paste Text</source>
@@ -291,7 +292,7 @@
     <name>velmora::AppPickerInlineButton</name>
     <message>
         <source>Select Application...</source>
-        <translation>选择应用程序...</translation>
+        <translation>选择应用...</translation>
     </message>
 </context>
 <context>
@@ -333,15 +334,15 @@
     </message>
     <message>
         <source>Application → input source</source>
-        <translation>应用程序 → 输入源</translation>
+        <translation>应用 → 输入源</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>应用程序</translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>This application already has a rule</source>
-        <translation>此应用程序已有规则</translation>
+        <translation>此应用已有规则</translation>
     </message>
 </context>
 <context>
@@ -395,11 +396,11 @@
     <name>velmora::ApplicationChooserField</name>
     <message>
         <source>Choose Application…</source>
-        <translation>选择应用程序…</translation>
+        <translation>选择应用…</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>应用程序</translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Running</source>
@@ -411,17 +412,17 @@
     </message>
     <message>
         <source>No applications found</source>
-        <translation>未找到应用程序</translation>
+        <translation>未找到应用</translation>
     </message>
 </context>
 <context>
     <name>velmora::AssistantWiring</name>
     <message>
-        <source>Velmora can't type in this session.</source>
+        <source>Velmora can&apos;t type in this session.</source>
         <translation>Velmora 无法在此会话中输入。</translation>
     </message>
     <message>
-        <source>Velmora can't type into other applications yet: allow input in Permissions.</source>
+        <source>Velmora can&apos;t type into other applications yet: allow input in Permissions.</source>
         <translation>Velmora 还不能向其他应用输入：请在“权限”中允许输入。</translation>
     </message>
     <message>
@@ -514,7 +515,7 @@
     </message>
     <message>
         <source>Open Application</source>
-        <translation>打开应用程序</translation>
+        <translation>打开应用</translation>
     </message>
     <message>
         <source>Apple Shortcuts</source>
@@ -542,7 +543,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <extracomment>Drops the application's own action, back to the global one</extracomment>
+        <extracomment>Drops the application&apos;s own action, back to the global one</extracomment>
         <translation>重置</translation>
     </message>
     <message>
@@ -551,7 +552,7 @@
     </message>
     <message>
         <source>Set</source>
-        <extracomment>Stores the action as the application's own (an override)</extracomment>
+        <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
         <translation>设定</translation>
     </message>
     <message>
@@ -633,7 +634,7 @@
 <context>
     <name>velmora::DecodingError</name>
     <message>
-        <source>The data couldn't be read because it isn't in the correct format.</source>
+        <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>未能读取数据，因为它的格式不正确。</translation>
     </message>
 </context>
@@ -668,12 +669,12 @@
         <translation>此桌面未向其他程序提供窗口概览。</translation>
     </message>
     <message>
-        <source>This desktop offers no overview of one application's windows to other programs.</source>
-        <translation>此桌面未向其他程序提供单个应用程序的窗口概览。</translation>
+        <source>This desktop offers no overview of one application&apos;s windows to other programs.</source>
+        <translation>此桌面未向其他程序提供单个应用的窗口概览。</translation>
     </message>
     <message>
         <source>This desktop offers no application launcher to other programs.</source>
-        <translation>此桌面未向其他程序提供应用程序启动器。</translation>
+        <translation>此桌面未向其他程序提供应用启动器。</translation>
     </message>
     <message>
         <source>This desktop offers no way for other programs to show the desktop.</source>
@@ -681,14 +682,14 @@
     </message>
     <message>
         <source>GNOME Shell did not show the applications</source>
-        <translation>GNOME Shell 未显示应用程序</translation>
+        <translation>GNOME Shell 未显示应用</translation>
     </message>
     <message>
         <source>Plasma did not open its launcher</source>
         <translation>Plasma 未打开其启动器</translation>
     </message>
     <message>
-        <source>GNOME Shell's overview</source>
+        <source>GNOME Shell&apos;s overview</source>
         <translation>GNOME Shell 的概览</translation>
     </message>
     <message>
@@ -696,11 +697,11 @@
         <translation>GNOME Shell 未告知其概览是否已打开。</translation>
     </message>
     <message>
-        <source>KWin's shortcuts</source>
+        <source>KWin&apos;s shortcuts</source>
         <translation>KWin 的快捷键</translation>
     </message>
     <message>
-        <source>KWin offers no "%1" command.</source>
+        <source>KWin offers no &quot;%1&quot; command.</source>
         <translation>KWin 未提供“%1”命令。</translation>
     </message>
     <message>
@@ -770,7 +771,7 @@
     </message>
     <message>
         <source>Exports include application and device logs. They never include the text you type or the web sites you visit.</source>
-        <translation>导出内容包括应用程序和设备日志，绝不包含你输入的文字或访问的网站。</translation>
+        <translation>导出内容包括应用和设备日志，绝不包含你输入的文字或访问的网站。</translation>
     </message>
     <message>
         <source>Diagnostics Center</source>
@@ -883,11 +884,11 @@
         <translation>无法连接服务器</translation>
     </message>
     <message>
-        <source>The hosted service address is not set (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>未设置托管服务的地址（设置“harbex.api.baseURL”）</translation>
     </message>
     <message>
-        <source>The hosted service address must be an https URL (setting "harbex.api.baseURL")</source>
+        <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
         <translation>托管服务的地址必须是 https 网址（设置“harbex.api.baseURL”）</translation>
     </message>
     <message>
@@ -931,7 +932,7 @@
 <context>
     <name>velmora::FirstRunOnboardingHost</name>
     <message>
-        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
+        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
         <translation>要直接读取鼠标，请安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录。</translation>
     </message>
     <message>
@@ -1069,7 +1070,7 @@
     </message>
     <message>
         <source>If hidden, start Velmora again (from the application menu or a terminal) to open this window and restore the icon. Velmora keeps running.</source>
-        <translation>隐藏后，再次启动 Velmora（从应用程序菜单或终端）即可打开此窗口并恢复图标。Velmora 会继续运行。</translation>
+        <translation>隐藏后，再次启动 Velmora（从应用菜单或终端）即可打开此窗口并恢复图标。Velmora 会继续运行。</translation>
     </message>
     <message>
         <source>BEHAVIOR</source>
@@ -1129,7 +1130,7 @@
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
-        <translation>Velmora 会继续运行。再次启动 Velmora（从应用程序菜单或终端）即可打开此窗口并恢复图标。</translation>
+        <translation>Velmora 会继续运行。再次启动 Velmora（从应用菜单或终端）即可打开此窗口并恢复图标。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1271,11 +1272,11 @@
         <translation>确定</translation>
     </message>
     <message>
-        <source>The shortcut is one of the system's own shortcuts.</source>
+        <source>The shortcut is one of the system&apos;s own shortcuts.</source>
         <translation>此快捷键是系统自带的快捷键。</translation>
     </message>
     <message>
-        <source>Most system shortcuts can be changed in the desktop's keyboard settings.</source>
+        <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
         <translation>大多数系统快捷键可在桌面环境的键盘设置中更改。</translation>
     </message>
     <message>
@@ -1303,7 +1304,7 @@
     <name>velmora::GnomeInputSourceSelector</name>
     <message>
         <source>GNOME Shell lets no other program choose the input source.</source>
-        <translation>GNOME Shell 不允许其他程序选择输入法。</translation>
+        <translation>GNOME Shell 不允许其他程序选择输入源。</translation>
     </message>
 </context>
 <context>
@@ -1364,7 +1365,7 @@
     </message>
     <message>
         <source>Custom · %1</source>
-        <extracomment>A custom action's detail: its instruction after the word.</extracomment>
+        <extracomment>A custom action&apos;s detail: its instruction after the word.</extracomment>
         <translation>自定义 · %1</translation>
     </message>
     <message>
@@ -1464,7 +1465,7 @@
         <translation>删除操作？</translation>
     </message>
     <message>
-        <source>"%1" will be removed from quick actions and any bindings.</source>
+        <source>&quot;%1&quot; will be removed from quick actions and any bindings.</source>
         <translation>“%1”将从快捷操作和所有绑定中移除。</translation>
     </message>
     <message>
@@ -1644,7 +1645,7 @@
         <translation>读取浏览器中的选中内容</translation>
     </message>
     <message>
-        <source>Browsers on Linux can't be scripted to read their selection.</source>
+        <source>Browsers on Linux can&apos;t be scripted to read their selection.</source>
         <translation>Linux 上的浏览器无法通过脚本读取选中内容。</translation>
     </message>
     <message>
@@ -1709,11 +1710,11 @@
     </message>
     <message>
         <source>Choose Application</source>
-        <translation>选择应用程序</translation>
+        <translation>选择应用</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation>应用程序 (*.desktop)</translation>
+        <translation>应用 (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -1816,7 +1817,7 @@
         <translation>清除 Qyro 活动？</translation>
     </message>
     <message>
-        <source>This removes all activity entries from this computer. This can't be undone.</source>
+        <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
         <translation>这将从此电脑中移除所有活动记录。此操作无法撤销。</translation>
     </message>
     <message>
@@ -1847,7 +1848,7 @@
     </message>
     <message>
         <source>%1 s</source>
-        <extracomment>Seconds with one decimal, e.g. "2.0 s".</extracomment>
+        <extracomment>Seconds with one decimal, e.g. &quot;2.0 s&quot;.</extracomment>
         <translation>%1 秒</translation>
     </message>
     <message>
@@ -1857,7 +1858,7 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>An activity row's date: %1 the month and day, %2 the time.</extracomment>
+        <extracomment>An activity row&apos;s date: %1 the month and day, %2 the time.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1919,15 +1920,15 @@
         <translation>无法读取鼠标事件节点 %1</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>在此 Wayland 会话中，Velmora 无法读取鼠标或发送按键：%1。要允许此操作，请在 Velmora 的源代码文件夹中运行“%2”，然后注销并重新登录。</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run "%3" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>在此 X11 会话（%1）中，Velmora 无法读取鼠标或发送按键：%2。要允许此操作，请在 Velmora 的源代码文件夹中运行“%3”，然后注销并重新登录。</translation>
     </message>
     <message>
-        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>没有图形会话，Velmora 无法读取鼠标或发送按键：%1。要允许此操作，请在 Velmora 的源代码文件夹中运行“%2”，然后注销并重新登录。</translation>
     </message>
     <message>
@@ -1935,11 +1936,11 @@
         <translation>Velmora 通过 X11 读取鼠标</translation>
     </message>
     <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
+        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
         <translation>鼠标按键只能在 X11 窗口上被识别，原因：%1。要直接读取鼠标，请在 Velmora 的源代码文件夹中运行“%2”，然后注销并重新登录。</translation>
     </message>
     <message>
-        <source>Velmora's mouse gestures and shortcuts are off</source>
+        <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora 的鼠标手势和快捷键已关闭</translation>
     </message>
 </context>
@@ -1950,7 +1951,7 @@
         <translation>需要辅助功能和输入监控权限</translation>
     </message>
     <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
+        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
         <translation>安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录：之后 Velmora 便可在任何桌面上读取鼠标并发送输入。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。</translation>
     </message>
 </context>
@@ -2179,7 +2180,7 @@
     </message>
     <message>
         <source>Application</source>
-        <translation>应用程序</translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Add Web Rule</source>
@@ -2197,7 +2198,7 @@
 <context>
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
-        <source>Website rules need Accessibility to read the browser's address.</source>
+        <source>Website rules need Accessibility to read the browser&apos;s address.</source>
         <translation>网站规则需要辅助功能权限才能读取浏览器的地址。</translation>
     </message>
 </context>
@@ -2329,7 +2330,7 @@
     </message>
     <message>
         <source>Click, then press a key combination</source>
-        <translation>点击后按下组合键</translation>
+        <translation>单击后按下组合键</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2368,7 +2369,7 @@
     </message>
     <message>
         <source>Scripts and Shortcuts</source>
-        <translation>脚本与快捷指令</translation>
+        <translation>脚本与快捷键</translation>
     </message>
 </context>
 <context>
@@ -2411,11 +2412,11 @@
     </message>
     <message>
         <source>Select Application...</source>
-        <translation>选择应用程序...</translation>
+        <translation>选择应用...</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation>应用程序</translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Shortcut</source>
@@ -2542,7 +2543,7 @@
     </message>
     <message>
         <source>LIBRARY</source>
-        <translation>资料库</translation>
+        <translation>快捷键库</translation>
     </message>
     <message numerus="yes">
         <source>%n shortcuts active</source>
@@ -2598,7 +2599,7 @@
     <message>
         <source>Please restart the application for the language change to take effect.</source>
         <comment>Alert message</comment>
-        <translation>请重新启动应用程序以使语言更改生效。</translation>
+        <translation>请重新启动应用以使语言更改生效。</translation>
     </message>
     <message>
         <source>Later</source>
@@ -2614,11 +2615,11 @@
 <context>
     <name>velmora::LinuxPermissions</name>
     <message>
-        <source>the X display "%1" has no XTest extension</source>
+        <source>the X display &quot;%1&quot; has no XTest extension</source>
         <translation>X 显示“%1”没有 XTest 扩展</translation>
     </message>
     <message>
-        <source>the X display "%1" has no XInput extension 2.2 or newer (raw mouse button events)</source>
+        <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
         <translation>X 显示“%1”没有 XInput 2.2 或更高版本的扩展（原始鼠标按键事件）</translation>
     </message>
 </context>
@@ -2802,8 +2803,8 @@
         <translation>按键 %1 → %2</translation>
     </message>
     <message>
-        <source>the file's scripts, shortcuts and applications were not confirmed</source>
-        <translation>文件中的脚本、快捷指令和应用程序未经确认</translation>
+        <source>the file&apos;s scripts, shortcuts and applications were not confirmed</source>
+        <translation>文件中的脚本、快捷键和应用未经确认</translation>
     </message>
 </context>
 <context>
@@ -2944,7 +2945,7 @@
     <name>velmora::MouseGestureTestPanel</name>
     <message>
         <source>Try clicking mouse buttons</source>
-        <translation>试着点击鼠标按键</translation>
+        <translation>试着单击鼠标按键</translation>
     </message>
     <message>
         <source>Clear Events</source>
@@ -2980,11 +2981,11 @@
     </message>
     <message>
         <source>Mouse Down Event</source>
-        <translation>按键按下</translation>
+        <translation>鼠标按键按下</translation>
     </message>
     <message>
         <source>Mouse Up Event</source>
-        <translation>按键松开</translation>
+        <translation>鼠标按键松开</translation>
     </message>
     <message>
         <source>Drag Event</source>
@@ -3123,11 +3124,11 @@
         <translation>同一厂商、不同型号：将跳过此鼠标没有的按键</translation>
     </message>
     <message>
-        <source>Another maker's mouse: buttons this mouse lacks are skipped</source>
+        <source>Another maker&apos;s mouse: buttons this mouse lacks are skipped</source>
         <translation>其他厂商的鼠标：将跳过此鼠标没有的按键</translation>
     </message>
     <message>
-        <source>This mouse's buttons are unknown: everything is offered</source>
+        <source>This mouse&apos;s buttons are unknown: everything is offered</source>
         <translation>此鼠标的按键未知：将提供全部内容</translation>
     </message>
     <message>
@@ -3156,7 +3157,7 @@
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
-        <translation>以下操作会运行脚本、快捷指令或程序：</translation>
+        <translation>以下操作会运行脚本、快捷键或程序：</translation>
     </message>
     <message>
         <source>I trust this file; allow these actions</source>
@@ -3239,11 +3240,11 @@
     </message>
     <message>
         <source>Choose Application</source>
-        <translation>选择应用程序</translation>
+        <translation>选择应用</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation>应用程序 (*.desktop)</translation>
+        <translation>应用 (*.desktop)</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3257,8 +3258,8 @@
 <context>
     <name>velmora::MouseSetupHintButton</name>
     <message>
-        <source>This mouse isn't set up yet — tap to identify its buttons</source>
-        <translation>此鼠标尚未设置 — 点按以识别其按键</translation>
+        <source>This mouse isn&apos;t set up yet — tap to identify its buttons</source>
+        <translation>此鼠标尚未设置 — 单击以识别其按键</translation>
     </message>
 </context>
 <context>
@@ -3309,7 +3310,7 @@
     </message>
     <message>
         <source>DANGER ZONE</source>
-        <translation>危险操作</translation>
+        <translation>危险区域</translation>
     </message>
     <message>
         <source>Clear All Configurations</source>
@@ -3622,7 +3623,7 @@
     </message>
     <message>
         <source>Waiting for your permission</source>
-        <translation>正在等待你的授权</translation>
+        <translation>正在等待你授予权限</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -3663,7 +3664,7 @@
 <context>
     <name>velmora::PastePresetTextAction</name>
     <message>
-        <source>Paste "%1"</source>
+        <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
         <translation>粘贴“%1”</translation>
     </message>
@@ -3698,7 +3699,7 @@
         <translation>如何授予访问权限</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
+        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
         <translation>1. 在终端中进入 Velmora 的文件夹，运行：sudo scripts/install-udev-rules</translation>
     </message>
     <message>
@@ -3714,8 +3715,8 @@
         <translation>由系统管理</translation>
     </message>
     <message>
-        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>输入监控表示 Velmora 可以读取鼠标的输入设备；辅助功能表示它可以写入 /dev/uinput 来发送按键和点击。udev 规则会将这两项权限授予已登录的用户。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。返回应用时，Velmora 会检查当前状态。</translation>
+        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
+        <translation>输入监控表示 Velmora 可以读取鼠标的输入设备；辅助功能表示它可以写入 /dev/uinput 来发送按键和单击。udev 规则会将这两项权限授予已登录的用户。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。返回应用时，Velmora 会检查当前状态。</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3748,7 +3749,7 @@
     <name>velmora::PortalHotKeyRegistrar</name>
     <message>
         <source>Velmora hot key</source>
-        <translation>Velmora 热键</translation>
+        <translation>Velmora 快捷键</translation>
     </message>
 </context>
 <context>
@@ -4029,8 +4030,8 @@
         <translation>无法复制结果。</translation>
     </message>
     <message>
-        <source>Velmora can't replace text in this application: copy the result instead.</source>
-        <translation>Velmora 无法替换此应用程序中的文本，请改为复制结果。</translation>
+        <source>Velmora can&apos;t replace text in this application: copy the result instead.</source>
+        <translation>Velmora 无法替换此应用中的文本，请改为复制结果。</translation>
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
@@ -4276,7 +4277,7 @@
         <translation>测试连接</translation>
     </message>
     <message>
-        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop's keyring (Secret Service).</source>
+        <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
         <translation>请求将直接发送到你的 OpenAI 兼容端点，不消耗 Velmora 积分。密钥保存在桌面的密钥环 (Secret Service) 中。</translation>
     </message>
     <message>
@@ -4328,7 +4329,7 @@
 <context>
     <name>velmora::SettingsServicesAdapter</name>
     <message>
-        <source>Hot keys go through the desktop's GlobalShortcuts portal.</source>
+        <source>Hot keys go through the desktop&apos;s GlobalShortcuts portal.</source>
         <translation>快捷键通过桌面的 GlobalShortcuts 门户工作。</translation>
     </message>
     <message>
@@ -4340,7 +4341,7 @@
         <translation>没有%1的系统设置页面</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
+        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
         <translation>Linux 桌面没有针对此访问权限的设置页面。请安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。</translation>
     </message>
     <message>
@@ -4485,7 +4486,7 @@
     </message>
     <message>
         <source>APPLICATION</source>
-        <translation>应用程序</translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Version</source>
@@ -4513,7 +4514,7 @@
     </message>
     <message>
         <source>Diagnostic exports include application and device logs; they never include the text you type.</source>
-        <translation>诊断导出包含应用程序和设备日志，绝不包含你输入的文字。</translation>
+        <translation>诊断导出包含应用和设备日志，绝不包含你输入的文字。</translation>
     </message>
     <message>
         <source>Copy System Information</source>
@@ -4528,7 +4529,7 @@
     <name>velmora::SwitchInputSourceAction</name>
     <message>
         <source>Unknown input source</source>
-        <translation>未知输入法</translation>
+        <translation>未知输入源</translation>
     </message>
     <message>
         <source>Switch to %1</source>
@@ -4608,7 +4609,7 @@
     <name>velmora::SystemSettingType</name>
     <message>
         <source>Linux desktops have no command that hides the other applications</source>
-        <translation>Linux 桌面没有隐藏其他应用程序的命令</translation>
+        <translation>Linux 桌面没有隐藏其他应用的命令</translation>
     </message>
     <message>
         <source>Window Overview</source>
@@ -4616,11 +4617,11 @@
     </message>
     <message>
         <source>Application Windows</source>
-        <translation>应用程序窗口</translation>
+        <translation>应用窗口</translation>
     </message>
     <message>
         <source>Application Launcher</source>
-        <translation>应用程序启动器</translation>
+        <translation>应用启动器</translation>
     </message>
     <message>
         <source>Quick Settings</source>
@@ -4636,7 +4637,7 @@
     </message>
     <message>
         <source>Quit Application</source>
-        <translation>退出应用程序</translation>
+        <translation>退出应用</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4644,7 +4645,7 @@
     </message>
     <message>
         <source>Hide Other Applications</source>
-        <translation>隐藏其他应用程序</translation>
+        <translation>隐藏其他应用</translation>
     </message>
     <message>
         <source>New File Manager Window</source>
@@ -4728,7 +4729,7 @@
     </message>
     <message>
         <source>Cycle Input Source</source>
-        <translation>轮换输入法</translation>
+        <translation>轮换输入源</translation>
     </message>
     <message>
         <source>Minimize Window</source>
@@ -4744,7 +4745,7 @@
     </message>
     <message>
         <source>Hide Application</source>
-        <translation>隐藏应用程序</translation>
+        <translation>隐藏应用</translation>
     </message>
     <message>
         <source>Hide Others</source>
@@ -4897,7 +4898,7 @@
     <name>velmora::WaylandWorkspace</name>
     <message>
         <source>This Wayland desktop offers no source: per-application rules use the global ones.</source>
-        <translation>此 Wayland 桌面不提供来源：各应用程序的规则改用全局规则。</translation>
+        <translation>此 Wayland 桌面不提供来源：各应用的规则改用全局规则。</translation>
     </message>
     <message>
         <source>Followed through the %1.</source>
@@ -4905,7 +4906,7 @@
     </message>
     <message>
         <source>Not available: %1. Per-application rules use the global ones.</source>
-        <translation>不可用：%1。各应用程序的规则改用全局规则。</translation>
+        <translation>不可用：%1。各应用的规则改用全局规则。</translation>
     </message>
 </context>
 <context>
@@ -4987,7 +4988,7 @@
         <translation>没有 X 显示（未设置 DISPLAY）</translation>
     </message>
     <message>
-        <source>cannot open the X display "%1"</source>
+        <source>cannot open the X display &quot;%1&quot;</source>
         <translation>无法打开 X 显示“%1”</translation>
     </message>
 </context>

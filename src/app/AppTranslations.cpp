@@ -67,10 +67,19 @@ QString AppTranslations::programFile(const QString& language) {
     return QStringLiteral(":/translations/velmora_%1.qm").arg(language);
 }
 
+QLocale AppTranslations::localeFor(const QString& language, const QLocale& system) {
+    const QLocale wanted(language == QStringLiteral("zh_Hans") ? QStringLiteral("zh_CN") : language);
+    if (system.language() == wanted.language() && system.script() == wanted.script()) return system;
+    return wanted;
+}
+
 bool AppTranslations::install(const QString& language) {
     remove();
+    previousLocale_ = QLocale();
+    QLocale::setDefault(localeFor(language));
     if (language == QStringLiteral("en")) return true;
     if (!program_.load(programFile(language))) {
+        restoreLocale();
         logError(
             QStringLiteral("[Language] The translation %1 could not be loaded: the program speaks English")
                 .arg(programFile(language)));
@@ -91,6 +100,12 @@ void AppTranslations::remove() {
     if (programInstalled_) QCoreApplication::removeTranslator(&program_);
     if (qtInstalled_) QCoreApplication::removeTranslator(&qt_);
     programInstalled_ = qtInstalled_ = false;
+    restoreLocale();
+}
+
+void AppTranslations::restoreLocale() {
+    if (previousLocale_) QLocale::setDefault(*previousLocale_);
+    previousLocale_.reset();
 }
 
 void installAppLanguage(AppTranslations& translations, const UserDefaults& defaults) {

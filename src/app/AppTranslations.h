@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -27,7 +28,9 @@ std::optional<QString> offeredLanguage(const QString& tag);
 AppLanguageChoice chooseAppLanguage(const UserDefaults& defaults, const QStringList& systemLanguages);
 
 // The program's translation and Qt's own texts for one language, installed into the application
-// while this object lives. English installs nothing.
+// while this object lives, with the language's locale as the default one (numbers and dates written as
+// its users write them: the system's own locale where it speaks the same language). English installs no
+// translation.
 class AppTranslations {
 public:
     AppTranslations() = default;
@@ -42,12 +45,18 @@ public:
 
     // Where the built translation of a language is: compiled into the program.
     static QString programFile(const QString& language);
+    // The locale a language's texts go with: the system's where it speaks that language, else the
+    // language's own.
+    static QLocale localeFor(const QString& language, const QLocale& system = QLocale::system());
 
 private:
+    void restoreLocale();
+
     QTranslator program_;
     QTranslator qt_;
     bool programInstalled_ = false;
     bool qtInstalled_ = false;
+    std::optional<QLocale> previousLocale_;
 };
 
 // Chooses the language from the stored choice and the system's locale and installs it: called once at

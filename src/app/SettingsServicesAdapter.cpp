@@ -48,6 +48,8 @@ template <class T> std::vector<T> fetchAll(const StoreQuery& query = {}) {
 SettingsServicesAdapter::SettingsServicesAdapter(QObject* parent) : SettingsServices(parent) {
     languages_ = std::make_unique<LanguageManager>(UserDefaults::standard(), alerts(), Scheduler::main(),
                                                    [this] { relaunch(); });
+    if (const auto page = LanguageManager::takePageAfterRestart(UserDefaults::standard()))
+        setSelectedSettingsPage(*page);
     connect(&MasterSwitch::shared(), &MasterSwitch::isOnChanged, this, &SettingsServices::changed);
     auto& permissions = PermissionManager::shared();
     connect(&permissions, &PermissionManager::accessibilityEnabledChanged, this, &SettingsServices::changed);

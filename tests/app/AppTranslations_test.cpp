@@ -125,4 +125,34 @@ TEST(AppLanguage, InstallingReplacesTheLanguageAndEnglishOrRemovalSpeaksEnglish)
     EXPECT_EQ(general(), QStringLiteral("General"));
 }
 
+// Numbers and dates follow the spoken language; the system's locale stays where it speaks it (its
+// region's way), and removing the translation gives the previous default back.
+TEST(AppLanguage, NumbersAreWrittenAsTheSpokenLanguageWritesThem) {
+    const auto number = [] { return QLocale().toString(35.0, 'f', 1); };
+    const QString before = number();
+    {
+        AppTranslations translations;
+        ASSERT_TRUE(translations.install("de"));
+        EXPECT_EQ(number(), QStringLiteral("35,0"));
+        ASSERT_TRUE(translations.install("fr"));
+        EXPECT_EQ(number(), QStringLiteral("35,0"));
+        ASSERT_TRUE(translations.install("ja"));
+        EXPECT_EQ(number(), QStringLiteral("35.0"));
+        translations.remove();
+        EXPECT_EQ(number(), before);
+        ASSERT_TRUE(translations.install("ru"));
+    }
+    EXPECT_EQ(number(), before);
+    struct Case {
+        const char* language;
+        const char* system;
+        const char* locale;
+    };
+    for (const Case& c :
+         {Case{"de", "de_CH", "de_CH"}, Case{"de", "en_US", "de_DE"}, Case{"zh_Hans", "zh_SG", "zh_SG"},
+          Case{"zh_Hans", "zh_TW", "zh_CN"}, Case{"zh_HK", "zh_TW", "zh_TW"}, Case{"en", "fr_FR", "en_US"}})
+        EXPECT_EQ(AppTranslations::localeFor(c.language, QLocale(c.system)).name(), c.locale)
+            << c.language << " " << c.system;
+}
+
 } // namespace

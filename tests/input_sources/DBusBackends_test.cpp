@@ -14,6 +14,7 @@
 #include "support/LogWatch.h"
 
 #include <QEventLoop>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -107,6 +108,19 @@ TEST_F(DesktopServices, GnomeSourcesAndTheCurrentOneAreReadButSelectionIsUnsuppo
     const auto sources = selector.keyboardInputSources();
     EXPECT_EQ(sourceIds(sources), (QStringList{"xkb:us", "xkb:de(nodeadkeys)", "ibus:anthy"}));
     EXPECT_EQ(sources[2].type, keyboardInputModeType);
+    // Layouts by xkeyboard-config's descriptions, in the program's language where the system translates
+    // them; an input method as GNOME names it.
+    EXPECT_EQ(sources[0].name, "English (US)");
+    EXPECT_EQ(sources[1].name, "German (no dead keys)");
+    EXPECT_EQ(sources[2].name, "anthy");
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const auto inRussian = selector.keyboardInputSources();
+        QLocale::setDefault(before);
+        ASSERT_EQ(inRussian.size(), 3u);
+        EXPECT_EQ(inRussian[0].name, "Английская (США)");
+    }
     EXPECT_EQ(selector.currentSourceID(), "ibus:anthy");
     LogWatch log;
     EXPECT_EQ(selector.select("xkb:us"), GnomeInputSourceSelector::statusUnsupported);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -37,9 +38,10 @@ protected:
         setLayouts("us,de");
     }
 
-    void setLayouts(const QString& layouts, const QString& variants = {}) {
+    void setLayouts(const QString& layouts, const QString& variants = {}, const QString& options = {}) {
         QStringList arguments{"-layout", layouts};
         if (!variants.isNull()) arguments << "-variant" << variants;
+        if (!options.isNull()) arguments << "-option" << options;
         QProcess setxkbmap;
         setxkbmap.start("setxkbmap", arguments);
         if (!setxkbmap.waitForStarted(5000)) FAIL() << "needs setxkbmap (x11-xkb-utils)";
@@ -66,6 +68,15 @@ TEST_F(XkbServer, ListsTheGroupsAndSelectsThem) {
     EXPECT_EQ(sources[0].id, "xkb:us");
     EXPECT_EQ(sources[1].id, "xkb:de");
     EXPECT_EQ(sources[1].name, "German");
+    {
+        // In the program's language, as xkeyboard-config's translation names it.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto inGerman = selector.keyboardInputSources();
+        QLocale::setDefault(before);
+        ASSERT_EQ(inGerman.size(), 2u);
+        EXPECT_EQ(inGerman[1].name, "Deutsch");
+    }
     EXPECT_EQ(sources[0].type, keyboardLayoutType);
     EXPECT_TRUE(sources[0].enabled && sources[0].selectable);
     EXPECT_EQ(selector.currentSourceID(), "xkb:us");
@@ -86,6 +97,20 @@ TEST_F(XkbServer, ANewKeymapShowsAtOnceWithItsVariants) {
     EXPECT_EQ(ids, (QStringList{"xkb:fr", "xkb:de(nodeadkeys)", "xkb:us"}));
     EXPECT_EQ(selector.select("xkb:us"), 0);
     EXPECT_EQ(serverGroup(), 2);
+}
+
+// setxkbmap writes the rule names with the variants left empty before the options: the options are
+// no variant of any layout.
+TEST_F(XkbServer, AnOptionOfTheKeymapIsNoPartOfTheIds) {
+    setLayouts("us,de", {}, "grp:alt_shift_toggle");
+    XkbInputSourceSelector selector;
+    QStringList ids;
+    for (const auto& source : selector.keyboardInputSources())
+        ids << source.id;
+    EXPECT_EQ(ids, (QStringList{"xkb:us", "xkb:de"}));
+    EXPECT_EQ(selector.currentSourceID(), "xkb:us");
+    EXPECT_EQ(selector.select("xkb:de"), 0);
+    EXPECT_EQ(serverGroup(), 1);
 }
 
 TEST_F(XkbServer, TheServiceCyclesThroughTheGroupsByName) {

@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "platform/linux/DBusCall.h"
 #include "platform/linux/DBusChangeNotice.h"
+#include "platform/linux/XkbLayoutNames.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -56,7 +57,13 @@ QString sourceID(const SourcePair& pair) {
     return "xkb:" + layout + (variant.isEmpty() ? QString() : "(" + variant + ")");
 }
 
+// A layout by the description xkeyboard-config gives it, in the program's language where the system
+// has its translation; anything else as GNOME names it.
 QString sourceName(const SourcePair& pair) {
+    if (pair.first == QLatin1String("xkb"))
+        if (const auto description = xkbLayoutDescription(pair.second.section(QLatin1Char('+'), 0, 0),
+                                                          pair.second.section(QLatin1Char('+'), 1)))
+            return translatedLayoutName(*description);
     return QString(pair.second).replace(QLatin1Char('+'), QLatin1Char(' '));
 }
 

@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "platform/linux/DBusCall.h"
 #include "platform/linux/DBusChangeNotice.h"
+#include "platform/linux/XkbLayoutNames.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -49,7 +50,8 @@ std::optional<std::vector<KdeInputSourceSelector::Layout>> KdeInputSourceSelecto
         argument.beginStructure();
         argument >> shortName >> label >> longName;
         argument.endStructure();
-        layouts.push_back({QStringLiteral("xkb:") + shortName, longName.isEmpty() ? label : longName});
+        layouts.push_back({QStringLiteral("xkb:") + shortName,
+                           translatedLayoutName(longName.isEmpty() ? label : longName)});
     }
     argument.endArray();
     return layouts;

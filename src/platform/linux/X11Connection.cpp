@@ -173,10 +173,14 @@ std::optional<std::vector<unsigned long>> readCardinals(Display* display, X11Win
 std::optional<std::vector<QByteArray>> readStrings(Display* display, X11Window window, X11Atom property) {
     PropertyData data;
     if (!readProperty(display, window, property, data) || data.format != 8) return std::nullopt;
-    const QByteArray all(reinterpret_cast<const char*>(data.data), int(data.count));
+    QByteArray all(reinterpret_cast<const char*>(data.data), int(data.count));
+    // Fields keep their places (_XKB_RULES_NAMES leaves the variants empty before the options); a NUL
+    // ends the last field rather than starting another.
+    if (all.endsWith('\0')) all.chop(1);
     std::vector<QByteArray> parts;
+    if (all.isEmpty()) return parts;
     for (const QByteArray& part : all.split('\0'))
-        if (!part.isEmpty()) parts.push_back(part);
+        parts.push_back(part);
     return parts;
 }
 

@@ -64,7 +64,8 @@ X11ModifierMasks readModifierMasks(Display* display);
 X11Atom x11Atom(Display* display, const char* name);
 // A window property of 32-bit items (CARDINAL or WINDOW); nothing when absent or of another format.
 std::optional<std::vector<unsigned long>> readCardinals(Display* display, X11Window window, X11Atom property);
-// A string property (STRING or UTF8_STRING), split at NULs; nothing when absent.
+// A string property (STRING or UTF8_STRING), split at NULs with empty fields kept in their places;
+// nothing when absent.
 std::optional<std::vector<QByteArray>> readStrings(Display* display, X11Window window, X11Atom property);
 
 } // namespace velmora

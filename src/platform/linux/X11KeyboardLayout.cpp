@@ -5,6 +5,7 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include <X11/XKBlib.h>
+#include <X11/keysym.h>
 
 namespace velmora {
 
@@ -49,15 +50,31 @@ std::optional<QString> X11KeyboardLayout::typedText(std::uint16_t keyCode) const
     if (!display_) return std::nullopt;
     const auto keycode = keycodeOf(keyCode);
     if (!keycode) return std::nullopt;
-    XkbStateRec state{};
-    const int group = XkbGetState(display_.get(), XkbUseCoreKbd, &state) == Success ? state.group : 0;
     // Read from the server each time: the layout may have changed since the last call.
-    int perCode = 0;
-    KeySym* syms = XGetKeyboardMapping(display_.get(), KeyCode(*keycode), 1, &perCode);
-    if (!syms) return std::nullopt;
-    KeySym sym = perCode > 2 * group ? syms[2 * group] : NoSymbol;
-    if (sym == NoSymbol && perCode > 0) sym = syms[0]; // a key the group leaves empty types group 1
-    XFree(syms);
+    XkbDescPtr keyboard = XkbGetMap(display_.get(), XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+    if (!keyboard) return std::nullopt;
+    const auto symAt = [&](unsigned code, int group) -> KeySym {
+        if (code < keyboard->min_key_code || code > keyboard->max_key_code) return NoSymbol;
+        const int groups = XkbKeyNumGroups(keyboard, code);
+        if (groups == 0) return NoSymbol;
+        return XkbKeySymEntry(keyboard, code, 0,
+                              group < groups ? group : 0); // a group the key lacks: group 1
+    };
+    // Shortcuts are named by the first group that types Latin letters, whichever group is active: with a
+    // Cyrillic layout in use, Ctrl+C is still Ctrl+C.
+    int group = 0;
+    if (const auto a = referenceKeycodes_.find(XK_a); a != referenceKeycodes_.end()) {
+        const int groups = XkbKeyNumGroups(keyboard, a->second);
+        for (int g = 0; g < groups; ++g) {
+            const KeySym letter = symAt(a->second, g);
+            if (letter >= 0x20 && letter <= 0x7e) {
+                group = g;
+                break;
+            }
+        }
+    }
+    const KeySym sym = symAt(*keycode, group);
+    XkbFreeKeyboard(keyboard, 0, True);
     char text[16] = {};
     if (sym == NoSymbol || xkb_keysym_to_utf8(xkb_keysym_t(sym), text, sizeof text) <= 0) return std::nullopt;
     const QString typed = QString::fromUtf8(text);

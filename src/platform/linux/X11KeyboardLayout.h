@@ -8,9 +8,10 @@
 
 namespace velmora {
 
-// Which character a key types in the current X layout and group. Key codes name key positions, so a
-// code is first placed on the X keycode of its key on a US keyboard (xkbcommon's reference keymap),
-// then read in whatever layout that keycode has now.
+// Which character a key types in the current X layout, read in its first group that types Latin
+// letters (as shortcuts are named). Key codes name key positions, so a code is first placed on the X
+// keycode of its key on a US keyboard (xkbcommon's reference keymap), then read in whatever layout that
+// keycode has now.
 class X11KeyboardLayout final : public KeyboardLayout {
 public:
     explicit X11KeyboardLayout(const QByteArray& displayName = {});

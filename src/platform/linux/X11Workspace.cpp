@@ -18,14 +18,16 @@ std::optional<QString> X11Workspace::applicationOf(Display* display, X11Window w
     if (!display || window == None) return std::nullopt;
     for (const char* property : {"_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"}) {
         const auto values = readStrings(display, window, x11Atom(display, property));
-        if (values && !values->empty()) {
+        if (values && !values->empty() && !values->front().isEmpty()) {
             QString id = QString::fromUtf8(values->front());
             if (id.endsWith(QLatin1String(".desktop"))) id.chop(8);
             return id;
         }
     }
     const auto wmClass = readStrings(display, window, XA_WM_CLASS); // instance, then class
-    if (wmClass && !wmClass->empty()) return QString::fromUtf8(wmClass->back());
+    if (wmClass)
+        for (auto it = wmClass->rbegin(); it != wmClass->rend(); ++it)
+            if (!it->isEmpty()) return QString::fromUtf8(*it);
     return std::nullopt;
 }
 

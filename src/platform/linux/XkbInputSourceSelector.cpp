@@ -1,5 +1,7 @@
 #include "platform/linux/XkbInputSourceSelector.h"
 
+#include "platform/linux/XkbLayoutNames.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -111,7 +113,7 @@ std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups() {
         if (seen.contains(id)) continue; // the same layout twice: the first group serves it
         seen << id;
         QString name = keyboard->names ? atomText(display, keyboard->names->groups[group]) : QString();
-        if (name.isEmpty()) name = id.mid(4);
+        name = name.isEmpty() ? id.mid(4) : translatedLayoutName(name);
         sources.push_back({id, keyboardLayoutType, name, QStringLiteral("xkb"), true, true});
     }
     XkbFreeKeyboard(keyboard, 0, True);

@@ -800,7 +800,7 @@ QString pointsText(const QString& number, qint64 count) {
 
 QString activityDurationText(double seconds) {
     //: Seconds with one decimal, e.g. "2.0 s".
-    return QCoreApplication::translate("velmora::HomeView", "%1 s").arg(QString::number(seconds, 'f', 1));
+    return QCoreApplication::translate("velmora::HomeView", "%1 s").arg(QLocale().toString(seconds, 'f', 1));
 }
 
 QString activityTimeText(const QDateTime& date) {

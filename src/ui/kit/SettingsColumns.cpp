@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 
+#include <algorithm>
+
 namespace velmora {
 
 SettingsCategorySidebarHeader::SettingsCategorySidebarHeader(const QString& title, const QString& detail,
@@ -47,23 +49,29 @@ SettingsCategoryNavigationRow::SettingsCategoryNavigationRow(const QString& titl
                                                              bool isSelected, std::function<void()> action,
                                                              QWidget* trailing, QWidget* parent)
     : QAbstractButton(parent), selected_(isSelected) {
-    setFixedHeight(rowHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A title or detail too long for the column wraps and the row grows: longer languages are read
+    // whole, not cut.
+    setMinimumHeight(rowHeight);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setAccessibleName(title);
     setCheckable(false);
     auto* row = hbox(this, 8);
-    row->setContentsMargins(10, 0, 10, 0);
+    row->setContentsMargins(10, 5, 10, 5);
     auto* texts = new QWidget();
     texts->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* column = vbox(texts, 2);
     auto* titleLabel = new ThemedLabel(title, FontRole::rowTitle);
-    titleLabel->setElidedSingleLine();
+    titleLabel->setWrapping();
     auto* detailLabel = new ThemedLabel(detail, FontRole::detail, SystemColor::secondaryLabel);
-    detailLabel->setElidedSingleLine();
+    detailLabel->setWrapping();
     detailLabel->setObjectName(QStringLiteral("rowDetail"));
     column->addWidget(titleLabel);
     column->addWidget(detailLabel);
-    texts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QSizePolicy textsPolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    textsPolicy.setHeightForWidth(true);
+    texts->setSizePolicy(textsPolicy);
     row->addWidget(texts, 1, Qt::AlignVCenter);
     if (trailing) {
         trailing->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -76,7 +84,11 @@ SettingsCategoryNavigationRow::SettingsCategoryNavigationRow(const QString& titl
 }
 
 QSize SettingsCategoryNavigationRow::sizeHint() const {
-    return {200, rowHeight};
+    return {200, std::max(rowHeight, heightForWidth(200))};
+}
+
+int SettingsCategoryNavigationRow::heightForWidth(int width) const {
+    return std::max(rowHeight, layout()->totalHeightForWidth(width));
 }
 
 void SettingsCategoryNavigationRow::paintEvent(QPaintEvent*) {

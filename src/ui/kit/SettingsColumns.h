@@ -44,6 +44,8 @@ public:
                                   QWidget* parent = nullptr);
     bool isSelected() const { return selected_; }
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

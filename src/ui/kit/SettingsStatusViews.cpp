@@ -8,6 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -16,7 +20,9 @@ namespace {
 QWidget* textBlock(const QString& title, const std::optional<QString>& detail) {
     auto* block = new QWidget();
     auto* layout = vbox(block, 2);
-    layout->addWidget(new ThemedLabel(title, FontRole::rowTitle));
+    auto* titleLabel = new ThemedLabel(title, FontRole::rowTitle);
+    titleLabel->setWrapping();
+    layout->addWidget(titleLabel);
     if (detail) {
         auto* detailLabel = new ThemedLabel(*detail, FontRole::detail, SystemColor::secondaryLabel);
         detailLabel->setWrapping();
@@ -115,6 +121,13 @@ void SettingsLabeledControlRow::arrange(bool stacked) {
     layout->addWidget(control_, 0, stacked ? Qt::AlignLeft : Qt::AlignVCenter);
 }
 
+// As narrow as the stacked arrangement: a column too narrow for title and control side by side gets them
+// one above the other instead of growing wider.
+QSize SettingsLabeledControlRow::minimumSizeHint() const {
+    const int text = text_->minimumSizeHint().width();
+    return {28 + std::max(text, control_->minimumSizeHint().width()), QWidget::minimumSizeHint().height()};
+}
+
 void SettingsLabeledControlRow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The wide layout fits when the title's own width, the 8 px spacer and the control fit.
@@ -142,8 +155,17 @@ SettingsSummaryCard::SettingsSummaryCard(const QString& title, const QString& de
     auto* detailLabel = new ThemedLabel(detail, FontRole::detail, SystemColor::secondaryLabel);
     detailLabel->setObjectName(QStringLiteral("summaryDetail"));
     detailLabel->setWrapping();
-    if (detailLineLimit)
-        detailLabel->setMaximumHeight(detailLabel->fontMetrics().lineSpacing() * *detailLineLimit);
+    if (detailLineLimit) {
+        // A line as the text draws it: glyphs from a fallback font (CJK beside a Latin interface font)
+        // make it taller than the label's own font says.
+        QTextLayout line(detail, detailLabel->font());
+        line.beginLayout();
+        const QTextLine first = line.createLine();
+        line.endLayout();
+        const int lineHeight = std::max(detailLabel->fontMetrics().lineSpacing(),
+                                        first.isValid() ? int(std::ceil(first.height())) : 0);
+        detailLabel->setMaximumHeight(lineHeight * *detailLineLimit);
+    }
     layout->addWidget(detailLabel);
     card->addWidget(body);
     vbox(this, 0)->addWidget(card);
@@ -153,8 +175,10 @@ SettingsStatusRow::SettingsStatusRow(const QString& title, const QString& value,
                                      QWidget* parent)
     : QWidget(parent) {
     auto* layout = hbox(this, 6);
-    layout->addWidget(new ThemedLabel(title, FontRole::detail));
-    layout->addStretch(1);
+    // A title longer than the column leaves room wraps rather than widening the column.
+    auto* titleLabel = new ThemedLabel(title, FontRole::detail);
+    titleLabel->setWrapping();
+    layout->addWidget(titleLabel, 1);
     layout->addWidget(new StatusDot(isReady ? SystemColor::green : SystemColor::orange), 0, Qt::AlignVCenter);
     layout->addWidget(new ThemedLabel(value, FontRole::detail, SystemColor::secondaryLabel));
 }

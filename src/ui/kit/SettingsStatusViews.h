@@ -52,6 +52,7 @@ public:
     SettingsLabeledControlRow(const QString& title, std::optional<QString> detail, QWidget* control,
                               QWidget* parent = nullptr);
     bool isStacked() const { return stacked_; }
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

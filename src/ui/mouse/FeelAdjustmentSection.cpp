@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -71,10 +72,10 @@ FeelAdjustmentSection::FeelAdjustmentSection(Inputs inputs, FeelAdjustmentWriter
         const QSignalBlocker blocker(speedSlider_);
         speedSlider_->setValue(int(std::lround(inputs_.pointerSpeed / feelSpeedStep)));
     }
-    speedLabel_ = feelText(QString::asprintf("%.1f", inputs_.pointerSpeed), FontRole::detail, true);
+    speedLabel_ = feelText(QLocale().toString(inputs_.pointerSpeed, 'f', 1), FontRole::detail, true);
     connect(speedSlider_, &QSlider::valueChanged, this, [this](int value) {
         const double speed = value * feelSpeedStep;
-        speedLabel_->setText(QString::asprintf("%.1f", speed));
+        speedLabel_->setText(QLocale().toString(speed, 'f', 1));
         writer_.setPointerSpeed(speed);
     });
     column->addWidget(feelRow(tr("Pointer Speed"), speedLabel_, speedSlider_));

@@ -11,6 +11,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -130,7 +131,7 @@ QSlider* MouseEnhancementSection::feelSlider(QLayout* into, const QString& title
     header->addStretch(1);
     // The label shows the stored value as it is, on the grid or not.
     auto* value =
-        new ThemedLabel(QString::asprintf("%.1f", stored), FontRole::detail, SystemColor::secondaryLabel);
+        new ThemedLabel(QLocale().toString(stored, 'f', 1), FontRole::detail, SystemColor::secondaryLabel);
     header->addWidget(value);
     column->addLayout(header);
     auto* slider = new QSlider(Qt::Horizontal);
@@ -142,7 +143,7 @@ QSlider* MouseEnhancementSection::feelSlider(QLayout* into, const QString& title
     }
     connect(slider, &QSlider::valueChanged, this, [spec, value, write = std::move(write)](int position) {
         const double chosen = spec.value(position);
-        value->setText(QString::asprintf("%.1f", chosen));
+        value->setText(QLocale().toString(chosen, 'f', 1));
         write(chosen);
     });
     column->addWidget(slider);

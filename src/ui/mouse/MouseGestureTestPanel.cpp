@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -135,7 +136,7 @@ MouseGestureTestPanel::GestureEvent MouseGestureTestPanel::describe(const MouseT
                        tr("Horizontal Scroll Event"),
                        tr("%1 deltaX: %2")
                            .arg(left ? tr("Left") : tr("Right"))
-                           .arg(QString::asprintf("%.1f", v.deltaX)),
+                           .arg(QLocale().toString(v.deltaX, 'f', 1)),
                        left ? QStringLiteral("arrowshape.left.fill")
                             : QStringLiteral("arrowshape.right.fill"),
                        colour::teal};

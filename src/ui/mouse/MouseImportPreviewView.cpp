@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -151,7 +152,8 @@ std::vector<QStringList> MouseImportPreviewView::tableRows() const {
          QString::number(c.appScrollCount)},
         {tr("Button slots"), n(p.buttonSlotApplicable.size()), n(p.buttonSlotSkipped.size()),
          c.buttonSlotConflict ? tr("yes") : tr("no")},
-        {tr("Pointer speed"), p.pointerSpeed ? QString::number(*p.pointerSpeed, 'f', 1) : QStringLiteral("—"),
+        {tr("Pointer speed"),
+         p.pointerSpeed ? QLocale().toString(*p.pointerSpeed, 'f', 1) : QStringLiteral("—"),
          QStringLiteral("—"), c.pointerSpeedConflict ? tr("yes") : tr("no")},
         {tr("DPI"), p.userDPI ? QString::number(*p.userDPI) : QStringLiteral("—"), QStringLiteral("—"),
          c.userDPIConflict ? tr("yes") : tr("no")},

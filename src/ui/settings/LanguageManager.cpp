@@ -58,7 +58,16 @@ void LanguageManager::showRestartAlert() {
         tr("Please restart the application for the language change to take effect.", "Alert message");
     request.style = AlertStyle::informational;
     request.buttons = {tr("Later", "Button"), tr("Restart Now", "Button")};
-    if (alerts_.runModal(request) == 1 && relaunch_) relaunch_();
+    if (alerts_.runModal(request) == 1 && relaunch_) {
+        defaults_.set(pageAfterRestartKey, QStringLiteral("general"));
+        relaunch_();
+    }
+}
+
+std::optional<QString> LanguageManager::takePageAfterRestart(UserDefaults& defaults) {
+    const auto page = defaults.stringValue(pageAfterRestartKey);
+    if (defaults.contains(pageAfterRestartKey)) defaults.remove(pageAfterRestartKey);
+    return page;
 }
 
 } // namespace velmora

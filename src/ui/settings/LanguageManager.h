@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -26,6 +27,9 @@ class LanguageManager : public QObject {
 public:
     static constexpr const char* languageKey = "AppLanguage";
     static constexpr const char* preferredLanguagesKey = "AppleLanguages";
+    // The settings page the program opens on after a restart asked for here: the General page, where the
+    // language was changed.
+    static constexpr const char* pageAfterRestartKey = "SettingsPageAfterRestart";
 
     LanguageManager(UserDefaults& defaults, AlertPresenter& alerts, Scheduler& scheduler,
                     std::function<void()> relaunch, QObject* parent = nullptr);
@@ -39,6 +43,8 @@ public:
     // Queues the restart question for a later turn of the event loop.
     void promptRestart();
     void showRestartAlert();
+    // The page a restart asked for here should open, once: the key is removed as it is read.
+    static std::optional<QString> takePageAfterRestart(UserDefaults& defaults);
 
 signals:
     void currentLanguageChanged(const QString& code);

@@ -1,6 +1,7 @@
 #include "KeyboardPageFixture.h"
 
 #include "actions/ActionType.h"
+#include "actions/MediaControlAction.h"
 #include "support/TsFileTranslator.h"
 #include "support/VisibleLabels.h"
 #include "ui/kit/KitText.h"
@@ -72,6 +73,36 @@ TEST_F(KeyboardPageTranslated, EveryTextIsLookedUpWhereTheTranslationsHoldIt) {
 
     const QStringList unknown = german.translator().askedUnderUnknownContexts();
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').toStdString();
+}
+
+// A new shortcut is named in the language spoken when it is made, its keys as that language's keyboards
+// print them; the name is stored and stays when the program later speaks another language.
+TEST_F(KeyboardPageTranslated, ANewShortcutIsNamedInTheLanguageSpokenWhenItIsMade) {
+    QString germanName;
+    {
+        test::ScopedTranslation german(QStringLiteral("de"));
+        ASSERT_TRUE(german.loaded());
+        openPage();
+        click(find<QAbstractButton>("addShortcut"));
+        ASSERT_TRUE(inspector());
+        germanName = displayName(MediaControlType::mute);
+        ASSERT_NE(germanName, "Mute/Unmute");
+        chooseMenuEntry("controlTypeField", germanName);
+        record(Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(inspector()->recorder()->displayText(), "Strg+Umschalt+Entf");
+        click(inspector()->saveButton());
+        const auto rows = storedKeyboardMappings();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].name, germanName);
+    }
+    openPage();
+    EXPECT_EQ(displayName(MediaControlType::mute), "Mute/Unmute");
+    EXPECT_TRUE(visibleLabels().contains(germanName));
+    const auto rows = storedKeyboardMappings();
+    ASSERT_EQ(rows.size(), 1u);
+    auto* shown = row(rows[0]);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->keyCaps()->tokens(), (QStringList{"Ctrl", "Shift", "Delete"}));
 }
 
 TEST_F(KeyboardPageTranslated, TheCountOfActiveShortcutsTakesTheLanguagesPluralForm) {

@@ -94,7 +94,10 @@ TEST(KitGeometry, FixedHeightsHoldWhateverTheTexts) {
         QStringLiteral("A very long title that would never fit into the column it is shown in");
     Host host(224);
     int clicks = 0;
-    auto* row = host.add(new SettingsCategoryNavigationRow(longText, longText, true, [&] { ++clicks; }));
+    auto* row = host.add(new SettingsCategoryNavigationRow(QStringLiteral("Short"), QStringLiteral("Detail"),
+                                                           true, [&] { ++clicks; }));
+    // A sidebar row too narrow for its texts wraps them and grows, every word shown.
+    auto* longRow = host.add(new SettingsCategoryNavigationRow(longText, longText, false, {}));
     auto* header =
         host.add(new SettingsPanelHeader(longText, longText + longText, SettingsPanelHeaderStyle::primary));
     auto* listRow = host.add(new SettingsListRow(false, new QLabel(QStringLiteral("x"))));
@@ -103,6 +106,12 @@ TEST(KitGeometry, FixedHeightsHoldWhateverTheTexts) {
                                 ActionLink::Layout::card, ActionLink::Indicator::external, {}));
     host.show();
     EXPECT_EQ(row->height(), 46);
+    EXPECT_GT(longRow->height(), 46);
+    for (auto* label : longRow->findChildren<ThemedLabel*>()) {
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_EQ(label->toolTip(), QString());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    }
     EXPECT_EQ(header->height(), 60);
     EXPECT_EQ(listRow->height(), 54);
     EXPECT_GE(cardLink->height(), 64); // 48 of content plus 8 above and below
@@ -117,15 +126,16 @@ TEST(KitGeometry, ElidedTextsAreWholeInTheirTooltips) {
     const QString longText = QStringLiteral("A very long title that would never fit into the column");
     const QString selection = QStringLiteral("System Default");
     Host host(224);
-    auto* cut = host.add(new SettingsCategoryNavigationRow(longText, QStringLiteral("Short"), false, {}));
+    auto* cut = host.add(new ThemedLabel(longText, FontRole::rowTitle));
+    cut->setElidedSingleLine();
+    auto* fits = host.add(new ThemedLabel(QStringLiteral("Short"), FontRole::detail));
+    fits->setElidedSingleLine();
     auto* narrow = host.add(new SettingsMenuField(selection, QStringLiteral("Language"), false, new QMenu()));
     narrow->setFixedWidth(60);
     auto* wide = host.add(new SettingsMenuField(selection, QStringLiteral("Language"), false, new QMenu()));
     host.show();
-    const QList<ThemedLabel*> labels = cut->findChildren<ThemedLabel*>();
-    ASSERT_EQ(labels.size(), 2);
-    EXPECT_EQ(labels[0]->toolTip(), longText);
-    EXPECT_EQ(labels[1]->toolTip(), QString());
+    EXPECT_EQ(cut->toolTip(), longText);
+    EXPECT_EQ(fits->toolTip(), QString());
     EXPECT_EQ(narrow->toolTip(), selection);
     EXPECT_EQ(wide->toolTip(), QString());
     EXPECT_GE(wide->minimumSizeHint().width(), wide->fontMetrics().horizontalAdvance(selection) + 14);

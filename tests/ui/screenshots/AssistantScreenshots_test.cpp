@@ -3,6 +3,7 @@
 #include "ui/assistant/HomePageWorld.h"
 #include "ui/assistant/SymbolPickerButton.h"
 
+#include "app/AppTranslations.h"
 #include "ui/settings/SettingsShellView.h"
 #include "ui/settings/SettingsWindow.h"
 
@@ -126,6 +127,34 @@ TEST_F(ScreenshotsAssistantPage, EverySubPageAndTheEditorInLightAndDark) {
         home->setActivityFilter(std::nullopt);
     }
     EXPECT_EQ(written, 2 * 10);
+}
+
+// Each sub-page in every language.
+TEST_F(ScreenshotsAssistantPage, EverySubPageInEveryLanguage) {
+    SettingsTheme::shared().setForcedScheme(ColorScheme::light);
+    defaults.set(QyroProviderSettings::modeKey, QStringLiteral("hosted"));
+    const QStringList languages = velmora::testing::screenshotLanguages();
+    for (const QString& language : languages) {
+        AppTranslations translations;
+        ASSERT_TRUE(translations.install(language)) << language.toStdString();
+        SettingsWindow window(services, drafts, services.defaults);
+        window.resize(SettingsWindow::contentWidth + 120,
+                      SettingsWindow::contentHeight + SettingsWindow::toolbarHeight + 100);
+        window.show();
+        auto* home = window.findChild<HomeView*>();
+        ASSERT_NE(home, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return model.status().has_value(); }));
+        save(window, "overview-" + language);
+        home->selectCategory(QyroCategory::actions);
+        home->selectAction("translate");
+        save(window, "actions-" + language);
+        home->selectCategory(QyroCategory::service);
+        save(window, "service-hosted-" + language);
+        home->selectCategory(QyroCategory::activity);
+        save(window, "activity-" + language);
+        home->selectCategory(QyroCategory::overview);
+    }
+    EXPECT_EQ(written, 4 * languages.size());
 }
 
 } // namespace

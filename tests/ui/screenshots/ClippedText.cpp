@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::testing {
@@ -136,6 +137,37 @@ std::optional<Need> need(const QWidget& widget, QString& text) {
     return std::nullopt;
 }
 
+// What pushes content past the viewport's edge: the innermost visible parts whose own minimum width,
+// where they stand, reaches beyond it.
+QString widestParts(const QWidget& content, const QWidget& viewport) {
+    QStringList parts;
+    const auto beyond = [&](const QWidget* w) {
+        return w->isVisibleTo(&content) && w->mapTo(&viewport, QPoint(0, 0)).x() +
+                                                   std::max(w->minimumSizeHint().width(), w->minimumWidth()) >
+                                               viewport.width();
+    };
+    for (const QWidget* w : content.findChildren<const QWidget*>()) {
+        if (!beyond(w)) continue;
+        const auto children = w->findChildren<const QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (std::any_of(children.begin(), children.end(), beyond)) continue;
+        QString part = describe(*w) + QStringLiteral(" (at %1 px, asks %2 px)")
+                                          .arg(w->mapTo(&viewport, QPoint(0, 0)).x())
+                                          .arg(std::max(w->minimumSizeHint().width(), w->minimumWidth()));
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            part += QStringLiteral(" \"%1\"").arg(label->text());
+        QStringList inside;
+        for (const QLabel* label : w->findChildren<const QLabel*>())
+            if (label->isVisibleTo(w) && !label->text().isEmpty())
+                inside << QStringLiteral("\"%1\" %2 px")
+                              .arg(label->text())
+                              .arg(label->minimumSizeHint().width());
+        if (!inside.isEmpty()) part += QStringLiteral(" holding ") + inside.join(QStringLiteral(", "));
+        parts << part;
+        if (parts.size() == 3) break;
+    }
+    return parts.isEmpty() ? QString() : QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 QStringList clippedTexts(const QWidget& root) {
@@ -152,10 +184,11 @@ QStringList clippedTexts(const QWidget& root) {
                      area->viewport()->findChildren<const QWidget*>(QString(), Qt::FindDirectChildrenOnly))
                     if (content->isVisibleTo(area) &&
                         content->x() + content->width() > area->viewport()->width())
-                        found << QStringLiteral("%1: content %2 px wide in a %3 px viewport")
+                        found << QStringLiteral("%1: content %2 px wide in a %3 px viewport%4")
                                      .arg(describe(*area))
                                      .arg(content->x() + content->width())
-                                     .arg(area->viewport()->width());
+                                     .arg(area->viewport()->width())
+                                     .arg(widestParts(*content, *area->viewport()));
             continue;
         }
         QString text;

@@ -41,12 +41,16 @@ protected:
     int written = 0;
 };
 
-// The languages of the translated shots: German and Japanese, or those of VELMORA_SCREENSHOT_LANGUAGES
-// (scripts/screenshots --languages=fr,ru,zh_HK).
+// The languages of the translated shots: every translation the program ships, or those of
+// VELMORA_SCREENSHOT_LANGUAGES (scripts/screenshots --languages=fr,ru,zh_HK). English is the other shots.
 inline QStringList screenshotLanguages() {
     const QStringList chosen =
         qEnvironmentVariable("VELMORA_SCREENSHOT_LANGUAGES").split(u',', Qt::SkipEmptyParts);
-    return chosen.isEmpty() ? QStringList{QStringLiteral("de"), QStringLiteral("ja")} : chosen;
+    return chosen.isEmpty()
+               ? QStringList{QStringLiteral("de"),      QStringLiteral("fr"),   QStringLiteral("ja"),
+                             QStringLiteral("ko"),      QStringLiteral("ru"),   QStringLiteral("id"),
+                             QStringLiteral("zh_Hans"), QStringLiteral("zh_HK")}
+               : chosen;
 }
 
 } // namespace velmora::testing

@@ -1,6 +1,8 @@
 #include "ClippedText.h"
 #include "ui/input_sources/InputSourcesPageFixture.h"
 
+#include "app/AppTranslations.h"
+
 #include "ui/input_sources/InputSourceShortcutInspector.h"
 #include "ui/kit/SettingsPalette.h"
 
@@ -81,6 +83,39 @@ TEST_F(InputSourcesScreenshots, PageListsAndEveryInspector) {
         services.switchingUnavailable.reset();
         page.reset();
     }
+}
+
+// The overview and each list with its inspector in every language.
+TEST_F(InputSourcesScreenshots, PageListsInEveryLanguage) {
+    settings.setDefaultSourceID("xkb:us");
+    storeAppRule("org.example.Editor", "Text Editor", "xkb:de");
+    storeWebRule("example.com", "xkb:fr");
+    ActionMapping shortcut = mapping("keyboard", R"({"keyCode":2,"modifiers":4096})", "switchInputSource",
+                                     R"({"sourceID":"xkb:de"})", std::nullopt, "Switch to German");
+    context.insert(shortcut);
+    context.save();
+    service.applyAutomaticSwitch("org.example.Editor", "xkb:us", true, std::nullopt);
+    scheduler.runDue();
+    SettingsTheme::shared().setForcedScheme(ColorScheme::light);
+    const QStringList languages = velmora::testing::screenshotLanguages();
+    for (const QString& language : languages) {
+        AppTranslations translations;
+        ASSERT_TRUE(translations.install(language)) << language.toStdString();
+        openPage();
+        page->resize(1100, 640);
+        save(*page, "input-sources-overview-" + language);
+        selectCategory("shortcuts");
+        clickNamed("shortcutRow-xkb:de");
+        save(*page, "input-sources-shortcut-inspector-" + language);
+        selectCategory("appRules");
+        clickNamed("appRuleRow-org.example.Editor");
+        save(*page, "input-sources-app-rule-inspector-" + language);
+        selectCategory("webRules");
+        clickNamed("webRuleRow-example.com");
+        save(*page, "input-sources-web-rule-inspector-" + language);
+        page.reset();
+    }
+    EXPECT_EQ(written, 4 * languages.size());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ClippedText.h"
 #include "ui/keyboard/KeyboardPageFixture.h"
 
+#include "app/AppTranslations.h"
+
 #include <QDir>
 #include <QImage>
 
@@ -88,6 +90,39 @@ TEST_F(KeyboardScreenshots, KeyboardPageAndInspector) {
         save(*page, "keyboard-script-editor-" + suffix);
         page.reset();
     }
+}
+
+// The page with each category's row and a shortcut's inspector in every language: the sidebar's rows
+// wrap rather than cut a longer language.
+TEST_F(KeyboardScreenshots, KeyboardPageInEveryLanguage) {
+    store("mediaControl", R"({"controlType":"playPause"})", "Play/Pause", 49, 0x1000 | 0x800, 50);
+    store("openApplication",
+          R"({"appPath":"/usr/share/applications/org.gnome.Terminal.desktop","appName":"Terminal"})",
+          "Terminal", 17, 0x1000 | 0x800, 30);
+    store("customScript", R"({"scriptName":"Backup","scriptContent":"rsync -a ~/Documents /backup"})",
+          "Backup", 11, 0x1000 | 0x800, 10);
+    services.granted = false;
+    SettingsTheme::shared().setForcedScheme(ColorScheme::light);
+    const QStringList languages = velmora::testing::screenshotLanguages();
+    for (const QString& language : languages) {
+        AppTranslations translations;
+        ASSERT_TRUE(translations.install(language)) << language.toStdString();
+        page = std::make_unique<KeyboardView>(services, drafts);
+        page->resize(1100, 640);
+        page->show();
+        settle();
+        save(*page, "keyboard-page-" + language);
+        const auto mappings = page->listedMappings();
+        auto* terminal =
+            button(QStringLiteral("shortcutRow-") + mappings[1].id->toString(QUuid::WithoutBraces));
+        ASSERT_TRUE(terminal);
+        terminal->click();
+        settle();
+        ASSERT_TRUE(page->inspector());
+        save(*page, "keyboard-inspector-" + language);
+        page.reset();
+    }
+    EXPECT_EQ(written, 2 * languages.size());
 }
 
 } // namespace

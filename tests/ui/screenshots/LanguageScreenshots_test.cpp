@@ -11,8 +11,8 @@ using namespace velmora::testing;
 
 namespace {
 
-// The General page and the onboarding steps in German and in Japanese, as the program shows them with
-// the translation it installs at start (Japanese needs a CJK font: fonts-noto-cjk). Every text whole.
+// The General page and the onboarding steps in every language, as the program shows them with the
+// translation it installs at start (the CJK languages need a CJK font: fonts-noto-cjk). Every text whole.
 class ScreenshotsInLanguages : public ::testing::Test, protected ScreenshotRun {
 protected:
     void SetUp() override {
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(ScreenshotsInLanguages, GeneralPageAndOnboardingInGermanAndJapanese) {
+TEST_F(ScreenshotsInLanguages, GeneralPageAndOnboardingInEveryLanguage) {
     const std::vector<LanguageScreen> screens = languageScreens();
     const QStringList languages = velmora::testing::screenshotLanguages();
     for (const QString& language : languages) {

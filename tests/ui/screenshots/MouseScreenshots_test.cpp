@@ -89,9 +89,9 @@ TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
 }
 
 // Known mice from the shipped database: each shows the drawing of its family with its own buttons.
-// The Mouse page and a button's editor in German and Japanese (or the languages of
-// VELMORA_SCREENSHOT_LANGUAGES), as the program shows them with its translation installed.
-TEST_F(MouseScreenshots, MousePageInGermanAndJapanese) {
+// The Mouse page and a button's editor in every language (or those of VELMORA_SCREENSHOT_LANGUAGES),
+// as the program shows them with its translation installed.
+TEST_F(MouseScreenshots, MousePageInEveryLanguage) {
     SettingsTheme::shared().setForcedScheme(ColorScheme::light);
     const QStringList languages = velmora::testing::screenshotLanguages();
     for (const QString& language : languages) {

@@ -270,12 +270,16 @@ TEST_F(GeneralPageFixture, LanguageOverrideStoresAndOffersARestart) {
     scheduler.runDue();
     EXPECT_EQ(services.alertPresenter.shown.size(), 2u);
     EXPECT_EQ(services.relaunches, 0);
+    EXPECT_FALSE(services.defaults.contains(LanguageManager::pageAfterRestartKey));
 
     services.alertPresenter.answer = 1; // Restart Now
     languages.setCurrentLanguage("system");
     EXPECT_FALSE(services.defaults.contains("AppleLanguages"));
     scheduler.runDue();
     EXPECT_EQ(services.relaunches, 1);
+    // The restarted program opens on the General page, where the language was changed, and only once.
+    EXPECT_EQ(LanguageManager::takePageAfterRestart(services.defaults), "general");
+    EXPECT_EQ(LanguageManager::takePageAfterRestart(services.defaults), std::nullopt);
 
     GeneralPage page(services);
     languages.setCurrentLanguage("fr");

@@ -1,0 +1,99 @@
+"""scripts/check-translations on small planted translation files: each check names the fault it is given."""
+import importlib.machinery
+import importlib.util
+import os
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+_loader = importlib.machinery.SourceFileLoader('check_translations', os.path.join(ROOT, 'scripts', 'check-translations'))
+_spec = importlib.util.spec_from_loader(_loader.name, _loader)
+check = importlib.util.module_from_spec(_spec)
+_loader.exec_module(check)
+
+
+def ts_file(language, messages):
+    """A .ts file holding (context, source, translation) messages; a translation of None is left unfinished."""
+    body = []
+    for context, source, translation in messages:
+        if translation is None:
+            text = '<translation type="unfinished"></translation>'
+        else:
+            text = f'<translation>{translation}</translation>'
+        body.append(f'<context><name>{context}</name><message><source>{source}</source>{text}</message></context>')
+    return f'<?xml version="1.0" encoding="utf-8"?><TS version="2.1" language="{language}">{"".join(body)}</TS>'
+
+
+class PlantedTranslations(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.glossaries = os.path.join(self.dir.name, 'glossary')
+        os.mkdir(self.glossaries)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def write(self, language, messages):
+        with open(os.path.join(self.dir.name, f'velmora_{language}.ts'), 'w', encoding='utf-8') as f:
+            f.write(ts_file(language, messages))
+
+    def glossary(self, language, lines):
+        with open(os.path.join(self.glossaries, f'{language}.tsv'), 'w', encoding='utf-8') as f:
+            f.write('# test glossary\n' + ''.join(line + '\n' for line in lines))
+
+    def test_a_glossary_term_rendered_with_another_word_fails(self):
+        self.glossary('de', ['application\tAnwendung', 'shortcut\tTastenkürzel\tApple Shortcuts',
+                             'input source\tEingabequelle', 'source\tQuelltext'])
+        self.write('de', [
+            ('velmora::A', 'Open Application', 'Anwendung öffnen'),  # the glossary's word
+            ('velmora::A', 'All applications', 'Alle Anwendungen'),  # plural, inflected
+            ('velmora::A', 'Global Shortcuts', 'Globale Kürzel'),  # planted: another word
+            ('velmora::A', 'Apple Shortcuts', 'Apple Kurzbefehle'),  # the exception
+            ('velmora::A', 'Default input source', 'Standard-Eingabequelle'),  # longer term wins over "source"
+            ('velmora::A', 'Run scripts/source-me', 'scripts/source-me ausführen'),  # a path is no word
+        ])
+        problems = check.check_glossaries(self.dir.name, self.glossaries)
+        flagged = [p for p in problems if p.startswith('velmora_de.ts')]
+        self.assertEqual(len(flagged), 1, problems)
+        self.assertIn('"Global Shortcuts"', flagged[0])
+        self.assertIn('"shortcut" is written "Tastenkürzel"', flagged[0])
+
+    def test_a_word_no_translation_uses_fails(self):
+        self.glossary('zh_Hans', ['!点按\t单击'])
+        self.write('zh_Hans', [('velmora::A', 'Tap to identify', '点按以识别'), ('velmora::A', 'Click', '单击')])
+        problems = check.check_glossaries(self.dir.name, self.glossaries)
+        self.assertEqual(len([p for p in problems if p.startswith('velmora_zh_Hans.ts')]), 1, problems)
+        self.assertIn('"点按"', problems[0])
+
+    def test_a_taiwan_term_in_the_hong_kong_file_fails(self):
+        self.assertGreaterEqual(len(check.TAIWAN_TO_HONG_KONG), 20)
+        self.write('zh_HK', [
+            ('velmora::A', 'Global Shortcuts', '全局快捷鍵'),
+            ('velmora::A', 'Scroll', '捲動'),  # planted: Taiwan usage
+        ])
+        problems = check.check_hong_kong(self.dir.name)
+        self.assertEqual(len(problems), 1, problems)
+        self.assertIn('捲動 is Taiwan usage, Hong Kong writes 滾動', problems[0])
+
+    def test_an_untranslated_key_name_fails(self):
+        self.write('fr', [
+            ('ModifierKey', 'Shift', 'Maj'),
+            ('KeyNotation', 'Tab', 'Tab'),  # kept as the keyboards print it: translated
+            ('KeyNotation', 'Page Up', None),  # planted: left unfinished
+            ('KeyNotation', 'Page Down', ''),  # planted: empty
+        ])
+        problems = check.check_untranslated(self.dir.name)
+        flagged = [p for p in problems if p.startswith('velmora_fr.ts')]
+        self.assertEqual(len(flagged), 2, problems)
+        self.assertIn('[KeyNotation] "Page Up"', flagged[0])
+        self.assertIn('[KeyNotation] "Page Down"', flagged[1])
+
+
+class CommittedTranslations(unittest.TestCase):
+    def test_the_committed_files_keep_the_glossaries_hong_kong_usage_and_every_key_name(self):
+        self.assertEqual(check.check_untranslated() + check.check_glossaries() + check.check_hong_kong(), [])
+
+
+if __name__ == '__main__':
+    sys.exit(unittest.main())
