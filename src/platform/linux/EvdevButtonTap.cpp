@@ -214,8 +214,11 @@ std::unique_ptr<EvdevButtonTap::Mouse> EvdevButtonTap::openMouse(const EvdevMous
 
 void EvdevButtonTap::closeMouse(Mouse& mouse, bool unplugged) {
     // The monitor hears the end of every press it saw, so no session waits for a release forever.
-    for (const auto& [code, held] : mouse.held)
-        deliverLater(eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button));
+    for (const auto& [code, held] : mouse.held) {
+        MouseEvent up = eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button);
+        up.deviceGone = unplugged;
+        deliverLater(up);
+    }
     mouse.held.clear();
     std::lock_guard lock(mutex_); // a replay may be writing to the clone
     const std::uint64_t down = mouse.cloneDown.exchange(0);
