@@ -435,6 +435,28 @@ TEST_F(EvdevTap, UnpluggedWhileHeldLeavesNoButtonDownOnTheCloneAndEndsThePress) 
     EXPECT_EQ(seenTypes()[1], MouseEventType::otherMouseUp) << "the monitor never heard the press end";
 }
 
+// A device going away has the kernel let go of what it held, in a frame it closes with SYN_REPORT 1:
+// that release is told as the end of a press whose mouse went, a user's release as a release.
+TEST_F(EvdevTap, TheKernelsReleaseOfAVanishingMouseIsToldAsSuch) {
+    InterceptedButtons table{false, {1}};
+    table.handledModifiers[1] = {0};
+    table.swallowedModifiers[1] = {0};
+    start(table, 20ms);
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)}, 1);
+    std::vector<bool> gone;
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] {
+        QCoreApplication::processEvents();
+        gone.clear();
+        for (const MouseEvent& e : seen)
+            if (isButtonUp(e.type)) gone.push_back(e.deviceGone);
+        return gone.size() == 2;
+    }));
+    EXPECT_EQ(gone, (std::vector<bool>{false, true}));
+}
+
 // udev lists a node only once its properties are written: a listing that misses a mouse whose node
 // still reads is no unplug. A mouse plugged in again at the same node is grabbed again.
 TEST_F(EvdevTap, AMouseLeftOutOfAListingKeepsItsGrabAndOneReplugged) {

@@ -104,9 +104,10 @@ void FakeInputKernel::setListed(const std::string& devnode, bool listed) {
     notifyHotplug();
 }
 
-void FakeInputKernel::sendFrame(const std::string& devnode, const std::vector<input_event>& events) {
+void FakeInputKernel::sendFrame(const std::string& devnode, const std::vector<input_event>& events,
+                                int synValue) {
     std::vector<input_event> frame = events;
-    frame.push_back(fakeEvent(EV_SYN, SYN_REPORT, 0));
+    frame.push_back(fakeEvent(EV_SYN, SYN_REPORT, synValue));
     // A full node (a reader waiting for the main thread) takes the frame once there is room, instead
     // of losing it: the test sends faster than any mouse. Waited for unlocked: the reader needs the lock.
     int writeFd = -1;

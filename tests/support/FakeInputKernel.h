@@ -49,7 +49,8 @@ public:
     bool isOpen(const std::string& devnode) const;
     int openCount(const std::string& devnode) const;
     // Writes the records and a SYN_REPORT into the node, as the kernel does for one frame.
-    void sendFrame(const std::string& devnode, const std::vector<input_event>& events);
+    // `synValue` 1 closes the frame as the kernel closes the releases of a device going away.
+    void sendFrame(const std::string& devnode, const std::vector<input_event>& events, int synValue = 0);
     // The same without allocating: records as they stand (the caller ends them with a SYN_REPORT).
     void sendRaw(const std::string& devnode, const input_event* events, std::size_t count);
     // The kernel lost events: the buttons are now as given (EVIOCGKEY tells), and SYN_DROPPED is sent.

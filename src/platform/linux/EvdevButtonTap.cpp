@@ -378,8 +378,10 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         const HeldPress held = it->second;
         mouse.held.erase(it);
         if (mouse.held.empty()) mouse.lastWheel = WheelStepDisposition::pass;
-        const MouseEvent up =
-            eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button, at);
+        MouseEvent up = eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button, at);
+        // A frame closed by SYN_REPORT 1 is the kernel letting go of what a vanishing (or reset) device
+        // held, not a release the user made.
+        up.deviceGone = mouse.frameSize > 0 && mouse.frame[mouse.frameSize - 1].value == 1;
         // The main thread hears of it in any case; asking keeps its replays ahead of this release. A
         // press swallowed here needs none, nor one whose answer is still to come (the main thread gets
         // to this release after it); a late answer is not waited for (its question is dropped).
