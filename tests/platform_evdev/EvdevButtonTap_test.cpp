@@ -480,6 +480,22 @@ TEST_F(EvdevTap, AMouseLeftOutOfAListingKeepsItsGrabAndOneReplugged) {
     })) << "the re-plugged mouse was not grabbed again";
 }
 
+// A listing made before udev told of an unplug still names the mouse's node, whose number the kernel
+// may have given to the next device made (our own virtual keyboard): that device is never grabbed nor
+// cloned under the mouse's name. Once the node is the listed mouse again, it is grabbed.
+TEST_F(EvdevTap, ANodeWhoseNumberWentToAnotherDeviceIsNotGrabbed) {
+    const std::string reused = "/dev/input/event9";
+    kernel.plugMouse(evdevTestMouse(reused));
+    kernel.setNodeIdentity(reused, QStringLiteral("Velmora virtual keyboard"), kOwnVirtualVendorID, 1);
+    start({});
+    EXPECT_FALSE(kernel.isGrabbed(reused)) << "another device at the listed node was grabbed";
+    EXPECT_EQ(kernel.virtualDevices().size(), 1u) << "a clone was made for the device that went";
+
+    kernel.setNodeIdentity(reused, QStringLiteral("Logi Test Mouse"), 0x046d, 0xc52b);
+    kernel.setListed(reused, true); // udev tells of the change
+    EXPECT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(reused); }));
+}
+
 TEST_F(EvdevTap, ButtonsReleasedWhileTheKernelLostEventsAreReleasedOnTheClone) {
     start({false, {2}});
     kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_LEFT, 1)});

@@ -187,6 +187,18 @@ std::unique_ptr<EvdevButtonTap::Mouse> EvdevButtonTap::openMouse(const EvdevMous
                        .arg(path, QString::fromLocal8Bit(std::strerror(-fd))));
         return nullptr;
     }
+    // A listing can name a node whose device went, and the kernel gives its number to the next device
+    // made (our own virtual keyboard among them): only the device listed is grabbed.
+    input_id id{};
+    char name[256] = {};
+    if (files_.ioctl(fd, EVIOCGID, &id) < 0 || files_.ioctl(fd, EVIOCGNAME(sizeof name - 1), name) < 0 ||
+        id.vendor != node.vendorID || id.product != node.productID ||
+        QString::fromUtf8(name).trimmed() != node.name.trimmed()) {
+        logWarning(QStringLiteral("evdev_mouse_node_reused node=%1 listed=\"%2\" found=\"%3\"")
+                       .arg(path, node.name, QString::fromUtf8(name)));
+        files_.close(fd);
+        return nullptr;
+    }
     if (const int grabbed = files_.ioctl(fd, EVIOCGRAB, reinterpret_cast<void*>(1)); grabbed < 0) {
         logWarning(QStringLiteral("evdev_grab_refused node=%1 error=%2")
                        .arg(path, QString::fromLocal8Bit(std::strerror(-grabbed))));
