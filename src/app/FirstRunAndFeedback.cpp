@@ -121,6 +121,7 @@ FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,
     feedbackHost_ =
         std::make_unique<DesktopFeedbackHost>([] { return SettingsStore::shared().showActionFeedback(); });
     hud_ = std::make_unique<ActionFeedbackHUD>(*feedbackHost_, Scheduler::main());
+    hud_->prepare();
     actionObserver_ =
         ScopedObserver(NotificationCenter::shared(), QString::fromLatin1(Notifications::actionDidExecute),
                        [hud = hud_.get()](const Notification& n) { hud->handleActionDidExecute(n); });

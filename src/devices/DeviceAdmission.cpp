@@ -106,6 +106,7 @@ std::optional<MouseDevice> makeMouseDevice(const HIDDevice& hidDevice, DeviceIde
     context.serialNumber = textProperty(hidDevice, "SerialNumber", QString());
     context.deviceName = textProperty(hidDevice, "Product", kUnknownMouseName);
     context.hidTransport = textProperty(hidDevice, "Transport", QString());
+    context.viaReceiver = hidDevice.property(QStringLiteral("ViaReceiver")).toBool();
     if (!isAdmitted(hidDevice, context)) return std::nullopt;
 
     const MouseTransportType type = resolveTransportType(context);

@@ -66,6 +66,17 @@ DeviceIdentity DeviceIdentityService::resolve(const DeviceIdentityInput& input) 
     std::lock_guard guard(lock_);
     QJsonObject map = storedMap(defaults_);
     if (map.contains(print)) return {map.value(print).toString(), print, 0.95};
+    // A paired mouse that kept its serial was once taken for a wired one: its rows stay under that id.
+    if (input.transport == MouseTransportType::usbReceiver && !normalisedSerial(input).isEmpty()) {
+        DeviceIdentityInput wired = input;
+        wired.transport = MouseTransportType::usbWired;
+        if (const QString earlier = fingerprint(wired); map.contains(earlier)) {
+            const QString logicalID = map.value(earlier).toString();
+            map.insert(print, logicalID);
+            defaults_.set(QString::fromLatin1(key), map);
+            return {logicalID, print, 0.95};
+        }
+    }
     const QString logicalID = makeLogicalID(input);
     map.insert(print, logicalID);
     defaults_.set(QString::fromLatin1(key), map);

@@ -284,9 +284,23 @@ void LogitechDeviceRuntime::probeDPICapability(const QString& deviceID, const De
             }
             logInfo(QStringLiteral("🎯 [DPI] device DPI current=") + QString::number(info.current) +
                     QStringLiteral(" deviceID=") + deviceID);
+            if (!capabilityKnown) logDPIReport(deviceID, info);
             // After the read, so the value read never overwrites the one written.
             if (resumeStored) resumeStoredDPI(deviceID);
         });
+}
+
+// The capability read's report, and the user's stored DPI it is to be brought back to.
+void LogitechDeviceRuntime::logDPIReport(const QString& deviceID, const LogitechDPIInfo& info) const {
+    const auto found = device(deviceID);
+    if (!found) return;
+    const QString name = found->profile ? found->profile->model : found->deviceName;
+    logInfo(QStringLiteral("🎯 [HID++] DPI applied ") + name + QStringLiteral(" current=") +
+            QString::number(info.current) + QStringLiteral(" default=") + QString::number(info.defaultDPI));
+    const auto stored = host_.storedUserDPI(found->logicalDeviceID);
+    if (stored && *stored >= 1 && *stored != info.current)
+        logInfo(QStringLiteral("🎯 [DPI] reapply 持久化值 ") + name + QStringLiteral(" hw=") +
+                QString::number(info.current) + QStringLiteral(" -> ") + QString::number(*stored));
 }
 
 void LogitechDeviceRuntime::probeWheelCapability(const QString& deviceID, const DeviceProbeTarget& target) {

@@ -176,6 +176,7 @@ private:
     // `capabilityKnown`: only the current DPI is taken from the answer (the cache gave the rest).
     void probeDPICapability(const QString& deviceID, const DeviceProbeTarget& target, bool resumeStored,
                             bool capabilityKnown = false);
+    void logDPIReport(const QString& deviceID, const LogitechDPIInfo& info) const;
     void probeWheelCapability(const QString& deviceID, const DeviceProbeTarget& target);
     // Bluetooth LE: the probes wait for the mouse's link (checked on the scheduler, bounded).
     enum class BLEProbe { capabilities, wheel };

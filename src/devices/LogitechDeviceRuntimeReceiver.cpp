@@ -276,6 +276,19 @@ void LogitechDeviceRuntime::handleReceiverIdentityResult(
                                                 : QStringLiteral("nil")) +
                    QStringLiteral(" modelHint=") + identity->modelHint.value_or(QStringLiteral("nil")));
     }
+    if (!mapped && identity->liveSlotConfirmed) {
+        const QString pid = identity->resolvedProductID
+                                ? QStringLiteral("0x") + hex4(*identity->resolvedProductID)
+                                : QStringLiteral("n/a");
+        const QString hint = identity->modelHint.value_or(QStringLiteral("n/a"));
+        logWarning(QStringLiteral("[HID++] identity resolved but profile still missing (pid=") + pid +
+                   QStringLiteral(", modelHint=") + hint + QLatin1Char(')'));
+        logInfo(QStringLiteral("UNMATCHED_MOUSE logicalID=") + found->logicalDeviceID +
+                QStringLiteral(" vid=0x") + hex4(found->vendorID) + QStringLiteral(" receiverPid=0x") +
+                hex4(found->productID) + QStringLiteral(" hidppPid=") + pid +
+                QStringLiteral(" hidppModelHint=") + hint + QStringLiteral(" productName=") +
+                found->deviceName + QStringLiteral(" transport=") + found->transportTypeRaw);
+    }
     refreshReceiverReadiness();
 }
 

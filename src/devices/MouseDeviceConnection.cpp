@@ -120,16 +120,11 @@ void MouseDeviceManager::storeAndBind(const MouseDevice& device) {
     if (env_.host) env_.host->loadMappings(device);
 }
 
-void MouseDeviceManager::logConnection(const MouseDevice& device, const HIDDevice& hidDevice) const {
+void MouseDeviceManager::logConnection(const MouseDevice& device, const HIDDevice&) const {
     const QString name = device.profile ? device.profile->model : device.deviceName;
     logInfo(QStringLiteral("Mouse connected: ") + name + QStringLiteral(" [VID:0x") + hex(device.vendorID) +
             QStringLiteral(" PID:0x") + hex(device.productID) + QLatin1Char(']'));
-    MouseTransportContext context;
-    context.vendorID = device.vendorID;
-    context.serialNumber = device.serialNumber;
-    const QVariant transport = hidDevice.property(QStringLiteral("Transport"));
-    context.hidTransport = transport.metaType().id() == QMetaType::QString ? transport.toString() : QString();
-    logInfo(QStringLiteral("   🔌 Transport: ") + toString(resolveTransportType(context)));
+    logInfo(QStringLiteral("   🔌 Transport: ") + device.transportTypeRaw);
     logInfo(QStringLiteral("   🧩 Logical ID: ") + device.logicalDeviceID);
     if (!device.detectedButtons || device.detectedButtons->empty())
         logWarning(QStringLiteral("   No buttons detected via HID"));

@@ -16,14 +16,20 @@ bool bleIsAnswer(const std::optional<HIDPPReport>& reply, std::size_t minimum) {
 }
 } // namespace
 
-std::optional<std::uint8_t> BLEHIDPPOperations::lookUpFeature(const BLEHIDPPTransportHandle& handle,
-                                                              std::uint16_t featureID) {
+std::optional<FeatureIndexReply> BLEHIDPPOperations::askFeature(const BLEHIDPPTransportHandle& handle,
+                                                                std::uint16_t featureID) {
     const auto reply = channel_.request(
         handle, 0x00, 0x00,
         {static_cast<std::uint8_t>(featureID >> 8), static_cast<std::uint8_t>(featureID & 0xFF)});
     if (!reply) return std::nullopt;
-    const auto decoded = decodeFeatureIndexReply(reply->view(), hidpp::directDeviceIndex);
-    const auto* found = std::get_if<FeatureIndexFound>(&decoded);
+    return decodeFeatureIndexReply(reply->view(), hidpp::directDeviceIndex);
+}
+
+std::optional<std::uint8_t> BLEHIDPPOperations::lookUpFeature(const BLEHIDPPTransportHandle& handle,
+                                                              std::uint16_t featureID) {
+    const auto decoded = askFeature(handle, featureID);
+    if (!decoded) return std::nullopt;
+    const auto* found = std::get_if<FeatureIndexFound>(&*decoded);
     if (!found) return std::nullopt;
     return found->index;
 }
@@ -169,9 +175,27 @@ std::optional<LogitechWheelStatus> BLEHIDPPOperations::readWheelStatus(const QSt
 }
 
 WheelModeSupport BLEHIDPPOperations::wheelSupport(const QString& deviceName) {
-    // Without a ready link nothing is known; a feature the device does not list is no answer either,
-    // as for receiver mice.
-    return smartShift(deviceName) ? WheelModeSupport::supported : WheelModeSupport::unavailable;
+    const auto handle = channel_.readyHandle(deviceName);
+    if (!handle) return WheelModeSupport::unavailable; // without a ready link nothing is known
+    // Unsupported only when the device itself said that neither feature is there; a lookup that got
+    // no such answer in three tries leaves it open.
+    bool definite = true;
+    for (const std::uint16_t feature : {smartShiftFeature, smartShiftTunableFeature}) {
+        bool absent = false;
+        for (int attempt = 0; attempt < 3 && !absent; ++attempt) {
+            const auto answer = askFeature(*handle, feature);
+            if (!answer) continue;
+            if (std::holds_alternative<FeatureIndexFound>(*answer)) {
+                if (featureIndex(deviceName, feature)) return WheelModeSupport::supported;
+                break;
+            }
+            absent = std::holds_alternative<FeatureIndexUnsupported>(*answer);
+        }
+        definite = definite && absent;
+    }
+    if (!definite) return WheelModeSupport::unavailable;
+    logInfo(QStringLiteral("🎚️ [Wheel][BLE] unsupported device=") + deviceName);
+    return WheelModeSupport::unsupported;
 }
 
 } // namespace velmora

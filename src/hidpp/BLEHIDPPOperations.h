@@ -45,6 +45,9 @@ private:
         std::uint8_t writeFunction = 0;
     };
     std::optional<SmartShift> smartShift(const QString& deviceName);
+    // The device's answer to a getFeature; none without a reply.
+    std::optional<FeatureIndexReply> askFeature(const BLEHIDPPTransportHandle& handle,
+                                                std::uint16_t featureID);
     std::optional<std::uint8_t> lookUpFeature(const BLEHIDPPTransportHandle& handle, std::uint16_t featureID);
     std::optional<std::uint16_t> featureAt(const BLEHIDPPTransportHandle& handle,
                                            std::uint8_t featureSetIndex, std::uint8_t index);

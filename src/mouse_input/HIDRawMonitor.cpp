@@ -186,6 +186,9 @@ void HIDRawMonitor::deviceMatched(const HIDDevicePtr& device) {
     state.metadata.productID = integerProperty(*device, "ProductID");
     state.metadata.primaryUsagePage = integerProperty(*device, "PrimaryUsagePage");
     state.metadata.primaryUsage = integerProperty(*device, "PrimaryUsage");
+    const QVariant serial = device->property(QStringLiteral("SerialNumber"));
+    if (serial.typeId() == QMetaType::QString) state.metadata.serialNumber = serial.toString();
+    state.metadata.usbHostRegistryID = device->usbHostRegistryID();
     state.selectedElementCount = static_cast<int>(selected.size());
     state.dormantActivityElements = std::move(dormant);
     inputQueues_.insert(std::move(state), *registryID, callbackID); // an earlier queue closes with its state
@@ -331,10 +334,30 @@ std::optional<HIDMouseRoutingSnapshot>
 HIDRawMonitor::resolveRoutingSnapshot(const HIDDeviceMetadata& device, const std::vector<MouseDevice>& mice) {
     const MouseDevice* mouse = nullptr;
     if (device.vendorID && device.productID) {
-        const auto it = std::find_if(mice.begin(), mice.end(), [&](const MouseDevice& m) {
-            return m.vendorID == *device.vendorID && m.productID == *device.productID;
-        });
-        if (it != mice.end()) mouse = &*it;
+        std::vector<const MouseDevice*> sameModel;
+        for (const auto& m : mice)
+            if (m.vendorID == *device.vendorID && m.productID == *device.productID) sameModel.push_back(&m);
+        if (sameModel.size() == 1) mouse = sameModel.front();
+        if (sameModel.size() > 1) {
+            // Mice of one model are told apart by their serial, else by the USB device they came in on;
+            // a device that is none of them waits rather than take another mouse's mappings.
+            const QString usbSuffix =
+                device.usbHostRegistryID && *device.usbHostRegistryID != 0
+                    ? QStringLiteral(":usb:") + QString::number(*device.usbHostRegistryID)
+                    : QString();
+            const bool serial = !device.serialNumber.trimmed().isEmpty();
+            auto it = std::find_if(sameModel.begin(), sameModel.end(), [&](const MouseDevice* m) {
+                if (serial) return m->serialNumber == device.serialNumber;
+                return !usbSuffix.isEmpty() && m->id.endsWith(usbSuffix);
+            });
+            // The first of serial-less twins keeps the id without its USB device.
+            if (it == sameModel.end() && !serial)
+                it = std::find_if(sameModel.begin(), sameModel.end(), [](const MouseDevice* m) {
+                    return m->serialNumber.trimmed().isEmpty() && !m->id.contains(QStringLiteral(":usb:"));
+                });
+            if (it == sameModel.end()) return std::nullopt;
+            mouse = *it;
+        }
     }
     if (!mouse && device.vendorID == static_cast<std::int64_t>(kLogitech)) {
         std::vector<const MouseDevice*> receivers;

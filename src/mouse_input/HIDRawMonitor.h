@@ -70,6 +70,8 @@ public:
         std::optional<std::int64_t> productID;
         std::optional<std::int64_t> primaryUsagePage;
         std::optional<std::int64_t> primaryUsage;
+        QString serialNumber;                           // empty when the device reports none
+        std::optional<std::uint64_t> usbHostRegistryID; // the USB device it came in on
     };
 
     HIDRawMonitor(Environment environment, HIDRawMonitorOutputs& outputs);

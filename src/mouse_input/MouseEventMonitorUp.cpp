@@ -59,6 +59,15 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
         return kSwallow;
     }
 
+    if (event.deviceGone) {
+        // The mouse went while the button was held: no click, long press or swipe comes of it.
+        if (key) discardPhysical(*key);
+        clearDebounce(button, device);
+        removeIntercepted(button, device);
+        if (tracing()) trace(QStringLiteral("up_intercept reason=device_gone button=") + b);
+        return kSwallow;
+    }
+
     auto doubleClick = std::make_shared<bool>(false);
     if (key) activePhysicalSessions_.erase(*key);
     clearDebounce(button, device);

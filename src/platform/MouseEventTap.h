@@ -49,6 +49,8 @@ struct MouseEvent {
     // A press the tap swallowed on its own thread (InterceptedButtons::swallowsAtOnce): the owner's
     // answer is not waited for, and a press the owner would have passed must be given back by it.
     bool swallowedByTap = false;
+    // The up that ends a press because its mouse was unplugged: the press ends without its click.
+    bool deviceGone = false;
 };
 
 constexpr bool isButtonDown(MouseEventType type) {

@@ -186,7 +186,7 @@ TEST_F(DeviceAdmissionTest, BatteryComesFromThePercentThenTheFirstUsableElement)
         {"a receiver-attached mouse reads no battery here", 80, {{90, 50}}, "", std::nullopt},
     };
     for (const auto& c : cases) {
-        auto device = mouse(1133, 50475, "M", 9, c.serial);
+        auto device = mouse(1133, 49291, "M", 9, c.serial);
         if (c.percent.isValid()) device->properties.insert("BatteryPercent", c.percent);
         device->elements->insert(device->elements->end(), {charge, charge2, charge3});
         device->valuesByCookie = c.values;

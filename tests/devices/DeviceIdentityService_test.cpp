@@ -79,6 +79,24 @@ TEST_F(DeviceIdentityServiceTest, ReconnectionKeepsTheLogicalIdAcrossInstancesAn
     EXPECT_EQ(service.resolve(first).logicalDeviceID, id);
 }
 
+// A mouse paired to a receiver whose serial the kernel reads was once taken for a wired mouse: its rows
+// stay under the id it had then; another serial of the model is another mouse.
+TEST_F(DeviceIdentityServiceTest, APairedMouseOnceTakenForWiredKeepsItsId) {
+    const QString wired =
+        service.resolve({1133, 16514, "4d-3c-2b-1a", "MX Master 3", MouseTransportType::usbWired})
+            .logicalDeviceID;
+    const DeviceIdentity paired =
+        service.resolve({1133, 16514, "4d-3c-2b-1a", "MX Master 3", MouseTransportType::usbReceiver});
+    EXPECT_EQ(paired.logicalDeviceID, wired);
+    DeviceIdentityService relaunched(defaults);
+    EXPECT_EQ(relaunched.resolve({1133, 16514, "4D-3C-2B-1A", "x", MouseTransportType::usbReceiver})
+                  .logicalDeviceID,
+              wired);
+    EXPECT_EQ(service.resolve({1133, 16514, "11-22-33-44", "MX Master 3", MouseTransportType::usbReceiver})
+                  .logicalDeviceID,
+              "receiver:1133:16514:11-22-33-44");
+}
+
 TEST_F(DeviceIdentityServiceTest, AMalformedStoredMapReadsAsEmptyAndIsReplaced) {
     defaults.set(DeviceIdentityService::key, QJsonObject{{"usbWired:1:2:x", 5}});
     const DeviceIdentity identity = service.resolve({1, 2, "X", "n", MouseTransportType::usbWired});

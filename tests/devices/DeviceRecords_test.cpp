@@ -16,6 +16,8 @@ struct TransportCase {
     QString serial;
     QString transport;
     MouseTransportType expected;
+    std::int64_t productID = 1;
+    bool viaReceiver = false;
 };
 
 TEST(MouseTransport, ResolvesFromTransportTextVendorAndSerial) {
@@ -30,13 +32,22 @@ TEST(MouseTransport, ResolvesFromTransportTextVendorAndSerial) {
         {"case is ignored", 1133, "", "uSb", MouseTransportType::usbReceiver},
         {"empty transport", 1133, "", "", MouseTransportType::unknown},
         {"other transport", 1133, "", "SPI", MouseTransportType::unknown},
+        {"a paired mouse with the serial its receiver keeps", 1133, "4d-3c-2b-1a", "USB",
+         MouseTransportType::usbReceiver, 0x4082, true},
+        {"a receiver with a serial of its own", 1133, "9F1A03C2", "USB", MouseTransportType::usbReceiver,
+         0xC548},
+        {"a wired mouse of the vendor", 1133, "9F1A03C2", "USB", MouseTransportType::usbWired, 0xC08B},
+        {"another vendor's device below a receiver", 1452, "X1", "USB", MouseTransportType::usbWired, 1,
+         true},
+        {"a paired mouse over bluetooth", 1133, "", "Bluetooth", MouseTransportType::ble, 0xB023, true},
     };
     for (const auto& c : cases) {
         MouseTransportContext context;
         context.vendorID = c.vendorID;
-        context.productID = 1;
+        context.productID = c.productID;
         context.serialNumber = c.serial;
         context.hidTransport = c.transport;
+        context.viaReceiver = c.viaReceiver;
         EXPECT_EQ(resolveTransportType(context), c.expected) << c.name;
     }
 }

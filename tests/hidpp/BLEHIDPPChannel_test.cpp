@@ -208,6 +208,35 @@ TEST_F(BleChannelFixture, AMouseWithOnlyTheTunableWheelFeatureGetsWheelSupport) 
     EXPECT_EQ(writesTo(name, tunable, 0x10), 2) << "its read function, never the basic feature's";
 }
 
+// Unsupported is the device's own word that neither wheel feature is there; a lookup it answered with
+// anything else (here a busy error every time) leaves support open.
+TEST_F(BleChannelFixture, WheelSupportIsUnsupportedOnlyWhenTheMouseSaysNeitherFeatureIsThere) {
+    struct Case {
+        const char* label;
+        int productID;
+        std::optional<std::uint8_t> smartShiftLookupError;
+        WheelModeSupport expected;
+    };
+    const Case cases[] = {
+        {"both absent", 0xB021, std::nullopt, WheelModeSupport::unsupported},
+        {"the basic one never answered", 0xB02B, std::uint8_t{0x05}, WheelModeSupport::unavailable},
+    };
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("Pebble ") + QString::fromLatin1(c.label);
+        Mouse& mouse = addMouse(name, c.productID);
+        mouse.device = std::make_shared<SimHIDPPDevice>(name);
+        mouse.device->addFeature(0x2201);
+        if (c.smartShiftLookupError) mouse.device->setGetFeatureError(0x2110, *c.smartShiftLookupError);
+        mouse.node = SimHIDPPNode::makeWiredDevice(mouse.node->info(), mouse.device);
+        nodes.detach(mouse.node->info().path);
+        nodes.attach(mouse.node);
+        channel->registerDevice(name);
+        ASSERT_EQ(phase(name), BleK::ready) << c.label;
+        BLEHIDPPOperations operations(*channel);
+        EXPECT_EQ(operations.wheelSupport(name), c.expected) << c.label;
+    }
+}
+
 TEST_F(BleChannelFixture, ALateReplyIsAbsorbedByTheRequestThatTimedOut) {
     Mouse& mouse = addMouse(QStringLiteral("MX Anywhere 3"), 0xB025);
     const QString name = QStringLiteral("MX Anywhere 3");

@@ -204,6 +204,56 @@ TEST(HIDRawMonitorRouting, ResolutionRules) {
     EXPECT_FALSE(HIDRawMonitor::resolveRoutingSnapshot(byName, {named}));
 }
 
+// Two mice of one model: each press goes to its own mouse, whichever was connected first; a device of
+// the model that is neither gets no mouse's mappings.
+TEST(HIDRawMonitorRouting, TwinsOfOneModelAreToldApartBySerialElseByTheirUSBDevice) {
+    MouseDevice a = mouse(QStringLiteral("A"), 1133, 0x4082, QStringLiteral("MX Master 3"));
+    MouseDevice b = a;
+    b.logicalDeviceID = QStringLiteral("B");
+    a.serialNumber = QStringLiteral("11-22-33-44");
+    b.serialNumber = QStringLiteral("55-66-77-88");
+    MouseDevice plainFirst = mouse(QStringLiteral("P1"), 7, 7, QStringLiteral("Optical"));
+    plainFirst.id = QStringLiteral("7:7:usb:65540");
+    MouseDevice plainSecond = plainFirst;
+    plainSecond.logicalDeviceID = QStringLiteral("P2");
+    plainSecond.id = QStringLiteral("7:7:usb:65541");
+    MouseDevice receiverFirst =
+        mouse(QStringLiteral("R1"), 1133, 0xC52B, QStringLiteral("Receiver"), QStringLiteral("usbReceiver"));
+    receiverFirst.id = QStringLiteral("1133:50475:");
+    MouseDevice receiverSecond = receiverFirst;
+    receiverSecond.logicalDeviceID = QStringLiteral("R2");
+    receiverSecond.id = QStringLiteral("1133:50475::usb:65542");
+
+    struct Case {
+        const char* name;
+        std::int64_t product;
+        QString serial;
+        std::optional<std::uint64_t> usbHost;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"the second twin by serial", 0x4082, "55-66-77-88", std::nullopt, "B"},
+        {"the first twin by serial", 0x4082, "11-22-33-44", std::nullopt, "A"},
+        {"a serial neither has", 0x4082, "99-99-99-99", std::nullopt, std::nullopt},
+        {"the second serial-less twin by its USB device", 7, "", 65541, "P2"},
+        {"the first serial-less twin by its USB device", 7, "", 65540, "P1"},
+        {"the second receiver by its USB device", 0xC52B, "", 65542, "R2"},
+        {"the first receiver keeps the id without one", 0xC52B, "", 65539, "R1"},
+    };
+    for (const Case& c : cases) {
+        HIDRawMonitor::HIDDeviceMetadata raw;
+        raw.vendorID = c.product == 7 ? 7 : 1133;
+        raw.productID = c.product;
+        raw.serialNumber = c.serial;
+        raw.usbHostRegistryID = c.usbHost;
+        for (const auto& mice : {std::vector{a, b, plainFirst, plainSecond, receiverFirst, receiverSecond},
+                                 std::vector{b, a, plainSecond, plainFirst, receiverSecond, receiverFirst}}) {
+            const auto resolved = HIDRawMonitor::resolveRoutingSnapshot(raw, mice);
+            EXPECT_EQ(resolved ? std::optional(resolved->stableID) : std::nullopt, c.expected) << c.name;
+        }
+    }
+}
+
 TEST_F(RawMonitorFixture, WheelAndPanValuesGiveScrollHintsAndRepeatedPanOnesArePublishedOnce) {
     mice = {mouse(QStringLiteral("L"), 7, 7, QStringLiteral("M"))};
     auto device = SimHIDDevice::mouse(7, 7, QStringLiteral("M"), 3);

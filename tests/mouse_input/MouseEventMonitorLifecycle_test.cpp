@@ -126,6 +126,39 @@ TEST_F(MonitorLifecycle, TapDisabledMidPressDropsTheGestureButKeepsThePairing) {
     EXPECT_TRUE(traced(QStringLiteral("tap_reenabled reason=4294967295")));
 }
 
+// A mouse unplugged while a mapped button is held ends the press with an up that says so: no click,
+// long press or swipe runs, while a modifier hold still ends; the next press of another mouse is whole.
+TEST_F(MonitorLifecycle, AnUnpluggedMouseEndsItsHeldPressesWithoutTheirActions) {
+    addClick("click", 3);
+    addLongPress("long", 3);
+    addSwipe("swipe", 5, SwipeDirection::left);
+    addHold("hold", 4);
+    for (std::int16_t button : {3, 4, 5}) {
+        hint(button, QStringLiteral("A"));
+        EXPECT_EQ(taps.down(button, {100, 100}), kSwallow);
+    }
+    EXPECT_EQ(taps.drag(5, {20, 100}), kSwallow);
+    for (std::int16_t button : {3, 4, 5}) {
+        MouseEvent gone{MouseEventType::otherMouseUp, button, {20, 100}};
+        gone.deviceGone = true;
+        taps.feed(gone);
+    }
+    advance(2.0);
+    settle();
+    EXPECT_EQ(ran, (std::vector<QString>{"hold:begin", "hold:end"}));
+    EXPECT_TRUE(traced(QStringLiteral("up_intercept reason=device_gone button=3")));
+    EXPECT_TRUE(traced(QStringLiteral("up_intercept reason=device_gone button=5")));
+
+    ran.clear();
+    hint(3, QStringLiteral("B"));
+    EXPECT_EQ(taps.down(3), kSwallow);
+    hint(3, QStringLiteral("B"), false);
+    EXPECT_EQ(taps.up(3), kSwallow);
+    advance(1.0);
+    settle();
+    EXPECT_EQ(ran, std::vector<QString>{"click"});
+}
+
 TEST_F(MonitorLifecycle, TapDisabledReleasesControllerModifiers) {
     holds.begin({QUuid::createUuid(), 3, std::nullopt}, ModifierKey::command);
     ASSERT_EQ(holds.activeSessionCount(), 1u);

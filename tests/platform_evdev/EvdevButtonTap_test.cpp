@@ -460,6 +460,28 @@ TEST_F(EvdevTap, UnpluggedWhileHeldLeavesNoButtonDownOnTheCloneAndEndsThePress) 
     EXPECT_EQ(seenTypes()[1], MouseEventType::otherMouseUp) << "the monitor never heard the press end";
 }
 
+// A device going away has the kernel let go of what it held, in a frame it closes with SYN_REPORT 1:
+// that release is told as the end of a press whose mouse went, a user's release as a release.
+TEST_F(EvdevTap, TheKernelsReleaseOfAVanishingMouseIsToldAsSuch) {
+    InterceptedButtons table{false, {1}};
+    table.handledModifiers[1] = {0};
+    table.swallowedModifiers[1] = {0};
+    start(table, 20ms);
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 1)});
+    kernel.sendFrame(mouse, {fakeEvent(EV_KEY, BTN_RIGHT, 0)}, 1);
+    std::vector<bool> gone;
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] {
+        QCoreApplication::processEvents();
+        gone.clear();
+        for (const MouseEvent& e : seen)
+            if (isButtonUp(e.type)) gone.push_back(e.deviceGone);
+        return gone.size() == 2;
+    }));
+    EXPECT_EQ(gone, (std::vector<bool>{false, true}));
+}
+
 // udev lists a node only once its properties are written: a listing that misses a mouse whose node
 // still reads is no unplug. A mouse plugged in again at the same node is grabbed again.
 TEST_F(EvdevTap, AMouseLeftOutOfAListingKeepsItsGrabAndOneReplugged) {
@@ -481,6 +503,22 @@ TEST_F(EvdevTap, AMouseLeftOutOfAListingKeepsItsGrabAndOneReplugged) {
         const auto devices = kernel.virtualDevices();
         return devices.size() == 2 && devices[0].destroyed && devices[1].created && kernel.isGrabbed(mouse);
     })) << "the re-plugged mouse was not grabbed again";
+}
+
+// A listing made before udev told of an unplug still names the mouse's node, whose number the kernel
+// may have given to the next device made (our own virtual keyboard): that device is never grabbed nor
+// cloned under the mouse's name. Once the node is the listed mouse again, it is grabbed.
+TEST_F(EvdevTap, ANodeWhoseNumberWentToAnotherDeviceIsNotGrabbed) {
+    const std::string reused = "/dev/input/event9";
+    kernel.plugMouse(evdevTestMouse(reused));
+    kernel.setNodeIdentity(reused, QStringLiteral("Velmora virtual keyboard"), kOwnVirtualVendorID, 1);
+    start({});
+    EXPECT_FALSE(kernel.isGrabbed(reused)) << "another device at the listed node was grabbed";
+    EXPECT_EQ(kernel.virtualDevices().size(), 1u) << "a clone was made for the device that went";
+
+    kernel.setNodeIdentity(reused, QStringLiteral("Logi Test Mouse"), 0x046d, 0xc52b);
+    kernel.setListed(reused, true); // udev tells of the change
+    EXPECT_TRUE(FakeInputKernel::waitFor([&] { return kernel.isGrabbed(reused); }));
 }
 
 TEST_F(EvdevTap, ButtonsReleasedWhileTheKernelLostEventsAreReleasedOnTheClone) {

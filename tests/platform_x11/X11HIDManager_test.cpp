@@ -166,7 +166,17 @@ TEST(EvdevNodeInfo, AMouseBelowAUhidReceiverIsNamedByTheReceiver) {
     ASSERT_TRUE(hidraw);
     const auto node = hidppNodeInfo(*hidraw);
     ASSERT_TRUE(node);
-    EXPECT_EQ(readEvdevNodeInfo("/dev/input/event4", dir.path()).usbHostId, node->transportRegistryID);
+    const EvdevNodeInfo info = readEvdevNodeInfo("/dev/input/event4", dir.path());
+    EXPECT_EQ(info.usbHostId, node->transportRegistryID);
+    EXPECT_TRUE(info.viaReceiver) << "the mouse's device lies below the receiver's";
+    // The receiver's own node (its mouse collection) is not below another HID device.
+    const QString own = receiver + "/input/input3";
+    QDir().mkpath(own + "/id");
+    QDir().mkpath(own + "/event2");
+    QFile::link(own + "/event2", dir.filePath("class/input/event2"));
+    QFile::link(own, own + "/event2/device");
+    FakeSysfs::write(own + "/id/bustype", "0003");
+    EXPECT_FALSE(readEvdevNodeInfo("/dev/input/event2", dir.path()).viaReceiver);
 }
 
 TEST(X11RawButtonRelay, DeliversOnTheMainThreadByDeviceFromOnePublisher) {

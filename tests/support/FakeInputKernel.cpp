@@ -54,6 +54,18 @@ void FakeInputKernel::plugMouse(const EvdevMouseNode& info, std::vector<int> but
     notifyHotplug();
 }
 
+void FakeInputKernel::setNodeIdentity(const std::string& devnode, const QString& name, int vendor,
+                                      int product) {
+    std::lock_guard lock(mutex_);
+    const auto it = nodes_.find(devnode);
+    if (it == nodes_.end()) return;
+    EvdevMouseNode identity = it->second.info;
+    identity.name = name;
+    identity.vendorID = vendor;
+    identity.productID = product;
+    it->second.identity = identity;
+}
+
 void FakeInputKernel::plugKeyNode(const std::string& devnode) {
     {
         std::lock_guard lock(mutex_);
@@ -104,9 +116,10 @@ void FakeInputKernel::setListed(const std::string& devnode, bool listed) {
     notifyHotplug();
 }
 
-void FakeInputKernel::sendFrame(const std::string& devnode, const std::vector<input_event>& events) {
+void FakeInputKernel::sendFrame(const std::string& devnode, const std::vector<input_event>& events,
+                                int synValue) {
     std::vector<input_event> frame = events;
-    frame.push_back(fakeEvent(EV_SYN, SYN_REPORT, 0));
+    frame.push_back(fakeEvent(EV_SYN, SYN_REPORT, synValue));
     // A full node (a reader waiting for the main thread) takes the frame once there is room, instead
     // of losing it: the test sends faster than any mouse. Waited for unlocked: the reader needs the lock.
     int writeFd = -1;
@@ -237,6 +250,19 @@ int FakeInputKernel::ioctl(int fd, unsigned long request, void* argument) {
         if (request == EVIOCSCLOCKID) { // events written by the test carry the times it gives
             node.clockId = *static_cast<int*>(argument);
             return 0;
+        }
+        const EvdevMouseNode& told = node.identity ? *node.identity : node.info;
+        if (request == EVIOCGID) {
+            auto* id = static_cast<input_id*>(argument);
+            *id = input_id{BUS_USB, std::uint16_t(told.vendorID), std::uint16_t(told.productID), 1};
+            return 0;
+        }
+        if (_IOC_TYPE(request) == 'E' && _IOC_NR(request) == 0x06) { // EVIOCGNAME
+            const QByteArray name = told.name.toUtf8();
+            const std::size_t size = std::min<std::size_t>(_IOC_SIZE(request), std::size_t(name.size()) + 1);
+            std::memset(argument, 0, _IOC_SIZE(request));
+            std::memcpy(argument, name.constData(), size > 0 ? size - 1 : 0);
+            return int(size);
         }
         if (request == EVIOCGRAB) {
             if (argument) {

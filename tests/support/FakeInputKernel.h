@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,11 +50,15 @@ public:
     bool isOpen(const std::string& devnode) const;
     int openCount(const std::string& devnode) const;
     // Writes the records and a SYN_REPORT into the node, as the kernel does for one frame.
-    void sendFrame(const std::string& devnode, const std::vector<input_event>& events);
+    // `synValue` 1 closes the frame as the kernel closes the releases of a device going away.
+    void sendFrame(const std::string& devnode, const std::vector<input_event>& events, int synValue = 0);
     // The same without allocating: records as they stand (the caller ends them with a SYN_REPORT).
     void sendRaw(const std::string& devnode, const input_event* events, std::size_t count);
     // The kernel lost events: the buttons are now as given (EVIOCGKEY tells), and SYN_DROPPED is sent.
     void dropEvents(const std::string& devnode, const std::set<int>& buttonsDown);
+    // The kernel gave the node's number to another device while the listing still names the one it
+    // had: opened, the node now tells this name and these ids.
+    void setNodeIdentity(const std::string& devnode, const QString& name, int vendor, int product);
     void setUinputWritable(bool writable);
     void setNodeReadable(const std::string& devnode, bool readable);
     bool isGrabbed(const std::string& devnode) const;
@@ -103,6 +108,7 @@ private:
         int opened = 0;
         int grabbedBy = -1;
         std::set<int> keysDown;
+        std::optional<EvdevMouseNode> identity; // what the node tells when opened, if not its listing
     };
     void trackKeys(Node& node, const input_event* events, std::size_t count);
     void notifyHotplug();

@@ -1,5 +1,8 @@
 #include "UhidReceiver.h"
 
+#include <QByteArray>
+
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -26,19 +29,29 @@ constexpr std::uint8_t kLong = 0x11;
 constexpr std::uint8_t kReceiverIndex = 0xFF;
 constexpr std::uint8_t kMouseSlot = 1;
 
+// HID++ 1.0 register requests and the registers the receiver answers.
+constexpr std::uint8_t kSetShortRegister = 0x80;
+constexpr std::uint8_t kGetShortRegister = 0x81;
+constexpr std::uint8_t kGetLongRegister = 0x83;
+constexpr std::uint8_t kConnectionState = 0x02;
+constexpr std::uint8_t kPairingRegister = 0xB5;
+
 // HID++ 1.0 error codes the receiver answers with.
 constexpr std::uint8_t kInvalidAddress = 0x02;
 constexpr std::uint8_t kUnknownDevice = 0x08;
 
 } // namespace
 
-UhidReceiver::UhidReceiver(Mouse mouse, Model model) : mouse_(std::move(mouse)), model_(model) {
+UhidReceiver::UhidReceiver(Mouse mouse, Model model) : mouse_(mouse), mouseName_(mouse.name), model_(model) {
     UhidDevice::Setup setup;
     setup.name = name;
     setup.phys = "velmora-test/uhid0";
     setup.bus = BUS_USB;
     setup.vendor = vendor;
-    setup.product = model_ == Model::Unifying ? unifyingProduct : product;
+    setup.product = model_ == Model::Unifying ? unifyingProduct
+                    : model_ == Model::Bolt   ? boltProduct
+                                              : product;
+    if (model_ == Model::Bolt) setup.uniq = boltSerial;
     setup.version = 0x1211;
     setup.descriptor = model_ == Model::Unifying
                            ? unifyingDescriptor()
@@ -115,19 +128,77 @@ void UhidReceiver::answer(const std::uint8_t* request, std::size_t length) {
     }
 }
 
-// The receiver itself speaks HID++ 1.0 registers; only the notification flags are kept.
+// The receiver itself speaks HID++ 1.0 registers: the notification flags (kept), the connection state
+// (one device connected) and the pages of its pairing register.
 void UhidReceiver::answerReceiver(const std::uint8_t* request) {
     const std::uint8_t subID = request[2];
     const std::uint8_t address = request[3];
-    if (address == 0x00 && subID == 0x81) {
+    if (address == 0x00 && subID == kGetShortRegister) {
         send({kShort, kReceiverIndex, subID, address, notificationFlags_[0], notificationFlags_[1],
               notificationFlags_[2]});
-    } else if (address == 0x00 && subID == 0x80) {
+    } else if (address == 0x00 && subID == kSetShortRegister) {
         std::memcpy(notificationFlags_, request + 4, 3);
         send({kShort, kReceiverIndex, subID, address, 0, 0, 0});
+    } else if (address == kConnectionState && subID == kGetShortRegister) {
+        send({kShort, kReceiverIndex, subID, address, 0, 1, 0});
+    } else if (address == kPairingRegister && subID == kGetLongRegister) {
+        auto value = pairingPage(request[4]);
+        if (value.empty()) return sendError10(request, kInvalidAddress);
+        std::vector<std::uint8_t> reply(20, 0);
+        reply[0] = kLong;
+        reply[1] = kReceiverIndex;
+        reply[2] = subID;
+        reply[3] = address;
+        std::copy_n(value.begin(), std::min<std::size_t>(value.size(), 16), reply.begin() + 4);
+        send(std::move(reply));
     } else {
         sendError10(request, kInvalidAddress);
     }
+}
+
+// The value of a pairing-register page, the page first. A Unifying receiver keeps its own serial and
+// capacity at 0x03 and, per slot n (0 for slot 1), the pairing at 0x2n (the wireless product id high byte
+// first, then the device kind), the extended pairing at 0x3n (the device's serial first) and the name at
+// 0x4n (its length first). A Bolt receiver keeps them at 0x5n (the kind, then the wireless product id low
+// byte first, then the serial) and 0x6n (a chunk number, the length, the name).
+std::vector<std::uint8_t> UhidReceiver::pairingPage(std::uint8_t page) const {
+    constexpr std::uint8_t slot = kMouseSlot - 1;
+    constexpr std::uint8_t mouseKind = 0x02;
+    const QByteArray nameBytes = mouseName_.toLatin1();
+    auto withName = [&](std::vector<std::uint8_t> head) {
+        head.push_back(static_cast<std::uint8_t>(nameBytes.size()));
+        head.insert(head.end(), nameBytes.begin(), nameBytes.end());
+        return head;
+    };
+    if (model_ == Model::Bolt) {
+        if (page == 0x50 + slot)
+            return {page,
+                    mouseKind,
+                    boltMouseWirelessID & 0xFF,
+                    boltMouseWirelessID >> 8,
+                    mouseSerial[0],
+                    mouseSerial[1],
+                    mouseSerial[2],
+                    mouseSerial[3]};
+        if (page == 0x60 + slot) return withName({page, 0x01});
+        return {};
+    }
+    constexpr int wirelessID = unifyingMouseWirelessID;
+    if (page == 0x03) return {page, 0x8A, 0x31, 0x5C, 0x07, 0x00, 0x06};
+    if (page == 0x20 + slot)
+        return {page,
+                0x08,
+                0x08,
+                static_cast<std::uint8_t>(wirelessID >> 8),
+                static_cast<std::uint8_t>(wirelessID & 0xFF),
+                0x00,
+                0x00,
+                mouseKind};
+    if (page == 0x30 + slot)
+        return {page, mouseSerial[0], mouseSerial[1], mouseSerial[2], mouseSerial[3],
+                0x1E, 0x40,           0x00,           0x00,           0x02};
+    if (page == 0x40 + slot) return withName({page});
+    return {};
 }
 
 void UhidReceiver::answerMouse(const std::uint8_t* request) {

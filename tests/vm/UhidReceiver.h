@@ -15,12 +15,15 @@
 // receiver the kernel gives it to hid-generic (its product id is one no Logitech driver claims), so only
 // its hidraw node and the program talk HID++ to it; its mouse collection gives it an event node as well.
 // As a Unifying receiver it is the kernel's receiver driver's: that driver talks HID++ and DJ to it,
-// makes a child device of the paired mouse, and the kernel's HID++ driver talks to the mouse through it.
+// makes a child device of the paired mouse, and the kernel's HID++ driver talks to the mouse through it,
+// reading the mouse's serial and name from the receiver's pairing register (so the mouse's node gets a
+// serial of its own). A Bolt receiver is hid-generic's on a kernel whose receiver driver does not know
+// it, like the plain one, but it has a serial of its own.
 namespace velmora::testing {
 
 class UhidReceiver {
 public:
-    enum class Model { Plain, Unifying };
+    enum class Model { Plain, Unifying, Bolt };
     // One request the kernel passed to the device: an output report, or a feature report it set or
     // asked for (uhid's event type, the report id first).
     struct Received {
@@ -36,6 +39,13 @@ public:
     static constexpr int unifyingProduct = 0xc52b;
     // The wireless product id the Unifying receiver gives its paired mouse.
     static constexpr int unifyingMouseWirelessID = 0x4082;
+    static constexpr int boltProduct = 0xc548;
+    static constexpr int boltMouseWirelessID = 0xb034;
+    // The Bolt receiver's own serial (its node's "uniq").
+    static constexpr const char* boltSerial = "6C1B5A2F";
+    // The serial the receiver keeps for its paired mouse, as the kernel writes it into the mouse's node.
+    static constexpr std::uint8_t mouseSerial[4] = {0x4d, 0x3c, 0x2b, 0x1a};
+    static constexpr const char* mouseSerialText = "4d-3c-2b-1a";
 
     explicit UhidReceiver(Mouse mouse, Model model = Model::Plain);
     // The paired mouse's feature ids by index.
@@ -72,6 +82,8 @@ private:
     void serve(const uhid_event& event);
     void answer(const std::uint8_t* request, std::size_t length);
     void answerReceiver(const std::uint8_t* request);
+    // A page of the pairing register (0xB5) as this model's receiver fills it; empty for a page it lacks.
+    std::vector<std::uint8_t> pairingPage(std::uint8_t page) const;
     void answerMouse(const std::uint8_t* request);
     void send(std::vector<std::uint8_t> report);
     void sendError10(const std::uint8_t* request, std::uint8_t code);
@@ -85,6 +97,7 @@ private:
     int heldAnswerWaitMs() const;
 
     HIDPPMouseAnswers mouse_;
+    QString mouseName_;
     Model model_ = Model::Plain;
     mutable std::mutex mutex_;
     std::vector<std::vector<std::uint8_t>> requests_;

@@ -90,10 +90,8 @@ protected:
         receiver = std::make_unique<UhidReceiver>(
             UhidReceiver::Mouse{QStringLiteral("MX Master 3"), 1600, 85}, UhidReceiver::Model::Unifying);
         ASSERT_TRUE(receiver->ok()) << receiver->problem().toStdString();
-        // The HID++ driver names the mouse's device by its wireless product id.
-        mouseNode = eventNodeNamed(QStringLiteral("Logitech Wireless Device PID:") +
-                                       QString::number(UhidReceiver::unifyingMouseWirelessID, 16).toUpper(),
-                                   Milliseconds(30000));
+        // The HID++ driver names the mouse's device by the name the receiver keeps for it.
+        mouseNode = eventNodeNamed(QStringLiteral("Logitech MX Master 3"), Milliseconds(30000));
         ASSERT_TRUE(mouseNode) << "the kernel's drivers made no event node of the paired mouse";
         EXPECT_EQ(boundDriver(UhidReceiver::vendor, UhidReceiver::unifyingProduct),
                   QStringLiteral("logitech-djreceiver"));

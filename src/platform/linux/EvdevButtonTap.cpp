@@ -187,6 +187,18 @@ std::unique_ptr<EvdevButtonTap::Mouse> EvdevButtonTap::openMouse(const EvdevMous
                        .arg(path, QString::fromLocal8Bit(std::strerror(-fd))));
         return nullptr;
     }
+    // A listing can name a node whose device went, and the kernel gives its number to the next device
+    // made (our own virtual keyboard among them): only the device listed is grabbed.
+    input_id id{};
+    char name[256] = {};
+    if (files_.ioctl(fd, EVIOCGID, &id) < 0 || files_.ioctl(fd, EVIOCGNAME(sizeof name - 1), name) < 0 ||
+        id.vendor != node.vendorID || id.product != node.productID ||
+        QString::fromUtf8(name).trimmed() != node.name.trimmed()) {
+        logWarning(QStringLiteral("evdev_mouse_node_reused node=%1 listed=\"%2\" found=\"%3\"")
+                       .arg(path, node.name, QString::fromUtf8(name)));
+        files_.close(fd);
+        return nullptr;
+    }
     if (const int grabbed = files_.ioctl(fd, EVIOCGRAB, reinterpret_cast<void*>(1)); grabbed < 0) {
         logWarning(QStringLiteral("evdev_grab_refused node=%1 error=%2")
                        .arg(path, QString::fromLocal8Bit(std::strerror(-grabbed))));
@@ -214,8 +226,11 @@ std::unique_ptr<EvdevButtonTap::Mouse> EvdevButtonTap::openMouse(const EvdevMous
 
 void EvdevButtonTap::closeMouse(Mouse& mouse, bool unplugged) {
     // The monitor hears the end of every press it saw, so no session waits for a release forever.
-    for (const auto& [code, held] : mouse.held)
-        deliverLater(eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button));
+    for (const auto& [code, held] : mouse.held) {
+        MouseEvent up = eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button);
+        up.deviceGone = unplugged;
+        deliverLater(up);
+    }
     mouse.held.clear();
     std::lock_guard lock(mutex_); // a replay may be writing to the clone
     const std::uint64_t down = mouse.cloneDown.exchange(0);
@@ -375,8 +390,10 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         const HeldPress held = it->second;
         mouse.held.erase(it);
         if (mouse.held.empty()) mouse.lastWheel = WheelStepDisposition::pass;
-        const MouseEvent up =
-            eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button, at);
+        MouseEvent up = eventFor(evdevMouseEventType(held.button, EvdevButtonPhase::up), held.button, at);
+        // A frame closed by SYN_REPORT 1 is the kernel letting go of what a vanishing (or reset) device
+        // held, not a release the user made.
+        up.deviceGone = mouse.frameSize > 0 && mouse.frame[mouse.frameSize - 1].value == 1;
         // The main thread hears of it in any case; asking keeps its replays ahead of this release. A
         // press swallowed here needs none, nor one whose answer is still to come (the main thread gets
         // to this release after it); a late answer is not waited for (its question is dropped).

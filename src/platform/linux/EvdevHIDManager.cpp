@@ -133,6 +133,7 @@ QVariant EvdevHIDDevice::property(const QString& key) const {
     if (key == QLatin1String("PrimaryUsage")) return 2;
     if (key == QLatin1String("SerialNumber") && node_.serialNumber) return *node_.serialNumber;
     if (key == QLatin1String("Transport") && node_.transport) return *node_.transport;
+    if (key == QLatin1String("ViaReceiver") && node_.viaReceiver) return true;
     if (key == QLatin1String("DeviceUsagePairs"))
         return QVariantList{QVariantMap{{QStringLiteral("DeviceUsagePage"), int(genericDesktopPage)},
                                         {QStringLiteral("DeviceUsage"), 2}}};

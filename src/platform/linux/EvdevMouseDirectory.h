@@ -19,6 +19,7 @@ struct EvdevMouseNode {
     std::optional<QString> serialNumber;
     std::optional<QString> transport;       // "USB", "Bluetooth"
     std::optional<std::uint64_t> usbHostId; // the USB device above the node (a receiver)
+    bool viaReceiver = false;               // made by a receiver's driver for a paired device
     std::optional<int> countsPerInch;       // its resolution as the hwdb knows it (MOUSE_DPI)
     bool operator==(const EvdevMouseNode&) const = default;
 };

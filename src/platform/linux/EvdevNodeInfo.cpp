@@ -59,6 +59,23 @@ std::optional<std::uint64_t> softwareUSBDeviceAbove(const QString& inputDevice, 
     return outermost;
 }
 
+// How many HID devices lie on the way from the input device to the root: the node's own, and a
+// receiver's above it when the receiver's driver made the node's device.
+int hidDevicesAbove(const QString& inputDevice, const QString& sysfsRoot) {
+    const QString root = QFileInfo(sysfsRoot).canonicalFilePath();
+    QString dir = QFileInfo(inputDevice).canonicalFilePath();
+    if (root.isEmpty() || dir.isEmpty()) return 0;
+    int count = 0;
+    while (dir.startsWith(root + u'/')) {
+        if (QFileInfo(dir + QStringLiteral("/subsystem"))
+                .symLinkTarget()
+                .endsWith(QStringLiteral("/bus/hid")))
+            ++count;
+        dir = QFileInfo(dir).path();
+    }
+    return count;
+}
+
 } // namespace
 
 EvdevNodeInfo readEvdevNodeInfo(const QString& deviceNode, const QString& sysfsRoot) {
@@ -72,6 +89,7 @@ EvdevNodeInfo readEvdevNodeInfo(const QString& deviceNode, const QString& sysfsR
     const auto bus = readNumber(device + QStringLiteral("/id/bustype"), 16);
     if (bus == busUsb) info.transport = QStringLiteral("USB");
     if (bus == busBluetooth) info.transport = QStringLiteral("Bluetooth");
+    info.viaReceiver = hidDevicesAbove(device, sysfsRoot) > 1;
     if (bus == busUsb) {
         info.usbHostId = usbDeviceAbove(device, sysfsRoot);
         if (!info.usbHostId) info.usbHostId = softwareUSBDeviceAbove(device, sysfsRoot);

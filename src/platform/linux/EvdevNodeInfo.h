@@ -14,6 +14,9 @@ struct EvdevNodeInfo {
     // busnum << 16 | devnum of the USB device above the node: stable while it stays plugged in.
     // Only for USB input devices, so a Bluetooth mouse never takes its adapter's number.
     std::optional<std::uint64_t> usbHostId;
+    // The node's HID device lies below another HID device: a receiver's driver made it for a device
+    // paired to that receiver (the receiver is the HID device above).
+    bool viaReceiver = false;
 };
 
 // Everything absent when the node is not an evdev node or sysfs does not know it.

@@ -44,6 +44,7 @@ std::optional<EvdevMouseNode> udevMouseNodeOf(udev_device* device, const QString
     node.serialNumber = info.serialNumber;
     node.transport = info.transport;
     node.usbHostId = info.usbHostId;
+    node.viaReceiver = info.viaReceiver;
     if (const char* dpi = udev_device_get_property_value(device, "MOUSE_DPI")) {
         node.countsPerInch = parseMouseDpiProperty(dpi);
         if (!node.countsPerInch)

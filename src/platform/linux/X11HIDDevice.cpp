@@ -117,6 +117,7 @@ QVariantMap pointerProperties(Display* display, const XIDeviceInfo& info, const 
         node = readEvdevNodeInfo(path, sysfsRoot);
         if (node.serialNumber) properties[QStringLiteral("SerialNumber")] = *node.serialNumber;
         if (node.transport) properties[QStringLiteral("Transport")] = *node.transport;
+        if (node.viaReceiver) properties[QStringLiteral("ViaReceiver")] = true;
     }
     return properties;
 }

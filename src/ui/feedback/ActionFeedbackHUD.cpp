@@ -56,6 +56,12 @@ void ActionFeedbackHUD::handleActionDidExecute(const Notification& notification)
     host_.postToMain(std::move(work));
 }
 
+void ActionFeedbackHUD::prepare() {
+    if (surface_ || !host_.feedbackEnabled()) return;
+    surface_ = host_.makeSurface();
+    if (surface_) surface_->prepare();
+}
+
 void ActionFeedbackHUD::show(const QString& icon, const QString& title) {
     if (!surface_) {
         surface_ = host_.makeSurface();

@@ -31,6 +31,9 @@ public:
     virtual void orderFront() = 0;
     virtual void orderOut() = 0;
     virtual void animateVisible(bool visible, double duration) = 0;
+    // Makes ready, without showing, what the first showing would otherwise make (its window, fonts and
+    // symbols), so that showing costs no more the first time than later.
+    virtual void prepare() {}
 };
 
 // One screen in desktop coordinates (y grows downwards): its whole frame and the part panels leave free.
@@ -82,6 +85,9 @@ public:
     // Any thread: reads "icon" and "title" and shows them on the main thread when the setting is on.
     void handleActionDidExecute(const Notification& notification);
     void show(const QString& icon, const QString& title);
+    // Makes the panel ready ahead of the first action while the setting is on: the main thread, which
+    // also answers the mouse taps, never makes a window while an action's press waits for it.
+    void prepare();
 
     const std::optional<HUDContent>& content() const { return content_; }
     bool isVisible() const { return visible_; }

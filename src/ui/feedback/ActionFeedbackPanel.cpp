@@ -5,6 +5,7 @@
 
 #include <QEasingCurve>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -43,6 +44,17 @@ Qt::WindowFlags ActionFeedbackPanel::panelFlags() {
 void ActionFeedbackPanel::setContent(const HUDContent& content) {
     content_ = content;
     update();
+}
+
+void ActionFeedbackPanel::prepare() {
+    winId(); // the native window, made without showing it
+    // One drawing of a sample off screen loads the title's font and the symbol.
+    const HUDContent shown = content_;
+    content_ = {QString::fromLatin1(ActionFeedbackHUD::defaultIcon), windowTitle()};
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    content_ = shown;
 }
 
 void ActionFeedbackPanel::setFrame(const QRect& frame) {

@@ -23,6 +23,7 @@ public:
     void orderFront() override;
     void orderOut() override;
     void animateVisible(bool visible, double duration) override;
+    void prepare() override;
 
     double capsuleOpacity() const { return opacity_; }
     // The capsule's rectangle inside the panel.

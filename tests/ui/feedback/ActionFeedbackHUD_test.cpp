@@ -23,6 +23,7 @@ public:
         log_.push_back(QStringLiteral("frame %1,%2").arg(frame.x()).arg(frame.y()));
     }
     void orderFront() override { log_.push_back("front"); }
+    void prepare() override { log_.push_back("prepare"); }
     void orderOut() override { log_.push_back("out"); }
     void animateVisible(bool visible, double duration) override {
         log_.push_back(QStringLiteral("fade %1 %2").arg(visible ? "in" : "out").arg(duration));
@@ -61,6 +62,26 @@ protected:
         {QRect(0, 0, 1440, 900), QRect(0, 0, 1440, 860), true},
         {QRect(1440, 0, 1920, 1080), QRect(1440, 25, 1920, 1055), false}};
 };
+
+// The panel is made ahead of the first action while the setting is on, and that one panel shows it.
+TEST_F(HUDFixture, PreparingMakesThePanelOnceAheadOfTheFirstShowingOnlyWhenFeedbackIsOn) {
+    enabled = false;
+    ActionFeedbackHUD off(*this, scheduler);
+    off.prepare();
+    EXPECT_EQ(panelsMade, 0) << "no window for feedback that is off";
+
+    enabled = true;
+    ActionFeedbackHUD hud(*this, scheduler);
+    hud.prepare();
+    hud.prepare();
+    EXPECT_EQ(panelsMade, 1);
+    EXPECT_FALSE(hud.isOnScreen()) << "prepared, not shown";
+    hud.show("play.fill", "Play");
+    EXPECT_EQ(panelsMade, 1) << "the first showing makes no panel of its own";
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "prepare");
+    EXPECT_EQ(log[1], "content play.fill|Play");
+}
 
 TEST_F(HUDFixture, AShowingHoldsThenFadesThenLeaves) {
     ActionFeedbackHUD hud(*this, scheduler);
@@ -203,6 +224,12 @@ TEST(FeedbackPanel, NeverTakesFocusOrInput) {
     const QRect capsule = panel.capsuleRect();
     EXPECT_EQ(capsule.bottom() + 1, panel.height() - ActionFeedbackHUD::bottomPadding);
     EXPECT_NEAR(capsule.center().x(), panel.width() / 2, 1);
+
+    // Made ready ahead of its first showing: a window of its own, nothing shown, its content kept.
+    panel.prepare();
+    EXPECT_TRUE(panel.testAttribute(Qt::WA_WState_Created));
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(panel.shownTitle(), QStringLiteral("Done"));
 }
 
 } // namespace
