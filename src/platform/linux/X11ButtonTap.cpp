@@ -28,7 +28,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double doubleClickSeconds = 0.5;
 // Raw releases whose core press never came (a button not grabbed at the time) are forgotten after this.
 constexpr double x11EarlyReleaseKeepSeconds = 10.0;
 // An early release waits at most this long for a core press made before it (one may never come).
@@ -298,6 +297,7 @@ void X11ButtonTap::handleEvent(XEvent* event) {
             const bool down = type == XI_RawButtonPress;
             own = relayRawButton(raw->sourceid, unsigned(raw->detail), down, eventTime(raw->time));
             if (down && !own && monitorButtonForX(unsigned(raw->detail))) {
+                clicks_.sawPress(unsigned(raw->detail)); // every button's, grabbed or not
                 rawPressTime_[unsigned(raw->detail)] = raw->time;
                 std::lock_guard lock(mutex_);
                 if (grabbed_.contains(unsigned(raw->detail)))
@@ -350,10 +350,7 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         return;
     }
     const double at = eventTime(time);
-    clickCount_ =
-        (xButton == lastDownButton_ && at - lastDownTime_ < doubleClickSeconds) ? clickCount_ + 1 : 1;
-    lastDownButton_ = xButton;
-    lastDownTime_ = at;
+    clickCount_ = clicks_.press(xButton, at, QPointF(x, y));
 
     const MouseEvent down = eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, at);
     bool asks = true, swallows = false;

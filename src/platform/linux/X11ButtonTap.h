@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MouseEventTap.h"
+#include "platform/linux/MultiClickSeries.h"
 #include "platform/linux/X11ButtonTapClock.h"
 #include "platform/linux/X11Connection.h"
 
@@ -211,8 +212,7 @@ private:
     std::vector<EarlyUp> earlyUps_;
     void flushEarlyUps();
     bool wheelGrab_ = false; // forwardWheel took the pointer grab: no release ends it by itself
-    unsigned lastDownButton_ = 0;
-    double lastDownTime_ = 0;
+    MultiClickSeries clicks_;
     std::int64_t clickCount_ = 0;
 };
 
