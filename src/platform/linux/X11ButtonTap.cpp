@@ -333,7 +333,14 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     if (isX11WheelButton(xButton)) return handleWheelPress(xButton, time);
     Display* display = display_.get();
     const auto button = monitorButtonForX(xButton);
+    // Core presses come in the order they were made, however far behind the raw ones a starved tap
+    // reads them: one made before this one that has not come by now never will (it went to a window).
+    const auto madeBefore = [time](unsigned long pressTime) {
+        return std::int32_t(std::uint32_t(pressTime) - std::uint32_t(time)) < 0;
+    };
     awaitedCorePresses_.erase({xButton, time});
+    std::erase_if(awaitedCorePresses_, [&](const auto& entry) { return madeBefore(entry.first.second); });
+    std::erase_if(earlyReleases_, [&](const auto& entry) { return madeBefore(entry.first.second); });
     const bool own = replays_.consumeIfOwn(xButton, true);
     if (own && awaitedPress_ == xButton) awaitedPress_.reset();
     // The raw release of this very press, if it was read while the press waited behind a freeze.
@@ -422,9 +429,11 @@ void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, 
         const auto press = rawPressTime_.find(xButton);
         if (own || press == rawPressTime_.end()) return;
         // Its core press may still wait behind a frozen pointer: kept for handlePress.
+        // Those of grabbed buttons wait for their core press, however late (see handlePress).
         const double at = eventTime(serverTime);
-        std::erase_if(earlyReleases_,
-                      [at](const auto& entry) { return at - entry.second > x11EarlyReleaseKeepSeconds; });
+        std::erase_if(earlyReleases_, [&](const auto& entry) {
+            return at - entry.second > x11EarlyReleaseKeepSeconds && !isGrabbed(entry.first.first);
+        });
         earlyReleases_[{xButton, press->second}] = at;
         return;
     }
@@ -442,8 +451,9 @@ void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, 
 
 void X11ButtonTap::flushEarlyUps() {
     const double now = Clock::system().uptime();
-    std::erase_if(awaitedCorePresses_,
-                  [now](const auto& entry) { return now - entry.second > x11EarlyReleaseKeepSeconds; });
+    std::erase_if(awaitedCorePresses_, [&](const auto& entry) {
+        return now - entry.second > x11EarlyReleaseKeepSeconds && !isGrabbed(entry.first.first);
+    });
     std::stable_sort(earlyUps_.begin(), earlyUps_.end(),
                      [](const EarlyUp& a, const EarlyUp& b) { return a.up.timestamp < b.up.timestamp; });
     while (!earlyUps_.empty()) {

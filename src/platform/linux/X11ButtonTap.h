@@ -95,6 +95,10 @@ public:
     std::set<unsigned> grabbedButtons() const;
 
 private:
+    bool isGrabbed(unsigned xButton) const {
+        std::lock_guard lock(mutex_);
+        return grabbed_.contains(xButton);
+    }
     struct Held {
         std::int16_t button;
         bool own;               // our replayed press: never delivered
