@@ -3,6 +3,7 @@
 #include "app/ProgramIcon.h"
 #include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
+#include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
 
     Platform::install(makeLinuxPlatform());
     logInfo(QStringLiteral("Velmora starting"));
+    // Debug lines asked for: the input traces (built only while diagnostics are on) are among them.
+    if (qEnvironmentVariableIntValue("VELMORA_DEBUG_LOG") == 1)
+        SettingsStore::shared().setSessionDiagnosticsEnabled(true);
     if (headless)
         logWarning(QStringLiteral("No display found (DISPLAY is not set): running without input features"));
     // The language is fixed for the whole run: every text below is built in it.

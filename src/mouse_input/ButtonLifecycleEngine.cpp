@@ -24,8 +24,7 @@ ButtonLifecycleEngine::~ButtonLifecycleEngine() {
 
 void ButtonLifecycleEngine::press(const Press& press, const OutputHandler& onOutput) {
     pressHandler_ = onOutput;
-    if (pendingClick_ && pendingClick_->button == press.button &&
-        pendingClick_->modifiers == press.modifiers && pendingClick_->route.isCompatible(press.route)) {
+    if (continuesPendingClick(press)) {
         const InputRoute route = preferKnown(press.route, pendingClick_->route);
         scheduler_.cancel(pendingClick_->timer);
         pendingClick_.reset();
@@ -42,6 +41,16 @@ void ButtonLifecycleEngine::press(const Press& press, const OutputHandler& onOut
     startPress(press, clickCount, press.route);
     if (press.allowLongPress && clickCount == 1)
         longPressTimer_ = scheduler_.schedule(config_.longPressDuration, [this] { onLongPressTimer(); });
+}
+
+// The second click of a double click: same button, modifiers and route, pressed within the interval
+// after the first click's release by the events' own times (a burst handled late keeps its gaps).
+bool ButtonLifecycleEngine::continuesPendingClick(const Press& press) const {
+    if (!pendingClick_ || pendingClick_->button != press.button ||
+        pendingClick_->modifiers != press.modifiers || !pendingClick_->route.isCompatible(press.route))
+        return false;
+    return !press.time || !pendingClick_->releasedAt ||
+           *press.time - *pendingClick_->releasedAt <= config_.doubleClickInterval;
 }
 
 void ButtonLifecycleEngine::startPress(const Press& press, std::int64_t clickCount, InputRoute route) {
@@ -63,46 +72,49 @@ void ButtonLifecycleEngine::release(std::int16_t button, const InputRoute& relea
     }
     cancelLongPressTimer();
     if (phase_.is(Phase::Kind::pressed, button) && pressContext_)
-        releasePressed(releaseRoute, emitSingleClickImmediately, onOutput);
+        releasePressed(releaseRoute, emitSingleClickImmediately, onOutput, time);
     else if (phase_.is(Phase::Kind::clickPending, button) && pendingClick_)
-        releasePending(releaseRoute, onOutput);
+        releasePending(releaseRoute, onOutput, time);
     else
         reset(); // a release that matches no press clears everything silently
 }
 
 void ButtonLifecycleEngine::releasePressed(const InputRoute& releaseRoute, bool emitSingleClickImmediately,
-                                           const OutputHandler& onOutput) {
+                                           const OutputHandler& onOutput, std::optional<double> time) {
     const PressContext context = std::move(*pressContext_);
     pressContext_.reset();
     const InputRoute route = preferKnown(releaseRoute, context.route);
     if (context.clickCount >= 2) {
         phase_ = Phase::idle();
-        deliver(onOutput, DoubleClick{context.button, context.modifiers, route});
+        deliver(onOutput, DoubleClick{context.button, context.modifiers, route, time});
     } else if (emitSingleClickImmediately) {
         phase_ = Phase::idle();
-        deliver(onOutput, SingleClick{context.button, context.modifiers, route});
+        deliver(onOutput, SingleClick{context.button, context.modifiers, route, time});
     } else {
         const std::int16_t button = context.button;
         const TimerId timer =
             scheduler_.schedule(config_.doubleClickInterval, [this, button] { onDoubleClickTimer(button); });
-        pendingClick_ = PendingClick{button, context.modifiers, route, timer, onOutput};
+        pendingClick_ = PendingClick{button, context.modifiers, route, timer, onOutput, time};
         phase_ = {Phase::Kind::clickPending, button};
     }
 }
 
-void ButtonLifecycleEngine::releasePending(const InputRoute& releaseRoute, const OutputHandler& onOutput) {
+void ButtonLifecycleEngine::releasePending(const InputRoute& releaseRoute, const OutputHandler& onOutput,
+                                           std::optional<double> time) {
     const PendingClick pending = std::move(*pendingClick_);
     pendingClick_.reset();
     scheduler_.cancel(pending.timer);
     phase_ = Phase::idle();
     deliver(onOutput,
-            DoubleClick{pending.button, pending.modifiers, preferKnown(releaseRoute, pending.route)});
+            DoubleClick{pending.button, pending.modifiers, preferKnown(releaseRoute, pending.route), time});
 }
 
 void ButtonLifecycleEngine::onLongPressTimer() {
     longPressTimer_ = 0;
     if (phase_.kind != Phase::Kind::pressed || !pressContext_ || !pressContext_->canTriggerLongPress) return;
-    const LongPress output{pressContext_->button, pressContext_->route};
+    const auto at =
+        pressContext_->time ? std::optional(*pressContext_->time + config_.longPressDuration) : std::nullopt;
+    const LongPress output{pressContext_->button, pressContext_->route, at};
     phase_ = {Phase::Kind::longPressTriggered, output.button};
     pressContext_.reset();
     const OutputHandler handler = pressHandler_; // the handler may press this engine again
@@ -125,7 +137,8 @@ void ButtonLifecycleEngine::flushPendingClick() {
     pendingClick_.reset();
     if (pending.timer) scheduler_.cancel(pending.timer);
     phase_ = Phase::idle();
-    deliver(pending.onOutput, SingleClick{pending.button, pending.modifiers, pending.route});
+    deliver(pending.onOutput,
+            SingleClick{pending.button, pending.modifiers, pending.route, pending.releasedAt});
 }
 
 void ButtonLifecycleEngine::reset() {

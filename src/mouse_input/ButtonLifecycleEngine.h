@@ -36,21 +36,26 @@ public:
         bool is(Kind k, std::int16_t b) const { return kind == k && button == b; }
     };
 
+    // `at`: when the gesture was made (monotonic seconds, the events' own time), if known: the release
+    // of a click, the moment a held press became a long press.
     struct SingleClick {
         std::int16_t button;
         std::uint32_t modifiers;
         InputRoute route;
+        std::optional<double> at = {};
         bool operator==(const SingleClick&) const = default;
     };
     struct DoubleClick {
         std::int16_t button;
         std::uint32_t modifiers;
         InputRoute route;
+        std::optional<double> at = {};
         bool operator==(const DoubleClick&) const = default;
     };
     struct LongPress {
         std::int16_t button;
         InputRoute route;
+        std::optional<double> at = {};
         bool operator==(const LongPress&) const = default;
     };
     using Output = std::variant<SingleClick, DoubleClick, LongPress>;
@@ -104,12 +109,15 @@ private:
         InputRoute route;
         TimerId timer;
         OutputHandler onOutput;
+        std::optional<double> releasedAt;
     };
 
     void startPress(const Press& press, std::int64_t clickCount, InputRoute route);
     void releasePressed(const InputRoute& releaseRoute, bool emitSingleClickImmediately,
-                        const OutputHandler& onOutput);
-    void releasePending(const InputRoute& releaseRoute, const OutputHandler& onOutput);
+                        const OutputHandler& onOutput, std::optional<double> time);
+    void releasePending(const InputRoute& releaseRoute, const OutputHandler& onOutput,
+                        std::optional<double> time);
+    bool continuesPendingClick(const Press& press) const;
     void onLongPressTimer();
     void onDoubleClickTimer(std::int16_t button);
     void cancelLongPressTimer();

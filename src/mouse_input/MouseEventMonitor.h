@@ -62,6 +62,8 @@ public:
 
     static constexpr const char* kTestEventBusLabel = "com.harbex.Velmora.MouseEventMonitor.TestEventBus";
     static constexpr double kDebounceInterval = 0.05;
+    // How late after its gesture a mapped action may still start.
+    static constexpr double kLateActionBound = 2.0;
 
     using ComposedWheelOutcome = ComposedGestures::WheelOutcome;
 
@@ -293,11 +295,17 @@ private:
     void releaseVirtualEngine(std::int16_t button, const QString& deviceID);
 
     // Outputs and handler runs.
+    struct ClickOutcome {
+        bool doubleClick = false;    // a double click ran its handler (and was to be reported)
+        bool unclaimedClick = false; // a click no handler took
+    };
     ButtonLifecycleCoordinator::OutputHandler outputHandler(bool reportDoubleClick, bool execute,
                                                             bool observe,
-                                                            std::shared_ptr<bool> doubleClickFlag = {});
-    bool handleLifecycleOutput(const ButtonLifecycleOutput& output, bool reportDoubleClick, bool execute,
-                               bool observe);
+                                                            std::shared_ptr<ClickOutcome> outcome = {});
+    ClickOutcome handleLifecycleOutput(const ButtonLifecycleOutput& output, bool reportDoubleClick,
+                                       bool execute, bool observe);
+    // `madeAt`: when the gesture was made (event time); none runs it whenever it can.
+    void runHandlerMadeAt(const HandlerExecute& execute, std::optional<double> madeAt);
     void handleLongPressOutput(const ButtonLifecycleEngine::LongPress& press, bool execute, bool observe);
     void replayDeferredPress(std::int16_t button, std::uint64_t flags, std::int64_t clickCount,
                              QPointF location);

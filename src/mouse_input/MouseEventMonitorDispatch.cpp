@@ -1,5 +1,6 @@
 #include "mouse_input/MouseEventMonitor.h"
 
+#include "core/AppLog.h"
 #include "core_kit/MainThread.h"
 #include "mouse_input/MouseEventMonitorSupport.h"
 
@@ -20,9 +21,27 @@ QCoro::Task<void> runDetached(HandlerExecute execute) {
 } // namespace
 
 void MouseEventMonitor::runHandler(const HandlerExecute& execute) {
+    runHandlerMadeAt(execute, handlingEventTime_);
+}
+
+// Never inside the tap callback: the task starts on the next turn of the main loop. An action that
+// cannot start within kLateActionBound of its gesture (the main thread stalled) is dropped: by then
+// another window may have the focus, and a shortcut typed into it does harm.
+void MouseEventMonitor::runHandlerMadeAt(const HandlerExecute& execute, std::optional<double> madeAt) {
     if (!execute) return;
-    // Never inside the tap callback: the task starts on the next turn of the main loop.
-    scheduler_.schedule(0, [execute] { runDetached(execute); });
+    std::weak_ptr<MouseEventMonitor*> weak = self_;
+    scheduler_.schedule(0, [weak, execute, madeAt] {
+        if (auto self = weak.lock(); self && madeAt) {
+            const double late = (*self)->clock_.uptime() - *madeAt;
+            if (late > kLateActionBound) {
+                logWarning(QStringLiteral("mapped_action_dropped reason=late late_ms=%1 bound_ms=%2")
+                               .arg(qRound64(late * 1000))
+                               .arg(qRound64(kLateActionBound * 1000)));
+                return;
+            }
+        }
+        runDetached(execute);
+    });
 }
 
 void MouseEventMonitor::publishTest(MouseTestEvent::Value value) {
@@ -33,31 +52,35 @@ void MouseEventMonitor::publishTest(MouseTestEvent::Value value) {
 
 ButtonLifecycleCoordinator::OutputHandler
 MouseEventMonitor::outputHandler(bool reportDoubleClick, bool execute, bool observe,
-                                 std::shared_ptr<bool> doubleClickFlag) {
+                                 std::shared_ptr<ClickOutcome> outcome) {
     std::weak_ptr<MouseEventMonitor*> weak = self_;
-    return [weak, reportDoubleClick, execute, observe, doubleClickFlag](const ButtonLifecycleOutput& output) {
+    return [weak, reportDoubleClick, execute, observe, outcome](const ButtonLifecycleOutput& output) {
         auto self = weak.lock();
         if (!self) return;
-        const bool ranDoubleClick =
-            (*self)->handleLifecycleOutput(output, reportDoubleClick, execute, observe);
-        if (ranDoubleClick && doubleClickFlag) *doubleClickFlag = true;
+        const ClickOutcome got = (*self)->handleLifecycleOutput(output, reportDoubleClick, execute, observe);
+        if (!outcome) return;
+        outcome->doubleClick = outcome->doubleClick || got.doubleClick;
+        outcome->unclaimedClick = outcome->unclaimedClick || got.unclaimedClick;
     };
 }
 
-bool MouseEventMonitor::handleLifecycleOutput(const ButtonLifecycleOutput& output, bool reportDoubleClick,
-                                              bool execute, bool observe) {
+MouseEventMonitor::ClickOutcome MouseEventMonitor::handleLifecycleOutput(const ButtonLifecycleOutput& output,
+                                                                         bool reportDoubleClick, bool execute,
+                                                                         bool observe) {
     if (const auto* longPress = std::get_if<ButtonLifecycleEngine::LongPress>(&output)) {
         handleLongPressOutput(*longPress, execute, observe);
-        return false;
+        return {};
     }
     const bool isDouble = std::holds_alternative<ButtonLifecycleEngine::DoubleClick>(output);
-    const auto [button, modifiers, route] =
+    const auto [button, modifiers, route, madeAt] =
         isDouble ? std::tuple{std::get<ButtonLifecycleEngine::DoubleClick>(output).button,
                               std::get<ButtonLifecycleEngine::DoubleClick>(output).modifiers,
-                              std::get<ButtonLifecycleEngine::DoubleClick>(output).route}
+                              std::get<ButtonLifecycleEngine::DoubleClick>(output).route,
+                              std::get<ButtonLifecycleEngine::DoubleClick>(output).at}
                  : std::tuple{std::get<ButtonLifecycleEngine::SingleClick>(output).button,
                               std::get<ButtonLifecycleEngine::SingleClick>(output).modifiers,
-                              std::get<ButtonLifecycleEngine::SingleClick>(output).route};
+                              std::get<ButtonLifecycleEngine::SingleClick>(output).route,
+                              std::get<ButtonLifecycleEngine::SingleClick>(output).at};
     if (observe) {
         if (isDouble)
             publishTest(MouseTestEvent::DoubleClick{button});
@@ -72,16 +95,20 @@ bool MouseEventMonitor::handleLifecycleOutput(const ButtonLifecycleOutput& outpu
     };
     if (!execute) {
         line("observe_only");
-        return false;
+        return {};
     }
     const auto* handler = registry_.click(button, modifiers, isDouble ? 2 : 1, route.deviceID);
+    // A quick click the system counted as the next of a series, on a button with no double-click
+    // mapping, is a click like the others.
+    const bool asSingle = isDouble && !handler;
+    if (asSingle) handler = registry_.click(button, modifiers, 1, route.deviceID);
     if (!handler) {
         line("miss");
-        return false;
+        return {false, true};
     }
-    line("hit");
-    runHandler(handler->execute);
-    return isDouble && reportDoubleClick;
+    line(asSingle ? "hit_as_single" : "hit");
+    runHandlerMadeAt(handler->execute, madeAt ? madeAt : handlingEventTime_);
+    return {isDouble && reportDoubleClick, false};
 }
 
 void MouseEventMonitor::handleLongPressOutput(const ButtonLifecycleEngine::LongPress& press, bool execute,
@@ -109,7 +136,7 @@ void MouseEventMonitor::handleLongPressOutput(const ButtonLifecycleEngine::LongP
     const auto* handler = registry_.longPress(press.button, press.route.deviceID);
     if (!handler) return line("miss");
     line("hit");
-    runHandler(handler->execute);
+    runHandlerMadeAt(handler->execute, press.at ? press.at : handlingEventTime_);
 }
 
 void MouseEventMonitor::replayDeferredPress(std::int16_t button, std::uint64_t flags, std::int64_t clickCount,

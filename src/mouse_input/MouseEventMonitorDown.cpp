@@ -114,6 +114,7 @@ TapDisposition MouseEventMonitor::downRoutedSteps(const MouseEvent& event, std::
         ActivePhysicalSession session{button, route, modifiers, r.shouldExecuteActions, observe, {}, {}};
         if (r.shouldExecuteActions) session.actionSwipeSession.emplace(button, event.location);
         if (observe) session.testSwipeSession.emplace(button, event.location);
+        session.givesBackClick = r.decision == RouteDecision::swipe || r.decision == RouteDecision::longPress;
         activePhysicalSessions_.insert_or_assign(key, std::move(session));
     };
 

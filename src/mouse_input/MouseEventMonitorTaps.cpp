@@ -94,8 +94,7 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
     InterceptedButtons out;
     out.all = !testEventSubscriberTokens_.empty();
     if (out.all) return out;
-    // Buttons every press of which asks: gestures other than clicks, and held presses (a held press keeps
-    // its button seen until its up, whatever the tables did meanwhile).
+    // Buttons every press of which asks: gestures other than clicks.
     std::set<std::int16_t> asking;
     for (const auto& [id, h] : registry_.swipes())
         asking.insert(h.button);
@@ -108,13 +107,16 @@ InterceptedButtons MouseEventMonitor::computeInterceptedButtons() const {
         if (const auto* entry = registry_.composedIndex().entry(id); entry && !entry->primaryEvent.isWheel())
             asking.insert(entry->primaryEvent.button);
     }
-    for (const auto& key : interceptedButtons_)
-        asking.insert(key.button);
-    for (const auto& key : silencedButtons_)
-        asking.insert(key.button);
-    for (const auto& [key, session] : activePhysicalSessions_)
-        asking.insert(key.button);
     out.buttons = asking;
+    // A held press keeps its button seen until its up, whatever the tables did meanwhile; it does not
+    // make a button of mapped clicks ask, though: the next click, read while the main thread is still
+    // behind with this one, would wait on it and, past the tap's bound, reach the application.
+    for (const auto& key : interceptedButtons_)
+        out.buttons.insert(key.button);
+    for (const auto& key : silencedButtons_)
+        out.buttons.insert(key.button);
+    for (const auto& [key, session] : activePhysicalSessions_)
+        out.buttons.insert(key.button);
     for (const auto& [id, h] : registry_.clicks())
         out.buttons.insert(h.button);
     for (const auto& key : activeVirtualPresses_)

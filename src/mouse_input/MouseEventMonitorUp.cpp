@@ -68,7 +68,7 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
         return kSwallow;
     }
 
-    auto doubleClick = std::make_shared<bool>(false);
+    auto outcome = std::make_shared<ClickOutcome>();
     if (key) activePhysicalSessions_.erase(*key);
     clearDebounce(button, device);
     const InputRoute route = routeOf(device);
@@ -78,18 +78,27 @@ TapDisposition MouseEventMonitor::handleMouseUp(const MouseEvent& event) {
         if (const auto engineKey = lifecycle_.resolvedKey(key->deviceID, key->button)) {
             const bool hasDoubleClickHandler = clickCandidate(button, modifiers, 2, route).has_value();
             lifecycle_.release(*engineKey, button, route, !hasDoubleClickHandler,
-                               outputHandler(true, true, false, doubleClick), eventTimeOf(event));
+                               outputHandler(true, true, false, outcome), eventTimeOf(event));
             lifecycle_.removeIfIdle(*engineKey);
         }
     }
     if (session && session->testSwipeSession) releaseTestSide(*session, *key, event.location);
 
+    // A click of a button mapped only to swipes or long presses is the application's after all.
+    if (session && session->givesBackClick && outcome->unclaimedClick && masterSwitchOn() &&
+        removeIntercepted(button, device)) {
+        replayDeferredPress(button, eventFlagsOfHandlerModifiers(modifiers), event.clickCount,
+                            session->actionSwipeSession->startPoint);
+        postSyntheticUp(button, event);
+        if (tracing()) trace(QStringLiteral("up_intercept reason=unclaimed_click_replay button=") + b);
+        return kSwallow;
+    }
     // Whatever changed since the down (master switch, handlers), a swallowed down has its up swallowed.
     if (removeIntercepted(button, device)) {
         if (tracing()) trace(QStringLiteral("up_intercept reason=mapped_press button=") + b);
         return kSwallow;
     }
-    if (*doubleClick && masterSwitchOn()) {
+    if (outcome->doubleClick && masterSwitchOn()) {
         if (tracing()) trace(QStringLiteral("up_intercept reason=double_click button=") + b);
         return kSwallow;
     }

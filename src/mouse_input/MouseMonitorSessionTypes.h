@@ -40,6 +40,8 @@ struct ActivePhysicalSession {
     bool shouldObserveTests = false;
     std::optional<ActiveSwipeSession> actionSwipeSession;
     std::optional<ActiveSwipeSession> testSwipeSession;
+    // Swallowed for a swipe or long press only: when it turns out a click, the application gets it.
+    bool givesBackClick = false;
 };
 
 // A running modifier hold of one press.

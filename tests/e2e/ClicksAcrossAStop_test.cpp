@@ -165,3 +165,76 @@ TEST_F(ComposedGestureAcrossAStop, HoldLeftClickRightMadeDuringAOneSecondStopRun
 }
 
 } // namespace
+
+namespace {
+
+// The program with only a double click (Command+C) mapped on the middle button, stopped with SIGSTOP
+// while the user makes single clicks: what the user did is judged by when it was done, not by when the
+// program got to it.
+class DoubleClickMappingAcrossAStop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+        ASSERT_TRUE(program.ok());
+        client = std::make_unique<X11TestClient>();
+        ASSERT_TRUE(client->ok());
+        client->focus();
+        XTestFakeMotionEvent(client->display(), -1, 50, 50, CurrentTime);
+        XSync(client->display(), False);
+        ASSERT_NE(dressXTestPointerAsMouse(client->display()), 0) << "no XTest pointer";
+
+        ActionMapping row = shortcutMapping("mouse", clickTrigger(2, 2));
+        row.deviceID = QStringLiteral("4660:22136:");
+        PersistenceController persistence(program.storePath());
+        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
+        persistence.viewContext().insert(row);
+        persistence.viewContext().save();
+        program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
+        ASSERT_TRUE(program.waitForLog(QStringLiteral("加载了 1 个按键的配置")));
+        ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "the middle button was never grabbed";
+    }
+    void TearDown() override {
+        if (stopped) ::kill(pid_t(program.processId()), SIGCONT);
+        program.stop();
+        if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+    }
+
+    PrivateXServer xvfb;
+    VelmoraProcess program;
+    std::unique_ptr<X11TestClient> client;
+    bool stopped = false;
+};
+
+TEST_F(DoubleClickMappingAcrossAStop, FourSingleClicksDuringAStopRunNoDoubleClickAction) {
+    Display* display = client->display();
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGSTOP), 0);
+    stopped = true;
+    // Four single clicks 0.6 s apart, each held 80 ms; the stop lasts 2.5 s in all.
+    XTestFakeButtonEvent(display, 2, True, 100);
+    XTestFakeButtonEvent(display, 2, False, 80);
+    for (int i = 0; i < 3; ++i) {
+        XTestFakeButtonEvent(display, 2, True, 520);
+        XTestFakeButtonEvent(display, 2, False, 80);
+    }
+    XTestFakeRelativeMotionEvent(display, 0, 0, 500);
+    XSync(display, False);
+    ASSERT_EQ(::kill(pid_t(program.processId()), SIGCONT), 0);
+    stopped = false;
+    settle(*client, 1500ms);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 0)
+        << "single clicks made during the stop ran a double click";
+
+    // The mapping works: a double click made now (clicks 200 ms apart) runs it once.
+    XTestFakeButtonEvent(display, 2, True, 0);
+    XTestFakeButtonEvent(display, 2, False, 80);
+    XTestFakeButtonEvent(display, 2, True, 120);
+    XTestFakeButtonEvent(display, 2, False, 80);
+    XSync(display, False);
+    EXPECT_TRUE(waitForSuperC(*client, 5000ms)) << "a double click ran nothing";
+    settle(*client, 500ms);
+    EXPECT_EQ(countKey(*client, KeyPress, XK_c), 1);
+}
+
+} // namespace

@@ -46,6 +46,8 @@ bool starve(qint64 pid, int cpu) {
     return !threads.isEmpty();
 }
 
+// Run with VELMORA_DEBUG_LOG=1 for the monitor's decisions, press by press, in the log a failure prints
+// (it slows the starved program much: more of its actions are then dropped as late).
 // The program with a Command+C mapping on the middle button of a mouse it knows (the X server's XTest
 // pointer dressed as one), pinned at nice 19 to a processor a busy loop keeps busy, while the user
 // clicks the middle button (mapped) and the left and right ones (never grabbed) at random.
@@ -136,10 +138,15 @@ TEST_F(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesT
             n += isKeyEvent(e, KeyPress, XK_c, *client) && (e.xkey.state & super);
         return n;
     };
+    // An action that could not start within 2 s of its click is dropped, with a log line, not run late.
+    const auto dropped = [&] {
+        return program.logCount(QStringLiteral("mapped_action_dropped reason=late"));
+    };
     waitUntil(
         [&] {
             client->drain(0ms);
-            return superCs() >= sent[2] + sent[8] && countButton(*client, ButtonRelease, 1) >= sent[1] &&
+            return superCs() + dropped() >= sent[2] + sent[8] &&
+                   countButton(*client, ButtonRelease, 1) >= sent[1] &&
                    countButton(*client, ButtonRelease, 3) >= sent[3];
         },
         30000ms);
@@ -147,8 +154,9 @@ TEST_F(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesT
     std::cerr << "sent left " << sent[1] << " right " << sent[3] << " middle " << sent[2] << " back "
               << sent[8] << "; the window got left " << countButton(*client, ButtonPress, 1) << " right "
               << countButton(*client, ButtonPress, 3) << " middle " << countButton(*client, ButtonPress, 2)
-              << " back " << countButton(*client, ButtonPress, 8) << ", actions " << superCs() << std::endl;
-    EXPECT_EQ(superCs(), sent[2] + sent[8]) << "a mapped click ran no action, or two";
+              << " back " << countButton(*client, ButtonPress, 8) << ", actions " << superCs()
+              << " (dropped late " << dropped() << ")" << std::endl;
+    EXPECT_EQ(superCs() + dropped(), sent[2] + sent[8]) << "a mapped click ran no action, or two";
     EXPECT_EQ(countButton(*client, ButtonPress, 2), 0) << "a mapped press reached the window";
     EXPECT_EQ(countButton(*client, ButtonPress, 8), 0) << "a mapped press reached the window";
     EXPECT_EQ(countButton(*client, ButtonPress, 1), sent[1]) << "an unmapped left click was lost";

@@ -260,6 +260,23 @@ TEST(ButtonLifecycleBurst, EventTimesTellAHoldFromAClickHandledLate) {
         {"held 0.6 s, no long press wanted", {{true, 1.0, false}, {false, 1.6}}, {"5.3 single b3 m0 A"}},
         {"times unknown", {{true, std::nullopt}, {false, std::nullopt}}, {"5.3 single b3 m0 A"}},
         {"double click", {{true, 1.0}, {false, 1.08}, {true, 1.16}, {false, 1.24}}, {"5 double b3 m0 A"}},
+        // Two clicks the timer had no chance to part: the second press came 0.37 s after the first up.
+        {"two clicks 0.45 s apart",
+         {{true, 1.0}, {false, 1.08}, {true, 1.45}, {false, 1.53}},
+         {"5 single b3 m0 A", "5.3 single b3 m0 A"}},
+        {"second press right at the end of the interval",
+         {{true, 1.0}, {false, 1.08}, {true, 1.38}, {false, 1.46}},
+         {"5 double b3 m0 A"}},
+        {"four clicks 0.6 s apart",
+         {{true, 1.0},
+          {false, 1.08},
+          {true, 1.6},
+          {false, 1.68},
+          {true, 2.2},
+          {false, 2.28},
+          {true, 2.8},
+          {false, 2.88}},
+         {"5 single b3 m0 A", "5 single b3 m0 A", "5 single b3 m0 A", "5.3 single b3 m0 A"}},
     };
     for (const BurstCase& c : cases) {
         LifecycleFixture f(physical);

@@ -45,6 +45,29 @@ TEST(MonitorBurst, EventTimesDecideDebounceClickCountAndAttribution) {
          {"double"},
          {},
          {"down_debounced"}},
+        // Single clicks 0.6 s apart, queued during a 2.5 s stop: each gap is still longer than a
+        // double click's, whatever the timer could see.
+        {"single clicks queued during a stop",
+         true,
+         {burstStall(2.5), burstDown(10.0, kSwallow), burstUp(10.08, kSwallow), burstDown(10.6, kSwallow),
+          burstUp(10.68, kSwallow), burstDown(11.2, kSwallow), burstUp(11.28, kSwallow),
+          burstDown(11.8, kSwallow), burstUp(11.88, kSwallow)},
+         {},
+         {"gesture single_click button=3 route=unknown handler=miss"},
+         {"gesture double_click"}},
+        // An action that cannot start within 2 s of its click is not run into whatever has the focus.
+        {"click handled 2.4 s late",
+         false,
+         {burstStall(2.5), burstDown(10.0, kSwallow), burstUp(10.1, kSwallow)},
+         {},
+         {"gesture single_click button=3 route=unknown handler=hit"},
+         {}},
+        {"click handled 1.9 s late",
+         false,
+         {burstStall(2.0), burstDown(10.0, kSwallow), burstUp(10.1, kSwallow)},
+         {"click"},
+         {},
+         {}},
         // A contact bounce 20 ms apart that the main thread handles a second apart is still a bounce.
         {"bounce handled late",
          false,
@@ -105,6 +128,28 @@ TEST(MonitorBurst, EventTimesDecideDebounceClickCountAndAttribution) {
         for (const char* fragment : c.absent)
             EXPECT_FALSE(rig.traced(QString::fromLatin1(fragment))) << fragment;
     }
+}
+
+TEST(MonitorBurst, AnActionThatCouldNotStartInTimeIsDroppedWithALogLine) {
+    MonitorRig rig;
+    rig.addClick(QStringLiteral("click"), 3);
+    rig.settle();
+    rig.clock.setUptime(12.5); // the main thread gets to a click made at 10 s only now
+    MouseEvent event;
+    event.buttonNumber = 3;
+    event.type = MouseEventType::otherMouseDown;
+    event.timestamp = 10.0;
+    EXPECT_EQ(rig.taps.feed(event), kSwallow);
+    event.type = MouseEventType::otherMouseUp;
+    event.timestamp = 10.1;
+    EXPECT_EQ(rig.taps.feed(event), kSwallow);
+    rig.advance(1.0);
+    EXPECT_TRUE(rig.ran.empty());
+    const QStringList lines = DiagnosticLogStore::shared().lines(20);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.contains(
+            QStringLiteral("[WARN] mapped_action_dropped reason=late late_ms=2400 bound_ms=2000"));
+    })) << lines.join('\n').toStdString();
 }
 
 } // namespace

@@ -230,12 +230,65 @@ std::vector<Scenario> scenarios() {
          {},
          {},
          {MouseEventType::otherMouseDown}},
+        // A button mapped only to a long press or a swipe keeps its ordinary clicks: a click is given
+        // back whole at its release, a hold or a swipe is the mapping's.
+        {"ClickOfALongPressOnlyButtonReachesTheApplication",
+         [](MonitorFixture& f) { f.addLongPress("long", 2); },
+         {down(2, kSwallow, {5, 6}), wait(0.2), up(2, kSwallow, {5, 6})},
+         {},
+         {"up_intercept reason=unclaimed_click_replay button=2"},
+         {MouseEventType::otherMouseDown, MouseEventType::otherMouseUp}},
+        {"HoldOfALongPressOnlyButtonGivesNothingBack",
+         [](MonitorFixture& f) { f.addLongPress("long", 2); },
+         {down(2, kSwallow), wait(0.6), up(2, kSwallow)},
+         {"long"},
+         {"up_intercept reason=mapped_press button=2"},
+         {},
+         {"unclaimed_click_replay"}},
+        {"ClickOfASwipeOnlyButtonReachesTheApplication",
+         [](MonitorFixture& f) { f.addSwipe("right", 3, R); },
+         {down(3, kSwallow, {0, 0}), up(3, kSwallow, {2, 1})},
+         {},
+         {"up_intercept reason=unclaimed_click_replay button=3"},
+         {MouseEventType::otherMouseDown, MouseEventType::otherMouseUp}},
+        {"SwipeOfASwipeOnlyButtonGivesNothingBack",
+         [](MonitorFixture& f) { f.addSwipe("right", 3, R); },
+         {down(3, kSwallow, {0, 0}), drag(3, {100, 10}, kSwallow), up(3, kSwallow, {100, 10})},
+         {"right"},
+         {},
+         {},
+         {"unclaimed_click_replay"}},
+        {"ClickOfAButtonWithAClickMappingIsNeverGivenBack",
+         [](MonitorFixture& f) {
+             f.addClick("click", 2);
+             f.addLongPress("long", 2);
+         },
+         {down(2, kSwallow), up(2, kSwallow)},
+         {"click"},
+         {},
+         {},
+         {"unclaimed_click_replay"}},
         {"ComposedHeldButtonWithoutDeviceIsOrdinary",
          [](MonitorFixture& f) { f.addComposed("combo", 3, ComposedPrimaryEvent::buttonClick(4)); },
          {down(3, kPass), up(3, kPass)},
          {},
          {}},
     };
+}
+
+// Quick clicks the system counts as a series (2, 3, ...) on a button mapped only to a single click: each
+// runs the click once; none is lost, none reaches the application.
+TEST_F(MonitorFixture, EachQuickClickOfASingleClickMappingRunsItOnce) {
+    addClick(QStringLiteral("click"), 3);
+    settle();
+    for (std::int64_t count = 1; count <= 4; ++count) {
+        EXPECT_EQ(taps.down(3, {}, 0, count), kSwallow) << count;
+        EXPECT_EQ(taps.up(3, {}, 0, count), kSwallow) << count;
+        advance(0.2);
+    }
+    EXPECT_EQ(ran, std::vector<QString>(4, QStringLiteral("click")));
+    EXPECT_TRUE(traced(QStringLiteral("gesture double_click button=3 route=unknown handler=hit_as_single")));
+    EXPECT_TRUE(taps.posted().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Monitor, MonitorScenario, ::testing::ValuesIn(scenarios()),

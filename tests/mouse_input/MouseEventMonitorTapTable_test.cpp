@@ -119,10 +119,12 @@ TEST(MonitorTapTable, APressTheTablePassesIsOneTheMonitorPasses) {
     }
 }
 
-// A press held when the tables change keeps its button asking about every press (the table is
-// published at each change of the handler tables and of the overrides), and the gesture test watching
-// makes every press ask.
-TEST(MonitorTapTable, AHeldPressAndTheGestureTestMakeEveryPressAsk) {
+// A press held when the tables change keeps its button in the table, yet a button of mapped clicks
+// still lets a press with other modifiers pass and swallows its own at once (a held press, handled late
+// by a starved main thread, must not make the next click wait on it); a button whose handlers are gone
+// asks about every press while one is held. Virtual presses, application overrides and the gesture test
+// watching make every press ask (the table is published at each change of them).
+TEST(MonitorTapTable, AHeldPressKeepsItsButtonAndTheGestureTestMakesEveryPressAsk) {
     MonitorRig rig;
     rig.monitor->setAppOverrideLookup(nullptr);
     rig.taps.setGrabSemantics(true);
@@ -134,9 +136,16 @@ TEST(MonitorTapTable, AHeldPressAndTheGestureTestMakeEveryPressAsk) {
     EXPECT_FALSE(table().asksAbout(7, tapTableControl)) << "not intercepted at all";
     EXPECT_EQ(rig.taps.down(3, {}, tapTableControl), kSwallow);
     const QUuid other = rig.addClick("plain4", 4);
-    EXPECT_TRUE(table().asksAbout(3, 0));
+    EXPECT_FALSE(table().asksAbout(3, 0));
+    EXPECT_TRUE(table().swallowsAtOnce(3, tapTableControl));
     EXPECT_EQ(rig.taps.up(3, {}, tapTableControl), kSwallow);
     rig.monitor->removeHandler(other);
+    const QUuid gone = rig.addClick("plain6", 6);
+    EXPECT_EQ(rig.taps.down(6), kSwallow);
+    rig.monitor->removeHandler(gone);
+    EXPECT_TRUE(table().contains(6)) << "a held press lost its button";
+    EXPECT_TRUE(table().asksAbout(6, 0));
+    EXPECT_EQ(rig.taps.up(6), kSwallow);
     EXPECT_FALSE(table().asksAbout(3, 0));
     // While a diverted button's virtual press is down, a native twin of any press may have to be swallowed.
     rig.monitor->handleVirtualDown(5, QStringLiteral("mouse-a"));

@@ -428,6 +428,58 @@ TEST_F(EvdevTap, QuickClicksAreEachPassedOrToldOnceInOrderAndCountedAsRepeats) {
     EXPECT_EQ(kernel.framesOf(kCloneName).size(), expected.size()) << "a mapped press reached the clone";
 }
 
+// A series counts presses of one button only: another button's press, told or not, or a move beyond the
+// drag threshold starts a new count.
+TEST_F(EvdevTap, ASeriesOfClicksEndsAtAnotherButtonsPressOrAMoveAway) {
+    InterceptedButtons table{false, {3}};
+    table.handledModifiers[3] = {0};
+    table.swallowedModifiers[3] = {0};
+    start(table, 20ms);
+    const double at = std::floor(Clock::system().uptime()) - 10.0;
+    auto stamped = [](std::uint16_t code, int value, double time) {
+        input_event event = fakeEvent(EV_KEY, code, value);
+        event.input_event_sec = decltype(event.input_event_sec)(time);
+        event.input_event_usec =
+            decltype(event.input_event_usec)(std::lround((time - std::floor(time)) * 1e6));
+        return event;
+    };
+    struct Between {
+        const char* name;
+        std::optional<std::uint16_t> otherButton;
+        int move;
+        std::int64_t secondCount;
+    };
+    const Between cases[] = {
+        {"nothing", std::nullopt, 0, 2},
+        {"a press of the left button", BTN_LEFT, 0, 1},
+        {"a move of 4 points", std::nullopt, 4, 2},
+        {"a move of 40 points", std::nullopt, 40, 1},
+    };
+    std::vector<std::int64_t> expected;
+    double t = at;
+    for (const Between& c : cases) {
+        kernel.sendFrame(mouse, {stamped(BTN_SIDE, 1, t)});
+        kernel.sendFrame(mouse, {stamped(BTN_SIDE, 0, t + 0.08)});
+        if (c.otherButton) {
+            kernel.sendFrame(mouse, {stamped(*c.otherButton, 1, t + 0.12)});
+            kernel.sendFrame(mouse, {stamped(*c.otherButton, 0, t + 0.16)});
+        }
+        if (c.move) kernel.sendFrame(mouse, {fakeEvent(EV_REL, REL_X, c.move)});
+        kernel.sendFrame(mouse, {stamped(BTN_SIDE, 1, t + 0.2)});
+        kernel.sendFrame(mouse, {stamped(BTN_SIDE, 0, t + 0.28)});
+        expected.insert(expected.end(), {1, c.secondCount});
+        t += 1.0; // the next case starts a series of its own
+    }
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] {
+        return std::count_if(seen.begin(), seen.end(),
+                             [](const MouseEvent& e) { return isButtonUp(e.type); }) == long(expected.size());
+    }));
+    std::vector<std::int64_t> counts;
+    for (const MouseEvent& e : seen)
+        if (isButtonDown(e.type)) counts.push_back(e.clickCount);
+    EXPECT_EQ(counts, expected) << "cases: nothing, left press, 4 points, 40 points between two side clicks";
+}
+
 TEST_F(EvdevTap, StoppingWhileThePressWaitsForTheMainThreadEndsTheWaitAtOnce) {
     std::atomic<bool> read{false};
     kernel.readObserver = [&] { read = true; };

@@ -360,22 +360,22 @@ TEST_P(QuickClicksOnTheKernel, UnmappedQuickClicksComeOutEachPressAndReleaseOnce
     EXPECT_EQ(program.logCount(QStringLiteral("evdev_events_dropped")), 0);
 }
 
-// A burst of presses less than half a second apart counts up as the desktop counts clicks: its first
-// click is the mapped single click, the presses after it a double (or triple) click, which has no
-// mapping here, so each burst runs the shortcut once, and none of its presses reaches the clone.
-TEST_P(QuickClicksOnTheKernel, MappedQuickClicksRunTheShortcutOncePerBurstAndNeverReachTheClone) {
-    int bursts = 0;
+// A burst of presses less than half a second apart counts up as the desktop counts clicks (a double,
+// a triple click), which has no mapping here: each of its clicks is a click of the mapped single click
+// all the same, so each runs the shortcut once, and none of its presses reaches the clone.
+TEST_P(QuickClicksOnTheKernel, MappedQuickClicksRunTheShortcutOncePerClickAndNeverReachTheClone) {
+    int clicks = 0;
     for (const QuickBurst& burst : kQuickBursts) {
         clickBurst(*mouse, BTN_SIDE, burst);
-        ++bursts;
+        clicks += burst.clicks;
         EXPECT_TRUE(keyboard->readUntil([&](const input_event&) {
-            return keyboard->count(EV_KEY, KEY_C, 0) >= bursts;
+            return keyboard->count(EV_KEY, KEY_C, 0) >= clicks;
         })) << "burst of "
             << burst.clicks << " clicks held " << burst.held.count() << " ms, " << burst.gap.count()
-            << " ms apart, ran no shortcut";
-        // A shortcut more than once would show here; the next burst is no double click of this one.
+            << " ms apart, ran too few shortcuts";
+        // A shortcut more than once would show here.
         keyboard->settle(600ms);
-        EXPECT_EQ(keyboard->count(EV_KEY, KEY_C, 1), bursts)
+        EXPECT_EQ(keyboard->count(EV_KEY, KEY_C, 1), clicks)
             << "burst of " << burst.clicks << " clicks held " << burst.held.count() << " ms, "
             << burst.gap.count() << " ms apart";
     }
@@ -383,7 +383,7 @@ TEST_P(QuickClicksOnTheKernel, MappedQuickClicksRunTheShortcutOncePerBurstAndNev
     ASSERT_TRUE(clone->readUntil([](const input_event& e) { return isEvent(e, EV_KEY, BTN_LEFT, 0); }));
     clone->settle(200ms);
     EXPECT_TRUE(cloneRecordsOf(BTN_SIDE).empty()) << "a mapped press or release reached the clone";
-    EXPECT_EQ(keyboard->count(EV_KEY, KEY_LEFTMETA, 1), bursts) << "Command is the Meta key";
+    EXPECT_EQ(keyboard->count(EV_KEY, KEY_LEFTMETA, 1), clicks) << "Command is the Meta key";
     EXPECT_FALSE(keyboard->keyDown(KEY_C));
     EXPECT_FALSE(keyboard->keyDown(KEY_LEFTMETA));
     EXPECT_EQ(program.logCount(QStringLiteral("evdev_button_tap_answer_late")), 0);
@@ -721,12 +721,17 @@ void StarvedProgramOnTheKernel::runStarved(const Run& run) {
     ASSERT_FALSE(stalled) << "the program read only " << readSteps << " of " << steps.size()
                           << " steps in 90 s; out on the clone: " << out.size() << " of " << expected.size();
     ASSERT_TRUE(mouse->problem().isEmpty()) << mouse->problem().toStdString();
-    // A starved main thread runs the actions late, but still starved.
-    while ((out.size() < expected.size() || keyboard.count(EV_KEY, run.actionKey, 0) < mappedClicks) &&
+    // A starved main thread runs the actions late, but still starved; one that could not start within 2 s
+    // of its click is dropped with a log line rather than run into whatever has the focus by then.
+    const auto dropped = [&] {
+        return program.logCount(QStringLiteral("mapped_action_dropped reason=late"));
+    };
+    while ((out.size() < expected.size() ||
+            keyboard.count(EV_KEY, run.actionKey, 0) + dropped() < mappedClicks) &&
            std::chrono::steady_clock::now() < deadline)
         drain(20ms);
     const bool caughtUp =
-        out.size() >= expected.size() && keyboard.count(EV_KEY, run.actionKey, 0) >= mappedClicks;
+        out.size() >= expected.size() && keyboard.count(EV_KEY, run.actionKey, 0) + dropped() >= mappedClicks;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double cpu = cpuSeconds(program.processId()) - cpuBefore;
     // From each mapped press to its shortcut on the keyboard (both on the wall clock).
@@ -745,9 +750,9 @@ void StarvedProgramOnTheKernel::runStarved(const Run& run) {
 
     std::cout << "starved run: " << steps.size() << " steps (" << mappedClicks << " mapped clicks), "
               << expected.size() << " records expected on the clone, " << out.size() << " came, "
-              << keyboard.count(EV_KEY, run.actionKey, 1) << " actions, the slowest " << slowest
-              << " s after its press; " << seconds << " s starved, in which the program used " << cpu
-              << " s of CPU; late answers logged: "
+              << keyboard.count(EV_KEY, run.actionKey, 1) << " actions (" << dropped()
+              << " dropped as late), the slowest " << slowest << " s after its press; " << seconds
+              << " s starved, in which the program used " << cpu << " s of CPU; late answers logged: "
               << program.logCount(QStringLiteral("evdev_button_tap_answer_late")) << std::endl;
 
     EXPECT_TRUE(caughtUp) << "the starved program had not caught up 90 s after the traffic began";
@@ -772,12 +777,13 @@ void StarvedProgramOnTheKernel::runStarved(const Run& run) {
         EXPECT_EQ(clone->count(EV_KEY, code, 1), presses) << "presses of button " << code << " on the clone";
         EXPECT_EQ(clone->count(EV_KEY, code, 0), presses) << "releases of button " << code << " on the clone";
     }
-    EXPECT_EQ(keyboard.count(EV_KEY, run.actionKey, 1), mappedClicks)
-        << "mapped presses whose action did not run once";
-    EXPECT_EQ(keyboard.count(EV_KEY, run.actionKey, 0), mappedClicks);
+    EXPECT_EQ(keyboard.count(EV_KEY, run.actionKey, 1) + dropped(), mappedClicks)
+        << "mapped presses whose action did not run once (or was not dropped as late)";
+    EXPECT_EQ(keyboard.count(EV_KEY, run.actionKey, 0) + dropped(), mappedClicks);
     EXPECT_FALSE(keyboard.keyDown(run.actionKey)) << "an action's key stayed down";
     if (run.withKey) {
-        EXPECT_EQ(keyboard.count(EV_KEY, *run.withKey, 1), mappedClicks) << "Command is the Meta key";
+        EXPECT_EQ(keyboard.count(EV_KEY, *run.withKey, 1) + dropped(), mappedClicks)
+            << "Command is the Meta key";
     }
     EXPECT_EQ(clone->count(EV_SYN, SYN_DROPPED, 0) + keyboard.count(EV_SYN, SYN_DROPPED, 0), 0)
         << "this test read the clone or the keyboard too slowly: the kernel dropped records";

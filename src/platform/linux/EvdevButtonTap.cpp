@@ -22,7 +22,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double evdevDoubleClickSeconds = 0.5;
 constexpr int evdevCloneDownBase = BTN_MISC; // cloneDown bit 0; 64 codes up to BTN_GAMEPAD - 1
 
 // One event waiting for the main thread's answer.
@@ -401,6 +400,8 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
         // Whatever the answer, the clone releases what it holds (a replay may have pressed it).
         return bit && (cloneHolds || (mouse.cloneDown.load() & bit));
     }
+    // Every press counts, whoever handles it: another button's press ends a series.
+    clickCount_ = clicks_.press(event.code, at, QPointF(pointer_->x, pointer_->y));
     bool wanted = false, swallows = false;
     const std::uint64_t flags = modifierFlags_ ? modifierFlags_() : 0;
     {
@@ -417,10 +418,6 @@ bool EvdevButtonTap::keepButton(Mouse& mouse, const input_event& event) {
     }
     relayHeldButtons(); // in order
     relay_.publish(raw);
-    clickCount_ =
-        (event.code == lastDownCode_ && at - lastDownTime_ < evdevDoubleClickSeconds) ? clickCount_ + 1 : 1;
-    lastDownCode_ = event.code;
-    lastDownTime_ = at;
     MouseEvent press = eventFor(evdevMouseEventType(*button, EvdevButtonPhase::down), *button, at);
     press.flags = flags;
     if (swallows) { // a mapped click: its action runs when the main thread gets to it
@@ -521,6 +518,7 @@ void EvdevButtonTap::scaleMotion(input_event& event, double speed, double& carry
 void EvdevButtonTap::noteMotion(Mouse& mouse, int dx, int dy) {
     pointer_->x = pointer_->x + dx * mouse.unitsPerCount;
     pointer_->y = pointer_->y + dy * mouse.unitsPerCount;
+    clicks_.pointerAt(QPointF(pointer_->x, pointer_->y));
     if (pointer_->movementEnabled && !pointer_->movePosted.exchange(true)) {
         postToMain([pointer = pointer_] {
             pointer->movePosted = false;

@@ -6,6 +6,7 @@
 #include "platform/linux/EvdevMotionSettings.h"
 #include "platform/linux/EvdevMouseDirectory.h"
 #include "platform/linux/EvdevPointer.h"
+#include "platform/linux/MultiClickSeries.h"
 #include "platform/linux/UinputDevice.h"
 #include "platform/linux/X11ModifierFlags.h"
 
@@ -150,8 +151,7 @@ private:
     std::vector<DevicePollEntry> pollEntries_;
     std::atomic<bool> dragPosted_{false};
     std::atomic<std::int16_t> dragButton_{-1};
-    std::uint16_t lastDownCode_ = 0;
-    double lastDownTime_ = 0;
+    MultiClickSeries clicks_;
     std::atomic<std::int64_t> clickCount_{0};
 };
 

@@ -28,7 +28,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double doubleClickSeconds = 0.5;
 // Raw releases whose core press never came (a button not grabbed at the time) are forgotten after this.
 constexpr double x11EarlyReleaseKeepSeconds = 10.0;
 // An early release waits at most this long for a core press made before it (one may never come).
@@ -298,6 +297,7 @@ void X11ButtonTap::handleEvent(XEvent* event) {
             const bool down = type == XI_RawButtonPress;
             own = relayRawButton(raw->sourceid, unsigned(raw->detail), down, eventTime(raw->time));
             if (down && !own && monitorButtonForX(unsigned(raw->detail))) {
+                clicks_.sawPress(unsigned(raw->detail)); // every button's, grabbed or not
                 rawPressTime_[unsigned(raw->detail)] = raw->time;
                 std::lock_guard lock(mutex_);
                 if (grabbed_.contains(unsigned(raw->detail)))
@@ -333,7 +333,14 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     if (isX11WheelButton(xButton)) return handleWheelPress(xButton, time);
     Display* display = display_.get();
     const auto button = monitorButtonForX(xButton);
+    // Core presses come in the order they were made, however far behind the raw ones a starved tap
+    // reads them: one made before this one that has not come by now never will (it went to a window).
+    const auto madeBefore = [time](unsigned long pressTime) {
+        return std::int32_t(std::uint32_t(pressTime) - std::uint32_t(time)) < 0;
+    };
     awaitedCorePresses_.erase({xButton, time});
+    std::erase_if(awaitedCorePresses_, [&](const auto& entry) { return madeBefore(entry.first.second); });
+    std::erase_if(earlyReleases_, [&](const auto& entry) { return madeBefore(entry.first.second); });
     const bool own = replays_.consumeIfOwn(xButton, true);
     if (own && awaitedPress_ == xButton) awaitedPress_.reset();
     // The raw release of this very press, if it was read while the press waited behind a freeze.
@@ -350,10 +357,7 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         return;
     }
     const double at = eventTime(time);
-    clickCount_ =
-        (xButton == lastDownButton_ && at - lastDownTime_ < doubleClickSeconds) ? clickCount_ + 1 : 1;
-    lastDownButton_ = xButton;
-    lastDownTime_ = at;
+    clickCount_ = clicks_.press(xButton, at, QPointF(x, y));
 
     const MouseEvent down = eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, at);
     bool asks = true, swallows = false;
@@ -425,9 +429,11 @@ void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, 
         const auto press = rawPressTime_.find(xButton);
         if (own || press == rawPressTime_.end()) return;
         // Its core press may still wait behind a frozen pointer: kept for handlePress.
+        // Those of grabbed buttons wait for their core press, however late (see handlePress).
         const double at = eventTime(serverTime);
-        std::erase_if(earlyReleases_,
-                      [at](const auto& entry) { return at - entry.second > x11EarlyReleaseKeepSeconds; });
+        std::erase_if(earlyReleases_, [&](const auto& entry) {
+            return at - entry.second > x11EarlyReleaseKeepSeconds && !isGrabbed(entry.first.first);
+        });
         earlyReleases_[{xButton, press->second}] = at;
         return;
     }
@@ -445,8 +451,9 @@ void X11ButtonTap::handleRawRelease(unsigned xButton, unsigned long serverTime, 
 
 void X11ButtonTap::flushEarlyUps() {
     const double now = Clock::system().uptime();
-    std::erase_if(awaitedCorePresses_,
-                  [now](const auto& entry) { return now - entry.second > x11EarlyReleaseKeepSeconds; });
+    std::erase_if(awaitedCorePresses_, [&](const auto& entry) {
+        return now - entry.second > x11EarlyReleaseKeepSeconds && !isGrabbed(entry.first.first);
+    });
     std::stable_sort(earlyUps_.begin(), earlyUps_.end(),
                      [](const EarlyUp& a, const EarlyUp& b) { return a.up.timestamp < b.up.timestamp; });
     while (!earlyUps_.empty()) {

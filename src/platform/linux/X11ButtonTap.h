@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MouseEventTap.h"
+#include "platform/linux/MultiClickSeries.h"
 #include "platform/linux/X11ButtonTapClock.h"
 #include "platform/linux/X11Connection.h"
 
@@ -94,6 +95,10 @@ public:
     std::set<unsigned> grabbedButtons() const;
 
 private:
+    bool isGrabbed(unsigned xButton) const {
+        std::lock_guard lock(mutex_);
+        return grabbed_.contains(xButton);
+    }
     struct Held {
         std::int16_t button;
         bool own;               // our replayed press: never delivered
@@ -211,8 +216,7 @@ private:
     std::vector<EarlyUp> earlyUps_;
     void flushEarlyUps();
     bool wheelGrab_ = false; // forwardWheel took the pointer grab: no release ends it by itself
-    unsigned lastDownButton_ = 0;
-    double lastDownTime_ = 0;
+    MultiClickSeries clicks_;
     std::int64_t clickCount_ = 0;
 };
 
