@@ -15,15 +15,24 @@
 #include "support/LoopbackHttpServer.h"
 #include "ui/assistant_panel/QyroResultView.h"
 #include "ui/assistant_panel/QyroSelectionPanel.h"
+#include "ui/settings/FakeSettingsServices.h"
+#include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsWindow.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 using namespace velmora;
 
@@ -67,6 +76,25 @@ void BM_SSEParseSmallEvents(benchmark::State& state) {
     state.counters["allocs_per_event"] = static_cast<double>(allocations) / static_cast<double>(events);
 }
 BENCHMARK(BM_SSEParseSmallEvents)->Unit(benchmark::kMillisecond);
+
+// One buffer of 1 MiB whose lines end with CR alone, fed at once (the parser is a public piece: not
+// every caller feeds it the reader's 512-byte chunks). Each line end must be found without looking
+// through the rest of the buffer again.
+void BM_SSEParseCROnlyBuffer(benchmark::State& state) {
+    QByteArray body;
+    while (body.size() < 1024 * 1024)
+        body += "data: tok\r\r";
+    std::vector<QyroSSEFrame> frames;
+    for (auto _ : state) {
+        QyroSSEParser parser;
+        frames.clear();
+        parser.feed(body.constData(), body.size(), frames);
+        benchmark::DoNotOptimize(frames.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * body.size());
+    state.counters["frames"] = static_cast<double>(frames.size());
+}
+BENCHMARK(BM_SSEParseCROnlyBuffer)->Unit(benchmark::kMillisecond);
 
 // From the server writing one event on loopback to the frame handler holding it.
 void BM_FirstTokenOnLoopback(benchmark::State& state) {
@@ -227,6 +255,186 @@ double ownRssMB() {
 double ownAnonymousMB() {
     return ownStatusMB("RssAnon:");
 }
+
+// This process's peak resident memory so far.
+double peakRssMB() {
+    return ownStatusMB("VmHWM:");
+}
+
+// A result a web page can steer a model into: 64 KiB of Markdown whose table header has 1,000 columns
+// and whose rows are three bytes each, every row padded to the header's width when rendered.
+QString hostileTableResult() {
+    QString text = QStringLiteral("Here is the table:\n\n|");
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("h|");
+    text += QStringLiteral("\n|");
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("-|");
+    text += u'\n';
+    while (text.size() < 64 * 1024)
+        text += QStringLiteral("|x\n");
+    return text;
+}
+
+// The longest single step of the result view rendering a finished result (the first step inside
+// showText, each later one a turn of the event loop, laid out and painted as on screen): the largest
+// table the budget lets through, a long list (one top-level block), a long ordinary answer, and the
+// hostile table. Target: each step within a frame or two (16-33 ms).
+void BM_ResultViewLongestRenderStep(benchmark::State& state) {
+    const QyroMarkdownBudget budget;
+    QString largestTable = QStringLiteral("|");
+    for (int i = 0; i < budget.maxTableColumns; ++i)
+        largestTable += QStringLiteral(" head |");
+    largestTable += QStringLiteral("\n|");
+    for (int i = 0; i < budget.maxTableColumns; ++i)
+        largestTable += QStringLiteral("---|");
+    largestTable += u'\n';
+    for (qsizetype cells = budget.maxTableColumns; cells + budget.maxTableColumns <= budget.maxCellsPerTable;
+         cells += budget.maxTableColumns) {
+        largestTable += u'|';
+        for (int i = 0; i < budget.maxTableColumns; ++i)
+            largestTable += QStringLiteral(" cell |");
+        largestTable += u'\n';
+    }
+    QString longList;
+    while (longList.size() < budget.maxMarkdownBytes)
+        longList += QStringLiteral("- an item with **bold** and `code` in it\n");
+    QString longAnswer;
+    for (int i = 0; longAnswer.size() < 2 * budget.maxMarkdownBytes; ++i)
+        longAnswer +=
+            QStringLiteral(
+                "## Part %1\n\nA paragraph of *ordinary* text with a [link](https://example.com).\n\n"
+                "1. one\n2. two\n\n```\ncode line\n```\n\n")
+                .arg(i);
+    const std::pair<const char*, QString> results[] = {{"largest_table", largestTable},
+                                                       {"long_list", longList},
+                                                       {"long_answer", longAnswer},
+                                                       {"hostile_table", hostileTableResult()}};
+    std::map<std::string, double> longest, parse;
+    for (auto _ : state) {
+        for (const auto& [name, markdown] : results) {
+            QyroResultView view;
+            view.resize(400, 300);
+            view.show();
+            QCoreApplication::processEvents();
+            QElapsedTimer step;
+            step.start();
+            benchmark::DoNotOptimize(qyroMarkdownWithinBudget(markdown, budget));
+            parse[name] = std::max(parse[name], static_cast<double>(step.nsecsElapsed()) / 1e6);
+            step.restart();
+            view.showText(markdown, QyroResultRenderMode::markdown);
+            view.viewport()->repaint();
+            double worst = static_cast<double>(step.nsecsElapsed()) / 1e6;
+            while (view.isRendering()) {
+                step.restart();
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                view.viewport()->repaint();
+                worst = std::max(worst, static_cast<double>(step.nsecsElapsed()) / 1e6);
+            }
+            longest[name] = std::max(longest[name], worst);
+        }
+    }
+    for (const auto& [name, ms] : longest)
+        state.counters[name + "_longest_step_ms"] = ms;
+    for (const auto& [name, ms] : parse)
+        state.counters[name + "_budget_ms"] = ms; // parsing and cutting, part of the first step
+}
+BENCHMARK(BM_ResultViewLongestRenderStep)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// While that result streams into the floating panel and is rendered when it ends, the settings window
+// is asked to repaint every 8 ms: the longest time between two of its paints is how long the program
+// stood still. Targets: no gap beyond a few frames, peak memory under 200 MB. Run it alone
+// (--benchmark_filter=HostileTable) so the peak is this run's.
+void BM_HostileTableResultKeepsWindowsResponsive(benchmark::State& state) {
+    LoopbackPanelWorld world;
+    auto& server = world.server;
+    ManualClock releaseClock;
+    ManualScheduler releaseScheduler{releaseClock};
+    QyroSelectionPanel panel(world.panelDependencies(releaseScheduler));
+    const QyroSelectionSnapshot snapshot{1, 1, "Some selected text.", std::nullopt,
+                                         QyroSelectionSource::selectedText};
+    ManualScheduler settingsScheduler{releaseClock};
+    velmora::testing::FakeSettingsServices services{settingsScheduler};
+    SettingsDraftCoordinator drafts;
+    SettingsWindow settings(services, drafts, services.defaults);
+    settings.setGeometry(40, 40, 1000, 640);
+    settings.makeKeyAndOrderFront();
+    QCoreApplication::processEvents();
+
+    struct PaintWatch : QObject {
+        QElapsedTimer clock;
+        qint64 last = -1;
+        qint64 longestGap = 0;
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                const qint64 now = clock.nsecsElapsed();
+                if (last >= 0) longestGap = std::max(longestGap, now - last);
+                last = now;
+                ++paints;
+            }
+            return false;
+        }
+    } watch;
+    settings.installEventFilter(&watch);
+    QTimer repaint;
+    repaint.setInterval(8);
+    QObject::connect(&repaint, &QTimer::timeout, &settings, [&] { settings.update(); });
+
+    const QString result = hostileTableResult();
+    double renderMs = 0;
+    for (auto _ : state) {
+        QDeadlineTimer deadline(120'000);
+        panel.present(snapshot, {400, 300});
+        panel.run(world.library.pinnedChoices().front());
+        while (!server.hasOpenStream() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        watch.clock.start();
+        watch.last = -1;
+        watch.longestGap = 0;
+        watch.paints = 0;
+        repaint.start();
+        // The model's pace: a kilobyte of text every 10 ms.
+        for (qsizetype at = 0; at < result.size(); at += 1024) {
+            const QJsonObject delta{{"content", result.mid(at, 1024)}};
+            const QJsonObject choice{{"index", 0}, {"delta", delta}};
+            const QJsonObject chunk{{"choices", QJsonArray{choice}}};
+            server.sendChunk("data: " + QJsonDocument(chunk).toJson(QJsonDocument::Compact) + "\n\n");
+            QDeadlineTimer pace(10);
+            while (!pace.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        server.sendChunk("data: {\"choices\":[{\"index\":0,\"delta\":{},\"finish_reason\":\"stop\"}]}\n\n"
+                         "data: [DONE]\n\n");
+        server.finishStream();
+        QElapsedTimer render;
+        render.start();
+        auto view = [&]() -> QyroResultView* {
+            return panel.window() ? panel.window()->findChild<QyroResultView*>("qyroResult") : nullptr;
+        };
+        while ((QyroWorkspaceModel::isRunInFlight() || !view() || view()->isRendering() ||
+                view()->renderMode() != QyroResultRenderMode::markdown) &&
+               !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        renderMs = static_cast<double>(render.nsecsElapsed()) / 1e6;
+        QDeadlineTimer settle(100);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        repaint.stop();
+        if (deadline.hasExpired() || !view() || !view()->toPlainText().contains(QLatin1String("|x"))) {
+            state.SkipWithError("the result was not shown");
+            break;
+        }
+        panel.dismiss();
+        server.dropStream();
+    }
+    state.counters["longest_paint_gap_ms"] = static_cast<double>(watch.longestGap) / 1e6;
+    state.counters["settings_paints"] = watch.paints;
+    state.counters["render_after_end_ms"] = renderMs;
+    state.counters["peak_rss_MB"] = peakRssMB();
+    state.counters["target_peak_rss_MB"] = 200;
+}
+BENCHMARK(BM_HostileTableResultKeepsWindowsResponsive)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // What the floating panel costs in memory: before it was ever shown, showing a finished Markdown
 // result, hidden, and after its content was released (the release delay run on a manual clock). Run it

@@ -4019,6 +4019,10 @@
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
+    <message>
+        <source>The rest is too large to format and is shown as plain text.</source>
+        <translation>Der Rest ist zu umfangreich zum Formatieren und wird als reiner Text angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>

@@ -4019,6 +4019,10 @@
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
+    <message>
+        <source>The rest is too large to format and is shown as plain text.</source>
+        <translation>Le reste est trop volumineux pour être mis en forme et s’affiche en texte brut.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>

@@ -4010,6 +4010,10 @@
         <source>Result</source>
         <translation>Hasil</translation>
     </message>
+    <message>
+        <source>The rest is too large to format and is shown as plain text.</source>
+        <translation>Sisanya terlalu besar untuk diformat dan ditampilkan sebagai teks biasa.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>

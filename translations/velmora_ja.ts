@@ -4010,6 +4010,10 @@
         <source>Result</source>
         <translation>結果</translation>
     </message>
+    <message>
+        <source>The rest is too large to format and is shown as plain text.</source>
+        <translation>残りは大きすぎて書式を適用できないため、プレーンテキストで表示しています。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>

@@ -4010,6 +4010,10 @@
         <source>Result</source>
         <translation>결과</translation>
     </message>
+    <message>
+        <source>The rest is too large to format and is shown as plain text.</source>
+        <translation>나머지는 서식을 적용하기에 너무 커서 일반 텍스트로 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>

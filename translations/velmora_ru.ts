@@ -4028,6 +4028,10 @@
         <source>Result</source>
         <translation>Результат</translation>
     </message>
+    <message>
+        <source>The rest is too large to format and is shown as plain text.</source>
+        <translation>Остальное слишком велико для форматирования и показано как обычный текст.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>

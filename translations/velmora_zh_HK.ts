@@ -4010,6 +4010,10 @@
         <source>Result</source>
         <translation>結果</translation>
     </message>
+    <message>
+        <source>The rest is too large to format and is shown as plain text.</source>
+        <translation>其餘內容過大，無法設定格式，以純文字顯示。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>

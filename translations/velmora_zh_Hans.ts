@@ -4010,6 +4010,10 @@
         <source>Result</source>
         <translation>结果</translation>
     </message>
+    <message>
+        <source>The rest is too large to format and is shown as plain text.</source>
+        <translation>其余内容过大，无法设置格式，以纯文本显示。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroSelectionPanel</name>

@@ -83,6 +83,10 @@ std::optional<QString> QyroChatCompletionStream::consumeChoice(const QJsonObject
     if (*index != 0 || stopped_ || cut_ || toolUse || (refusal && !refusal->isEmpty()))
         throw QyroStreamError::invalidEvent();
 
+    // The whole event is judged before any of it is kept: a rejected event leaves no text behind.
+    const bool hasFinish = finish && !finish->isEmpty();
+    if (hasFinish && *finish != QLatin1String("length") && *finish != QLatin1String("stop"))
+        throw QyroStreamError::incomplete();
     std::optional<QString> published;
     if (content && !content->isEmpty()) {
         const qsizetype bytes = content->toUtf8().size();
@@ -91,15 +95,13 @@ std::optional<QString> QyroChatCompletionStream::consumeChoice(const QJsonObject
         textBytes_ += bytes;
         published = content;
     }
-    if (finish && !finish->isEmpty()) {
+    if (hasFinish) {
         // Stopping at the output limit leaves an incomplete result; what arrived is shown, and the
         // next frame (or the end of the body) ends the run as incomplete.
-        if (*finish == QLatin1String("length")) {
+        if (*finish == QLatin1String("length"))
             cut_ = true;
-            return published;
-        }
-        if (*finish != QLatin1String("stop")) throw QyroStreamError::incomplete();
-        stopped_ = true;
+        else
+            stopped_ = true;
     }
     return published;
 }

@@ -12,12 +12,16 @@ namespace {
 
 const QString messageEvent = QStringLiteral("message");
 
-// The first CR or LF at or after `from`, else `size`.
-qsizetype findLineEnd(const char* bytes, qsizetype from, qsizetype size) {
-    const void* lf = std::memchr(bytes + from, '\n', static_cast<size_t>(size - from));
-    const qsizetype limit = lf ? static_cast<const char*>(lf) - bytes : size;
-    const void* cr = std::memchr(bytes + from, '\r', static_cast<size_t>(limit - from));
-    return cr ? static_cast<const char*>(cr) - bytes : limit;
+// The first CR or LF at or after `from`, else `size`. `nextLF` carries the first LF at or after the
+// previous search between calls over one buffer (-1 before the first): looking for the LF anew each
+// time would scan the whole rest of a buffer of CR-terminated lines once per line.
+qsizetype findLineEnd(const char* bytes, qsizetype from, qsizetype size, qsizetype& nextLF) {
+    if (nextLF < from) {
+        const void* lf = std::memchr(bytes + from, '\n', static_cast<size_t>(size - from));
+        nextLF = lf ? static_cast<const char*>(lf) - bytes : size;
+    }
+    const void* cr = std::memchr(bytes + from, '\r', static_cast<size_t>(nextLF - from));
+    return cr ? static_cast<const char*>(cr) - bytes : nextLF;
 }
 
 } // namespace
@@ -34,6 +38,7 @@ void QyroSSEParser::feed(const char* bytes, qsizetype size, std::vector<QyroSSEF
     if (maxStreamBytes - totalBytes_ < size) throw QyroStreamError::limitExceeded();
     totalBytes_ += size;
     qsizetype i = 0;
+    qsizetype nextLF = -1;
     while (i < size) {
         if (skipNextLF_) {
             skipNextLF_ = false;
@@ -42,7 +47,7 @@ void QyroSSEParser::feed(const char* bytes, qsizetype size, std::vector<QyroSSEF
                 continue;
             }
         }
-        const qsizetype end = findLineEnd(bytes, i, size);
+        const qsizetype end = findLineEnd(bytes, i, size, nextLF);
         if (end < size && lineBytes_.isEmpty()) {
             // The whole line is in this buffer: read it in place.
             if (end - i > maxLineBytes) throw QyroStreamError::limitExceeded();

@@ -178,7 +178,8 @@ BLEHIDPPDevices::prepareBLEDivertedPoll(const QString& deviceKey, const std::set
         if (it != sessionByLink_.end() && it->second.handle == session->handle) change(it->second);
     };
     if (!session->controlsFeatureIndex) {
-        const auto index = operations_.featureIndex(session->handle.deviceName, controlsFeature);
+        const auto index = operations_.featureIndex(session->handle.deviceName, controlsFeature,
+                                                    FeatureIndexUse::write); // diverts controls
         if (!index) {
             const int failures = session->controlsQueryFailCount + 1;
             store([&](Session& s) { s.controlsQueryFailCount = failures; });

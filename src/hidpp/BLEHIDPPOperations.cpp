@@ -64,7 +64,7 @@ FeatureIndexCheck BLEHIDPPOperations::confirm(const BLEHIDPPTransportHandle& han
 }
 
 std::optional<std::uint8_t> BLEHIDPPOperations::featureIndex(const QString& deviceName,
-                                                             std::uint16_t featureID) {
+                                                             std::uint16_t featureID, FeatureIndexUse use) {
     const auto handle = channel_.readyHandle(deviceName);
     if (!handle) return std::nullopt;
     const QString deviceKey = BLEHIDPPChannel::deviceKey(deviceName);
@@ -90,15 +90,24 @@ std::optional<std::uint8_t> BLEHIDPPOperations::featureIndex(const QString& devi
             QStringLiteral(" index=") + QString::number(*index));
         return std::nullopt;
     case FeatureIndexCheck::unconfirmed:
+        if (use == FeatureIndexUse::write) {
+            logWarning(QStringLiteral("[HID++][BLE] feature index not confirmed, no write sent device=") +
+                       deviceName + QStringLiteral(" feature=0x") +
+                       QStringLiteral("%1").arg(featureID, 4, 16, QLatin1Char('0')).toUpper() +
+                       QStringLiteral(" index=") + QString::number(*index));
+            return std::nullopt;
+        }
         break;
     }
     return index;
 }
 
-std::optional<BLEHIDPPOperations::SmartShift> BLEHIDPPOperations::smartShift(const QString& deviceName) {
+std::optional<BLEHIDPPOperations::SmartShift> BLEHIDPPOperations::smartShift(const QString& deviceName,
+                                                                             FeatureIndexUse use) {
     // The basic feature first, as over USB; a mouse that has only the tunable one uses that.
-    if (const auto index = featureIndex(deviceName, smartShiftFeature)) return SmartShift{*index, 0x00, 0x10};
-    if (const auto index = featureIndex(deviceName, smartShiftTunableFeature))
+    if (const auto index = featureIndex(deviceName, smartShiftFeature, use))
+        return SmartShift{*index, 0x00, 0x10};
+    if (const auto index = featureIndex(deviceName, smartShiftTunableFeature, use))
         return SmartShift{*index, 0x10, 0x20};
     return std::nullopt;
 }
@@ -111,7 +120,7 @@ std::optional<int> BLEHIDPPOperations::readDPI(const BLEHIDPPTransportHandle& ha
 
 std::optional<int> BLEHIDPPOperations::writeDPI(const QString& deviceName, int dpi) {
     if (dpi <= 0 || dpi > 0xFFFF) return std::nullopt;
-    const auto index = featureIndex(deviceName, adjustableDPIFeature);
+    const auto index = featureIndex(deviceName, adjustableDPIFeature, FeatureIndexUse::write);
     const auto handle = channel_.readyHandle(deviceName);
     if (!index || !handle) return std::nullopt;
     const auto reply =
@@ -131,7 +140,7 @@ std::optional<int> BLEHIDPPOperations::writeDPI(const QString& deviceName, int d
 
 bool BLEHIDPPOperations::setWheelMode(const QString& deviceName, int mode) {
     if (mode != 1 && mode != 2) return false;
-    const auto wheel = smartShift(deviceName);
+    const auto wheel = smartShift(deviceName, FeatureIndexUse::write);
     const auto handle = channel_.readyHandle(deviceName);
     if (!wheel || !handle) return false;
     const auto reply =
@@ -143,7 +152,7 @@ bool BLEHIDPPOperations::setWheelMode(const QString& deviceName, int mode) {
 }
 
 std::optional<int> BLEHIDPPOperations::readWheelMode(const QString& deviceName) {
-    const auto wheel = smartShift(deviceName);
+    const auto wheel = smartShift(deviceName, FeatureIndexUse::read);
     const auto handle = channel_.readyHandle(deviceName);
     if (!wheel || !handle) return std::nullopt;
     const auto reply = channel_.request(*handle, wheel->index, wheel->readFunction, {});
@@ -152,7 +161,7 @@ std::optional<int> BLEHIDPPOperations::readWheelMode(const QString& deviceName) 
 }
 
 DPICapabilityReadResult BLEHIDPPOperations::readDPICapability(const QString& deviceName) {
-    const auto index = featureIndex(deviceName, adjustableDPIFeature);
+    const auto index = featureIndex(deviceName, adjustableDPIFeature, FeatureIndexUse::read);
     const auto handle = channel_.readyHandle(deviceName);
     if (!index || !handle) return DPICapabilityUnavailable{};
     const auto current = channel_.request(*handle, *index, bleGetSensorDpi, {0x00});
@@ -166,7 +175,7 @@ DPICapabilityReadResult BLEHIDPPOperations::readDPICapability(const QString& dev
 }
 
 std::optional<LogitechWheelStatus> BLEHIDPPOperations::readWheelStatus(const QString& deviceName) {
-    const auto wheel = smartShift(deviceName);
+    const auto wheel = smartShift(deviceName, FeatureIndexUse::read);
     const auto handle = channel_.readyHandle(deviceName);
     if (!wheel || !handle) return std::nullopt;
     const auto reply = channel_.request(*handle, wheel->index, wheel->readFunction, {});
@@ -186,7 +195,7 @@ WheelModeSupport BLEHIDPPOperations::wheelSupport(const QString& deviceName) {
             const auto answer = askFeature(*handle, feature);
             if (!answer) continue;
             if (std::holds_alternative<FeatureIndexFound>(*answer)) {
-                if (featureIndex(deviceName, feature)) return WheelModeSupport::supported;
+                if (featureIndex(deviceName, feature, FeatureIndexUse::read)) return WheelModeSupport::supported;
                 break;
             }
             absent = std::holds_alternative<FeatureIndexUnsupported>(*answer);

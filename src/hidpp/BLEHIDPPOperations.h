@@ -24,8 +24,9 @@ public:
     explicit BLEHIDPPOperations(BLEHIDPPChannel& channel) : channel_(channel) {}
 
     // The feature's index on the ready link (cached per link generation once FEATURE_SET confirmed
-    // it); none when absent, contradicted or no link.
-    std::optional<std::uint8_t> featureIndex(const QString& deviceName, std::uint16_t featureID);
+    // it); none when absent, contradicted, unconfirmed for a write, or no link.
+    std::optional<std::uint8_t> featureIndex(const QString& deviceName, std::uint16_t featureID,
+                                             FeatureIndexUse use);
     // The DPI the device confirms after the write, or none.
     std::optional<int> writeDPI(const QString& deviceName, int dpi);
     // Free spin (1) or ratchet (2); true only when the device confirms the mode.
@@ -44,7 +45,7 @@ private:
         std::uint8_t readFunction = 0;
         std::uint8_t writeFunction = 0;
     };
-    std::optional<SmartShift> smartShift(const QString& deviceName);
+    std::optional<SmartShift> smartShift(const QString& deviceName, FeatureIndexUse use);
     // The device's answer to a getFeature; none without a reply.
     std::optional<FeatureIndexReply> askFeature(const BLEHIDPPTransportHandle& handle,
                                                 std::uint16_t featureID);

@@ -71,7 +71,9 @@ std::optional<std::uint8_t> GSeriesHostCapture::featureIndex(HIDPPSession& sessi
     // The special-keys lookup is asked afresh each time: a gaming mouse may gain it with new firmware.
     if (!useCache)
         return backend_.queryFeatureIndex(session, endpoint.receiverIndex, featureID, false, {}, absent);
-    return backend_.cachedFeatureIndex(session, endpoint.path, endpoint.receiverIndex, featureID, {}, absent);
+    // Its indexes address the mode and remap writes.
+    return backend_.cachedFeatureIndex(session, endpoint.path, endpoint.receiverIndex, featureID,
+                                       FeatureIndexUse::write, {}, absent);
 }
 
 void GSeriesHostCapture::release(const QString& ownershipID, const LogitechUSBEndpoint& endpoint) {

@@ -115,6 +115,10 @@ std::optional<std::uint16_t> decodeFeatureIDReply(ReportBytes reply);
 // Whether FEATURE_SET confirms a getFeature answer: a getFeature reply does not name its feature,
 // so an index is trusted for a session only once the device named the feature asked for there.
 enum class FeatureIndexCheck { confirmed, contradicted, unconfirmed };
+// What an index is wanted for. A request sent to another feature than meant can change that one
+// (a stray reply can name any index), so an index FEATURE_SET could not confirm is never used for a
+// write; a read may use it once.
+enum class FeatureIndexUse { read, write };
 // The wireless product id bytes (high, low) of a pairing-information reply: only the pairing page
 // (sub-page 0x2N) carries it, after the sub-page, the destination and the report interval, at
 // bytes 7-8. Other pages, error replies and cut replies carry none.

@@ -137,13 +137,14 @@ public:
                                           std::uint16_t featureID);
     // The feature's index from the per-path cache, else asked and cached once FEATURE_SET confirmed
     // it; an index FEATURE_SET contradicts is logged and not used, one it could not check is used
-    // once and asked again next time.
+    // for a read once (and asked again next time), never for a write.
     std::optional<std::uint8_t> cachedFeatureIndex(HIDPPSession& session, const QString& path,
                                                    std::uint8_t deviceIndex, std::uint16_t featureID,
+                                                   FeatureIndexUse use,
                                                    const std::function<void()>& onExplicitError = {},
                                                    const std::function<void()>& onUnsupported = {});
-    std::optional<HIDPPSession::FeatureIndexResolution> resolveFeatureIndex(HIDPPSession& session,
-                                                                            std::uint16_t featureID);
+    std::optional<HIDPPSession::FeatureIndexResolution>
+    resolveFeatureIndex(HIDPPSession& session, std::uint16_t featureID, FeatureIndexUse use);
     bool setCidReporting(HIDPPSession& session, std::uint8_t featureIndex, std::uint16_t cid, bool divert);
     std::optional<PressedControls> takeDivertedButtonsEvent(HIDPPSession& session, std::uint8_t featureIndex,
                                                             std::int32_t timeoutMs);
@@ -232,7 +233,7 @@ public:
         std::uint16_t featureID = 0;
     };
     std::optional<SmartShiftFeature> resolveSmartShiftFeature(const QString& path, std::uint8_t receiverIndex,
-                                                              HIDPPSession& session);
+                                                              HIDPPSession& session, FeatureIndexUse use);
     std::optional<LogitechWheelStatus> readWheelPath(const QString& path, std::uint8_t receiverIndex);
     std::optional<LogitechWheelStatus> readWheel(int vendorID, int productID, std::uint8_t receiverIndex);
     bool writeWheelPath(const QString& path, std::uint8_t receiverIndex, int mode, std::uint8_t autoDisengage,

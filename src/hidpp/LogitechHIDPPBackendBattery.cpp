@@ -156,7 +156,7 @@ std::optional<LogitechBatteryStatus> LogitechHIDPPBackend::readBatteryByStrategy
         const std::uint16_t feature = strategy == BatteryStrategy::hidpp2Unified ? batteryUnifiedFeature
                                       : strategy == BatteryStrategy::hidpp2Level ? batteryLevelFeature
                                                                                  : batteryVoltageFeature;
-        const auto index = cachedFeatureIndex(session, path, receiverIndex, feature);
+        const auto index = cachedFeatureIndex(session, path, receiverIndex, feature, FeatureIndexUse::read);
         if (!index) return std::nullopt;
         if (strategy == BatteryStrategy::hidpp2Voltage) {
             const auto reply = sendFeatureRequest(session, receiverIndex, *index, 0x00);

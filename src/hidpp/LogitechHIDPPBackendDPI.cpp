@@ -120,7 +120,8 @@ DPICapabilityReadResult LogitechHIDPPBackend::readDPIPath(const QString& path, s
     const auto opened = acquireSession(path);
     if (!opened) return DPICapabilityUnavailable{};
     HIDPPSession& session = *opened->ioSession;
-    const auto index = cachedFeatureIndex(session, path, receiverIndex, adjustableDPIFeature);
+    const auto index =
+        cachedFeatureIndex(session, path, receiverIndex, adjustableDPIFeature, FeatureIndexUse::read);
     if (!index) return DPICapabilityUnavailable{};
     const auto current = sendFeatureRequest(session, receiverIndex, *index, getSensorDpiFunction);
     const auto sensor = current ? decodeSensorDpi(current->view()) : std::nullopt;
@@ -149,7 +150,8 @@ DPICapabilityReadResult LogitechHIDPPBackend::readDPI(int vendorID, int productI
             continue;
         }
         HIDPPSession& session = *opened->ioSession;
-        const auto index = cachedFeatureIndex(session, path, receiverIndex, adjustableDPIFeature);
+        const auto index =
+            cachedFeatureIndex(session, path, receiverIndex, adjustableDPIFeature, FeatureIndexUse::read);
         if (!index) {
             dpiLogInfo(QStringLiteral("🎯 [DPI] feature 0x2201 not found path=") + path +
                        QStringLiteral(" (设备可能不支持可调 DPI)"));
@@ -191,7 +193,8 @@ std::optional<int> LogitechHIDPPBackend::writeDPIPath(const QString& path, std::
     const auto opened = acquireSession(path);
     if (!opened) return std::nullopt;
     HIDPPSession& session = *opened->ioSession;
-    const auto index = cachedFeatureIndex(session, path, receiverIndex, adjustableDPIFeature);
+    const auto index =
+        cachedFeatureIndex(session, path, receiverIndex, adjustableDPIFeature, FeatureIndexUse::write);
     if (!index) return std::nullopt;
     const int sent = std::clamp(dpi, 0, 0xFFFF);
     const auto reply = sendFeatureRequest(
@@ -211,7 +214,8 @@ std::optional<int> LogitechHIDPPBackend::writeDPIConfirmedPath(const QString& pa
     if (!echoed) return std::nullopt;
     const auto opened = acquireSession(path);
     if (!opened) return std::nullopt;
-    const auto index = cachedFeatureIndex(*opened->ioSession, path, receiverIndex, adjustableDPIFeature);
+    const auto index = cachedFeatureIndex(*opened->ioSession, path, receiverIndex, adjustableDPIFeature,
+                                          FeatureIndexUse::read);
     if (!index) return std::nullopt;
     const auto reply = sendFeatureRequest(*opened->ioSession, receiverIndex, *index, getSensorDpiFunction);
     const auto sensor = reply ? decodeSensorDpi(reply->view()) : std::nullopt;

@@ -53,7 +53,7 @@ std::optional<std::uint8_t> LogitechHIDPPBackend::controlsFeatureIndexFor(HIDPPS
     // A definite error from the device means the session is unusable: start over on a fresh one.
     bool explicitError = false;
     const auto index = cachedFeatureIndex(session, path, receiverIndex, hidpp::reprogrammableControlsFeature,
-                                          [&] { explicitError = true; });
+                                          FeatureIndexUse::write, [&] { explicitError = true; });
     if (explicitError) invalidateSession(path);
     return index;
 }

@@ -99,9 +99,11 @@ FeatureIndexCheck LogitechHIDPPBackend::confirmFeatureIndex(HIDPPSession& sessio
     return *named == featureID ? FeatureIndexCheck::confirmed : FeatureIndexCheck::contradicted;
 }
 
-std::optional<std::uint8_t> LogitechHIDPPBackend::cachedFeatureIndex(
-    HIDPPSession& session, const QString& path, std::uint8_t deviceIndex, std::uint16_t featureID,
-    const std::function<void()>& onExplicitError, const std::function<void()>& onUnsupported) {
+std::optional<std::uint8_t>
+LogitechHIDPPBackend::cachedFeatureIndex(HIDPPSession& session, const QString& path, std::uint8_t deviceIndex,
+                                         std::uint16_t featureID, FeatureIndexUse use,
+                                         const std::function<void()>& onExplicitError,
+                                         const std::function<void()>& onUnsupported) {
     const QString key = featureIndexCacheKey(path, deviceIndex, featureID);
     if (auto cached = cachedHIDPP20FeatureIndex.find(key); cached != cachedHIDPP20FeatureIndex.end())
         return cached->second;
@@ -119,6 +121,13 @@ std::optional<std::uint8_t> LogitechHIDPPBackend::cachedFeatureIndex(
             hex4(featureID) + QStringLiteral(" index=0x") + hex2(*index));
         return std::nullopt;
     case FeatureIndexCheck::unconfirmed:
+        if (use == FeatureIndexUse::write) {
+            logWarning(QStringLiteral("[HID++] feature index not confirmed, no write sent path=") + path +
+                       QStringLiteral(" slot=") + QString::number(deviceIndex) +
+                       QStringLiteral(" feature=0x") + hex4(featureID) + QStringLiteral(" index=0x") +
+                       hex2(*index));
+            return std::nullopt;
+        }
         break;
     }
     return index;
@@ -193,7 +202,8 @@ std::optional<std::uint8_t> LogitechHIDPPBackend::queryFeatureIndex(
 }
 
 std::optional<HIDPPSession::FeatureIndexResolution>
-LogitechHIDPPBackend::resolveFeatureIndex(HIDPPSession& session, std::uint16_t featureID) {
+LogitechHIDPPBackend::resolveFeatureIndex(HIDPPSession& session, std::uint16_t featureID,
+                                          FeatureIndexUse use) {
     if (auto cached = session.featureResolutionByID.find(featureID);
         cached != session.featureResolutionByID.end()) {
         return cached->second;
@@ -212,7 +222,10 @@ LogitechHIDPPBackend::resolveFeatureIndex(HIDPPSession& session, std::uint16_t f
                            QStringLiteral(" index=0x") + hex2(*index));
                 return std::nullopt;
             }
-            if (check == FeatureIndexCheck::confirmed) session.featureResolutionByID[featureID] = resolved;
+            if (check == FeatureIndexCheck::confirmed)
+                session.featureResolutionByID[featureID] = resolved;
+            else if (use == FeatureIndexUse::write)
+                return std::nullopt;
             return resolved;
         }
         if (unsupported) {

@@ -23,10 +23,10 @@ QString wheelStatusText(int mode, std::uint8_t autoDisengage, std::uint8_t third
 
 std::optional<LogitechHIDPPBackend::SmartShiftFeature>
 LogitechHIDPPBackend::resolveSmartShiftFeature(const QString& path, std::uint8_t receiverIndex,
-                                               HIDPPSession& session) {
-    if (auto index = cachedFeatureIndex(session, path, receiverIndex, smartShiftFeature))
+                                               HIDPPSession& session, FeatureIndexUse use) {
+    if (auto index = cachedFeatureIndex(session, path, receiverIndex, smartShiftFeature, use))
         return SmartShiftFeature{*index, 0x00, 0x10, smartShiftFeature};
-    if (auto index = cachedFeatureIndex(session, path, receiverIndex, smartShiftTunableFeature))
+    if (auto index = cachedFeatureIndex(session, path, receiverIndex, smartShiftTunableFeature, use))
         return SmartShiftFeature{*index, 0x10, 0x20, smartShiftTunableFeature};
     return std::nullopt;
 }
@@ -61,7 +61,8 @@ std::optional<LogitechWheelStatus> LogitechHIDPPBackend::readWheelPath(const QSt
                                                                        std::uint8_t receiverIndex) {
     const auto opened = acquireSession(path);
     if (!opened) return std::nullopt;
-    const auto feature = resolveSmartShiftFeature(path, receiverIndex, *opened->ioSession);
+    const auto feature =
+        resolveSmartShiftFeature(path, receiverIndex, *opened->ioSession, FeatureIndexUse::read);
     if (!feature) return std::nullopt;
     return readWheelStatus(*opened->ioSession, receiverIndex, *feature);
 }
@@ -73,7 +74,8 @@ std::optional<LogitechWheelStatus> LogitechHIDPPBackend::readWheel(int vendorID,
     for (const QString& path : *paths) {
         const auto opened = acquireSession(path);
         if (!opened) continue;
-        const auto feature = resolveSmartShiftFeature(path, receiverIndex, *opened->ioSession);
+        const auto feature =
+            resolveSmartShiftFeature(path, receiverIndex, *opened->ioSession, FeatureIndexUse::read);
         if (!feature) continue;
         const auto status = readWheelStatus(*opened->ioSession, receiverIndex, *feature);
         if (!status) continue;
@@ -91,7 +93,8 @@ std::optional<std::uint8_t> LogitechHIDPPBackend::writeWheelOnPath(const QString
     if (!wheelModeIsValid(mode)) return std::nullopt;
     const auto opened = acquireSession(path);
     if (!opened) return std::nullopt;
-    const auto feature = resolveSmartShiftFeature(path, receiverIndex, *opened->ioSession);
+    const auto feature =
+        resolveSmartShiftFeature(path, receiverIndex, *opened->ioSession, FeatureIndexUse::write);
     if (!feature) return std::nullopt;
     const auto reply =
         sendFeatureRequest(*opened->ioSession, receiverIndex, feature->index, feature->writeFunction,
@@ -123,8 +126,9 @@ bool LogitechHIDPPBackend::writeWheel(int vendorID, int productID, std::uint8_t 
 WheelModeSupport LogitechHIDPPBackend::supportsWheelPath(const QString& path, std::uint8_t receiverIndex) {
     const auto opened = acquireSession(path);
     if (!opened) return WheelModeSupport::unavailable;
-    return resolveSmartShiftFeature(path, receiverIndex, *opened->ioSession) ? WheelModeSupport::supported
-                                                                             : WheelModeSupport::unavailable;
+    return resolveSmartShiftFeature(path, receiverIndex, *opened->ioSession, FeatureIndexUse::read)
+               ? WheelModeSupport::supported
+               : WheelModeSupport::unavailable;
 }
 
 WheelModeSupport LogitechHIDPPBackend::supportsWheel(int vendorID, int productID,

@@ -2,6 +2,7 @@
 #include "assistant/QyroSelectionService.h"
 #include "core_kit/Async.h"
 #include "platform/linux/AtspiAccessibility.h"
+#include "support/LogWatch.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -13,8 +14,11 @@
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -65,6 +69,10 @@ public:
     };
     QHash<QString, Node> nodes;
     QString uniqueName;
+    // What a hostile application answers besides: one more child of every element, the element at
+    // every point and the parent of every element.
+    std::optional<AtspiRef> hostileReference;
+    bool alwaysSelected = false; // GetNSelections says 1 whatever the range
 
     QString introspect(const QString&) const override { return {}; }
 
@@ -85,6 +93,7 @@ public:
             const Node& node = nodes[path];
             if (member == QLatin1String("GetChildren")) {
                 QList<AtspiRef> children;
+                if (hostileReference) children << *hostileReference;
                 for (const QString& child : node.children)
                     children << AtspiRef{uniqueName, QDBusObjectPath(child)};
                 out << QVariant::fromValue(children);
@@ -96,13 +105,14 @@ public:
                        args.value(1).toString() == QLatin1String("Parent")) {
                 const QString parent =
                     node.parent.isEmpty() ? QStringLiteral("/org/a11y/atspi/null") : node.parent;
-                out << QVariant::fromValue(
-                    QDBusVariant(QVariant::fromValue(AtspiRef{uniqueName, QDBusObjectPath(parent)})));
+                const AtspiRef reference =
+                    hostileReference.value_or(AtspiRef{uniqueName, QDBusObjectPath(parent)});
+                out << QVariant::fromValue(QDBusVariant(QVariant::fromValue(reference)));
             } else if (member == QLatin1String("Get") &&
                        args.value(1).toString() == QLatin1String("CharacterCount")) {
                 out << QVariant::fromValue(QDBusVariant(static_cast<int>(node.text.size())));
             } else if (member == QLatin1String("GetNSelections")) {
-                out << (node.selectionEnd > node.selectionStart ? 1 : 0);
+                out << (node.selectionEnd > node.selectionStart || alwaysSelected ? 1 : 0);
             } else if (member == QLatin1String("GetSelection")) {
                 out << node.selectionStart << node.selectionEnd;
             } else if (member == QLatin1String("GetText")) {
@@ -115,7 +125,8 @@ public:
                 QString found = QStringLiteral("/org/a11y/atspi/null");
                 for (const QString& child : node.children)
                     if (nodes[child].extents.contains(point)) found = child;
-                out << QVariant::fromValue(AtspiRef{uniqueName, QDBusObjectPath(found)});
+                out << QVariant::fromValue(
+                    hostileReference.value_or(AtspiRef{uniqueName, QDBusObjectPath(found)}));
             } else {
                 return connection.send(message.createErrorReply(
                     QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"), member));
@@ -170,6 +181,7 @@ constexpr quint32 active = 1u << 1;
 constexpr quint32 multiLine = 1u << 17;
 
 struct AtspiFixture : ::testing::Test {
+    QTemporaryFile busConfig;
     std::unique_ptr<QProcess> daemon;
     QString address;
     FakeAtspiTree tree;
@@ -182,7 +194,24 @@ struct AtspiFixture : ::testing::Test {
         qDBusRegisterMetaType<AtspiRef>();
         qDBusRegisterMetaType<QList<AtspiRef>>();
         daemon = std::make_unique<QProcess>();
-        daemon->start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        ASSERT_TRUE(busConfig.open());
+        busConfig.write(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)");
+        busConfig.close();
+        // A bus of the test's own that activates no installed service.
+        daemon->start("dbus-daemon",
+                      {"--config-file=" + busConfig.fileName(), "--nofork", "--print-address=1"});
         ASSERT_TRUE(daemon->waitForReadyRead(10'000));
         address = QString::fromUtf8(daemon->readLine().trimmed());
         QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName);
@@ -315,6 +344,83 @@ TEST_F(AtspiFixture, CaptureThroughTheFocusAndThroughTheParentOfATextlessElement
             ASSERT_TRUE(std::holds_alternative<QyroSelectionFailure>(*result.value));
             EXPECT_EQ(std::get<QyroSelectionFailure>(*result.value),
                       std::get<QyroSelectionFailure>(c.expected));
+        }
+    }
+}
+
+// Any application on the accessibility bus can hand over a reference whose bus name libdbus refuses
+// (it aborts the process when a call is addressed to one): such a reference is left out and logged
+// once, and the capture reads the rest of the tree as before.
+TEST_F(AtspiFixture, ReferencesWithInvalidBusNamesAreLeftOutNeverCalled) {
+    const qint32 pid = static_cast<qint32>(QCoreApplication::applicationPid());
+    GenerousTimeouts messaging(*atspi);
+    QyroSelectionService service(
+        messaging, [] { return 0.0; }, /*ownProcessID=*/1);
+    const QyroSelectionApplication application{pid, std::nullopt, std::nullopt};
+    const AccessibilityElement app{pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/app")};
+    const AccessibilityElement window{pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/window")};
+    const AccessibilityElement editor{pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/editor")};
+    tree.nodes[prefix + "/editor"].states |= focused;
+    const QString names[] = {"anthy",     ":1",         "org..a11y",  "org.1a11y",
+                             "org.a11y.", "org.a11y|x", "org.a11y/x", QString(256, u'a') + ".b"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        tree.hostileReference = AtspiRef{name, QDBusObjectPath("/w")};
+        EXPECT_EQ(off([&] { return atspi->attribute(app, "AXFocusedWindow"); }).value,
+                  AccessibilityValue(window));
+        EXPECT_EQ(off([&] { return atspi->attribute(app, "AXFocusedUIElement"); }).value,
+                  AccessibilityValue(editor));
+        EXPECT_EQ(off([&] { return atspi->children(window, 10); }).value->size(), 2u);
+        EXPECT_EQ(off([&] { return atspi->attribute(editor, "AXParent"); }).error,
+                  AccessibilityError::noValue);
+        // The capture asks for the focused window, the element under the pointer and its parents.
+        const auto captured = velmora::test::await(service.capture(application, QPointF(900, 900), {}));
+        ASSERT_TRUE(captured.value);
+        const auto* snapshot = std::get_if<QyroSelectionSnapshot>(&*captured.value);
+        ASSERT_TRUE(snapshot) << toString(std::get<QyroSelectionFailure>(*captured.value)).toStdString();
+        EXPECT_EQ(snapshot->text, "world");
+    }
+    // An element named with an invalid bus name or path by anyone is no element; nothing is sent.
+    for (const QString& address :
+         {AtspiAccessibility::address("anthy", "/w"), AtspiAccessibility::address(tree.uniqueName, "w"),
+          AtspiAccessibility::address(tree.uniqueName, prefix + "//editor")})
+        EXPECT_EQ(off([&] {
+                      return atspi->attribute({pid, address}, "AXRole");
+                  }).error,
+                  AccessibilityError::invalidElement)
+            << address.toStdString();
+    EXPECT_EQ(
+        velmora::testing::logCount("AT-SPI GetChildren: an application gave the invalid D-Bus reference"), 1);
+}
+
+// A selection another application reports is only numbers: one that starts before the text or ends
+// before it starts is no selection (and its length is never worked out past the integer range).
+TEST_F(AtspiFixture, SelectionRangesOutsideTheTextAreNoSelection) {
+    const qint32 pid = static_cast<qint32>(QCoreApplication::applicationPid());
+    const AccessibilityElement editor{pid, AtspiAccessibility::address(tree.uniqueName, prefix + "/editor")};
+    struct Case {
+        int start, end;
+        std::optional<AccessibilityRange> range;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int>::min(), 1, std::nullopt},
+        {-1, 3, std::nullopt},
+        {5, 2, std::nullopt},
+        {0, std::numeric_limits<int>::max(), AccessibilityRange{0, std::numeric_limits<int>::max()}},
+        {6, 11, AccessibilityRange{6, 5}},
+    };
+    tree.alwaysSelected = true; // it reports whatever range it holds
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + ".." + std::to_string(c.end));
+        tree.nodes[prefix + "/editor"].selectionStart = c.start;
+        tree.nodes[prefix + "/editor"].selectionEnd = c.end;
+        const auto range = off([&] { return atspi->attribute(editor, "AXSelectedTextRange"); });
+        if (c.range) {
+            EXPECT_EQ(range.value, AccessibilityValue(*c.range));
+        } else {
+            EXPECT_EQ(range.error, AccessibilityError::noValue);
+            EXPECT_EQ(off([&] { return atspi->attribute(editor, "AXSelectedText"); }).error,
+                      AccessibilityError::noValue);
         }
     }
 }

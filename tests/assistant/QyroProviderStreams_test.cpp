@@ -267,6 +267,19 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const auto& instance) { return velmora::test::caseName(instance.param.name); });
 
+// A rejected event keeps none of its text: what the run holds is what was published.
+TEST(QyroChatCompletionStream, AnEventRejectedForItsFinishReasonLeavesNoText) {
+    for (const QString& reason :
+         {QString("\"content_filter\""), QString("\"tool_calls\""), QString("\"\u00e9\"")}) {
+        SCOPED_TRACE(reason.toStdString());
+        QyroChatCompletionStream stream(id);
+        const StreamRun run = feed(stream, {msg(content("a")), msg(content("b", reason))});
+        ASSERT_TRUE(run.error);
+        EXPECT_EQ(*run.error, QyroStreamError::incomplete());
+        EXPECT_EQ(stream.text(), "a");
+    }
+}
+
 TEST(QyroChatCompletionStream, TheLastUsageCounts) {
     QyroChatCompletionStream stream(id);
     const QString early =

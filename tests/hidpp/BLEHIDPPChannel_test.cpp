@@ -131,8 +131,9 @@ TEST_F(BleChannelFixture, ALeasedMouseComesUpAndAnswersAFeatureLookup) {
     ASSERT_TRUE(handle);
     EXPECT_EQ(handle->generation, 1u);
     BLEHIDPPOperations operations(*channel);
-    EXPECT_EQ(operations.featureIndex(QStringLiteral("MX Anywhere 3"), 0x2201), 1);
-    EXPECT_EQ(operations.featureIndex(QStringLiteral("MX Anywhere 3"), 0x1B04), std::nullopt);
+    EXPECT_EQ(operations.featureIndex(QStringLiteral("MX Anywhere 3"), 0x2201, FeatureIndexUse::read), 1);
+    EXPECT_EQ(operations.featureIndex(QStringLiteral("MX Anywhere 3"), 0x1B04, FeatureIndexUse::read),
+              std::nullopt);
     EXPECT_FALSE(channel->readyHandle(QString()));
 }
 

@@ -325,6 +325,47 @@ TEST_F(FeatureOpsFixture, AnIndexFeatureSetContradictsIsNeitherUsedNorCached) {
     EXPECT_EQ(written().size(), 1u) << "only the write itself";
 }
 
+// FEATURE_SET that cannot be asked leaves a lookup's answer unchecked: a wrong answer (a stray reply
+// carrying our software id) would send the write to whatever feature sits there.
+TEST(HIDPPFeatureLookups, AnIndexFeatureSetCannotConfirmIsNeverWrittenTo) {
+    struct Case {
+        const char* name;
+        std::function<void(SimHIDPPDevice&)> silence;
+    };
+    const Case cases[] = {
+        {"FEATURE_SET's own lookup refused",
+         [](SimHIDPPDevice& mouse) { mouse.setGetFeatureError(0x0001, 0x05); }},
+        {"FEATURE_SET not in the table",
+         [](SimHIDPPDevice& mouse) { mouse.setGetFeatureIndexOverride(0x0001, 0); }},
+        {"FEATURE_SET's getFeatureID refused",
+         [](SimHIDPPDevice& mouse) { mouse.setFunctionError(0x0001, 0x10, 0x05); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FeatureOps f;
+        const std::uint8_t controls = f.link.mouse->addFeature(0x1B04);
+        const std::uint8_t dpi = f.link.mouse->addFeature(0x2201);
+        f.link.mouse->setFunctionReply(0x2201, 0x30, {0x00, 0x06, 0x40});
+        f.link.mouse->setFunctionReply(0x2201, 0x20, {0x00, 0x06, 0x40, 0x03, 0x20});
+        c.silence(*f.link.mouse);
+
+        f.link.mouse->setGetFeatureIndexOverride(0x2201, controls);
+        EXPECT_FALSE(f.backend->writeDPIPath(f.path(), 1, 1600));
+        EXPECT_EQ(f.requestsTo(controls, 0x30), 0) << "no DPI write reaches the controls feature";
+
+        // Even a right answer is not written to while it cannot be checked; a read may use it.
+        f.link.mouse->setGetFeatureIndexOverride(0x2201, dpi);
+        f.link.receiver->clearWrittenReports();
+        EXPECT_FALSE(f.backend->writeDPIPath(f.path(), 1, 1600));
+        EXPECT_EQ(f.requestsTo(dpi, 0x30), 0);
+        const auto read = f.backend->readDPIPath(f.path(), 1);
+        ASSERT_TRUE(std::holds_alternative<DPICapabilityOK>(read));
+        EXPECT_EQ(std::get<DPICapabilityOK>(read).info.current, 1600);
+        EXPECT_FALSE(f.backend->cachedHIDPP20FeatureIndex.count(
+            LogitechHIDPPBackend::featureIndexCacheKey(f.path(), 1, 0x2201)));
+    }
+}
+
 // --- SmartShift ---
 
 TEST_F(FeatureOpsFixture, WheelReadRepairsAutoDisengageZero) {

@@ -247,19 +247,20 @@ TEST_F(BackendFixture, ResolveFeatureIndexCachesPerSession) {
     auto io = backend->acquireSession(QStringLiteral("DevSrvsID:5000"))->ioSession;
 
     wired->loseNextReplies(3);
-    EXPECT_FALSE(backend->resolveFeatureIndex(*io, 0x1B04));
+    EXPECT_FALSE(backend->resolveFeatureIndex(*io, 0x1B04, FeatureIndexUse::read));
     EXPECT_EQ(wired->writtenReports().size(), 3u) << "three lookups, nothing cached";
     EXPECT_TRUE(io->featureResolutionByID.empty());
 
-    EXPECT_EQ(backend->resolveFeatureIndex(*io, 0x1B04),
+    EXPECT_EQ(backend->resolveFeatureIndex(*io, 0x1B04, FeatureIndexUse::read),
               (HIDPPSession::FeatureIndexResolution{false, controls}));
-    EXPECT_EQ(backend->resolveFeatureIndex(*io, 0x2201), (HIDPPSession::FeatureIndexResolution{true, 0}));
+    EXPECT_EQ(backend->resolveFeatureIndex(*io, 0x2201, FeatureIndexUse::read),
+              (HIDPPSession::FeatureIndexResolution{true, 0}));
     const std::size_t sent = wired->writtenReports().size();
     // Three failed lookups; then the lookup, FEATURE_SET's own lookup and check, the index's check;
     // unsupported after one lookup.
     EXPECT_EQ(sent, 8u);
-    backend->resolveFeatureIndex(*io, 0x1B04);
-    backend->resolveFeatureIndex(*io, 0x2201);
+    backend->resolveFeatureIndex(*io, 0x1B04, FeatureIndexUse::read);
+    backend->resolveFeatureIndex(*io, 0x2201, FeatureIndexUse::read);
     EXPECT_EQ(wired->writtenReports().size(), sent) << "cached answers send nothing";
 }
 

@@ -319,7 +319,8 @@ TEST_F(BluezFixture, FeatureLookupEndToEnd) {
     channel.registerDevice(QStringLiteral("MX Anywhere 3"));
     ASSERT_TRUE(channel.isReady(QStringLiteral("MX Anywhere 3")));
     BLEHIDPPOperations operations(channel);
-    EXPECT_EQ(operations.featureIndex(QStringLiteral("MX Anywhere 3"), 0x2201), dpiIndex);
+    EXPECT_EQ(operations.featureIndex(QStringLiteral("MX Anywhere 3"), 0x2201, FeatureIndexUse::read),
+              dpiIndex);
     ASSERT_FALSE(node->writtenReports().empty());
     EXPECT_EQ(node->writtenReports().front()[1], 0xFF) << "addressed to the device itself";
 

@@ -60,6 +60,7 @@ std::optional<std::pair<QString, QString>> objectReference(const QVariant& value
     argument >> service >> path;
     argument.endStructure();
     if (path.path() == nullPath || service.isEmpty()) return std::nullopt;
+    if (!checkedDBusObjectReference(service, path.path(), what)) return std::nullopt;
     return std::pair{service, path.path()};
 }
 
@@ -145,7 +146,9 @@ AtspiAccessibility::Reply AtspiAccessibility::call(const AccessibilityElement& e
     const auto bus = connection();
     if (!bus) return {AccessibilityError::apiDisabled, {}};
     const auto [service, path] = split(element);
-    if (service.isEmpty()) return {AccessibilityError::invalidElement, {}};
+    // libdbus aborts on an invalid destination or path: such an element cannot exist.
+    if (!isValidDBusBusName(service) || !isValidDBusObjectPath(path))
+        return {AccessibilityError::invalidElement, {}};
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
     const QDBusMessage reply = bus->call(message, QDBus::Block, timeoutMs_.load());
@@ -248,10 +251,13 @@ AccessibilityAnswer<AccessibilityValue> AtspiAccessibility::selectedText(const A
     const Reply selection = call(element, textInterface, QStringLiteral("GetSelection"), "ii", {0});
     if (selection.error != AccessibilityError::success || selection.message.arguments().size() < 2)
         return {selection.error, {}};
-    const int start = selection.message.arguments().at(0).toInt();
-    const int end = selection.message.arguments().at(1).toInt();
+    const qint64 start = selection.message.arguments().at(0).toInt();
+    const qint64 end = selection.message.arguments().at(1).toInt();
+    // Another application's numbers: a selection that starts before the text or ends before it
+    // starts is none.
+    if (start < 0 || end < start) return {AccessibilityError::noValue, {}};
     if (rangeOnly) return {AccessibilityError::success, AccessibilityRange{start, end - start}};
-    return text(element, start, end);
+    return text(element, static_cast<int>(start), static_cast<int>(end));
 }
 
 AccessibilityAnswer<AccessibilityValue>

@@ -36,6 +36,9 @@ constexpr EventKind kEvents[] = {
 
 QDBusMessage call(const QDBusConnection& bus, const QString& service, const QString& path,
                   const QString& interface, const QString& method, const QVariantList& arguments = {}) {
+    // libdbus aborts on an invalid destination or path; an element named so does not exist.
+    if (!isValidDBusBusName(service) || !isValidDBusObjectPath(path))
+        return QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"), path);
     QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
     message.setArguments(arguments);
     return bus.call(message, QDBus::Block, AtspiBrowserAccessibility::callTimeoutMs);

@@ -26,9 +26,11 @@ constexpr int stateMultiLine = 17;
 constexpr int stateVisible = 30;
 
 // An a(so) reply: the (service, object path) references of elements; nothing for another signature.
+// A reference with an invalid bus name or path is left out (any application can answer one).
 inline std::vector<std::pair<QString, QString>> readObjectReferences(const QVariant& value) {
     std::vector<std::pair<QString, QString>> references;
-    const auto checked = checkedDBusValue(value, "a(so)", QStringLiteral("AT-SPI GetChildren"));
+    const QString what = QStringLiteral("AT-SPI GetChildren");
+    const auto checked = checkedDBusValue(value, "a(so)", what);
     if (!checked) return references;
     const auto argument = checked->value<QDBusArgument>();
     argument.beginArray();
@@ -38,7 +40,8 @@ inline std::vector<std::pair<QString, QString>> readObjectReferences(const QVari
         argument.beginStructure();
         argument >> service >> path;
         argument.endStructure();
-        references.emplace_back(service, path.path());
+        if (checkedDBusObjectReference(service, path.path(), what))
+            references.emplace_back(service, path.path());
     }
     argument.endArray();
     return references;

@@ -24,14 +24,64 @@ QVariant unwrapDBusVariants(QVariant value) {
     return value;
 }
 
-void reportUnexpectedDBusTypes(const QString& what, const QString& expected, const QString& received) {
+namespace {
+
+// True the first time `what` is seen: each problem is logged once.
+bool firstReportOf(const QString& what) {
     static QMutex mutex;
     static QSet<QString> reported;
-    {
-        QMutexLocker lock(&mutex);
-        if (reported.contains(what)) return;
-        reported.insert(what);
+    QMutexLocker lock(&mutex);
+    if (reported.contains(what)) return false;
+    reported.insert(what);
+    return true;
+}
+
+bool isNameCharacter(QChar c, bool allowHyphen) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           (allowHyphen && c == u'-');
+}
+
+} // namespace
+
+bool isValidDBusBusName(QStringView name) {
+    constexpr qsizetype maxNameLength = 255;
+    if (name.isEmpty() || name.size() > maxNameLength) return false;
+    const bool unique = name.front() == u':';
+    if (unique) name = name.mid(1);
+    int elements = 0;
+    for (const QStringView element : name.split(u'.')) {
+        if (element.isEmpty()) return false;
+        // Only the elements of a unique name may begin with a digit.
+        if (!unique && element.front().isDigit()) return false;
+        for (const QChar c : element)
+            if (!isNameCharacter(c, true)) return false;
+        ++elements;
     }
+    return elements >= 2;
+}
+
+bool isValidDBusObjectPath(QStringView path) {
+    if (path.isEmpty() || path.front() != u'/') return false;
+    if (path.size() == 1) return true;
+    for (const QStringView element : path.mid(1).split(u'/')) {
+        if (element.isEmpty()) return false; // "//" or a trailing "/"
+        for (const QChar c : element)
+            if (!isNameCharacter(c, false)) return false;
+    }
+    return true;
+}
+
+bool checkedDBusObjectReference(const QString& service, const QString& path, const QString& what) {
+    if (isValidDBusBusName(service) && isValidDBusObjectPath(path)) return true;
+    if (firstReportOf(QStringLiteral("reference:") + what))
+        logError(QStringLiteral("%1: an application gave the invalid D-Bus reference (\"%2\", \"%3\"); "
+                                "it is ignored")
+                     .arg(what, service.left(300), path.left(300)));
+    return false;
+}
+
+void reportUnexpectedDBusTypes(const QString& what, const QString& expected, const QString& received) {
+    if (!firstReportOf(what)) return;
     logError(QStringLiteral("%1: the service answered with D-Bus types \"%2\" where \"%3\" belongs; "
                             "treating it as unavailable")
                  .arg(what, received, expected));

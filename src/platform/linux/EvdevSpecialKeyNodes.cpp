@@ -17,15 +17,17 @@ bool isSpecialKeyCode(std::uint16_t code) {
         break;
     }
     // KEY_STOP .. KEY_REDO: the consumer page's application controls and launchers (calculator, mail,
-    // browser back and forward, media transport, sleep and wake).
-    if (code >= KEY_STOP && code <= KEY_REDO) return true;
+    // browser back and forward, media transport, sleep and wake), less the keypad's parentheses, which
+    // type.
+    if (code >= KEY_STOP && code <= KEY_REDO) return code != KEY_KPLEFTPAREN && code != KEY_KPRIGHTPAREN;
     // KEY_PLAYCD .. KEY_MICMUTE, minus KEY_UNKNOWN: media, brightness, display and radio keys. (F13 to
     // F24 lie between the two ranges: keyboard keys, never taken.)
     if (code >= KEY_PLAYCD && code <= KEY_MICMUTE) return code != KEY_UNKNOWN;
     // KEY_OK .. the end of the named keys before the extra buttons: remote-control, launcher and
     // brightness keys of the consumer page. What types text is not taken: the numeric keys of remote
-    // controls, the Fn combinations and the braille dots.
+    // controls, the Fn combinations and the braille dots; nor the D-pad, which is a gamepad's buttons.
     if (code >= KEY_OK && code < BTN_TRIGGER_HAPPY) {
+        if (code >= BTN_DPAD_UP && code <= BTN_DPAD_RIGHT) return false;
         if (code >= KEY_NUMERIC_0 && code <= KEY_NUMERIC_POUND) return false;
         if (code >= KEY_FN && code <= KEY_BRL_DOT10) return false;
         if (code >= KEY_NUMERIC_11 && code <= KEY_NUMERIC_12) return false;

@@ -5,31 +5,221 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
+namespace {
+
+// A text parsed as the result view renders it: GitHub-flavoured, raw HTML left out.
+class ParsedMarkdown {
+public:
+    explicit ParsedMarkdown(QByteArrayView utf8) {
+        cmark_gfm_core_extensions_ensure_registered();
+        parser_ = cmark_parser_new(options);
+        for (const char* name : {"table", "strikethrough", "autolink", "tasklist"})
+            if (cmark_syntax_extension* extension = cmark_find_syntax_extension(name))
+                cmark_parser_attach_syntax_extension(parser_, extension);
+        cmark_parser_feed(parser_, utf8.data(), static_cast<size_t>(utf8.size()));
+        document_ = cmark_parser_finish(parser_);
+    }
+    ~ParsedMarkdown() {
+        cmark_node_free(document_);
+        cmark_parser_free(parser_);
+    }
+    ParsedMarkdown(const ParsedMarkdown&) = delete;
+    ParsedMarkdown& operator=(const ParsedMarkdown&) = delete;
+
+    cmark_node* document() const { return document_; }
+    // The HTML of one node and what it holds.
+    QString html(cmark_node* node) const {
+        char* html = cmark_render_html(node, options, cmark_parser_get_syntax_extensions(parser_));
+        const QString result = QString::fromUtf8(html);
+        cmark_get_default_mem_allocator()->free(html);
+        return result;
+    }
+
+private:
+    static constexpr int options = CMARK_OPT_DEFAULT; // no CMARK_OPT_UNSAFE: raw HTML is omitted
+    cmark_parser* parser_ = nullptr;
+    cmark_node* document_ = nullptr;
+};
+
+} // namespace
+
 QString qyroMarkdownToHtml(const QString& markdown) {
-    cmark_gfm_core_extensions_ensure_registered();
-    const int options = CMARK_OPT_DEFAULT; // no CMARK_OPT_UNSAFE: raw HTML is omitted
-    cmark_parser* parser = cmark_parser_new(options);
-    for (const char* name : {"table", "strikethrough", "autolink", "tasklist"})
-        if (cmark_syntax_extension* extension = cmark_find_syntax_extension(name))
-            cmark_parser_attach_syntax_extension(parser, extension);
+    const ParsedMarkdown parsed(markdown.toUtf8());
+    return parsed.html(parsed.document());
+}
+
+namespace {
+
+bool isBlank(QByteArrayView line) {
+    for (const char c : line)
+        if (c != ' ' && c != '\t') return false;
+    return true;
+}
+
+// The fence a line opens or closes ("```", "~~~~"): its character and length.
+std::optional<std::pair<char, qsizetype>> fenceOf(QByteArrayView line) {
+    qsizetype i = 0;
+    while (i < line.size() && i < 3 && line[i] == ' ')
+        ++i;
+    if (i == line.size() || (line[i] != '`' && line[i] != '~')) return std::nullopt;
+    const char mark = line[i];
+    qsizetype length = 0;
+    while (i + length < line.size() && line[i + length] == mark)
+        ++length;
+    if (length < 3) return std::nullopt;
+    return std::pair{mark, length};
+}
+
+// The cells of a table's delimiter row ("| --- | :-: |"), 0 for any other line. Cells are counted
+// between pipes without checking each one, which counts a few lines that are no tables: too many,
+// never too few.
+int delimiterCells(QByteArrayView line) {
+    line = line.trimmed();
+    bool dash = false;
+    bool pipe = false;
+    for (const char c : line) {
+        if (c == '-')
+            dash = true;
+        else if (c == '|')
+            pipe = true;
+        else if (c != ':' && c != ' ' && c != '\t')
+            return 0;
+    }
+    if (!dash || !pipe) return 0;
+    if (line.startsWith('|')) line = line.sliced(1);
+    if (line.endsWith('|')) line = line.chopped(1);
+    return static_cast<int>(line.count('|')) + 1;
+}
+
+// How many leading bytes of the Markdown stay within the budget: up to the line where a table gets
+// too wide (its header line) or a table or all of them too many cells, or the text too long.
+qsizetype affordableLength(QByteArrayView text, const QyroMarkdownBudget& budget) {
+    std::optional<std::pair<char, qsizetype>> fence;
+    qsizetype previous = -1; // start of the line before, when it could head a table
+    qsizetype columns = 0;   // of the table being read; 0 outside tables
+    qsizetype cells = 0;     // of all tables
+    qsizetype tableCells = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        if (end > budget.maxMarkdownBytes) return start;
+        const QByteArrayView line = text.sliced(start, end - start);
+        const qsizetype lineStart = start;
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+
+        if (fence) {
+            const auto closing = fenceOf(line);
+            if (closing && closing->first == fence->first && closing->second >= fence->second &&
+                isBlank(line.sliced(line.indexOf(fence->first) + closing->second)))
+                fence.reset();
+            continue;
+        }
+        if (isBlank(line)) {
+            previous = -1;
+            columns = 0;
+            continue;
+        }
+        if (const auto opening = fenceOf(line)) {
+            fence = opening;
+            previous = -1;
+            columns = 0;
+            continue;
+        }
+        if (columns > 0) { // a row, padded to the header's width
+            cells += columns;
+            tableCells += columns;
+            if (cells > budget.maxTableCells || tableCells > budget.maxCellsPerTable) return lineStart;
+            continue;
+        }
+        if (previous >= 0) {
+            if (const int width = delimiterCells(line); width > 0) {
+                cells += width;
+                tableCells = width;
+                if (width > budget.maxTableColumns || cells > budget.maxTableCells ||
+                    tableCells > budget.maxCellsPerTable)
+                    return previous;
+                columns = width;
+                previous = -1;
+                continue;
+            }
+        }
+        previous = lineStart;
+    }
+    return text.size();
+}
+
+// Where each line of the text begins, as cmark counts lines (ended by LF, CR or CR LF): line n at n - 1.
+std::vector<qsizetype> lineStarts(QByteArrayView text) {
+    std::vector<qsizetype> starts{0};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (text[i] == '\n' || text[i] == '\r') starts.push_back(i + 1);
+    }
+    return starts;
+}
+
+} // namespace
+
+QyroBudgetedMarkdown qyroMarkdownWithinBudget(const QString& markdown, const QyroMarkdownBudget& budget) {
     const QByteArray utf8 = markdown.toUtf8();
-    cmark_parser_feed(parser, utf8.constData(), static_cast<size_t>(utf8.size()));
-    cmark_node* document = cmark_parser_finish(parser);
-    char* html = cmark_render_html(document, options, cmark_parser_get_syntax_extensions(parser));
-    const QString result = QString::fromUtf8(html);
-    cmark_get_default_mem_allocator()->free(html);
-    cmark_node_free(document);
-    cmark_parser_free(parser);
-    return result;
+    const QByteArrayView affordable = QByteArrayView(utf8).first(affordableLength(utf8, budget));
+    const std::vector<qsizetype> starts = lineStarts(affordable);
+    const auto lineStart = [&](int line) { // past the end when cmark names no line
+        return line >= 1 && std::size_t(line) <= starts.size() ? starts[std::size_t(line - 1)]
+                                                               : affordable.size();
+    };
+    // Block by block: a block whose HTML is too much for one step, or that passes the bound on all
+    // of it, ends the rendered part at its first line.
+    const ParsedMarkdown parsed(affordable);
+    QyroBudgetedMarkdown rendered;
+    qsizetype renderedBytes = affordable.size();
+    qsizetype htmlBytes = 0;
+    QString step;
+    const auto endStep = [&] {
+        while (step.endsWith(u'\n')) // read as a space at the end of the step's last block
+            step.chop(1);
+        if (!step.isEmpty()) rendered.htmlSteps << std::exchange(step, QString());
+    };
+    for (cmark_node* block = cmark_node_first_child(parsed.document()); block;
+         block = cmark_node_next(block)) {
+        const QString html = parsed.html(block);
+        if (html.size() > budget.maxBlockHtmlBytes || htmlBytes + html.size() > budget.maxHtmlBytes) {
+            renderedBytes = lineStart(cmark_node_get_start_line(block));
+            break;
+        }
+        // A step begins with a paragraph, heading, code block or quote where it can: the view takes
+        // those in after a block as the whole text would have them (a table, list or rule would merge
+        // with the block before it).
+        const cmark_node_type type = cmark_node_get_type(block);
+        const bool startsCleanly = type == CMARK_NODE_PARAGRAPH || type == CMARK_NODE_HEADING ||
+                                   type == CMARK_NODE_CODE_BLOCK || type == CMARK_NODE_BLOCK_QUOTE;
+        if ((step.size() >= budget.stepHtmlBytes && startsCleanly) || step.size() >= 4 * budget.stepHtmlBytes)
+            endStep();
+        htmlBytes += html.size();
+        step += html;
+    }
+    endStep();
+    if (renderedBytes < utf8.size()) rendered.plainRest = QString::fromUtf8(utf8.sliced(renderedBytes));
+    return rendered;
 }
 
 bool qyroIsOpenableLink(const QUrl& url) {
@@ -61,13 +251,21 @@ void QyroResultView::showText(const QString& text, QyroResultRenderMode mode) {
     colours.setColor(QPalette::Link, SettingsPalette::color(PaletteColor::accent));
     setPalette(colours);
     if (text == text_ && mode == mode_ && !document()->isEmpty()) return;
+    ++generation_;
+    pendingHtml_.clear();
+    pendingText_.clear();
+    pendingTextAt_ = 0;
+    noteShown_ = false;
     // While streaming, the new text usually only grows: append the new piece instead of laying out
     // the whole text again.
     if (mode == QyroResultRenderMode::plainText && mode_ == QyroResultRenderMode::plainText &&
         !text_.isEmpty() && text.startsWith(text_)) {
+        QString piece = text.mid(text_.size());
+        // A CR LF split between two pieces is one line end, as it is in the whole text.
+        if (text_.endsWith(u'\r') && piece.startsWith(u'\n')) piece.remove(0, 1);
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text.mid(text_.size()));
+        cursor.insertText(piece);
     } else if (mode == QyroResultRenderMode::plainText) {
         setPlainText(text);
     } else {
@@ -81,10 +279,79 @@ void QyroResultView::showText(const QString& text, QyroResultRenderMode mode) {
                 " pre { background-color: %3; font-family: monospace; white-space: pre; }"
                 " code { font-family: monospace; } td, th { padding: 2px 8px 2px 0; }")
                 .arg(body, SettingsPalette::color(PaletteColor::accent).name(), codeFill));
-        setHtml(qyroMarkdownToHtml(text));
+        // Only the first step is taken now; the rest follow one per turn of the event loop, so a long
+        // result never holds up the windows.
+        QyroBudgetedMarkdown rendered = qyroMarkdownWithinBudget(text, budget_);
+        if (rendered.htmlSteps.isEmpty())
+            clear();
+        else
+            setHtml(rendered.htmlSteps.takeFirst());
+        std::reverse(rendered.htmlSteps.begin(), rendered.htmlSteps.end());
+        pendingHtml_ = std::move(rendered.htmlSteps);
+        pendingText_ = std::move(rendered.plainRest);
+        if (isRendering()) scheduleStep();
     }
     text_ = text;
     mode_ = mode;
+}
+
+QTextBlockFormat QyroResultView::firstBlockFormat(const QString& html) const {
+    qsizetype text = 0; // the opening tags before the first text
+    while (text < html.size()) {
+        if (html[text] == u'<') {
+            const qsizetype close = html.indexOf(u'>', text);
+            if (close < 0) break;
+            text = close + 1;
+        } else if (html[text].isSpace()) {
+            ++text;
+        } else {
+            break;
+        }
+    }
+    QTextDocument probe;
+    probe.setDefaultStyleSheet(document()->defaultStyleSheet());
+    probe.setHtml(html.first(text) + u'x');
+    return probe.begin().blockFormat();
+}
+
+void QyroResultView::scheduleStep() {
+    QTimer::singleShot(0, this, [this, generation = generation_] {
+        if (generation == generation_) renderStep();
+    });
+}
+
+void QyroResultView::renderStep() {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (!pendingHtml_.isEmpty()) {
+        const QString step = pendingHtml_.takeLast();
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        const int start = cursor.position();
+        cursor.insertHtml(step);
+        // The new block takes the step's first block's text but not its format (margins, indent):
+        // it gets the format that block has when the text is taken in at once.
+        QTextCursor(document()->findBlock(start)).setBlockFormat(firstBlockFormat(step));
+    } else if (pendingTextAt_ < pendingText_.size()) {
+        if (!noteShown_) {
+            noteShown_ = true;
+            if (!document()->isEmpty()) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            QTextCharFormat note;
+            note.setFontItalic(true);
+            note.setForeground(SettingsPalette::system(SystemColor::secondaryLabel));
+            cursor.insertText(tr("The rest is too large to format and is shown as plain text."), note);
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        }
+        qsizetype take = std::min(budget_.stepTextCharacters, pendingText_.size() - pendingTextAt_);
+        const qsizetype end = pendingTextAt_ + take;
+        if (end < pendingText_.size() && pendingText_[end - 1] == u'\r' && pendingText_[end] == u'\n') ++take;
+        cursor.insertText(pendingText_.sliced(pendingTextAt_, take), QTextCharFormat());
+        pendingTextAt_ += take;
+        if (pendingTextAt_ == pendingText_.size()) {
+            pendingText_.clear();
+            pendingTextAt_ = 0;
+        }
+    }
+    if (isRendering()) scheduleStep();
 }
 
 QVariant QyroResultView::loadResource(int type, const QUrl& name) {
