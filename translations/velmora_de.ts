@@ -1709,14 +1709,6 @@
         <translation>Letzte 7 Tage</translation>
     </message>
     <message>
-        <source>Choose Application</source>
-        <translation>Anwendung auswählen</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Anwendungen (*.desktop)</translation>
-    </message>
-    <message>
         <source>Review text transfer before your first request.</source>
         <translation>Prüfen Sie die Textübertragung vor Ihrer ersten Anfrage.</translation>
     </message>

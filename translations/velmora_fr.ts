@@ -1709,14 +1709,6 @@
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <source>Choose Application</source>
-        <translation>Choisir une application</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Applications (*.desktop)</translation>
-    </message>
-    <message>
         <source>Review text transfer before your first request.</source>
         <translation>Vérifiez le transfert de texte avant votre première requête.</translation>
     </message>

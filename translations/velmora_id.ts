@@ -1708,14 +1708,6 @@
         <translation>7 hari terakhir</translation>
     </message>
     <message>
-        <source>Choose Application</source>
-        <translation>Pilih Aplikasi</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Aplikasi (*.desktop)</translation>
-    </message>
-    <message>
         <source>Review text transfer before your first request.</source>
         <translation>Tinjau pengiriman teks sebelum permintaan pertama Anda.</translation>
     </message>

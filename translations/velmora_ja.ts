@@ -1708,14 +1708,6 @@
         <translation>過去7日間</translation>
     </message>
     <message>
-        <source>Choose Application</source>
-        <translation>アプリケーションを選択</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>アプリケーション (*.desktop)</translation>
-    </message>
-    <message>
         <source>Review text transfer before your first request.</source>
         <translation>最初のリクエストの前に、テキストの送信について確認してください。</translation>
     </message>

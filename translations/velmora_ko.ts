@@ -1708,14 +1708,6 @@
         <translation>지난 7일</translation>
     </message>
     <message>
-        <source>Choose Application</source>
-        <translation>애플리케이션 선택</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>애플리케이션 (*.desktop)</translation>
-    </message>
-    <message>
         <source>Review text transfer before your first request.</source>
         <translation>첫 요청 전에 텍스트 전송 내용을 검토하세요.</translation>
     </message>

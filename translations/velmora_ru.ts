@@ -1710,14 +1710,6 @@
         <translation>Последние 7 дней</translation>
     </message>
     <message>
-        <source>Choose Application</source>
-        <translation>Выбор приложения</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Приложения (*.desktop)</translation>
-    </message>
-    <message>
         <source>Review text transfer before your first request.</source>
         <translation>Перед первым запросом ознакомьтесь с условиями передачи текста.</translation>
     </message>

@@ -1708,14 +1708,6 @@
         <translation>過去 7 日</translation>
     </message>
     <message>
-        <source>Choose Application</source>
-        <translation>選擇應用程式</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>應用程式 (*.desktop)</translation>
-    </message>
-    <message>
         <source>Review text transfer before your first request.</source>
         <translation>首次要求前，請查看文字傳送說明。</translation>
     </message>

@@ -1708,14 +1708,6 @@
         <translation>过去 7 天</translation>
     </message>
     <message>
-        <source>Choose Application</source>
-        <translation>选择应用程序</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>应用程序 (*.desktop)</translation>
-    </message>
-    <message>
         <source>Review text transfer before your first request.</source>
         <translation>首次请求前，请查看文本传输说明。</translation>
     </message>
