@@ -3996,6 +3996,10 @@
         <source>Edit source</source>
         <translation>Quelltext bearbeiten</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>Nur ein vollständiges Ergebnis kann die Auswahl ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>

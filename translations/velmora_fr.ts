@@ -3996,6 +3996,10 @@
         <source>Edit source</source>
         <translation>Modifier la source</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>Seul un résultat complet peut remplacer la sélection.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>

@@ -3987,6 +3987,10 @@
         <source>Edit source</source>
         <translation>Edit sumber</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>Hanya hasil yang lengkap yang dapat menggantikan pilihan.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>

@@ -3987,6 +3987,10 @@
         <source>Edit source</source>
         <translation>ソースを編集</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>選択範囲を置き換えられるのは完全な結果だけです。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>

@@ -3987,6 +3987,10 @@
         <source>Edit source</source>
         <translation>원본 편집</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>완전한 결과만 선택 영역을 바꿀 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>

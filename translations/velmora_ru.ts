@@ -4005,6 +4005,10 @@
         <source>Edit source</source>
         <translation>Изменить исходный текст</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>Заменить выделение можно только полным результатом.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>

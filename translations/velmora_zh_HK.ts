@@ -3987,6 +3987,10 @@
         <source>Edit source</source>
         <translation>編輯原始文字</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>只有完整的結果才能取代所選內容。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>

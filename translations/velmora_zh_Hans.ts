@@ -3987,6 +3987,10 @@
         <source>Edit source</source>
         <translation>编辑源文本</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>只有完整的结果才能替换所选内容。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>

@@ -94,9 +94,12 @@ public:
                 "Velmora can't type into other applications yet: allow input in Permissions.");
         return std::nullopt;
     }
-    QCoro::Task<std::optional<QString>> replace(QString text) override {
+    QCoro::Task<std::optional<QString>> replace(QString plainText, QString html) override {
+        ClipboardSnapshot content{{{QStringLiteral("text/plain"), plainText.toUtf8()},
+                                   {QStringLiteral("text/html"), html.toUtf8()}}};
         try {
-            co_await PastePresetTextAction::paste(std::move(text), PastePresetTextAction::platformServices());
+            co_await PastePresetTextAction::paste(std::move(content),
+                                                  PastePresetTextAction::platformServices());
         } catch (...) {
             co_return QCoreApplication::translate("velmora::AssistantWiring",
                                                   "the paste keystroke could not be sent");

@@ -14,7 +14,10 @@
 
 namespace velmora {
 
-QString qyroMarkdownToHtml(const QString& markdown) {
+namespace {
+
+// Parses GitHub-flavoured Markdown and hands the tree to `render`, which returns cmark's text.
+template <typename Render> QString renderQyroMarkdown(const QString& markdown, Render render) {
     cmark_gfm_core_extensions_ensure_registered();
     const int options = CMARK_OPT_DEFAULT; // no CMARK_OPT_UNSAFE: raw HTML is omitted
     cmark_parser* parser = cmark_parser_new(options);
@@ -24,12 +27,44 @@ QString qyroMarkdownToHtml(const QString& markdown) {
     const QByteArray utf8 = markdown.toUtf8();
     cmark_parser_feed(parser, utf8.constData(), static_cast<size_t>(utf8.size()));
     cmark_node* document = cmark_parser_finish(parser);
-    char* html = cmark_render_html(document, options, cmark_parser_get_syntax_extensions(parser));
-    const QString result = QString::fromUtf8(html);
-    cmark_get_default_mem_allocator()->free(html);
+    char* text = render(document, options, cmark_parser_get_syntax_extensions(parser));
+    const QString result = QString::fromUtf8(text);
+    cmark_get_default_mem_allocator()->free(text);
     cmark_node_free(document);
     cmark_parser_free(parser);
     return result;
+}
+
+// Struck-through text keeps its words and loses its tildes: its children take its place.
+void unwrapStrikethrough(cmark_node* node) {
+    for (cmark_node* child = cmark_node_first_child(node); child;) {
+        cmark_node* next = cmark_node_next(child);
+        unwrapStrikethrough(child);
+        if (qstrcmp(cmark_node_get_type_string(child), "strikethrough") == 0) {
+            while (cmark_node* inner = cmark_node_first_child(child))
+                cmark_node_insert_before(child, inner);
+            cmark_node_free(child);
+        }
+        child = next;
+    }
+}
+
+} // namespace
+
+QString qyroMarkdownToHtml(const QString& markdown) {
+    return renderQyroMarkdown(markdown, [](cmark_node* document, int options, cmark_llist* extensions) {
+        return cmark_render_html(document, options, extensions);
+    });
+}
+
+QString qyroMarkdownToPlainText(const QString& markdown) {
+    QString text = renderQyroMarkdown(markdown, [](cmark_node* document, int options, cmark_llist*) {
+        unwrapStrikethrough(document);
+        return cmark_render_plaintext(document, options, 0); // 0: lines are not wrapped
+    });
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1); // the renderer ends every block with one
+    return text;
 }
 
 bool qyroIsOpenableLink(const QUrl& url) {

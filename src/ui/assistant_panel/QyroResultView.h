@@ -12,6 +12,8 @@ enum class QyroResultRenderMode { plainText, markdown };
 // GitHub-flavoured Markdown as HTML; raw HTML in the text is left out, so a result can't script or
 // style the view.
 QString qyroMarkdownToHtml(const QString& markdown);
+// The text of the Markdown without its markup (emphasis, code marks, link targets), for plain editors.
+QString qyroMarkdownToPlainText(const QString& markdown);
 // Only web and mail addresses are opened from a result; any other scheme and relative links are not.
 bool qyroIsOpenableLink(const QUrl& url);
 
