@@ -27,7 +27,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
+#include <QWindow>
 
 namespace velmora {
 
@@ -49,6 +51,13 @@ public:
     bool isTrusted() override {
         AccessibilityMessaging* accessibility = Platform::current().accessibility.get();
         return accessibility && accessibility->isTrusted();
+    }
+    bool isOwnWindowAt(QPointF point) override {
+        // A Wayland client does not know where its windows are; there the frontmost process decides.
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) return false;
+        for (const QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && QRectF(window->frameGeometry()).contains(point)) return true;
+        return false;
     }
 };
 
@@ -149,9 +158,22 @@ struct AssistantWiring::Parts {
     QyroSelectionMonitor monitor;
 };
 
+namespace {
+
+const QString onboardingCompletedKey = QStringLiteral("onboardingCompleted");
+
+} // namespace
+
 AssistantWiring::AssistantWiring(MasterSwitch& masterSwitch, UserDefaults& defaults, QObject* parent)
-    : QObject(parent), parts_(std::make_unique<Parts>(defaults)) {
+    : QObject(parent), parts_(std::make_unique<Parts>(defaults)), defaults_(defaults) {
     connect(&masterSwitch, &MasterSwitch::isOnChanged, this, &AssistantWiring::follow, Qt::QueuedConnection);
+    // The first run walks the user through the permissions: the monitor waits until it is done.
+    connect(
+        &defaults, &UserDefaults::valueChanged, this,
+        [this, &masterSwitch](const QString& key) {
+            if (key == onboardingCompletedKey) follow(masterSwitch.isOn());
+        },
+        Qt::QueuedConnection);
     follow(masterSwitch.isOn());
 }
 
@@ -160,7 +182,8 @@ AssistantWiring::~AssistantWiring() {
 }
 
 void AssistantWiring::follow(bool on) {
-    if (on) {
+    if (on && defaults_.boolValue(onboardingCompletedKey).value_or(false)) {
+        if (parts_->monitor.isStarted()) return;
         parts_->monitor.start();
         logInfo(QStringLiteral("qyro-selection: monitor started"));
     } else if (parts_->monitor.isStarted()) {
