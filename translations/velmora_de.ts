@@ -279,12 +279,12 @@
         <translation>Sondertaste halten</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple Kurzbefehle</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Mausrad-Modus umschalten</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Kurzbefehle-Werkzeug</translation>
     </message>
 </context>
 <context>
@@ -517,10 +517,6 @@
         <translation>Anwendung öffnen</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple Kurzbefehle</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Mausradmodus umschalten</translation>
     </message>
@@ -590,6 +586,10 @@
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Kurzbefehle-Werkzeug</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -628,6 +628,10 @@
     <message>
         <source>Templates</source>
         <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>Dieser Sitzung fehlen die Werkzeuge, die die Vorlagen verwenden (xclip, xdotool, wl-copy oder die Leiste der Arbeitsumgebung).</translation>
     </message>
 </context>
 <context>
@@ -4196,17 +4200,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Dock neu starten</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>Aktuellen Pfad kopieren</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>Leiste neu starten</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>Zwischenablage leeren</translation>
     </message>

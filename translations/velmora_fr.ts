@@ -279,12 +279,12 @@
         <translation>Maintien d’une touche de modification</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Raccourcis Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Changer le mode de la molette</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Outil Raccourcis</translation>
     </message>
 </context>
 <context>
@@ -517,10 +517,6 @@
         <translation>Ouvrir une application</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Raccourcis Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Changer le mode de la molette</translation>
     </message>
@@ -590,6 +586,10 @@
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Outil Raccourcis</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -628,6 +628,10 @@
     <message>
         <source>Templates</source>
         <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>Cette session n’a aucun des outils qu’utilisent les modèles (xclip, xdotool, wl-copy ou le panneau du bureau).</translation>
     </message>
 </context>
 <context>
@@ -4196,17 +4200,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Redémarrer le Dock</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>Copier le chemin actuel</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>Redémarrer le panneau</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>Vider le presse-papiers</translation>
     </message>

@@ -279,12 +279,12 @@
         <translation>Tahan Tombol Pengubah</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Pintasan Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Ganti Mode Roda Gulir</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Alat Pintasan</translation>
     </message>
 </context>
 <context>
@@ -517,10 +517,6 @@
         <translation>Buka aplikasi</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Pintasan Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Alihkan mode roda gulir</translation>
     </message>
@@ -590,6 +586,10 @@
         <source>Replace</source>
         <translation>Ganti</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Alat Pintasan</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -628,6 +628,10 @@
     <message>
         <source>Templates</source>
         <translation>Templat</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>Sesi ini tidak memiliki alat yang digunakan templat (xclip, xdotool, wl-copy, atau panel desktop).</translation>
     </message>
 </context>
 <context>
@@ -4187,17 +4191,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Mulai Ulang Dock</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>Salin Jalur Saat Ini</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>Mulai Ulang Panel</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>Kosongkan Papan Klip</translation>
     </message>

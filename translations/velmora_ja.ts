@@ -279,12 +279,12 @@
         <translation>修飾キーを押し続ける</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Appleのショートカット</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>スクロールホイールのモードを切り替える</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>ショートカットツール</translation>
     </message>
 </context>
 <context>
@@ -517,10 +517,6 @@
         <translation>アプリケーションを開く</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple ショートカット</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>ホイールモードを切り替え</translation>
     </message>
@@ -590,6 +586,10 @@
         <source>Replace</source>
         <translation>置き換える</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>ショートカットツール</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -628,6 +628,10 @@
     <message>
         <source>Templates</source>
         <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>このセッションには、テンプレートが使うツール（xclip、xdotool、wl-copy、デスクトップのパネル）がありません。</translation>
     </message>
 </context>
 <context>
@@ -4187,17 +4191,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Dockを再起動</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>現在のパスをコピー</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>パネルを再起動</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>クリップボードを消去</translation>
     </message>

@@ -279,12 +279,12 @@
         <translation>Удержание модификатора</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Быстрые команды Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Переключить режим колёсика</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Инструмент «Быстрые команды»</translation>
     </message>
 </context>
 <context>
@@ -517,10 +517,6 @@
         <translation>Открыть приложение</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Быстрые команды Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Переключить режим колёсика</translation>
     </message>
@@ -590,6 +586,10 @@
         <source>Replace</source>
         <translation>Заменить</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Инструмент «Быстрые команды»</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -628,6 +628,10 @@
     <message>
         <source>Templates</source>
         <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>В этом сеансе нет инструментов, которые используют шаблоны (xclip, xdotool, wl-copy или панель рабочего стола).</translation>
     </message>
 </context>
 <context>
@@ -4205,17 +4209,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Перезапустить Dock</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>Копировать текущий путь</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>Перезапустить панель</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>Очистить буфер обмена</translation>
     </message>

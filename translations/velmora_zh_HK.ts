@@ -279,12 +279,12 @@
         <translation>按住修飾鍵</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 捷徑</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>切換滾輪模式</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>捷徑工具</translation>
     </message>
 </context>
 <context>
@@ -517,10 +517,6 @@
         <translation>開啟應用程式</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 捷徑</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>切換滾輪模式</translation>
     </message>
@@ -590,6 +586,10 @@
         <source>Replace</source>
         <translation>取代</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>捷徑工具</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -628,6 +628,10 @@
     <message>
         <source>Templates</source>
         <translation>範本</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>此工作階段沒有範本所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
     </message>
 </context>
 <context>
@@ -4187,17 +4191,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>重新啟動 Dock</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>複製目前路徑</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>重新啟動面板</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>清除剪貼簿</translation>
     </message>

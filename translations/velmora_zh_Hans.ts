@@ -279,12 +279,12 @@
         <translation>按住修饰键</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 快捷指令</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>切换滚轮模式</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>快捷指令工具</translation>
     </message>
 </context>
 <context>
@@ -517,10 +517,6 @@
         <translation>打开应用程序</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 快捷指令</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>切换滚轮模式</translation>
     </message>
@@ -590,6 +586,10 @@
         <source>Replace</source>
         <translation>替换</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>快捷指令工具</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -628,6 +628,10 @@
     <message>
         <source>Templates</source>
         <translation>模板</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>此会话中没有模板所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
     </message>
 </context>
 <context>
@@ -4187,17 +4191,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>重新启动程序坞</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>复制当前路径</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>重新启动面板</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>清空剪贴板</translation>
     </message>
