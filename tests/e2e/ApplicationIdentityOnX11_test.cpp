@@ -87,8 +87,9 @@ TEST_F(ApplicationIdentityRun, AMouseScopeChosenFromTheInstalledEntryAppliesToIt
         row.deviceID = QStringLiteral("4660:22136:");
         persistence.viewContext().insert(row);
         persistence.viewContext().save();
+        // Keyed as the Mouse page keys it: by the mouse's logical id.
         AppGestureOverrideStore(persistence.viewContext())
-            .setPassthrough(QStringLiteral("4660:22136:"), writer, 2);
+            .setPassthrough(QStringLiteral("mouse:4660:22136:virtual core xtest pointer"), writer, 2);
     }
     nameWindow(client->window(), "writer", writerClass);
     const Window other =
