@@ -41,7 +41,9 @@ TEST(LinuxHostInfo, TheSystemIsNamedByItsDistributionAndKernel) {
         << system.toStdString();
     QSettings release(QStringLiteral("/etc/os-release"), QSettings::IniFormat);
     const QString pretty = release.value(QStringLiteral("PRETTY_NAME")).toString();
-    if (!pretty.isEmpty()) EXPECT_TRUE(system.startsWith(pretty + ", ")) << system.toStdString();
+    if (!pretty.isEmpty()) {
+        EXPECT_TRUE(system.startsWith(pretty + ", ")) << system.toStdString();
+    }
     EXPECT_NE(system, LinuxHostInfo().osVersion());
 }
 
