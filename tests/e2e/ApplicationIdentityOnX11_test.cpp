@@ -1,12 +1,14 @@
 #include "support/VelmoraProcess.h"
 
 #include "actions/AppGestureOverrideStore.h"
+#include "app/AppDelegate.h"
 #include "core/ApplicationChoices.h"
 #include "core/PersistenceController.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include "E2eSupport.h"
 #include "support/X11DeviceProperties.h"
@@ -22,14 +24,21 @@ namespace {
 const char* const writerEntry = "org.example.Writer.desktop";
 const char* const writerClass = "WriterWindow";
 
-// The program binary on a private X server, with the application installed in its data folder. Rules
-// are keyed by what the settings' application chooser gives for the installed entry.
+// The program binary on a private X server with a session bus of its own, started at login, with the
+// application installed in its data folder. The test does the window manager's part (it names the
+// active window). Rules are keyed by what the settings' application chooser gives for the entry.
 class ApplicationIdentityRun : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         if (!hasXdotool()) FAIL() << "needs xdotool to press keys and buttons";
         ASSERT_TRUE(program.ok());
+        bus.setProcessChannelMode(QProcess::SeparateChannels);
+        bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        ASSERT_TRUE(bus.waitForReadyRead(10'000)) << "no session bus";
+        program.setSessionBus(QString::fromUtf8(bus.readLine()).trimmed());
+        program.setQtPlatform(QStringLiteral("xcb"));
+        program.setArguments({QString::fromLatin1(AppDelegate::loginItemArgument)});
         client = std::make_unique<X11TestClient>();
         ASSERT_TRUE(client->ok());
         const QString applications = dataHome() + QStringLiteral("/applications");
@@ -43,6 +52,8 @@ protected:
     void TearDown() override {
         program.stop();
         if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
+        bus.terminate();
+        bus.waitForFinished(5000);
     }
 
     // $XDG_DATA_HOME of the program: its store is velmora/Velmora.sqlite there.
@@ -71,6 +82,7 @@ protected:
     }
 
     PrivateXServer xvfb;
+    QProcess bus;
     VelmoraProcess program;
     std::unique_ptr<X11TestClient> client;
 };
