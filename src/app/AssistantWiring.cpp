@@ -55,8 +55,11 @@ public:
     bool isOwnWindowAt(QPointF point) override {
         // A Wayland client does not know where its windows are; there the frontmost process decides.
         if (QGuiApplication::platformName() == QLatin1String("wayland")) return false;
+        // A window that lets clicks through (the action feedback pill) takes none of them.
         for (const QWindow* window : QGuiApplication::topLevelWindows())
-            if (window->isVisible() && QRectF(window->frameGeometry()).contains(point)) return true;
+            if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput) &&
+                QRectF(window->frameGeometry()).contains(point))
+                return true;
         return false;
     }
 };
