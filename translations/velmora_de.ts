@@ -280,12 +280,12 @@
         <translation>Sondertaste halten</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple Kurzbefehle</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Mausrad-Modus umschalten</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Kurzbefehle-Werkzeug</translation>
     </message>
 </context>
 <context>
@@ -518,10 +518,6 @@
         <translation>Anwendung öffnen</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple Kurzbefehle</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Mausradmodus umschalten</translation>
     </message>
@@ -591,6 +587,10 @@
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Kurzbefehle-Werkzeug</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -629,6 +629,10 @@
     <message>
         <source>Templates</source>
         <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>Dieser Sitzung fehlen die Werkzeuge, die die Vorlagen verwenden (xclip, xdotool, wl-copy oder die Leiste des Desktops).</translation>
     </message>
 </context>
 <context>
@@ -1708,14 +1712,6 @@
     <message>
         <source>Last 7 days</source>
         <translation>Letzte 7 Tage</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>Anwendung auswählen</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Anwendungen (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -4005,6 +4001,10 @@
         <source>Edit source</source>
         <translation>Quelltext bearbeiten</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>Nur ein vollständiges Ergebnis kann die Auswahl ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>
@@ -4205,17 +4205,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Dock neu starten</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>Aktuellen Pfad kopieren</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>Leiste neu starten</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>Zwischenablage leeren</translation>
     </message>

@@ -280,12 +280,12 @@
         <translation>Maintien d’une touche de modification</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Raccourcis Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Changer le mode de la molette</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Outil Raccourcis</translation>
     </message>
 </context>
 <context>
@@ -518,10 +518,6 @@
         <translation>Ouvrir une application</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Raccourcis Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Changer le mode de la molette</translation>
     </message>
@@ -591,6 +587,10 @@
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Outil Raccourcis</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -629,6 +629,10 @@
     <message>
         <source>Templates</source>
         <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>Cette session n’a aucun des outils qu’utilisent les modèles (xclip, xdotool, wl-copy ou le panneau du bureau).</translation>
     </message>
 </context>
 <context>
@@ -1708,14 +1712,6 @@
     <message>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>Choisir une application</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Applications (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -4005,6 +4001,10 @@
         <source>Edit source</source>
         <translation>Modifier la source</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>Seul un résultat complet peut remplacer la sélection.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>
@@ -4205,17 +4205,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Redémarrer le Dock</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>Copier le chemin actuel</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>Redémarrer le panneau</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>Vider le presse-papiers</translation>
     </message>

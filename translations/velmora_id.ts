@@ -280,12 +280,12 @@
         <translation>Tahan Tombol Pengubah</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Pintasan Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Ganti Mode Roda Gulir</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Alat Pintasan</translation>
     </message>
 </context>
 <context>
@@ -518,10 +518,6 @@
         <translation>Buka aplikasi</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Pintasan Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Alihkan mode roda gulir</translation>
     </message>
@@ -591,6 +587,10 @@
         <source>Replace</source>
         <translation>Ganti</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Alat Pintasan</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -629,6 +629,10 @@
     <message>
         <source>Templates</source>
         <translation>Templat</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>Sesi ini tidak memiliki alat yang digunakan templat (xclip, xdotool, wl-copy, atau panel desktop).</translation>
     </message>
 </context>
 <context>
@@ -1707,14 +1711,6 @@
     <message>
         <source>Last 7 days</source>
         <translation>7 hari terakhir</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>Pilih Aplikasi</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Aplikasi (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -3996,6 +3992,10 @@
         <source>Edit source</source>
         <translation>Edit sumber</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>Hanya hasil yang lengkap yang dapat menggantikan pilihan.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>
@@ -4196,17 +4196,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Mulai Ulang Dock</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>Salin Jalur Saat Ini</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>Mulai Ulang Panel</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>Kosongkan Papan Klip</translation>
     </message>

@@ -280,12 +280,12 @@
         <translation>修飾キーを押し続ける</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Appleのショートカット</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>スクロールホイールのモードを切り替える</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>ショートカットツール</translation>
     </message>
 </context>
 <context>
@@ -518,10 +518,6 @@
         <translation>アプリを開く</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple ショートカット</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>ホイールモードを切り替え</translation>
     </message>
@@ -591,6 +587,10 @@
         <source>Replace</source>
         <translation>置き換える</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>ショートカットツール</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -629,6 +629,10 @@
     <message>
         <source>Templates</source>
         <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>このセッションには、テンプレートが使うツール（xclip、xdotool、wl-copy、デスクトップのパネル）がありません。</translation>
     </message>
 </context>
 <context>
@@ -1707,14 +1711,6 @@
     <message>
         <source>Last 7 days</source>
         <translation>過去7日間</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>アプリを選択</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>アプリ (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -3996,6 +3992,10 @@
         <source>Edit source</source>
         <translation>ソースを編集</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>選択範囲を置き換えられるのは完全な結果だけです。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>
@@ -4196,17 +4196,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Dockを再起動</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>現在のパスをコピー</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>パネルを再起動</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>クリップボードを消去</translation>
     </message>

@@ -280,12 +280,12 @@
         <translation>보조 키 누르고 있기</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 단축어</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>스크롤 휠 모드 전환</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>단축어 도구</translation>
     </message>
 </context>
 <context>
@@ -518,10 +518,6 @@
         <translation>앱 열기</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 단축어</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>휠 모드 전환</translation>
     </message>
@@ -591,6 +587,10 @@
         <source>Replace</source>
         <translation>바꾸기</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>단축어 도구</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -629,6 +629,10 @@
     <message>
         <source>Templates</source>
         <translation>템플릿</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>이 세션에는 템플릿이 사용하는 도구(xclip, xdotool, wl-copy 또는 데스크톱 패널)가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1707,14 +1711,6 @@
     <message>
         <source>Last 7 days</source>
         <translation>지난 7일</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>앱 선택</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>앱 (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -3996,6 +3992,10 @@
         <source>Edit source</source>
         <translation>원본 편집</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>완전한 결과만 선택 영역을 바꿀 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>
@@ -4196,17 +4196,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Dock 다시 시작</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>현재 경로 복사</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>패널 다시 시작</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>클립보드 비우기</translation>
     </message>

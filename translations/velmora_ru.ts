@@ -280,12 +280,12 @@
         <translation>Удержание модификатора</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Быстрые команды Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Переключить режим колёсика</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Инструмент «Быстрые команды»</translation>
     </message>
 </context>
 <context>
@@ -518,10 +518,6 @@
         <translation>Открыть приложение</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Быстрые команды Apple</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>Переключить режим колёсика</translation>
     </message>
@@ -591,6 +587,10 @@
         <source>Replace</source>
         <translation>Заменить</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>Инструмент «Быстрые команды»</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -629,6 +629,10 @@
     <message>
         <source>Templates</source>
         <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>В этом сеансе нет инструментов, которые используют шаблоны (xclip, xdotool, wl-copy или панель среды рабочего стола).</translation>
     </message>
 </context>
 <context>
@@ -1709,14 +1713,6 @@
     <message>
         <source>Last 7 days</source>
         <translation>Последние 7 дней</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>Выбор приложения</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>Приложения (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -4014,6 +4010,10 @@
         <source>Edit source</source>
         <translation>Изменить исходный текст</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>Заменить выделение можно только полным результатом.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>
@@ -4214,17 +4214,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>Перезапустить Dock</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>Копировать текущий путь</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>Перезапустить панель</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>Очистить буфер обмена</translation>
     </message>

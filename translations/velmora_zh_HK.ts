@@ -280,12 +280,12 @@
         <translation>按住修飾鍵</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 捷徑</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>切換滾輪模式</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>捷徑工具</translation>
     </message>
 </context>
 <context>
@@ -518,10 +518,6 @@
         <translation>開啟應用程式</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 捷徑</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>切換滾輪模式</translation>
     </message>
@@ -591,6 +587,10 @@
         <source>Replace</source>
         <translation>取代</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>捷徑工具</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -629,6 +629,10 @@
     <message>
         <source>Templates</source>
         <translation>範本</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>此工作時段沒有範本所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
     </message>
 </context>
 <context>
@@ -1707,14 +1711,6 @@
     <message>
         <source>Last 7 days</source>
         <translation>過去 7 日</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>選擇應用程式</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>應用程式 (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -3996,6 +3992,10 @@
         <source>Edit source</source>
         <translation>編輯原始文字</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>只有完整的結果才能取代所選內容。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>
@@ -4196,17 +4196,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>重新啟動 Dock</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>複製目前路徑</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>重新啟動面板</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>清除剪貼簿</translation>
     </message>

@@ -280,12 +280,12 @@
         <translation>按住修饰键</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 快捷指令</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>切换滚轮模式</translation>
+    </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>快捷指令工具</translation>
     </message>
 </context>
 <context>
@@ -518,10 +518,6 @@
         <translation>打开应用</translation>
     </message>
     <message>
-        <source>Apple Shortcuts</source>
-        <translation>Apple 快捷指令</translation>
-    </message>
-    <message>
         <source>Toggle Scroll Wheel Mode</source>
         <translation>切换滚轮模式</translation>
     </message>
@@ -591,6 +587,10 @@
         <source>Replace</source>
         <translation>替换</translation>
     </message>
+    <message>
+        <source>Shortcuts Tool</source>
+        <translation>快捷指令工具</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CustomScriptEditor</name>
@@ -629,6 +629,10 @@
     <message>
         <source>Templates</source>
         <translation>模板</translation>
+    </message>
+    <message>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <translation>此会话中没有模板所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
     </message>
 </context>
 <context>
@@ -1707,14 +1711,6 @@
     <message>
         <source>Last 7 days</source>
         <translation>过去 7 天</translation>
-    </message>
-    <message>
-        <source>Choose Application</source>
-        <translation>选择应用</translation>
-    </message>
-    <message>
-        <source>Applications (*.desktop)</source>
-        <translation>应用 (*.desktop)</translation>
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
@@ -3996,6 +3992,10 @@
         <source>Edit source</source>
         <translation>编辑源文本</translation>
     </message>
+    <message>
+        <source>Only a complete result can replace the selection.</source>
+        <translation>只有完整的结果才能替换所选内容。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::QyroReplyWatch</name>
@@ -4196,17 +4196,17 @@
 <context>
     <name>velmora::ScriptTemplate</name>
     <message>
-        <source>Restart Dock</source>
-        <comment>Script template name</comment>
-        <translation>重新启动程序坞</translation>
-    </message>
-    <message>
         <source>Copy Current Path</source>
         <comment>Script template name</comment>
         <translation>复制当前路径</translation>
     </message>
     <message>
-        <source>Clear Pasteboard</source>
+        <source>Restart Panel</source>
+        <comment>Script template name</comment>
+        <translation>重新启动面板</translation>
+    </message>
+    <message>
+        <source>Clear Clipboard</source>
         <comment>Script template name</comment>
         <translation>清空剪贴板</translation>
     </message>

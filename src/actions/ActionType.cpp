@@ -22,7 +22,7 @@ const ActionTypeRow& row(ActionType type) {
         {"customScript", QT_TRANSLATE_NOOP("velmora::ActionType", "Custom Script"), "applescript.fill"},
         {"keyboardShortcut", QT_TRANSLATE_NOOP("velmora::ActionType", "Keyboard Shortcut"), "command"},
         {"modifierHold", QT_TRANSLATE_NOOP("velmora::ActionType", "Modifier Hold"), "command"},
-        {"siriShortcut", QT_TRANSLATE_NOOP("velmora::ActionType", "Apple Shortcuts"), "sparkles"},
+        {"siriShortcut", QT_TRANSLATE_NOOP("velmora::ActionType", "Shortcuts Tool"), "sparkles"},
         {"scrollWheelMode", QT_TRANSLATE_NOOP("velmora::ActionType", "Toggle Scroll Wheel Mode"),
          "arrow.up.arrow.down"},
     };

@@ -32,7 +32,7 @@ QString toString(ActionType type);
 // Exact, case-sensitive match of the ten names; anything else (e.g. "passthrough") gives nothing.
 std::optional<ActionType> actionTypeFromString(const QString& raw);
 
-QString displayName(ActionType type); // localized on every read, e.g. "Paste Text", "Apple Shortcuts"
+QString displayName(ActionType type); // localized on every read, e.g. "Paste Text", "Shortcuts Tool"
 QString icon(ActionType type);        // symbol name, e.g. "doc.on.clipboard.fill"
 
 } // namespace velmora

@@ -36,7 +36,7 @@ void CustomScriptConfigState::reset() {
 
 void CustomScriptConfigState::apply(ScriptTemplate scriptTemplate) {
     setScriptName(displayName(scriptTemplate));
-    setScriptContent(scriptText(scriptTemplate));
+    setScriptContent(scriptText(scriptTemplate, ScriptTemplateSession::current()).value_or(QString()));
 }
 
 } // namespace velmora

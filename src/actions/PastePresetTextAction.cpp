@@ -61,10 +61,16 @@ PastePresetTextAction::Services PastePresetTextAction::platformServices() {
 }
 
 QCoro::Task<void> PastePresetTextAction::paste(QString text, Services services, CancellationToken token) {
+    return paste(ClipboardSnapshot{{{QStringLiteral("text/plain"), text.toUtf8()}}}, services,
+                 std::move(token));
+}
+
+QCoro::Task<void> PastePresetTextAction::paste(ClipboardSnapshot content, Services services,
+                                               CancellationToken token) {
     // Without trust the keystroke would do nothing: fail before touching the clipboard.
     if (!services.gate.requireAccessibility(services.poster)) throw ActionError::invalidAction();
     ClipboardRestorer restorer(services.clipboard);
-    services.clipboard.setPlainText(text);
+    services.clipboard.restore(content);
     co_await SchedulerSleep{services.scheduler, pauseBeforeKeystroke};
     throwIfCancelled(token);
     postPasteKeystroke(services.poster);

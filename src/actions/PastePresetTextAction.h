@@ -3,6 +3,7 @@
 #include "actions/ActionConfigState.h"
 #include "actions/ActionExecutable.h"
 #include "core_kit/Cancellation.h"
+#include "platform/Clipboard.h"
 
 #include <QObject>
 
@@ -10,7 +11,6 @@
 
 namespace velmora {
 
-class Clipboard;
 class KeyEventPoster;
 class Scheduler;
 class AccessibilityGate;
@@ -47,6 +47,10 @@ public:
     // The clipboard is restored on every way out: success, ActionError::invalidAction (no Accessibility
     // trust, keystroke not posted) and TaskCancelledError (token cancelled during a pause).
     static QCoro::Task<void> paste(QString text, Services services, CancellationToken token = {});
+    // The same with every format of `content` on the clipboard (plain text and HTML, say), so that
+    // each application takes the one it reads.
+    static QCoro::Task<void> paste(ClipboardSnapshot content, Services services,
+                                   CancellationToken token = {});
 };
 
 // Editor state of a paste-preset-text action.

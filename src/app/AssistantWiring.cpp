@@ -27,7 +27,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
+#include <QWindow>
 
 namespace velmora {
 
@@ -49,6 +51,16 @@ public:
     bool isTrusted() override {
         AccessibilityMessaging* accessibility = Platform::current().accessibility.get();
         return accessibility && accessibility->isTrusted();
+    }
+    bool isOwnWindowAt(QPointF point) override {
+        // A Wayland client does not know where its windows are; there the frontmost process decides.
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) return false;
+        // A window that lets clicks through (the action feedback pill) takes none of them.
+        for (const QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput) &&
+                QRectF(window->frameGeometry()).contains(point))
+                return true;
+        return false;
     }
 };
 
@@ -94,9 +106,12 @@ public:
                 "Velmora can't type into other applications yet: allow input in Permissions.");
         return std::nullopt;
     }
-    QCoro::Task<std::optional<QString>> replace(QString text) override {
+    QCoro::Task<std::optional<QString>> replace(QString plainText, QString html) override {
+        ClipboardSnapshot content{{{QStringLiteral("text/plain"), plainText.toUtf8()},
+                                   {QStringLiteral("text/html"), html.toUtf8()}}};
         try {
-            co_await PastePresetTextAction::paste(std::move(text), PastePresetTextAction::platformServices());
+            co_await PastePresetTextAction::paste(std::move(content),
+                                                  PastePresetTextAction::platformServices());
         } catch (...) {
             co_return QCoreApplication::translate("velmora::AssistantWiring",
                                                   "the paste keystroke could not be sent");
@@ -147,9 +162,22 @@ struct AssistantWiring::Parts {
     QyroSelectionMonitor monitor;
 };
 
+namespace {
+
+const QString onboardingCompletedKey = QStringLiteral("onboardingCompleted");
+
+} // namespace
+
 AssistantWiring::AssistantWiring(MasterSwitch& masterSwitch, UserDefaults& defaults, QObject* parent)
-    : QObject(parent), parts_(std::make_unique<Parts>(defaults)) {
+    : QObject(parent), parts_(std::make_unique<Parts>(defaults)), defaults_(defaults) {
     connect(&masterSwitch, &MasterSwitch::isOnChanged, this, &AssistantWiring::follow, Qt::QueuedConnection);
+    // The first run walks the user through the permissions: the monitor waits until it is done.
+    connect(
+        &defaults, &UserDefaults::valueChanged, this,
+        [this, &masterSwitch](const QString& key) {
+            if (key == onboardingCompletedKey) follow(masterSwitch.isOn());
+        },
+        Qt::QueuedConnection);
     follow(masterSwitch.isOn());
 }
 
@@ -158,7 +186,8 @@ AssistantWiring::~AssistantWiring() {
 }
 
 void AssistantWiring::follow(bool on) {
-    if (on) {
+    if (on && defaults_.boolValue(onboardingCompletedKey).value_or(false)) {
+        if (parts_->monitor.isStarted()) return;
         parts_->monitor.start();
         logInfo(QStringLiteral("qyro-selection: monitor started"));
     } else if (parts_->monitor.isStarted()) {

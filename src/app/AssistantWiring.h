@@ -14,7 +14,8 @@ class UserDefaults;
 // The writing assistant in the running program: the selection monitor over the desktop's
 // accessibility (AT-SPI), primary selection and global input monitor, driving the floating panel with
 // its own workspace model. The monitor runs while the master switch is on; its own switch
-// ("qyro.selectionIconEnabled") installs and removes its hooks.
+// ("qyro.selectionIconEnabled") installs and removes its hooks. It starts once the first run's
+// onboarding is completed, never during it.
 class AssistantWiring final : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ private:
 
     struct Parts;
     std::unique_ptr<Parts> parts_;
+    UserDefaults& defaults_;
 };
 
 } // namespace velmora

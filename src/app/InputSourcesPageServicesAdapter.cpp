@@ -2,7 +2,6 @@
 
 #include "actions/ActionDispatcher.h"
 #include "app/AppCoordinator.h"
-#include "core/DesktopEntryIndex.h"
 #include "core/MasterSwitch.h"
 #include "core/PersistenceController.h"
 #include "core/SettingsStore.h"
@@ -81,12 +80,6 @@ std::optional<QString> InputSourcesPageServicesAdapter::switchingUnavailableReas
 std::optional<QString> InputSourcesPageServicesAdapter::websiteRulesUnavailableReason() {
     if (settingsServices_.accessibilityGranted()) return std::nullopt;
     return tr("Website rules need Accessibility to read the browser's address.");
-}
-
-std::vector<ApplicationChoice> programApplicationChoices() {
-    const DesktopEntryIndex index;
-    return applicationChoices(Platform::current().workspace->runningApplicationIDs(), index.applications(),
-                              QCoreApplication::applicationName());
 }
 
 } // namespace velmora

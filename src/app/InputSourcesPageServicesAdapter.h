@@ -6,7 +6,6 @@
 
 namespace velmora {
 
-class DesktopEntryIndex;
 class SettingsServices;
 
 // The Input Sources page over the running program: the shared store, switching service and
@@ -34,9 +33,5 @@ public:
 private:
     SettingsServices& settingsServices_;
 };
-
-// The applications a rule or a mouse scope can be chosen for: the platform's running applications and
-// the installed desktop entries, this program left out.
-std::vector<ApplicationChoice> programApplicationChoices();
 
 } // namespace velmora

@@ -114,7 +114,7 @@ std::vector<ScopeApplication> MousePageServicesAdapter::scopeApplications() {
     std::set<QString> ids;
     for (const auto& choice : programApplicationChoices()) {
         ids.insert(choice.bundleID);
-        apps.push_back({choice.bundleID, choice.name});
+        apps.push_back(choice);
     }
     try {
         for (const auto& row : context().fetch<AppGestureOverride>())

@@ -199,7 +199,7 @@ std::optional<QString> SettingsServicesAdapter::buildNumber() const {
 }
 
 QString SettingsServicesAdapter::osVersion() const {
-    return Platform::current().hostInfo->osVersion();
+    return Platform::current().hostInfo->systemDescription();
 }
 QString SettingsServicesAdapter::deviceModel() const {
     return Platform::current().hostInfo->hardwareModel();

@@ -106,7 +106,9 @@ void QyroSelectionMonitor::trigger() {
 }
 
 void QyroSelectionMonitor::scheduleEvaluation(QPointF anchorPoint) {
-    if (pointerInPanel()) return;
+    // A click in the program's own windows selects nothing elsewhere: it must neither start a capture
+    // nor put away what the panel shows.
+    if (pointerInPanel() || deps_.workspace.isOwnWindowAt(anchorPoint)) return;
     if (!deps_.panel.isIdle()) return;
     cancelEvaluation();
     const auto application = deps_.workspace.frontmost();

@@ -43,6 +43,9 @@ public:
     virtual ~QyroSelectionWorkspace() = default;
     virtual std::optional<QyroSelectionApplication> frontmost() = 0;
     virtual bool isTrusted() = 0;
+    // Whether one of this program's own windows is shown at the point (screen coordinates, as the
+    // global input monitor gives them); false where window positions are not known.
+    virtual bool isOwnWindowAt(QPointF point) = 0;
 };
 
 // Watches system-wide for the moments at which the user may have selected text elsewhere (a button

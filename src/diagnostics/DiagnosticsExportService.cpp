@@ -3,6 +3,8 @@
 #include "core/AppLog.h"
 #include "devices/CapabilityRegistry.h"
 #include "diagnostics/OnboardingTemplate.h"
+#include "platform/HostInfo.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <QLibrary>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QSysInfo>
 
 #include <zip.h>
 
@@ -213,11 +214,11 @@ DiagnosticsExportService::DiagnosticsExportService(std::optional<QString> export
                                               RealtimeEventStore::shared().timelineLines(400)));
         };
     if (!p.appInfo)
-        p.appInfo = [] {
+        p.appInfo = [system = Platform::current().hostInfo->systemDescription()] {
             AppInfo info;
             if (!QCoreApplication::applicationVersion().isEmpty())
                 info.appVersion = QCoreApplication::applicationVersion();
-            info.macOSVersion = QSysInfo::productVersion();
+            info.macOSVersion = system;
             return info;
         };
     if (!p.onboardingResults)

@@ -37,7 +37,8 @@ public:
     struct AppInfo {
         QString appVersion = QStringLiteral("Unknown");
         QString buildNumber = QStringLiteral("Unknown");
-        QString macOSVersion; // the running system's version
+        // The running system (the distribution and the kernel); the key keeps the name readers know.
+        QString macOSVersion;
         bool accessibilityEnabled = false;
         bool inputMonitoringEnabled = false;
         bool featuresEnabled = false;

@@ -14,6 +14,9 @@ public:
     virtual QString hostName() const = 0;
     // "major.minor.patch", each a decimal integer.
     virtual QString osVersion() const = 0;
+    // The system as a person names it, for support: the distribution and the kernel, e.g.
+    // "Debian GNU/Linux 12 (bookworm), Linux 6.1.0-18-amd64".
+    virtual QString systemDescription() const = 0;
     // The hardware model text; empty when it cannot be read.
     virtual QString hardwareModel() const = 0;
     // A stable identifier of this machine; nothing when the platform has none.

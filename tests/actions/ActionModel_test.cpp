@@ -17,7 +17,7 @@ TEST(ActionType, NamesDisplayNamesAndIcons) {
     for (const char* raw : {"passthrough", "", "KeyboardShortcut", "keyboardShortcut "})
         EXPECT_FALSE(actionTypeFromString(raw)) << raw;
     EXPECT_EQ(displayName(ActionType::pastePresetText), "Paste Text");
-    EXPECT_EQ(displayName(ActionType::siriShortcut), "Apple Shortcuts");
+    EXPECT_EQ(displayName(ActionType::siriShortcut), "Shortcuts Tool");
     EXPECT_EQ(toString(ActionType::siriShortcut), "siriShortcut");
     EXPECT_EQ(icon(ActionType::keyboardShortcut), "command");
     EXPECT_EQ(icon(ActionType::modifierHold), "command");

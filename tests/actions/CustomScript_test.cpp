@@ -4,6 +4,7 @@
 #include "actions/CustomScriptAction.h"
 #include "actions/CustomScriptConfigState.h"
 #include "actions/ScriptExecutor.h"
+#include "actions/ScriptSourceKind.h"
 #include "actions/ScriptTemplate.h"
 #include "core_kit/Clock.h"
 #include "core_kit/Scheduler.h"
@@ -198,36 +199,102 @@ TEST(CustomScriptAction, ExecuteRunsTheScriptAndPassesItsErrorOn) {
     runner.setResult({});
 }
 
-TEST(ScriptTemplates, TextsNamesAndRawValues) {
-    ASSERT_EQ(allScriptTemplates().size(), 3u);
-    const std::vector<std::tuple<ScriptTemplate, const char*, const char*, int, int>> expected = {
-        {ScriptTemplate::restartDock, "restartDock", "Restart Dock", 1, 30},
-        {ScriptTemplate::copyCurrentPath, "copyCurrentPath", "Copy Current Path", 9, 330},
-        {ScriptTemplate::clearPasteboardHistory, "clearPasteboardHistory", "Clear Pasteboard", 1, 36}};
+ScriptTemplateSession templateSession(bool wayland, QStringList desktops, QStringList programs) {
+    return {wayland, std::move(desktops),
+            [programs](const QString& program) { return programs.contains(program); }};
+}
+
+TEST(ScriptTemplates, NamesAndRawValues) {
+    const std::vector<std::tuple<ScriptTemplate, const char*, const char*>> expected = {
+        {ScriptTemplate::restartPanel, "restartPanel", "Restart Panel"},
+        {ScriptTemplate::copyCurrentPath, "copyCurrentPath", "Copy Current Path"},
+        {ScriptTemplate::clearClipboard, "clearClipboard", "Clear Clipboard"}};
+    ASSERT_EQ(allScriptTemplates().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto& [value, raw, name, lines, length] = expected[i];
+        const auto& [value, raw, name] = expected[i];
         EXPECT_EQ(allScriptTemplates()[i], value);
         EXPECT_EQ(toString(value), raw);
         EXPECT_EQ(scriptTemplateFromString(raw), value);
         EXPECT_EQ(displayName(value), name);
-        EXPECT_EQ(scriptText(value).split('\n').size(), lines);
-        EXPECT_EQ(scriptText(value).size(), length);
-        EXPECT_FALSE(scriptText(value).endsWith('\n'));
     }
-    EXPECT_EQ(scriptText(ScriptTemplate::restartDock), "do shell script \"killall Dock\"");
-    EXPECT_EQ(scriptText(ScriptTemplate::clearPasteboardHistory), "do shell script \"pbcopy < /dev/null\"");
-    EXPECT_EQ(scriptText(ScriptTemplate::copyCurrentPath).split('\n')[4],
-              "            set thePath to POSIX path of (target of front window as alias)");
-    EXPECT_EQ(scriptTemplateFromString("RestartDock"), std::nullopt);
+    EXPECT_EQ(scriptTemplateFromString("restartDock"), std::nullopt);
+}
+
+// Each session is offered the templates its tools can run, each a shell script over those tools.
+TEST(ScriptTemplates, OfferedWhereTheSessionHasTheirTools) {
+    using T = ScriptTemplate;
+    struct Case {
+        const char* name;
+        ScriptTemplateSession session;
+        std::vector<T> offered;
+        std::vector<std::pair<T, const char*>> commands; // a line each offered script holds
+    };
+    const std::vector<Case> cases = {
+        {"X11 with xclip and xdotool, on a desktop without a restartable panel",
+         templateSession(false, {"GNOME"}, {"xclip", "xdotool", "gnome-shell"}),
+         {T::copyCurrentPath, T::clearClipboard},
+         {{T::copyCurrentPath,
+           "title=$(xdotool getactivewindow getwindowname) && [ -n \"$title\" ] || exit 1"},
+          {T::copyCurrentPath, "        printf '%s' \"$folder\" | xclip -selection clipboard"},
+          {T::clearClipboard, "exec xclip -selection clipboard -i /dev/null"}}},
+        {"Xfce with xsel and no xdotool",
+         templateSession(false, {"XFCE"}, {"xsel", "xfce4-panel"}),
+         {T::restartPanel, T::clearClipboard},
+         {{T::restartPanel, "exec xfce4-panel --restart"},
+          {T::clearClipboard, "exec xsel --clipboard --clear"}}},
+        {"Plasma on Wayland",
+         templateSession(true, {"KDE"}, {"wl-copy", "kquitapp5", "kstart5", "xclip"}),
+         {T::restartPanel, T::clearClipboard},
+         {{T::restartPanel, "exec kstart5 plasmashell"}, {T::clearClipboard, "exec wl-copy --clear"}}},
+        {"Sway",
+         templateSession(true, {"sway"}, {"wl-copy", "swaymsg", "jq"}),
+         {T::restartPanel, T::copyCurrentPath, T::clearClipboard},
+         {{T::restartPanel, "exec swaymsg reload"},
+          {T::copyCurrentPath, "title=$(swaymsg -t get_tree | jq -r '.. | select(.focused? == true) | "
+                               ".name') && [ -n \"$title\" ] || "
+                               "exit 1"},
+          {T::copyCurrentPath, "        printf '%s' \"$folder\" | wl-copy"}}},
+        {"MATE",
+         templateSession(false, {"MATE"}, {"mate-panel"}),
+         {T::restartPanel},
+         {{T::restartPanel, "setsid mate-panel --replace >/dev/null 2>&1 &"}}},
+        {"GNOME on Wayland with X11 tools only",
+         templateSession(true, {"ubuntu", "GNOME"}, {"xclip", "xdotool"}),
+         {},
+         {}},
+        {"nothing installed", templateSession(false, {}, {}), {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(offeredScriptTemplates(c.session), c.offered) << c.name;
+        for (ScriptTemplate value : allScriptTemplates()) {
+            const std::optional<QString> text = scriptText(value, c.session);
+            const bool offered = std::find(c.offered.begin(), c.offered.end(), value) != c.offered.end();
+            EXPECT_EQ(text.has_value(), offered) << c.name << " " << toString(value).toStdString();
+            if (!text) continue;
+            EXPECT_TRUE(text->startsWith("#!/bin/sh\n")) << c.name;
+            EXPECT_EQ(ScriptSourceKind::of(*text).kind, ScriptSourceKind::Kind::shell) << c.name;
+            for (const char* word : {"Dock", "pbcopy", "Finder", "tell application"})
+                EXPECT_FALSE(text->contains(QLatin1String(word))) << c.name;
+        }
+        for (const auto& [value, line] : c.commands)
+            EXPECT_TRUE(scriptText(value, c.session)
+                            .value_or(QString())
+                            .split('\n')
+                            .contains(QString::fromUtf8(line)))
+                << c.name << ": " << line << "\n"
+                << scriptText(value, c.session).value_or(QString()).toStdString();
+    }
 }
 
 TEST(CustomScriptConfigState, TemplateReplacesWhatWasTypedAndResetEmpties) {
     CustomScriptConfigState state;
     state.setScriptName("Mine");
     state.setScriptContent("say \"hi\"");
-    state.apply(ScriptTemplate::restartDock);
-    EXPECT_EQ(state.scriptName(), "Restart Dock");
-    EXPECT_EQ(state.scriptContent(), "do shell script \"killall Dock\"");
+    state.apply(ScriptTemplate::clearClipboard);
+    EXPECT_EQ(state.scriptName(), "Clear Clipboard");
+    EXPECT_EQ(
+        state.scriptContent(),
+        scriptText(ScriptTemplate::clearClipboard, ScriptTemplateSession::current()).value_or(QString()));
     state.reset();
     EXPECT_EQ(state.scriptName(), "");
     EXPECT_EQ(state.scriptContent(), "");

@@ -1,7 +1,6 @@
 #include "actions/ActionError.h"
 #include "actions/ScriptExecutor.h"
 #include "actions/ScriptSourceKind.h"
-#include "actions/ScriptTemplate.h"
 #include "actions/ShellScriptRunner.h"
 #include "core_kit/Clock.h"
 #include "core_kit/Scheduler.h"
@@ -60,11 +59,6 @@ TEST(ScriptSourceKind, ShellScriptsAreToldFromAppleScriptAndOtherInterpreters) {
         EXPECT_EQ(kind.kind, c.kind) << c.source;
         EXPECT_EQ(kind.text, QString::fromUtf8(c.text)) << c.source;
     }
-    // The templates: two are shell commands on Linux, the Finder one is AppleScript.
-    EXPECT_EQ(ScriptSourceKind::of(scriptText(ScriptTemplate::restartDock)).kind, Kind::shell);
-    EXPECT_EQ(ScriptSourceKind::of(scriptText(ScriptTemplate::clearPasteboardHistory)).text,
-              "pbcopy < /dev/null");
-    EXPECT_EQ(ScriptSourceKind::of(scriptText(ScriptTemplate::copyCurrentPath)).kind, Kind::appleScript);
 }
 
 TEST(ScriptExecutorRouting, EachKindGoesToItsRunnerAndOtherInterpretersRunNowhere) {

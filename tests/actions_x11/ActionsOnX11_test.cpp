@@ -5,6 +5,8 @@
 #include "actions/DispatcherFixture.h"
 #include "actions/PastePresetTextAction.h"
 #include "actions/ScriptExecutor.h"
+#include "actions/ScriptTemplate.h"
+#include "actions/ShellScriptRunner.h"
 #include "actions/SpaceSwitcher.h"
 #include "actions/SystemSettingPerformer.h"
 #include "core_kit/Clock.h"
@@ -24,6 +26,7 @@
 #include "platform/sim/SimScrollEventPoster.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -33,7 +36,13 @@
 
 #include <algorithm>
 
+// Before Xlib, whose Status macro hides the result's enum.
+inline bool scriptRunCompleted(const velmora::ScriptRunResult& result) {
+    return result.status == velmora::ScriptRunResult::Status::completed;
+}
+
 #include "support/X11TestClient.h"
+#include <X11/Xatom.h>
 #include <X11/keysym.h>
 
 using namespace velmora;
@@ -308,4 +317,78 @@ TEST(ComposedZoomOnX11, HoldAndWheelArrivesAsControlWheel) {
     EXPECT_TRUE(std::none_of(released, events.end(), [](const XEvent& e) { return e.type == ButtonPress; }))
         << "a wheel step came after Control was let go";
     EXPECT_EQ(keys.currentModifierFlags(), 0u) << "Control stayed down";
+}
+
+// What another program reads from the clipboard.
+QString x11ClipboardText() {
+    QProcess reader;
+    reader.start(QStringLiteral("xclip"),
+                 {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    reader.waitForFinished(5000);
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// The templates run through the shell runner on an X11 session's own tools: the folder the file
+// manager window in front names goes to the clipboard, and the clipboard is emptied again.
+TEST(ScriptTemplatesOnX11, CopyTheFrontFoldersPathThenClearTheClipboard) {
+    PrivateXServer xvfb;
+    if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    X11TestClient client;
+    ASSERT_TRUE(client.ok());
+    Display* d = client.display();
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    struct HomeFor {
+        QByteArray previous = qgetenv("HOME");
+        explicit HomeFor(const QString& path) { qputenv("HOME", path.toUtf8()); }
+        ~HomeFor() { qputenv("HOME", previous); }
+    } homeFor(home.path());
+    const ScriptTemplateSession session = ScriptTemplateSession::current();
+    const auto copy = scriptText(ScriptTemplate::copyCurrentPath, session);
+    const auto clear = scriptText(ScriptTemplate::clearClipboard, session);
+    ASSERT_FALSE(session.wayland);
+    ASSERT_TRUE(copy && clear) << "needs xdotool and xclip";
+
+    // The window manager's part: it says it names the active window, and names it.
+    const Window root = DefaultRootWindow(d);
+    Atom supported = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    XChangeProperty(d, root, XInternAtom(d, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&supported), 1);
+    const Window files = XCreateSimpleWindow(d, root, 0, 0, 50, 50, 0, 0, 0);
+    unsigned long active = files;
+    XChangeProperty(d, root, XInternAtom(d, "_NET_ACTIVE_WINDOW", False), XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&active), 1);
+    auto showTitle = [&](const QString& title) {
+        const QByteArray utf8 = title.toUtf8();
+        for (const char* property : {"_NET_WM_NAME", "WM_NAME"})
+            XChangeProperty(d, files, XInternAtom(d, property, False), XInternAtom(d, "UTF8_STRING", False),
+                            8, PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.constData()),
+                            int(utf8.size()));
+        XSync(d, False);
+    };
+
+    ShellScriptRunner runner;
+    struct Case {
+        QString title;
+        std::optional<QString> copied; // nothing: the script fails and the clipboard keeps its text
+    };
+    const Case cases[] = {
+        {documents, documents},                                  // the whole path (PCManFM)
+        {QStringLiteral("Documents - File Manager"), documents}, // a name in the home folder
+        {QStringLiteral("Documents \u2014 Dolphin"), documents}, // KDE's dash
+        {QStringLiteral("~/Documents - Thunar"), documents},
+        {QStringLiteral("Notes.txt - Text Editor"), std::nullopt}, // not a file manager
+    };
+    for (const Case& c : cases) {
+        showTitle(c.title);
+        const QString before = x11ClipboardText();
+        const ScriptRunResult result = runner.run(*copy, {});
+        EXPECT_EQ(scriptRunCompleted(result), c.copied.has_value())
+            << c.title.toStdString() << ": " << result.errorMessage.value_or(QString()).toStdString();
+        EXPECT_EQ(x11ClipboardText(), c.copied.value_or(before)) << c.title.toStdString();
+    }
+
+    EXPECT_TRUE(scriptRunCompleted(runner.run(*clear, {})));
+    EXPECT_EQ(x11ClipboardText(), QString());
 }

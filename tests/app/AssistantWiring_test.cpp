@@ -28,6 +28,7 @@ TEST(AssistantWiring, TheMonitorFollowsTheMasterSwitchAndItsOwnSwitch) {
     auto& input = static_cast<SimGlobalInputMonitor&>(*Platform::current().globalInputMonitor);
     const std::size_t hooksBefore = input.monitorCount();
 
+    defaults.set("onboardingCompleted", true);
     AssistantWiring wiring(masterSwitch, defaults);
     settle();
     EXPECT_TRUE(wiring.monitor().isStarted());
@@ -54,6 +55,30 @@ TEST(AssistantWiring, TheMonitorFollowsTheMasterSwitchAndItsOwnSwitch) {
     wiring.stop();
     EXPECT_FALSE(wiring.monitor().isStarted());
     EXPECT_EQ(input.monitorCount(), hooksBefore);
+}
+
+// The first run's window owns the user's clicks: nothing is captured until onboarding is done.
+TEST(AssistantWiring, TheMonitorStartsOnlyOnceOnboardingIsCompleted) {
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("defaults.json"));
+    MasterSwitch masterSwitch(defaults);
+    auto& input = static_cast<SimGlobalInputMonitor&>(*Platform::current().globalInputMonitor);
+    const std::size_t hooksBefore = input.monitorCount();
+
+    AssistantWiring wiring(masterSwitch, defaults);
+    settle();
+    EXPECT_FALSE(wiring.monitor().isStarted()) << "started during the first run";
+    EXPECT_EQ(input.monitorCount(), hooksBefore);
+    masterSwitch.setOn(false);
+    masterSwitch.setOn(true);
+    settle();
+    EXPECT_FALSE(wiring.monitor().isStarted());
+
+    defaults.set("onboardingCompleted", true);
+    settle();
+    EXPECT_TRUE(wiring.monitor().isWatching());
+    EXPECT_EQ(input.monitorCount(), hooksBefore + 1);
+    wiring.stop();
 }
 
 } // namespace

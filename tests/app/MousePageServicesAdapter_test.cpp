@@ -100,9 +100,10 @@ TEST(MousePageServicesAdapterScopes, RunningThenInstalledApplicationsAreOffered)
     workspace.running.clear();
     hadHome ? qputenv("XDG_DATA_HOME", oldHome) : qunsetenv("XDG_DATA_HOME");
     hadDirs ? qputenv("XDG_DATA_DIRS", oldDirs) : qunsetenv("XDG_DATA_DIRS");
-    std::vector<ScopeApplication> front(offered.begin(),
-                                        offered.begin() + std::min<std::size_t>(3, offered.size()));
+    std::vector<std::pair<QString, QString>> front;
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, offered.size()); ++i)
+        front.emplace_back(offered[i].bundleID, offered[i].name);
     EXPECT_EQ(front,
-              (std::vector<ScopeApplication>{
+              (std::vector<std::pair<QString, QString>>{
                   {"org.example.Editor", "Text Editor"}, {"XTerm", "XTerm"}, {"org.example.Mail", "Mail"}}));
 }

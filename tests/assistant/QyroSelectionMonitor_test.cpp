@@ -93,6 +93,7 @@ struct MonitorFixture : ::testing::Test, QyroSelectionWorkspace {
     const QyroSelectionApplication chrome{5151, QStringLiteral("com.google.Chrome"), std::nullopt};
     std::optional<QyroSelectionApplication> front = editor;
     bool trusted = true;
+    std::optional<QRectF> ownWindow; // one of the program's windows, e.g. the settings window
     std::unique_ptr<QyroSelectionMonitor> monitor = make({80'000'000, 120'000'000, 200'000'000});
 
     std::unique_ptr<QyroSelectionMonitor> make(std::vector<std::uint64_t> delays,
@@ -103,6 +104,7 @@ struct MonitorFixture : ::testing::Test, QyroSelectionWorkspace {
     }
     std::optional<QyroSelectionApplication> frontmost() override { return front; }
     bool isTrusted() override { return trusted; }
+    bool isOwnWindowAt(QPointF point) override { return ownWindow && ownWindow->contains(point); }
     static void settle() {
         for (int i = 0; i < 8; ++i)
             QCoreApplication::processEvents();
@@ -204,6 +206,29 @@ TEST_F(MonitorFixture, ClicksInsideThePanelKeepThePendingEvaluation) {
         EXPECT_NEAR(selection.times.front() - start, c.firstCaptureAt, 0.0015)
             << c.second.x() << "," << c.second.y();
     }
+}
+
+// The editor stays frontmost while the user clicks the program's own windows (they never take the
+// activation from it): such a click is no selection and must not put away what the panel shows.
+TEST_F(MonitorFixture, ClicksOnTheProgramsOwnWindowsAreNoSelection) {
+    startWatching();
+    ownWindow = QRectF(500, 0, 300, 200);
+    click({600, 20});
+    runFor(0.5);
+    EXPECT_TRUE(selection.times.empty()) << "no capture for a click in the program's window";
+    EXPECT_TRUE(panel.refreshed.empty()) << "the panel was told the selection is gone";
+
+    click({20, 20}); // in the editor
+    runFor(0.1);
+    EXPECT_EQ(selection.times.size(), 1u);
+    selection.times.clear();
+    const double start = clock.uptime();
+    click({20, 20});
+    runFor(0.04);
+    click({799, 199}); // the program's window while the editor's evaluation waits: it goes on
+    runFor(0.3);
+    ASSERT_FALSE(selection.times.empty());
+    EXPECT_NEAR(selection.times.front() - start, 0.08, 0.0015) << "the editor's evaluation was restarted";
 }
 
 TEST_F(MonitorFixture, ABusyPanelIgnoresTriggersAndDropsResults) {

@@ -1,5 +1,7 @@
 #include "diagnostics/DiagnosticsExportRunner.h"
 #include "diagnostics/DiagnosticsExportService.h"
+#include "platform/HostInfo.h"
+#include "platform/Platform.h"
 
 #include "core/AppLog.h"
 #include "core_kit/Clock.h"
@@ -118,7 +120,9 @@ TEST_F(ExportFixture, TheArchiveHoldsTheFolderWithEveryFileAndTheReadme) {
     const QJsonObject overview = json(zip, base + "/overview.json");
     EXPECT_EQ(overview["schemaVersion"].toInt(), 1);
     EXPECT_EQ(overview["exportedAt"].toString(), QStringLiteral("2024-05-01T08:00:00Z"));
-    EXPECT_TRUE(overview["app"].toObject().contains("macOSVersion"));
+    // The key readers know, holding the Linux system it ran on.
+    EXPECT_EQ(overview["app"].toObject()["macOSVersion"].toString(),
+              Platform::current().hostInfo->systemDescription());
     const QJsonObject device = json(zip, base + "/devices.json")["devices"].toArray()[0].toObject();
     EXPECT_EQ(device["stableID"].toString(), QStringLiteral("L1"));
     EXPECT_EQ(device["detectedButtons"].toString(), QStringLiteral("1-3,9"));

@@ -3,11 +3,17 @@
 
 #include "app/AppDelegate.h"
 #include "assistant/QyroProviderSettings.h"
+#include "core/ApplicationChoices.h"
 #include "platform/linux/SecretServiceKeychain.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -180,8 +186,8 @@ protected:
     }
     // What a window manager does when the focused window goes away: the window that had the keyboard
     // before gets it back. Watches `display`, which selected the root's structure events beforehand.
-    static bool refocusWhenUnmapped(Display* display, Window gone, Window back) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    static bool refocusWhenUnmapped(Display* display, Window gone, Window back, int seconds = 10) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < deadline) {
             while (XPending(display)) {
                 XEvent event;
@@ -197,8 +203,11 @@ protected:
         }
         return false;
     }
-    void polishSelection(bool loginLaunch);
-    void startProgram(bool loginLaunch);
+    void polishSelection(bool loginLaunch, const QByteArray& stream, bool plainEditor, bool* cardWentAway);
+    void startProgram(bool loginLaunch, const QJsonObject& moreDefaults = {});
+    // Starts the editor child with its selection (a plain-text one, or one that takes rich text) and
+    // brings its window to the front.
+    Window startEditor(bool plain = false);
     // Clicks the bar's first pinned action, Polish; the body of the request it sent.
     QByteArray runFirstAction(const ShownWindow& bar);
     // What the X clipboard holds, as another client reads it.
@@ -227,7 +236,7 @@ protected:
     VelmoraProcess program;
 };
 
-void AssistantPanelRun::startProgram(bool loginLaunch) {
+void AssistantPanelRun::startProgram(bool loginLaunch, const QJsonObject& moreDefaults) {
     program.setSessionBus(address);
     // Started at login no settings window opens, as on most days; a plain launch opens it.
     if (loginLaunch) program.setArguments({QString::fromLatin1(AppDelegate::loginItemArgument)});
@@ -235,11 +244,14 @@ void AssistantPanelRun::startProgram(bool loginLaunch) {
     const QByteArray previousBus = qgetenv("AT_SPI_BUS_ADDRESS");
     qunsetenv("AT_SPI_BUS_ADDRESS"); // found through the session bus, as in a session
     // A returning user: no first-run window to take the keyboard when the panel lets go of it.
-    program.writeDefaults(QJsonObject{{"onboardingCompleted", true},
-                                      {"qyro.provider.mode", "ownAPI"},
-                                      {"qyro.directConsentVersion", 2},
-                                      {"qyro.provider.baseURL", server.baseUrl() + "/v1"},
-                                      {"qyro.provider.model", "local-model"}});
+    QJsonObject defaults{{"onboardingCompleted", true},
+                         {"qyro.provider.mode", "ownAPI"},
+                         {"qyro.directConsentVersion", 2},
+                         {"qyro.provider.baseURL", server.baseUrl() + "/v1"},
+                         {"qyro.provider.model", "local-model"}};
+    for (auto it = moreDefaults.begin(); it != moreDefaults.end(); ++it)
+        defaults.insert(it.key(), it.value());
+    program.writeDefaults(defaults);
     const bool started = program.start();
     if (!previousBus.isNull()) qputenv("AT_SPI_BUS_ADDRESS", previousBus);
     ASSERT_TRUE(started);
@@ -255,26 +267,38 @@ QByteArray AssistantPanelRun::runFirstAction(const ShownWindow& bar) {
     return server.requestsTo("/v1/chat/completions").first().body;
 }
 
-// Runs a selection through the program up to the click on Replace; the result card's window.
-void AssistantPanelRun::polishSelection(bool loginLaunch) {
-    server.setResponse("/v1/chat/completions",
-                       {200,
-                        {{"Content-Type", "text/event-stream"}},
-                        "data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"world\"},"
-                        "\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n"});
+Window AssistantPanelRun::startEditor(bool plain) {
     QProcessEnvironment editorEnvironment = environment;
+    if (plain) editorEnvironment.insert("E2E_PLAIN_EDITOR", "1");
     editorEnvironment.insert("QT_QPA_PLATFORM", "xcb");
     editorEnvironment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     editor = std::make_unique<Child>(QCoreApplication::applicationFilePath(),
                                      QStringList{"--gtest_also_run_disabled_tests",
                                                  "--gtest_filter=AssistantPanelHelpers.DISABLED_Editor"},
                                      editorEnvironment);
-    ASSERT_TRUE(
-        waitUntil([&] { return editor->output().contains("window "); }, std::chrono::milliseconds(20'000)))
-        << editor->output().toStdString();
+    if (!waitUntil([&] { return editor->output().contains("window "); }, std::chrono::milliseconds(20'000))) {
+        ADD_FAILURE() << editor->output().toStdString();
+        return 0;
+    }
     const QString line = editor->output().section("window ", 1).section('\n', 0, 0).trimmed();
     const auto editorWindow = static_cast<Window>(line.toULongLong());
     activate(editorWindow);
+    return editorWindow;
+}
+
+// The endpoint's whole answer: one text and its end.
+QByteArray completeStream(const QByteArray& jsonText) {
+    return "data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":" + jsonText +
+           "},\"finish_reason\":\"stop\"}]}\n\ndata: [DONE]\n\n";
+}
+
+// Runs a selection through the program up to the click on Replace, with the endpoint answering
+// `stream`; whether the result card went away after the click.
+void AssistantPanelRun::polishSelection(bool loginLaunch, const QByteArray& stream, bool plainEditor,
+                                        bool* cardWentAway) {
+    server.setResponse("/v1/chat/completions", {200, {{"Content-Type", "text/event-stream"}}, stream});
+    const Window editorWindow = startEditor(plainEditor);
+    ASSERT_NE(editorWindow, Window(0));
 
     ASSERT_NO_FATAL_FAILURE(startProgram(loginLaunch));
 
@@ -293,27 +317,100 @@ void AssistantPanelRun::polishSelection(bool loginLaunch) {
     ASSERT_TRUE(
         waitUntil([&] { return (card = panelOfHeight(232)).has_value(); }, std::chrono::milliseconds(10'000)))
         << "the result card did not open";
+    settle(*client, std::chrono::milliseconds(300)); // the answer's end has arrived
     Display* watch = XOpenDisplay(nullptr);
     ASSERT_TRUE(watch);
     XSelectInput(watch, DefaultRootWindow(watch), SubstructureNotifyMask);
     XSync(watch, False);
     // Alongside the click, as a window manager would react.
     bool refocused = false;
-    std::thread manager([&] { refocused = refocusWhenUnmapped(watch, card->id, editorWindow); });
+    std::thread manager([&] { refocused = refocusWhenUnmapped(watch, card->id, editorWindow, 5); });
     clickAt(card->frame.x() + 82, card->frame.y() + 6 + 220 - 13); // Replace, in the footer
     manager.join();
     XCloseDisplay(watch);
-    EXPECT_TRUE(refocused) << "the panel did not go away";
+    *cardWentAway = refocused;
 }
 
 TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughTheProgram) {
-    ASSERT_NO_FATAL_FAILURE(polishSelection(true));
+    bool cardWentAway = false;
+    ASSERT_NO_FATAL_FAILURE(polishSelection(true, completeStream("\"world\""), false, &cardWentAway));
+    EXPECT_TRUE(cardWentAway) << "the panel did not go away";
     EXPECT_TRUE(waitUntil([&] { return editor->output().contains("text Hello world text"); },
                           std::chrono::milliseconds(10'000)))
         << "the result did not replace the selection";
     // The paste gives the clipboard back a moment after its keystroke; the program is not ended before.
     EXPECT_TRUE(waitUntil([&] { return clipboardText() != "world"; }, std::chrono::milliseconds(10'000)))
         << "the clipboard still holds the pasted result";
+}
+
+// The stream breaks after the first words: what arrived is shown, but it never takes the place of
+// the user's text.
+TEST_F(AssistantPanelRun, ACutResultIsNeverReplacedAndTheEditorKeepsItsText) {
+    bool cardWentAway = true;
+    ASSERT_NO_FATAL_FAILURE(
+        polishSelection(true,
+                        "data: {\"choices\":[{\"index\":0,\"delta\":{\"content\":\"world, "
+                        "whe\"},\"finish_reason\":null}]}\n\n",
+                        false, &cardWentAway));
+    EXPECT_FALSE(cardWentAway) << "Replace was taken for a cut result";
+    EXPECT_TRUE(panelOfHeight(232).has_value()) << "the card with the cut result stays";
+    settle(*client, std::chrono::milliseconds(1000));
+    EXPECT_FALSE(editor->output().contains("text "))
+        << "the editor's text changed: " << editor->output().toStdString();
+}
+
+// A plain-text editor takes the plain text from the clipboard: the result's Markdown marks stay out.
+TEST_F(AssistantPanelRun, AMarkdownResultArrivesInAPlainTextEditorWithoutItsMarks) {
+    bool cardWentAway = false;
+    ASSERT_NO_FATAL_FAILURE(
+        polishSelection(true, completeStream("\"**world** `now`\""), true, &cardWentAway));
+    EXPECT_TRUE(cardWentAway) << "the panel did not go away";
+    EXPECT_TRUE(waitUntil([&] { return editor->output().contains("text Hello world now text"); },
+                          std::chrono::milliseconds(10'000)))
+        << "the editor holds: " << editor->output().toStdString();
+    EXPECT_FALSE(editor->output().contains("**")) << editor->output().toStdString();
+}
+
+// An application excluded from the selection menu by picking its installed entry: its windows, named
+// by their X11 class (not the entry's id), never get the bar; renamed to another application they do.
+TEST_F(AssistantPanelRun, AnApplicationExcludedThroughItsInstalledEntryNeverGetsTheBar) {
+    server.setResponse("/v1/chat/completions",
+                       {200, {{"Content-Type", "text/event-stream"}}, completeStream("\"world\"")});
+    const QString applications = QFileInfo(QFileInfo(program.storePath()).absolutePath()).absolutePath() +
+                                 QStringLiteral("/applications");
+    ASSERT_TRUE(QDir().mkpath(applications));
+    QFile entry(applications + QStringLiteral("/org.example.Writer.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Writer\nExec=writer\nStartupWMClass=WriterWindow\n");
+    entry.close();
+    QString excluded;
+    const ApplicationIdentity identity(DesktopEntryIndex({QFileInfo(applications).absolutePath()}), {});
+    for (const ApplicationChoice& choice : applicationChoices({}, identity))
+        if (choice.name == QLatin1String("Writer")) excluded = choice.bundleID;
+    ASSERT_FALSE(excluded.isEmpty()) << "the chooser does not offer the installed Writer";
+
+    const Window editorWindow = startEditor();
+    ASSERT_NE(editorWindow, Window(0));
+    auto nameEditor = [&](const char* className) {
+        QByteArray instance("writer"), klass(className);
+        XClassHint hint{instance.data(), klass.data()};
+        XSetClassHint(client->display(), editorWindow, &hint);
+        XSync(client->display(), False);
+    };
+    nameEditor("WriterWindow");
+    ASSERT_NO_FATAL_FAILURE(startProgram(
+        true, QJsonObject{
+                  {"qyro.excludedApps",
+                   QString::fromUtf8(QJsonDocument(QJsonArray{excluded}).toJson(QJsonDocument::Compact))}}));
+    xdotool({"mousemove", "120", "60"});
+    xdotool({"key", "shift"});
+    EXPECT_FALSE(waitUntil([&] { return panelOfHeight(36).has_value(); }, std::chrono::milliseconds(2'000)))
+        << "the bar opened in an excluded application";
+
+    nameEditor("OtherEditor");
+    xdotool({"key", "shift"});
+    EXPECT_TRUE(waitUntil([&] { return panelOfHeight(36).has_value(); }, std::chrono::milliseconds(10'000)))
+        << "the bar did not open in an application that is not excluded";
 }
 
 // xterm offers no text through accessibility: only the primary selection carries what the user
@@ -388,6 +485,7 @@ TEST(AssistantPanelHelpers, DISABLED_StoreKey) {
 
 TEST(AssistantPanelHelpers, DISABLED_Editor) {
     QTextEdit edit;
+    edit.setAcceptRichText(!qEnvironmentVariableIsSet("E2E_PLAIN_EDITOR"));
     edit.setPlainText(editorText);
     edit.setGeometry(0, 0, 640, 480);
     QTextCursor cursor = edit.textCursor();

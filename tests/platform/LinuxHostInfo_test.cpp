@@ -1,6 +1,9 @@
 #include "platform/linux/LinuxHostInfo.h"
 
 #include <QRegularExpression>
+#include <QSettings>
+
+#include <sys/utsname.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,21 @@ TEST(LinuxHostInfo, UiLanguagesBecomeLocalizationNames) {
     };
     for (const auto& [language, localization] : cases)
         EXPECT_EQ(LinuxHostInfo::localizationFor(language), localization) << language.toStdString();
+}
+
+// Support reads which system this is: the distribution os-release names and the running kernel.
+TEST(LinuxHostInfo, TheSystemIsNamedByItsDistributionAndKernel) {
+    const QString system = LinuxHostInfo().systemDescription();
+    struct utsname names {};
+    ASSERT_EQ(uname(&names), 0);
+    EXPECT_TRUE(system.endsWith(QStringLiteral("Linux ") + QString::fromUtf8(names.release)))
+        << system.toStdString();
+    QSettings release(QStringLiteral("/etc/os-release"), QSettings::IniFormat);
+    const QString pretty = release.value(QStringLiteral("PRETTY_NAME")).toString();
+    if (!pretty.isEmpty()) {
+        EXPECT_TRUE(system.startsWith(pretty + ", ")) << system.toStdString();
+    }
+    EXPECT_NE(system, LinuxHostInfo().osVersion());
 }
 
 TEST(LinuxHostInfo, ReportsThisMachineInTheExpectedShapes) {

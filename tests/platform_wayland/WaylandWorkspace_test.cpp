@@ -36,28 +36,6 @@ struct InstalledApplications {
     DesktopEntryIndex index() const { return DesktopEntryIndex({data.path()}); }
 };
 
-TEST(WaylandApplicationIdentity, NamesApplicationsAsTheX11RoadDoes) {
-    InstalledApplications installed;
-    const DesktopEntryIndex index = installed.index();
-    struct Case {
-        const char* appId;
-        std::optional<QString> identity;
-    };
-    const Case cases[] = {
-        {"org.gnome.TextEditor", QStringLiteral("org.gnome.TextEditor")}, // X11: _GTK_APPLICATION_ID
-        {"org.gnome.texteditor", QStringLiteral("org.gnome.TextEditor")}, // a class lowered by KWin
-        {"org.kde.konsole.desktop", QStringLiteral("org.kde.konsole")},   // KWin's desktop-file name
-        {"google-chrome", QStringLiteral("Google-chrome")},               // X11: its WM_CLASS class
-        {"Google-chrome", QStringLiteral("Google-chrome")},               // an Xwayland window's class
-        {"foot", QStringLiteral("foot")},                                 // nothing installed names it
-        {"unknown.app.desktop", QStringLiteral("unknown.app")},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(applicationIdentityForAppId(QString::fromUtf8(c.appId), index), c.identity) << c.appId;
-}
-
 // A source the test drives.
 class ScriptedSource final : public FrontmostWindowSource {
 public:

@@ -2,6 +2,10 @@
 #include "platform/linux/X11SpaceSwitcher.h"
 #include "platform/linux/X11Workspace.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include "support/X11TestClient.h"
@@ -29,6 +33,20 @@ Window makeWindow(Display* display) {
     return XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 50, 50, 0, 0, 0);
 }
 
+// The applications installed for a workspace: none but those the test writes, whatever this machine has.
+struct Installed {
+    QTemporaryDir data;
+    Installed() { QDir(data.path()).mkpath(QStringLiteral("applications")); }
+    void write(const char* id, const QByteArray& body) const {
+        QFile file(data.filePath(QStringLiteral("applications/") + QLatin1String(id)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Desktop Entry]\nType=Application\n" + body);
+    }
+    ApplicationIdentity identity() const {
+        return ApplicationIdentity(DesktopEntryIndex({data.path()}), {QStringLiteral("Velmora")});
+    }
+};
+
 TEST(X11Workspace, FrontmostApplicationFollowsTheActiveWindowByDesktopIdOrClass) {
     PrivateXServer xvfb;
     if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
@@ -36,8 +54,15 @@ TEST(X11Workspace, FrontmostApplicationFollowsTheActiveWindowByDesktopIdOrClass)
     ASSERT_TRUE(client.ok());
     Display* d = client.display();
     const Window terminal = makeWindow(d), editor = makeWindow(d), editorSecond = makeWindow(d),
-                 files = makeWindow(d), bare = makeWindow(d);
+                 files = makeWindow(d), bare = makeWindow(d), writer = makeWindow(d), own = makeWindow(d);
     char xtermName[] = "xterm", xtermClass[] = "XTerm", editorName[] = "editor", editorClass[] = "Editor";
+    // An application whose entry names its windows' class: known by that class whichever name it shows.
+    Installed installed;
+    installed.write("org.example.Writer.desktop", "Name=Writer\nExec=writer\nStartupWMClass=WriterWindow\n");
+    setText(d, writer, "_GTK_APPLICATION_ID", "org.example.Writer");
+    char ownName[] = "velmora", ownClass[] = "Velmora";
+    XClassHint ownHint{ownName, ownClass};
+    XSetClassHint(d, own, &ownHint);
     XClassHint xterm{xtermName, xtermClass};
     XSetClassHint(d, terminal, &xterm);
     for (Window w : {editor, editorSecond}) {
@@ -48,7 +73,7 @@ TEST(X11Workspace, FrontmostApplicationFollowsTheActiveWindowByDesktopIdOrClass)
     setText(d, files, "_KDE_NET_WM_DESKTOP_FILE", "org.kde.dolphin.desktop");
     XSync(d, False);
 
-    X11Workspace workspace;
+    X11Workspace workspace({}, installed.identity());
     ASSERT_TRUE(workspace.isConnected());
     EXPECT_EQ(workspace.frontmostBundleID(), std::nullopt) << "no active window yet";
     std::vector<std::optional<QString>> changes;
@@ -62,7 +87,8 @@ TEST(X11Workspace, FrontmostApplicationFollowsTheActiveWindowByDesktopIdOrClass)
     for (const Step& step :
          {Step{terminal, "XTerm", 1}, Step{editor, "org.example.Editor", 2},
           Step{editorSecond, "org.example.Editor", 2}, Step{files, "org.kde.dolphin", 3},
-          Step{bare, std::nullopt, 4}, Step{None, std::nullopt, 4}, Step{terminal, "XTerm", 5}}) {
+          Step{bare, std::nullopt, 4}, Step{None, std::nullopt, 4}, Step{terminal, "XTerm", 5},
+          Step{writer, "WriterWindow", 6}, Step{own, "com.harbex.Velmora", 7}}) {
         setCardinal(d, "_NET_ACTIVE_WINDOW", XA_WINDOW, step.window);
         EXPECT_EQ(workspace.frontmostBundleID(), step.expected) << step.window;
         if (step.changesAfter > changes.size())
@@ -96,7 +122,7 @@ TEST(X11Workspace, RunningApplicationsAreTheClientListsApplicationsEachOnce) {
     X11TestClient client; // the test writes the client list a window manager keeps
     ASSERT_TRUE(client.ok());
     Display* d = client.display();
-    X11Workspace workspace;
+    X11Workspace workspace({}, Installed().identity());
     ASSERT_TRUE(workspace.isConnected());
     EXPECT_TRUE(workspace.runningApplicationIDs().empty()) << "no client list yet";
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/DesktopEntryIndex.h"
-
 #include <QString>
 
 #include <cstdint>
@@ -48,11 +46,5 @@ protected:
 private:
     std::function<void()> changed_;
 };
-
-// The application identity the X11 road gives the same application, so a rule made there applies here:
-// the installed desktop entry the id names (exactly, ignoring case, or through its StartupWMClass),
-// named by its StartupWMClass when it has one (X11's WM_CLASS class) and else by its desktop-file id;
-// an id no entry knows stands as it is. Nothing for an empty id.
-std::optional<QString> applicationIdentityForAppId(const QString& appId, const DesktopEntryIndex& index);
 
 } // namespace velmora

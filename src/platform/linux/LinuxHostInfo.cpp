@@ -26,6 +26,16 @@ QString LinuxHostInfo::osVersion() const {
     return threePartVersion(QSysInfo::kernelVersion()).value_or(QStringLiteral("0.0.0"));
 }
 
+QString LinuxHostInfo::systemDescription() const {
+    QString kernel = QSysInfo::kernelType();
+    if (!kernel.isEmpty()) kernel[0] = kernel[0].toUpper(); // "linux" -> "Linux"
+    kernel = (kernel + QLatin1Char(' ') + QSysInfo::kernelVersion()).trimmed();
+    const QString distribution = QSysInfo::prettyProductName();
+    if (distribution.isEmpty() || distribution.startsWith(QSysInfo::kernelType(), Qt::CaseInsensitive))
+        return kernel; // no os-release: Qt names the kernel alone
+    return distribution + QStringLiteral(", ") + kernel;
+}
+
 QString LinuxHostInfo::hardwareModel() const {
     const QString product = firstLineOf(QStringLiteral("/sys/class/dmi/id/product_name"));
     return product.isEmpty() ? QSysInfo::currentCpuArchitecture() : product;

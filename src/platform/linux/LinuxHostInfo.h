@@ -9,6 +9,8 @@ class LinuxHostInfo final : public HostInfo {
 public:
     QString hostName() const override;
     QString osVersion() const override;
+    // /etc/os-release's PRETTY_NAME (as QSysInfo reads it) and uname's release.
+    QString systemDescription() const override;
     QString hardwareModel() const override;
     std::optional<QString> platformSerialNumber() const override;
     QStringList preferredLocalizations() const override;

@@ -11,7 +11,7 @@
 namespace velmora {
 
 WaylandWorkspace::WaylandWorkspace(std::unique_ptr<FrontmostWindowSource> source, DesktopEntryIndex index)
-    : source_(std::move(source)), index_(std::move(index)) {
+    : source_(std::move(source)), identity_(std::move(index)) {
     if (source_) {
         lastState_ = source_->state();
         lastReported_ = frontmostBundleID();
@@ -31,7 +31,7 @@ std::optional<QString> WaylandWorkspace::frontmostBundleID() {
     if (!source_ || source_->state() != FrontmostWindowSource::State::working) return std::nullopt;
     const auto window = source_->current();
     if (!window) return std::nullopt;
-    return applicationIdentityForAppId(window->appId, index_);
+    return identity_.of(window->appId);
 }
 
 std::int64_t WaylandWorkspace::frontmostProcessID() {

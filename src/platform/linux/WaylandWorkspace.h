@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DesktopEntryIndex.h"
+#include "core/ApplicationIdentity.h"
 #include "platform/Workspace.h"
 #include "platform/linux/FrontmostWindowSource.h"
 #include "platform/linux/LinuxWorkspace.h"
@@ -12,9 +12,9 @@
 namespace velmora {
 
 // The frontmost application of a Wayland session, from the source its desktop offers (chosen at start
-// and named once in the log), named as the X11 road names it. Only what the desktop reports is ever
-// reported; while the source is missing or lost there is no frontmost application, so per-application
-// rules give way to the global ones. Opening paths is LinuxWorkspace's.
+// and named once in the log), named by its application identity, as on the X11 road. Only what the
+// desktop reports is ever reported; while the source is missing or lost there is no frontmost
+// application, so per-application rules give way to the global ones. Opening paths is LinuxWorkspace's.
 class WaylandWorkspace final : public Workspace {
 public:
     // `source` may be null: this desktop offers none. `index` names applications.
@@ -41,7 +41,7 @@ private:
     void stateLine() const;
 
     std::unique_ptr<FrontmostWindowSource> source_;
-    DesktopEntryIndex index_;
+    ApplicationIdentity identity_;
     LinuxWorkspace opener_;
     std::function<void(const std::optional<QString>&)> observer_;
     std::optional<QString> lastReported_;

@@ -10,28 +10,26 @@
 
 namespace velmora {
 
-X11Workspace::X11Workspace(const QByteArray& displayName) : display_(openX11Display(displayName)) {}
+X11Workspace::X11Workspace(const QByteArray& displayName, ApplicationIdentity identity)
+    : identity_(std::move(identity)), display_(openX11Display(displayName)) {}
 
 X11Workspace::~X11Workspace() = default;
 
-std::optional<QString> X11Workspace::applicationOf(Display* display, X11Window window) {
+std::optional<QString> X11Workspace::applicationOf(Display* display, X11Window window) const {
     if (!display || window == None) return std::nullopt;
     for (const char* property : {"_GTK_APPLICATION_ID", "_KDE_NET_WM_DESKTOP_FILE"}) {
         const auto values = readStrings(display, window, x11Atom(display, property));
-        if (values && !values->empty() && !values->front().isEmpty()) {
-            QString id = QString::fromUtf8(values->front());
-            if (id.endsWith(QLatin1String(".desktop"))) id.chop(8);
-            return id;
-        }
+        if (values && !values->empty() && !values->front().isEmpty())
+            return identity_.of(QString::fromUtf8(values->front()));
     }
     const auto wmClass = readStrings(display, window, XA_WM_CLASS); // instance, then class
     if (wmClass)
         for (auto it = wmClass->rbegin(); it != wmClass->rend(); ++it)
-            if (!it->isEmpty()) return QString::fromUtf8(*it);
+            if (!it->isEmpty()) return identity_.of(QString::fromUtf8(*it));
     return std::nullopt;
 }
 
-std::optional<QString> X11Workspace::frontmostOn(Display* display) {
+std::optional<QString> X11Workspace::frontmostOn(Display* display) const {
     if (!display) return std::nullopt;
     const auto active =
         readCardinals(display, DefaultRootWindow(display), x11Atom(display, "_NET_ACTIVE_WINDOW"));

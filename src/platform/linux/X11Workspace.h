@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ApplicationIdentity.h"
 #include "platform/Workspace.h"
 #include "platform/linux/LinuxWorkspace.h"
 #include "platform/linux/X11Connection.h"
@@ -11,12 +12,13 @@ class QSocketNotifier;
 
 namespace velmora {
 
-// The frontmost application from EWMH's _NET_ACTIVE_WINDOW, named by its desktop-file id where the
-// window carries one (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE), else by its WM_CLASS class.
-// Opening paths is LinuxWorkspace's.
+// The frontmost application from EWMH's _NET_ACTIVE_WINDOW, named by the application identity of the
+// desktop-file id the window carries (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE), else of its
+// WM_CLASS class. Opening paths is LinuxWorkspace's.
 class X11Workspace final : public Workspace {
 public:
-    explicit X11Workspace(const QByteArray& displayName = {});
+    explicit X11Workspace(const QByteArray& displayName = {},
+                          ApplicationIdentity identity = ApplicationIdentity());
     ~X11Workspace() override;
 
     bool isConnected() const { return display_ != nullptr; }
@@ -39,10 +41,11 @@ public:
     std::optional<QString> applicationOf(X11Window window) { return applicationOf(display_.get(), window); }
 
 private:
-    static std::optional<QString> applicationOf(Display* display, X11Window window);
-    static std::optional<QString> frontmostOn(Display* display);
+    std::optional<QString> applicationOf(Display* display, X11Window window) const;
+    std::optional<QString> frontmostOn(Display* display) const;
     void processPendingEvents();
 
+    ApplicationIdentity identity_;
     X11DisplayPtr display_;
     X11DisplayPtr watchDisplay_; // its own connection: queries on display_ never take its events
     LinuxWorkspace opener_;

@@ -12,6 +12,11 @@ QString SimHostInfo::osVersion() const {
     return osVersion_;
 }
 
+QString SimHostInfo::systemDescription() const {
+    std::lock_guard lock(mutex_);
+    return systemDescription_;
+}
+
 QString SimHostInfo::hardwareModel() const {
     std::lock_guard lock(mutex_);
     return hardwareModel_;
@@ -35,6 +40,11 @@ void SimHostInfo::setHostName(const QString& value) {
 void SimHostInfo::setOsVersion(const QString& value) {
     std::lock_guard lock(mutex_);
     osVersion_ = value;
+}
+
+void SimHostInfo::setSystemDescription(const QString& value) {
+    std::lock_guard lock(mutex_);
+    systemDescription_ = value;
 }
 
 void SimHostInfo::setHardwareModel(const QString& value) {

@@ -248,11 +248,14 @@ QWidget* HomeView::buildServiceContent() {
 
     // EXCLUDED APPS.
     auto* add = homeparts::smallButton(tr("Add"), SettingsSmallButtonKind::text, QStringLiteral("plus"),
-                                       [this] { addExcludedApp(); });
+                                       [this] { chooseExcludedApp(); });
     add->setObjectName(QStringLiteral("addExcludedApp"));
     add->setAccessibleName(tr("Add App"));
-    add->setEnabled(static_cast<bool>(env_.chooseApplication));
+    add->setEnabled(static_cast<bool>(env_.applications));
     const QStringList apps = excludedApps();
+    // Named as the chooser names them; one not installed or running shows by its identifier.
+    const std::vector<ApplicationChoice> choices =
+        apps.isEmpty() || !env_.applications ? std::vector<ApplicationChoice>() : env_.applications();
     QWidget* excluded = nullptr;
     if (apps.isEmpty()) {
         auto* empty = caption(tr("All apps show the selection menu."));
@@ -269,7 +272,7 @@ QWidget* HomeView::buildServiceContent() {
             auto* row = new QWidget();
             auto* rowLayout = hbox(row, 4);
             rowLayout->setContentsMargins(14, 6, 14, 6);
-            auto* name = new ThemedLabel(excludedAppName(id), FontRole::body);
+            auto* name = new ThemedLabel(applicationChoiceFor(choices, id).name, FontRole::body);
             name->setElidedSingleLine();
             rowLayout->addWidget(name, 1);
             auto* remove =

@@ -16,6 +16,7 @@
 #include "platform/Keychain.h"
 #include "platform/Platform.h"
 #include "ui/assistant/HomeViewParts.h"
+#include "ui/kit/ApplicationChooserField.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsColumns.h"
 #include "ui/kit/SettingsHeaders.h"
@@ -25,11 +26,11 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QCursor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QUuid>
@@ -95,21 +96,9 @@ HomeEnvironment HomeEnvironment::program(UserDefaults& defaults) {
                                 Clock::system(),
                                 Scheduler::main(),
                                 {},
-                                {},
-                                {},
+                                programApplicationChoices,
                                 Platform::current().browserScripting &&
                                     Platform::current().browserScripting->isSupported()};
-    // An application is its desktop entry; its identifier is the entry's file name.
-    environment.chooseApplication = []() -> std::optional<QString> {
-        const QString path = QFileDialog::getOpenFileName(
-            nullptr, QCoreApplication::translate("velmora::HomeView", "Choose Application"),
-            QStringLiteral("/usr/share/applications"),
-            QCoreApplication::translate("velmora::HomeView", "Applications (*.desktop)"));
-        if (path.isEmpty()) return std::nullopt;
-        const QString id = QFileInfo(path).completeBaseName();
-        if (id.isEmpty()) return std::nullopt;
-        return id;
-    };
     return environment;
 }
 
@@ -319,14 +308,6 @@ QStringList HomeView::excludedApps() const {
         apps << value.toString();
     }
     return apps;
-}
-
-QString HomeView::excludedAppName(const QString& bundleID) const {
-    if (env_.runningApplicationName)
-        if (const std::optional<QString> name = env_.runningApplicationName(bundleID);
-            name && !name->isEmpty())
-            return *name;
-    return bundleID;
 }
 
 std::vector<QyroActivity> HomeView::shownActivities() const {
@@ -697,13 +678,23 @@ void HomeView::setBrowserSelectionEnabled(bool enabled) {
     refresh();
 }
 
-void HomeView::addExcludedApp() {
-    if (!env_.chooseApplication) return;
-    const std::optional<QString> id = env_.chooseApplication();
-    if (!id || id->isEmpty()) return;
+void HomeView::chooseExcludedApp() {
+    if (!env_.applications) return;
+    auto* button = findChild<QWidget*>(QStringLiteral("addExcludedApp"));
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("excludedAppChooser"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    ApplicationChooserField::addChoices(menu, env_.applications(), [this](const ApplicationChoice& choice) {
+        addExcludedApp(choice.bundleID);
+    });
+    menu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+}
+
+void HomeView::addExcludedApp(const QString& bundleID) {
+    if (bundleID.isEmpty()) return;
     QStringList apps = excludedApps();
-    if (apps.contains(*id)) return;
-    apps << *id;
+    if (apps.contains(bundleID)) return;
+    apps << bundleID;
     saveExcludedApps(apps);
 }
 

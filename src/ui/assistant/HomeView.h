@@ -5,6 +5,7 @@
 #include "assistant/QyroCancellation.h"
 #include "assistant/QyroProviderSettings.h"
 #include "assistant/QyroWorkspaceModel.h"
+#include "core/ApplicationChoices.h"
 #include "core_kit/NotificationCenter.h"
 #include "ui/assistant/QyroConnectionTest.h"
 #include "ui/kit/SettingsStatusViews.h"
@@ -50,10 +51,9 @@ struct HomeEnvironment {
     Scheduler& scheduler;
     // The user's service credential for the hosted service; empty: the user holds none.
     std::function<std::optional<QString>()> credential;
-    // Lets the user pick an application and answers its identifier; empty: no chooser here.
-    std::function<std::optional<QString>()> chooseApplication;
-    // The name of a running application with that identifier; empty or none: the identifier shows.
-    std::function<std::optional<QString>(const QString&)> runningApplicationName;
+    // The applications the user can exclude, as every application chooser offers them; empty: no
+    // chooser here (excluded applications show by their identifiers).
+    std::function<std::vector<ApplicationChoice>()> applications;
     // Whether browsers can be asked for their selection by scripting (never on Linux).
     bool browserScriptingSupported = false;
 
@@ -124,7 +124,6 @@ public:
     bool selectionIconEnabled() const;
     bool browserSelectionEnabled() const;
     QStringList excludedApps() const;
-    QString excludedAppName(const QString& bundleID) const;
     std::vector<QyroActivity> shownActivities() const;
     QString actionsInspectorTitle() const;
     QString actionsInspectorSubtitle() const;
@@ -169,7 +168,9 @@ public:
     void setSelectionIconEnabled(bool enabled);
     void setActionDisplayMode(QyroActionDisplayMode mode);
     void setBrowserSelectionEnabled(bool enabled);
-    void addExcludedApp();
+    // Opens the application chooser under the Add button.
+    void chooseExcludedApp();
+    void addExcludedApp(const QString& bundleID);
     void removeExcludedApp(const QString& bundleID);
     void saveExcludedApps(const QStringList& apps);
     void allowTextTransfer();

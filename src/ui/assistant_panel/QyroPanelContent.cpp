@@ -457,9 +457,15 @@ void QyroPanelContent::refresh() {
         copy_->setText(state_.didCopy ? tr("Copied") : tr("Copy"));
         copy_->setToolTip(state_.didCopy ? tr("Copied") : tr("Copy result"));
         copy_->setEnabled(!state_.resultText().isEmpty());
-        const bool canReplace = !state_.isBusy && !state_.resultText().isEmpty() && !replaceUnavailable_;
+        const bool canReplace =
+            completed && !state_.isBusy && !state_.resultText().isEmpty() && !replaceUnavailable_;
         replace_->setEnabled(canReplace);
-        replace_->setToolTip(replaceUnavailable_.value_or(tr("Put the result in place of the selection")));
+        QString replaceTip = tr("Put the result in place of the selection");
+        if (replaceUnavailable_)
+            replaceTip = *replaceUnavailable_;
+        else if (!completed && !state_.isBusy)
+            replaceTip = tr("Only a complete result can replace the selection.");
+        replace_->setToolTip(replaceTip);
         retry_->setEnabled(!state_.isBusy);
         retry_->setToolTip(tr("Run the action again"));
         edit_->setEnabled(completed || state_.isEditingResult);

@@ -51,6 +51,13 @@ public:
         cmark_get_default_mem_allocator()->free(html);
         return result;
     }
+    // The text of one node without its markup; lines are not wrapped.
+    QString plainText(cmark_node* node) const {
+        char* text = cmark_render_plaintext(node, options, 0);
+        const QString result = QString::fromUtf8(text);
+        cmark_get_default_mem_allocator()->free(text);
+        return result;
+    }
 
 private:
     static constexpr int options = CMARK_OPT_DEFAULT; // no CMARK_OPT_UNSAFE: raw HTML is omitted
@@ -220,6 +227,33 @@ QyroBudgetedMarkdown qyroMarkdownWithinBudget(const QString& markdown, const Qyr
     endStep();
     if (renderedBytes < utf8.size()) rendered.plainRest = QString::fromUtf8(utf8.sliced(renderedBytes));
     return rendered;
+}
+
+namespace {
+
+// Struck-through text keeps its words and loses its tildes: its children take its place.
+void unwrapStrikethrough(cmark_node* node) {
+    for (cmark_node* child = cmark_node_first_child(node); child;) {
+        cmark_node* next = cmark_node_next(child);
+        unwrapStrikethrough(child);
+        if (qstrcmp(cmark_node_get_type_string(child), "strikethrough") == 0) {
+            while (cmark_node* inner = cmark_node_first_child(child))
+                cmark_node_insert_before(child, inner);
+            cmark_node_free(child);
+        }
+        child = next;
+    }
+}
+
+} // namespace
+
+QString qyroMarkdownToPlainText(const QString& markdown) {
+    const ParsedMarkdown parsed(markdown.toUtf8());
+    unwrapStrikethrough(parsed.document());
+    QString text = parsed.plainText(parsed.document());
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1); // the renderer ends every block with one
+    return text;
 }
 
 bool qyroIsOpenableLink(const QUrl& url) {

@@ -38,6 +38,8 @@ struct QyroBudgetedMarkdown {
     QString plainRest;
 };
 QyroBudgetedMarkdown qyroMarkdownWithinBudget(const QString& markdown, const QyroMarkdownBudget& budget = {});
+// The text of the Markdown without its markup (emphasis, code marks, link targets), for plain editors.
+QString qyroMarkdownToPlainText(const QString& markdown);
 // Only web and mail addresses are opened from a result; any other scheme and relative links are not.
 bool qyroIsOpenableLink(const QUrl& url);
 

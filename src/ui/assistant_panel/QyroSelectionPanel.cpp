@@ -5,6 +5,7 @@
 #include "platform/Clipboard.h"
 #include "platform/MemoryPressure.h"
 #include "ui/assistant_panel/QyroPanelContent.h"
+#include "ui/assistant_panel/QyroResultView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +33,16 @@ int storedInteger(const UserDefaults& defaults, const char* key) {
     const std::optional<double> value = defaults.doubleValue(QString::fromLatin1(key));
     if (!value || !std::isfinite(*value) || std::floor(*value) != *value) return 0;
     return static_cast<int>(std::clamp(*value, -1e6, 1e6));
+}
+
+// The rendered result as rich editors take it from the clipboard: one paragraph goes in as inline
+// text, where the selection was, instead of as a paragraph of its own.
+QString clipboardHtml(const QString& markdown) {
+    QString html = qyroMarkdownToHtml(markdown).trimmed();
+    const QLatin1String open("<p>"), close("</p>");
+    if (html.startsWith(open) && html.endsWith(close) && html.count(open) == 1)
+        html = html.mid(open.size(), html.size() - open.size() - close.size());
+    return QStringLiteral("<meta charset=\"utf-8\">") + html;
 }
 
 } // namespace
@@ -417,7 +428,10 @@ std::optional<QString> QyroSelectionPanel::replaceUnavailableReason() const {
 }
 
 void QyroSelectionPanel::replaceResult() {
-    if (state_.isBusy || state_.resultText().isEmpty() || !snapshot_ || !anchorPoint_) return;
+    // Only a whole result may take the place of the user's text: a cut one would lose the rest.
+    if (state_.isBusy || state_.resultState != QyroResultState::completed || state_.resultText().isEmpty() ||
+        !snapshot_ || !anchorPoint_)
+        return;
     std::optional<QString> unavailable = replaceUnavailableReason();
     if (unavailable) {
         state_.actionMessage = std::move(unavailable);
@@ -432,7 +446,7 @@ void QyroSelectionPanel::replaceResult() {
     [[maybe_unused]] auto replacing = replaceTask(text, snapshot, anchor);
 }
 
-QCoro::Task<void> QyroSelectionPanel::replaceTask(QString text, QyroSelectionSnapshot snapshot,
+QCoro::Task<void> QyroSelectionPanel::replaceTask(QString markdown, QyroSelectionSnapshot snapshot,
                                                   QPointF anchor) {
     QPointer<QyroSelectionPanel> self(this);
     QyroResultReplacing& replacer = *deps_.replacer;
@@ -449,7 +463,7 @@ QCoro::Task<void> QyroSelectionPanel::replaceTask(QString text, QyroSelectionSna
     if (holder && holder->isVisible() && (!window || holder != window->windowHandle()))
         failure = tr("a Velmora window has the keyboard");
     else
-        failure = co_await replacer.replace(std::move(text));
+        failure = co_await replacer.replace(qyroMarkdownToPlainText(markdown), clipboardHtml(markdown));
     if (!self || !failure || self->snapshot_) co_return;
     self->snapshot_ = snapshot;
     self->anchorPoint_ = anchor;

@@ -27,8 +27,9 @@ public:
     virtual ~QyroResultReplacing() = default;
     // Why a result can't be put back in this session; nothing when it can.
     virtual std::optional<QString> unavailableReason() = 0;
-    // Nothing when the text was put in place; else why not.
-    virtual QCoro::Task<std::optional<QString>> replace(QString text) = 0;
+    // Puts the result in place as plain text (for plain editors) and as HTML (for rich ones).
+    // Nothing when it was put in place; else why not.
+    virtual QCoro::Task<std::optional<QString>> replace(QString plainText, QString html) = 0;
 };
 
 // The floating panel beside a selection in another application: the action bar, the running pill,
@@ -103,7 +104,7 @@ private:
                   std::optional<QString> targetLanguage);
     QCoro::Task<void> runTask(QyroRunRequest request, QyroSelectionSnapshot snapshot, QUuid runID,
                               QyroCancellation cancellation);
-    QCoro::Task<void> replaceTask(QString text, QyroSelectionSnapshot snapshot, QPointF anchor);
+    QCoro::Task<void> replaceTask(QString markdown, QyroSelectionSnapshot snapshot, QPointF anchor);
     void finishRun(const QUuid& runID, const QyroSelectionSnapshot& snapshot);
     void receiveResult();
     QString providerLabel(bool ownEndpoint) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input_sources/ApplicationChoices.h"
+#include "core/ApplicationChoices.h"
 #include "input_sources/InputSourceService.h"
 
 #include <QObject>

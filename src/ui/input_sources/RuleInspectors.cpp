@@ -101,34 +101,6 @@ RuleInspectorSourcePicker::RuleInspectorSourcePicker(const std::vector<SourcePro
                 });
 }
 
-// MARK: application chooser
-
-ApplicationChooserField::ApplicationChooserField(const QString& name,
-                                                 const std::vector<ApplicationChoice>& choices,
-                                                 std::function<void(const ApplicationChoice&)> onChoose,
-                                                 QWidget* parent)
-    : SettingsMenuField(name.isEmpty() ? tr("Choose Application\u2026") : name, tr("Application"), false,
-                        new QMenu(), parent) {
-    setObjectName(QStringLiteral("applicationChooser"));
-    setToolTip(name.isEmpty() ? tr("Choose Application\u2026") : name);
-    bool running = false;
-    bool installed = false;
-    for (const auto& choice : choices) {
-        if (choice.running && !running) {
-            menu()->addSection(tr("Running"));
-            running = true;
-        }
-        if (!choice.running && !installed) {
-            menu()->addSection(tr("Installed"));
-            installed = true;
-        }
-        QAction* action = menu()->addAction(menuEntryText(choice.name));
-        action->setToolTip(choice.bundleID);
-        connect(action, &QAction::triggered, this, [onChoose, choice] { onChoose(choice); });
-    }
-    if (choices.empty()) menu()->addAction(tr("No applications found"))->setEnabled(false);
-}
-
 // MARK: shared inspector
 
 RuleInspectorBase::RuleInspectorBase(InputSourcesPageServices& services, SettingsDraftCoordinator& drafts,

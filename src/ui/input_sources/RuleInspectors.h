@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/ApplicationChoices.h"
 #include "core/entities/AppInputMapping.h"
 #include "core/entities/WebInputMapping.h"
-#include "input_sources/ApplicationChoices.h"
 #include "input_sources/InputSourceService.h"
+#include "ui/kit/ApplicationChooserField.h"
 #include "ui/kit/SettingsFields.h"
 
 #include <QWidget>
@@ -30,16 +31,6 @@ public:
     RuleInspectorSourcePicker(const std::vector<SourceProperty>& sources, const QString& sourceID,
                               std::function<void(const QString&)> onChoose, QWidget* parent = nullptr);
     static QString shownName(const std::vector<SourceProperty>& sources, const QString& sourceID);
-};
-
-// The application field of the application rule inspector: the chosen application's icon and name,
-// opening a menu of the running and the installed applications.
-class ApplicationChooserField final : public SettingsMenuField {
-    Q_OBJECT
-public:
-    ApplicationChooserField(const QString& name, const std::vector<ApplicationChoice>& choices,
-                            std::function<void(const ApplicationChoice&)> onChoose,
-                            QWidget* parent = nullptr);
 };
 
 // What both rule inspectors share: the draft flags, the transaction of a save or delete, the messages

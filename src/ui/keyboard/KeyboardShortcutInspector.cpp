@@ -244,13 +244,10 @@ void KeyboardShortcutInspector::rebuildTypeMenu() {
     for (const auto& [category, types] : sections) {
         menu->addSection(title(category));
         for (ActionType type : types) {
+            // Offered only where the Shortcuts tool exists: no Linux desktop has one of its own.
+            if (type == ActionType::siriShortcut && services_.shortcutsUnavailableReason()) continue;
             QAction* action = menu->addAction(menuEntryText(displayName(type)));
             connect(action, &QAction::triggered, this, [this, type] { selectType(type); });
-            if (type == ActionType::siriShortcut)
-                if (const auto reason = services_.shortcutsUnavailableReason()) {
-                    action->setEnabled(false);
-                    action->setToolTip(*reason);
-                }
         }
     }
 }

@@ -231,7 +231,7 @@ protected:
 };
 
 QString templateCategory(ScriptTemplate scriptTemplate) {
-    return scriptTemplate == ScriptTemplate::restartDock
+    return scriptTemplate == ScriptTemplate::restartPanel
                ? QCoreApplication::translate("velmora::CustomScriptEditor", "System Control")
                : QCoreApplication::translate("velmora::CustomScriptEditor", "Productivity");
 }
@@ -265,8 +265,12 @@ CustomScriptEditor::CustomScriptEditor(const QString& scriptName, const QString&
     templates->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(templates);
     std::map<QString, std::vector<ScriptTemplate>> byCategory;
-    for (ScriptTemplate t : allScriptTemplates())
+    for (ScriptTemplate t : offeredScriptTemplates(ScriptTemplateSession::current()))
         byCategory[templateCategory(t)].push_back(t);
+    hasTemplates_ = !byCategory.empty();
+    if (!hasTemplates_)
+        templates->setToolTip(tr("This session has none of the tools the templates use (xclip, xdotool, "
+                                 "wl-copy or the desktop's panel)."));
     for (const auto& [category, list] : byCategory) {
         menu->addSection(category);
         for (ScriptTemplate t : list)
@@ -312,14 +316,14 @@ bool CustomScriptEditor::isLocked() const {
 void CustomScriptEditor::refreshLock() {
     const bool locked = isLocked();
     content_->setEnabled(!locked);
-    templates_->setEnabled(!locked);
+    templates_->setEnabled(!locked && hasTemplates_);
     banner_->setVisible(locked);
 }
 
 void CustomScriptEditor::applyTemplate(ScriptTemplate scriptTemplate) {
     applying_ = true;
     name_->setText(displayName(scriptTemplate));
-    content_->setPlainText(scriptText(scriptTemplate));
+    content_->setPlainText(scriptText(scriptTemplate, ScriptTemplateSession::current()).value_or(QString()));
     applying_ = false;
     emitChange();
 }

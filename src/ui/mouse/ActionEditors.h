@@ -131,6 +131,7 @@ private:
     QWidget* banner_ = nullptr;
     QAbstractButton* dismiss_ = nullptr;
     bool applying_ = false;
+    bool hasTemplates_ = false; // this session can run at least one template
 };
 
 } // namespace velmora

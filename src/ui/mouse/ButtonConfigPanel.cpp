@@ -80,7 +80,7 @@ QString ButtonConfigPanel::pickerTitle(const PickerTag& tag) {
     case Kind::openApplication:
         return tr("Open Application");
     case Kind::siriShortcut:
-        return tr("Apple Shortcuts");
+        return tr("Shortcuts Tool");
     case Kind::scrollWheelMode:
         return tr("Toggle Scroll Wheel Mode");
     case Kind::customScript:
@@ -213,12 +213,10 @@ void ButtonConfigPanel::rebuildActionMenu() {
         add(media, displayName(type), PickerTag::media(type));
     QMenu* automation = menu->addMenu(tr("Automation"));
     automation->setToolTipsVisible(true);
-    QAction* shortcuts = add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::siriShortcut)),
-                             PickerTag::plain(PickerTag::Kind::siriShortcut));
-    if (const auto reason = choices_.shortcutsUnavailableReason()) {
-        shortcuts->setEnabled(false);
-        shortcuts->setToolTip(*reason);
-    }
+    // Offered only where the Shortcuts tool exists: no Linux desktop has one of its own.
+    if (!choices_.shortcutsUnavailableReason())
+        add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::siriShortcut)),
+            PickerTag::plain(PickerTag::Kind::siriShortcut));
     add(automation, pickerTitle(PickerTag::plain(PickerTag::Kind::customScript)),
         PickerTag::plain(PickerTag::Kind::customScript));
     const bool wheelMode = inputs_.device && inputs_.device->supportsScrollWheelMode.value_or(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ApplicationChoices.h"
 #include "devices/MouseDevice.h"
 #include "devices/MouseProfile.h"
 #include "ui/mouse/ActionEditors.h"
@@ -28,12 +29,8 @@ class SettingsStore;
 class SettingsDraftCoordinator;
 class StoreContext;
 
-// An application the scope switcher offers: its identifier (what overrides are keyed by) and name.
-struct ScopeApplication {
-    QString bundleID;
-    QString name;
-    bool operator==(const ScopeApplication&) const = default;
-};
+// An application the scope switcher offers: its identifier (what overrides are keyed by), name and icon.
+using ScopeApplication = ApplicationChoice;
 
 // What button identification listens to while it runs: raw button presses of the mouse monitor,
 // pressed diverted HID++ controls of the divert readers and wheel tilts of the scroll tap. The

@@ -8,6 +8,7 @@
 #include "devices/MouseProfileSlots.h"
 #include "mouse_config/MouseConfigTransfer.h"
 #include "platform/AlertPresenter.h"
+#include "ui/kit/ApplicationChooserField.h"
 #include "ui/kit/InputMonitoringWarningBanner.h"
 #include "ui/kit/InspectorPanel.h"
 #include "ui/kit/KitBasics.h"
@@ -197,9 +198,8 @@ QWidget* MouseView::buildContent() {
     auto* scopeMenu = new QMenu();
     connect(scopeMenu->addAction(tr("Global")), &QAction::triggered, this, [this] { setConfigScope({}); });
     std::vector<ScopeApplication> applications = services_.scopeApplications();
-    for (const auto& app : applications)
-        connect(scopeMenu->addAction(menuEntryText(app.name)), &QAction::triggered, this,
-                [this, id = app.bundleID] { setConfigScope({id}); });
+    ApplicationChooserField::addChoices(
+        scopeMenu, applications, [this](const ApplicationChoice& app) { setConfigScope({app.bundleID}); });
     QString scopeTitle = tr("Global");
     if (configScope_.bundleID) {
         scopeTitle = *configScope_.bundleID;

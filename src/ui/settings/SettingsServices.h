@@ -81,6 +81,7 @@ public:
     // Support facts: the program's version and build, the system's version and device model.
     virtual std::optional<QString> appVersion() const = 0;
     virtual std::optional<QString> buildNumber() const = 0;
+    // The system for support: the distribution and the kernel.
     virtual QString osVersion() const = 0;
     virtual QString deviceModel() const = 0;
 

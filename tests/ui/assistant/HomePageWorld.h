@@ -68,8 +68,7 @@ struct HomePageWorld {
                               std::make_shared<QyroLanguageRecognizer>()};
     QNetworkAccessManager session;
     SettingsDraftCoordinator drafts;
-    std::optional<QString> chosenApplication;
-    QStringList runningNames; // "id=Name"
+    std::vector<ApplicationChoice> applications; // what the application chooser offers
 
     HomePageWorld() { keychain().clear(); }
 
@@ -78,13 +77,8 @@ struct HomePageWorld {
 
     HomeEnvironment environment() {
         HomeEnvironment environment{defaults,          keychain(), library, session, Clock::system(),
-                                    Scheduler::main(), {},         {},      {},      false};
-        environment.chooseApplication = [this] { return chosenApplication; };
-        environment.runningApplicationName = [this](const QString& id) -> std::optional<QString> {
-            for (const QString& entry : runningNames)
-                if (entry.startsWith(id + u'=')) return entry.mid(id.size() + 1);
-            return std::nullopt;
-        };
+                                    Scheduler::main(), {},         {},      false};
+        environment.applications = [this] { return applications; };
         return environment;
     }
 

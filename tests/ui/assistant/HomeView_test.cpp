@@ -549,24 +549,43 @@ TEST_F(HomePage, ActivityRecordedElsewhereAppearsOnThePage) {
     EXPECT_EQ(textOf("activityTitle"), "Polish");
 }
 
-TEST_F(HomePage, ExcludedAppsAreAddedOnceAndRemoved) {
-    runningNames = {"org.gnome.gedit=Text Editor"};
+// Excluded applications are picked from the same chooser as rules and scopes, never from files.
+TEST_F(HomePage, ExcludedAppsArePickedFromTheApplicationChooserAddedOnceAndRemoved) {
+    applications = {{"org.gnome.gedit", "Text Editor", "", true}, {"XTerm", "XTerm", "", false}};
     open(QyroCategory::service);
     EXPECT_NE(find("noExcludedApps"), nullptr);
-    chosenApplication = "org.gnome.gedit";
-    click("addExcludedApp");
-    click("addExcludedApp");
-    chosenApplication = "firefox";
-    click("addExcludedApp");
-    chosenApplication.reset();
-    click("addExcludedApp"); // the chooser was cancelled
-    EXPECT_EQ(view->excludedApps(), (QStringList{"org.gnome.gedit", "firefox"}));
-    EXPECT_EQ(defaults.stringValue(HomeView::excludedAppsKey), QString(R"(["org.gnome.gedit","firefox"])"));
+    auto choose = [this](const QString& id) {
+        click("addExcludedApp");
+        QMenu* chooser = nullptr;
+        for (QMenu* menu : view->findChildren<QMenu*>("excludedAppChooser"))
+            if (menu->isVisible()) chooser = menu;
+        ASSERT_NE(chooser, nullptr) << "no chooser opened";
+        QStringList offered;
+        QAction* wanted = nullptr;
+        for (QAction* action : chooser->actions())
+            if (!action->isSeparator()) {
+                offered << action->data().toString();
+                if (action->data().toString() == id) wanted = action;
+            }
+        EXPECT_EQ(offered, (QStringList{"org.gnome.gedit", "XTerm"}));
+        if (wanted) wanted->trigger();
+        chooser->close();
+        QCoreApplication::processEvents();
+    };
+    choose("org.gnome.gedit");
+    choose("org.gnome.gedit");
+    choose("XTerm");
+    choose("nothing"); // the chooser was closed without a choice
+    EXPECT_EQ(view->excludedApps(), (QStringList{"org.gnome.gedit", "XTerm"}));
+    EXPECT_EQ(defaults.stringValue(HomeView::excludedAppsKey), QString(R"(["org.gnome.gedit","XTerm"])"));
     EXPECT_TRUE(textOf("excludedApps").contains("Text Editor"));
-    EXPECT_TRUE(textOf("excludedApps").contains("firefox")) << "not running: its identifier";
     click("removeExcluded-org.gnome.gedit");
-    EXPECT_EQ(view->excludedApps(), (QStringList{"firefox"}));
+    EXPECT_EQ(view->excludedApps(), (QStringList{"XTerm"}));
 
+    defaults.set(HomeView::excludedAppsKey, QStringLiteral(R"(["firefox"])"));
+    open(QyroCategory::service);
+    EXPECT_TRUE(textOf("excludedApps").contains("firefox"))
+        << "neither running nor installed: its identifier";
     defaults.set(HomeView::excludedAppsKey, QStringLiteral("not json"));
     EXPECT_TRUE(view->excludedApps().isEmpty()) << "damaged data reads as no exclusions";
 }

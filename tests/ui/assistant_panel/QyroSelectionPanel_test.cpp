@@ -54,9 +54,11 @@ public:
     std::optional<QString> unavailable;
     std::optional<QString> failure;
     QStringList replaced;
+    QStringList replacedHtml;
     std::optional<QString> unavailableReason() override { return unavailable; }
-    QCoro::Task<std::optional<QString>> replace(QString text) override {
-        replaced << text;
+    QCoro::Task<std::optional<QString>> replace(QString plainText, QString html) override {
+        replaced << plainText;
+        replacedHtml << html;
         co_return failure;
     }
 };
@@ -315,6 +317,43 @@ TEST_F(PanelFixture, ReplacePutsTheResultBackOrSaysWhyNot) {
               "Could not replace the selection: the paste keystroke could not be sent");
 }
 
+// A cut result would put a fragment in place of the user's whole selection.
+TEST_F(PanelFixture, AnInterruptedResultIsNeverReplaced) {
+    server.setStreamedResponse(completions, 200, eventStream);
+    panel.present(snapshot, {400, 300});
+    click("qyroAction:polish");
+    ASSERT_TRUE(waitForStream());
+    server.sendChunk(chunk("The quick brown fox, whether"));
+    ASSERT_TRUE(pumpUntil([this] { return panel.state().mode == QyroPanelState::Mode::result; }));
+    server.dropStream(); // the connection breaks before the end of the answer
+    ASSERT_TRUE(pumpUntil([this] { return !panel.state().isBusy; }));
+    ASSERT_EQ(panel.state().resultState, QyroResultState::interrupted);
+    EXPECT_EQ(statusLine(), "Incomplete result");
+    EXPECT_FALSE(control("qyroReplace")->isEnabled());
+    EXPECT_EQ(control("qyroReplace")->toolTip(), "Only a complete result can replace the selection.");
+    EXPECT_TRUE(control("qyroCopy")->isEnabled()) << "what arrived can still be copied";
+    panel.replaceResult();
+    EXPECT_TRUE(window()->isVisible()) << "the panel stays: nothing is pasted";
+    EXPECT_TRUE(replacer.replaced.isEmpty());
+}
+
+// Plain editors take the text without Markdown's marks; rich ones take the formatting.
+TEST_F(PanelFixture, ReplaceGivesPlainTextWithoutMarkupAndTheFormattingAsHtml) {
+    server.setResponse(completions, {200, eventStream,
+                                     chunk("**Better** `code` [site](https://example.com)", "\"stop\"") +
+                                         "data: [DONE]\n\n"});
+    panel.present(snapshot, {400, 300});
+    click("qyroAction:polish");
+    ASSERT_TRUE(pumpUntil([this] { return !panel.state().isBusy; }));
+    click("qyroReplace");
+    ASSERT_TRUE(pumpUntil([this] { return !replacer.replaced.isEmpty(); }));
+    EXPECT_EQ(replacer.replaced, QStringList{"Better code site"});
+    const QString html = replacer.replacedHtml.value(0);
+    EXPECT_TRUE(html.contains("<strong>Better</strong> <code>code</code>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<a href=\"https://example.com\">site</a>")) << html.toStdString();
+    EXPECT_FALSE(html.contains("<p>")) << "one paragraph goes in inline: " << html.toStdString();
+}
+
 // Another of the program's windows holding the keyboard would receive the paste: nothing is pasted.
 TEST_F(PanelFixture, ReplaceNeverPastesIntoAnotherVelmoraWindow) {
     server.setResponse(completions, {200, eventStream, chunk("Better.", "\"stop\"") + "data: [DONE]\n\n"});
@@ -421,6 +460,25 @@ TEST(QyroResultView, MarkdownNeverLoadsImagesOrRawHtmlAndOpensOnlyWebAndMailLink
         emit view.anchorClicked(QUrl(QString::fromLatin1(c.url)));
         EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.url;
     }
+}
+
+// What a plain editor receives: the words as they read, without the marks that format them.
+TEST(QyroResultView, MarkdownAsPlainTextKeepsTheWordsAndDropsTheMarkup) {
+    struct Case {
+        const char* markdown;
+        const char* plain;
+    };
+    for (const Case& c : {
+             Case{"**Bold**, _italic_ and ~~gone~~", "Bold, italic and gone"},
+             Case{"Use `git log` at [the docs](https://example.com).", "Use git log at the docs."},
+             Case{"# Title\n\nFirst line.\nSecond line.", "Title\n\nFirst line.\nSecond line."},
+             Case{"- one\n- ~~two~~ **three**", "  - one\n  - two three"},
+             Case{"```\ncode **kept**\n```", "code **kept**"},
+             Case{"<b>raw</b> text", "raw text"},
+             Case{"", ""},
+         })
+        EXPECT_EQ(qyroMarkdownToPlainText(QString::fromUtf8(c.markdown)), QString::fromUtf8(c.plain))
+            << c.markdown;
 }
 
 } // namespace

@@ -259,9 +259,11 @@ TEST_F(KeyboardPage, TheScriptEditorStaysLockedUntilItsWarningIsDismissedOnceFor
     EXPECT_TRUE(second.contentEdit()->isEnabled()); // at once, everywhere
     EXPECT_FALSE(second.riskBanner()->isVisibleTo(&second));
 
-    first.applyTemplate(ScriptTemplate::restartDock);
-    EXPECT_EQ(first.nameEdit()->text(), displayName(ScriptTemplate::restartDock));
-    EXPECT_EQ(first.contentEdit()->toPlainText(), scriptText(ScriptTemplate::restartDock));
+    first.applyTemplate(ScriptTemplate::clearClipboard);
+    EXPECT_EQ(first.nameEdit()->text(), displayName(ScriptTemplate::clearClipboard));
+    EXPECT_EQ(
+        first.contentEdit()->toPlainText(),
+        scriptText(ScriptTemplate::clearClipboard, ScriptTemplateSession::current()).value_or(QString()));
     EXPECT_EQ(changes, 1); // one change for both fields
 }
 

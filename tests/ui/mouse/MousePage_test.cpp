@@ -138,7 +138,7 @@ TEST_F(MousePage, EveryEditorSetsItsActionAndTheSavedActionRuns) {
          MouseAction{MouseAction::MediaControl{MediaControlType::playPause}}},
         {GestureType::longPress, "Open Application", [this](ButtonConfigPanel& p) { click(p.appPicker()); },
          MouseAction{MouseAction::OpenApplication{desktop, "Example Editor"}}},
-        {GestureType::dragLeft, "Apple Shortcuts",
+        {GestureType::dragLeft, "Shortcuts Tool",
          [](ButtonConfigPanel&) { QCoreApplication::processEvents(); },
          MouseAction{MouseAction::SiriShortcut{"Alpha"}}},
         {GestureType::dragRight, "Custom Script",
@@ -606,9 +606,8 @@ TEST_F(MousePage, AnActionTheDesktopCannotCarryOutIsDisabledWithItsReason) {
         EXPECT_EQ(panel()->actionMenuField()->text(),
                   offered ? QStringLiteral("Window Overview") : QStringLiteral("Choose an action..."));
         EXPECT_FALSE(panel()->unavailableNote()->isVisibleTo(panel()));
-        QAction* shortcuts = menuEntry(panel()->actionMenuField()->menu(), "Apple Shortcuts");
-        ASSERT_TRUE(shortcuts);
-        EXPECT_EQ(shortcuts->isEnabled(), offered);
+        // Without the Shortcuts tool its entry is left out rather than shown dead.
+        EXPECT_EQ(menuEntry(panel()->actionMenuField()->menu(), "Shortcuts Tool") != nullptr, offered);
     }
 }
 

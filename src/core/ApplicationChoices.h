@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DesktopEntryIndex.h"
+#include "core/ApplicationIdentity.h"
 
 #include <QString>
 
@@ -13,17 +13,21 @@ namespace velmora {
 struct ApplicationChoice {
     QString bundleID;
     QString name;
-    QString entryPath;
+    QString entryPath = {}; // may be left out: no installed entry
     bool running = false;
     bool operator==(const ApplicationChoice&) const = default;
 };
 
 // The running applications first, then the installed entries that menus show, each by name and each
-// id once. A running application is named and drawn by its installed entry when there is one, else by
-// its id. `ownID` (this program) is left out.
+// application once, keyed by its identity (so an installed entry and its running windows are one
+// choice). A running application is named and drawn by its installed entry when there is one, else by
+// its id. This program is left out.
 std::vector<ApplicationChoice> applicationChoices(const std::vector<QString>& runningIDs,
-                                                  const std::vector<DesktopEntryIndex::Installed>& installed,
-                                                  const QString& ownID = {});
+                                                  const ApplicationIdentity& identity);
+
+// The applications of this session: the platform workspace's running ones and the installed entries,
+// read again at each call so that an application installed meanwhile is offered.
+std::vector<ApplicationChoice> programApplicationChoices();
 
 // The choice with the id, or a bare one named by the id when the list has none.
 ApplicationChoice applicationChoiceFor(const std::vector<ApplicationChoice>& choices,
