@@ -2,6 +2,7 @@
 #include "assistant/QyroSelectionService.h"
 #include "core_kit/Async.h"
 #include "platform/linux/AtspiAccessibility.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -182,7 +183,7 @@ struct AtspiFixture : ::testing::Test {
         qDBusRegisterMetaType<AtspiRef>();
         qDBusRegisterMetaType<QList<AtspiRef>>();
         daemon = std::make_unique<QProcess>();
-        daemon->start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        daemon->start("dbus-daemon", velmora::testing::privateSessionBusArguments());
         ASSERT_TRUE(daemon->waitForReadyRead(10'000));
         address = QString::fromUtf8(daemon->readLine().trimmed());
         QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName);
