@@ -112,6 +112,9 @@ TEST_P(DesktopSession, TheProgramShowsItsTrayItemFollowsTheFrontmostApplicationA
         << program.log().toStdString();
     EXPECT_FALSE(program.log().contains(QStringLiteral("app_scroll_rule app=") + secondApp))
         << "a rule was chosen for an application that has none";
+    EXPECT_FALSE(program.log().contains(QStringLiteral("wayland_frontmost app=none")))
+        << "a switch between two windows passed through no window at all:\n"
+        << program.log().toStdString();
     EXPECT_FALSE(program.log().contains(QStringLiteral("frontmost application are unavailable")))
         << "the log says the frontmost application is missing while it is followed";
 
