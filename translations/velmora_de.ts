@@ -1941,6 +1941,22 @@
         <translation>Maustasten werden nur über X11-Fenstern erkannt, weil %1. Um Mäuse direkt zu lesen, führen Sie „%2“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora kann in dieser Wayland-Sitzung keine Mäuse lesen und keine Tasten senden: %1. Seine udev-Regeln sind installiert: Melden Sie sich ab und wieder an, dann gelten sie.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora kann in dieser X11-Sitzung (%1) keine Mäuse lesen und keine Tasten senden: %2. Seine udev-Regeln sind installiert: Melden Sie sich ab und wieder an, dann gelten sie.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora kann ohne grafische Sitzung keine Mäuse lesen und keine Tasten senden: %1. Seine udev-Regeln sind installiert: Melden Sie sich ab und wieder an, dann gelten sie.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora's udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>Maustasten werden nur über X11-Fenstern erkannt, weil %1. Die udev-Regeln von Velmora sind installiert: Melden Sie sich ab und wieder an, um Mäuse direkt zu lesen.</translation>
+    </message>
+    <message>
         <source>Velmora's mouse gestures and shortcuts are off</source>
         <translation>Die Mausgesten und Tastenkürzel von Velmora sind aus</translation>
     </message>

@@ -1941,6 +1941,22 @@
         <translation>Les boutons de la souris ne sont vus qu’au-dessus des fenêtres X11, car %1. Pour lire les souris directement, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland : %1. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1) : %2. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique : %1. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora's udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>Les boutons de la souris ne sont vus qu’au-dessus des fenêtres X11, car %1. Les règles udev de Velmora sont installées : déconnectez-vous puis reconnectez-vous pour lire les souris directement.</translation>
+    </message>
+    <message>
         <source>Velmora's mouse gestures and shortcuts are off</source>
         <translation>Les gestes de souris et les raccourcis de Velmora sont désactivés</translation>
     </message>

@@ -1939,6 +1939,22 @@
         <translation>Tombol tetikus hanya terlihat di atas jendela X11, karena %1. Untuk membaca tetikus secara langsung, jalankan "%2" di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
     </message>
     <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora tidak dapat membaca mouse atau mengirim tombol di sesi Wayland ini: %1. Aturan udev-nya sudah terpasang: keluar lalu masuk lagi, dan aturan itu berlaku.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora tidak dapat membaca mouse atau mengirim tombol di sesi X11 ini (%1): %2. Aturan udev-nya sudah terpasang: keluar lalu masuk lagi, dan aturan itu berlaku.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora tidak dapat membaca mouse atau mengirim tombol tanpa sesi grafis: %1. Aturan udev-nya sudah terpasang: keluar lalu masuk lagi, dan aturan itu berlaku.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora's udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>Tombol mouse hanya terlihat di atas jendela X11, karena %1. Aturan udev Velmora sudah terpasang: keluar lalu masuk lagi untuk membaca mouse secara langsung.</translation>
+    </message>
+    <message>
         <source>Velmora's mouse gestures and shortcuts are off</source>
         <translation>Gestur tetikus dan pintasan Velmora nonaktif</translation>
     </message>

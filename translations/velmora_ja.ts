@@ -1939,6 +1939,22 @@
         <translation>マウスボタンは X11 ウィンドウ上でのみ認識されます。理由: %1。マウスを直接読み取るには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>この Wayland セッションでは、Velmora はマウスの読み取りもキーの送信もできません: %1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>この X11 セッション (%1) では、Velmora はマウスの読み取りもキーの送信もできません: %2。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>グラフィカルセッションがないため、Velmora はマウスの読み取りもキーの送信もできません: %1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora's udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>マウスボタンは X11 ウィンドウ上でのみ認識されます。理由: %1。Velmora の udev ルールはインストール済みです。マウスを直接読み取るには、ログアウトして再ログインしてください。</translation>
+    </message>
+    <message>
         <source>Velmora's mouse gestures and shortcuts are off</source>
         <translation>Velmora のマウスジェスチャとショートカットはオフです</translation>
     </message>

@@ -1939,6 +1939,22 @@
         <translation>마우스 버튼은 X11 창 위에서만 인식됩니다. 이유: %1. 마우스를 직접 읽으려면 Velmora의 소스 폴더에서 "%2"을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
     </message>
     <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>이 Wayland 세션에서는 Velmora가 마우스를 읽거나 키를 보낼 수 없습니다: %1. udev 규칙은 설치되어 있습니다. 로그아웃했다가 다시 로그인하면 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>이 X11 세션(%1)에서는 Velmora가 마우스를 읽거나 키를 보낼 수 없습니다: %2. udev 규칙은 설치되어 있습니다. 로그아웃했다가 다시 로그인하면 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>그래픽 세션이 없어 Velmora가 마우스를 읽거나 키를 보낼 수 없습니다: %1. udev 규칙은 설치되어 있습니다. 로그아웃했다가 다시 로그인하면 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora's udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>마우스 버튼은 X11 창 위에서만 인식됩니다. 이유: %1. Velmora의 udev 규칙은 설치되어 있습니다. 마우스를 직접 읽으려면 로그아웃했다가 다시 로그인하세요.</translation>
+    </message>
+    <message>
         <source>Velmora's mouse gestures and shortcuts are off</source>
         <translation>Velmora의 마우스 제스처와 단축키가 꺼져 있습니다</translation>
     </message>

@@ -1943,6 +1943,22 @@
         <translation>Кнопки мыши видны только над окнами X11, так как %1. Чтобы читать мыши напрямую, выполните «%2» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>В этом сеансе Wayland Velmora не может читать мыши и отправлять нажатия клавиш: %1. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>В этом сеансе X11 (%1) Velmora не может читать мыши и отправлять нажатия клавиш: %2. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora's udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>Кнопки мыши видны только над окнами X11, потому что %1. Правила udev для Velmora установлены: выйдите из системы и войдите снова, чтобы читать мыши напрямую.</translation>
+    </message>
+    <message>
         <source>Velmora's mouse gestures and shortcuts are off</source>
         <translation>Жесты мыши и сочетания клавиш Velmora выключены</translation>
     </message>

@@ -1939,6 +1939,22 @@
         <translation>滑鼠按鈕只能在 X11 視窗上被偵測，原因：%1。如要直接讀取滑鼠，請在 Velmora 的原始碼資料夾中執行「%2」，然後登出再重新登入。</translation>
     </message>
     <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora 無法在這個 Wayland 工作階段中讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora 無法在這個 X11 工作階段（%1）中讀取滑鼠或傳送按鍵：%2。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>沒有圖形工作階段，Velmora 無法讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora's udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>滑鼠按鈕只能在 X11 視窗上被偵測，原因：%1。Velmora 的 udev 規則已安裝：登出再重新登入即可直接讀取滑鼠。</translation>
+    </message>
+    <message>
         <source>Velmora's mouse gestures and shortcuts are off</source>
         <translation>Velmora 的滑鼠手勢及快速鍵已關閉</translation>
     </message>

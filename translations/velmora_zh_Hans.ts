@@ -1939,6 +1939,22 @@
         <translation>鼠标按键只能在 X11 窗口上被识别，原因：%1。要直接读取鼠标，请在 Velmora 的源代码文件夹中运行“%2”，然后注销并重新登录。</translation>
     </message>
     <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora 无法在此 Wayland 会话中读取鼠标或发送按键：%1。它的 udev 规则已安装：注销后重新登录即可生效。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora 无法在此 X11 会话（%1）中读取鼠标或发送按键：%2。它的 udev 规则已安装：注销后重新登录即可生效。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>没有图形会话，Velmora 无法读取鼠标或发送按键：%1。它的 udev 规则已安装：注销后重新登录即可生效。</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora's udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>鼠标按钮只能在 X11 窗口上被识别，原因：%1。Velmora 的 udev 规则已安装：注销后重新登录即可直接读取鼠标。</translation>
+    </message>
+    <message>
         <source>Velmora's mouse gestures and shortcuts are off</source>
         <translation>Velmora 的鼠标手势和快捷键已关闭</translation>
     </message>
