@@ -1326,6 +1326,14 @@
         <translation>die GNOME-Shell-Erweiterung von Velmora hat nicht geantwortet: %1</translation>
     </message>
     <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Die Erweiterung Velmora Focus einschalten</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>Regeln pro Anwendung brauchen unter GNOME die Erweiterung Velmora Focus. Schalten Sie sie in „Erweiterungen“ ein und melden Sie sich dann ab und wieder an. Wenn sie dort nicht aufgeführt ist, führen Sie /usr/share/velmora/gnome-shell-extension/install aus.</translation>
+    </message>
+    <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
         <translation>der Dienst mit dem Namen der GNOME-Shell-Erweiterung von Velmora hat mit anderen Typen geantwortet</translation>
     </message>

@@ -1326,6 +1326,14 @@
         <translation>l’extension GNOME Shell de Velmora n’a pas répondu : %1</translation>
     </message>
     <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Activer l’extension Velmora Focus</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>Sous GNOME, les règles par application ont besoin de l’extension Velmora Focus. Activez-la dans Extensions, puis déconnectez-vous et reconnectez-vous. Si elle n’y figure pas, exécutez /usr/share/velmora/gnome-shell-extension/install.</translation>
+    </message>
+    <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
         <translation>le service portant le nom de l’extension GNOME Shell de Velmora a répondu avec d’autres types</translation>
     </message>

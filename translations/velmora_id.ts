@@ -1325,6 +1325,14 @@
         <translation>ekstensi GNOME Shell Velmora tidak menjawab: %1</translation>
     </message>
     <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Aktifkan ekstensi Velmora Focus</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>Aturan per aplikasi di GNOME memerlukan ekstensi Velmora Focus. Aktifkan di Ekstensi, lalu keluar dan masuk lagi. Jika tidak tercantum, jalankan /usr/share/velmora/gnome-shell-extension/install.</translation>
+    </message>
+    <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
         <translation>layanan bernama sama dengan ekstensi GNOME Shell Velmora menjawab dengan tipe lain</translation>
     </message>

@@ -1325,6 +1325,14 @@
         <translation>Velmora の GNOME Shell 拡張機能が応答しませんでした: %1</translation>
     </message>
     <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Velmora Focus 拡張機能をオンにしてください</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>GNOME でアプリごとのルールを使うには Velmora Focus 拡張機能が必要です。「拡張機能」でオンにしてから、ログアウトして再ログインしてください。一覧にない場合は /usr/share/velmora/gnome-shell-extension/install を実行してください。</translation>
+    </message>
+    <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
         <translation>Velmora の GNOME Shell 拡張機能と同じ名前のサービスが、異なる型で応答しました</translation>
     </message>

@@ -1325,6 +1325,14 @@
         <translation>Velmora GNOME Shell 확장이 응답하지 않았습니다: %1</translation>
     </message>
     <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Velmora Focus 확장 기능을 켜세요</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>GNOME에서 앱별 규칙을 쓰려면 Velmora Focus 확장 기능이 필요합니다. 확장 기능에서 켠 다음 로그아웃했다가 다시 로그인하세요. 목록에 없으면 /usr/share/velmora/gnome-shell-extension/install을(를) 실행하세요.</translation>
+    </message>
+    <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
         <translation>Velmora GNOME Shell 확장과 같은 이름의 서비스가 다른 형식으로 응답했습니다</translation>
     </message>

@@ -1327,6 +1327,14 @@
         <translation>расширение Velmora для GNOME Shell не ответило: %1</translation>
     </message>
     <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Включите расширение Velmora Focus</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>Для правил отдельных приложений в GNOME нужно расширение Velmora Focus. Включите его в «Расширениях», затем выйдите из системы и войдите снова. Если его нет в списке, выполните /usr/share/velmora/gnome-shell-extension/install.</translation>
+    </message>
+    <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
         <translation>служба с именем расширения Velmora для GNOME Shell ответила данными других типов</translation>
     </message>

@@ -1325,6 +1325,14 @@
         <translation>Velmora 的 GNOME Shell 擴充功能沒有回應：%1</translation>
     </message>
     <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>請開啟 Velmora Focus 擴充功能</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>在 GNOME 上，按應用程式設定的規則需要 Velmora Focus 擴充功能。請在「擴充功能」中開啟它，然後登出再重新登入。如果清單中沒有它，請執行 /usr/share/velmora/gnome-shell-extension/install。</translation>
+    </message>
+    <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
         <translation>與 Velmora 的 GNOME Shell 擴充功能同名的服務以其他類型回應</translation>
     </message>

@@ -1325,6 +1325,14 @@
         <translation>Velmora 的 GNOME Shell 扩展没有响应：%1</translation>
     </message>
     <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>请开启 Velmora Focus 扩展</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>在 GNOME 上，按应用设置的规则需要 Velmora Focus 扩展。请在“扩展”中开启它，然后注销并重新登录。如果列表中没有它，请运行 /usr/share/velmora/gnome-shell-extension/install。</translation>
+    </message>
+    <message>
         <source>the service named like the Velmora GNOME Shell extension answered with other types</source>
         <translation>与 Velmora 的 GNOME Shell 扩展同名的服务以其他类型作答</translation>
     </message>
