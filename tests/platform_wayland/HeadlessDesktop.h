@@ -65,7 +65,6 @@ private:
     Kind kind_;
     QTemporaryDir runtime_;
     QTemporaryDir home_;
-    QTemporaryDir clientRuntime_;
     Bus bus_;
     Bus systemBus_; // GNOME Shell asks the system bus for logind
     QProcess compositor_;
