@@ -51,17 +51,12 @@ add_custom_target(velmora_docs ALL DEPENDS ${velmora_compressed_docs})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/velmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${velmora_doc_dir})
 
-# The GNOME Shell extension, where the sources hold it: each folder with a metadata.json is an extension
-# named by its folder (its uuid) and goes where GNOME Shell finds system-wide extensions; the whole folder
-# (other forms and its per-user install script) is kept below the program's data.
+# The GNOME Shell extension, both its forms and its install script, below the program's data: the form the
+# installed GNOME Shell loads is linked where GNOME Shell finds system-wide extensions at install (the
+# package's postinst runs "install --system"), since one Shell version cannot load the other's form.
 set(velmora_extension_root ${PROJECT_SOURCE_DIR}/packaging/gnome-shell-extension)
 # Globbed even while the folder is absent, so a build folder configured before it came picks it up.
 file(GLOB velmora_extension_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${velmora_extension_root}/*)
-foreach(dir IN LISTS velmora_extension_dirs)
-  if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/metadata.json)
-    install(DIRECTORY ${dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/extensions)
-  endif()
-endforeach()
 if(velmora_extension_dirs)
   install(DIRECTORY ${velmora_extension_root} DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora USE_SOURCE_PERMISSIONS)
 endif()

@@ -36,7 +36,8 @@ The package's udev rules give the user at the seat access to /dev/uinput,
 to the event nodes of mice and to the hidraw nodes of Logitech devices,
 never to keyboards.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${PROJECT_SOURCE_DIR}/packaging/debian/postinst"
-                                       "${PROJECT_SOURCE_DIR}/packaging/debian/postrm")
+                                       "${PROJECT_SOURCE_DIR}/packaging/debian/postrm"
+                                       "${PROJECT_SOURCE_DIR}/packaging/debian/triggers")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

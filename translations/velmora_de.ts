@@ -631,7 +631,7 @@
         <translation>Vorlagen</translation>
     </message>
     <message>
-        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
         <translation>Dieser Sitzung fehlen die Werkzeuge, die die Vorlagen verwenden (xclip, xdotool, wl-copy oder die Leiste des Desktops).</translation>
     </message>
 </context>
@@ -1338,6 +1338,14 @@
         <source>Velmora GNOME Shell extension</source>
         <translation>GNOME-Shell-Erweiterung von Velmora</translation>
     </message>
+    <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Die Erweiterung Velmora Focus einschalten</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>Regeln pro Anwendung brauchen unter GNOME die Erweiterung Velmora Focus. Schalten Sie sie in „Erweiterungen“ ein und melden Sie sich dann ab und wieder an. Wenn sie dort nicht aufgeführt ist, führen Sie /usr/share/velmora/gnome-shell-extension/install aus.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeroSettingsPreview</name>
@@ -1940,6 +1948,22 @@
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Die Mausgesten und Tastenkürzel von Velmora sind aus</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora kann in dieser Wayland-Sitzung keine Mäuse lesen und keine Tasten senden: %1. Seine udev-Regeln sind installiert: Melden Sie sich ab und wieder an, dann gelten sie.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora kann in dieser X11-Sitzung (%1) keine Mäuse lesen und keine Tasten senden: %2. Seine udev-Regeln sind installiert: Melden Sie sich ab und wieder an, dann gelten sie.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora kann ohne grafische Sitzung keine Mäuse lesen und keine Tasten senden: %1. Seine udev-Regeln sind installiert: Melden Sie sich ab und wieder an, dann gelten sie.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>Maustasten werden nur über X11-Fenstern erkannt, weil %1. Die udev-Regeln von Velmora sind installiert: Melden Sie sich ab und wieder an, um Mäuse direkt zu lesen.</translation>
     </message>
 </context>
 <context>

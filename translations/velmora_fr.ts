@@ -631,7 +631,7 @@
         <translation>Modèles</translation>
     </message>
     <message>
-        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
         <translation>Cette session n’a aucun des outils qu’utilisent les modèles (xclip, xdotool, wl-copy ou le panneau du bureau).</translation>
     </message>
 </context>
@@ -1338,6 +1338,14 @@
         <source>Velmora GNOME Shell extension</source>
         <translation>extension GNOME Shell de Velmora</translation>
     </message>
+    <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Activer l’extension Velmora Focus</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>Sous GNOME, les règles par application ont besoin de l’extension Velmora Focus. Activez-la dans Extensions, puis déconnectez-vous et reconnectez-vous. Si elle n’y figure pas, exécutez /usr/share/velmora/gnome-shell-extension/install.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeroSettingsPreview</name>
@@ -1940,6 +1948,22 @@
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Les gestes de souris et les raccourcis de Velmora sont désactivés</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland : %1. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1) : %2. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique : %1. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>Les boutons de la souris ne sont vus qu’au-dessus des fenêtres X11, car %1. Les règles udev de Velmora sont installées : déconnectez-vous puis reconnectez-vous pour lire les souris directement.</translation>
     </message>
 </context>
 <context>

@@ -631,7 +631,7 @@
         <translation>Templat</translation>
     </message>
     <message>
-        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
         <translation>Sesi ini tidak memiliki alat yang digunakan templat (xclip, xdotool, wl-copy, atau panel desktop).</translation>
     </message>
 </context>
@@ -1337,6 +1337,14 @@
         <source>Velmora GNOME Shell extension</source>
         <translation>ekstensi GNOME Shell Velmora</translation>
     </message>
+    <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Aktifkan ekstensi Velmora Focus</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>Aturan per aplikasi di GNOME memerlukan ekstensi Velmora Focus. Aktifkan di Ekstensi, lalu keluar dan masuk lagi. Jika tidak tercantum, jalankan /usr/share/velmora/gnome-shell-extension/install.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeroSettingsPreview</name>
@@ -1938,6 +1946,22 @@
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Gestur mouse dan pintasan Velmora nonaktif</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora tidak dapat membaca mouse atau mengirim tombol di sesi Wayland ini: %1. Aturan udev-nya sudah terpasang: keluar lalu masuk lagi, dan aturan itu berlaku.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora tidak dapat membaca mouse atau mengirim tombol di sesi X11 ini (%1): %2. Aturan udev-nya sudah terpasang: keluar lalu masuk lagi, dan aturan itu berlaku.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora tidak dapat membaca mouse atau mengirim tombol tanpa sesi grafis: %1. Aturan udev-nya sudah terpasang: keluar lalu masuk lagi, dan aturan itu berlaku.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>Tombol mouse hanya terlihat di atas jendela X11, karena %1. Aturan udev Velmora sudah terpasang: keluar lalu masuk lagi untuk membaca mouse secara langsung.</translation>
     </message>
 </context>
 <context>

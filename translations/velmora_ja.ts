@@ -631,7 +631,7 @@
         <translation>テンプレート</translation>
     </message>
     <message>
-        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
         <translation>このセッションには、テンプレートが使うツール（xclip、xdotool、wl-copy、デスクトップのパネル）がありません。</translation>
     </message>
 </context>
@@ -1337,6 +1337,14 @@
         <source>Velmora GNOME Shell extension</source>
         <translation>Velmora の GNOME Shell 拡張機能</translation>
     </message>
+    <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Velmora Focus 拡張機能をオンにしてください</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>GNOME でアプリごとのルールを使うには Velmora Focus 拡張機能が必要です。「拡張機能」でオンにしてから、ログアウトして再ログインしてください。一覧にない場合は /usr/share/velmora/gnome-shell-extension/install を実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeroSettingsPreview</name>
@@ -1938,6 +1946,22 @@
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora のマウスジェスチャとショートカットはオフです</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>この Wayland セッションでは、Velmora はマウスの読み取りもキーの送信もできません: %1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>この X11 セッション (%1) では、Velmora はマウスの読み取りもキーの送信もできません: %2。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>グラフィカルセッションがないため、Velmora はマウスの読み取りもキーの送信もできません: %1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>マウスボタンは X11 ウィンドウ上でのみ認識されます。理由: %1。Velmora の udev ルールはインストール済みです。マウスを直接読み取るには、ログアウトして再ログインしてください。</translation>
     </message>
 </context>
 <context>

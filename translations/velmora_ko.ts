@@ -631,7 +631,7 @@
         <translation>템플릿</translation>
     </message>
     <message>
-        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
         <translation>이 세션에는 템플릿이 사용하는 도구(xclip, xdotool, wl-copy 또는 데스크톱 패널)가 없습니다.</translation>
     </message>
 </context>
@@ -1337,6 +1337,14 @@
         <source>Velmora GNOME Shell extension</source>
         <translation>Velmora GNOME Shell 확장</translation>
     </message>
+    <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Velmora Focus 확장 기능을 켜세요</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>GNOME에서 앱별 규칙을 쓰려면 Velmora Focus 확장 기능이 필요합니다. 확장 기능에서 켠 다음 로그아웃했다가 다시 로그인하세요. 목록에 없으면 /usr/share/velmora/gnome-shell-extension/install을(를) 실행하세요.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeroSettingsPreview</name>
@@ -1938,6 +1946,22 @@
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora의 마우스 제스처와 단축키가 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>이 Wayland 세션에서는 Velmora가 마우스를 읽거나 키를 보낼 수 없습니다: %1. udev 규칙은 설치되어 있습니다. 로그아웃했다가 다시 로그인하면 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>이 X11 세션(%1)에서는 Velmora가 마우스를 읽거나 키를 보낼 수 없습니다: %2. udev 규칙은 설치되어 있습니다. 로그아웃했다가 다시 로그인하면 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>그래픽 세션이 없어 Velmora가 마우스를 읽거나 키를 보낼 수 없습니다: %1. udev 규칙은 설치되어 있습니다. 로그아웃했다가 다시 로그인하면 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>마우스 버튼은 X11 창 위에서만 인식됩니다. 이유: %1. Velmora의 udev 규칙은 설치되어 있습니다. 마우스를 직접 읽으려면 로그아웃했다가 다시 로그인하세요.</translation>
     </message>
 </context>
 <context>

@@ -631,7 +631,7 @@
         <translation>Шаблоны</translation>
     </message>
     <message>
-        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
         <translation>В этом сеансе нет инструментов, которые используют шаблоны (xclip, xdotool, wl-copy или панель среды рабочего стола).</translation>
     </message>
 </context>
@@ -1339,6 +1339,14 @@
         <source>Velmora GNOME Shell extension</source>
         <translation>расширение Velmora для GNOME Shell</translation>
     </message>
+    <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>Включите расширение Velmora Focus</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>Для правил отдельных приложений в GNOME нужно расширение Velmora Focus. Включите его в «Расширениях», затем выйдите из системы и войдите снова. Если его нет в списке, выполните /usr/share/velmora/gnome-shell-extension/install.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeroSettingsPreview</name>
@@ -1942,6 +1950,22 @@
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Жесты мыши и сочетания клавиш Velmora выключены</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>В этом сеансе Wayland Velmora не может читать мыши и отправлять нажатия клавиш: %1. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>В этом сеансе X11 (%1) Velmora не может читать мыши и отправлять нажатия клавиш: %2. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>Кнопки мыши видны только над окнами X11, потому что %1. Правила udev для Velmora установлены: выйдите из системы и войдите снова, чтобы читать мыши напрямую.</translation>
     </message>
 </context>
 <context>

@@ -631,7 +631,7 @@
         <translation>範本</translation>
     </message>
     <message>
-        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
         <translation>此工作時段沒有範本所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
     </message>
 </context>
@@ -1337,6 +1337,14 @@
         <source>Velmora GNOME Shell extension</source>
         <translation>Velmora 的 GNOME Shell 擴充功能</translation>
     </message>
+    <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>請開啟 Velmora Focus 擴充功能</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>在 GNOME 上，按應用程式設定的規則需要 Velmora Focus 擴充功能。請在「擴充功能」中開啟它，然後登出再重新登入。如果清單中沒有它，請執行 /usr/share/velmora/gnome-shell-extension/install。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeroSettingsPreview</name>
@@ -1938,6 +1946,22 @@
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora 的滑鼠手勢及快捷鍵已關閉</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora 無法在這個 Wayland 工作時段中讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora 無法在這個 X11 工作時段（%1）中讀取滑鼠或傳送按鍵：%2。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>沒有圖形工作時段，Velmora 無法讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>滑鼠鍵只能在 X11 視窗上被偵測，原因：%1。Velmora 的 udev 規則已安裝：登出再重新登入即可直接讀取滑鼠。</translation>
     </message>
 </context>
 <context>

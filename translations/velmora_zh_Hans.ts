@@ -631,7 +631,7 @@
         <translation>模板</translation>
     </message>
     <message>
-        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop's panel).</source>
+        <source>This session has none of the tools the templates use (xclip, xdotool, wl-copy or the desktop&apos;s panel).</source>
         <translation>此会话中没有模板所用的工具（xclip、xdotool、wl-copy 或桌面面板）。</translation>
     </message>
 </context>
@@ -1337,6 +1337,14 @@
         <source>Velmora GNOME Shell extension</source>
         <translation>Velmora 的 GNOME Shell 扩展</translation>
     </message>
+    <message>
+        <source>Turn on the Velmora Focus extension</source>
+        <translation>请开启 Velmora Focus 扩展</translation>
+    </message>
+    <message>
+        <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
+        <translation>在 GNOME 上，按应用设置的规则需要 Velmora Focus 扩展。请在“扩展”中开启它，然后注销并重新登录。如果列表中没有它，请运行 /usr/share/velmora/gnome-shell-extension/install。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::HeroSettingsPreview</name>
@@ -1938,6 +1946,22 @@
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora 的鼠标手势和快捷键已关闭</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora 无法在此 Wayland 会话中读取鼠标或发送按键：%1。它的 udev 规则已安装：注销后重新登录即可生效。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>Velmora 无法在此 X11 会话（%1）中读取鼠标或发送按键：%2。它的 udev 规则已安装：注销后重新登录即可生效。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
+        <translation>没有图形会话，Velmora 无法读取鼠标或发送按键：%1。它的 udev 规则已安装：注销后重新登录即可生效。</translation>
+    </message>
+    <message>
+        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
+        <translation>鼠标键只能在 X11 窗口上被识别，原因：%1。Velmora 的 udev 规则已安装：注销后重新登录即可直接读取鼠标。</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,13 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
-constexpr qint64 maxRequestLength = 64; // a request is one short line
+// A request is one line: the message and, after a space, an activation token.
+constexpr qint64 maxRequestLength = 16 + SingleInstance::maxActivationTokenLength;
 
 QString runtimeFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -95,7 +98,10 @@ bool SingleInstance::handOver(int connectTimeoutMs, int replyTimeoutMs) {
         if (deadline.hasExpired()) return false;
         QThread::msleep(50);
     }
-    socket.write(QByteArray(showSettingsMessage) + '\n');
+    QByteArray request(showSettingsMessage);
+    const QByteArray token = activationToken_.toUtf8();
+    if (isValidActivationToken(token)) request += ' ' + token;
+    socket.write(request + '\n');
     QDeadlineTimer replyDeadline(replyTimeoutMs);
     while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
            !replyDeadline.hasExpired())
@@ -103,6 +109,11 @@ bool SingleInstance::handOver(int connectTimeoutMs, int replyTimeoutMs) {
     const bool taken = socket.canReadLine() && socket.readLine(maxRequestLength).trimmed() == takenReply;
     socket.disconnectFromServer();
     return taken;
+}
+
+bool SingleInstance::isValidActivationToken(const QByteArray& token) {
+    if (token.isEmpty() || token.size() > maxActivationTokenLength) return false;
+    return std::all_of(token.cbegin(), token.cend(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
 void SingleInstance::acceptConnections() {
@@ -140,10 +151,16 @@ void SingleInstance::forget(QLocalSocket* socket) {
 void SingleInstance::readRequests(QLocalSocket* socket) {
     while (socket->canReadLine()) {
         const QByteArray line = socket->readLine(maxRequestLength + 1).trimmed();
-        if (line == showSettingsMessage) {
+        const QByteArray message(showSettingsMessage);
+        if (line == message || line.startsWith(message + ' ')) {
+            QByteArray token = line.mid(message.size() + 1);
+            if (!token.isEmpty() && !isValidActivationToken(token)) {
+                logWarning(QStringLiteral("Single instance: ignored a malformed activation token"));
+                token.clear();
+            }
             socket->write(QByteArray(takenReply) + '\n');
             socket->flush();
-            emit settingsRequested();
+            emit settingsRequested(QString::fromLatin1(token));
         } else
             logWarning(QStringLiteral("Single instance: ignored an unknown request"));
     }

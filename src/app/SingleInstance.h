@@ -16,7 +16,9 @@ class Scheduler;
 
 // One running program per user. The first instance holds a lock file and listens on a local socket;
 // a later one finds the lock taken, asks the first to open its settings window and exits. The first
-// answers a request it took, so a later launch knows whether it was heard.
+// answers a request it took, so a later launch knows whether it was heard. The later launch passes on
+// the activation token the desktop started it with, so the window may come forward (Wayland lets a
+// program raise its window only with one).
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +29,9 @@ public:
     };
     static constexpr const char* showSettingsMessage = "show-settings";
     static constexpr const char* takenReply = "ok";
+    // The longest activation token passed on; a longer one, or one with spaces or control characters, is
+    // dropped and the request taken without it.
+    static constexpr int maxActivationTokenLength = 255;
     // How long a later launch waits for the answer (the first may still be starting), and the pause
     // before its one retry.
     static constexpr int replyTimeoutMs = 3000;
@@ -49,11 +54,15 @@ public:
     // wait for a primary that is still starting; a request not taken is sent once more after a pause.
     Role claimOrHandOver(int connectTimeoutMs = 2000, int replyTimeoutMs = SingleInstance::replyTimeoutMs);
     bool isPrimary() const { return server_ != nullptr; }
+    // The token a hand-over passes on (XDG_ACTIVATION_TOKEN of this launch); none by default.
+    void setActivationToken(const QString& token) { activationToken_ = token; }
+    static bool isValidActivationToken(const QByteArray& token);
     std::size_t openConnectionCount() const { return connections_.size(); }
 
 signals:
-    // A later launch asked this instance to show its settings window.
-    void settingsRequested();
+    // A later launch asked this instance to show its settings window, with the desktop's activation token
+    // for it (empty: none came).
+    void settingsRequested(const QString& activationToken);
     // A connection was dropped because the cap was reached.
     void connectionRefused();
 
@@ -71,6 +80,7 @@ private:
     Scheduler* scheduler_;
     std::map<QLocalSocket*, std::uint64_t> connections_; // open connection -> its closing task
     bool refusing_ = false;                              // the cap was reached and said so
+    QString activationToken_;
 };
 
 } // namespace velmora

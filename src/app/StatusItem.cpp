@@ -7,19 +7,40 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QIcon>
 #include <QMenu>
 
 namespace velmora {
 
+namespace {
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr int watcherCallTimeoutMs = 1000;
+
+bool onX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Qt decides once per run whether the tray goes over the bus, the first time a tray is asked about: it
+// is asked only once a host is there, or on X11, where an X11 tray serves when one comes.
+bool desktopOffersTray() {
+    if (StatusItem::statusNotifierHostPresent()) return QSystemTrayIcon::isSystemTrayAvailable();
+    return onX11() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+} // namespace
+
 StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable,
                        QObject* parent)
     : QObject(parent), settings_(settings), actions_(actions),
-      trayAvailable_(trayAvailable ? std::move(trayAvailable)
-                                   : TrayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)),
-      menu_(std::make_unique<QMenu>()) {
+      trayAvailable_(trayAvailable ? std::move(trayAvailable) : TrayAvailable(&desktopOffersTray)),
+      menu_(std::make_unique<QMenu>()), iconWaitsForTray_(!trayAvailable && onX11()) {
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::refreshMenu);
     refreshMenu();
+    watchForStatusNotifierHosts();
 }
 
 StatusItem::~StatusItem() = default;
@@ -46,13 +67,41 @@ void StatusItem::updateVisibility() {
     }
 }
 
+bool StatusItem::statusNotifierHostPresent() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(watcherService).value()) return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(watcherService, watcherPath,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get.setArguments({watcherService, QStringLiteral("IsStatusNotifierHostRegistered")});
+    const QDBusMessage reply = bus.call(get, QDBus::Block, watcherCallTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
+void StatusItem::watchForStatusNotifierHosts() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), {watcherService},
+                QString(), this, SLOT(trayMayHaveCome()));
+    bus.connect(watcherService, watcherPath, watcherService, QStringLiteral("StatusNotifierHostRegistered"),
+                this, SLOT(trayMayHaveCome()));
+}
+
+void StatusItem::trayMayHaveCome() {
+    if (!tray_ && !settings_.hideMenuBarIcon()) createTray();
+}
+
 void StatusItem::createTray() {
     if (!trayAvailable_()) {
         if (!reportedNoTray_)
             logWarning(QStringLiteral("Status item: the desktop offers no system tray; launch Velmora again "
-                                      "to open its settings"));
+                                      "to open its settings (the icon appears when a tray comes)"));
         reportedNoTray_ = true;
-        return;
+        if (!iconWaitsForTray_) return;
+    } else if (reportedNoTray_) {
+        logInfo(QStringLiteral("Status item: a system tray came; the icon is shown"));
     }
     tray_ = std::make_unique<QSystemTrayIcon>(programIcon());
     tray_->setToolTip(QStringLiteral("Velmora"));

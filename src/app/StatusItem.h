@@ -25,11 +25,12 @@ public:
 
 // The program's tray icon: a left click opens settings; the context menu offers Open, Pause or
 // Resume, and Quit. Shown unless "hideMenuBarIcon" is set. Without a system tray nothing is shown
-// and the log says how to reach the program instead. Main thread.
+// and the log says how to reach the program instead; a tray that comes later (the panel starts after
+// the program at login) gets the icon then. Main thread.
 class StatusItem : public QObject {
     Q_OBJECT
 public:
-    // Empty: asks Qt whether the desktop has a system tray.
+    // Empty: asks the session bus for a status-notifier host, and on X11 Qt for a tray.
     using TrayAvailable = std::function<bool()>;
 
     StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable = {},
@@ -48,8 +49,16 @@ public:
 
     void handleActivation(QSystemTrayIcon::ActivationReason reason);
 
+    // Whether the session bus has a status-notifier watcher with a host registered.
+    static bool statusNotifierHostPresent();
+
+public slots:
+    // A status-notifier watcher or host came on the session bus: the icon is made if it is wanted.
+    void trayMayHaveCome();
+
 private:
     void createTray();
+    void watchForStatusNotifierHosts();
 
     SettingsStore& settings_;
     StatusItemActions& actions_;
@@ -57,6 +66,8 @@ private:
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     bool reportedNoTray_ = false;
+    // On X11 the icon is made even without a tray: Qt docks it when an X11 tray comes.
+    bool iconWaitsForTray_ = false;
 };
 
 } // namespace velmora

@@ -398,6 +398,8 @@ VelmoraApplication::~VelmoraApplication() {
 
 int VelmoraApplication::run() {
     singleInstance_ = std::make_unique<SingleInstance>();
+    // The desktop's token for this launch goes to the instance that runs; this one shows no window.
+    singleInstance_->setActivationToken(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
     switch (singleInstance_->claimOrHandOver()) {
     case SingleInstance::Role::Primary:
         break;
@@ -503,8 +505,11 @@ void VelmoraApplication::assemble() {
                               *platform.userNotifications, *platform.unifiedLog, Scheduler::main()},
         MasterSwitch::shared(), *delegateHost_, std::make_unique<NullUpdater>());
 
-    connect(singleInstance_.get(), &SingleInstance::settingsRequested, this,
-            [this] { delegate_->applicationShouldHandleReopen(); });
+    // Qt's Wayland window hands the token to the compositor when the window asks to come forward.
+    connect(singleInstance_.get(), &SingleInstance::settingsRequested, this, [this](const QString& token) {
+        if (!token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.toLatin1());
+        delegate_->applicationShouldHandleReopen();
+    });
     connect(&app_, &QCoreApplication::aboutToQuit, this, [this] {
         if (assistant_) assistant_->stop();
         delegate_->applicationWillTerminate();

@@ -17,11 +17,23 @@ using namespace velmora;
 
 int main(int argc, char** argv) {
     // Answered before any application object exists: no display, settings or second instance involved.
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("%s\n", versionLine().toUtf8().constData());
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs("Usage: velmora [--login-item]\n"
+                       "       velmora --version\n"
+                       "Runs Velmora in the tray and opens its settings window; a second start opens the\n"
+                       "window of the one that runs.\n"
+                       "  --login-item  start in the tray without opening a window (the autostart entry)\n"
+                       "  --version     print the version and the build, then exit\n"
+                       "  --help        print this help, then exit\n",
+                       stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    }
     // Without a display the program still runs (store, settings, services) with its input features off.
     const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") &&
                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

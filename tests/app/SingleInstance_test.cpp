@@ -40,9 +40,10 @@ bool singleInstanceEventually(const std::function<bool()>& condition) {
 class LaterLaunch {
 public:
     LaterLaunch(const QString& socket, const QString& lock, int connectTimeoutMs = 2000,
-                int replyTimeoutMs = SingleInstance::replyTimeoutMs)
+                int replyTimeoutMs = SingleInstance::replyTimeoutMs, const QString& activationToken = {})
         : thread_([=, this] {
               SingleInstance second(socket, lock);
+              second.setActivationToken(activationToken);
               role_ = second.claimOrHandOver(connectTimeoutMs, replyTimeoutMs);
               done_ = true;
           }) {}
@@ -66,6 +67,48 @@ TEST_F(SingleInstanceFixture, ASecondInstanceAsksTheFirstToShowSettingsInsteadOf
     LaterLaunch second(socket, lock);
     EXPECT_EQ(second.role(), SingleInstance::Role::HandedOver);
     EXPECT_EQ(requests.count(), 1);
+}
+
+// The desktop's activation token of the later launch reaches the first instance, which needs it to bring
+// its window forward; a token that could not be one is not passed on, and the request still counts.
+TEST_F(SingleInstanceFixture, TheLaterLaunchsActivationTokenReachesTheFirstInstance) {
+    SingleInstance first(socket, lock);
+    ASSERT_EQ(first.claimOrHandOver(), SingleInstance::Role::Primary);
+    const QString longest(SingleInstance::maxActivationTokenLength, u'k');
+    const struct {
+        QString sent;
+        QString received;
+    } cases[] = {
+        {QStringLiteral("kwin-4f1c2a_TIME123"), QStringLiteral("kwin-4f1c2a_TIME123")},
+        {longest, longest},
+        {QString(), QString()},
+        {QStringLiteral("two words"), QString()},
+        {QStringLiteral("tab\there"), QString()},
+        {longest + u'k', QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent.left(40).toStdString());
+        QSignalSpy requests(&first, &SingleInstance::settingsRequested);
+        LaterLaunch second(socket, lock, 2000, SingleInstance::replyTimeoutMs, c.sent);
+        EXPECT_EQ(second.role(), SingleInstance::Role::HandedOver);
+        ASSERT_EQ(requests.count(), 1);
+        EXPECT_EQ(requests.at(0).at(0).toString(), c.received);
+    }
+}
+
+// Sent by hand, a malformed token is dropped with a warning and the request is still taken.
+TEST_F(SingleInstanceFixture, AMalformedTokenFromAPeerIsDroppedAndTheRequestTaken) {
+    SingleInstance first(socket, lock);
+    ASSERT_EQ(first.claimOrHandOver(), SingleInstance::Role::Primary);
+    QSignalSpy requests(&first, &SingleInstance::settingsRequested);
+    QLocalSocket peer;
+    peer.connectToServer(socket);
+    ASSERT_TRUE(peer.waitForConnected(2000));
+    peer.write(QByteArray(SingleInstance::showSettingsMessage) + " bad\x01token\n");
+    ASSERT_TRUE(singleInstanceEventually([&] { return requests.count() == 1; }));
+    EXPECT_EQ(requests.at(0).at(0).toString(), QString());
+    EXPECT_TRUE(singleInstanceEventually([&] { return peer.canReadLine(); }));
+    EXPECT_EQ(peer.readLine().trimmed(), QByteArray(SingleInstance::takenReply));
 }
 
 // A first instance at its connection cap drops the request: the later launch must not report it taken.

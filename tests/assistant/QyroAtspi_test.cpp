@@ -3,6 +3,7 @@
 #include "core_kit/Async.h"
 #include "platform/linux/AtspiAccessibility.h"
 #include "support/LogWatch.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -181,7 +181,6 @@ constexpr quint32 active = 1u << 1;
 constexpr quint32 multiLine = 1u << 17;
 
 struct AtspiFixture : ::testing::Test {
-    QTemporaryFile busConfig;
     std::unique_ptr<QProcess> daemon;
     QString address;
     FakeAtspiTree tree;
@@ -194,24 +193,7 @@ struct AtspiFixture : ::testing::Test {
         qDBusRegisterMetaType<AtspiRef>();
         qDBusRegisterMetaType<QList<AtspiRef>>();
         daemon = std::make_unique<QProcess>();
-        ASSERT_TRUE(busConfig.open());
-        busConfig.write(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)");
-        busConfig.close();
-        // A bus of the test's own that activates no installed service.
-        daemon->start("dbus-daemon",
-                      {"--config-file=" + busConfig.fileName(), "--nofork", "--print-address=1"});
+        daemon->start("dbus-daemon", velmora::testing::privateSessionBusArguments());
         ASSERT_TRUE(daemon->waitForReadyRead(10'000));
         address = QString::fromUtf8(daemon->readLine().trimmed());
         QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName);

@@ -1,4 +1,5 @@
 #include "support/LoopbackHttpServer.h"
+#include "support/PrivateSessionBus.h"
 #include "support/VelmoraProcess.h"
 
 #include "app/AppDelegate.h"
@@ -84,7 +85,7 @@ protected:
         ASSERT_TRUE(xvfb.ok()) << xvfb.problem().toStdString();
         ASSERT_TRUE(hasXdotool()) << "needs xdotool";
         bus.setProcessChannelMode(QProcess::SeparateChannels);
-        bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        bus.start("dbus-daemon", privateSessionBusArguments());
         ASSERT_TRUE(bus.waitForReadyRead(10'000));
         address = QString::fromUtf8(bus.readLine()).trimmed();
         environment = QProcessEnvironment::systemEnvironment();

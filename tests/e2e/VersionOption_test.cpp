@@ -40,4 +40,30 @@ TEST(VersionOption, PrintsTheVersionLineAndEndsWithoutADisplayOrFiles) {
     }
 }
 
+// --help is answered the same way: usage on standard output, no program started.
+TEST(VersionOption, HelpPrintsTheUsageAndEndsWithoutStartingTheProgram) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
+        env.remove(QString::fromLatin1(name));
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
+        env.insert(QString::fromLatin1(name), home.path());
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(VelmoraProcess::programPath(), arguments);
+        ASSERT_TRUE(program.waitForFinished(20000)) << "still running: --help started the program";
+        EXPECT_EQ(program.exitCode(), 0);
+        const QString usage = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: velmora"))) << usage.toStdString();
+        for (const char* option : {"--login-item", "--version", "--help"})
+            EXPECT_TRUE(usage.contains(QLatin1String(option))) << "the usage does not name " << option;
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList())
+            << "the program wrote files";
+    }
+}
+
 } // namespace

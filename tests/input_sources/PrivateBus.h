@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/PrivateSessionBus.h"
+
 #include <QDBusConnection>
 #include <QDBusVirtualObject>
 #include <QObject>
@@ -21,7 +23,7 @@ public:
             problem_ = "dbus-daemon is not installed";
             return;
         }
-        daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+        daemon_.start("dbus-daemon", privateSessionBusArguments());
         while (daemon_.state() != QProcess::NotRunning && !daemon_.canReadLine() &&
                daemon_.waitForReadyRead(5000)) {
         }

@@ -10,6 +10,7 @@
 #include "platform/linux/LogindSystemSleep.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "platform/sim/SimPermissions.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -33,8 +34,7 @@ namespace {
 class PrivateBus {
 public:
     PrivateBus()
-        : daemon_("dbus-daemon", {"--session", "--nofork", "--print-address=1"}),
-          name_(QUuid::createUuid().toString()) {}
+        : daemon_("dbus-daemon", privateSessionBusArguments()), name_(QUuid::createUuid().toString()) {}
     ~PrivateBus() {
         for (const auto& name : connections_)
             QDBusConnection::disconnectFromBus(name);

@@ -34,6 +34,8 @@ TEST(InputBackendChoiceCases, EachCaseChoosesItsRoadAndSaysWhatIsMissingAndHowTo
     const PermissionStatus notX11{false, QStringLiteral("not an X11 session")};
     const InputAccessProbe granted{true, {"/dev/input/event7"}, {}};
     const InputAccessProbe none{false, {"/dev/input/event7"}, {"/dev/input/event7"}};
+    // The package installed the rules; this login started before them.
+    const InputAccessProbe installed{false, {"/dev/input/event7"}, {"/dev/input/event7"}, true};
     struct Case {
         const char* name;
         DesktopSessionKind session;
@@ -100,6 +102,38 @@ TEST(InputBackendChoiceCases, EachCaseChoosesItsRoadAndSaysWhatIsMissingAndHowTo
          false,
          false,
          {"no XTest", "sudo scripts/install-udev-rules"}},
+        {"wayland, rules installed",
+         DesktopSessionKind::wayland,
+         installed,
+         notX11,
+         InputBackendKind::off,
+         false,
+         false,
+         {"Wayland", "/dev/uinput", "log out and in again"}},
+        {"x11, rules installed",
+         DesktopSessionKind::x11,
+         installed,
+         x11Granted,
+         InputBackendKind::x11,
+         true,
+         true,
+         {"X11", "/dev/uinput", "log out and in again"}},
+        {"x11 display without XTest, rules installed",
+         DesktopSessionKind::x11,
+         installed,
+         {false, QStringLiteral("no XTest")},
+         InputBackendKind::off,
+         false,
+         false,
+         {"no XTest", "log out and in again"}},
+        {"nothing, rules installed",
+         DesktopSessionKind::none,
+         installed,
+         notX11,
+         InputBackendKind::off,
+         false,
+         false,
+         {"without a graphical session", "log out and in again"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,6 +147,11 @@ TEST(InputBackendChoiceCases, EachCaseChoosesItsRoadAndSaysWhatIsMissingAndHowTo
         EXPECT_EQ(choice.notice.has_value(), !c.noticeSays.empty());
         if (!choice.notice) continue;
         const QString text = choice.notice->title + u' ' + choice.notice->body;
+        if (c.access.rulesInstalled) {
+            EXPECT_FALSE(text.contains(QStringLiteral("source folder"))) << "a package user has none";
+            EXPECT_FALSE(choice.logLine.contains(QStringLiteral("source folder")))
+                << choice.logLine.toStdString();
+        }
         for (const char* words : c.noticeSays) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << text.toStdString() << " lacks " << words;
             if (QByteArray(words) != "Wayland" && QByteArray(words) != "X11") {

@@ -3,13 +3,18 @@
 
 #include "platform/HelperProcesses.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 
+#include <atomic>
+
 #include "support/FakeInputKernel.h"
+#include "support/PrivateSessionBus.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +35,8 @@ public:
 
     QList<PortalShortcut> lastBinding;
     QStringList declined;
-    int bindCount = 0;
-    int sessionCount = 0;
+    std::atomic<int> bindCount = 0; // counted on the portal's thread, read on the test's
+    std::atomic<int> sessionCount = 0;
     const QString session = QStringLiteral("/org/freedesktop/portal/desktop/session/velmora_test");
 
     void activate(const QString& id, bool down) {
@@ -103,20 +108,27 @@ protected:
                                               QDBusConnection::ExportAllSlots |
                                                   QDBusConnection::ExportAllProperties));
         ASSERT_TRUE(desktopBus.registerService("org.freedesktop.portal.Desktop"));
+        // The portal answers from a thread of its own, as another process would: the registrar's probe
+        // blocks the main thread without running its event loop.
+        serviceThread.start();
+        portal->moveToThread(&serviceThread);
     }
     void TearDown() override {
         registrar.reset();
+        serviceThread.quit();
+        serviceThread.wait();
         portal.reset();
         QDBusConnection::disconnectFromBus(name + "desktop");
         QDBusConnection::disconnectFromBus(name + "app");
     }
 
-    HelperServer daemon{"dbus-daemon", {"--session", "--nofork", "--print-address=1"}};
+    HelperServer daemon{"dbus-daemon", privateSessionBusArguments()};
     QString name = QUuid::createUuid().toString();
     QDBusConnection desktopBus{QString()};
     QDBusConnection appBus{QString()};
     std::unique_ptr<FakeGlobalShortcutsPortal> portal;
     std::unique_ptr<PortalHotKeyRegistrar> registrar;
+    QThread serviceThread;
 };
 
 TEST(PortalTrigger, CarbonModifiersAndKeysBecomeThePortalsTriggerText) {
@@ -172,6 +184,23 @@ TEST_F(PortalHotKeys, RegistrationsAreBoundInOneSessionAndActivationsReachTheSin
 TEST_F(PortalHotKeys, WithoutThePortalHotKeysAreNotOffered) {
     ASSERT_TRUE(desktopBus.unregisterService("org.freedesktop.portal.Desktop"));
     EXPECT_FALSE(PortalHotKeyRegistrar::isOffered(appBus));
+}
+
+// The probe runs while the platform is being built, before anything may be delivered: work queued
+// before it (a log line from another thread) must still wait after it, whether the portal answers or not.
+TEST_F(PortalHotKeys, TheProbeDeliversNoQueuedWorkWhileItWaits) {
+    for (const bool portalThere : {true, false}) {
+        if (!portalThere) {
+            ASSERT_TRUE(desktopBus.unregisterService("org.freedesktop.portal.Desktop"));
+        }
+        bool delivered = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { delivered = true; }, Qt::QueuedConnection);
+        EXPECT_EQ(PortalHotKeyRegistrar::isOffered(appBus), portalThere);
+        EXPECT_FALSE(delivered) << "the probe ran an event loop (portal there: " << portalThere << ")";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(delivered);
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PrivateSessionBus.h"
+
 #include <memory>
 #include <vector>
 
@@ -20,8 +22,9 @@
 namespace velmora::testing {
 
 // A Sway compositor of the test's own: headless outputs, software rendering, no input devices, no
-// Xwayland, in a runtime folder of its own. Sway refuses to run as root, so a root test runs it as
-// "nobody". Stopped (SIGTERM, then waited for) when destroyed.
+// Xwayland, in a runtime folder of its own, with a session bus of its own as every session has. Sway
+// refuses to run as root, so a root test runs it (and its bus) as "nobody". Stopped (SIGTERM, then
+// waited for) when destroyed.
 class HeadlessSway {
 public:
     HeadlessSway() {
@@ -34,19 +37,22 @@ public:
         config.write("xwayland disable\noutput HEADLESS-1 resolution 800x600\n");
         config.close();
         QStringList command{QStringLiteral("sway"), QStringLiteral("-c"), config.fileName()};
+        QStringList asUser;
         if (::geteuid() == 0) {
             if (::chown(QFile::encodeName(runtime_.path()).constData(), 65534, 65534) != 0) {
                 problem_ = QStringLiteral("could not hand the runtime folder to nobody");
                 return;
             }
-            command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
-                                  QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
-                      command;
+            asUser = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                 QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
         }
+        if (!startBus(asUser)) return;
+        command = asUser + command;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "I3SOCK"})
             env.remove(QLatin1String(name));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
         env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
         env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
         env.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
@@ -75,12 +81,21 @@ public:
         }
         clients_.clear();
         stop();
+        if (busDaemon_.state() != QProcess::NotRunning) {
+            busDaemon_.terminate();
+            if (!busDaemon_.waitForFinished(5000)) {
+                ADD_FAILURE() << "the session bus did not end on SIGTERM";
+                busDaemon_.kill();
+                busDaemon_.waitForFinished(3000);
+            }
+        }
     }
 
     bool ok() const { return problem_.isEmpty(); }
     QString problem() const { return problem_; }
     QString waylandSocket() const { return wayland_; } // absolute: WAYLAND_DISPLAY may name it so
     QString ipcSocket() const { return ipc_; }
+    QString busAddress() const { return bus_; }
 
     // A window of the test client with that application id.
     QProcess& startClient(const QString& appId) {
@@ -89,6 +104,7 @@ public:
         env.remove(QStringLiteral("DISPLAY"));
         env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), clientRuntime_.path());
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
         client->setProcessEnvironment(env);
@@ -147,6 +163,18 @@ private:
         return false;
     }
 
+    bool startBus(const QStringList& asUser) {
+        const QStringList command =
+            asUser + QStringList{QStringLiteral("dbus-daemon")} + privateSessionBusArguments();
+        busDaemon_.start(command.front(), command.mid(1));
+        while (busDaemon_.state() != QProcess::NotRunning && !busDaemon_.canReadLine() &&
+               busDaemon_.waitForReadyRead(5000)) {
+        }
+        bus_ = QString::fromUtf8(busDaemon_.readLine().trimmed());
+        if (bus_.isEmpty()) problem_ = QStringLiteral("dbus-daemon gave no address");
+        return !bus_.isEmpty();
+    }
+
     void findSockets() {
         const QDir dir(runtime_.path());
         for (const QString& name : dir.entryList(QDir::System | QDir::Files | QDir::Hidden)) {
@@ -159,6 +187,8 @@ private:
 
     QTemporaryDir runtime_;
     QTemporaryDir clientRuntime_;
+    QProcess busDaemon_;
+    QString bus_;
     QProcess sway_;
     QString wayland_;
     QString ipc_;

@@ -100,6 +100,7 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     sway.startClient(one);
     VelmoraProcess program;
     program.setQtPlatform(QStringLiteral("wayland")); // a native Wayland client, as in a Wayland session
+    program.setSessionBus(sway.busAddress());
     // Smooth scrolling on, but not in the first application: its own rule is chosen while it is in front.
     program.writeDefaults(
         QJsonObject{{QStringLiteral("smoothScroll"), true}, {QStringLiteral("onboardingCompleted"), true}});

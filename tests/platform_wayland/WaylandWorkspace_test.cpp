@@ -1,5 +1,10 @@
 #include "platform/linux/WaylandWorkspace.h"
 
+#include "platform/Platform.h"
+#include "platform/linux/GnomeShellFocusSource.h"
+#include "platform/linux/KWinScriptSource.h"
+#include "platform/sim/SimUserNotifications.h"
+
 #include "platform_desktop/FakeDesktopBus.h"
 #include "platform_wayland/Eventually.h"
 #include "platform_wayland/ScopedEnvironment.h"
@@ -93,6 +98,28 @@ TEST(WaylandWorkspace, WithoutASourceNothingIsFrontmostAndTheStatusSaysSo) {
     EXPECT_FALSE(workspace.frontmostSourceStatus()->working);
     EXPECT_TRUE(workspace.frontmostSourceStatus()->detail.contains("global ones"));
     EVENTUALLY(log.contains("offers no frontmost-application source"));
+}
+
+// The GNOME extension is the user's to turn on: while it is off the desktop says how, once a run. KWin's
+// script needs nothing from the user, so it says nothing.
+TEST(WaylandWorkspace, AnExtensionThatIsOffTellsTheUserOnceHowToTurnItOn) {
+    FakeDesktopSession session({});
+    ASSERT_TRUE(session.ok());
+    auto& notifications = dynamic_cast<SimUserNotifications&>(*Platform::current().userNotifications);
+    notifications.posted.clear();
+    {
+        WaylandWorkspace gnome(std::make_unique<GnomeShellFocusSource>(session.app),
+                               DesktopEntryIndex(QStringList{}));
+        EVENTUALLY(notifications.posted.size() == 1);
+        EXPECT_TRUE(notifications.posted[0].body.contains(QStringLiteral("Extensions")))
+            << notifications.posted[0].body.toStdString();
+        gnome.source()->setChangeHandler({}); // (a change of the source would say it again only as a log)
+    }
+    notifications.posted.clear();
+    LogWatch log;
+    WaylandWorkspace kwin(std::make_unique<KWinScriptSource>(session.app), DesktopEntryIndex(QStringList{}));
+    EVENTUALLY(log.contains("KWin script is not available"));
+    EXPECT_TRUE(notifications.posted.empty()) << "a source the user cannot turn on asked the user";
 }
 
 // Where the compositor offers no toplevel list, the desktop named in XDG_CURRENT_DESKTOP decides.

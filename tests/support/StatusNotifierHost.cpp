@@ -1,4 +1,5 @@
 #include "support/StatusNotifierHost.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -16,14 +17,18 @@ const QString kMenuInterface = QStringLiteral("com.canonical.dbusmenu");
 
 } // namespace
 
-StatusNotifierHost::StatusNotifierHost() {
+StatusNotifierHost::StatusNotifierHost(const QString& sessionBus) {
+    if (!sessionBus.isEmpty()) {
+        address_ = sessionBus;
+        serve();
+        return;
+    }
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
         problem_ = QStringLiteral("dbus-daemon is not installed");
         return;
     }
     daemon_ = std::make_unique<QProcess>();
-    daemon_->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                   QStringLiteral("--print-address=1")});
+    daemon_->start(QStringLiteral("dbus-daemon"), privateSessionBusArguments());
     while (daemon_->state() != QProcess::NotRunning && !daemon_->canReadLine() &&
            daemon_->waitForReadyRead(5000)) {
     }
@@ -32,6 +37,10 @@ StatusNotifierHost::StatusNotifierHost() {
         problem_ = QStringLiteral("dbus-daemon gave no address");
         return;
     }
+    serve();
+}
+
+void StatusNotifierHost::serve() {
     bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, kConnectionName));
     if (!bus_->isConnected() ||
         !bus_->registerObject(QStringLiteral("/StatusNotifierWatcher"), this,

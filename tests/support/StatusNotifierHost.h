@@ -12,7 +12,8 @@ namespace velmora::testing {
 
 // What a desktop panel offers a tray icon: a private session bus with a status-notifier watcher and a
 // registered host. Programs started with `address()` show their tray item here; the test reads and
-// clicks its menu over the bus, as the panel does.
+// clicks its menu over the bus, as the panel does. Given a session's bus, it joins that bus instead, as a
+// panel that starts after the programs of the session.
 class StatusNotifierHost : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
@@ -20,7 +21,7 @@ class StatusNotifierHost : public QObject {
     Q_PROPERTY(int ProtocolVersion READ protocolVersion)
     Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ registeredItems)
 public:
-    StatusNotifierHost();
+    explicit StatusNotifierHost(const QString& sessionBus = {});
     ~StatusNotifierHost() override;
 
     bool ok() const { return problem_.isEmpty(); }
@@ -44,6 +45,8 @@ signals:
     void StatusNotifierItemRegistered(const QString& service);
 
 private:
+    void serve();
+
     QString problem_;
     QString address_;
     std::unique_ptr<QProcess> daemon_;

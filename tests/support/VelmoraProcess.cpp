@@ -122,6 +122,12 @@ void VelmoraProcess::stop(std::chrono::milliseconds bound) {
         << log_.toStdString();
 }
 
+bool VelmoraProcess::waitForExit(std::chrono::milliseconds bound) {
+    const bool ended = process_.waitForFinished(int(bound.count()));
+    readAvailable();
+    return ended && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
 // Where a program that would not stop is stuck: every thread's stack, when a debugger is there.
 QString VelmoraProcess::threadStacks(qint64 pid) {
     const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));

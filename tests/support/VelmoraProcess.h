@@ -27,6 +27,8 @@ public:
     bool ok() const { return folders_.isValid(); }
     // Where the program opens its store: $XDG_DATA_HOME/velmora/Velmora.sqlite.
     QString storePath() const;
+    // The folder that holds all of the program's folders.
+    QString folder() const { return folders_.path(); }
     // The program's XDG_RUNTIME_DIR.
     QString runtimePath() const { return folders_.filePath(QStringLiteral("runtime")); }
     // Writes the program's defaults file before it starts.
@@ -63,6 +65,8 @@ public:
     // Ends it as the session does (SIGTERM): a program still running after the bound, or ending with a
     // signal or a non-zero status, fails the running test (then it is killed, so nothing lingers).
     void stop(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
+    // Waits until the program ends by itself; whether it did, with status 0, within the bound.
+    bool waitForExit(std::chrono::milliseconds bound = std::chrono::milliseconds(10000));
     // Launches the program binary once more in the same folders and waits for it to end.
     struct SecondLaunch {
         bool finished = false;

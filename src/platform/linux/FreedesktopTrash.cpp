@@ -38,8 +38,10 @@ int removeTrashEntry(int parent, const char* name) {
     if (!S_ISDIR(info.st_mode)) return ::unlinkat(parent, name, 0) == 0 ? 0 : errno;
     // A directory the user made unreadable or read-only still empties: it is the user's own. The
     // change never follows a link that might have replaced the directory since.
-    if ((info.st_mode & S_IRWXU) != S_IRWXU)
-        ::fchmodat(parent, name, (info.st_mode | S_IRWXU) & 07777, AT_SYMLINK_NOFOLLOW);
+    if ((info.st_mode & S_IRWXU) != S_IRWXU) { // a failure shows when it is opened below
+        [[maybe_unused]] const int changed =
+            ::fchmodat(parent, name, (info.st_mode | S_IRWXU) & 07777, AT_SYMLINK_NOFOLLOW);
+    }
     int first = 0;
     {
         TrashFd directory{::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UserNotifications.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -32,6 +34,9 @@ public:
     virtual State state() const = 0;
     // Why the source is waiting or lost; empty while it works.
     virtual QString problem() const { return {}; }
+    // What the user does to turn the source on while it waits, where that is theirs to do (a desktop
+    // extension to enable); nothing otherwise.
+    virtual std::optional<UserNotificationRequest> enableNotice() const { return std::nullopt; }
     // What the desktop last reported; nothing when no window is focused or the source is not working.
     virtual std::optional<FrontmostWindow> current() const = 0;
 

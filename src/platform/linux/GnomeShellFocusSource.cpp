@@ -35,6 +35,16 @@ GnomeShellFocusSource::GnomeShellFocusSource(QDBusConnection sessionBus) : bus_(
 
 GnomeShellFocusSource::~GnomeShellFocusSource() = default;
 
+// Each user turns the extension on once; the package links the form this GNOME Shell loads.
+std::optional<UserNotificationRequest> GnomeShellFocusSource::enableNotice() const {
+    if (state_ != State::waiting || !bus_.isConnected()) return std::nullopt;
+    return UserNotificationRequest{
+        tr("Turn on the Velmora Focus extension"),
+        tr("Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, "
+           "then log out and in again. If it is not listed, run "
+           "/usr/share/velmora/gnome-shell-extension/install.")};
+}
+
 std::optional<FrontmostWindow> GnomeShellFocusSource::current() const {
     return state_ == State::working ? current_ : std::nullopt;
 }

@@ -29,6 +29,7 @@ public:
     QString name() const override { return tr("Velmora GNOME Shell extension"); }
     State state() const override { return state_; }
     QString problem() const override { return problem_; }
+    std::optional<UserNotificationRequest> enableNotice() const override;
     std::optional<FrontmostWindow> current() const override;
 
 private slots:

@@ -1,6 +1,7 @@
 #include "platform/linux/InputBackendChoice.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace velmora {
@@ -50,6 +51,8 @@ InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& direc
         probe.mice.push_back(node.devnode);
         if (!files.canAccess(node.devnode, false)) probe.unreadableMice.push_back(node.devnode);
     }
+    for (const char* rules : kInputRulesPaths)
+        probe.rulesInstalled = probe.rulesInstalled || QFileInfo::exists(QLatin1String(rules));
     return probe;
 }
 
@@ -79,13 +82,44 @@ QString inputChoiceMissing(const PermissionStatus& accessibility, const Permissi
     return missing.join(QStringLiteral("; "));
 }
 
-QString inputChoiceGrant() {
+QString inputChoiceGrant(bool rulesInstalled) {
+    if (rulesInstalled)
+        return QStringLiteral("log out and in again: Velmora's udev rules are installed and apply from the "
+                              "next login");
     return QStringLiteral("run \"%1\" in Velmora's source folder, then log out and back in")
         .arg(kInputAccessCommand);
 }
 
+// With the rules installed (the package's), a login from before them is all that lacks.
+QString offNoticeBodyRulesInstalled(DesktopSessionKind session, const QString& missing,
+                                    const QString& x11Missing) {
+    switch (session) {
+    case DesktopSessionKind::wayland:
+        return QCoreApplication::translate(
+                   "velmora::InputBackendChoice",
+                   "Velmora cannot read mice or post keys in this Wayland session: %1. "
+                   "Its udev rules are installed: log out and in again, and they apply.")
+            .arg(missing);
+    case DesktopSessionKind::x11:
+        return QCoreApplication::translate(
+                   "velmora::InputBackendChoice",
+                   "Velmora cannot read mice or post keys in this X11 session (%1): %2. "
+                   "Its udev rules are installed: log out and in again, and they apply.")
+            .arg(x11Missing, missing);
+    case DesktopSessionKind::none:
+        break;
+    }
+    return QCoreApplication::translate(
+               "velmora::InputBackendChoice",
+               "Velmora cannot read mice or post keys without a graphical session: %1. "
+               "Its udev rules are installed: log out and in again, and they apply.")
+        .arg(missing);
+}
+
 // One sentence per session kind: the words around the place differ per language.
-QString offNoticeBody(DesktopSessionKind session, const QString& missing, const QString& x11Missing) {
+QString offNoticeBody(DesktopSessionKind session, const QString& missing, const QString& x11Missing,
+                      bool rulesInstalled) {
+    if (rulesInstalled) return offNoticeBodyRulesInstalled(session, missing, x11Missing);
     const QString& command = kInputAccessCommand;
     switch (session) {
     case DesktopSessionKind::wayland:
@@ -135,15 +169,22 @@ InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAcc
         choice.inputMonitoring = x11InputMonitoring;
         choice.logLine =
             QStringLiteral("Input road: X11 (grabs and XTest), because %1; to read mice directly, %2")
-                .arg(missing, inputChoiceGrant());
+                .arg(missing, inputChoiceGrant(access.rulesInstalled));
         choice.notice = UserNotificationRequest{
             QCoreApplication::translate("velmora::InputBackendChoice", "Velmora reads the mouse through X11"),
-            QCoreApplication::translate(
-                "velmora::InputBackendChoice",
-                "Mouse buttons are seen only over X11 windows, because %1. To read mice "
-                "directly, run \"%2\" in Velmora's source folder, then log out and back "
-                "in.")
-                .arg(missing, kInputAccessCommand)};
+            access.rulesInstalled
+                ? QCoreApplication::translate(
+                      "velmora::InputBackendChoice",
+                      "Mouse buttons are seen only over X11 windows, because %1. Velmora's "
+                      "udev rules are installed: log out and in again to read mice "
+                      "directly.")
+                      .arg(missing)
+                : QCoreApplication::translate(
+                      "velmora::InputBackendChoice",
+                      "Mouse buttons are seen only over X11 windows, because %1. To read mice "
+                      "directly, run \"%2\" in Velmora's source folder, then log out and back "
+                      "in.")
+                      .arg(missing, kInputAccessCommand)};
         return choice;
     }
     choice.kind = InputBackendKind::off;
@@ -153,11 +194,12 @@ InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAcc
                                     .arg(inputChoiceMissing(x11Accessibility, x11InputMonitoring))
                               : QStringLiteral("without a graphical session");
     choice.logLine = QStringLiteral("Input road: none, mouse gestures and key posting are off %1: %2; %3")
-                         .arg(where, missing, inputChoiceGrant());
+                         .arg(where, missing, inputChoiceGrant(access.rulesInstalled));
     choice.notice = UserNotificationRequest{
         QCoreApplication::translate("velmora::InputBackendChoice",
                                     "Velmora's mouse gestures and shortcuts are off"),
-        offNoticeBody(session, missing, inputChoiceMissing(x11Accessibility, x11InputMonitoring))};
+        offNoticeBody(session, missing, inputChoiceMissing(x11Accessibility, x11InputMonitoring),
+                      access.rulesInstalled)};
     return choice;
 }
 

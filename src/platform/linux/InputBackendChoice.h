@@ -24,14 +24,21 @@ struct InputAccessProbe {
     bool uinputWritable = false;
     std::vector<std::string> mice;           // mouse event nodes found
     std::vector<std::string> unreadableMice; // of those, the ones that cannot be read
+    // The project's udev rules are on the system (the package installs them): only a new login lacks.
+    bool rulesInstalled = false;
 };
 InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& directory);
 
 enum class InputBackendKind { evdev, x11, off };
 const char* toString(InputBackendKind kind);
 
-// The command that grants the evdev road's access (the project's udev rules), named in every message.
+// The command that grants the evdev road's access (the project's udev rules), named in every message
+// while the rules are not installed.
 inline const QString kInputAccessCommand = QStringLiteral("sudo scripts/install-udev-rules");
+// Where the package and that command put the rules.
+inline const char* const kInputRulesPaths[] = {"/usr/lib/udev/rules.d/70-velmora-input.rules",
+                                               "/lib/udev/rules.d/70-velmora-input.rules",
+                                               "/etc/udev/rules.d/70-velmora-input.rules"};
 
 // The road chosen at start and how it states itself, once: the log line, the two permissions, and a
 // desktop notice naming what is missing and the command that grants it (none when nothing is).

@@ -80,13 +80,27 @@ QString KWinScriptSource::scriptText(const QString& service) {
         }
         callDBus("@SERVICE@", "@PATH@", "@INTERFACE@", "Activated", String(id), String(pid));
     }
-    if (workspace.windowActivated !== undefined) {
-        workspace.windowActivated.connect(report);
-        report(workspace.activeWindow);
-    } else {
-        workspace.clientActivated.connect(report);
-        report(workspace.activeClient);
+    function active() {
+        return workspace.activeWindow !== undefined ? workspace.activeWindow : workspace.activeClient;
     }
+    // KWin says "no window" on its way from one window to the next: "no window" is told once it lasts.
+    var settle = typeof QTimer !== "undefined" ? new QTimer() : null;
+    if (settle) {
+        settle.singleShot = true;
+        settle.interval = 150;
+        settle.timeout.connect(function () { if (!active()) report(null); });
+    }
+    function activated(window) {
+        if (window || !settle) {
+            if (settle) settle.stop();
+            report(window);
+        } else {
+            settle.start();
+        }
+    }
+    if (workspace.windowActivated !== undefined) workspace.windowActivated.connect(activated);
+    else workspace.clientActivated.connect(activated);
+    report(active());
 })();
 )JS");
     script.replace(QStringLiteral("@SERVICE@"), service);

@@ -2,6 +2,8 @@
 
 #include "core/AppLog.h"
 #include "core_kit/MainThread.h"
+#include "platform/Platform.h"
+#include "platform/UserNotifications.h"
 #include "platform/linux/GnomeShellFocusSource.h"
 #include "platform/linux/KWinScriptSource.h"
 #include "platform/linux/WlrForeignToplevelSource.h"
@@ -9,6 +11,15 @@
 #include <QCoreApplication>
 
 namespace velmora {
+
+namespace {
+QCoro::Task<void> postEnableNotice(UserNotificationRequest request) {
+    UserNotifications* notifications = Platform::current().userNotifications.get();
+    if (!notifications) co_return;
+    const UserNotificationResult result = co_await notifications->post(request);
+    if (!result.ok) logWarning(QStringLiteral("frontmost_source_notice_failed error=%1").arg(result.error));
+}
+} // namespace
 
 WaylandWorkspace::WaylandWorkspace(std::unique_ptr<FrontmostWindowSource> source, DesktopEntryIndex index)
     : source_(std::move(source)), identity_(std::move(index)) {
@@ -55,6 +66,10 @@ void WaylandWorkspace::stateLine() const {
         logInfo(QStringLiteral("Frontmost application on Wayland: %1").arg(source_->name()));
         break;
     case FrontmostWindowSource::State::waiting:
+        if (auto notice = source_->enableNotice(); notice && !noticePosted_) {
+            noticePosted_ = true;
+            postEnableNotice(*notice);
+        }
         logWarning(
             QStringLiteral("Frontmost application on Wayland: %1 is not available (%2); per-application "
                            "rules fall back to the global ones")

@@ -47,6 +47,7 @@ private:
     std::optional<QString> lastReported_;
     FrontmostWindowSource::State lastState_ = FrontmostWindowSource::State::waiting;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // for what runs once the program does
+    mutable bool noticePosted_ = false;                          // the enable notice is posted once a run
 };
 
 // The source this Wayland desktop offers: the wlroots protocol where the compositor has it, else KWin's

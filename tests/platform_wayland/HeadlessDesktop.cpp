@@ -1,0 +1,380 @@
+#include "platform_wayland/HeadlessDesktop.h"
+
+#include "support/PrivateSessionBus.h"
+#include "support/VelmoraProcess.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace velmora::testing {
+
+namespace {
+
+const QString socketName = QStringLiteral("wayland-velmora");
+const QString gnomeExtension = QStringLiteral("velmora-focus@velmora.app");
+const QString gnomeTestExtension = QStringLiteral("velmora-test-focus@velmora.app");
+
+bool runsAsRoot() {
+    return ::geteuid() == 0;
+}
+
+// Runs a helper to its end; whether it ended with status 0.
+bool run(const QStringList& command, const QProcessEnvironment& env, QString* output = nullptr) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(command.front(), command.mid(1));
+    const bool finished = process.waitForFinished(30000);
+    if (output) *output = QString::fromLocal8Bit(process.readAll());
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool nameOnBus(const QString& address, const QString& name) {
+    const QString connection = QUuid::createUuid().toString();
+    bool registered = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, connection);
+        registered = bus.isConnected() && bus.interface()->isServiceRegistered(name).value();
+    }
+    QDBusConnection::disconnectFromBus(connection);
+    return registered;
+}
+
+QDBusMessage callOnBus(const QString& address, const QDBusMessage& message) {
+    const QString connection = QUuid::createUuid().toString();
+    QDBusMessage reply;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, connection);
+        reply = bus.call(message, QDBus::Block, 10000);
+    }
+    QDBusConnection::disconnectFromBus(connection);
+    return reply;
+}
+
+} // namespace
+
+HeadlessDesktop::HeadlessDesktop(Kind kind) : kind_(kind) {
+    if (!runtime_.isValid() || !home_.isValid()) {
+        problem_ = QStringLiteral("no temporary folder");
+        return;
+    }
+    // The runtime folder must be private, as a session's is.
+    QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!handOver(runtime_.path()) || !handOver(home_.path())) {
+        problem_ = QStringLiteral("could not hand the session's folders to its user");
+        return;
+    }
+    if (!sessionUserReaches()) return;
+    if (!startBus(bus_) || (kind_ == Kind::gnomeShell && !startBus(systemBus_))) return;
+    if (kind_ == Kind::gnomeShell && !installExtensions()) return;
+    const QStringList command = compositorCommand();
+    if (!problem_.isEmpty()) return;
+    QProcessEnvironment env = sessionEnvironment();
+    env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+    env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+    env.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+    if (kind_ == Kind::kwin) {
+        env.insert(QStringLiteral("KWIN_COMPOSE"), QStringLiteral("Q"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    compositor_.setProcessEnvironment(env);
+    // Into a file: a compositor says much, and a full pipe would stall it.
+    compositor_.setProcessChannelMode(QProcess::MergedChannels);
+    compositor_.setStandardOutputFile(runtime_.filePath(QStringLiteral("compositor.log")));
+    const QStringList full = asSessionUser() + command;
+    compositor_.start(full.front(), full.mid(1));
+    if (!compositor_.waitForStarted(5000)) {
+        problem_ = QStringLiteral("the compositor did not start: ") + compositor_.errorString();
+        return;
+    }
+    const bool ready = QTest::qWaitFor(
+        [this] { return compositorIsReady() || compositor_.state() == QProcess::NotRunning; }, 30000);
+    if (!ready || compositor_.state() == QProcess::NotRunning)
+        problem_ = QStringLiteral("the compositor was not ready in 30 s; it said:\n") + compositorLog();
+}
+
+HeadlessDesktop::~HeadlessDesktop() {
+    for (auto& client : clients_)
+        end(*client, "a test client");
+    clients_.clear();
+    stop();
+    for (Bus* bus : {&bus_, &systemBus_})
+        if (bus->daemon) end(*bus->daemon, "dbus-daemon");
+}
+
+QByteArray HeadlessDesktop::desktopName() const {
+    switch (kind_) {
+    case Kind::sway:
+        return QByteArrayLiteral("sway");
+    case Kind::kwin:
+        return QByteArrayLiteral("KDE");
+    case Kind::gnomeShell:
+        return QByteArrayLiteral("GNOME");
+    }
+    return {};
+}
+
+QStringList HeadlessDesktop::asSessionUser() const {
+    if (!runsAsRoot()) return {};
+    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+            QStringLiteral("--clear-groups")};
+}
+
+bool HeadlessDesktop::handOver(const QString& folder) const {
+    if (!runsAsRoot()) return true;
+    return run({QStringLiteral("chown"), QStringLiteral("-R"), QStringLiteral("65534:65534"), folder},
+               QProcessEnvironment::systemEnvironment());
+}
+
+QProcessEnvironment HeadlessDesktop::sessionEnvironment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "I3SOCK", "XDG_CONFIG_HOME",
+                             "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "AT_SPI_BUS_ADDRESS"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("HOME"), home_.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QString::fromLatin1(desktopName()));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    // Settings in a file of the home folder: no settings service on a bus without services.
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.address);
+    if (systemBus_.daemon)
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), systemBus_.address);
+    else
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + runtime_.filePath(QStringLiteral("no-system-bus")));
+    return env;
+}
+
+// The session's user runs the bus, the program and the clients from this build and source tree.
+bool HeadlessDesktop::sessionUserReaches() {
+    for (const QString& file :
+         {QStringLiteral(VELMORA_PRIVATE_BUS_CONFIG), VelmoraProcess::programPath(),
+          QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), QStringLiteral(VELMORA_GNOME_EXTENSION_DIR "/install"),
+          QStringLiteral(VELMORA_QT_WAYLAND_LSAN)})
+        if (!run(asSessionUser() + QStringList{QStringLiteral("test"), QStringLiteral("-r"), file},
+                 QProcessEnvironment::systemEnvironment())) {
+            problem_ = QStringLiteral("the session's user (nobody) cannot read %1: the build and the sources "
+                                      "must be where other users can read them")
+                           .arg(file);
+            return false;
+        }
+    return true;
+}
+
+bool HeadlessDesktop::startBus(Bus& bus) {
+    bus.daemon = std::make_unique<QProcess>();
+    const QStringList command =
+        asSessionUser() + QStringList{QStringLiteral("dbus-daemon")} + privateSessionBusArguments();
+    bus.daemon->start(command.front(), command.mid(1));
+    while (bus.daemon->state() != QProcess::NotRunning && !bus.daemon->canReadLine() &&
+           bus.daemon->waitForReadyRead(5000)) {
+    }
+    bus.address = QString::fromUtf8(bus.daemon->readLine().trimmed());
+    if (bus.address.isEmpty())
+        problem_ = QStringLiteral("dbus-daemon gave no address: ") +
+                   QString::fromLocal8Bit(bus.daemon->readAllStandardError());
+    return !bus.address.isEmpty();
+}
+
+QString HeadlessDesktop::writeSessionFile(const QString& name, const QByteArray& content) const {
+    const QString path = home_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return {};
+    file.close();
+    return handOver(path) ? path : QString();
+}
+
+QStringList HeadlessDesktop::compositorCommand() {
+    switch (kind_) {
+    case Kind::sway: {
+        const QString config = writeSessionFile(QStringLiteral("sway-config"),
+                                                "xwayland disable\noutput HEADLESS-1 resolution 800x600\n");
+        if (config.isEmpty()) problem_ = QStringLiteral("could not write Sway's configuration");
+        return {QStringLiteral("sway"), QStringLiteral("-c"), config};
+    }
+    case Kind::kwin: {
+        // The installed binary carries a file capability an unprivileged session cannot have; a copy
+        // does not.
+        const QString installed = QStandardPaths::findExecutable(QStringLiteral("kwin_wayland"));
+        const QString copy = home_.filePath(QStringLiteral("kwin_wayland"));
+        if (installed.isEmpty() || !QFile::copy(installed, copy)) {
+            problem_ = QStringLiteral("kwin_wayland is not installed (scripts/install-deps installs it)");
+            return {};
+        }
+        return {copy,
+                QStringLiteral("--virtual"),
+                QStringLiteral("--width"),
+                QStringLiteral("1280"),
+                QStringLiteral("--height"),
+                QStringLiteral("800"),
+                QStringLiteral("--socket"),
+                socketName,
+                QStringLiteral("--no-lockscreen")};
+    }
+    case Kind::gnomeShell:
+        return {QStringLiteral("gnome-shell"),       QStringLiteral("--wayland"),
+                QStringLiteral("--headless"),        QStringLiteral("--virtual-monitor"),
+                QStringLiteral("1280x800"),          QStringLiteral("--no-x11"),
+                QStringLiteral("--wayland-display"), socketName};
+    }
+    return {};
+}
+
+// The project's extension as its install script installs it for a user, and the test's own, which
+// gives windows the focus on request (GNOME Shell does not give a new window the focus by itself).
+bool HeadlessDesktop::installExtensions() {
+    if (QStandardPaths::findExecutable(QStringLiteral("gnome-shell")).isEmpty()) {
+        problem_ = QStringLiteral("gnome-shell is not installed (scripts/install-deps installs it)");
+        return false;
+    }
+    const QProcessEnvironment env = sessionEnvironment();
+    QString said;
+    if (!run(asSessionUser() +
+                 QStringList{QStringLiteral("bash"), QStringLiteral(VELMORA_GNOME_EXTENSION_DIR "/install")},
+             env, &said)) {
+        problem_ = QStringLiteral("the extension's install script failed:\n") + said;
+        return false;
+    }
+    const QString extensions = home_.filePath(QStringLiteral(".local/share/gnome-shell/extensions/"));
+    const QString testTarget = extensions + gnomeTestExtension;
+    QDir().mkpath(testTarget);
+    for (const char* file : {"metadata.json", "extension.js"})
+        QFile::copy(QStringLiteral(VELMORA_GNOME_TEST_EXTENSION "/") + QLatin1String(file),
+                    testTarget + u'/' + QLatin1String(file));
+    if (!handOver(home_.path())) {
+        problem_ = QStringLiteral("could not hand the extensions to the session's user");
+        return false;
+    }
+    const QString enabled = QStringLiteral("['%1', '%2']").arg(gnomeExtension, gnomeTestExtension);
+    if (!run(asSessionUser() + QStringList{QStringLiteral("gsettings"), QStringLiteral("set"),
+                                           QStringLiteral("org.gnome.shell"),
+                                           QStringLiteral("enabled-extensions"), enabled},
+             env, &said)) {
+        problem_ = QStringLiteral("gsettings could not enable the extensions:\n") + said;
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessDesktop::compositorIsReady() {
+    if (kind_ == Kind::sway) {
+        const QDir dir(runtime_.path());
+        for (const QString& name : dir.entryList(QDir::System | QDir::Files | QDir::Hidden)) {
+            if (name.startsWith(QLatin1String("wayland-")) && !name.endsWith(QLatin1String(".lock")))
+                wayland_ = dir.filePath(name);
+            if (name.startsWith(QLatin1String("sway-ipc.")) && name.endsWith(QLatin1String(".sock")))
+                swayIpc_ = dir.filePath(name);
+        }
+        // Sway makes both sockets before it serves either.
+        return !wayland_.isEmpty() && !swayIpc_.isEmpty();
+    }
+    if (!QFile::exists(runtime_.filePath(socketName))) return false;
+    const QString service =
+        kind_ == Kind::kwin ? QStringLiteral("org.kde.KWin") : QStringLiteral("org.gnome.Shell");
+    if (!nameOnBus(bus_.address, service)) return false;
+    wayland_ = runtime_.filePath(socketName);
+    return true;
+}
+
+QProcess& HeadlessDesktop::startClient(const QString& appId) {
+    auto client = std::make_unique<QProcess>();
+    QProcessEnvironment env = sessionEnvironment();
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"), QStringLiteral("1"));
+    client->setProcessEnvironment(env);
+    client->setProcessChannelMode(QProcess::ForwardedChannels);
+    const QStringList command =
+        asSessionUser() + QStringList{QStringLiteral(VELMORA_WAYLAND_TEST_CLIENT), appId};
+    client->start(command.front(), command.mid(1));
+    client->waitForStarted(5000);
+    clients_.push_back(std::move(client));
+    return *clients_.back();
+}
+
+bool HeadlessDesktop::focus(const QString& appId) {
+    switch (kind_) {
+    case Kind::sway:
+        return run({QStringLiteral("swaymsg"), QStringLiteral("-s"), swayIpc_,
+                    QStringLiteral("[app_id=\"%1\"] focus").arg(appId)},
+                   QProcessEnvironment::systemEnvironment());
+    case Kind::kwin:
+        // KWin 6 names them windowList and activeWindow, KWin 5 clientList and activeClient.
+        return loadKWinScript(QStringLiteral(R"JS((function () {
+    var list = workspace.windowList !== undefined ? workspace.windowList() : workspace.clientList();
+    for (var i = 0; i < list.length; ++i) {
+        if (list[i].desktopFileName !== "%1") continue;
+        if (workspace.activeWindow !== undefined) workspace.activeWindow = list[i];
+        else workspace.activeClient = list[i];
+    }
+})();
+)JS")
+                                  .arg(appId));
+    case Kind::gnomeShell: {
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            QStringLiteral("org.gnome.Shell"), QStringLiteral("/app/velmora/TestFocus"),
+            QStringLiteral("app.velmora.TestFocus"), QStringLiteral("Focus"));
+        ask << appId;
+        const QDBusMessage reply = callOnBus(bus_.address, ask);
+        return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+    }
+    }
+    return false;
+}
+
+// Loads a script into KWin through its scripting service, runs it and unloads it again.
+bool HeadlessDesktop::loadKWinScript(const QString& text) {
+    const QString name = QStringLiteral("velmora-test-%1").arg(++scripts_);
+    const QString file = writeSessionFile(name + QStringLiteral(".js"), text.toUtf8());
+    if (file.isEmpty()) return false;
+    const auto scripting = [this](const QString& method, const QVariantList& arguments) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+                                           QStringLiteral("org.kde.kwin.Scripting"), method);
+        call.setArguments(arguments);
+        return callOnBus(bus_.address, call);
+    };
+    const QDBusMessage loaded = scripting(QStringLiteral("loadScript"), {file, name});
+    if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().value(0).toInt() < 0) return false;
+    const bool started = scripting(QStringLiteral("start"), {}).type() == QDBusMessage::ReplyMessage;
+    scripting(QStringLiteral("unloadScript"), {name});
+    return started;
+}
+
+QString HeadlessDesktop::compositorLog() const {
+    QFile log(runtime_.filePath(QStringLiteral("compositor.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+}
+
+void HeadlessDesktop::stop() {
+    if (compositor_.state() == QProcess::NotRunning) return;
+    compositor_.terminate();
+    if (!compositor_.waitForFinished(10000)) {
+        ADD_FAILURE() << "the compositor did not end on SIGTERM";
+        compositor_.kill();
+        compositor_.waitForFinished(3000);
+    }
+}
+
+void HeadlessDesktop::end(QProcess& process, const char* what) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        ADD_FAILURE() << what << " did not end on SIGTERM";
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+} // namespace velmora::testing

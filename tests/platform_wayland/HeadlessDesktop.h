@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace velmora::testing {
+
+// A Wayland desktop session of the test's own, as a user has one: the compositor, the session bus and
+// the programs of the session run as one user ("nobody" when the test runs as root: compositors refuse
+// root), with a runtime folder and a home folder of their own. Headless output, software rendering, no
+// input devices. The compositor and the buses are stopped (SIGTERM, then waited for) when destroyed.
+class HeadlessDesktop {
+public:
+    enum class Kind { sway, kwin, gnomeShell };
+
+    explicit HeadlessDesktop(Kind kind);
+    ~HeadlessDesktop();
+    HeadlessDesktop(const HeadlessDesktop&) = delete;
+    HeadlessDesktop& operator=(const HeadlessDesktop&) = delete;
+
+    bool ok() const { return problem_.isEmpty(); }
+    QString problem() const { return problem_; }
+    // Absolute: WAYLAND_DISPLAY may name it so.
+    QString waylandSocket() const { return wayland_; }
+    QString busAddress() const { return bus_.address; }
+    // What the session sets as XDG_CURRENT_DESKTOP.
+    QByteArray desktopName() const;
+    // The command that runs a program as the session's user (nothing when the test is not root).
+    QStringList asSessionUser() const;
+    // Hands a folder and all it holds to the session's user; whether that worked.
+    bool handOver(const QString& folder) const;
+
+    // A window of the test client with that application id.
+    QProcess& startClient(const QString& appId);
+    // Asks the desktop to give that application's window the focus; whether it found the window.
+    bool focus(const QString& appId);
+    // What the compositor wrote so far.
+    QString compositorLog() const;
+    // Ends the compositor as a logout does; a compositor that does not end fails the running test.
+    void stop();
+
+private:
+    struct Bus {
+        std::unique_ptr<QProcess> daemon;
+        QString address;
+    };
+
+    QProcessEnvironment sessionEnvironment() const;
+    bool sessionUserReaches();
+    bool startBus(Bus& bus);
+    QStringList compositorCommand();
+    bool installExtensions();
+    bool compositorIsReady();
+    bool loadKWinScript(const QString& text);
+    QString writeSessionFile(const QString& name, const QByteArray& content) const;
+    static void end(QProcess& process, const char* what);
+
+    Kind kind_;
+    QTemporaryDir runtime_;
+    QTemporaryDir home_;
+    Bus bus_;
+    Bus systemBus_; // GNOME Shell asks the system bus for logind
+    QProcess compositor_;
+    QString wayland_;
+    QString swayIpc_;
+    QString problem_;
+    int scripts_ = 0;
+    std::vector<std::unique_ptr<QProcess>> clients_;
+};
+
+} // namespace velmora::testing

@@ -1,0 +1,45 @@
+// Tests only: gives the window of an application id the focus when asked over the session bus, as a
+// user's click would. GNOME Shell does not give a new window the focus by itself.
+'use strict';
+
+const {Gio} = imports.gi;
+const Main = imports.ui.main;
+
+const OBJECT_PATH = '/app/velmora/TestFocus';
+const INTERFACE_XML = `
+<node>
+  <interface name="app.velmora.TestFocus">
+    <method name="Focus">
+      <arg name="appId" type="s" direction="in"/>
+      <arg name="found" type="b" direction="out"/>
+    </method>
+  </interface>
+</node>`;
+
+function windowOf(appId) {
+    return global.display.list_all_windows().find(
+        window => window.get_wm_class() === appId || window.get_gtk_application_id() === appId) || null;
+}
+
+class TestFocusExtension {
+    enable() {
+        this._exported = Gio.DBusExportedObject.wrapJSObject(INTERFACE_XML, {
+            Focus: appId => {
+                const window = windowOf(appId);
+                if (window)
+                    Main.activateWindow(window);
+                return window !== null;
+            },
+        });
+        this._exported.export(Gio.DBus.session, OBJECT_PATH);
+    }
+
+    disable() {
+        this._exported.unexport();
+        this._exported = null;
+    }
+}
+
+function init() {
+    return new TestFocusExtension();
+}
