@@ -359,14 +359,6 @@
         <translation>要対応</translation>
     </message>
     <message>
-        <source>Open Accessibility Settings</source>
-        <translation>アクセシビリティ設定を開く</translation>
-    </message>
-    <message>
-        <source>Open Input Monitoring Settings</source>
-        <translation>入力監視の設定を開く</translation>
-    </message>
-    <message>
         <source>THIS SESSION</source>
         <translation>このセッション</translation>
     </message>
@@ -389,6 +381,14 @@
     <message>
         <source>Keyboard shortcuts</source>
         <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>How to allow reading the mice</source>
+        <translation>マウスの読み取りを許可する方法</translation>
+    </message>
+    <message>
+        <source>How to allow sending keys and scrolls</source>
+        <translation>キーとスクロールの送信を許可する方法</translation>
     </message>
 </context>
 <context>
@@ -929,31 +929,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::FirstRunOnboardingHost</name>
-    <message>
-        <source>To read the mice directly, install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again.</source>
-        <translation>マウスを直接読み取るには、udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。</translation>
-    </message>
-    <message>
-        <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>入力経路：evdev と uinput。Velmora は Wayland と X11 のどちらのセッションでもマウスを直接読み取ります。</translation>
-    </message>
-    <message>
-        <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
-        <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>入力経路：X11（XInput 2.2 と XTest）。マウスボタンは X11 ウインドウ上でのみ認識され、スムーズスクロールはオフです。%1</translation>
-    </message>
-    <message>
-        <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
-        <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>入力経路：なし。Velmora はマウスの読み取りも入力の送信もできません：%1。%2</translation>
-    </message>
-    <message>
-        <source>no access</source>
-        <translation>アクセス権なし</translation>
-    </message>
-</context>
-<context>
     <name>velmora::GeneralPage</name>
     <message>
         <source>General</source>
@@ -1140,26 +1115,6 @@
         <translation>非表示</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>アクセシビリティ</translation>
-    </message>
-    <message>
-        <source>Required to perform shortcuts and window actions.</source>
-        <translation>ショートカットとウインドウ操作の実行に必要です。</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>設定を開く</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>入力監視</translation>
-    </message>
-    <message>
-        <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>マウスボタンとキーボードショートカットの検出に必要です。</translation>
-    </message>
-    <message>
         <source>Version %1 (%2)</source>
         <translation>バージョン %1 (%2)</translation>
     </message>
@@ -1258,6 +1213,30 @@
     <message>
         <source>Inspect recent input and action events</source>
         <translation>最近の入力とアクションのイベントを確認します</translation>
+    </message>
+    <message>
+        <source>Stable releases, updated with your system's packages</source>
+        <translation>安定版。システムのパッケージと一緒に更新されます</translation>
+    </message>
+    <message>
+        <source>How to Allow</source>
+        <translation>許可する方法</translation>
+    </message>
+    <message>
+        <source>Lets Velmora detect mouse buttons and gestures.</source>
+        <translation>Velmora がマウスボタンとジェスチャを検出できるようにします。</translation>
+    </message>
+    <message>
+        <source>Lets Velmora perform shortcuts, scrolling and window actions.</source>
+        <translation>Velmora がショートカット、スクロール、ウインドウ操作を実行できるようにします。</translation>
+    </message>
+    <message>
+        <source>Reading the mice</source>
+        <translation>マウスの読み取り</translation>
+    </message>
+    <message>
+        <source>Sending keys and scrolls</source>
+        <translation>キーとスクロールの送信</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +1879,22 @@
         <source>Indonesian</source>
         <translation>インドネシア語</translation>
     </message>
+    <message>
+        <source>Not set up in this installation. Use your own endpoint in Service.</source>
+        <translation>このインストールでは設定されていません。「サービス」で独自のエンドポイントを使用してください。</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Use Your Own Endpoint</source>
+        <translation>独自のエンドポイントを使用</translation>
+    </message>
+    <message>
+        <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
+        <translation>このインストールでは Velmora AI が設定されていません（サービスのアドレスがありません）。代わりに独自の OpenAI 互換エンドポイントを接続してください。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>
@@ -1931,14 +1926,6 @@
         <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
-        <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora は X11 経由でマウスを読み取ります</translation>
-    </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run "%2" in Velmora's source folder, then log out and back in.</source>
-        <translation>マウスボタンは X11 ウィンドウ上でのみ認識されます。理由: %1。マウスを直接読み取るには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
-    </message>
-    <message>
         <source>Velmora's mouse gestures and shortcuts are off</source>
         <translation>Velmora のマウスジェスチャとショートカットはオフです</translation>
     </message>
@@ -1952,6 +1939,21 @@
     <message>
         <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
         <translation>udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。これで Velmora はどのデスクトップでもマウスを読み取り、入力を送信できます。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputRoadPermissions</name>
+    <message>
+        <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
+        <translation>マウスボタンはこの X11 セッションのウインドウ上でのみ機能し、スムーズスクロールはオフです。</translation>
+    </message>
+    <message>
+        <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
+        <translation>マウスが接続されていません。Velmora で使うマウスを接続してください。</translation>
+    </message>
+    <message>
+        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora はまだマウスを直接読み取れません。Velmora が設定したアクセスを有効にするには、一度ログアウトしてから再度ログインしてください。</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +2523,10 @@
     <message>
         <source>Unknown Action</source>
         <translation>不明なアクション</translation>
+    </message>
+    <message>
+        <source>Conflicting shortcut</source>
+        <translation>競合するショートカット</translation>
     </message>
 </context>
 <context>
@@ -3226,10 +3232,6 @@
         <translation>スムーズスクロールはこのプログラムに含まれていません。</translation>
     </message>
     <message>
-        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>スムージングには evdev 入力経路（マウスの読み取り権限と /dev/uinput への書き込み権限）が必要です。scripts/install-deps またはパッケージで udev ルールをインストールし、再度ログインしてください。</translation>
-    </message>
-    <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
         <translation>このセッションでは、マウスごとに個別の速度を設定できません。</translation>
     </message>
@@ -3252,6 +3254,10 @@
     <message>
         <source>Import</source>
         <translation>読み込む</translation>
+    </message>
+    <message>
+        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora がマウスを直接読み取れるようになるまで、ホイールを滑らかにすることはできません。Velmora が設定したアクセスを有効にするには、一度ログアウトしてから再度ログインしてください。</translation>
     </message>
 </context>
 <context>
@@ -3565,20 +3571,12 @@
 <context>
     <name>velmora::OnboardingStepView</name>
     <message>
-        <source>Enable Input Monitoring</source>
-        <translation>入力監視を有効にする</translation>
-    </message>
-    <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
         <translation>マウスのサイドボタンを検出し、HID デバイスを管理します。</translation>
     </message>
     <message>
         <source>One more restart needed</source>
         <translation>もう一度再起動が必要です</translation>
-    </message>
-    <message>
-        <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>入力監視は許可されましたが、反映するには Velmora の再起動が必要です。</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -3591,10 +3589,6 @@
     <message>
         <source>Velmora is ready to go.</source>
         <translation>Velmora の準備ができました。</translation>
-    </message>
-    <message>
-        <source>Enable Accessibility</source>
-        <translation>アクセシビリティを有効にする</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3643,6 +3637,30 @@
     <message>
         <source>Get Started</source>
         <translation>はじめる</translation>
+    </message>
+    <message>
+        <source>Allow Reading the Mice</source>
+        <translation>マウスの読み取りを許可</translation>
+    </message>
+    <message>
+        <source>Allow Sending Keys and Scrolls</source>
+        <translation>キーとスクロールの送信を許可</translation>
+    </message>
+    <message>
+        <source>Limited access</source>
+        <translation>アクセスが制限されています</translation>
+    </message>
+    <message>
+        <source>Velmora may read the mice now, but needs a restart for it to take effect.</source>
+        <translation>Velmora はマウスを読み取れるようになりましたが、有効にするには再起動が必要です。</translation>
+    </message>
+    <message>
+        <source>Velmora reads your mice directly.</source>
+        <translation>Velmora はマウスを直接読み取っています。</translation>
+    </message>
+    <message>
+        <source>Velmora runs with limited access until the step below is done.</source>
+        <translation>下の手順を終えるまで、Velmora は制限されたアクセスで動作します。</translation>
     </message>
 </context>
 <context>
@@ -3698,24 +3716,8 @@
         <translation>アクセスを許可する方法</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules</source>
-        <translation>1. ターミナルで Velmora のフォルダに移動し、次を実行します：sudo scripts/install-udev-rules</translation>
-    </message>
-    <message>
-        <source>2. Unplug and replug your mouse, or sign out and in again.</source>
-        <translation>2. マウスを抜き差しするか、サインアウトして再度サインインします。</translation>
-    </message>
-    <message>
-        <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. ここに戻ると最新の状態が表示されます。ルールがなくても X11（Xorg）セッションは動作しますが、Wayland セッションは動作しません。</translation>
-    </message>
-    <message>
         <source>Managed by the system</source>
         <translation>システムで管理</translation>
-    </message>
-    <message>
-        <source>Input Monitoring means Velmora can read your mice's input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>入力監視とは、Velmora がマウスの入力デバイスを読み取れることです。アクセシビリティとは、/dev/uinput に書き込んでキーやクリックを送信できることです。udev ルールは、サインイン中のユーザにこの両方を許可します。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。アプリに戻ると、Velmora が現在の状態を確認します。</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3724,6 +3726,18 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>アプリに戻っても新しく許可した項目が「必要」のままの場合は、Velmora を終了して再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mice and sends keys and scrolls through the system's input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
+        <translation>Velmora はシステムの入力デバイスを通じてマウスを読み取り、キーとスクロールを送信します。一緒に設定されたアクセスルールが、ログイン中のユーザーにそのアクセスを与えます。アプリに戻ると、Velmora が現在の状態を確認します。</translation>
+    </message>
+    <message>
+        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
+        <translation>1. ログアウトして再度ログインします。Velmora と一緒に設定されたアクセスルールは新しいログインから有効になります。</translation>
+    </message>
+    <message>
+        <source>2. Return here to see the updated status.</source>
+        <translation>2. ここに戻ると、更新された状態が表示されます。</translation>
     </message>
 </context>
 <context>
@@ -4340,10 +4354,6 @@
         <translation>%1 のシステム設定ページはありません</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Linux デスクトップには、このアクセス用の設定ページがありません。udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4354,6 +4364,10 @@
     <message>
         <source>Input Monitoring</source>
         <translation>入力監視</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
+        <translation>Linux デスクトップにはこのアクセスの設定ページがありません。Velmora がアクセスを与えるルールを設定済みです。ログアウトして再度ログインすると有効になります。</translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4478,10 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Velmora を終了</translation>
+    </message>
+    <message>
+        <source>Velmora (paused)</source>
+        <translation>Velmora（一時停止中）</translation>
     </message>
 </context>
 <context>

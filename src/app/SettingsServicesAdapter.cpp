@@ -29,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
 
 namespace velmora {
 
@@ -101,17 +102,20 @@ bool SettingsServicesAdapter::accessibilityGranted() const {
     return PermissionManager::shared().accessibilityEnabled();
 }
 bool SettingsServicesAdapter::inputMonitoringGranted() const {
-    return PermissionManager::shared().inputMonitoringEnabled();
+    // The road's own access is not enough: only mice read directly count as granted.
+    return PermissionManager::shared().inputMonitoringEnabled() &&
+           Platform::current().permissions->mouseAccess().granted;
+}
+QString SettingsServicesAdapter::mouseAccessMissing() const {
+    return Platform::current().permissions->mouseAccess().missing;
 }
 
 void SettingsServicesAdapter::explainNoSystemPage(const QString& permission) {
     AlertRequest request;
     request.message = tr("No system page for %1").arg(permission);
     request.informativeText =
-        tr("Linux desktops have no settings page for this access. Install the udev rules (run "
-           "\"sudo scripts/install-udev-rules\" in Velmora's source folder, or install the "
-           "package), then log out and in again. In an X11 session without them, the X server's "
-           "XInput 2.2 and XTest serve instead.");
+        tr("Linux desktops have no settings page for this access. Velmora installed the rules that "
+           "give it; they apply after you log out and in again.");
     request.style = AlertStyle::informational;
     request.buttons = {tr("OK")};
     alerts().runModal(request);

@@ -30,6 +30,7 @@ public:
     void setMasterSwitchOn(bool on) override;
     bool accessibilityGranted() const override;
     bool inputMonitoringGranted() const override;
+    QString mouseAccessMissing() const override;
     void openAccessibilitySettings() override;
     void openInputMonitoringSettings() override;
     bool isLaunchAtLogin() const override;

@@ -33,8 +33,8 @@ const char* toString(InputBackendKind kind);
 // The command that grants the evdev road's access (the project's udev rules), named in every message.
 inline const QString kInputAccessCommand = QStringLiteral("sudo scripts/install-udev-rules");
 
-// The road chosen at start and how it states itself, once: the log line, the two permissions, and a
-// desktop notice naming what is missing and the command that grants it (none when nothing is).
+// The road chosen at start and how it states itself, once: the log line, the two permissions, and,
+// when input is off, a desktop notice naming what is missing and the command that grants it.
 struct InputBackendChoice {
     InputBackendKind kind = InputBackendKind::off;
     PermissionStatus accessibility;
