@@ -130,6 +130,7 @@ protected:
 QLineEdit* bareLineEdit(const QString& text, const QString& placeholder) {
     auto* edit = new QLineEdit(text);
     edit->setPlaceholderText(placeholder);
+    edit->setAccessibleName(placeholder);
     edit->setFrame(false);
     edit->setFont(SettingsFont::font(FontRole::detail));
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));

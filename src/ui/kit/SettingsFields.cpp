@@ -25,6 +25,8 @@ SettingsFlatField::SettingsFlatField(const QString& title, QWidget* trailing, QW
     if (trailing) line->addWidget(trailing, 0, Qt::AlignVCenter);
     layout->addWidget(caption);
     layout->addWidget(content);
+    // A screen reader names the field by its caption.
+    if (content && content->accessibleName().isEmpty()) content->setAccessibleName(title);
 }
 
 SettingsMenuField::SettingsMenuField(const QString& selection, const QString& accessibilityLabel,
