@@ -260,20 +260,23 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
     permissions->addWidget(accessibility);
     sections->addWidget(permissions);
 
-    // Two shortcuts on one trigger, then those the desktop holds, each once, in list order.
+    // Two shortcuts on one trigger, then those the desktop holds, each once, in list order. A trigger
+    // that cannot be read is still named as the conflict it is.
+    const auto conflictText = [](const ActionMapping& mapping) {
+        const auto trigger = KeyboardTriggerSelection::fromStored(mapping.triggerType, mapping.triggerData);
+        return trigger
+                   ? trigger->displayText()
+                   : QCoreApplication::translate("velmora::KeyboardShortcutTexts", "Conflicting shortcut");
+    };
     std::vector<std::pair<ActionMapping, QString>> entries;
     for (const auto& mapping : KeyboardShortcutLists::conflicting(inputs.mappings))
-        entries.emplace_back(mapping, KeyboardShortcutTexts::triggerText(KeyboardTriggerSelection::fromStored(
-                                          mapping.triggerType, mapping.triggerData)));
+        entries.emplace_back(mapping, conflictText(mapping));
     for (const auto& mapping : inputs.mappings) {
         const bool listed = std::any_of(entries.begin(), entries.end(),
                                         [&](const auto& e) { return e.first.objectID == mapping.objectID; });
         if (listed) continue;
         if (const auto problem = shortcutProblem(mapping, services))
-            entries.emplace_back(
-                mapping, KeyboardShortcutTexts::triggerText(
-                             KeyboardTriggerSelection::fromStored(mapping.triggerType, mapping.triggerData)) +
-                             QStringLiteral(" · ") + *problem);
+            entries.emplace_back(mapping, conflictText(mapping) + QStringLiteral(" · ") + *problem);
     }
     if (!entries.empty()) {
         auto* conflicts = new SettingsCardSection(tr("SHORTCUT CONFLICTS"));

@@ -1,6 +1,7 @@
 #include "ui/keyboard/KeyboardShortcutInspector.h"
 
 #include "actions/ActionDispatcher.h"
+#include "actions/ActionType.h"
 #include "actions/CustomScriptAction.h"
 #include "actions/CustomScriptConfigState.h"
 #include "actions/MediaControlAction.h"
@@ -23,6 +24,7 @@
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSmallButton.h"
+#include "ui/kit/SettingsSymbol.h"
 #include "ui/mouse/ActionEditors.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 
@@ -244,7 +246,9 @@ void KeyboardShortcutInspector::rebuildTypeMenu() {
     for (const auto& [category, types] : sections) {
         menu->addSection(title(category));
         for (ActionType type : types) {
-            QAction* action = menu->addAction(menuEntryText(displayName(type)));
+            QAction* action =
+                menu->addAction(symbolIcon(icon(type), SettingsPalette::system(SystemColor::label)),
+                                menuEntryText(displayName(type)));
             connect(action, &QAction::triggered, this, [this, type] { selectType(type); });
             if (type == ActionType::siriShortcut)
                 if (const auto reason = services_.shortcutsUnavailableReason()) {
