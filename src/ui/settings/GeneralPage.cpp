@@ -402,7 +402,11 @@ QWidget* GeneralPage::aboutContent() {
     stack->addWidget(cardWith(product));
 
     auto* facts = new SettingsCardSection(tr("PRODUCT"));
-    facts->addWidget(new AboutProductRow(tr("Release Channel"), tr("Stable releases with automatic updates"),
+    // Updates come through the package manager unless the program has a feed of its own.
+    facts->addWidget(new AboutProductRow(tr("Release Channel"),
+                                         services_.hasUpdateFeed()
+                                             ? tr("Stable releases with automatic updates")
+                                             : tr("Stable releases, updated with your system's packages"),
                                          tr("Stable")));
     facts->addDivider();
     facts->addWidget(new AboutProductRow(tr("System Compatibility"), tr("Linux desktops with Wayland or X11"),
