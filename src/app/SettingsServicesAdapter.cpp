@@ -217,10 +217,19 @@ void SettingsServicesAdapter::copyToClipboard(const QString& text) {
     Platform::current().clipboard->setPlainText(text);
 }
 
-// A new process started now would find this one still holding the instance and hand over to it, so
-// the program quits first and starts the new process once it gave the instance up.
+// The new process is started first, so a failure leaves this one running and says why; it waits
+// for this one to end (the instance, the grabbed mice) before it claims the instance itself.
 void SettingsServicesAdapter::relaunch() {
-    QCoreApplication::instance()->setProperty(relaunchProperty, true);
+    const QString program = QCoreApplication::applicationFilePath();
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program,
+                                 {QString::fromLatin1(relaunchedFromArgument) +
+                                  QString::number(QCoreApplication::applicationPid())},
+                                 QString(), &pid)) {
+        logError(QStringLiteral("Relaunch failed: could not start %1; Velmora keeps running").arg(program));
+        return;
+    }
+    logInfo(QStringLiteral("Relaunch: started the new process (pid %1); quitting").arg(pid));
     QCoreApplication::quit();
 }
 
