@@ -1935,12 +1935,8 @@
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>Bedienungshilfen und Eingabeüberwachung erforderlich</translation>
-    </message>
-    <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an: Danach liest Velmora die Mäuse und sendet Eingaben auf jedem Desktop. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers.</translation>
+        <source>Mouse access required</source>
+        <translation>Mauszugriff erforderlich</translation>
     </message>
 </context>
 <context>

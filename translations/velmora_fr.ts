@@ -1935,12 +1935,8 @@
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>Accessibilité et surveillance de l'entrée requises</translation>
-    </message>
-    <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Installez les règles udev (exécutez « sudo scripts/install-udev-rules » dans le dossier source de Velmora, ou installez le paquet), puis déconnectez-vous et reconnectez-vous : Velmora lit alors les souris et envoie des entrées sur n'importe quel bureau. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais.</translation>
+        <source>Mouse access required</source>
+        <translation>Accès aux souris requis</translation>
     </message>
 </context>
 <context>

@@ -1933,12 +1933,8 @@
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>Aksesibilitas dan Pemantauan Input Diperlukan</translation>
-    </message>
-    <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Pasang aturan udev (jalankan "sudo scripts/install-udev-rules" di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi: setelah itu Velmora membaca mouse dan mengirim input di desktop mana pun. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
+        <source>Mouse access required</source>
+        <translation>Akses mouse diperlukan</translation>
     </message>
 </context>
 <context>

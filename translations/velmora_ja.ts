@@ -1933,12 +1933,8 @@
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>アクセシビリティと入力監視が必要です</translation>
-    </message>
-    <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。これで Velmora はどのデスクトップでもマウスを読み取り、入力を送信できます。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。</translation>
+        <source>Mouse access required</source>
+        <translation>マウスへのアクセスが必要です</translation>
     </message>
 </context>
 <context>

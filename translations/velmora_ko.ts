@@ -1933,12 +1933,8 @@
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>손쉬운 사용 및 입력 모니터링 필요</translation>
-    </message>
-    <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>udev 규칙을 설치한 다음(Velmora 소스 폴더에서 "sudo scripts/install-udev-rules"를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오. 그러면 Velmora가 어느 데스크톱에서나 마우스를 읽고 입력을 보낼 수 있습니다. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다.</translation>
+        <source>Mouse access required</source>
+        <translation>마우스 접근 권한 필요</translation>
     </message>
 </context>
 <context>

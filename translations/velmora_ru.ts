@@ -1937,12 +1937,8 @@
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>Нужны универсальный доступ и мониторинг ввода</translation>
-    </message>
-    <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>Установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова: после этого Velmora читает мыши и отправляет ввод в любом окружении. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера.</translation>
+        <source>Mouse access required</source>
+        <translation>Нужен доступ к мышам</translation>
     </message>
 </context>
 <context>

@@ -1933,12 +1933,8 @@
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>需要輔助使用及輸入監控權限</translation>
-    </message>
-    <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>安裝 udev 規則（在 Velmora 原始碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝套件），然後登出再重新登入：之後 Velmora 便可在任何桌面上讀取滑鼠並傳送輸入。在沒有這些規則的 X11 工作階段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。</translation>
+        <source>Mouse access required</source>
+        <translation>需要滑鼠存取權限</translation>
     </message>
 </context>
 <context>

@@ -1933,12 +1933,8 @@
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>需要辅助功能和输入监控权限</translation>
-    </message>
-    <message>
-        <source>Install the udev rules (run "sudo scripts/install-udev-rules" in Velmora's source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server's XInput 2.2 and XTest serve instead.</source>
-        <translation>安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录：之后 Velmora 便可在任何桌面上读取鼠标并发送输入。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。</translation>
+        <source>Mouse access required</source>
+        <translation>需要鼠标访问权限</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "ui/kit/SettingsStatusViews.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
@@ -61,6 +62,11 @@ InputSourcesRowButton::InputSourcesRowButton(bool isSelected, QWidget* content, 
     : QAbstractButton(parent), selected_(isSelected) {
     setCursor(Qt::PointingHandCursor);
     vbox(this, 0)->addWidget(new SettingsListRow(isSelected, content));
+    // Named by what the row shows.
+    QStringList shown;
+    for (const QLabel* label : content->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) shown << label->text();
+    setAccessibleName(shown.join(QStringLiteral(", ")));
     setAccessibleDescription(isSelected ? tr("Selected") : QString());
     if (action) connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
 }

@@ -117,7 +117,18 @@ public:
     ActionIcon(const QString& symbol, ColorRef color) : color_(color) {
         setFixedSize(26, 26);
         auto* layout = vbox(this, 0);
-        layout->addWidget(new SymbolView(symbol, 12, color), 0, Qt::AlignCenter);
+        // Deep (or light) enough to read on its own tint over the row.
+        const QColor tinted = color.resolve();
+        // The lightest background a row has in dark mode, and the plain one in light mode.
+        const QColor row = SettingsTheme::shared().scheme() == ColorScheme::dark
+                               ? SettingsPalette::system(SystemColor::windowBackground)
+                               : SettingsPalette::color(PaletteColor::surface);
+        const QColor square =
+            QColor::fromRgbF(static_cast<float>(row.redF() * 0.92 + tinted.redF() * 0.08),
+                             static_cast<float>(row.greenF() * 0.92 + tinted.greenF() * 0.08),
+                             static_cast<float>(row.blueF() * 0.92 + tinted.blueF() * 0.08));
+        layout->addWidget(new SymbolView(symbol, 12, SettingsPalette::readableOn(tinted, square, 3.4)), 0,
+                          Qt::AlignCenter);
     }
 
 protected:
