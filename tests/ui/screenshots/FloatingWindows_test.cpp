@@ -63,10 +63,19 @@ bool nearBackdrop(QRgb pixel) {
 
 // What a floating window's corners show on the screen: outside its rounded shape the backdrop must
 // show through, never the black an X server without a compositor paints for transparent pixels.
+// The screen's picture is in device pixels; window frames are in the scaled desktop's units.
+QPoint onPicture(const QImage& screen, QPointF point) {
+    const double scale = double(screen.width()) / QGuiApplication::primaryScreen()->geometry().width();
+    return QPoint(int(point.x() * scale), int(point.y() * scale));
+}
+
 void expectCornersShowTheBackdrop(const QImage& screen, const QRect& frame, const char* what) {
-    for (const QPoint corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
-        const QRgb pixel = screen.pixel(corner);
-        EXPECT_TRUE(nearBackdrop(pixel)) << what << " at (" << corner.x() << "," << corner.y() << ") shows #"
+    const QRectF inside = QRectF(frame).adjusted(0.5, 0.5, -1, -1);
+    for (const QPointF corner :
+         {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
+        const QPoint at = onPicture(screen, corner);
+        const QRgb pixel = screen.pixel(at);
+        EXPECT_TRUE(nearBackdrop(pixel)) << what << " at (" << at.x() << "," << at.y() << ") shows #"
                                          << QString::number(pixel & 0xFFFFFF, 16).toStdString();
     }
 }
@@ -124,16 +133,18 @@ TEST(FloatingWindowsChild, ShowWithoutBlackCorners) {
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const QString dir = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR", temp.path());
     QDir().mkpath(dir);
-    const QRect shown = pill.geometry().united(barWindow.geometry()).adjusted(-20, -20, 20, 20);
+    const QRect area = pill.geometry().united(barWindow.geometry()).adjusted(-20, -20, 20, 20);
+    const QRect shown(onPicture(screen, area.topLeft()), onPicture(screen, area.bottomRight()));
     screen.copy(shown).save(dir + "/floating-windows-" + mode + ".png");
 
     expectCornersShowTheBackdrop(screen, pill.geometry(), "the feedback pill's window");
     expectCornersShowTheBackdrop(screen, barWindow.geometry(), "the selection bar's window");
     // The pill and the bar themselves are drawn: their middles are not the backdrop.
     const QRect capsule = pill.capsuleRect().translated(pill.geometry().topLeft());
-    EXPECT_FALSE(nearBackdrop(screen.pixel(capsule.left() + 4, capsule.center().y())));
     EXPECT_FALSE(
-        nearBackdrop(screen.pixel(barWindow.geometry().left() + 10, barWindow.geometry().center().y())));
+        nearBackdrop(screen.pixel(onPicture(screen, QPointF(capsule.left() + 4, capsule.center().y())))));
+    EXPECT_FALSE(nearBackdrop(screen.pixel(
+        onPicture(screen, QPointF(barWindow.geometry().left() + 10, barWindow.geometry().center().y())))));
     bar.dismiss();
 }
 
