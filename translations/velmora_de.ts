@@ -1992,14 +1992,6 @@
         <source>Required</source>
         <translation>Erforderlich</translation>
     </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Bedienungshilfen</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Eingabeüberwachung</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputSourceShortcutInspector</name>
@@ -2483,10 +2475,6 @@
     <message>
         <source>PERMISSIONS</source>
         <translation>BERECHTIGUNGEN</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Bedienungshilfen</translation>
     </message>
     <message>
         <source>Granted</source>

@@ -1992,14 +1992,6 @@
         <source>Required</source>
         <translation>Requise</translation>
     </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Accessibilité</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Surveillance de la saisie</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputSourceShortcutInspector</name>
@@ -2483,10 +2475,6 @@
     <message>
         <source>PERMISSIONS</source>
         <translation>AUTORISATIONS</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Granted</source>

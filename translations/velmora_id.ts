@@ -1990,14 +1990,6 @@
         <source>Required</source>
         <translation>Diperlukan</translation>
     </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Aksesibilitas</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Pemantauan Input</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputSourceShortcutInspector</name>
@@ -2477,10 +2469,6 @@
     <message>
         <source>PERMISSIONS</source>
         <translation>IZIN</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Aksesibilitas</translation>
     </message>
     <message>
         <source>Granted</source>

@@ -1990,14 +1990,6 @@
         <source>Required</source>
         <translation>必要</translation>
     </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>アクセシビリティ</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>入力監視</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputSourceShortcutInspector</name>
@@ -2477,10 +2469,6 @@
     <message>
         <source>PERMISSIONS</source>
         <translation>権限</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>アクセシビリティ</translation>
     </message>
     <message>
         <source>Granted</source>

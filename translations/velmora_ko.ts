@@ -1990,14 +1990,6 @@
         <source>Required</source>
         <translation>필요</translation>
     </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>접근성</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>입력 모니터링</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputSourceShortcutInspector</name>
@@ -2477,10 +2469,6 @@
     <message>
         <source>PERMISSIONS</source>
         <translation>권한</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>접근성</translation>
     </message>
     <message>
         <source>Granted</source>

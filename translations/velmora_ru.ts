@@ -1994,14 +1994,6 @@
         <source>Required</source>
         <translation>Требуется</translation>
     </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Специальные возможности</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Мониторинг ввода</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputSourceShortcutInspector</name>
@@ -2489,10 +2481,6 @@
     <message>
         <source>PERMISSIONS</source>
         <translation>РАЗРЕШЕНИЯ</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Специальные возможности</translation>
     </message>
     <message>
         <source>Granted</source>

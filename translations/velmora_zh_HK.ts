@@ -1990,14 +1990,6 @@
         <source>Required</source>
         <translation>需要授權</translation>
     </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>輔助功能</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>輸入監控</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputSourceShortcutInspector</name>
@@ -2477,10 +2469,6 @@
     <message>
         <source>PERMISSIONS</source>
         <translation>權限</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>輔助功能</translation>
     </message>
     <message>
         <source>Granted</source>

@@ -15,6 +15,7 @@
 #include "ui/kit/SettingsStatusViews.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -184,12 +185,15 @@ InputSourceSettingsPanel::InputSourceSettingsPanel(InputSourcesPageServices& ser
                                       : QStringLiteral("exclamationmark.circle.fill"),
                               ActionLink::Layout::row, ActionLink::Indicator::external, std::move(open));
     };
-    auto* accessibility = permissionRow(tr("Accessibility"), services.accessibilityGranted(),
-                                        [&services] { services.openAccessibilitySettings(); });
+    // The access named as the General page names it, in the system's terms.
+    auto* accessibility =
+        permissionRow(QCoreApplication::translate("velmora::GeneralPage", "Sending keys and scrolls"),
+                      services.accessibilityGranted(), [&services] { services.openAccessibilitySettings(); });
     accessibility->setObjectName(QStringLiteral("accessibilityRow"));
     permissions->addWidget(accessibility);
     permissions->addDivider();
-    auto* monitoring = permissionRow(tr("Input Monitoring"), services.inputMonitoringGranted(),
+    auto* monitoring = permissionRow(QCoreApplication::translate("velmora::GeneralPage", "Reading the mice"),
+                                     services.inputMonitoringGranted(),
                                      [&services] { services.openInputMonitoringSettings(); });
     monitoring->setObjectName(QStringLiteral("inputMonitoringRow"));
     permissions->addWidget(monitoring);

@@ -262,7 +262,8 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
 
     auto* permissions = new SettingsCardSection(tr("PERMISSIONS"));
     auto* accessibility =
-        new ActionLink(tr("Accessibility"), inputs.accessibilityEnabled ? tr("Granted") : tr("Required"),
+        new ActionLink(QCoreApplication::translate("velmora::GeneralPage", "Sending keys and scrolls"),
+                       inputs.accessibilityEnabled ? tr("Granted") : tr("Required"),
                        inputs.accessibilityEnabled ? SystemColor::green : SystemColor::orange,
                        inputs.accessibilityEnabled ? QStringLiteral("checkmark.circle.fill")
                                                    : QStringLiteral("exclamationmark.circle.fill"),
