@@ -2556,10 +2556,6 @@
         <translation>Globale Tastenkürzel bereit</translation>
     </message>
     <message>
-        <source>Accessibility required</source>
-        <translation>Bedienungshilfen erforderlich</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>

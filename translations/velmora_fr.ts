@@ -2556,10 +2556,6 @@
         <translation>Raccourcis globaux prêts</translation>
     </message>
     <message>
-        <source>Accessibility required</source>
-        <translation>Accessibilité requise</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>

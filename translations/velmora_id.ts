@@ -2549,10 +2549,6 @@
         <translation>Pintasan global siap</translation>
     </message>
     <message>
-        <source>Accessibility required</source>
-        <translation>Aksesibilitas diperlukan</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Tambah</translation>
     </message>

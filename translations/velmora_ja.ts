@@ -2549,10 +2549,6 @@
         <translation>グローバルショートカットの準備完了</translation>
     </message>
     <message>
-        <source>Accessibility required</source>
-        <translation>アクセシビリティが必要</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>追加</translation>
     </message>

@@ -2549,10 +2549,6 @@
         <translation>전역 단축키 준비됨</translation>
     </message>
     <message>
-        <source>Accessibility required</source>
-        <translation>접근성 권한 필요</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>추가</translation>
     </message>

@@ -2563,10 +2563,6 @@
         <translation>Глобальные сочетания клавиш готовы</translation>
     </message>
     <message>
-        <source>Accessibility required</source>
-        <translation>Нужны специальные возможности</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>

@@ -2549,10 +2549,6 @@
         <translation>全域快速鍵已就緒</translation>
     </message>
     <message>
-        <source>Accessibility required</source>
-        <translation>需要輔助功能權限</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>新增</translation>
     </message>

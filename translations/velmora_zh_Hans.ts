@@ -2549,10 +2549,6 @@
         <translation>全局快捷键已就绪</translation>
     </message>
     <message>
-        <source>Accessibility required</source>
-        <translation>需要辅助功能权限</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>添加</translation>
     </message>
