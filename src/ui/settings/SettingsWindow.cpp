@@ -51,14 +51,19 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsDraftCoordina
     // never pauses the program.
     enabledButton_->installEventFilter(this);
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { rememberFocus(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { rememberFocus(now); });
     connect(&services_, &SettingsServices::changed, this, &SettingsWindow::updateEnabledButton);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
     updateEnabledButton();
     restoreFrame();
 }
 
-SettingsWindow::~SettingsWindow() = default;
+// The base's destructor moves the focus away, which must not reach this part once it is gone.
+SettingsWindow::~SettingsWindow() {
+    disconnect(focusWatch_);
+    qApp->removeEventFilter(this);
+}
 
 void SettingsWindow::updateEnabledButton() {
     const bool on = services_.isMasterSwitchOn();

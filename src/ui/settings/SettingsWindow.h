@@ -63,6 +63,7 @@ private:
     // The focused control inside the shell and its ancestors, nearest first.
     std::vector<QPointer<QWidget>> focusTrail_;
     bool tabbing_ = false; // a Tab or Shift-Tab of the user's is being handled
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace velmora
