@@ -360,14 +360,6 @@
         <translation>ERFORDERT AUFMERKSAMKEIT</translation>
     </message>
     <message>
-        <source>Open Accessibility Settings</source>
-        <translation>Barrierefreiheit öffnen</translation>
-    </message>
-    <message>
-        <source>Open Input Monitoring Settings</source>
-        <translation>Eingabeüberwachung öffnen</translation>
-    </message>
-    <message>
         <source>THIS SESSION</source>
         <translation>DIESE SITZUNG</translation>
     </message>
@@ -390,6 +382,14 @@
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>How to allow sending keys and scrolls</source>
+        <translation>So erlauben Sie das Senden von Tasten und Scrollen</translation>
+    </message>
+    <message>
+        <source>How to allow reading the mice</source>
+        <translation>So erlauben Sie das Lesen der Mäuse</translation>
     </message>
 </context>
 <context>
@@ -935,31 +935,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::FirstRunOnboardingHost</name>
-    <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
-        <translation>Um die Mäuse direkt zu lesen, installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an.</translation>
-    </message>
-    <message>
-        <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>Eingabeweg: evdev und uinput. Velmora liest Ihre Mäuse direkt, in Wayland- und X11-Sitzungen gleichermaßen.</translation>
-    </message>
-    <message>
-        <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
-        <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>Eingabeweg: X11 (XInput 2.2 und XTest). Maustasten werden nur über X11-Fenstern erkannt, und weiches Scrollen ist aus. %1</translation>
-    </message>
-    <message>
-        <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
-        <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>Eingabeweg: keiner. Velmora kann weder Mäuse lesen noch Eingaben senden: %1. %2</translation>
-    </message>
-    <message>
-        <source>no access</source>
-        <translation>kein Zugriff</translation>
-    </message>
-</context>
-<context>
     <name>velmora::GeneralPage</name>
     <message>
         <source>General</source>
@@ -1146,26 +1121,6 @@
         <translation>Ausblenden</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Barrierefreiheit</translation>
-    </message>
-    <message>
-        <source>Required to perform shortcuts and window actions.</source>
-        <translation>Erforderlich, um Tastenkürzel und Fensteraktionen auszuführen.</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Einstellungen öffnen</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Eingabeüberwachung</translation>
-    </message>
-    <message>
-        <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>Erforderlich, um Maustasten und Tastenkürzel zu erkennen.</translation>
-    </message>
-    <message>
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
     </message>
@@ -1264,6 +1219,30 @@
     <message>
         <source>Inspect recent input and action events</source>
         <translation>Letzte Eingabe- und Aktionsereignisse ansehen</translation>
+    </message>
+    <message>
+        <source>Sending keys and scrolls</source>
+        <translation>Tasten und Scrollen senden</translation>
+    </message>
+    <message>
+        <source>Reading the mice</source>
+        <translation>Mäuse lesen</translation>
+    </message>
+    <message>
+        <source>Lets Velmora perform shortcuts, scrolling and window actions.</source>
+        <translation>Damit kann Velmora Tastenkürzel, Scrollen und Fensteraktionen ausführen.</translation>
+    </message>
+    <message>
+        <source>How to Allow</source>
+        <translation>So erlauben Sie es</translation>
+    </message>
+    <message>
+        <source>Lets Velmora detect mouse buttons and gestures.</source>
+        <translation>Damit erkennt Velmora Maustasten und Gesten.</translation>
+    </message>
+    <message>
+        <source>Stable releases, updated with your system&apos;s packages</source>
+        <translation>Stabile Versionen, aktualisiert mit den Paketen Ihres Systems</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1886,22 @@
         <source>Indonesian</source>
         <translation>Indonesisch</translation>
     </message>
+    <message>
+        <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
+        <translation>Velmora AI ist in dieser Installation nicht eingerichtet: Es gibt keine Dienstadresse. Verbinden Sie stattdessen einen eigenen OpenAI-kompatiblen Endpunkt.</translation>
+    </message>
+    <message>
+        <source>Use Your Own Endpoint</source>
+        <translation>Eigenen Endpunkt verwenden</translation>
+    </message>
+    <message>
+        <source>Not set up in this installation. Use your own endpoint in Service.</source>
+        <translation>In dieser Installation nicht eingerichtet. Verwenden Sie unter „Dienst“ Ihren eigenen Endpunkt.</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Nicht eingerichtet</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>
@@ -1938,14 +1933,6 @@
         <translation>Velmora kann ohne grafische Sitzung keine Mäuse lesen und keine Tasten senden: %1. Um es zu erlauben, führen Sie „%2“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
-        <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora liest die Maus über X11</translation>
-    </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Maustasten werden nur über X11-Fenstern erkannt, weil %1. Um Mäuse direkt zu lesen, führen Sie „%2“ im Quellordner von Velmora aus und melden Sie sich dann ab und wieder an.</translation>
-    </message>
-    <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Die Mausgesten und Tastenkürzel von Velmora sind aus</translation>
     </message>
@@ -1961,20 +1948,27 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>Velmora kann ohne grafische Sitzung keine Mäuse lesen und keine Tasten senden: %1. Seine udev-Regeln sind installiert: Melden Sie sich ab und wieder an, dann gelten sie.</translation>
     </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
-        <translation>Maustasten werden nur über X11-Fenstern erkannt, weil %1. Die udev-Regeln von Velmora sind installiert: Melden Sie sich ab und wieder an, um Mäuse direkt zu lesen.</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>Barrierefreiheit und Eingabeüberwachung erforderlich</translation>
+        <source>Mouse access required</source>
+        <translation>Mauszugriff erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputRoadPermissions</name>
+    <message>
+        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora kann Ihre Mäuse noch nicht direkt lesen. Melden Sie sich ab und wieder an, damit der von Velmora eingerichtete Zugriff gilt.</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an: Danach liest Velmora die Mäuse und sendet Eingaben auf jedem Desktop. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers.</translation>
+        <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
+        <translation>Maustasten wirken nur über Fenstern dieser X11-Sitzung, und sanftes Scrollen ist aus.</translation>
+    </message>
+    <message>
+        <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
+        <translation>Es ist keine Maus angeschlossen. Schließen Sie eine Maus an, um sie mit Velmora zu verwenden.</translation>
     </message>
 </context>
 <context>
@@ -2014,14 +2008,6 @@
     <message>
         <source>Required</source>
         <translation>Erforderlich</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Barrierefreiheit</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Eingabeüberwachung</translation>
     </message>
 </context>
 <context>
@@ -2508,10 +2494,6 @@
         <translation>BERECHTIGUNGEN</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Barrierefreiheit</translation>
-    </message>
-    <message>
         <source>Granted</source>
         <translation>Erteilt</translation>
     </message>
@@ -2549,6 +2531,10 @@
         <source>Unknown Action</source>
         <translation>Unbekannte Aktion</translation>
     </message>
+    <message>
+        <source>Conflicting shortcut</source>
+        <translation>Tastenkürzel-Konflikt</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardTriggerSelection</name>
@@ -2585,10 +2571,6 @@
     <message>
         <source>Global shortcuts ready</source>
         <translation>Globale Tastenkürzel bereit</translation>
-    </message>
-    <message>
-        <source>Accessibility required</source>
-        <translation>Barrierefreiheit erforderlich</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3255,10 +3237,6 @@
         <translation>weiches Scrollen ist nicht Teil dieses Programms.</translation>
     </message>
     <message>
-        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>das Glätten braucht den evdev-Eingabeweg (Lesezugriff auf die Mäuse und Schreibzugriff auf /dev/uinput). Installieren Sie die udev-Regeln mit scripts/install-deps oder dem Paket und melden Sie sich dann neu an.</translation>
-    </message>
-    <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
         <translation>diese Sitzung erlaubt keinem Programm eine eigene Geschwindigkeit pro Maus.</translation>
     </message>
@@ -3281,6 +3259,10 @@
     <message>
         <source>Import</source>
         <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora kann das Mausrad erst glätten, wenn es Ihre Mäuse direkt liest. Melden Sie sich ab und wieder an, damit der von Velmora eingerichtete Zugriff gilt.</translation>
     </message>
 </context>
 <context>
@@ -3595,20 +3577,12 @@
 <context>
     <name>velmora::OnboardingStepView</name>
     <message>
-        <source>Enable Input Monitoring</source>
-        <translation>Eingabeüberwachung aktivieren</translation>
-    </message>
-    <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
         <translation>Erkennt die Seitentasten der Maus und verwaltet HID-Geräte.</translation>
     </message>
     <message>
         <source>One more restart needed</source>
         <translation>Noch ein Neustart nötig</translation>
-    </message>
-    <message>
-        <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>Die Eingabeüberwachung ist erlaubt, aber Velmora muss neu starten, damit sie wirksam wird.</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -3621,10 +3595,6 @@
     <message>
         <source>Velmora is ready to go.</source>
         <translation>Velmora ist startklar.</translation>
-    </message>
-    <message>
-        <source>Enable Accessibility</source>
-        <translation>Barrierefreiheit aktivieren</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3673,6 +3643,30 @@
     <message>
         <source>Get Started</source>
         <translation>Los geht&apos;s</translation>
+    </message>
+    <message>
+        <source>Allow Reading the Mice</source>
+        <translation>Lesen der Mäuse erlauben</translation>
+    </message>
+    <message>
+        <source>Velmora may read the mice now, but needs a restart for it to take effect.</source>
+        <translation>Velmora darf die Mäuse jetzt lesen, muss dafür aber neu gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Allow Sending Keys and Scrolls</source>
+        <translation>Senden von Tasten und Scrollen erlauben</translation>
+    </message>
+    <message>
+        <source>Velmora runs with limited access until the step below is done.</source>
+        <translation>Velmora läuft mit eingeschränktem Zugriff, bis der Schritt unten erledigt ist.</translation>
+    </message>
+    <message>
+        <source>Velmora reads your mice directly.</source>
+        <translation>Velmora liest Ihre Mäuse direkt.</translation>
+    </message>
+    <message>
+        <source>Limited access</source>
+        <translation>Eingeschränkter Zugriff</translation>
     </message>
 </context>
 <context>
@@ -3728,24 +3722,8 @@
         <translation>So erteilen Sie den Zugriff</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
-        <translation>1. Führen Sie in einem Terminal im Ordner von Velmora aus: sudo scripts/install-udev-rules</translation>
-    </message>
-    <message>
-        <source>2. Unplug and replug your mouse, or sign out and in again.</source>
-        <translation>2. Ziehen Sie die Maus ab und stecken Sie sie wieder an, oder melden Sie sich ab und wieder an.</translation>
-    </message>
-    <message>
-        <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. Kehren Sie hierher zurück, um den neuen Status zu sehen. Ohne die Regeln funktioniert eine X11-Sitzung (Xorg) trotzdem, eine Wayland-Sitzung nicht.</translation>
-    </message>
-    <message>
         <source>Managed by the system</source>
         <translation>Vom System verwaltet</translation>
-    </message>
-    <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>Eingabeüberwachung heißt, dass Velmora die Eingabegeräte Ihrer Mäuse lesen kann; Barrierefreiheit heißt, dass es in /dev/uinput schreiben kann, um Tasten und Klicks zu senden. Die udev-Regeln gewähren beides dem angemeldeten Benutzer. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers. Velmora prüft den aktuellen Status, wenn Sie zur Anwendung zurückkehren.</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3754,6 +3732,18 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>Wenn eine neue Berechtigung nach der Rückkehr zur Anwendung noch „Erforderlich“ zeigt, beenden Sie Velmora und öffnen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
+        <translation>1. Melden Sie sich ab und wieder an: Die mit Velmora eingerichteten Zugriffsregeln gelten ab einer neuen Anmeldung.</translation>
+    </message>
+    <message>
+        <source>2. Return here to see the updated status.</source>
+        <translation>2. Kehren Sie hierher zurück, um den aktuellen Status zu sehen.</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
+        <translation>Velmora liest die Mäuse und sendet Tasten und Scrollen über die Eingabegeräte des Systems; die mitinstallierten Zugriffsregeln geben dem angemeldeten Benutzer diesen Zugriff. Velmora prüft den aktuellen Status, wenn Sie zur Anwendung zurückkehren.</translation>
     </message>
 </context>
 <context>
@@ -4378,10 +4368,6 @@
         <translation>Keine Systemseite für %1</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Linux-Desktops haben keine Einstellungsseite für diesen Zugriff. Installieren Sie die udev-Regeln (führen Sie „sudo scripts/install-udev-rules“ im Quellordner von Velmora aus oder installieren Sie das Paket) und melden Sie sich dann ab und wieder an. In einer X11-Sitzung ohne die Regeln übernehmen XInput 2.2 und XTest des X-Servers.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4392,6 +4378,10 @@
     <message>
         <source>Input Monitoring</source>
         <translation>Eingabeüberwachung</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
+        <translation>Linux-Desktops haben für diesen Zugriff keine Einstellungsseite. Velmora hat die Regeln eingerichtet, die ihn gewähren; sie gelten, nachdem Sie sich ab- und wieder angemeldet haben.</translation>
     </message>
 </context>
 <context>
@@ -4502,6 +4492,10 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Velmora beenden</translation>
+    </message>
+    <message>
+        <source>Velmora (paused)</source>
+        <translation>Velmora (pausiert)</translation>
     </message>
 </context>
 <context>

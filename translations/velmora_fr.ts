@@ -360,14 +360,6 @@
         <translation>À TRAITER</translation>
     </message>
     <message>
-        <source>Open Accessibility Settings</source>
-        <translation>Ouvrir Accessibilité</translation>
-    </message>
-    <message>
-        <source>Open Input Monitoring Settings</source>
-        <translation>Ouvrir Surveillance de l&apos;entrée</translation>
-    </message>
-    <message>
         <source>THIS SESSION</source>
         <translation>CETTE SESSION</translation>
     </message>
@@ -390,6 +382,14 @@
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>How to allow sending keys and scrolls</source>
+        <translation>Comment autoriser l’envoi de touches et de défilements</translation>
+    </message>
+    <message>
+        <source>How to allow reading the mice</source>
+        <translation>Comment autoriser la lecture des souris</translation>
     </message>
 </context>
 <context>
@@ -935,31 +935,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::FirstRunOnboardingHost</name>
-    <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
-        <translation>Pour lire les souris directement, installez les règles udev (exécutez « sudo scripts/install-udev-rules » dans le dossier source de Velmora, ou installez le paquet), puis déconnectez-vous et reconnectez-vous.</translation>
-    </message>
-    <message>
-        <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>Voie d&apos;entrée : evdev et uinput. Velmora lit vos souris directement, dans les sessions Wayland comme X11.</translation>
-    </message>
-    <message>
-        <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
-        <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>Voie d&apos;entrée : X11 (XInput 2.2 et XTest). Les boutons de la souris ne sont vus qu&apos;au-dessus des fenêtres X11, et le défilement fluide est désactivé. %1</translation>
-    </message>
-    <message>
-        <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
-        <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>Voie d&apos;entrée : aucune. Velmora ne peut ni lire les souris ni envoyer d&apos;entrées : %1. %2</translation>
-    </message>
-    <message>
-        <source>no access</source>
-        <translation>aucun accès</translation>
-    </message>
-</context>
-<context>
     <name>velmora::GeneralPage</name>
     <message>
         <source>General</source>
@@ -1146,26 +1121,6 @@
         <translation>Masquer</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Accessibilité</translation>
-    </message>
-    <message>
-        <source>Required to perform shortcuts and window actions.</source>
-        <translation>Requis pour exécuter les raccourcis et les actions de fenêtre.</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Ouvrir les réglages</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Surveillance de l&apos;entrée</translation>
-    </message>
-    <message>
-        <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>Requis pour détecter les boutons de la souris et les raccourcis clavier.</translation>
-    </message>
-    <message>
         <source>Version %1 (%2)</source>
         <translation>Version %1 (%2)</translation>
     </message>
@@ -1264,6 +1219,30 @@
     <message>
         <source>Inspect recent input and action events</source>
         <translation>Examiner les événements récents d&apos;entrée et d&apos;action</translation>
+    </message>
+    <message>
+        <source>Sending keys and scrolls</source>
+        <translation>Envoi de touches et de défilements</translation>
+    </message>
+    <message>
+        <source>Reading the mice</source>
+        <translation>Lecture des souris</translation>
+    </message>
+    <message>
+        <source>Lets Velmora perform shortcuts, scrolling and window actions.</source>
+        <translation>Permet à Velmora d’exécuter des raccourcis, des défilements et des actions de fenêtre.</translation>
+    </message>
+    <message>
+        <source>How to Allow</source>
+        <translation>Comment autoriser</translation>
+    </message>
+    <message>
+        <source>Lets Velmora detect mouse buttons and gestures.</source>
+        <translation>Permet à Velmora de détecter les boutons et les gestes de la souris.</translation>
+    </message>
+    <message>
+        <source>Stable releases, updated with your system&apos;s packages</source>
+        <translation>Versions stables, mises à jour avec les paquets de votre système</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1886,22 @@
         <source>Indonesian</source>
         <translation>Indonésien</translation>
     </message>
+    <message>
+        <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
+        <translation>Velmora AI n’est pas configuré dans cette installation : il n’a pas d’adresse de service. Connectez plutôt votre propre point de terminaison compatible OpenAI.</translation>
+    </message>
+    <message>
+        <source>Use Your Own Endpoint</source>
+        <translation>Utiliser votre propre point de terminaison</translation>
+    </message>
+    <message>
+        <source>Not set up in this installation. Use your own endpoint in Service.</source>
+        <translation>Non configuré dans cette installation. Utilisez votre propre point de terminaison dans Service.</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Non configuré</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>
@@ -1938,14 +1933,6 @@
         <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique : %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
-        <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora lit la souris via X11</translation>
-    </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Les boutons de la souris ne sont vus qu’au-dessus des fenêtres X11, car %1. Pour lire les souris directement, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
-    </message>
-    <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Les gestes de souris et les raccourcis de Velmora sont désactivés</translation>
     </message>
@@ -1961,20 +1948,27 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique : %1. Ses règles udev sont installées : déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
-        <translation>Les boutons de la souris ne sont vus qu’au-dessus des fenêtres X11, car %1. Les règles udev de Velmora sont installées : déconnectez-vous puis reconnectez-vous pour lire les souris directement.</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>Accessibilité et surveillance de l&apos;entrée requises</translation>
+        <source>Mouse access required</source>
+        <translation>Accès aux souris requis</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputRoadPermissions</name>
+    <message>
+        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora ne peut pas encore lire vos souris directement. Déconnectez-vous puis reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Installez les règles udev (exécutez « sudo scripts/install-udev-rules » dans le dossier source de Velmora, ou installez le paquet), puis déconnectez-vous et reconnectez-vous : Velmora lit alors les souris et envoie des entrées sur n&apos;importe quel bureau. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais.</translation>
+        <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
+        <translation>Les boutons de la souris ne fonctionnent qu’au-dessus des fenêtres de cette session X11, et le défilement fluide est désactivé.</translation>
+    </message>
+    <message>
+        <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
+        <translation>Aucune souris n’est connectée. Connectez une souris pour l’utiliser avec Velmora.</translation>
     </message>
 </context>
 <context>
@@ -2014,14 +2008,6 @@
     <message>
         <source>Required</source>
         <translation>Requise</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Accessibilité</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Surveillance de la saisie</translation>
     </message>
 </context>
 <context>
@@ -2508,10 +2494,6 @@
         <translation>AUTORISATIONS</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Accessibilité</translation>
-    </message>
-    <message>
         <source>Granted</source>
         <translation>Accordée</translation>
     </message>
@@ -2549,6 +2531,10 @@
         <source>Unknown Action</source>
         <translation>Action inconnue</translation>
     </message>
+    <message>
+        <source>Conflicting shortcut</source>
+        <translation>Raccourci en conflit</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardTriggerSelection</name>
@@ -2585,10 +2571,6 @@
     <message>
         <source>Global shortcuts ready</source>
         <translation>Raccourcis globaux prêts</translation>
-    </message>
-    <message>
-        <source>Accessibility required</source>
-        <translation>Accessibilité requise</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3255,10 +3237,6 @@
         <translation>le défilement fluide ne fait pas partie de ce programme.</translation>
     </message>
     <message>
-        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>le lissage nécessite la voie d&apos;entrée evdev (lecture des souris et écriture dans /dev/uinput). Installez les règles udev avec scripts/install-deps ou le paquet, puis reconnectez-vous.</translation>
-    </message>
-    <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
         <translation>cette session ne permet à aucun programme de régler une vitesse propre à chaque souris.</translation>
     </message>
@@ -3281,6 +3259,10 @@
     <message>
         <source>Import</source>
         <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora ne peut retenir la molette pour la lisser qu’une fois qu’il lit vos souris directement. Déconnectez-vous puis reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
     </message>
 </context>
 <context>
@@ -3595,20 +3577,12 @@
 <context>
     <name>velmora::OnboardingStepView</name>
     <message>
-        <source>Enable Input Monitoring</source>
-        <translation>Activer la surveillance de l&apos;entrée</translation>
-    </message>
-    <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
         <translation>Détecte les boutons latéraux de la souris et gère les périphériques HID.</translation>
     </message>
     <message>
         <source>One more restart needed</source>
         <translation>Un redémarrage de plus est nécessaire</translation>
-    </message>
-    <message>
-        <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>La surveillance de l&apos;entrée est accordée, mais Velmora doit redémarrer pour qu&apos;elle prenne effet.</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -3621,10 +3595,6 @@
     <message>
         <source>Velmora is ready to go.</source>
         <translation>Velmora est prêt.</translation>
-    </message>
-    <message>
-        <source>Enable Accessibility</source>
-        <translation>Activer l&apos;accessibilité</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3673,6 +3643,30 @@
     <message>
         <source>Get Started</source>
         <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Allow Reading the Mice</source>
+        <translation>Autoriser la lecture des souris</translation>
+    </message>
+    <message>
+        <source>Velmora may read the mice now, but needs a restart for it to take effect.</source>
+        <translation>Velmora peut maintenant lire les souris, mais doit redémarrer pour que cela prenne effet.</translation>
+    </message>
+    <message>
+        <source>Allow Sending Keys and Scrolls</source>
+        <translation>Autoriser l’envoi de touches et de défilements</translation>
+    </message>
+    <message>
+        <source>Velmora runs with limited access until the step below is done.</source>
+        <translation>Velmora fonctionne avec un accès limité tant que l’étape ci-dessous n’est pas faite.</translation>
+    </message>
+    <message>
+        <source>Velmora reads your mice directly.</source>
+        <translation>Velmora lit vos souris directement.</translation>
+    </message>
+    <message>
+        <source>Limited access</source>
+        <translation>Accès limité</translation>
     </message>
 </context>
 <context>
@@ -3728,24 +3722,8 @@
         <translation>Comment accorder l&apos;accès</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
-        <translation>1. Dans un terminal, dans le dossier de Velmora, exécutez : sudo scripts/install-udev-rules</translation>
-    </message>
-    <message>
-        <source>2. Unplug and replug your mouse, or sign out and in again.</source>
-        <translation>2. Débranchez et rebranchez votre souris, ou déconnectez-vous et reconnectez-vous.</translation>
-    </message>
-    <message>
-        <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. Revenez ici pour voir l&apos;état mis à jour. Sans les règles, une session X11 (Xorg) fonctionne quand même ; une session Wayland, non.</translation>
-    </message>
-    <message>
         <source>Managed by the system</source>
         <translation>Géré par le système</translation>
-    </message>
-    <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>La surveillance de l&apos;entrée signifie que Velmora peut lire les périphériques d&apos;entrée de vos souris ; l&apos;accessibilité signifie qu&apos;il peut écrire dans /dev/uinput pour envoyer des touches et des clics. Les règles udev accordent les deux à l&apos;utilisateur connecté. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais. Velmora vérifie l&apos;état actuel lorsque vous revenez dans l&apos;application.</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3754,6 +3732,18 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>Si une nouvelle autorisation indique toujours Requis après votre retour dans l&apos;application, quittez Velmora et rouvrez-le.</translation>
+    </message>
+    <message>
+        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
+        <translation>1. Déconnectez-vous puis reconnectez-vous : les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
+    </message>
+    <message>
+        <source>2. Return here to see the updated status.</source>
+        <translation>2. Revenez ici pour voir l’état mis à jour.</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
+        <translation>Velmora lit les souris et envoie touches et défilements par les périphériques d’entrée du système ; les règles d’accès installées avec lui donnent cet accès à l’utilisateur connecté. Velmora vérifie l’état actuel quand vous revenez dans l’application.</translation>
     </message>
 </context>
 <context>
@@ -4378,10 +4368,6 @@
         <translation>Aucune page système pour %1</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Les bureaux Linux n&apos;ont pas de page de réglages pour cet accès. Installez les règles udev (exécutez « sudo scripts/install-udev-rules » dans le dossier source de Velmora, ou installez le paquet), puis déconnectez-vous et reconnectez-vous. Dans une session X11 sans ces règles, XInput 2.2 et XTest du serveur X prennent le relais.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4392,6 +4378,10 @@
     <message>
         <source>Input Monitoring</source>
         <translation>Surveillance de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
+        <translation>Les bureaux Linux n’ont pas de page de réglages pour cet accès. Velmora a installé les règles qui l’accordent ; elles s’appliquent après une déconnexion puis une reconnexion.</translation>
     </message>
 </context>
 <context>
@@ -4502,6 +4492,10 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Quitter Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora (paused)</source>
+        <translation>Velmora (en pause)</translation>
     </message>
 </context>
 <context>

@@ -360,14 +360,6 @@
         <translation>PERLU PERHATIAN</translation>
     </message>
     <message>
-        <source>Open Accessibility Settings</source>
-        <translation>Buka Aksesibilitas</translation>
-    </message>
-    <message>
-        <source>Open Input Monitoring Settings</source>
-        <translation>Buka Pemantauan Input</translation>
-    </message>
-    <message>
         <source>THIS SESSION</source>
         <translation>SESI INI</translation>
     </message>
@@ -390,6 +382,14 @@
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Pintasan keyboard</translation>
+    </message>
+    <message>
+        <source>How to allow sending keys and scrolls</source>
+        <translation>Cara mengizinkan pengiriman tombol dan gulir</translation>
+    </message>
+    <message>
+        <source>How to allow reading the mice</source>
+        <translation>Cara mengizinkan pembacaan mouse</translation>
     </message>
 </context>
 <context>
@@ -934,31 +934,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::FirstRunOnboardingHost</name>
-    <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
-        <translation>Untuk membaca mouse secara langsung, pasang aturan udev (jalankan &quot;sudo scripts/install-udev-rules&quot; di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi.</translation>
-    </message>
-    <message>
-        <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>Jalur input: evdev dan uinput. Velmora membaca mouse Anda secara langsung, baik di sesi Wayland maupun X11.</translation>
-    </message>
-    <message>
-        <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
-        <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>Jalur input: X11 (XInput 2.2 dan XTest). Tombol mouse hanya terdeteksi di atas jendela X11, dan gulir halus nonaktif. %1</translation>
-    </message>
-    <message>
-        <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
-        <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>Jalur input: tidak ada. Velmora tidak dapat membaca mouse atau mengirim input: %1. %2</translation>
-    </message>
-    <message>
-        <source>no access</source>
-        <translation>tidak ada akses</translation>
-    </message>
-</context>
-<context>
     <name>velmora::GeneralPage</name>
     <message>
         <source>General</source>
@@ -1145,26 +1120,6 @@
         <translation>Sembunyikan</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Aksesibilitas</translation>
-    </message>
-    <message>
-        <source>Required to perform shortcuts and window actions.</source>
-        <translation>Diperlukan untuk menjalankan pintasan dan tindakan jendela.</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Buka Pengaturan</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Pemantauan Input</translation>
-    </message>
-    <message>
-        <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>Diperlukan untuk mendeteksi tombol mouse dan pintasan keyboard.</translation>
-    </message>
-    <message>
         <source>Version %1 (%2)</source>
         <translation>Versi %1 (%2)</translation>
     </message>
@@ -1263,6 +1218,30 @@
     <message>
         <source>Inspect recent input and action events</source>
         <translation>Periksa peristiwa input dan tindakan terbaru</translation>
+    </message>
+    <message>
+        <source>Sending keys and scrolls</source>
+        <translation>Mengirim tombol dan gulir</translation>
+    </message>
+    <message>
+        <source>Reading the mice</source>
+        <translation>Membaca mouse</translation>
+    </message>
+    <message>
+        <source>Lets Velmora perform shortcuts, scrolling and window actions.</source>
+        <translation>Memungkinkan Velmora menjalankan pintasan, gulir, dan tindakan jendela.</translation>
+    </message>
+    <message>
+        <source>How to Allow</source>
+        <translation>Cara Mengizinkan</translation>
+    </message>
+    <message>
+        <source>Lets Velmora detect mouse buttons and gestures.</source>
+        <translation>Memungkinkan Velmora mendeteksi tombol dan gestur mouse.</translation>
+    </message>
+    <message>
+        <source>Stable releases, updated with your system&apos;s packages</source>
+        <translation>Rilis stabil, diperbarui bersama paket sistem Anda</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1884,22 @@
         <source>Indonesian</source>
         <translation>Indonesia</translation>
     </message>
+    <message>
+        <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
+        <translation>Velmora AI belum disiapkan di instalasi ini: tidak ada alamat layanan. Hubungkan endpoint kompatibel OpenAI milik Anda sendiri sebagai gantinya.</translation>
+    </message>
+    <message>
+        <source>Use Your Own Endpoint</source>
+        <translation>Gunakan Endpoint Sendiri</translation>
+    </message>
+    <message>
+        <source>Not set up in this installation. Use your own endpoint in Service.</source>
+        <translation>Belum disiapkan di instalasi ini. Gunakan endpoint Anda sendiri di Layanan.</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Belum disiapkan</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>
@@ -1936,14 +1931,6 @@
         <translation>Velmora tidak dapat membaca mouse atau mengirim tombol tanpa sesi grafis: %1. Untuk mengizinkannya, jalankan &quot;%2&quot; di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
     </message>
     <message>
-        <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora membaca mouse melalui X11</translation>
-    </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Tombol mouse hanya terlihat di atas jendela X11, karena %1. Untuk membaca mouse secara langsung, jalankan &quot;%2&quot; di folder sumber Velmora, lalu keluar dan masuk kembali.</translation>
-    </message>
-    <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Gestur mouse dan pintasan Velmora nonaktif</translation>
     </message>
@@ -1959,20 +1946,27 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>Velmora tidak dapat membaca mouse atau mengirim tombol tanpa sesi grafis: %1. Aturan udev-nya sudah terpasang: keluar lalu masuk lagi, dan aturan itu berlaku.</translation>
     </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
-        <translation>Tombol mouse hanya terlihat di atas jendela X11, karena %1. Aturan udev Velmora sudah terpasang: keluar lalu masuk lagi untuk membaca mouse secara langsung.</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>Aksesibilitas dan Pemantauan Input Diperlukan</translation>
+        <source>Mouse access required</source>
+        <translation>Akses mouse diperlukan</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputRoadPermissions</name>
+    <message>
+        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora belum dapat membaca mouse Anda secara langsung. Keluar lalu masuk lagi agar akses yang dipasang Velmora berlaku.</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Pasang aturan udev (jalankan &quot;sudo scripts/install-udev-rules&quot; di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi: setelah itu Velmora membaca mouse dan mengirim input di desktop mana pun. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
+        <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
+        <translation>Tombol mouse hanya berfungsi di atas jendela sesi X11 ini, dan gulir halus nonaktif.</translation>
+    </message>
+    <message>
+        <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
+        <translation>Tidak ada mouse yang terhubung. Hubungkan mouse untuk menggunakannya dengan Velmora.</translation>
     </message>
 </context>
 <context>
@@ -2012,14 +2006,6 @@
     <message>
         <source>Required</source>
         <translation>Diperlukan</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Aksesibilitas</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Pemantauan Input</translation>
     </message>
 </context>
 <context>
@@ -2502,10 +2488,6 @@
         <translation>IZIN</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Aksesibilitas</translation>
-    </message>
-    <message>
         <source>Granted</source>
         <translation>Diberikan</translation>
     </message>
@@ -2543,6 +2525,10 @@
         <source>Unknown Action</source>
         <translation>Tindakan Tidak Dikenal</translation>
     </message>
+    <message>
+        <source>Conflicting shortcut</source>
+        <translation>Pintasan yang konflik</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardTriggerSelection</name>
@@ -2578,10 +2564,6 @@
     <message>
         <source>Global shortcuts ready</source>
         <translation>Pintasan global siap</translation>
-    </message>
-    <message>
-        <source>Accessibility required</source>
-        <translation>Aksesibilitas diperlukan</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3247,10 +3229,6 @@
         <translation>gulir halus bukan bagian dari program ini.</translation>
     </message>
     <message>
-        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>penghalusan memerlukan jalur input evdev (akses baca ke mouse dan akses tulis ke /dev/uinput). Pasang aturan udev dengan scripts/install-deps atau paketnya, lalu masuk lagi.</translation>
-    </message>
-    <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
         <translation>sesi ini tidak mengizinkan program mana pun mengatur kecepatan tersendiri untuk setiap mouse.</translation>
     </message>
@@ -3273,6 +3251,10 @@
     <message>
         <source>Import</source>
         <translation>Impor</translation>
+    </message>
+    <message>
+        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora tidak dapat menahan roda untuk menghaluskannya sampai membaca mouse Anda secara langsung. Keluar lalu masuk lagi agar akses yang dipasang Velmora berlaku.</translation>
     </message>
 </context>
 <context>
@@ -3586,20 +3568,12 @@
 <context>
     <name>velmora::OnboardingStepView</name>
     <message>
-        <source>Enable Input Monitoring</source>
-        <translation>Aktifkan Pemantauan Input</translation>
-    </message>
-    <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
         <translation>Mendeteksi tombol samping mouse dan mengelola perangkat HID.</translation>
     </message>
     <message>
         <source>One more restart needed</source>
         <translation>Perlu satu kali mulai ulang lagi</translation>
-    </message>
-    <message>
-        <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>Pemantauan Input sudah diizinkan, tetapi Velmora perlu dimulai ulang agar berlaku.</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -3612,10 +3586,6 @@
     <message>
         <source>Velmora is ready to go.</source>
         <translation>Velmora siap digunakan.</translation>
-    </message>
-    <message>
-        <source>Enable Accessibility</source>
-        <translation>Aktifkan Aksesibilitas</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3664,6 +3634,30 @@
     <message>
         <source>Get Started</source>
         <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>Allow Reading the Mice</source>
+        <translation>Izinkan Membaca Mouse</translation>
+    </message>
+    <message>
+        <source>Velmora may read the mice now, but needs a restart for it to take effect.</source>
+        <translation>Velmora kini boleh membaca mouse, tetapi perlu dimulai ulang agar berlaku.</translation>
+    </message>
+    <message>
+        <source>Allow Sending Keys and Scrolls</source>
+        <translation>Izinkan Mengirim Tombol dan Gulir</translation>
+    </message>
+    <message>
+        <source>Velmora runs with limited access until the step below is done.</source>
+        <translation>Velmora berjalan dengan akses terbatas sampai langkah di bawah selesai.</translation>
+    </message>
+    <message>
+        <source>Velmora reads your mice directly.</source>
+        <translation>Velmora membaca mouse Anda secara langsung.</translation>
+    </message>
+    <message>
+        <source>Limited access</source>
+        <translation>Akses terbatas</translation>
     </message>
 </context>
 <context>
@@ -3719,24 +3713,8 @@
         <translation>Cara memberikan akses</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
-        <translation>1. Di terminal, di folder Velmora, jalankan: sudo scripts/install-udev-rules</translation>
-    </message>
-    <message>
-        <source>2. Unplug and replug your mouse, or sign out and in again.</source>
-        <translation>2. Cabut lalu colokkan kembali mouse Anda, atau keluar lalu masuk lagi.</translation>
-    </message>
-    <message>
-        <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. Kembali ke sini untuk melihat status terbaru. Tanpa aturan tersebut, sesi X11 (Xorg) tetap berfungsi; sesi Wayland tidak.</translation>
-    </message>
-    <message>
         <source>Managed by the system</source>
         <translation>Dikelola oleh sistem</translation>
-    </message>
-    <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>Pemantauan Input berarti Velmora dapat membaca perangkat input mouse Anda; Aksesibilitas berarti Velmora dapat menulis ke /dev/uinput untuk mengirim tombol dan klik. Aturan udev memberikan keduanya kepada pengguna yang sedang masuk. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan. Velmora memeriksa status terkini saat Anda kembali ke aplikasi.</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3745,6 +3723,18 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>Jika izin baru masih menampilkan Diperlukan setelah kembali ke aplikasi, keluar lalu buka kembali Velmora.</translation>
+    </message>
+    <message>
+        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
+        <translation>1. Keluar lalu masuk lagi: aturan akses yang dipasang bersama Velmora berlaku pada login baru.</translation>
+    </message>
+    <message>
+        <source>2. Return here to see the updated status.</source>
+        <translation>2. Kembali ke sini untuk melihat status terbaru.</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
+        <translation>Velmora membaca mouse serta mengirim tombol dan gulir melalui perangkat input sistem; aturan akses yang dipasang bersamanya memberi akses itu kepada pengguna yang masuk. Velmora memeriksa status terkini saat Anda kembali ke aplikasi.</translation>
     </message>
 </context>
 <context>
@@ -4369,10 +4359,6 @@
         <translation>Tidak ada halaman sistem untuk %1</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Desktop Linux tidak memiliki halaman pengaturan untuk akses ini. Pasang aturan udev (jalankan &quot;sudo scripts/install-udev-rules&quot; di folder sumber Velmora, atau pasang paketnya), lalu keluar dan masuk lagi. Di sesi X11 tanpa aturan tersebut, XInput 2.2 dan XTest dari server X yang digunakan.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4383,6 +4369,10 @@
     <message>
         <source>Input Monitoring</source>
         <translation>Pemantauan Input</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
+        <translation>Desktop Linux tidak memiliki halaman pengaturan untuk akses ini. Velmora telah memasang aturan yang memberikannya; aturan berlaku setelah Anda keluar lalu masuk lagi.</translation>
     </message>
 </context>
 <context>
@@ -4493,6 +4483,10 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Keluar dari Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora (paused)</source>
+        <translation>Velmora (dijeda)</translation>
     </message>
 </context>
 <context>

@@ -360,14 +360,6 @@
         <translation>要対応</translation>
     </message>
     <message>
-        <source>Open Accessibility Settings</source>
-        <translation>アクセシビリティ設定を開く</translation>
-    </message>
-    <message>
-        <source>Open Input Monitoring Settings</source>
-        <translation>入力監視の設定を開く</translation>
-    </message>
-    <message>
         <source>THIS SESSION</source>
         <translation>このセッション</translation>
     </message>
@@ -390,6 +382,14 @@
     <message>
         <source>Keyboard shortcuts</source>
         <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>How to allow sending keys and scrolls</source>
+        <translation>キーとスクロールの送信を許可する方法</translation>
+    </message>
+    <message>
+        <source>How to allow reading the mice</source>
+        <translation>マウスの読み取りを許可する方法</translation>
     </message>
 </context>
 <context>
@@ -934,31 +934,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::FirstRunOnboardingHost</name>
-    <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
-        <translation>マウスを直接読み取るには、udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。</translation>
-    </message>
-    <message>
-        <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>入力経路：evdev と uinput。Velmora は Wayland と X11 のどちらのセッションでもマウスを直接読み取ります。</translation>
-    </message>
-    <message>
-        <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
-        <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>入力経路：X11（XInput 2.2 と XTest）。マウスボタンは X11 ウィンドウ上でのみ認識され、スムーズスクロールはオフです。%1</translation>
-    </message>
-    <message>
-        <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
-        <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>入力経路：なし。Velmora はマウスの読み取りも入力の送信もできません：%1。%2</translation>
-    </message>
-    <message>
-        <source>no access</source>
-        <translation>アクセス権なし</translation>
-    </message>
-</context>
-<context>
     <name>velmora::GeneralPage</name>
     <message>
         <source>General</source>
@@ -1145,26 +1120,6 @@
         <translation>非表示</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>アクセシビリティ</translation>
-    </message>
-    <message>
-        <source>Required to perform shortcuts and window actions.</source>
-        <translation>ショートカットとウィンドウのアクションの実行に必要です。</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>設定を開く</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>入力監視</translation>
-    </message>
-    <message>
-        <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>マウスボタンとキーボードショートカットの検出に必要です。</translation>
-    </message>
-    <message>
         <source>Version %1 (%2)</source>
         <translation>バージョン %1 (%2)</translation>
     </message>
@@ -1263,6 +1218,30 @@
     <message>
         <source>Inspect recent input and action events</source>
         <translation>最近の入力とアクションのイベントを確認します</translation>
+    </message>
+    <message>
+        <source>Sending keys and scrolls</source>
+        <translation>キーとスクロールの送信</translation>
+    </message>
+    <message>
+        <source>Reading the mice</source>
+        <translation>マウスの読み取り</translation>
+    </message>
+    <message>
+        <source>Lets Velmora perform shortcuts, scrolling and window actions.</source>
+        <translation>Velmora がショートカット、スクロール、ウィンドウのアクションを実行できるようにします。</translation>
+    </message>
+    <message>
+        <source>How to Allow</source>
+        <translation>許可する方法</translation>
+    </message>
+    <message>
+        <source>Lets Velmora detect mouse buttons and gestures.</source>
+        <translation>Velmora がマウスボタンとジェスチャを検出できるようにします。</translation>
+    </message>
+    <message>
+        <source>Stable releases, updated with your system&apos;s packages</source>
+        <translation>安定版。システムのパッケージと一緒に更新されます</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1884,22 @@
         <source>Indonesian</source>
         <translation>インドネシア語</translation>
     </message>
+    <message>
+        <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
+        <translation>このインストールでは Velmora AI が設定されていません（サービスのアドレスがありません）。代わりに独自の OpenAI 互換エンドポイントを接続してください。</translation>
+    </message>
+    <message>
+        <source>Use Your Own Endpoint</source>
+        <translation>独自のエンドポイントを使用</translation>
+    </message>
+    <message>
+        <source>Not set up in this installation. Use your own endpoint in Service.</source>
+        <translation>このインストールでは設定されていません。「サービス」で独自のエンドポイントを使用してください。</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>未設定</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>
@@ -1936,14 +1931,6 @@
         <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません: %1。許可するには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
-        <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora は X11 経由でマウスを読み取ります</translation>
-    </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>マウスボタンは X11 ウィンドウ上でのみ認識されます。理由: %1。マウスを直接読み取るには、Velmora のソースフォルダで“%2”を実行してから、ログアウトして再ログインしてください。</translation>
-    </message>
-    <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora のマウスジェスチャとショートカットはオフです</translation>
     </message>
@@ -1959,20 +1946,27 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>グラフィカルセッションがないため、Velmora はマウスの読み取りもキーの送信もできません: %1。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
     </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
-        <translation>マウスボタンは X11 ウィンドウ上でのみ認識されます。理由: %1。Velmora の udev ルールはインストール済みです。マウスを直接読み取るには、ログアウトして再ログインしてください。</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>アクセシビリティと入力監視が必要です</translation>
+        <source>Mouse access required</source>
+        <translation>マウスへのアクセスが必要です</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputRoadPermissions</name>
+    <message>
+        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora はまだマウスを直接読み取れません。Velmora が設定したアクセスを有効にするには、一度ログアウトしてから再度ログインしてください。</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。これで Velmora はどのデスクトップでもマウスを読み取り、入力を送信できます。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。</translation>
+        <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
+        <translation>マウスボタンはこの X11 セッションのウィンドウ上でのみ機能し、スムーズスクロールはオフです。</translation>
+    </message>
+    <message>
+        <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
+        <translation>マウスが接続されていません。Velmora で使うマウスを接続してください。</translation>
     </message>
 </context>
 <context>
@@ -2012,14 +2006,6 @@
     <message>
         <source>Required</source>
         <translation>必要</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>アクセシビリティ</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>入力監視</translation>
     </message>
 </context>
 <context>
@@ -2502,10 +2488,6 @@
         <translation>権限</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>アクセシビリティ</translation>
-    </message>
-    <message>
         <source>Granted</source>
         <translation>許可済み</translation>
     </message>
@@ -2543,6 +2525,10 @@
         <source>Unknown Action</source>
         <translation>不明なアクション</translation>
     </message>
+    <message>
+        <source>Conflicting shortcut</source>
+        <translation>競合するショートカット</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardTriggerSelection</name>
@@ -2578,10 +2564,6 @@
     <message>
         <source>Global shortcuts ready</source>
         <translation>グローバルショートカットの準備完了</translation>
-    </message>
-    <message>
-        <source>Accessibility required</source>
-        <translation>アクセシビリティが必要</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3247,10 +3229,6 @@
         <translation>スムーズスクロールはこのプログラムに含まれていません。</translation>
     </message>
     <message>
-        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>スムージングには evdev 入力経路（マウスの読み取り権限と /dev/uinput への書き込み権限）が必要です。scripts/install-deps またはパッケージで udev ルールをインストールし、再度ログインしてください。</translation>
-    </message>
-    <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
         <translation>このセッションでは、どのプログラムもマウスごとに個別の速度を設定できません。</translation>
     </message>
@@ -3273,6 +3251,10 @@
     <message>
         <source>Import</source>
         <translation>読み込む</translation>
+    </message>
+    <message>
+        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora がマウスを直接読み取れるようになるまで、ホイールを滑らかにすることはできません。Velmora が設定したアクセスを有効にするには、一度ログアウトしてから再度ログインしてください。</translation>
     </message>
 </context>
 <context>
@@ -3586,20 +3568,12 @@
 <context>
     <name>velmora::OnboardingStepView</name>
     <message>
-        <source>Enable Input Monitoring</source>
-        <translation>入力監視を有効にする</translation>
-    </message>
-    <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
         <translation>マウスのサイドボタンを検出し、HID デバイスを管理します。</translation>
     </message>
     <message>
         <source>One more restart needed</source>
         <translation>もう一度再起動が必要です</translation>
-    </message>
-    <message>
-        <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>入力監視は許可されましたが、反映するには Velmora の再起動が必要です。</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -3612,10 +3586,6 @@
     <message>
         <source>Velmora is ready to go.</source>
         <translation>Velmora の準備ができました。</translation>
-    </message>
-    <message>
-        <source>Enable Accessibility</source>
-        <translation>アクセシビリティを有効にする</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3664,6 +3634,30 @@
     <message>
         <source>Get Started</source>
         <translation>はじめる</translation>
+    </message>
+    <message>
+        <source>Allow Reading the Mice</source>
+        <translation>マウスの読み取りを許可</translation>
+    </message>
+    <message>
+        <source>Velmora may read the mice now, but needs a restart for it to take effect.</source>
+        <translation>Velmora はマウスを読み取れるようになりましたが、有効にするには再起動が必要です。</translation>
+    </message>
+    <message>
+        <source>Allow Sending Keys and Scrolls</source>
+        <translation>キーとスクロールの送信を許可</translation>
+    </message>
+    <message>
+        <source>Velmora runs with limited access until the step below is done.</source>
+        <translation>下の手順を終えるまで、Velmora は制限されたアクセスで動作します。</translation>
+    </message>
+    <message>
+        <source>Velmora reads your mice directly.</source>
+        <translation>Velmora はマウスを直接読み取っています。</translation>
+    </message>
+    <message>
+        <source>Limited access</source>
+        <translation>アクセスが制限されています</translation>
     </message>
 </context>
 <context>
@@ -3719,24 +3713,8 @@
         <translation>アクセスを許可する方法</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
-        <translation>1. ターミナルで Velmora のフォルダに移動し、次を実行します：sudo scripts/install-udev-rules</translation>
-    </message>
-    <message>
-        <source>2. Unplug and replug your mouse, or sign out and in again.</source>
-        <translation>2. マウスを抜き差しするか、サインアウトして再度サインインします。</translation>
-    </message>
-    <message>
-        <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. ここに戻ると最新の状態が表示されます。ルールがなくても X11（Xorg）セッションは動作しますが、Wayland セッションは動作しません。</translation>
-    </message>
-    <message>
         <source>Managed by the system</source>
         <translation>システムで管理</translation>
-    </message>
-    <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>入力監視とは、Velmora がマウスの入力デバイスを読み取れることです。アクセシビリティとは、/dev/uinput に書き込んでキーやクリックを送信できることです。udev ルールは、サインイン中のユーザにこの両方を許可します。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。アプリに戻ると、Velmora が現在の状態を確認します。</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3745,6 +3723,18 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>アプリに戻っても新しく許可した項目が「必要」のままの場合は、Velmora を終了して再度開いてください。</translation>
+    </message>
+    <message>
+        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
+        <translation>1. ログアウトして再度ログインします。Velmora と一緒に設定されたアクセスルールは新しいログインから有効になります。</translation>
+    </message>
+    <message>
+        <source>2. Return here to see the updated status.</source>
+        <translation>2. ここに戻ると、更新された状態が表示されます。</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
+        <translation>Velmora はシステムの入力デバイスを通じてマウスを読み取り、キーとスクロールを送信します。一緒に設定されたアクセスルールが、ログイン中のユーザーにそのアクセスを与えます。アプリに戻ると、Velmora が現在の状態を確認します。</translation>
     </message>
 </context>
 <context>
@@ -4369,10 +4359,6 @@
         <translation>%1 のシステム設定ページはありません</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Linux デスクトップには、このアクセス用の設定ページがありません。udev ルールをインストールし（Velmora のソースフォルダで「sudo scripts/install-udev-rules」を実行するか、パッケージをインストール）、ログアウトしてから再度ログインしてください。ルールがない X11 セッションでは、X サーバの XInput 2.2 と XTest が代わりに使われます。</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4383,6 +4369,10 @@
     <message>
         <source>Input Monitoring</source>
         <translation>入力監視</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
+        <translation>Linux デスクトップにはこのアクセスの設定ページがありません。Velmora がアクセスを与えるルールを設定済みです。ログアウトして再度ログインすると有効になります。</translation>
     </message>
 </context>
 <context>
@@ -4493,6 +4483,10 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Velmora を終了</translation>
+    </message>
+    <message>
+        <source>Velmora (paused)</source>
+        <translation>Velmora（一時停止中）</translation>
     </message>
 </context>
 <context>

@@ -360,14 +360,6 @@
         <translation>확인 필요</translation>
     </message>
     <message>
-        <source>Open Accessibility Settings</source>
-        <translation>접근성 설정 열기</translation>
-    </message>
-    <message>
-        <source>Open Input Monitoring Settings</source>
-        <translation>입력 모니터링 설정 열기</translation>
-    </message>
-    <message>
         <source>THIS SESSION</source>
         <translation>이번 세션</translation>
     </message>
@@ -390,6 +382,14 @@
     <message>
         <source>Keyboard shortcuts</source>
         <translation>키보드 단축키</translation>
+    </message>
+    <message>
+        <source>How to allow sending keys and scrolls</source>
+        <translation>키와 스크롤 보내기를 허용하는 방법</translation>
+    </message>
+    <message>
+        <source>How to allow reading the mice</source>
+        <translation>마우스 읽기를 허용하는 방법</translation>
     </message>
 </context>
 <context>
@@ -934,31 +934,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::FirstRunOnboardingHost</name>
-    <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
-        <translation>마우스를 직접 읽으려면 udev 규칙을 설치한 다음(Velmora 소스 폴더에서 &quot;sudo scripts/install-udev-rules&quot;를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오.</translation>
-    </message>
-    <message>
-        <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>입력 경로: evdev 및 uinput. Velmora는 Wayland와 X11 세션 모두에서 마우스를 직접 읽습니다.</translation>
-    </message>
-    <message>
-        <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
-        <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>입력 경로: X11(XInput 2.2 및 XTest). 마우스 버튼은 X11 창 위에서만 인식되며 부드러운 스크롤은 꺼져 있습니다. %1</translation>
-    </message>
-    <message>
-        <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
-        <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>입력 경로: 없음. Velmora가 마우스를 읽거나 입력을 보낼 수 없습니다: %1. %2</translation>
-    </message>
-    <message>
-        <source>no access</source>
-        <translation>접근 권한 없음</translation>
-    </message>
-</context>
-<context>
     <name>velmora::GeneralPage</name>
     <message>
         <source>General</source>
@@ -1145,26 +1120,6 @@
         <translation>숨기기</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>접근성</translation>
-    </message>
-    <message>
-        <source>Required to perform shortcuts and window actions.</source>
-        <translation>단축키와 창 동작을 실행하는 데 필요합니다.</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>설정 열기</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>입력 모니터링</translation>
-    </message>
-    <message>
-        <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>마우스 버튼과 키보드 단축키를 감지하는 데 필요합니다.</translation>
-    </message>
-    <message>
         <source>Version %1 (%2)</source>
         <translation>버전 %1 (%2)</translation>
     </message>
@@ -1263,6 +1218,30 @@
     <message>
         <source>Inspect recent input and action events</source>
         <translation>최근 입력 및 동작 이벤트를 살펴봅니다</translation>
+    </message>
+    <message>
+        <source>Sending keys and scrolls</source>
+        <translation>키와 스크롤 보내기</translation>
+    </message>
+    <message>
+        <source>Reading the mice</source>
+        <translation>마우스 읽기</translation>
+    </message>
+    <message>
+        <source>Lets Velmora perform shortcuts, scrolling and window actions.</source>
+        <translation>Velmora가 단축키, 스크롤, 창 동작을 실행할 수 있게 합니다.</translation>
+    </message>
+    <message>
+        <source>How to Allow</source>
+        <translation>허용 방법</translation>
+    </message>
+    <message>
+        <source>Lets Velmora detect mouse buttons and gestures.</source>
+        <translation>Velmora가 마우스 버튼과 제스처를 감지할 수 있게 합니다.</translation>
+    </message>
+    <message>
+        <source>Stable releases, updated with your system&apos;s packages</source>
+        <translation>안정 버전, 시스템 패키지와 함께 업데이트됨</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1884,22 @@
         <source>Indonesian</source>
         <translation>인도네시아어</translation>
     </message>
+    <message>
+        <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
+        <translation>이 설치에서는 Velmora AI가 설정되어 있지 않습니다. 서비스 주소가 없습니다. 대신 자체 OpenAI 호환 엔드포인트를 연결하세요.</translation>
+    </message>
+    <message>
+        <source>Use Your Own Endpoint</source>
+        <translation>자체 엔드포인트 사용</translation>
+    </message>
+    <message>
+        <source>Not set up in this installation. Use your own endpoint in Service.</source>
+        <translation>이 설치에서는 설정되어 있지 않습니다. 서비스에서 자체 엔드포인트를 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>설정되지 않음</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>
@@ -1936,14 +1931,6 @@
         <translation>그래픽 세션이 없어 Velmora는 마우스를 읽거나 키를 보낼 수 없습니다: %1. 허용하려면 Velmora의 소스 폴더에서 &quot;%2&quot;을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
     </message>
     <message>
-        <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora가 X11을 통해 마우스를 읽습니다</translation>
-    </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>마우스 버튼은 X11 창 위에서만 인식됩니다. 이유: %1. 마우스를 직접 읽으려면 Velmora의 소스 폴더에서 &quot;%2&quot;을(를) 실행한 뒤 로그아웃했다가 다시 로그인하세요.</translation>
-    </message>
-    <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora의 마우스 제스처와 단축키가 꺼져 있습니다</translation>
     </message>
@@ -1959,20 +1946,27 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>그래픽 세션이 없어 Velmora가 마우스를 읽거나 키를 보낼 수 없습니다: %1. udev 규칙은 설치되어 있습니다. 로그아웃했다가 다시 로그인하면 적용됩니다.</translation>
     </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
-        <translation>마우스 버튼은 X11 창 위에서만 인식됩니다. 이유: %1. Velmora의 udev 규칙은 설치되어 있습니다. 마우스를 직접 읽으려면 로그아웃했다가 다시 로그인하세요.</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>접근성 및 입력 모니터링 필요</translation>
+        <source>Mouse access required</source>
+        <translation>마우스 접근 권한 필요</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputRoadPermissions</name>
+    <message>
+        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora가 아직 마우스를 직접 읽을 수 없습니다. Velmora가 설치한 접근 권한이 적용되도록 로그아웃한 뒤 다시 로그인하세요.</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>udev 규칙을 설치한 다음(Velmora 소스 폴더에서 &quot;sudo scripts/install-udev-rules&quot;를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오. 그러면 Velmora가 어느 데스크톱에서나 마우스를 읽고 입력을 보낼 수 있습니다. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다.</translation>
+        <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
+        <translation>마우스 버튼은 이 X11 세션의 창 위에서만 작동하며, 부드러운 스크롤은 꺼져 있습니다.</translation>
+    </message>
+    <message>
+        <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
+        <translation>연결된 마우스가 없습니다. Velmora에서 사용할 마우스를 연결하세요.</translation>
     </message>
 </context>
 <context>
@@ -2012,14 +2006,6 @@
     <message>
         <source>Required</source>
         <translation>필요</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>접근성</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>입력 모니터링</translation>
     </message>
 </context>
 <context>
@@ -2502,10 +2488,6 @@
         <translation>권한</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>접근성</translation>
-    </message>
-    <message>
         <source>Granted</source>
         <translation>허용됨</translation>
     </message>
@@ -2543,6 +2525,10 @@
         <source>Unknown Action</source>
         <translation>알 수 없는 동작</translation>
     </message>
+    <message>
+        <source>Conflicting shortcut</source>
+        <translation>충돌하는 단축키</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardTriggerSelection</name>
@@ -2578,10 +2564,6 @@
     <message>
         <source>Global shortcuts ready</source>
         <translation>전역 단축키 준비됨</translation>
-    </message>
-    <message>
-        <source>Accessibility required</source>
-        <translation>접근성 권한 필요</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3247,10 +3229,6 @@
         <translation>부드러운 스크롤은 이 프로그램에 포함되어 있지 않습니다.</translation>
     </message>
     <message>
-        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>스무딩에는 evdev 입력 경로(마우스 읽기 권한 및 /dev/uinput 쓰기 권한)가 필요합니다. scripts/install-deps 또는 패키지로 udev 규칙을 설치한 다음 다시 로그인하십시오.</translation>
-    </message>
-    <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
         <translation>이 세션에서는 어떤 프로그램도 마우스마다 속도를 따로 설정할 수 없습니다.</translation>
     </message>
@@ -3273,6 +3251,10 @@
     <message>
         <source>Import</source>
         <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora가 마우스를 직접 읽기 전에는 휠을 붙잡아 부드럽게 할 수 없습니다. Velmora가 설치한 접근 권한이 적용되도록 로그아웃한 뒤 다시 로그인하세요.</translation>
     </message>
 </context>
 <context>
@@ -3586,20 +3568,12 @@
 <context>
     <name>velmora::OnboardingStepView</name>
     <message>
-        <source>Enable Input Monitoring</source>
-        <translation>입력 모니터링 켜기</translation>
-    </message>
-    <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
         <translation>마우스 측면 버튼을 감지하고 HID 장치를 관리합니다.</translation>
     </message>
     <message>
         <source>One more restart needed</source>
         <translation>한 번 더 다시 시작해야 합니다</translation>
-    </message>
-    <message>
-        <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>입력 모니터링이 허용되었지만 적용하려면 Velmora를 다시 시작해야 합니다.</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -3612,10 +3586,6 @@
     <message>
         <source>Velmora is ready to go.</source>
         <translation>Velmora를 사용할 준비가 되었습니다.</translation>
-    </message>
-    <message>
-        <source>Enable Accessibility</source>
-        <translation>접근성 켜기</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3664,6 +3634,30 @@
     <message>
         <source>Get Started</source>
         <translation>시작하기</translation>
+    </message>
+    <message>
+        <source>Allow Reading the Mice</source>
+        <translation>마우스 읽기 허용</translation>
+    </message>
+    <message>
+        <source>Velmora may read the mice now, but needs a restart for it to take effect.</source>
+        <translation>이제 Velmora가 마우스를 읽을 수 있지만, 적용하려면 다시 시작해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Allow Sending Keys and Scrolls</source>
+        <translation>키와 스크롤 보내기 허용</translation>
+    </message>
+    <message>
+        <source>Velmora runs with limited access until the step below is done.</source>
+        <translation>아래 단계를 마칠 때까지 Velmora는 제한된 접근으로 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>Velmora reads your mice directly.</source>
+        <translation>Velmora가 마우스를 직접 읽고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Limited access</source>
+        <translation>제한된 접근</translation>
     </message>
 </context>
 <context>
@@ -3719,24 +3713,8 @@
         <translation>접근 권한을 허용하는 방법</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
-        <translation>1. 터미널의 Velmora 폴더에서 다음을 실행합니다: sudo scripts/install-udev-rules</translation>
-    </message>
-    <message>
-        <source>2. Unplug and replug your mouse, or sign out and in again.</source>
-        <translation>2. 마우스를 뺐다가 다시 꽂거나, 로그아웃했다가 다시 로그인합니다.</translation>
-    </message>
-    <message>
-        <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. 여기로 돌아오면 업데이트된 상태를 볼 수 있습니다. 규칙이 없어도 X11(Xorg) 세션은 작동하지만 Wayland 세션은 작동하지 않습니다.</translation>
-    </message>
-    <message>
         <source>Managed by the system</source>
         <translation>시스템에서 관리</translation>
-    </message>
-    <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>입력 모니터링은 Velmora가 마우스의 입력 장치를 읽을 수 있다는 뜻이고, 접근성은 /dev/uinput에 써서 키와 클릭을 보낼 수 있다는 뜻입니다. udev 규칙은 로그인한 사용자에게 두 권한을 모두 부여합니다. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다. 앱으로 돌아오면 Velmora가 현재 상태를 확인합니다.</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3745,6 +3723,18 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>앱으로 돌아온 후에도 새로 허용한 권한이 계속 필요로 표시되면 Velmora를 종료했다가 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
+        <translation>1. 로그아웃한 뒤 다시 로그인하세요. Velmora와 함께 설치된 접근 규칙은 새 로그인부터 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>2. Return here to see the updated status.</source>
+        <translation>2. 여기로 돌아와 업데이트된 상태를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
+        <translation>Velmora는 시스템의 입력 장치를 통해 마우스를 읽고 키와 스크롤을 보냅니다. 함께 설치된 접근 규칙이 로그인한 사용자에게 그 접근을 줍니다. 앱으로 돌아오면 Velmora가 현재 상태를 확인합니다.</translation>
     </message>
 </context>
 <context>
@@ -4369,10 +4359,6 @@
         <translation>%1에 대한 시스템 설정 페이지 없음</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Linux 데스크톱에는 이 권한을 위한 설정 페이지가 없습니다. udev 규칙을 설치한 다음(Velmora 소스 폴더에서 &quot;sudo scripts/install-udev-rules&quot;를 실행하거나 패키지를 설치) 로그아웃했다가 다시 로그인하십시오. 규칙이 없는 X11 세션에서는 X 서버의 XInput 2.2와 XTest가 대신 사용됩니다.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>확인</translation>
     </message>
@@ -4383,6 +4369,10 @@
     <message>
         <source>Input Monitoring</source>
         <translation>입력 모니터링</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
+        <translation>Linux 데스크톱에는 이 접근을 위한 설정 페이지가 없습니다. Velmora가 접근을 허용하는 규칙을 설치했으며, 로그아웃한 뒤 다시 로그인하면 적용됩니다.</translation>
     </message>
 </context>
 <context>
@@ -4493,6 +4483,10 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Velmora 종료</translation>
+    </message>
+    <message>
+        <source>Velmora (paused)</source>
+        <translation>Velmora (일시 정지됨)</translation>
     </message>
 </context>
 <context>

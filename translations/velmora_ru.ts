@@ -360,14 +360,6 @@
         <translation>ТРЕБУЕТ ВНИМАНИЯ</translation>
     </message>
     <message>
-        <source>Open Accessibility Settings</source>
-        <translation>Открыть специальные возможности</translation>
-    </message>
-    <message>
-        <source>Open Input Monitoring Settings</source>
-        <translation>Открыть мониторинг ввода</translation>
-    </message>
-    <message>
         <source>THIS SESSION</source>
         <translation>ЭТОТ СЕАНС</translation>
     </message>
@@ -390,6 +382,14 @@
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>How to allow sending keys and scrolls</source>
+        <translation>Как разрешить отправку клавиш и прокрутки</translation>
+    </message>
+    <message>
+        <source>How to allow reading the mice</source>
+        <translation>Как разрешить чтение мышей</translation>
     </message>
 </context>
 <context>
@@ -936,31 +936,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::FirstRunOnboardingHost</name>
-    <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
-        <translation>Чтобы читать мыши напрямую, установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова.</translation>
-    </message>
-    <message>
-        <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>Путь ввода: evdev и uinput. Velmora читает мыши напрямую — как в сеансах Wayland, так и в X11.</translation>
-    </message>
-    <message>
-        <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
-        <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>Путь ввода: X11 (XInput 2.2 и XTest). Кнопки мыши распознаются только над окнами X11, плавная прокрутка выключена. %1</translation>
-    </message>
-    <message>
-        <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
-        <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>Путь ввода: нет. Velmora не может ни читать мыши, ни отправлять ввод: %1. %2</translation>
-    </message>
-    <message>
-        <source>no access</source>
-        <translation>нет доступа</translation>
-    </message>
-</context>
-<context>
     <name>velmora::GeneralPage</name>
     <message>
         <source>General</source>
@@ -1147,26 +1122,6 @@
         <translation>Скрыть</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Специальные возможности</translation>
-    </message>
-    <message>
-        <source>Required to perform shortcuts and window actions.</source>
-        <translation>Нужен для выполнения сочетаний клавиш и действий с окнами.</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>Открыть настройки</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Мониторинг ввода</translation>
-    </message>
-    <message>
-        <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>Нужен для распознавания кнопок мыши и сочетаний клавиш.</translation>
-    </message>
-    <message>
         <source>Version %1 (%2)</source>
         <translation>Версия %1 (%2)</translation>
     </message>
@@ -1265,6 +1220,30 @@
     <message>
         <source>Inspect recent input and action events</source>
         <translation>Просмотреть недавние события ввода и действий</translation>
+    </message>
+    <message>
+        <source>Sending keys and scrolls</source>
+        <translation>Отправка клавиш и прокрутки</translation>
+    </message>
+    <message>
+        <source>Reading the mice</source>
+        <translation>Чтение мышей</translation>
+    </message>
+    <message>
+        <source>Lets Velmora perform shortcuts, scrolling and window actions.</source>
+        <translation>Позволяет Velmora выполнять сочетания клавиш, прокрутку и действия с окнами.</translation>
+    </message>
+    <message>
+        <source>How to Allow</source>
+        <translation>Как разрешить</translation>
+    </message>
+    <message>
+        <source>Lets Velmora detect mouse buttons and gestures.</source>
+        <translation>Позволяет Velmora распознавать кнопки и жесты мыши.</translation>
+    </message>
+    <message>
+        <source>Stable releases, updated with your system&apos;s packages</source>
+        <translation>Стабильные версии, обновляются вместе с пакетами системы</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +1888,22 @@
         <source>Indonesian</source>
         <translation>Индонезийский</translation>
     </message>
+    <message>
+        <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
+        <translation>Velmora AI не настроен в этой установке: у него нет адреса сервиса. Вместо этого подключите свою конечную точку, совместимую с OpenAI.</translation>
+    </message>
+    <message>
+        <source>Use Your Own Endpoint</source>
+        <translation>Использовать свою конечную точку</translation>
+    </message>
+    <message>
+        <source>Not set up in this installation. Use your own endpoint in Service.</source>
+        <translation>В этой установке не настроено. Используйте свою конечную точку в разделе «Сервис».</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Не настроено</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>
@@ -1940,14 +1935,6 @@
         <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Чтобы разрешить это, выполните «%2» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
-        <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora читает мышь через X11</translation>
-    </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Кнопки мыши видны только над окнами X11, так как %1. Чтобы читать мыши напрямую, выполните «%2» в папке с исходным кодом Velmora, затем выйдите из системы и войдите снова.</translation>
-    </message>
-    <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Жесты мыши и сочетания клавиш Velmora выключены</translation>
     </message>
@@ -1963,20 +1950,27 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
     </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
-        <translation>Кнопки мыши видны только над окнами X11, потому что %1. Правила udev для Velmora установлены: выйдите из системы и войдите снова, чтобы читать мыши напрямую.</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>Нужны специальные возможности и мониторинг ввода</translation>
+        <source>Mouse access required</source>
+        <translation>Нужен доступ к мышам</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputRoadPermissions</name>
+    <message>
+        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora пока не может читать ваши мыши напрямую. Выйдите из сеанса и войдите снова, чтобы доступ, установленный Velmora, вступил в силу.</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова: после этого Velmora читает мыши и отправляет ввод в любой среде рабочего стола. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера.</translation>
+        <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
+        <translation>Кнопки мыши работают только над окнами этого сеанса X11, а плавная прокрутка выключена.</translation>
+    </message>
+    <message>
+        <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
+        <translation>Мышь не подключена. Подключите мышь, чтобы использовать её с Velmora.</translation>
     </message>
 </context>
 <context>
@@ -2016,14 +2010,6 @@
     <message>
         <source>Required</source>
         <translation>Требуется</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>Специальные возможности</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>Мониторинг ввода</translation>
     </message>
 </context>
 <context>
@@ -2514,10 +2500,6 @@
         <translation>РАЗРЕШЕНИЯ</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>Специальные возможности</translation>
-    </message>
-    <message>
         <source>Granted</source>
         <translation>Предоставлено</translation>
     </message>
@@ -2554,6 +2536,10 @@
     <message>
         <source>Unknown Action</source>
         <translation>Неизвестное действие</translation>
+    </message>
+    <message>
+        <source>Conflicting shortcut</source>
+        <translation>Конфликтующее сочетание клавиш</translation>
     </message>
 </context>
 <context>
@@ -2592,10 +2578,6 @@
     <message>
         <source>Global shortcuts ready</source>
         <translation>Глобальные сочетания клавиш готовы</translation>
-    </message>
-    <message>
-        <source>Accessibility required</source>
-        <translation>Нужны специальные возможности</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3263,10 +3245,6 @@
         <translation>плавная прокрутка не входит в эту программу.</translation>
     </message>
     <message>
-        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>для сглаживания нужен путь ввода evdev (чтение мышей и запись в /dev/uinput). Установите правила udev через scripts/install-deps или пакет, затем войдите в систему снова.</translation>
-    </message>
-    <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
         <translation>в этом сеансе ни одна программа не может задать отдельную скорость для каждой мыши.</translation>
     </message>
@@ -3289,6 +3267,10 @@
     <message>
         <source>Import</source>
         <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora не может задерживать колесо для сглаживания, пока не читает ваши мыши напрямую. Выйдите из сеанса и войдите снова, чтобы доступ, установленный Velmora, вступил в силу.</translation>
     </message>
 </context>
 <context>
@@ -3604,20 +3586,12 @@
 <context>
     <name>velmora::OnboardingStepView</name>
     <message>
-        <source>Enable Input Monitoring</source>
-        <translation>Включите мониторинг ввода</translation>
-    </message>
-    <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
         <translation>Распознаёт боковые кнопки мыши и управляет устройствами HID.</translation>
     </message>
     <message>
         <source>One more restart needed</source>
         <translation>Нужен ещё один перезапуск</translation>
-    </message>
-    <message>
-        <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>Мониторинг ввода разрешён, но чтобы он заработал, Velmora нужно перезапустить.</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -3630,10 +3604,6 @@
     <message>
         <source>Velmora is ready to go.</source>
         <translation>Velmora готова к работе.</translation>
-    </message>
-    <message>
-        <source>Enable Accessibility</source>
-        <translation>Включите специальные возможности</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3682,6 +3652,30 @@
     <message>
         <source>Get Started</source>
         <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Allow Reading the Mice</source>
+        <translation>Разрешите чтение мышей</translation>
+    </message>
+    <message>
+        <source>Velmora may read the mice now, but needs a restart for it to take effect.</source>
+        <translation>Теперь Velmora может читать мыши, но для этого её нужно перезапустить.</translation>
+    </message>
+    <message>
+        <source>Allow Sending Keys and Scrolls</source>
+        <translation>Разрешите отправку клавиш и прокрутки</translation>
+    </message>
+    <message>
+        <source>Velmora runs with limited access until the step below is done.</source>
+        <translation>Пока не выполнен шаг ниже, Velmora работает с ограниченным доступом.</translation>
+    </message>
+    <message>
+        <source>Velmora reads your mice directly.</source>
+        <translation>Velmora читает ваши мыши напрямую.</translation>
+    </message>
+    <message>
+        <source>Limited access</source>
+        <translation>Ограниченный доступ</translation>
     </message>
 </context>
 <context>
@@ -3737,24 +3731,8 @@
         <translation>Как выдать доступ</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
-        <translation>1. В терминале, в папке Velmora, выполните: sudo scripts/install-udev-rules</translation>
-    </message>
-    <message>
-        <source>2. Unplug and replug your mouse, or sign out and in again.</source>
-        <translation>2. Отключите и снова подключите мышь или выйдите из системы и войдите снова.</translation>
-    </message>
-    <message>
-        <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. Вернитесь сюда, чтобы увидеть обновлённое состояние. Без правил сеанс X11 (Xorg) всё равно работает, а сеанс Wayland — нет.</translation>
-    </message>
-    <message>
         <source>Managed by the system</source>
         <translation>Управляется системой</translation>
-    </message>
-    <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>Мониторинг ввода означает, что Velmora может читать устройства ввода ваших мышей; специальные возможности — что она может писать в /dev/uinput, чтобы отправлять нажатия клавиш и щелчки. Правила udev дают оба права вошедшему пользователю. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера. Velmora проверяет текущее состояние, когда вы возвращаетесь в приложение.</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3763,6 +3741,18 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>Если после возвращения в приложение новое разрешение всё ещё отмечено как «Требуется», закройте Velmora и откройте снова.</translation>
+    </message>
+    <message>
+        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
+        <translation>1. Выйдите из сеанса и войдите снова: правила доступа, установленные с Velmora, действуют с нового входа.</translation>
+    </message>
+    <message>
+        <source>2. Return here to see the updated status.</source>
+        <translation>2. Вернитесь сюда, чтобы увидеть обновлённое состояние.</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
+        <translation>Velmora читает мыши и отправляет клавиши и прокрутку через устройства ввода системы; правила доступа, установленные вместе с ней, дают этот доступ вошедшему пользователю. Velmora проверяет текущее состояние, когда вы возвращаетесь в приложение.</translation>
     </message>
 </context>
 <context>
@@ -4387,10 +4377,6 @@
         <translation>Нет системной страницы для «%1»</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>В средах рабочего стола Linux нет страницы настроек для этого доступа. Установите правила udev (выполните «sudo scripts/install-udev-rules» в папке с исходным кодом Velmora или установите пакет), затем выйдите из системы и войдите снова. В сеансе X11 без этих правил вместо них работают XInput 2.2 и XTest X-сервера.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
@@ -4401,6 +4387,10 @@
     <message>
         <source>Input Monitoring</source>
         <translation>Мониторинг ввода</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
+        <translation>В средах рабочего стола Linux нет страницы настроек для этого доступа. Velmora установила правила, которые его дают; они вступят в силу после выхода из сеанса и повторного входа.</translation>
     </message>
 </context>
 <context>
@@ -4511,6 +4501,10 @@
     <message>
         <source>Quit Velmora</source>
         <translation>Выйти из Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora (paused)</source>
+        <translation>Velmora (приостановлена)</translation>
     </message>
 </context>
 <context>

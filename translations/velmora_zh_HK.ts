@@ -360,14 +360,6 @@
         <translation>需要注意</translation>
     </message>
     <message>
-        <source>Open Accessibility Settings</source>
-        <translation>開啟輔助使用設定</translation>
-    </message>
-    <message>
-        <source>Open Input Monitoring Settings</source>
-        <translation>開啟輸入監控設定</translation>
-    </message>
-    <message>
         <source>THIS SESSION</source>
         <translation>本次工作時段</translation>
     </message>
@@ -390,6 +382,14 @@
     <message>
         <source>Keyboard shortcuts</source>
         <translation>鍵盤快捷鍵</translation>
+    </message>
+    <message>
+        <source>How to allow sending keys and scrolls</source>
+        <translation>如何允許傳送按鍵和滾動</translation>
+    </message>
+    <message>
+        <source>How to allow reading the mice</source>
+        <translation>如何允許讀取滑鼠</translation>
     </message>
 </context>
 <context>
@@ -934,31 +934,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::FirstRunOnboardingHost</name>
-    <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
-        <translation>如要直接讀取滑鼠，請安裝 udev 規則（在 Velmora 源代碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝軟件包），然後登出再重新登入。</translation>
-    </message>
-    <message>
-        <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>輸入路徑：evdev 及 uinput。無論在 Wayland 或 X11 工作時段，Velmora 都會直接讀取你的滑鼠。</translation>
-    </message>
-    <message>
-        <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
-        <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>輸入路徑：X11（XInput 2.2 及 XTest）。只有在 X11 視窗上才能識別滑鼠按鍵，平滑滾動已關閉。%1</translation>
-    </message>
-    <message>
-        <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
-        <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>輸入路徑：無。Velmora 無法讀取滑鼠或傳送輸入：%1。%2</translation>
-    </message>
-    <message>
-        <source>no access</source>
-        <translation>沒有存取權限</translation>
-    </message>
-</context>
-<context>
     <name>velmora::GeneralPage</name>
     <message>
         <source>General</source>
@@ -1145,26 +1120,6 @@
         <translation>隱藏</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>輔助使用</translation>
-    </message>
-    <message>
-        <source>Required to perform shortcuts and window actions.</source>
-        <translation>執行快捷鍵及視窗動作時需要。</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>開啟設定</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>輸入監控</translation>
-    </message>
-    <message>
-        <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>偵測滑鼠按鍵及鍵盤快捷鍵時需要。</translation>
-    </message>
-    <message>
         <source>Version %1 (%2)</source>
         <translation>版本 %1 (%2)</translation>
     </message>
@@ -1263,6 +1218,30 @@
     <message>
         <source>Inspect recent input and action events</source>
         <translation>檢視最近的輸入及動作事件</translation>
+    </message>
+    <message>
+        <source>Sending keys and scrolls</source>
+        <translation>傳送按鍵和滾動</translation>
+    </message>
+    <message>
+        <source>Reading the mice</source>
+        <translation>讀取滑鼠</translation>
+    </message>
+    <message>
+        <source>Lets Velmora perform shortcuts, scrolling and window actions.</source>
+        <translation>讓 Velmora 可以執行快捷鍵、滾動和視窗動作。</translation>
+    </message>
+    <message>
+        <source>How to Allow</source>
+        <translation>如何允許</translation>
+    </message>
+    <message>
+        <source>Lets Velmora detect mouse buttons and gestures.</source>
+        <translation>讓 Velmora 可以偵測滑鼠按鍵和手勢。</translation>
+    </message>
+    <message>
+        <source>Stable releases, updated with your system&apos;s packages</source>
+        <translation>穩定版本，隨系統軟件包一同更新</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1884,22 @@
         <source>Indonesian</source>
         <translation>印尼文</translation>
     </message>
+    <message>
+        <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
+        <translation>這個安裝未設定 Velmora AI：它沒有服務地址。請改為連接你自己的 OpenAI 相容端點。</translation>
+    </message>
+    <message>
+        <source>Use Your Own Endpoint</source>
+        <translation>使用你自己的端點</translation>
+    </message>
+    <message>
+        <source>Not set up in this installation. Use your own endpoint in Service.</source>
+        <translation>這個安裝尚未設定。請在「服務」中使用你自己的端點。</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>未設定</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>
@@ -1936,14 +1931,6 @@
         <translation>沒有圖形工作時段，Velmora 無法讀取滑鼠或傳送按鍵：%1。如要容許，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
     </message>
     <message>
-        <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora 透過 X11 讀取滑鼠</translation>
-    </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>滑鼠按鍵只能在 X11 視窗上被偵測，原因：%1。如要直接讀取滑鼠，請在 Velmora 的源代碼資料夾中執行「%2」，然後登出再重新登入。</translation>
-    </message>
-    <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora 的滑鼠手勢及快捷鍵已關閉</translation>
     </message>
@@ -1959,20 +1946,27 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>沒有圖形工作時段，Velmora 無法讀取滑鼠或傳送按鍵：%1。它的 udev 規則已安裝：登出再重新登入便會生效。</translation>
     </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
-        <translation>滑鼠鍵只能在 X11 視窗上被偵測，原因：%1。Velmora 的 udev 規則已安裝：登出再重新登入即可直接讀取滑鼠。</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>需要輔助使用及輸入監控權限</translation>
+        <source>Mouse access required</source>
+        <translation>需要滑鼠存取權限</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputRoadPermissions</name>
+    <message>
+        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora 暫時未能直接讀取你的滑鼠。請登出後再登入，讓 Velmora 安裝的存取權限生效。</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>安裝 udev 規則（在 Velmora 源代碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝軟件包），然後登出再重新登入：之後 Velmora 便可在任何桌面上讀取滑鼠並傳送輸入。在沒有這些規則的 X11 工作時段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。</translation>
+        <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
+        <translation>滑鼠按鍵只在這個 X11 工作時段的視窗上生效，平滑滾動已關閉。</translation>
+    </message>
+    <message>
+        <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
+        <translation>未連接滑鼠。請連接滑鼠以便配合 Velmora 使用。</translation>
     </message>
 </context>
 <context>
@@ -2012,14 +2006,6 @@
     <message>
         <source>Required</source>
         <translation>需要授權</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>輔助使用</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>輸入監控</translation>
     </message>
 </context>
 <context>
@@ -2502,10 +2488,6 @@
         <translation>權限</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>輔助使用</translation>
-    </message>
-    <message>
         <source>Granted</source>
         <translation>已授權</translation>
     </message>
@@ -2543,6 +2525,10 @@
         <source>Unknown Action</source>
         <translation>不明動作</translation>
     </message>
+    <message>
+        <source>Conflicting shortcut</source>
+        <translation>衝突的快捷鍵</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardTriggerSelection</name>
@@ -2578,10 +2564,6 @@
     <message>
         <source>Global shortcuts ready</source>
         <translation>全局快捷鍵已就緒</translation>
-    </message>
-    <message>
-        <source>Accessibility required</source>
-        <translation>需要輔助使用權限</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3247,10 +3229,6 @@
         <translation>此程式不包含平滑滾動。</translation>
     </message>
     <message>
-        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>平滑需要 evdev 輸入路徑（讀取滑鼠及寫入 /dev/uinput 的權限）。請用 scripts/install-deps 或軟件包安裝 udev 規則，然後重新登入。</translation>
-    </message>
-    <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
         <translation>此工作時段不容許任何程式為每個滑鼠個別設定速度。</translation>
     </message>
@@ -3273,6 +3251,10 @@
     <message>
         <source>Import</source>
         <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>在 Velmora 可以直接讀取你的滑鼠之前，它無法截住滾輪進行平滑處理。請登出後再登入，讓 Velmora 安裝的存取權限生效。</translation>
     </message>
 </context>
 <context>
@@ -3586,20 +3568,12 @@
 <context>
     <name>velmora::OnboardingStepView</name>
     <message>
-        <source>Enable Input Monitoring</source>
-        <translation>啟用輸入監控</translation>
-    </message>
-    <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
         <translation>偵測滑鼠側鍵並管理 HID 裝置。</translation>
     </message>
     <message>
         <source>One more restart needed</source>
         <translation>還需要重新啟動一次</translation>
-    </message>
-    <message>
-        <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>已授予輸入監控權限，但需要重新啟動 Velmora 才能生效。</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -3612,10 +3586,6 @@
     <message>
         <source>Velmora is ready to go.</source>
         <translation>Velmora 已準備就緒。</translation>
-    </message>
-    <message>
-        <source>Enable Accessibility</source>
-        <translation>啟用輔助使用</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3664,6 +3634,30 @@
     <message>
         <source>Get Started</source>
         <translation>開始使用</translation>
+    </message>
+    <message>
+        <source>Allow Reading the Mice</source>
+        <translation>允許讀取滑鼠</translation>
+    </message>
+    <message>
+        <source>Velmora may read the mice now, but needs a restart for it to take effect.</source>
+        <translation>Velmora 現在可以讀取滑鼠，但需要重新啟動才會生效。</translation>
+    </message>
+    <message>
+        <source>Allow Sending Keys and Scrolls</source>
+        <translation>允許傳送按鍵和滾動</translation>
+    </message>
+    <message>
+        <source>Velmora runs with limited access until the step below is done.</source>
+        <translation>完成下面的步驟之前，Velmora 會以受限的存取權限運行。</translation>
+    </message>
+    <message>
+        <source>Velmora reads your mice directly.</source>
+        <translation>Velmora 直接讀取你的滑鼠。</translation>
+    </message>
+    <message>
+        <source>Limited access</source>
+        <translation>存取受限</translation>
     </message>
 </context>
 <context>
@@ -3719,24 +3713,8 @@
         <translation>如何授予存取權限</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
-        <translation>1. 在終端機中進入 Velmora 的資料夾，執行：sudo scripts/install-udev-rules</translation>
-    </message>
-    <message>
-        <source>2. Unplug and replug your mouse, or sign out and in again.</source>
-        <translation>2. 拔除後重新插入滑鼠，或登出後重新登入。</translation>
-    </message>
-    <message>
-        <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. 返回此處查看更新後的狀態。沒有這些規則時，X11（Xorg）工作時段仍可使用，Wayland 工作時段則不行。</translation>
-    </message>
-    <message>
         <source>Managed by the system</source>
         <translation>由系統管理</translation>
-    </message>
-    <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>輸入監控表示 Velmora 可以讀取滑鼠的輸入裝置；輔助使用表示它可以寫入 /dev/uinput 以傳送按鍵及單擊。udev 規則會將這兩項權限授予已登入的用戶。在沒有這些規則的 X11 工作時段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。返回應用程式時，Velmora 會檢查目前狀態。</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3745,6 +3723,18 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>如果返回應用程式後新授予的權限仍顯示「需要」，請結束並重新開啟 Velmora。</translation>
+    </message>
+    <message>
+        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
+        <translation>1. 登出後再登入：隨 Velmora 安裝的存取規則會在新一次登入時生效。</translation>
+    </message>
+    <message>
+        <source>2. Return here to see the updated status.</source>
+        <translation>2. 返回這裏查看更新後的狀態。</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
+        <translation>Velmora 透過系統的輸入裝置讀取滑鼠，並傳送按鍵和滾動；隨其安裝的存取規則會把這項權限授予已登入的用戶。返回應用程式時，Velmora 會檢查目前狀態。</translation>
     </message>
 </context>
 <context>
@@ -4369,10 +4359,6 @@
         <translation>沒有%1的系統設定頁面</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Linux 桌面沒有針對此存取權限的設定頁面。請安裝 udev 規則（在 Velmora 源代碼資料夾中執行「sudo scripts/install-udev-rules」，或安裝軟件包），然後登出再重新登入。在沒有這些規則的 X11 工作時段中，改由 X 伺服器的 XInput 2.2 及 XTest 提供支援。</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>確定</translation>
     </message>
@@ -4383,6 +4369,10 @@
     <message>
         <source>Input Monitoring</source>
         <translation>輸入監控</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
+        <translation>Linux 桌面沒有這項存取權限的設定頁面。Velmora 已安裝授予權限的規則；登出後再登入便會生效。</translation>
     </message>
 </context>
 <context>
@@ -4493,6 +4483,10 @@
     <message>
         <source>Quit Velmora</source>
         <translation>結束 Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora (paused)</source>
+        <translation>Velmora（已暫停）</translation>
     </message>
 </context>
 <context>

@@ -360,14 +360,6 @@
         <translation>需要注意</translation>
     </message>
     <message>
-        <source>Open Accessibility Settings</source>
-        <translation>打开辅助功能设置</translation>
-    </message>
-    <message>
-        <source>Open Input Monitoring Settings</source>
-        <translation>打开输入监控设置</translation>
-    </message>
-    <message>
         <source>THIS SESSION</source>
         <translation>本次会话</translation>
     </message>
@@ -390,6 +382,14 @@
     <message>
         <source>Keyboard shortcuts</source>
         <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>How to allow sending keys and scrolls</source>
+        <translation>如何允许发送按键和滚动</translation>
+    </message>
+    <message>
+        <source>How to allow reading the mice</source>
+        <translation>如何允许读取鼠标</translation>
     </message>
 </context>
 <context>
@@ -934,31 +934,6 @@
     </message>
 </context>
 <context>
-    <name>velmora::FirstRunOnboardingHost</name>
-    <message>
-        <source>To read the mice directly, install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again.</source>
-        <translation>要直接读取鼠标，请安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录。</translation>
-    </message>
-    <message>
-        <source>Input road: evdev and uinput. Velmora reads your mice directly, in Wayland and X11 sessions alike.</source>
-        <translation>输入路径：evdev 和 uinput。无论是 Wayland 还是 X11 会话，Velmora 都直接读取你的鼠标。</translation>
-    </message>
-    <message>
-        <source>Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 windows only, and smooth scrolling is off. %1</source>
-        <extracomment>%1 says how to let the program read the mice directly.</extracomment>
-        <translation>输入路径：X11（XInput 2.2 和 XTest）。只有在 X11 窗口上才能识别鼠标按键，平滑滚动已关闭。%1</translation>
-    </message>
-    <message>
-        <source>Input road: none. Velmora cannot read mice or post input: %1. %2</source>
-        <extracomment>%1 lists what is missing; %2 says how to let the program read the mice directly.</extracomment>
-        <translation>输入路径：无。Velmora 无法读取鼠标或发送输入：%1。%2</translation>
-    </message>
-    <message>
-        <source>no access</source>
-        <translation>无访问权限</translation>
-    </message>
-</context>
-<context>
     <name>velmora::GeneralPage</name>
     <message>
         <source>General</source>
@@ -1145,26 +1120,6 @@
         <translation>隐藏</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>辅助功能</translation>
-    </message>
-    <message>
-        <source>Required to perform shortcuts and window actions.</source>
-        <translation>执行快捷键和窗口操作时需要。</translation>
-    </message>
-    <message>
-        <source>Open Settings</source>
-        <translation>打开设置</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>输入监控</translation>
-    </message>
-    <message>
-        <source>Required to detect mouse buttons and keyboard shortcuts.</source>
-        <translation>检测鼠标按键和键盘快捷键时需要。</translation>
-    </message>
-    <message>
         <source>Version %1 (%2)</source>
         <translation>版本 %1 (%2)</translation>
     </message>
@@ -1263,6 +1218,30 @@
     <message>
         <source>Inspect recent input and action events</source>
         <translation>查看最近的输入和操作事件</translation>
+    </message>
+    <message>
+        <source>Sending keys and scrolls</source>
+        <translation>发送按键和滚动</translation>
+    </message>
+    <message>
+        <source>Reading the mice</source>
+        <translation>读取鼠标</translation>
+    </message>
+    <message>
+        <source>Lets Velmora perform shortcuts, scrolling and window actions.</source>
+        <translation>让 Velmora 能执行快捷键、滚动和窗口操作。</translation>
+    </message>
+    <message>
+        <source>How to Allow</source>
+        <translation>如何允许</translation>
+    </message>
+    <message>
+        <source>Lets Velmora detect mouse buttons and gestures.</source>
+        <translation>让 Velmora 能识别鼠标按键和手势。</translation>
+    </message>
+    <message>
+        <source>Stable releases, updated with your system&apos;s packages</source>
+        <translation>稳定版本，随系统软件包一同更新</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1884,22 @@
         <source>Indonesian</source>
         <translation>印尼语</translation>
     </message>
+    <message>
+        <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
+        <translation>此安装中未设置 Velmora AI：它没有服务地址。请改为连接你自己的 OpenAI 兼容端点。</translation>
+    </message>
+    <message>
+        <source>Use Your Own Endpoint</source>
+        <translation>使用你自己的端点</translation>
+    </message>
+    <message>
+        <source>Not set up in this installation. Use your own endpoint in Service.</source>
+        <translation>此安装中尚未设置。请在“服务”中使用你自己的端点。</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>未设置</translation>
+    </message>
 </context>
 <context>
     <name>velmora::IdentificationCaptureZone</name>
@@ -1936,14 +1931,6 @@
         <translation>没有图形会话，Velmora 无法读取鼠标或发送按键：%1。要允许此操作，请在 Velmora 的源代码文件夹中运行“%2”，然后注销并重新登录。</translation>
     </message>
     <message>
-        <source>Velmora reads the mouse through X11</source>
-        <translation>Velmora 通过 X11 读取鼠标</translation>
-    </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. To read mice directly, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>鼠标按键只能在 X11 窗口上被识别，原因：%1。要直接读取鼠标，请在 Velmora 的源代码文件夹中运行“%2”，然后注销并重新登录。</translation>
-    </message>
-    <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
         <translation>Velmora 的鼠标手势和快捷键已关闭</translation>
     </message>
@@ -1959,20 +1946,27 @@
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
         <translation>没有图形会话，Velmora 无法读取鼠标或发送按键：%1。它的 udev 规则已安装：注销后重新登录即可生效。</translation>
     </message>
-    <message>
-        <source>Mouse buttons are seen only over X11 windows, because %1. Velmora&apos;s udev rules are installed: log out and in again to read mice directly.</source>
-        <translation>鼠标键只能在 X11 窗口上被识别，原因：%1。Velmora 的 udev 规则已安装：注销后重新登录即可直接读取鼠标。</translation>
-    </message>
 </context>
 <context>
     <name>velmora::InputMonitoringWarningBanner</name>
     <message>
-        <source>Accessibility and Input Monitoring Required</source>
-        <translation>需要辅助功能和输入监控权限</translation>
+        <source>Mouse access required</source>
+        <translation>需要鼠标访问权限</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::InputRoadPermissions</name>
+    <message>
+        <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>Velmora 尚不能直接读取你的鼠标。请注销后重新登录，使 Velmora 安装的访问权限生效。</translation>
     </message>
     <message>
-        <source>Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again: Velmora then reads the mice and posts input on any desktop. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录：之后 Velmora 便可在任何桌面上读取鼠标并发送输入。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。</translation>
+        <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
+        <translation>鼠标按键仅在此 X11 会话的窗口上起作用，平滑滚动已关闭。</translation>
+    </message>
+    <message>
+        <source>No mouse is connected. Connect a mouse to use it with Velmora.</source>
+        <translation>未连接鼠标。请连接鼠标以便在 Velmora 中使用。</translation>
     </message>
 </context>
 <context>
@@ -2012,14 +2006,6 @@
     <message>
         <source>Required</source>
         <translation>需要授权</translation>
-    </message>
-    <message>
-        <source>Accessibility</source>
-        <translation>辅助功能</translation>
-    </message>
-    <message>
-        <source>Input Monitoring</source>
-        <translation>输入监控</translation>
     </message>
 </context>
 <context>
@@ -2502,10 +2488,6 @@
         <translation>权限</translation>
     </message>
     <message>
-        <source>Accessibility</source>
-        <translation>辅助功能</translation>
-    </message>
-    <message>
         <source>Granted</source>
         <translation>已授权</translation>
     </message>
@@ -2543,6 +2525,10 @@
         <source>Unknown Action</source>
         <translation>未知操作</translation>
     </message>
+    <message>
+        <source>Conflicting shortcut</source>
+        <translation>冲突的快捷键</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeyboardTriggerSelection</name>
@@ -2578,10 +2564,6 @@
     <message>
         <source>Global shortcuts ready</source>
         <translation>全局快捷键已就绪</translation>
-    </message>
-    <message>
-        <source>Accessibility required</source>
-        <translation>需要辅助功能权限</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3247,10 +3229,6 @@
         <translation>此程序不包含平滑滚动。</translation>
     </message>
     <message>
-        <source>smoothing needs the evdev input road (read access to the mice and write access to /dev/uinput). Install the udev rules with scripts/install-deps or the package, then log in again.</source>
-        <translation>平滑需要 evdev 输入路径（读取鼠标和写入 /dev/uinput 的权限）。请用 scripts/install-deps 或软件包安装 udev 规则，然后重新登录。</translation>
-    </message>
-    <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
         <translation>此会话不允许任何程序为每个鼠标单独设置速度。</translation>
     </message>
@@ -3273,6 +3251,10 @@
     <message>
         <source>Import</source>
         <translation>导入</translation>
+    </message>
+    <message>
+        <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
+        <translation>在 Velmora 能直接读取你的鼠标之前，它无法截住滚轮进行平滑处理。请注销后重新登录，使 Velmora 安装的访问权限生效。</translation>
     </message>
 </context>
 <context>
@@ -3586,20 +3568,12 @@
 <context>
     <name>velmora::OnboardingStepView</name>
     <message>
-        <source>Enable Input Monitoring</source>
-        <translation>启用输入监控</translation>
-    </message>
-    <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
         <translation>检测鼠标侧键并管理 HID 设备。</translation>
     </message>
     <message>
         <source>One more restart needed</source>
         <translation>还需要重新启动一次</translation>
-    </message>
-    <message>
-        <source>Input Monitoring is granted, but Velmora needs a restart to take effect.</source>
-        <translation>已授予输入监控权限，但需要重新启动 Velmora 才能生效。</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -3612,10 +3586,6 @@
     <message>
         <source>Velmora is ready to go.</source>
         <translation>Velmora 已准备就绪。</translation>
-    </message>
-    <message>
-        <source>Enable Accessibility</source>
-        <translation>启用辅助功能</translation>
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
@@ -3664,6 +3634,30 @@
     <message>
         <source>Get Started</source>
         <translation>开始使用</translation>
+    </message>
+    <message>
+        <source>Allow Reading the Mice</source>
+        <translation>允许读取鼠标</translation>
+    </message>
+    <message>
+        <source>Velmora may read the mice now, but needs a restart for it to take effect.</source>
+        <translation>Velmora 现在可以读取鼠标，但需要重新启动才能生效。</translation>
+    </message>
+    <message>
+        <source>Allow Sending Keys and Scrolls</source>
+        <translation>允许发送按键和滚动</translation>
+    </message>
+    <message>
+        <source>Velmora runs with limited access until the step below is done.</source>
+        <translation>在完成下面的步骤之前，Velmora 将以受限的访问权限运行。</translation>
+    </message>
+    <message>
+        <source>Velmora reads your mice directly.</source>
+        <translation>Velmora 直接读取你的鼠标。</translation>
+    </message>
+    <message>
+        <source>Limited access</source>
+        <translation>访问受限</translation>
     </message>
 </context>
 <context>
@@ -3719,24 +3713,8 @@
         <translation>如何授予访问权限</translation>
     </message>
     <message>
-        <source>1. In a terminal, in Velmora&apos;s folder, run: sudo scripts/install-udev-rules</source>
-        <translation>1. 在终端中进入 Velmora 的文件夹，运行：sudo scripts/install-udev-rules</translation>
-    </message>
-    <message>
-        <source>2. Unplug and replug your mouse, or sign out and in again.</source>
-        <translation>2. 拔下并重新插入鼠标，或注销后重新登录。</translation>
-    </message>
-    <message>
-        <source>3. Return here to see the updated status. Without the rules, an X11 (Xorg) session still works; a Wayland session does not.</source>
-        <translation>3. 返回此处查看更新后的状态。没有这些规则时，X11（Xorg）会话仍可使用，Wayland 会话则不行。</translation>
-    </message>
-    <message>
         <source>Managed by the system</source>
         <translation>由系统管理</translation>
-    </message>
-    <message>
-        <source>Input Monitoring means Velmora can read your mice&apos;s input devices; Accessibility means it can write /dev/uinput to post keys and clicks. The udev rules grant both to the signed-in user. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead. Velmora checks the current status when you return to the app.</source>
-        <translation>输入监控表示 Velmora 可以读取鼠标的输入设备；辅助功能表示它可以写入 /dev/uinput 来发送按键和单击。udev 规则会将这两项权限授予已登录的用户。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。返回应用时，Velmora 会检查当前状态。</translation>
     </message>
     <message>
         <source>If access does not update</source>
@@ -3745,6 +3723,18 @@
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
         <translation>如果返回应用后新授予的权限仍显示“需要”，请退出并重新打开 Velmora。</translation>
+    </message>
+    <message>
+        <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
+        <translation>1. 注销并重新登录：随 Velmora 安装的访问规则会在新的登录中生效。</translation>
+    </message>
+    <message>
+        <source>2. Return here to see the updated status.</source>
+        <translation>2. 回到这里查看更新后的状态。</translation>
+    </message>
+    <message>
+        <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
+        <translation>Velmora 通过系统的输入设备读取鼠标并发送按键和滚动；随其安装的访问规则会把这项权限授予已登录的用户。回到应用时，Velmora 会检查当前状态。</translation>
     </message>
 </context>
 <context>
@@ -4369,10 +4359,6 @@
         <translation>没有%1的系统设置页面</translation>
     </message>
     <message>
-        <source>Linux desktops have no settings page for this access. Install the udev rules (run &quot;sudo scripts/install-udev-rules&quot; in Velmora&apos;s source folder, or install the package), then log out and in again. In an X11 session without them, the X server&apos;s XInput 2.2 and XTest serve instead.</source>
-        <translation>Linux 桌面没有针对此访问权限的设置页面。请安装 udev 规则（在 Velmora 源代码文件夹中运行“sudo scripts/install-udev-rules”，或安装软件包），然后注销并重新登录。在没有这些规则的 X11 会话中，改由 X 服务器的 XInput 2.2 和 XTest 提供支持。</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>好</translation>
     </message>
@@ -4383,6 +4369,10 @@
     <message>
         <source>Input Monitoring</source>
         <translation>输入监控</translation>
+    </message>
+    <message>
+        <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
+        <translation>Linux 桌面没有此访问权限的设置页面。Velmora 已安装授予该权限的规则；注销并重新登录后生效。</translation>
     </message>
 </context>
 <context>
@@ -4493,6 +4483,10 @@
     <message>
         <source>Quit Velmora</source>
         <translation>退出 Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora (paused)</source>
+        <translation>Velmora（已暂停）</translation>
     </message>
 </context>
 <context>

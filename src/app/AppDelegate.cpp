@@ -66,6 +66,8 @@ void AppDelegate::addNotificationObservers() {
     observe(Notifications::closeStatusBarWindow, &AppDelegate::closeSettingsWindow);
     observe(Notifications::menuBarVisibilityChanged, &AppDelegate::updateStatusItemVisibility);
     observe(Notifications::checkUpdateChanged, &AppDelegate::updateCheckSettings);
+    // The tray shows a paused program at a glance.
+    connect(&masterSwitch_, &MasterSwitch::isOnChanged, this, [this] { statusItem_.showSwitchState(); });
 }
 
 QCoro::Task<void> AppDelegate::requestNotificationAuthorization() {

@@ -13,7 +13,6 @@
 #include "keyboard/KeyboardSpecialKeyCenter.h"
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
-#include "platform/linux/LinuxPlatform.h"
 #include "ui/diagnostics/DiagnosticsCenterView.h"
 #include "ui/feedback/ActionFeedbackPanel.h"
 #include "ui/onboarding/OnboardingWindow.h"
@@ -73,7 +72,7 @@ public:
     }
     void restartApp() override { settingsServices_.relaunch(); }
     void closePopover() override {}
-    QString inputRoadText() override;
+    PermissionStatus mouseAccess() override { return Platform::current().permissions->mouseAccess(); }
 
 private:
     static PermissionManager& permissions() { return PermissionManager::shared(); }
@@ -82,37 +81,6 @@ private:
     const InputMonitoringLaunchSnapshot& snapshot_;
 };
 } // namespace
-
-QString FirstRunOnboardingHost::inputRoadText() {
-    const QString grant = QCoreApplication::translate(
-        "velmora::FirstRunOnboardingHost",
-        "To read the mice directly, install the udev rules (run \"sudo scripts/install-udev-rules\" "
-        "in Velmora's source folder, or install the package), then log out and in again.");
-    switch (linuxInputRoad()) {
-    case InputBackendKind::evdev:
-        return QCoreApplication::translate("velmora::FirstRunOnboardingHost",
-                                           "Input road: evdev and uinput. Velmora reads your mice directly, "
-                                           "in Wayland and X11 sessions alike.");
-    case InputBackendKind::x11:
-        //: %1 says how to let the program read the mice directly.
-        return QCoreApplication::translate("velmora::FirstRunOnboardingHost",
-                                           "Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen "
-                                           "over X11 windows only, and smooth scrolling is off. %1")
-            .arg(grant);
-    case InputBackendKind::off:
-        break;
-    }
-    Permissions& access = *Platform::current().permissions;
-    QStringList missing;
-    for (const PermissionStatus& status : {access.accessibility(), access.inputMonitoring()})
-        if (!status.granted && !status.missing.isEmpty()) missing << status.missing;
-    //: %1 lists what is missing; %2 says how to let the program read the mice directly.
-    return QCoreApplication::translate("velmora::FirstRunOnboardingHost",
-                                       "Input road: none. Velmora cannot read mice or post input: %1. %2")
-        .arg(missing.isEmpty() ? QCoreApplication::translate("velmora::FirstRunOnboardingHost", "no access")
-                               : missing.join(QStringLiteral("; ")),
-             grant);
-}
 
 FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,
                                          std::function<void()> showSettings,

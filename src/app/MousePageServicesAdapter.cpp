@@ -22,6 +22,7 @@
 #include "mouse_input/MouseEventMonitor.h"
 #include "platform/HIDPointerServices.h"
 #include "platform/Platform.h"
+#include "platform/ScrollWheelTap.h"
 #include "platform/Workspace.h"
 #include "scrolling/AppScrollOverrideStore.h"
 #include "scrolling/SmoothScrollService.h"
@@ -92,14 +93,18 @@ bool MousePageServicesAdapter::globalSmoothScroll() const {
 std::optional<QString> MousePageServicesAdapter::smoothScrollUnavailableReason() const {
     const SmoothScrollService* service = SmoothScrollService::shared();
     if (!service) return tr("smooth scrolling is not part of this program.");
-    if (service->isAvailable()) return std::nullopt;
-    return tr("smoothing needs the evdev input road (read access to the mice and write access to "
-              "/dev/uinput). Install the udev rules with scripts/install-deps or the package, then log "
-              "in again.");
+    const ScrollWheelTaps* taps = Platform::current().scrollWheelTaps.get();
+    if (service->isAvailable() && taps && taps->holdsVerticalWheel()) return std::nullopt;
+    return tr("Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log "
+              "out and in again so that the access Velmora installed applies.");
 }
 
 std::optional<QString> MousePageServicesAdapter::pointerSpeedUnavailableReason() const {
-    if (Platform::current().hidPointerServices->isSupported()) return std::nullopt;
+    // Supported, and at least one pointer whose speed this session lets a program set.
+    HIDPointerServices& pointers = *Platform::current().hidPointerServices;
+    if (pointers.isSupported())
+        if (const auto client = pointers.createClient())
+            if (const auto services = client->services(); services && !services->empty()) return std::nullopt;
     return tr("this session gives no program a speed of its own for each mouse.");
 }
 

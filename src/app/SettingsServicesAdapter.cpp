@@ -29,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
 
 namespace velmora {
 
@@ -103,17 +104,20 @@ bool SettingsServicesAdapter::accessibilityGranted() const {
     return PermissionManager::shared().accessibilityEnabled();
 }
 bool SettingsServicesAdapter::inputMonitoringGranted() const {
-    return PermissionManager::shared().inputMonitoringEnabled();
+    // The road's own access is not enough: only mice read directly count as granted.
+    return PermissionManager::shared().inputMonitoringEnabled() &&
+           Platform::current().permissions->mouseAccess().granted;
+}
+QString SettingsServicesAdapter::mouseAccessMissing() const {
+    return Platform::current().permissions->mouseAccess().missing;
 }
 
 void SettingsServicesAdapter::explainNoSystemPage(const QString& permission) {
     AlertRequest request;
     request.message = tr("No system page for %1").arg(permission);
     request.informativeText =
-        tr("Linux desktops have no settings page for this access. Install the udev rules (run "
-           "\"sudo scripts/install-udev-rules\" in Velmora's source folder, or install the "
-           "package), then log out and in again. In an X11 session without them, the X server's "
-           "XInput 2.2 and XTest serve instead.");
+        tr("Linux desktops have no settings page for this access. Velmora installed the rules that "
+           "give it; they apply after you log out and in again.");
     request.style = AlertStyle::informational;
     request.buttons = {tr("OK")};
     alerts().runModal(request);
@@ -215,10 +219,19 @@ void SettingsServicesAdapter::copyToClipboard(const QString& text) {
     Platform::current().clipboard->setPlainText(text);
 }
 
-// A new process started now would find this one still holding the instance and hand over to it, so
-// the program quits first and starts the new process once it gave the instance up.
+// The new process is started first, so a failure leaves this one running and says why; it waits
+// for this one to end (the instance, the grabbed mice) before it claims the instance itself.
 void SettingsServicesAdapter::relaunch() {
-    QCoreApplication::instance()->setProperty(relaunchProperty, true);
+    const QString program = QCoreApplication::applicationFilePath();
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program,
+                                 {QString::fromLatin1(relaunchedFromArgument) +
+                                  QString::number(QCoreApplication::applicationPid())},
+                                 QString(), &pid)) {
+        logError(QStringLiteral("Relaunch failed: could not start %1; Velmora keeps running").arg(program));
+        return;
+    }
+    logInfo(QStringLiteral("Relaunch: started the new process (pid %1); quitting").arg(pid));
     QCoreApplication::quit();
 }
 

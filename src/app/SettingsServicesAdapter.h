@@ -15,8 +15,9 @@ class ViewModel;
 class SettingsServicesAdapter final : public SettingsServices, public SettingsWindowHost {
     Q_OBJECT
 public:
-    // Set on the application object by relaunch(); the program starts again after its event loop ends.
-    static constexpr const char* relaunchProperty = "velmoraRelaunch";
+    // The argument a relaunch starts the new process with, followed by this process's id: the new one
+    // waits for this one to end before it starts.
+    static constexpr const char* relaunchedFromArgument = "--relaunched-from=";
 
     explicit SettingsServicesAdapter(QObject* parent = nullptr);
     ~SettingsServicesAdapter() override;
@@ -30,6 +31,7 @@ public:
     void setMasterSwitchOn(bool on) override;
     bool accessibilityGranted() const override;
     bool inputMonitoringGranted() const override;
+    QString mouseAccessMissing() const override;
     void openAccessibilitySettings() override;
     void openInputMonitoringSettings() override;
     bool isLaunchAtLogin() const override;

@@ -13,6 +13,7 @@
 #include <QDBusVariant>
 #include <QIcon>
 #include <QMenu>
+#include <QPainter>
 
 namespace velmora {
 
@@ -107,7 +108,41 @@ void StatusItem::createTray() {
     tray_->setToolTip(QStringLiteral("Velmora"));
     tray_->setContextMenu(menu_.get());
     connect(tray_.get(), &QSystemTrayIcon::activated, this, &StatusItem::handleActivation);
+    showSwitchState();
     tray_->show();
+}
+
+QIcon StatusItem::pausedIcon(const QIcon& icon) {
+    QIcon paused;
+    for (int edge : {16, 22, 24, 32, 48, 64}) {
+        QPixmap picture = icon.pixmap(edge, edge, QIcon::Disabled);
+        if (picture.isNull()) continue;
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Two bars in a dark disc at the lower right: readable on light and dark panels.
+        const double d = edge * 0.55;
+        const QRectF disc(edge - d, edge - d, d, d);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 40, 40));
+        painter.drawEllipse(disc);
+        painter.setBrush(Qt::white);
+        const double barWidth = d * 0.16, barHeight = d * 0.5;
+        const QPointF centre = disc.center();
+        painter.drawRect(
+            QRectF(centre.x() - barWidth * 1.5, centre.y() - barHeight / 2, barWidth, barHeight));
+        painter.drawRect(
+            QRectF(centre.x() + barWidth * 0.5, centre.y() - barHeight / 2, barWidth, barHeight));
+        painter.end();
+        paused.addPixmap(picture);
+    }
+    return paused;
+}
+
+void StatusItem::showSwitchState() {
+    if (!tray_) return;
+    const bool on = actions_.isMasterSwitchOn();
+    tray_->setIcon(on ? programIcon() : pausedIcon(programIcon()));
+    tray_->setToolTip(on ? QStringLiteral("Velmora") : tr("Velmora (paused)"));
 }
 
 void StatusItem::handleActivation(QSystemTrayIcon::ActivationReason reason) {

@@ -46,6 +46,10 @@ public:
     QMenu* menu() const { return menu_.get(); }
     void refreshMenu();
     static QString pauseOrResumeTitle(bool masterSwitchOn);
+    // The icon and tooltip for the master switch: the program's icon, or a dimmed one with a pause
+    // badge while paused. Called when the switch changes.
+    void showSwitchState();
+    static QIcon pausedIcon(const QIcon& icon);
 
     void handleActivation(QSystemTrayIcon::ActivationReason reason);
 

@@ -69,8 +69,11 @@
 #include "ui/settings/SettingsWindowCoordinator.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
-#include <QProcess>
+#include <QThread>
+
+#include <csignal>
 
 namespace velmora {
 
@@ -396,7 +399,29 @@ VelmoraApplication::~VelmoraApplication() {
     HIDRawMonitor::installShared(nullptr);
 }
 
+namespace {
+// A relaunched process starts while the one it replaces quits: it waits for that one to end, which
+// gives up the instance and the mice, before it claims them.
+void waitForRelaunchingProcess(const QStringList& arguments) {
+    const QString prefix = QString::fromLatin1(SettingsServicesAdapter::relaunchedFromArgument);
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(prefix)) continue;
+        bool ok = false;
+        const pid_t previous = static_cast<pid_t>(argument.mid(prefix.size()).toLongLong(&ok));
+        if (!ok || previous <= 0) return;
+        QDeadlineTimer bound(std::chrono::seconds(15));
+        while (::kill(previous, 0) == 0 && !bound.hasExpired())
+            QThread::msleep(50); // nothing to await: the other process only ends
+        if (::kill(previous, 0) == 0)
+            logWarning(
+                QStringLiteral("Relaunch: the previous process (pid %1) is still running").arg(previous));
+        return;
+    }
+}
+} // namespace
+
 int VelmoraApplication::run() {
+    waitForRelaunchingProcess(QCoreApplication::arguments());
     singleInstance_ = std::make_unique<SingleInstance>();
     // The desktop's token for this launch goes to the instance that runs; this one shows no window.
     singleInstance_->setActivationToken(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
@@ -422,13 +447,7 @@ int VelmoraApplication::run() {
         if (MemoryPressure* memory = Platform::current().memoryPressure.get()) memory->returnFreedMemory();
         logInfo(QStringLiteral("Velmora ready"));
     });
-    const int status = QApplication::exec();
-    // A relaunch (the language change) starts the new process only once this one gave up the instance.
-    if (app_.property(SettingsServicesAdapter::relaunchProperty).toBool()) {
-        singleInstance_.reset();
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
-    }
-    return status;
+    return QApplication::exec();
 }
 
 void VelmoraApplication::assemble() {

@@ -21,6 +21,9 @@ public:
     virtual PermissionStatus accessibility() = 0;
     // Reading raw HID input.
     virtual PermissionStatus inputMonitoring() = 0;
+    // Whether the program reads the mice themselves on its input road: a mouse is there and can be
+    // read. When not, `missing` says in a user's words what is missing and the one step that gives it.
+    virtual PermissionStatus mouseAccess() { return inputMonitoring(); }
     // Opens the system page where the user grants the permission; false when there is none.
     virtual bool openPrivacyPane(PrivacyPane pane) = 0;
 };

@@ -49,6 +49,9 @@ public:
     virtual ~ScrollWheelTaps() = default;
     // Null when the input road cannot hold wheel events back.
     virtual std::unique_ptr<ScrollWheelTap> createTap(Callback callback) = 0;
+    // Whether the vertical wheel passes through the tap, so it can be smoothed or reversed; a road
+    // that sees only the wheel's tilt answers false.
+    virtual bool holdsVerticalWheel() const { return true; }
 };
 
 } // namespace velmora

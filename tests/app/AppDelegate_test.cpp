@@ -11,6 +11,9 @@
 #include <QAction>
 #include <QMenu>
 
+#include <QImage>
+#include <QSystemTrayIcon>
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -153,6 +156,31 @@ TEST_F(DelegateFixture, StatusMenuTitlesFollowTheMasterSwitchAndPauseTogglesIt) 
     calls.clear();
     menuAction(0)->trigger();
     EXPECT_EQ(calls, QStringList({"showSettings"}));
+}
+
+// The tray icon itself says the program is paused, whichever way it was paused, and says it again
+// when the icon is made anew.
+TEST_F(DelegateFixture, TheTrayIconShowsThePausedState) {
+    delegate->applicationDidFinishLaunching(true);
+    QSystemTrayIcon* tray = delegate->statusItem().trayIcon();
+    ASSERT_NE(tray, nullptr);
+    const QImage running = tray->icon().pixmap(32, 32).toImage();
+    EXPECT_EQ(tray->toolTip(), "Velmora");
+
+    env.masterSwitch.setOn(false); // from the settings window, say
+    EXPECT_EQ(tray->toolTip(), "Velmora (paused)");
+    EXPECT_NE(tray->icon().pixmap(32, 32).toImage(), running);
+
+    env.settings.setHideMenuBarIcon(true);
+    delegate->updateStatusItemVisibility();
+    env.settings.setHideMenuBarIcon(false);
+    delegate->updateStatusItemVisibility();
+    ASSERT_NE(delegate->statusItem().trayIcon(), nullptr);
+    EXPECT_EQ(delegate->statusItem().trayIcon()->toolTip(), "Velmora (paused)");
+
+    menuAction(1)->trigger(); // Resume
+    EXPECT_EQ(delegate->statusItem().trayIcon()->toolTip(), "Velmora");
+    EXPECT_EQ(delegate->statusItem().trayIcon()->icon().pixmap(32, 32).toImage(), running);
 }
 
 TEST_F(DelegateFixture, TheIconHidesAndReturnsWithItsSettingAndOnReopen) {

@@ -62,6 +62,9 @@ TEST_F(KeyboardPageWindow, AShortcutMadeInTheWindowRunsItsActionInAnotherWindowO
     ASSERT_TRUE(
         program.waitForLog(QStringLiteral("Registering keyboard shortcut: keyCode=40, modifiers=6144")))
         << "saving did not register Ctrl+Alt+K";
+    // The focus stays in the editor after Save: a Space does not reach Pause (a paused program would
+    // not play the shortcut below).
+    xdotool({"key", "space"});
 
     requestClose(client->display(), window);
     ASSERT_TRUE(waitUntil([&] { return shownWindow(client->display(), "Velmora") == 0; }, 5000ms))
@@ -73,6 +76,7 @@ TEST_F(KeyboardPageWindow, AShortcutMadeInTheWindowRunsItsActionInAnotherWindowO
     })) << "the shortcut did not play";
 
     program.stop();
+    EXPECT_NE(program.readDefaults().value("appSwitchOn"), QJsonValue(false)) << "the Space paused Velmora";
     PersistenceController persistence(program.storePath());
     const auto rows = persistence.viewContext().fetch<ActionMapping>(StoreQuery());
     ASSERT_EQ(rows.size(), 1u);

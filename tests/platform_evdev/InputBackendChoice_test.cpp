@@ -61,7 +61,7 @@ TEST(InputBackendChoiceCases, EachCaseChoosesItsRoadAndSaysWhatIsMissingAndHowTo
          InputBackendKind::x11,
          true,
          true,
-         {"X11", "/dev/uinput", "sudo scripts/install-udev-rules"}},
+         {}}, // the program runs and its windows say it: no notice at every start
         {"access granted under wayland",
          DesktopSessionKind::wayland,
          granted,
@@ -173,6 +173,41 @@ TEST(InputRoadPermissionsReading, TheEvdevMeaningFollowsTheDeviceFilesAsTheyAreN
     EXPECT_TRUE(permissions.accessibility().missing.contains(QStringLiteral("/dev/uinput")));
     EXPECT_TRUE(permissions.inputMonitoring().missing.contains(QStringLiteral("/dev/input/event7")));
     EXPECT_FALSE(permissions.openPrivacyPane(PrivacyPane::Accessibility));
+}
+
+// What the windows call granted: the mice read on the road in use. With no mouse, or only the X11
+// road, the program cannot read a mouse, whatever the road's own access says.
+TEST(InputRoadPermissionsReading, MouseAccessIsGrantedOnlyWhereAMouseIsRead) {
+    struct Case {
+        const char* name;
+        InputBackendKind road;
+        bool mouse, readable, uinput;
+        bool granted;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"evdev, a readable mouse", InputBackendKind::evdev, true, true, true, true, ""},
+        {"evdev, no mouse at all", InputBackendKind::evdev, false, true, true, false,
+         "No mouse is connected"},
+        {"evdev, the mouse unreadable", InputBackendKind::evdev, true, false, true, false,
+         "Log out and in again"},
+        {"X11 road", InputBackendKind::x11, true, false, false, false, "Log out and in again"},
+        {"input off", InputBackendKind::off, true, false, false, false, "Log out and in again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeInputKernel kernel;
+        if (c.mouse) kernel.plugMouse(evdevTestMouse());
+        if (c.mouse) kernel.setNodeReadable("/dev/input/event7", c.readable);
+        kernel.setUinputWritable(c.uinput);
+        InputRoadPermissions permissions(c.road, kernel, kernel, nullptr);
+        const PermissionStatus access = permissions.mouseAccess();
+        EXPECT_EQ(access.granted, c.granted);
+        EXPECT_TRUE(access.missing.contains(QString::fromUtf8(c.says))) << access.missing.toStdString();
+        for (const char* developerWords : {"/dev/", "XInput", "udev", "source folder"})
+            EXPECT_FALSE(access.missing.contains(QString::fromUtf8(developerWords)))
+                << access.missing.toStdString();
+    }
 }
 
 } // namespace

@@ -31,6 +31,12 @@ void VelmoraProcess::writeDefaults(const QJsonObject& values) const {
     if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(values).toJson());
 }
 
+QJsonObject VelmoraProcess::readDefaults() const {
+    QFile file(folders_.filePath("config/velmora/defaults.json"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
 QString VelmoraProcess::programPath() {
     return QString::fromUtf8(VELMORA_PROGRAM_PATH);
 }

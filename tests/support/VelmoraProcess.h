@@ -33,6 +33,8 @@ public:
     QString runtimePath() const { return folders_.filePath(QStringLiteral("runtime")); }
     // Writes the program's defaults file before it starts.
     void writeDefaults(const QJsonObject& values) const;
+    // The program's defaults file as it is now; empty when there is none.
+    QJsonObject readDefaults() const;
 
     bool start();
     // Reads the program's log until a line holds the text or the bound passes; whether it came. The

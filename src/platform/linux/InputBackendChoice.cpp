@@ -170,21 +170,7 @@ InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAcc
         choice.logLine =
             QStringLiteral("Input road: X11 (grabs and XTest), because %1; to read mice directly, %2")
                 .arg(missing, inputChoiceGrant(access.rulesInstalled));
-        choice.notice = UserNotificationRequest{
-            QCoreApplication::translate("velmora::InputBackendChoice", "Velmora reads the mouse through X11"),
-            access.rulesInstalled
-                ? QCoreApplication::translate(
-                      "velmora::InputBackendChoice",
-                      "Mouse buttons are seen only over X11 windows, because %1. Velmora's "
-                      "udev rules are installed: log out and in again to read mice "
-                      "directly.")
-                      .arg(missing)
-                : QCoreApplication::translate(
-                      "velmora::InputBackendChoice",
-                      "Mouse buttons are seen only over X11 windows, because %1. To read mice "
-                      "directly, run \"%2\" in Velmora's source folder, then log out and back "
-                      "in.")
-                      .arg(missing, kInputAccessCommand)};
+        // The program runs; its windows say what is missing, so no notice repeats it at every start.
         return choice;
     }
     choice.kind = InputBackendKind::off;

@@ -40,8 +40,8 @@ inline const char* const kInputRulesPaths[] = {"/usr/lib/udev/rules.d/70-velmora
                                                "/lib/udev/rules.d/70-velmora-input.rules",
                                                "/etc/udev/rules.d/70-velmora-input.rules"};
 
-// The road chosen at start and how it states itself, once: the log line, the two permissions, and a
-// desktop notice naming what is missing and the command that grants it (none when nothing is).
+// The road chosen at start and how it states itself, once: the log line, the two permissions, and,
+// when input is off, a desktop notice naming what is missing and the command that grants it.
 struct InputBackendChoice {
     InputBackendKind kind = InputBackendKind::off;
     PermissionStatus accessibility;

@@ -19,6 +19,9 @@ public:
 
     PermissionStatus accessibility() override;
     PermissionStatus inputMonitoring() override;
+    // Granted only on the evdev road with a mouse that can be read; the X11 road sees buttons only
+    // over X11 windows, so it is not full access.
+    PermissionStatus mouseAccess() override;
     bool openPrivacyPane(PrivacyPane) override { return false; }
 
 private:

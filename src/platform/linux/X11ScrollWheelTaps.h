@@ -51,6 +51,7 @@ public:
     explicit X11ScrollWheelTaps(std::shared_ptr<X11OwnEventLedger> ownButtons)
         : ownButtons_(std::move(ownButtons)) {}
     std::unique_ptr<ScrollWheelTap> createTap(Callback callback) override;
+    bool holdsVerticalWheel() const override { return false; } // the tilt only
 
 private:
     std::shared_ptr<X11OwnEventLedger> ownButtons_;

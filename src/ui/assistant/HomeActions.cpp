@@ -130,6 +130,7 @@ protected:
 QLineEdit* bareLineEdit(const QString& text, const QString& placeholder) {
     auto* edit = new QLineEdit(text);
     edit->setPlaceholderText(placeholder);
+    edit->setAccessibleName(placeholder);
     edit->setFrame(false);
     edit->setFont(SettingsFont::font(FontRole::detail));
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
@@ -293,6 +294,7 @@ QWidget* HomeView::buildActionDetail() {
     } else {
         auto* list = new QListWidget();
         list->setObjectName(QStringLiteral("pinnedList"));
+        list->setAccessibleName(tr("Pinned"));
         list->setDragDropMode(QAbstractItemView::InternalMove);
         list->setDefaultDropAction(Qt::MoveAction);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -319,7 +321,10 @@ QWidget* HomeView::buildActionDetail() {
                 new ThemedLabel(QString::number(position++), FontRole::badge, SystemColor::secondaryLabel);
             number->setFixedWidth(14);
             row->addWidget(number);
-            row->addWidget(new AssistantSymbolView(entry.symbol, 14, PaletteColor::accent));
+            row->addWidget(new AssistantSymbolView(
+                entry.symbol, 14,
+                ColorRef(SettingsPalette::readableOn(SettingsPalette::color(PaletteColor::accent),
+                                                     SettingsPalette::color(PaletteColor::surface), 3.0))));
             auto* name = new ThemedLabel(entry.title, FontRole::detail);
             name->setElidedSingleLine();
             row->addWidget(name, 1);

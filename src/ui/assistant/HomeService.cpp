@@ -214,6 +214,22 @@ QWidget* HomeView::buildServiceContent() {
         connection_ = new ServiceConnectionView(*this);
         stack->addWidget(
             new SettingsSection(tr("CONNECTION"), SettingsCardTone::standard, nullptr, connection_));
+    } else if (!hostedServiceSetUp()) {
+        // No address for the hosted service here: say so, and offer the user's own endpoint.
+        auto* notSetUp = new QWidget();
+        notSetUp->setObjectName(QStringLiteral("hostedNotSetUp"));
+        auto* column = vbox(notSetUp, 8);
+        auto* text = caption(tr("Velmora AI is not set up in this installation: it has no service address. "
+                                "Connect an OpenAI-compatible endpoint of your own instead."));
+        text->setWrapping();
+        column->addWidget(text);
+        auto* useOwn =
+            homeparts::smallButton(tr("Use Your Own Endpoint"), SettingsSmallButtonKind::primary, QString(),
+                                   [this] { selectProvider(QyroProviderMode::ownAPI); });
+        useOwn->setObjectName(QStringLiteral("useOwnEndpoint"));
+        column->addWidget(useOwn, 0, Qt::AlignLeft);
+        stack->addWidget(
+            new SettingsSection(tr("CONNECTION"), SettingsCardTone::standard, nullptr, notSetUp));
     } else if (const std::optional<QyroStatus>& status = workspace_->status()) {
         auto* card = new SettingsCardSection(tr("BALANCE"));
         card->setObjectName(QStringLiteral("balanceCard"));

@@ -200,11 +200,19 @@ bool HomeView::hasConsent() const {
     return consentVersion(activeConsentKey()) == disclosureVersion;
 }
 
+bool HomeView::hostedServiceSetUp() const {
+    const QString base = env_.defaults.stringValue(APIService::baseURLKey).value_or(QString()).trimmed();
+    return APIService::isAllowedServiceURL(QUrl(base));
+}
+
 ServiceSummary HomeView::serviceSummary() const {
     const bool own = provider_->mode() == QyroProviderMode::ownAPI;
     ServiceSummary summary{
         own ? tr("Your API") : QStringLiteral("Velmora AI"), {}, SettingsStatusTone::ready};
-    if (!hasConsent()) {
+    if (!own && !hostedServiceSetUp()) {
+        summary.detail = tr("Not set up in this installation. Use your own endpoint in Service.");
+        summary.tone = SettingsStatusTone::warning;
+    } else if (!hasConsent()) {
         summary.detail = tr("Review text transfer before your first request.");
         summary.tone = SettingsStatusTone::warning;
     } else if (own) {
@@ -234,7 +242,9 @@ ServiceSummary HomeView::serviceSummary() const {
 ServiceSummary HomeView::providerStatus() const {
     const bool own = provider_->mode() == QyroProviderMode::ownAPI;
     ServiceSummary row{own ? tr("Your API") : QStringLiteral("Velmora AI"), {}, SettingsStatusTone::ready};
-    if (!hasConsent())
+    if (!own && !hostedServiceSetUp())
+        row = {row.title, tr("Not set up"), SettingsStatusTone::warning};
+    else if (!hasConsent())
         row = {row.title, tr("Review required"), SettingsStatusTone::warning};
     else if (own)
         row = provider_->isOwnAPIConfigured()

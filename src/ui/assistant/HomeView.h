@@ -113,6 +113,8 @@ public:
 
     // Derived values, evaluated on every redraw.
     bool hasConsent() const;
+    // Whether the hosted service has an address in this installation; without one it cannot work.
+    bool hostedServiceSetUp() const;
     ServiceSummary serviceSummary() const;
     ServiceSummary providerStatus() const; // title, status text, tone of the Overview's provider row
     QString balanceText() const;

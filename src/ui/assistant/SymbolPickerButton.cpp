@@ -52,9 +52,11 @@ void SymbolPickerButton::present() {
         search_ = new QLineEdit();
         search_->setObjectName(QStringLiteral("symbolSearch"));
         search_->setPlaceholderText(tr("Search symbols or enter a name"));
+        search_->setAccessibleName(search_->placeholderText());
         layout->addWidget(search_);
         list_ = new QListWidget();
         list_->setObjectName(QStringLiteral("symbolList"));
+        list_->setAccessibleName(tr("Choose system icon"));
         list_->setViewMode(QListView::IconMode);
         list_->setIconSize(QSize(20, 20));
         list_->setGridSize(QSize(32, 32));

@@ -506,11 +506,14 @@ void QyroPanelContent::paintEvent(QPaintEvent*) {
     const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(card, radius, radius);
-    const QColor tint = isDark() ? QColor::fromRgbF(0.12, 0.12, 0.12, result ? 0.97 : 0.9)
-                                 : QColor::fromRgbF(1, 1, 1, result ? 0.97 : 0.88);
+    // Without a compositor the window is opaque: no see-through tint, and a border that shows.
+    const bool translucent = window()->testAttribute(Qt::WA_TranslucentBackground);
+    const QColor tint = isDark() ? QColor::fromRgbF(0.12, 0.12, 0.12, translucent ? (result ? 0.97 : 0.9) : 1)
+                                 : QColor::fromRgbF(1, 1, 1, translucent ? (result ? 0.97 : 0.88) : 1);
     painter.fillPath(shape, tint);
     const QColor label = SettingsPalette::system(SystemColor::label);
-    painter.setPen(QPen(SettingsPalette::withAlpha(label, result ? (isDark() ? 0.32 : 0.2) : 0.12), 1));
+    const double border = result ? (isDark() ? 0.32 : 0.2) : translucent ? 0.12 : 0.3;
+    painter.setPen(QPen(SettingsPalette::withAlpha(label, border), 1));
     painter.drawPath(shape);
 }
 

@@ -6,12 +6,15 @@
 #include "platform/MemoryPressure.h"
 #include "ui/assistant_panel/QyroPanelContent.h"
 #include "ui/assistant_panel/QyroResultView.h"
+#include "ui/kit/FloatingSurface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmapCache>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -58,13 +61,23 @@ public:
                                Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint) {
         setObjectName(QStringLiteral("qyroSelectionPanel"));
         setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_TranslucentBackground);
+        prepareFloatingWindow(*this);
         setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(margin, margin, margin, margin);
         qApp->installEventFilter(this);
     }
     ~Window() override { qApp->removeEventFilter(this); }
+
+    // The result card is raised higher than the action bar: its shadow is deeper, its corners rounder.
+    std::function<bool()> isElevated;
+
+    QPainterPath cardShape() const {
+        const double radius = isElevated && isElevated() ? 8 : 5;
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect().adjusted(margin, margin, -margin, -margin)), radius, radius);
+        return shape;
+    }
 
     bool acceptsFocus() const {
         return windowHandle() && !(windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
@@ -84,6 +97,23 @@ protected:
             }
         }
         return false;
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        maskFloatingWindow(*this, cardShape());
+    }
+    // The card's shadow in the margin around it, where a compositor shows it.
+    void paintEvent(QPaintEvent*) override {
+        if (!testAttribute(Qt::WA_TranslucentBackground)) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath shape = cardShape();
+        if (isElevated && isElevated()) {
+            paintFloatingShadow(painter, shape, 0.08, 1, 1);
+            paintFloatingShadow(painter, shape, 0.18, 3.5, 2);
+        } else {
+            paintFloatingShadow(painter, shape, 0.12, 2, 1);
+        }
     }
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
@@ -249,6 +279,7 @@ QyroSelectionPanel::Window& QyroSelectionPanel::makePanel() {
     if (!panel_) {
         panel_ = new Window();
         panel_->onEscape = [this] { dismiss(); };
+        panel_->isElevated = [this] { return state_.mode == QyroPanelState::Mode::result; };
     }
     if (!content_) {
         QyroPanelCallbacks callbacks;

@@ -1,5 +1,6 @@
 #include "ui/feedback/ActionFeedbackPanel.h"
 
+#include "ui/kit/FloatingSurface.h"
 #include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSymbol.h"
 
@@ -29,7 +30,7 @@ QFont feedbackTitleFont() {
 
 ActionFeedbackPanel::ActionFeedbackPanel(QWidget* parent) : QWidget(parent, panelFlags()) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    translucent_ = prepareFloatingWindow(*this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(tr("Velmora action feedback"));
@@ -43,6 +44,7 @@ Qt::WindowFlags ActionFeedbackPanel::panelFlags() {
 
 void ActionFeedbackPanel::setContent(const HUDContent& content) {
     content_ = content;
+    maskFloatingWindow(*this, capsulePath());
     update();
 }
 
@@ -59,6 +61,14 @@ void ActionFeedbackPanel::prepare() {
 
 void ActionFeedbackPanel::setFrame(const QRect& frame) {
     setGeometry(frame);
+    maskFloatingWindow(*this, capsulePath());
+}
+
+QPainterPath ActionFeedbackPanel::capsulePath() const {
+    const QRectF capsule = capsuleRect();
+    QPainterPath path;
+    path.addRoundedRect(capsule, capsule.height() / 2.0, capsule.height() / 2.0);
+    return path;
 }
 
 void ActionFeedbackPanel::orderFront() {
@@ -74,7 +84,8 @@ void ActionFeedbackPanel::orderOut() {
 void ActionFeedbackPanel::animateVisible(bool visible, double duration) {
     if (fade_) fade_->stop();
     const double target = visible ? 1.0 : 0.0;
-    if (SettingsTheme::shared().reduceMotion() || duration <= 0) {
+    // An opaque window cannot fade: it shows or goes at once.
+    if (SettingsTheme::shared().reduceMotion() || duration <= 0 || !translucent_) {
         opacity_ = target;
         update();
         return;
@@ -114,20 +125,23 @@ void ActionFeedbackPanel::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(opacity_);
     const QRectF capsule = capsuleRect();
-    const double radius = capsule.height() / 2.0;
-    // Soft shadow: black 16 %, 7 px radius, 2 px down, as a few widening rings.
-    for (int i = 7; i >= 1; i -= 2) {
-        QPainterPath ring;
-        ring.addRoundedRect(capsule.adjusted(-i, -i + 2, i, i + 2), radius + i, radius + i);
-        painter.fillPath(ring, QColor(0, 0, 0, static_cast<int>(0.16 * 255 / 4)));
-    }
-    QPainterPath path;
-    path.addRoundedRect(capsule, radius, radius);
+    const QPainterPath path = capsulePath();
     const ColorScheme scheme = SettingsTheme::shared().scheme();
-    painter.fillPath(path, SettingsPalette::withAlpha(
-                               SettingsPalette::system(SystemColor::windowBackground, scheme), 0.92));
-    painter.setPen(QPen(QColor(255, 255, 255, static_cast<int>(0.12 * 255)), 0.5));
-    painter.drawPath(path);
+    const QColor background = SettingsPalette::system(SystemColor::windowBackground, scheme);
+    if (translucent_) {
+        // Soft shadow: black 16 %, 7 px radius, 2 px down.
+        paintFloatingShadow(painter, path, 0.16, 7, 2);
+        painter.fillPath(path, SettingsPalette::withAlpha(background, 0.92));
+        painter.setPen(QPen(QColor(255, 255, 255, static_cast<int>(0.12 * 255)), 0.5));
+        painter.drawPath(path);
+    } else {
+        // Without a compositor: opaque, inside a border that sets it off any backdrop.
+        painter.fillPath(path, background);
+        painter.setPen(
+            QPen(SettingsPalette::withAlpha(SettingsPalette::system(SystemColor::label, scheme), 0.35), 1));
+        const double r = capsule.height() / 2.0 - 0.5;
+        painter.drawRoundedRect(capsule.adjusted(0.5, 0.5, -0.5, -0.5), r, r);
+    }
 
     const QString icon =
         isKnownSymbol(content_.icon) ? content_.icon : QString::fromLatin1(ActionFeedbackHUD::defaultIcon);

@@ -2,6 +2,7 @@
 
 #include "ui/feedback/ActionFeedbackHUD.h"
 
+#include <QPainterPath>
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -28,6 +29,8 @@ public:
     double capsuleOpacity() const { return opacity_; }
     // The capsule's rectangle inside the panel.
     QRect capsuleRect() const;
+    // Whether the window is translucent (a compositor runs) or opaque with a border.
+    bool isTranslucent() const { return translucent_; }
     // The title as drawn: whole, or elided at the end only when the 360 px panel cannot hold it.
     QString shownTitle() const;
 
@@ -35,6 +38,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPainterPath capsulePath() const;
+
+    bool translucent_ = true;
     HUDContent content_;
     double opacity_ = 0;
     QPointer<QVariantAnimation> fade_;

@@ -15,6 +15,8 @@
 #include "ui/kit/SettingsStatusViews.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
@@ -61,6 +63,11 @@ InputSourcesRowButton::InputSourcesRowButton(bool isSelected, QWidget* content, 
     : QAbstractButton(parent), selected_(isSelected) {
     setCursor(Qt::PointingHandCursor);
     vbox(this, 0)->addWidget(new SettingsListRow(isSelected, content));
+    // Named by what the row shows.
+    QStringList shown;
+    for (const QLabel* label : content->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) shown << label->text();
+    setAccessibleName(shown.join(QStringLiteral(", ")));
     setAccessibleDescription(isSelected ? tr("Selected") : QString());
     if (action) connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
 }
@@ -178,12 +185,15 @@ InputSourceSettingsPanel::InputSourceSettingsPanel(InputSourcesPageServices& ser
                                       : QStringLiteral("exclamationmark.circle.fill"),
                               ActionLink::Layout::row, ActionLink::Indicator::external, std::move(open));
     };
-    auto* accessibility = permissionRow(tr("Accessibility"), services.accessibilityGranted(),
-                                        [&services] { services.openAccessibilitySettings(); });
+    // The access named as the General page names it, in the system's terms.
+    auto* accessibility =
+        permissionRow(QCoreApplication::translate("velmora::GeneralPage", "Sending keys and scrolls"),
+                      services.accessibilityGranted(), [&services] { services.openAccessibilitySettings(); });
     accessibility->setObjectName(QStringLiteral("accessibilityRow"));
     permissions->addWidget(accessibility);
     permissions->addDivider();
-    auto* monitoring = permissionRow(tr("Input Monitoring"), services.inputMonitoringGranted(),
+    auto* monitoring = permissionRow(QCoreApplication::translate("velmora::GeneralPage", "Reading the mice"),
+                                     services.inputMonitoringGranted(),
                                      [&services] { services.openInputMonitoringSettings(); });
     monitoring->setObjectName(QStringLiteral("inputMonitoringRow"));
     permissions->addWidget(monitoring);

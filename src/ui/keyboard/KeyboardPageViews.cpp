@@ -117,7 +117,18 @@ public:
     ActionIcon(const QString& symbol, ColorRef color) : color_(color) {
         setFixedSize(26, 26);
         auto* layout = vbox(this, 0);
-        layout->addWidget(new SymbolView(symbol, 12, color), 0, Qt::AlignCenter);
+        // Deep (or light) enough to read on its own tint over the row.
+        const QColor tinted = color.resolve();
+        // The lightest background a row has in dark mode, and the plain one in light mode.
+        const QColor row = SettingsTheme::shared().scheme() == ColorScheme::dark
+                               ? SettingsPalette::system(SystemColor::windowBackground)
+                               : SettingsPalette::color(PaletteColor::surface);
+        const QColor square =
+            QColor::fromRgbF(static_cast<float>(row.redF() * 0.92 + tinted.redF() * 0.08),
+                             static_cast<float>(row.greenF() * 0.92 + tinted.greenF() * 0.08),
+                             static_cast<float>(row.blueF() * 0.92 + tinted.blueF() * 0.08));
+        layout->addWidget(new SymbolView(symbol, 12, SettingsPalette::readableOn(tinted, square, 3.4)), 0,
+                          Qt::AlignCenter);
     }
 
 protected:
@@ -251,7 +262,8 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
 
     auto* permissions = new SettingsCardSection(tr("PERMISSIONS"));
     auto* accessibility =
-        new ActionLink(tr("Accessibility"), inputs.accessibilityEnabled ? tr("Granted") : tr("Required"),
+        new ActionLink(QCoreApplication::translate("velmora::GeneralPage", "Sending keys and scrolls"),
+                       inputs.accessibilityEnabled ? tr("Granted") : tr("Required"),
                        inputs.accessibilityEnabled ? SystemColor::green : SystemColor::orange,
                        inputs.accessibilityEnabled ? QStringLiteral("checkmark.circle.fill")
                                                    : QStringLiteral("exclamationmark.circle.fill"),
@@ -260,20 +272,23 @@ KeyboardShortcutOverview::KeyboardShortcutOverview(Inputs inputs, const Keyboard
     permissions->addWidget(accessibility);
     sections->addWidget(permissions);
 
-    // Two shortcuts on one trigger, then those the desktop holds, each once, in list order.
+    // Two shortcuts on one trigger, then those the desktop holds, each once, in list order. A trigger
+    // that cannot be read is still named as the conflict it is.
+    const auto conflictText = [](const ActionMapping& mapping) {
+        const auto trigger = KeyboardTriggerSelection::fromStored(mapping.triggerType, mapping.triggerData);
+        return trigger
+                   ? trigger->displayText()
+                   : QCoreApplication::translate("velmora::KeyboardShortcutTexts", "Conflicting shortcut");
+    };
     std::vector<std::pair<ActionMapping, QString>> entries;
     for (const auto& mapping : KeyboardShortcutLists::conflicting(inputs.mappings))
-        entries.emplace_back(mapping, KeyboardShortcutTexts::triggerText(KeyboardTriggerSelection::fromStored(
-                                          mapping.triggerType, mapping.triggerData)));
+        entries.emplace_back(mapping, conflictText(mapping));
     for (const auto& mapping : inputs.mappings) {
         const bool listed = std::any_of(entries.begin(), entries.end(),
                                         [&](const auto& e) { return e.first.objectID == mapping.objectID; });
         if (listed) continue;
         if (const auto problem = shortcutProblem(mapping, services))
-            entries.emplace_back(
-                mapping, KeyboardShortcutTexts::triggerText(
-                             KeyboardTriggerSelection::fromStored(mapping.triggerType, mapping.triggerData)) +
-                             QStringLiteral(" · ") + *problem);
+            entries.emplace_back(mapping, conflictText(mapping) + QStringLiteral(" · ") + *problem);
     }
     if (!entries.empty()) {
         auto* conflicts = new SettingsCardSection(tr("SHORTCUT CONFLICTS"));

@@ -1,6 +1,7 @@
 #include "ui/keyboard/KeyboardShortcutInspector.h"
 
 #include "actions/ActionDispatcher.h"
+#include "actions/ActionType.h"
 #include "actions/CustomScriptAction.h"
 #include "actions/CustomScriptConfigState.h"
 #include "actions/MediaControlAction.h"
@@ -23,6 +24,7 @@
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSmallButton.h"
+#include "ui/kit/SettingsSymbol.h"
 #include "ui/mouse/ActionEditors.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 
@@ -246,7 +248,9 @@ void KeyboardShortcutInspector::rebuildTypeMenu() {
         for (ActionType type : types) {
             // Offered only where the Shortcuts tool exists: no Linux desktop has one of its own.
             if (type == ActionType::siriShortcut && services_.shortcutsUnavailableReason()) continue;
-            QAction* action = menu->addAction(menuEntryText(displayName(type)));
+            QAction* action =
+                menu->addAction(symbolIcon(icon(type), SettingsPalette::system(SystemColor::label)),
+                                menuEntryText(displayName(type)));
             connect(action, &QAction::triggered, this, [this, type] { selectType(type); });
         }
     }

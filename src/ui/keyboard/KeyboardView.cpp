@@ -17,6 +17,7 @@
 #include "ui/settings/SettingsWorkspaceLayout.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMetaObject>
 #include <QScrollArea>
@@ -157,7 +158,9 @@ QWidget* KeyboardView::buildContext() {
         on ? tr("%n shortcuts active", nullptr, int(KeyboardShortcutLists::activeCount(mappings_)))
            : tr("Shortcuts paused");
     auto* card = new SettingsSummaryCard(
-        statusTitle, granted ? tr("Global shortcuts ready") : tr("Accessibility required"),
+        statusTitle,
+        granted ? tr("Global shortcuts ready")
+                : QCoreApplication::translate("velmora::GeneralPage", "Permission required"),
         !on       ? SettingsStatusTone::paused
         : granted ? SettingsStatusTone::ready
                   : SettingsStatusTone::warning);

@@ -4,6 +4,7 @@
 #include "ui/kit/SettingsSymbol.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,16 +18,16 @@ InputMonitoringWarningBanner::InputMonitoringWarningBanner(QWidget* parent) : QW
         Qt::AlignVCenter);
     auto* texts = new QWidget();
     auto* lines = vbox(texts, 1);
-    auto* text = new ThemedLabel(tr("Accessibility and Input Monitoring Required"), FontRole::detail);
+    auto* text = new ThemedLabel(tr("Mouse access required"), FontRole::detail);
     text->setWrapping();
     lines->addWidget(text);
-    // What the two permissions are on this system, and the command that grants them.
-    auto* how = new ThemedLabel(
-        tr("Install the udev rules (run \"sudo scripts/install-udev-rules\" in Velmora's source "
-           "folder, or install the package), then log out and in again: Velmora then reads the mice "
-           "and posts input on any desktop. In an X11 session without them, the X server's XInput "
-           "2.2 and XTest serve instead."),
-        FontRole::detail, SystemColor::secondaryLabel);
+    // What is missing and the one step that gives it, as the first run says it.
+    auto* how =
+        new ThemedLabel(QCoreApplication::translate("velmora::InputRoadPermissions",
+                                                    "Velmora cannot read your mice directly yet. Log out "
+                                                    "and in again so that the access Velmora installed "
+                                                    "applies."),
+                        FontRole::detail, SystemColor::secondaryLabel);
     how->setWrapping();
     how->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lines->addWidget(how);

@@ -25,6 +25,15 @@ SettingsFlatField::SettingsFlatField(const QString& title, QWidget* trailing, QW
     if (trailing) line->addWidget(trailing, 0, Qt::AlignVCenter);
     layout->addWidget(caption);
     layout->addWidget(content);
+    // A screen reader names the field's control by the caption (inside a frame: its first control).
+    QWidget* control = content;
+    if (content && !(content->focusPolicy() & Qt::TabFocus))
+        for (QWidget* child : content->findChildren<QWidget*>())
+            if (child->focusPolicy() & Qt::TabFocus) {
+                control = child;
+                break;
+            }
+    if (control && control->accessibleName().isEmpty()) control->setAccessibleName(title);
 }
 
 SettingsMenuField::SettingsMenuField(const QString& selection, const QString& accessibilityLabel,

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -109,9 +112,10 @@ QColor SettingsPalette::system(SystemColor entry, ColorScheme scheme) {
     case SystemColor::label:
         return dark ? rgba(255, 255, 255, 0.85) : rgba(0, 0, 0, 0.85);
     case SystemColor::secondaryLabel:
-        return dark ? rgba(255, 255, 255, 0.55) : rgba(0, 0, 0, 0.5);
+        // Secondary and tertiary text stay readable (4.5:1) on every background of the kit.
+        return dark ? rgba(255, 255, 255, 0.65) : rgba(0, 0, 0, 0.66);
     case SystemColor::tertiaryLabel:
-        return dark ? rgba(255, 255, 255, 0.25) : rgba(0, 0, 0, 0.26);
+        return dark ? rgba(255, 255, 255, 0.56) : rgba(0, 0, 0, 0.57);
     case SystemColor::separator:
         return dark ? rgba(255, 255, 255, 0.1) : rgba(0, 0, 0, 0.1);
     case SystemColor::windowBackground:
@@ -123,11 +127,12 @@ QColor SettingsPalette::system(SystemColor entry, ColorScheme scheme) {
     case SystemColor::textBackground:
         return dark ? rgb(30, 30, 30) : rgb(255, 255, 255);
     case SystemColor::red:
-        return dark ? rgb(255, 69, 58) : rgb(255, 59, 48);
+        // The light values are deep enough to be read as text on light backgrounds (4.5:1).
+        return dark ? rgb(255, 128, 120) : rgb(196, 36, 28);
     case SystemColor::orange:
-        return dark ? rgb(255, 159, 10) : rgb(255, 149, 0);
+        return dark ? rgb(255, 159, 10) : rgb(160, 82, 0);
     case SystemColor::green:
-        return dark ? rgb(50, 215, 75) : rgb(40, 205, 65);
+        return dark ? rgb(50, 215, 75) : rgb(0, 112, 36);
     case SystemColor::platformAccent:
         return dark ? rgb(10, 132, 255) : rgb(0, 122, 255);
     }
@@ -143,6 +148,26 @@ QColor SettingsPalette::system(SystemColor entry) {
 
 QColor SettingsPalette::withAlpha(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
+}
+
+namespace {
+double paletteLuminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double paletteContrast(const QColor& a, const QColor& b) {
+    const double la = paletteLuminance(a), lb = paletteLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+QColor SettingsPalette::readableOn(QColor color, const QColor& background, double ratio) {
+    const bool darken = paletteLuminance(background) > 0.18;
+    for (int step = 0; step < 40 && paletteContrast(color, background) < ratio; ++step)
+        color = darken ? color.darker(106) : color.lighter(106);
     return color;
 }
 

@@ -50,6 +50,9 @@ QColor system(SystemColor entry, ColorScheme scheme);
 QColor color(PaletteColor entry);
 QColor system(SystemColor entry);
 QColor withAlpha(QColor color, double opacity);
+// `color` made darker (on a light `background`) or lighter (on a dark one) until it stands off the
+// background by at least `ratio` (4.5 for text, 3 for symbols); unchanged when it does already.
+QColor readableOn(QColor color, const QColor& background, double ratio);
 // The whole application's palette for a scheme, so the toolkit's own surfaces (menus, dialogs,
 // message boxes, scroll bars, tooltips, pop-up lists) draw in the kit's colours too.
 QPalette applicationPalette(ColorScheme scheme);

@@ -1,7 +1,9 @@
 #include "ui/kit/SettingsSymbol.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <cmath>
 #include <functional>
@@ -202,6 +204,99 @@ const std::map<QString, Drawer>& drawers() {
              p.setBrush(c);
              p.drawEllipse(QPointF(18, 18), 1.5, 1.5);
          }},
+        {"keyboard.badge.ellipsis",
+         [](QPainter& p, const QColor& c) {
+             keyboard(p, c);
+             p.setCompositionMode(QPainter::CompositionMode_Clear);
+             p.setPen(Qt::NoPen);
+             p.setBrush(Qt::black);
+             p.drawEllipse(QPointF(18, 18), 6, 5);
+             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+             p.setBrush(c);
+             p.drawEllipse(QPointF(18, 18), 4.6, 3.8);
+             p.setCompositionMode(QPainter::CompositionMode_Clear);
+             for (const double x : {15.6, 18.0, 20.4})
+                 p.drawEllipse(QPointF(x, 18), 0.9, 0.9);
+             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+         }},
+        {"app.badge",
+         [](QPainter& p, const QColor& c) {
+             p.setPen(stroke(c, 1.6));
+             p.setBrush(Qt::NoBrush);
+             p.drawRoundedRect(QRectF(3, 5, 16, 16), 4, 4);
+             p.setCompositionMode(QPainter::CompositionMode_Clear);
+             p.setPen(Qt::NoPen);
+             p.setBrush(Qt::black);
+             p.drawEllipse(QPointF(18.5, 5.5), 5, 5);
+             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+             p.setBrush(c);
+             p.drawEllipse(QPointF(18.5, 5.5), 3.4, 3.4);
+         }},
+        {"globe",
+         [](QPainter& p, const QColor& c) {
+             p.setPen(stroke(c, 1.6));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+             p.drawEllipse(QPointF(12, 12), 4.2, 9.5);
+             p.drawLine(QPointF(2.5, 12), QPointF(21.5, 12));
+             p.drawLine(QPointF(4, 7), QPointF(20, 7));
+             p.drawLine(QPointF(4, 17), QPointF(20, 17));
+         }},
+        {"clock",
+         [](QPainter& p, const QColor& c) {
+             p.setPen(stroke(c, 1.6));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+             polyline(p, c, {{12, 6.5}, {12, 12}, {15.8, 14.2}}, 1.8);
+         }},
+        {"gearshape.fill", gear},
+        {"playpause",
+         [](QPainter& p, const QColor& c) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(c);
+             QPainterPath play;
+             play.moveTo(2.5, 6);
+             play.lineTo(12, 12);
+             play.lineTo(2.5, 18);
+             play.closeSubpath();
+             p.drawPath(play);
+             p.drawRoundedRect(QRectF(14.5, 6, 2.8, 12), 0.8, 0.8);
+             p.drawRoundedRect(QRectF(19.5, 6, 2.8, 12), 0.8, 0.8);
+         }},
+        {"app.fill",
+         [](QPainter& p, const QColor& c) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(c);
+             p.drawRoundedRect(QRectF(3, 3, 18, 18), 4.5, 4.5);
+         }},
+        {"doc.on.clipboard.fill",
+         [](QPainter& p, const QColor& c) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(c);
+             p.drawRoundedRect(QRectF(4, 4, 16, 18), 2.5, 2.5);
+             p.setCompositionMode(QPainter::CompositionMode_Clear);
+             p.drawRoundedRect(QRectF(8, 2, 8, 5), 1.5, 1.5);
+             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+             p.drawRoundedRect(QRectF(9, 2.8, 6, 3.4), 1, 1);
+         }},
+        {"applescript.fill",
+         [](QPainter& p, const QColor& c) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(c);
+             p.drawRoundedRect(QRectF(2, 4, 20, 16), 3, 3);
+             p.setCompositionMode(QPainter::CompositionMode_Clear);
+             p.setPen(stroke(Qt::black, 1.8));
+             p.setBrush(Qt::NoBrush);
+             p.drawPolyline(QPolygonF({{6, 9}, {9.5, 12}, {6, 15}}));
+             p.drawLine(QPointF(11.5, 15.5), QPointF(17, 15.5));
+             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+         }},
+        {"plus",
+         [](QPainter& p, const QColor& c) {
+             p.setPen(stroke(c, 2.2));
+             p.drawLine(QPointF(12, 5), QPointF(12, 19));
+             p.drawLine(QPointF(5, 12), QPointF(19, 12));
+         }},
     };
     return table;
 }
@@ -230,6 +325,20 @@ void paintSymbol(QPainter& painter, const QString& name, const QRectF& rect, con
     layer.setDevicePixelRatio(dpr);
     const QPointF origin(rect.center().x() - edge / 2, rect.center().y() - edge / 2);
     painter.drawImage(QRectF(origin, QSizeF(edge, edge)), layer);
+}
+
+QIcon symbolIcon(const QString& name, const QColor& color) {
+    if (!isKnownSymbol(name)) return {};
+    QIcon icon;
+    for (int edge : {16, 24, 32}) {
+        QPixmap pixmap(edge, edge);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paintSymbol(painter, name, QRectF(0, 0, edge, edge), color);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 SymbolView::SymbolView(const QString& name, int edge, ColorRef color, QWidget* parent)

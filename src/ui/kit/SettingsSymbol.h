@@ -2,6 +2,7 @@
 
 #include "ui/kit/KitText.h"
 
+#include <QIcon>
 #include <QWidget>
 
 class QPainter;
@@ -12,6 +13,8 @@ namespace velmora {
 // they stay crisp at every scale and need no icon theme. An unknown name draws nothing.
 bool isKnownSymbol(const QString& name);
 void paintSymbol(QPainter& painter, const QString& name, const QRectF& rect, const QColor& color);
+// The symbol as an icon for menus and buttons; empty for a name the kit does not draw.
+QIcon symbolIcon(const QString& name, const QColor& color);
 
 // A symbol of a fixed edge length in a kit colour.
 class SymbolView : public QWidget {
@@ -21,6 +24,8 @@ public:
     void setSymbol(const QString& name);
     void setColor(ColorRef color);
     const QString& symbol() const { return name_; }
+    // The colour it draws in now.
+    QColor color() const { return color_.resolve(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

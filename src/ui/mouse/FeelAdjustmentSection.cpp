@@ -67,6 +67,7 @@ FeelAdjustmentSection::FeelAdjustmentSection(Inputs inputs, FeelAdjustmentWriter
     speedSlider_ = new QSlider(Qt::Horizontal);
     speedSlider_->setObjectName(QStringLiteral("pointerSpeedSlider"));
     speedSlider_->setRange(1, 50);
+    speedSlider_->setAccessibleName(tr("Pointer Speed"));
     {
         // Showing a stored value that lies between steps must not write the rounded one back.
         const QSignalBlocker blocker(speedSlider_);
@@ -96,6 +97,7 @@ FeelAdjustmentSection::FeelAdjustmentSection(Inputs inputs, FeelAdjustmentWriter
     }
     dpiSlider_ = new QSlider(Qt::Horizontal);
     dpiSlider_->setObjectName(QStringLiteral("dpiSlider"));
+    dpiSlider_->setAccessibleName(tr("DPI"));
     const auto [low, high] = *inputs_.dpiRange;
     dpiSlider_->setRange(int(low), int(std::max(low, high)));
     {

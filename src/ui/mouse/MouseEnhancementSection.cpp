@@ -135,6 +135,7 @@ QSlider* MouseEnhancementSection::feelSlider(QLayout* into, const QString& title
     header->addWidget(value);
     column->addLayout(header);
     auto* slider = new QSlider(Qt::Horizontal);
+    slider->setAccessibleName(title);
     slider->setRange(0, spec.steps());
     {
         // Placing the slider near a value off its grid must not store the grid's value.

@@ -4,6 +4,7 @@
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/KitText.h"
 #include "ui/kit/SettingsColumns.h"
+#include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/kit/SettingsSymbol.h"
 
@@ -273,7 +274,10 @@ void MouseGestureTestPanel::updateChrome() {
 QWidget* MouseGestureTestPanel::rowView(const GestureEvent& event) const {
     auto* row = new QWidget();
     auto* line = hbox(row, 4);
-    auto* icon = new SymbolView(event.iconName, 14, ColorRef(event.color));
+    // The event's colour, deep enough to read on the panel's background.
+    auto* icon = new SymbolView(event.iconName, 14,
+                                ColorRef(SettingsPalette::readableOn(
+                                    event.color, SettingsPalette::color(PaletteColor::pageBackground), 3.0)));
     auto* iconFrame = new QWidget();
     iconFrame->setFixedWidth(16);
     auto* iconLayout = vbox(iconFrame, 0);

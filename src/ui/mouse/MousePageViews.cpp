@@ -3,6 +3,7 @@
 #include "ui/kit/SettingsPalette.h"
 #include "ui/kit/SettingsSymbol.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -190,6 +191,15 @@ GestureRowButton::GestureRowButton(const QString& symbol, const QString& title, 
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
     setAccessibleDescription(subtitle);
+}
+
+void GestureRowButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit openedFromKeyboard();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void GestureRowButton::setWarning(const QString& reason) {

@@ -61,8 +61,13 @@ public:
     QString warning() const { return warning_; }
     QSize sizeHint() const override { return {300, 54}; }
 
+signals:
+    // Return or Enter on the row: it opens like a click, and the keyboard moves on to its editor.
+    void openedFromKeyboard();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString symbol_;

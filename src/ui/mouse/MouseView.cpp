@@ -295,6 +295,10 @@ void MouseView::openGesture(GestureType gesture) {
     refresh();
 }
 
+void MouseView::focusEditorWhenBuilt() {
+    focusEditorOnBuild_ = true;
+}
+
 void MouseView::clearModelBinding() {
     confirmDiscardDraft();
     if (const auto device = selectedDevice()) {

@@ -79,6 +79,8 @@ public:
     void setSelectedSlot(const std::optional<QString>& slot);
     void setConfigScope(const ConfigScope& scope);
     void openGesture(GestureType gesture);
+    // The next editor built takes the keyboard's focus, on its first control.
+    void focusEditorWhenBuilt();
     void openComposedEditor(const std::optional<ComposedBinding>& binding, std::int16_t heldButton);
     void setDraftComposedKind(ComposedKind kind);
     void setDraftPrimaryButton(std::int16_t button);
@@ -210,6 +212,7 @@ private:
     QWidget* content_ = nullptr;
     QWidget* inspector_ = nullptr;
     QPointer<ButtonConfigPanel> editorPanel_;
+    bool focusEditorOnBuild_ = false;
     QPointer<MouseGestureTestPanel> gestureTestPanel_;
     QPointer<MouseIdentificationPanel> identificationPanel_;
     bool showingGestureTest_ = false;

@@ -31,6 +31,7 @@
 #include "ui/mouse/MouseViewParts.h"
 #include "ui/settings/MouseButtonNames.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsWindow.h"
 #include "ui/settings/SettingsWorkspaceLayout.h"
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -76,6 +77,18 @@ void MouseView::refresh() {
         identificationPanel_->sync();
     else
         replaceColumnView(inspector_, inspectorHolder_, buildInspector());
+    if (focusEditorOnBuild_ && editorPanel_) {
+        focusEditorOnBuild_ = false;
+        // Once the new editor is shown (queued by its layout), as Tab would: the ring shows there.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!editorPanel_) return;
+                if (QWidget* first = SettingsWindow::firstControl(editorPanel_))
+                    first->setFocus(Qt::TabFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void MouseView::hideEvent(QHideEvent* event) {
@@ -252,6 +265,7 @@ QWidget* MouseView::buildContent() {
             if (action && std::holds_alternative<MouseAction::SiriShortcut>(action->value))
                 if (const auto reason = services_.shortcutsUnavailableReason()) row->setWarning(*reason);
             connect(row, &QAbstractButton::clicked, this, [this, gesture] { openGesture(gesture); });
+            connect(row, &GestureRowButton::openedFromKeyboard, this, &MouseView::focusEditorWhenBuilt);
             section->addRow(row);
         }
         list->addWidget(section);

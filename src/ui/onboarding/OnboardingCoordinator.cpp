@@ -44,10 +44,13 @@ void OnboardingCoordinator::evaluate() {
     const auto next = choose(accessibility, inputMonitoring, hook, completed);
     if (next == current_) return;
     current_ = next;
-    if (next == OnboardingPresentation::stepAccessibility ||
-        next == OnboardingPresentation::stepInputMonitoring)
-        shownPermissionStep_ = true;
     emit presentationChanged(next);
+}
+
+void OnboardingCoordinator::notePresentationShown() {
+    if (current_ == OnboardingPresentation::stepAccessibility ||
+        current_ == OnboardingPresentation::stepInputMonitoring)
+        shownPermissionStep_ = true;
 }
 
 void OnboardingCoordinator::scheduleEvaluation() {

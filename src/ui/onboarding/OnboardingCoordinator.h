@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core_kit/Scheduler.h"
+#include "platform/Permissions.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -47,9 +48,9 @@ public:
     virtual void requestInputMonitoring() = 0;
     virtual void restartApp() = 0;
     virtual void closePopover() = 0;
-    // Which input road the program found, what access it lacks and the exact step that gives it, read
-    // now: the steps say it as they are shown.
-    virtual QString inputRoadText() = 0;
+    // Whether the program reads the mice themselves, read now; when not, what is missing and the one
+    // step that gives it, in a user's words. The steps say it as they are shown.
+    virtual PermissionStatus mouseAccess() = 0;
 };
 
 // Decides which first-run step, if any, the user must see, over the host's four probes. The window
@@ -76,9 +77,13 @@ public:
     void startObservingPermissions(PermissionSource source);
 
     OnboardingPresentation currentPresentation() const { return current_; }
-    QString inputRoadText() { return host_.inputRoadText(); }
-    // A permission step was shown in this process; without one the last step is no "step 3 of 3".
+    PermissionStatus mouseAccess() { return host_.mouseAccess(); }
+    // A permission step was on screen in this process; without one the last step is no "step 3 of 3"
+    // and nobody is welcomed back. A step decided before the permissions were read, never shown,
+    // does not count.
     bool hasShownPermissionStep() const { return shownPermissionStep_; }
+    // The window calls this whenever it shows the current presentation.
+    void notePresentationShown();
     bool hasStarted() const { return hasStarted_; }
     bool isObservingPermissions() const { return !connections_.empty() || observing_; }
 

@@ -22,15 +22,16 @@ struct StepTexts {
 StepTexts stepTexts(OnboardingPresentation presentation, bool afterPermissionSteps) {
     switch (presentation) {
     case OnboardingPresentation::stepInputMonitoring:
-        return {QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Enable Input Monitoring"),
+        return {QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Allow Reading the Mice"),
                 QT_TRANSLATE_NOOP("velmora::OnboardingStepView",
                                   "Detects mouse side buttons and manages HID devices."),
                 OnboardingHeroMode::inputMonitoring};
     case OnboardingPresentation::restartFallback:
-        return {QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "One more restart needed"),
-                QT_TRANSLATE_NOOP("velmora::OnboardingStepView",
-                                  "Input Monitoring is granted, but Velmora needs a restart to take effect."),
-                OnboardingHeroMode::restart};
+        return {
+            QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "One more restart needed"),
+            QT_TRANSLATE_NOOP("velmora::OnboardingStepView",
+                              "Velmora may read the mice now, but needs a restart for it to take effect."),
+            OnboardingHeroMode::restart};
     case OnboardingPresentation::welcomeBack:
         // Nobody is welcomed back on the first launch of a machine whose access was granted before.
         return {afterPermissionSteps ? QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Welcome back")
@@ -38,7 +39,7 @@ StepTexts stepTexts(OnboardingPresentation presentation, bool afterPermissionSte
                 QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Velmora is ready to go."),
                 OnboardingHeroMode::success};
     default:
-        return {QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Enable Accessibility"),
+        return {QT_TRANSLATE_NOOP("velmora::OnboardingStepView", "Allow Sending Keys and Scrolls"),
                 QT_TRANSLATE_NOOP(
                     "velmora::OnboardingStepView",
                     "Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules."),
@@ -93,6 +94,7 @@ void OnboardingProgressDots::paintEvent(QPaintEvent*) {
 OnboardingStatusRow::OnboardingStatusRow(Kind kind, const QString& text, QWidget* parent)
     : QWidget(parent), kind_(kind), text_(text) {
     setMinimumHeight(28);
+    setAccessibleName(text); // drawn, not a label: a screen reader reads it from here
 }
 
 void OnboardingStatusRow::showEvent(QShowEvent* event) {
@@ -155,6 +157,9 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
         presentation != OnboardingPresentation::welcomeBack || coordinator.hasShownPermissionStep();
     const StepTexts texts = stepTexts(presentation, coordinator.hasShownPermissionStep());
     title_ = tr(texts.title);
+    // Whether the mice are read here; if not, what is missing and the step that gives it.
+    const PermissionStatus mice = coordinator.mouseAccess();
+    const bool limited = presentation == OnboardingPresentation::welcomeBack && !mice.granted;
     setAccessibleName(tr("Velmora Setup"));
     setFocusPolicy(Qt::StrongFocus);
     auto* shell = new QVBoxLayout(this);
@@ -184,12 +189,14 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     auto* titleLabel = stepLabel(title_, 20, QFont::DemiBold, SystemColor::label);
     titleLabel->setWrapping();
     titleLabel->setObjectName(QStringLiteral("stepTitle"));
-    auto* messageLabel = stepLabel(tr(texts.message), 12, QFont::Normal, SystemColor::secondaryLabel);
+    auto* messageLabel = stepLabel(
+        limited ? tr("Velmora runs with limited access until the step below is done.") : tr(texts.message),
+        12, QFont::Normal, SystemColor::secondaryLabel);
     messageLabel->setWrapping();
     textBlock->addWidget(titleLabel);
     textBlock->addWidget(messageLabel);
-    // Which road reaches the mice here, what is missing and the step that gives it.
-    auto* roadLabel = stepLabel(coordinator.inputRoadText(), 11, QFont::Normal, SystemColor::secondaryLabel);
+    auto* roadLabel = stepLabel(mice.granted ? tr("Velmora reads your mice directly.") : mice.missing, 11,
+                                QFont::Normal, SystemColor::secondaryLabel);
     roadLabel->setWrapping();
     roadLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     roadLabel->setObjectName(QStringLiteral("inputRoad"));
@@ -201,6 +208,7 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
     body->addWidget(textHolder);
     hero_ = new HeroSettingsPreview(texts.hero, scheduler);
     hero_->setFixedHeight(128);
+    if (limited) hero_->setAccessibleName(messageLabel->text()); // not "ready to go"
     body->addWidget(hero_);
 
     switch (presentation) {
@@ -218,7 +226,10 @@ OnboardingStepView::OnboardingStepView(OnboardingPresentation presentation,
         body->addWidget(new OnboardingStatusRow(OnboardingStatusRow::Kind::warning, tr("Restart required")));
         break;
     case OnboardingPresentation::welcomeBack:
-        body->addWidget(new OnboardingStatusRow(OnboardingStatusRow::Kind::granted, tr("Granted")));
+        // Granted only when the mice are read; the road's own access is not enough.
+        body->addWidget(
+            !limited ? new OnboardingStatusRow(OnboardingStatusRow::Kind::granted, tr("Granted"))
+                     : new OnboardingStatusRow(OnboardingStatusRow::Kind::warning, tr("Limited access")));
         break;
     default:
         body->addWidget(

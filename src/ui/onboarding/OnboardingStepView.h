@@ -35,6 +35,7 @@ public:
     enum class Kind { waiting, granted, warning };
     OnboardingStatusRow(Kind kind, const QString& text, QWidget* parent = nullptr);
     Kind kind() const { return kind_; }
+    const QString& text() const { return text_; }
     bool isPulsing() const { return pulse_ != nullptr; }
 
 protected:

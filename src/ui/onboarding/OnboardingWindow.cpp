@@ -41,6 +41,7 @@ void OnboardingWindow::showPresentation(OnboardingPresentation presentation) {
     step->setGeometry(rect());
     step_ = step;
     step->show();
+    if (isVisible()) coordinator_.notePresentationShown();
     step->setFocus();
     if (SettingsTheme::shared().reduceMotion()) return;
     // The new step fades in while it rises 8 px into place over 0.22 s.
@@ -63,6 +64,7 @@ void OnboardingWindow::showPresentation(OnboardingPresentation presentation) {
 
 void OnboardingWindow::makeKeyAndOrderFront() {
     show();
+    coordinator_.notePresentationShown();
     raise();
     activateWindow();
 }

@@ -79,6 +79,7 @@ KeyboardRecorderControl::KeyboardRecorderControl(QWidget* parent, RecorderShortc
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusPolicy(Qt::ClickFocus); // Tab reaches it only once its window has been active for a turn
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(tr("Record Shortcut"));
     clearButton_->hide();
     connect(this, &QAbstractButton::clicked, this, [this] { setFocus(Qt::MouseFocusReason); });
     connect(clearButton_, &QAbstractButton::clicked, this, [this] {

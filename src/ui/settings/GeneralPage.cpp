@@ -367,15 +367,18 @@ void GeneralPage::confirmMenuBarIconVisibility(bool visible) {
 }
 
 QWidget* GeneralPage::permissionsContent() {
+    // In the system's own terms; a granted access needs no button, a missing one says how to get it.
     auto* stack = new SettingsContentStack();
+    const bool accessibility = services_.accessibilityGranted();
     stack->addWidget(cardWith(new PermissionSettingRow(
-        QStringLiteral("hand.raised.fill"), tr("Accessibility"),
-        tr("Required to perform shortcuts and window actions."), services_.accessibilityGranted(),
-        tr("Open Settings"), [this] { services_.openAccessibilitySettings(); })));
+        QStringLiteral("hand.raised.fill"), tr("Sending keys and scrolls"),
+        tr("Lets Velmora perform shortcuts, scrolling and window actions."), accessibility,
+        accessibility ? QString() : tr("How to Allow"), [this] { services_.openAccessibilitySettings(); })));
+    const bool mice = services_.inputMonitoringGranted();
     stack->addWidget(cardWith(new PermissionSettingRow(
-        QStringLiteral("keyboard.badge.eye"), tr("Input Monitoring"),
-        tr("Required to detect mouse buttons and keyboard shortcuts."), services_.inputMonitoringGranted(),
-        tr("Open Settings"), [this] { services_.openInputMonitoringSettings(); })));
+        QStringLiteral("keyboard.badge.eye"), tr("Reading the mice"),
+        mice ? tr("Lets Velmora detect mouse buttons and gestures.") : services_.mouseAccessMissing(), mice,
+        mice ? QString() : tr("How to Allow"), [this] { services_.openInputMonitoringSettings(); })));
     return stack;
 }
 
@@ -399,7 +402,11 @@ QWidget* GeneralPage::aboutContent() {
     stack->addWidget(cardWith(product));
 
     auto* facts = new SettingsCardSection(tr("PRODUCT"));
-    facts->addWidget(new AboutProductRow(tr("Release Channel"), tr("Stable releases with automatic updates"),
+    // Updates come through the package manager unless the program has a feed of its own.
+    facts->addWidget(new AboutProductRow(tr("Release Channel"),
+                                         services_.hasUpdateFeed()
+                                             ? tr("Stable releases with automatic updates")
+                                             : tr("Stable releases, updated with your system's packages"),
                                          tr("Stable")));
     facts->addDivider();
     facts->addWidget(new AboutProductRow(tr("System Compatibility"), tr("Linux desktops with Wayland or X11"),

@@ -111,10 +111,10 @@ AppStatusPanel::AppStatusPanel(AppReadiness readiness, bool accessibilityGranted
         auto* cardLayout = vbox(cards, 8);
         if (!accessibilityGranted)
             cardLayout->addWidget(
-                attentionCard(tr("Open Accessibility Settings"), openAccessibilitySettings));
+                attentionCard(tr("How to allow sending keys and scrolls"), openAccessibilitySettings));
         if (!inputMonitoringGranted)
             cardLayout->addWidget(
-                attentionCard(tr("Open Input Monitoring Settings"), openInputMonitoringSettings));
+                attentionCard(tr("How to allow reading the mice"), openInputMonitoringSettings));
         stack->addWidget(cards);
     }
     // Plain digits: no grouping separators, not localized.
@@ -161,11 +161,13 @@ PermissionSettingRow::PermissionSettingRow(const QString& icon, const QString& t
     auto* detailLabel = new ThemedLabel(detail, FontRole::detail, SystemColor::secondaryLabel);
     detailLabel->setWrapping();
     column->addWidget(detailLabel);
-    auto* button = new SettingsSmallButton(buttonTitle, SettingsSmallButtonKind::secondary);
-    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
-        if (action) action();
-    });
-    column->addWidget(button, 0, Qt::AlignLeft);
+    if (!buttonTitle.isEmpty()) {
+        auto* button = new SettingsSmallButton(buttonTitle, SettingsSmallButtonKind::secondary);
+        QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] {
+            if (action) action();
+        });
+        column->addWidget(button, 0, Qt::AlignLeft);
+    }
     vbox(this, 0)->addWidget(new SettingsCardRow(content));
 }
 
@@ -177,10 +179,8 @@ PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* paren
         auto* stepLayout = vbox(steps, 8);
         stepLayout->addWidget(new ThemedLabel(tr("How to grant access"), FontRole::rowTitle));
         for (const QString& line :
-             {tr("1. In a terminal, in Velmora's folder, run: sudo scripts/install-udev-rules"),
-              tr("2. Unplug and replug your mouse, or sign out and in again."),
-              tr("3. Return here to see the updated status. Without the rules, an X11 (Xorg) session "
-                 "still works; a Wayland session does not.")}) {
+             {tr("1. Log out and in again: the access rules installed with Velmora apply to a new login."),
+              tr("2. Return here to see the updated status.")}) {
             auto* label = new ThemedLabel(line, FontRole::detail, SystemColor::secondaryLabel);
             label->setWrapping();
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -190,11 +190,9 @@ PermissionGuidePanel::PermissionGuidePanel(bool permissionsReady, QWidget* paren
         stack->addWidget(new HairlineDivider());
     }
     stack->addWidget(note(tr("Managed by the system"),
-                          tr("Input Monitoring means Velmora can read your mice's input devices; "
-                             "Accessibility means it can write /dev/uinput to post keys and clicks. The "
-                             "udev rules grant both to the signed-in user. In an X11 session without them, "
-                             "the X server's XInput 2.2 and XTest serve instead. Velmora checks the current "
-                             "status when you return to the app.")));
+                          tr("Velmora reads the mice and sends keys and scrolls through the system's "
+                             "input devices; the access rules installed with it give the signed-in user "
+                             "that access. Velmora checks the current status when you return to the app.")));
     stack->addWidget(new HairlineDivider());
     stack->addWidget(note(tr("If access does not update"),
                           tr("If a new grant still shows Required after returning to the app, quit and "

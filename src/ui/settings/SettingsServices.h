@@ -48,7 +48,10 @@ public:
     virtual void setMasterSwitchOn(bool on) = 0;
 
     virtual bool accessibilityGranted() const = 0;
+    // True only when the program reads the mice themselves on its input road.
     virtual bool inputMonitoringGranted() const = 0;
+    // When the mice are not read: what is missing and the one step that gives it, in a user's words.
+    virtual QString mouseAccessMissing() const = 0;
     // Opens the system's page for the permission, then polls the permissions for 180 s.
     virtual void openAccessibilitySettings() = 0;
     virtual void openInputMonitoringSettings() = 0;

@@ -8,11 +8,13 @@
 #include "ui/settings/SettingsServices.h"
 #include "ui/settings/SettingsShellView.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace velmora {
 
@@ -44,13 +46,24 @@ SettingsWindow::SettingsWindow(SettingsServices& services, SettingsDraftCoordina
     shell_ = new SettingsShellView(services_, drafts_);
     layout->addWidget(shell_, 1);
     setMinimumSize(contentWidth, minimumFrameHeight);
+    // Only Tab and Shift-Tab may put the focus on Pause: one a control's removal (a save, a page
+    // switch) or the window's opening hands it goes back into the page, so a Space meant for the page
+    // never pauses the program.
+    enabledButton_->installEventFilter(this);
+    qApp->installEventFilter(this);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { rememberFocus(now); });
     connect(&services_, &SettingsServices::changed, this, &SettingsWindow::updateEnabledButton);
     connect(&SettingsTheme::shared(), &SettingsTheme::schemeChanged, this, [this] { update(); });
     updateEnabledButton();
     restoreFrame();
 }
 
-SettingsWindow::~SettingsWindow() = default;
+// The base's destructor moves the focus away, which must not reach this part once it is gone.
+SettingsWindow::~SettingsWindow() {
+    disconnect(focusWatch_);
+    qApp->removeEventFilter(this);
+}
 
 void SettingsWindow::updateEnabledButton() {
     const bool on = services_.isMasterSwitchOn();
@@ -60,11 +73,64 @@ void SettingsWindow::updateEnabledButton() {
     enabledButton_->setAccessibleName(enabledButton_->toolTip());
 }
 
+QWidget* SettingsWindow::firstControl(QWidget* root) {
+    if (!root) return nullptr;
+    for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+        if (!root->isAncestorOf(w)) continue;
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+    }
+    return nullptr;
+}
+
+void SettingsWindow::rememberFocus(QWidget* now) {
+    if (!now || !shell_->isAncestorOf(now)) return;
+    focusTrail_.clear();
+    for (QWidget* w = now; w && w != shell_; w = w->parentWidget())
+        focusTrail_.emplace_back(w);
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            tabbing_ = true;
+            QTimer::singleShot(0, this, [this] { tabbing_ = false; });
+        }
+    } else if (watched == enabledButton_ && event->type() == QEvent::FocusIn && !tabbing_) {
+        QMetaObject::invokeMethod(this, &SettingsWindow::returnFocusToPage, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SettingsWindow::returnFocusToPage() {
+    if (!enabledButton_->hasFocus()) return;
+    // The control that had it, else the first control of its nearest ancestor still shown (the
+    // editor that saved), else the page's first control.
+    for (const QPointer<QWidget>& w : focusTrail_) {
+        if (!w || !w->isVisible() || !shell_->isAncestorOf(w)) continue;
+        QWidget* target =
+            w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) ? w.data() : firstControl(w.data());
+        if (target) {
+            target->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (QWidget* first = firstControl(shell_->pageView())) {
+        first->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    enabledButton_->clearFocus();
+}
+
 void SettingsWindow::makeKeyAndOrderFront() {
     if (isMinimized()) showNormal();
     show();
     raise();
     activateWindow();
+    // The window opens on the page's first control.
+    if (!focusWidget() || focusWidget() == enabledButton_)
+        if (QWidget* first = firstControl(shell_->pageView())) first->setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsWindow::close() {

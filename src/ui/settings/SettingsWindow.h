@@ -2,7 +2,10 @@
 
 #include "ui/settings/SettingsWindowCoordinator.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 namespace velmora {
 
@@ -35,12 +38,18 @@ public:
     SettingsSmallButton* enabledButton() const { return enabledButton_; }
     // Brings the Pause/Resume button into line with the master switch.
     void updateEnabledButton();
+    // The first control of the page's view that the keyboard reaches; null when it has none.
+    static QWidget* firstControl(QWidget* root);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void rememberFocus(QWidget* now);
+    void returnFocusToPage();
+
     void restoreFrame();
     void saveFrame();
 
@@ -51,6 +60,10 @@ private:
     SettingsSmallButton* enabledButton_ = nullptr;
     std::function<void()> onWillClose_;
     bool programmaticClose_ = false;
+    // The focused control inside the shell and its ancestors, nearest first.
+    std::vector<QPointer<QWidget>> focusTrail_;
+    bool tabbing_ = false; // a Tab or Shift-Tab of the user's is being handled
+    QMetaObject::Connection focusWatch_;
 };
 
 } // namespace velmora

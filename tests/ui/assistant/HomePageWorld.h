@@ -6,6 +6,7 @@
 #include "assistant/QyroActivityStore.h"
 #include "assistant/QyroLanguageRecognizer.h"
 #include "assistant/QyroServicing.h"
+#include "core/APIService.h"
 #include "core/PersistenceController.h"
 #include "core/QyroAPIError.h"
 #include "core_kit/Clock.h"
@@ -70,7 +71,12 @@ struct HomePageWorld {
     SettingsDraftCoordinator drafts;
     std::vector<ApplicationChoice> applications; // what the application chooser offers
 
-    HomePageWorld() { keychain().clear(); }
+    // The hosted service has an address, as in an installation that ships one.
+    HomePageWorld() {
+        keychain().clear();
+        defaults.set(QString::fromLatin1(APIService::baseURLKey),
+                     QStringLiteral("https://service.example.com"));
+    }
 
     SimKeychain& keychain() { return static_cast<SimKeychain&>(*Platform::current().keychain); }
     SimAlertPresenter& alerts() { return services.alertPresenter; }

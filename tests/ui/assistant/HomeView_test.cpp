@@ -250,6 +250,27 @@ TEST_F(HomePage, AStreamingQuickTestShowsItsProgressAndEndsWhenThePageLeavesTheS
         << "an ended run shows as Markdown";
 }
 
+// Without an address the hosted service cannot work: the Service page says so instead of a balance
+// that never loads, and its one button switches to the user's own endpoint.
+TEST_F(HomePage, AHostedServiceWithoutAnAddressIsNotSetUpAndOffersAnOwnEndpoint) {
+    defaults.remove(QString::fromLatin1(APIService::baseURLKey));
+    open(QyroCategory::service);
+    ASSERT_NE(find("hostedNotSetUp"), nullptr);
+    EXPECT_TRUE(textOf("hostedNotSetUp").contains("not set up")) << textOf("hostedNotSetUp").toStdString();
+    EXPECT_EQ(find("balanceHeader"), nullptr);
+    EXPECT_EQ(view->providerStatus().detail, "Not set up");
+    EXPECT_EQ(view->providerStatus().tone, SettingsStatusTone::warning);
+    click("useOwnEndpoint");
+    EXPECT_EQ(defaults.stringValue(QString::fromLatin1(QyroProviderSettings::modeKey)),
+              QStringLiteral("ownAPI"));
+    EXPECT_NE(find("baseURL"), nullptr) << "the own endpoint's fields are shown";
+
+    defaults.set(QString::fromLatin1(APIService::baseURLKey), QStringLiteral("https://service.example.com"));
+    defaults.set(QString::fromLatin1(QyroProviderSettings::modeKey), QStringLiteral("hosted"));
+    open(QyroCategory::service);
+    EXPECT_EQ(find("hostedNotSetUp"), nullptr);
+}
+
 TEST_F(HomePage, ConsentIsGivenAndWithdrawnForTheActiveProviderOnly) {
     open(QyroCategory::service);
     EXPECT_EQ(view->serviceSummary().detail, "Review text transfer before your first request.");

@@ -65,6 +65,14 @@ TEST_F(KeyboardPage, RecordingAShortcutAndSavingStoresAndBindsIt) {
     openPage();
     click(find<QAbstractButton>("addShortcut"));
     ASSERT_TRUE(inspector());
+    // Each kind in the Action Type menu carries its symbol.
+    int kinds = 0;
+    for (QAction* entry : inspector()->typeField()->menu()->actions()) {
+        if (entry->isSeparator()) continue;
+        ++kinds;
+        EXPECT_FALSE(entry->icon().isNull()) << entry->text().toStdString();
+    }
+    EXPECT_EQ(kinds, 6);
     EXPECT_TRUE(drafts.isEditing());
     chooseMenuEntry("controlTypeField", displayName(MediaControlType::mute));
     EXPECT_FALSE(inspector()->saveButton()->isEnabled()); // no trigger yet
@@ -87,6 +95,26 @@ TEST_F(KeyboardPage, RecordingAShortcutAndSavingStoresAndBindsIt) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->keyCaps()->tokens(), (QStringList{"Ctrl", "Alt", "K"}));
     EXPECT_FALSE(shown->problem());
+}
+
+// Two rows share a trigger this program cannot read (a damaged or newer format): they still conflict,
+// and the overview names the conflict instead of offering "Set".
+TEST_F(KeyboardPage, AConflictWhoseTriggerCannotBeReadIsNamedAsAConflict) {
+    for (const char* name : {"First", "Second"})
+        stored(mapping(QStringLiteral("keyboard"), QStringLiteral(R"({"keyCode":"not a number"})"),
+                       QStringLiteral("mediaControl"), test::playPause, std::nullopt,
+                       QString::fromLatin1(name)));
+    openPage();
+    ASSERT_TRUE(find("shortcutConflicts"));
+    const auto links = page->findChildren<ActionLink*>(QRegularExpression("^conflict-"));
+    ASSERT_EQ(links.size(), 2);
+    for (ActionLink* link : links) {
+        QStringList texts;
+        for (QLabel* label : link->findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains("Conflicting shortcut")) << texts.join('|').toStdString();
+        EXPECT_FALSE(texts.contains("Set")) << texts.join('|').toStdString();
+    }
 }
 
 TEST_F(KeyboardPage, TwoShortcutsOnOneTriggerAreShownAsConflictsAndResolvedInTheInspector) {

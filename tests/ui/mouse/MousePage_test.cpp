@@ -3,6 +3,7 @@
 #include "actions/ActionType.h"
 #include "devices/MouseDeviceRepository.h"
 #include "mouse_config/MouseConfigTransfer.h"
+#include "ui/kit/KeyboardFocusRing.h"
 #include "ui/kit/SettingsList.h"
 #include "ui/kit/SettingsSmallButton.h"
 #include "ui/mouse/ActionEditors.h"
@@ -107,6 +108,27 @@ TEST_F(MousePage, AMiddleButtonShortcutIsStoredAndBoundInTheRunningDispatcher) {
     auto* row = find<GestureRowButton>("gestureRow-Click");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->subtitle(), expected.displayText());
+}
+
+// Enter on a row opens its editor and takes the keyboard there, to the editor's first control, with
+// the ring showing: not ten Tabs away in the list.
+TEST_F(MousePage, EnterOnAGestureRowMovesTheKeyboardToItsEditor) {
+    openPage();
+    page->activateWindow();
+    chooseSlot("M");
+    auto* row = find<GestureRowButton>("gestureRow-Click");
+    ASSERT_TRUE(row);
+    row->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(row, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel());
+    QWidget* focused = page->window()->focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_TRUE(panel()->isAncestorOf(focused)) << focused->metaObject()->className();
+    EXPECT_TRUE(focused->property(KeyboardFocusRing::keyboardFocusProperty).toBool() ||
+                !QApplication::focusWidget())
+        << "the keyboard's focus shows its ring";
 }
 
 TEST_F(MousePage, EveryEditorSetsItsActionAndTheSavedActionRuns) {

@@ -31,7 +31,7 @@ struct FlowProbes : OnboardingHost {
     void requestInputMonitoring() override {}
     void restartApp() override { ++restarts; }
     void closePopover() override {}
-    QString inputRoadText() override { return QStringLiteral("Input road: X11 (XInput 2.2 and XTest)."); }
+    PermissionStatus mouseAccess() override { return {false, QStringLiteral("Log out and in again.")}; }
 };
 
 TEST(OnboardingFlow, EvaluationTruthTable) {

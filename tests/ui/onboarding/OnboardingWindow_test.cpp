@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "support/VisibleLabels.h"
+
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -30,7 +32,7 @@ protected:
     void requestInputMonitoring() override {}
     void restartApp() override { ++restarts; }
     void closePopover() override {}
-    QString inputRoadText() override { return road; }
+    PermissionStatus mouseAccess() override { return road; }
 
     void SetUp() override {
         SettingsTheme::shared().setForcedReduceMotion(true);
@@ -55,7 +57,7 @@ protected:
     ManualScheduler scheduler{clock};
     bool ax = false, im = false, hook = false, done = false;
     int accessibilityRequests = 0;
-    QString road = QStringLiteral("Input road: X11 (XInput 2.2 and XTest).");
+    PermissionStatus road{false, QStringLiteral("Log out and in again.")};
     int restarts = 0;
     std::unique_ptr<OnboardingCoordinator> flow;
     std::unique_ptr<OnboardingWindow> window;
@@ -76,13 +78,13 @@ TEST_F(OnboardingWindowFixture, EachStepShowsItsCounterDotsAndButtons) {
     const std::vector<Step> steps = {
         {P::stepAccessibility,
          0,
-         "Enable Accessibility",
+         "Allow Sending Keys and Scrolls",
          {Mark::pill, Mark::pending, Mark::pending},
          true,
          OnboardingHeroMode::accessibility},
         {P::stepInputMonitoring,
          1,
-         "Enable Input Monitoring",
+         "Allow Reading the Mice",
          {Mark::done, Mark::pill, Mark::pending},
          true,
          OnboardingHeroMode::inputMonitoring},
@@ -115,30 +117,63 @@ TEST_F(OnboardingWindowFixture, EachStepShowsItsCounterDotsAndButtons) {
     }
 }
 
-// A new installation on a machine whose access was granted before starts at the last step: it is no
-// "step 3 of 3" and nobody is welcomed back. Every step names the input road, read as it is shown.
-TEST_F(OnboardingWindowFixture, AFirstLaunchWithAccessIsWelcomedWithoutAStepCounter) {
+// A new installation starts at the last step: it is no "step 3 of 3" and nobody is welcomed back.
+// "Granted" shows only where the mice are read; else the step says what is missing and how to give it.
+TEST_F(OnboardingWindowFixture, AFirstLaunchIsWelcomedAndGrantedOnlyWhereTheMiceAreRead) {
     ax = im = hook = true;
-    road = QStringLiteral("Input road: evdev and uinput.");
-    OnboardingCoordinator fresh(*this, scheduler);
-    fresh.evaluate();
-    OnboardingWindow first(fresh, scheduler);
-    first.makeKeyAndOrderFront();
-    ASSERT_NE(first.stepView(), nullptr);
-    EXPECT_EQ(first.stepView()->presentation(), P::welcomeBack);
-    EXPECT_EQ(first.stepView()->title(), "Welcome to Velmora");
-    auto* counter = first.stepView()->findChild<QLabel*>("stepCounter");
-    ASSERT_TRUE(counter);
-    EXPECT_FALSE(counter->text().startsWith("Step")) << counter->text().toStdString();
-    EXPECT_EQ(first.stepView()->findChild<OnboardingProgressDots*>(), nullptr);
-    auto* shownRoad = first.stepView()->findChild<QLabel*>("inputRoad");
-    ASSERT_TRUE(shownRoad);
-    EXPECT_EQ(shownRoad->text(), road);
+    struct Case {
+        const char* name;
+        PermissionStatus mice;
+        bool showsGranted;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"mice read directly", {true, {}}, true, "Velmora reads your mice directly."},
+        {"X11 road only", {false, "Log out and in again."}, false, "Log out and in again."},
+        {"no mouse", {false, "No mouse is connected."}, false, "No mouse is connected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        road = c.mice;
+        OnboardingCoordinator fresh(*this, scheduler);
+        fresh.evaluate();
+        OnboardingWindow first(fresh, scheduler);
+        first.makeKeyAndOrderFront();
+        ASSERT_NE(first.stepView(), nullptr);
+        EXPECT_EQ(first.stepView()->presentation(), P::welcomeBack);
+        EXPECT_EQ(first.stepView()->title(), "Welcome to Velmora");
+        auto* counter = first.stepView()->findChild<QLabel*>("stepCounter");
+        ASSERT_TRUE(counter);
+        EXPECT_FALSE(counter->text().startsWith("Step")) << counter->text().toStdString();
+        EXPECT_EQ(first.stepView()->findChild<OnboardingProgressDots*>(), nullptr);
+        auto* shownRoad = first.stepView()->findChild<QLabel*>("inputRoad");
+        ASSERT_TRUE(shownRoad);
+        EXPECT_EQ(shownRoad->text(), QString::fromUtf8(c.says));
+        auto* status = first.stepView()->findChild<OnboardingStatusRow*>();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->text() == "Granted", c.showsGranted) << status->text().toStdString();
+        EXPECT_EQ(status->kind() == OnboardingStatusRow::Kind::granted, c.showsGranted);
+        const QStringList texts = velmora::testing::visibleLabelTexts(first);
+        EXPECT_EQ(texts.contains("Velmora is ready to go."), c.showsGranted) << texts.join('|').toStdString();
+    }
 
     window->makeKeyAndOrderFront(); // the fixture's flow showed the Accessibility step first
     ASSERT_NE(window->stepView(), nullptr);
     EXPECT_NE(window->stepView()->findChild<QLabel*>("inputRoad"), nullptr);
     EXPECT_EQ(window->stepView()->rightButton()->text(), "Check Again");
+}
+
+// At start the flow may decide a permission step before the permissions were read; it was never on
+// screen, so the first launch that then finds everything granted is still welcomed, not back.
+TEST_F(OnboardingWindowFixture, AStepNeverShownDoesNotMakeTheFirstLaunchAReturn) {
+    ASSERT_EQ(flow->currentPresentation(), P::stepAccessibility); // decided, window not shown
+    ax = im = hook = true;
+    road = {true, {}};
+    flow->evaluate();
+    window->makeKeyAndOrderFront();
+    ASSERT_NE(window->stepView(), nullptr);
+    EXPECT_EQ(window->stepView()->title(), "Welcome to Velmora");
+    EXPECT_FALSE(window->stepView()->findChild<QLabel*>("stepCounter")->text().startsWith("Step"));
 }
 
 TEST_F(OnboardingWindowFixture, ReturnPressesTheRightHandButton) {

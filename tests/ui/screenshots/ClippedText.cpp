@@ -1,4 +1,5 @@
 #include "ClippedText.h"
+#include "TextContrast.h"
 
 #include "ui/kit/SettingsFields.h"
 #include "ui/kit/SettingsSmallButton.h"
@@ -253,7 +254,15 @@ bool ScreenshotRun::saveImage(const QImage& image, const QString& name, int step
 void ScreenshotRun::save(QWidget& widget, const QString& name) {
     for (int round = 0; round < eventRounds; ++round)
         QCoreApplication::processEvents();
-    if (saveImage(widget.grab().toImage(), name)) expectNoClippedText(widget, name);
+    const QImage picture = widget.grab().toImage();
+    if (!saveImage(picture, name)) return;
+    expectNoClippedText(widget, name);
+    const QStringList faint = lowContrastItems(widget, picture);
+    EXPECT_TRUE(faint.isEmpty()) << name.toStdString() << ": too little contrast\n"
+                                 << faint.join('\n').toStdString();
+    const QStringList unnamed = unnamedControls(widget);
+    EXPECT_TRUE(unnamed.isEmpty()) << name.toStdString() << ": controls without an accessible name\n"
+                                   << unnamed.join('\n').toStdString();
 }
 
 void ScreenshotRun::expectNoClippedText(const QWidget& widget, const QString& name) {

@@ -34,9 +34,13 @@ struct ScreenshotOnboardingHost final : OnboardingHost {
     void requestInputMonitoring() override {}
     void restartApp() override {}
     void closePopover() override {}
-    QString inputRoadText() override { return road; }
-    QString road = QStringLiteral("Input road: X11 (XInput 2.2 and XTest). Mouse buttons are seen over X11 "
-                                  "windows only, and smooth scrolling is off.");
+    PermissionStatus mouseAccess() override { return road; }
+    // As the X11 road says it.
+    PermissionStatus road{false,
+                          QStringLiteral("Mouse buttons work only over windows of this X11 session, and "
+                                         "smooth scrolling is off. Velmora cannot read your mice "
+                                         "directly yet. Log out and in again so that the access "
+                                         "Velmora installed applies.")};
 };
 
 // Two mice; the export is not run.
@@ -105,13 +109,20 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
         // A first launch whose access was granted before: no step counter, nobody welcomed back.
         ScreenshotOnboardingHost granted;
         granted.ax = granted.im = granted.hook = true;
-        granted.road = QStringLiteral("Input road: evdev and uinput. Velmora reads your mice directly, in "
-                                      "Wayland and X11 sessions alike.");
+        granted.road = {true, {}};
         OnboardingCoordinator firstLaunch(granted, scheduler);
         firstLaunch.evaluate();
         OnboardingWindow firstWindow(firstLaunch, scheduler);
         firstWindow.show();
         save(firstWindow, "onboarding-first-launch-" + suffix);
+        // A first launch that reaches the mice only through X11: welcomed, with what is missing.
+        ScreenshotOnboardingHost x11Road;
+        x11Road.ax = x11Road.im = x11Road.hook = true;
+        OnboardingCoordinator x11Launch(x11Road, scheduler);
+        x11Launch.evaluate();
+        OnboardingWindow x11Window(x11Launch, scheduler);
+        x11Window.show();
+        save(x11Window, "onboarding-first-launch-x11-" + suffix);
 
         // The Diagnostics Center as the support inspector shows it, with devices and live lines.
         std::vector<MouseDevice> devices(2);
@@ -140,7 +151,7 @@ TEST_F(ScreenshotsFirstRun, OverlayOnboardingStepsAndDiagnosticsCenter) {
         column.show();
         save(column, "diagnostics-center-" + suffix);
     }
-    EXPECT_EQ(written, 2 * (1 + 4 + 1 + 1));
+    EXPECT_EQ(written, 2 * (1 + 4 + 2 + 1));
 }
 
 } // namespace

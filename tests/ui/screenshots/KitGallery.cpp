@@ -30,7 +30,10 @@ QWidget* buttonRow(bool enabled) {
                                                          {Kind::icon, ""}};
     for (const auto& [kind, title] : kinds) {
         auto* button = new SettingsSmallButton(title, kind);
-        if (kind == Kind::icon) button->setSymbol(QStringLiteral("xmark"));
+        if (kind == Kind::icon) {
+            button->setSymbol(QStringLiteral("xmark"));
+            button->setAccessibleName(QStringLiteral("Close"));
+        }
         button->setEnabled(enabled);
         layout->addWidget(button);
     }

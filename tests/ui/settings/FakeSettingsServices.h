@@ -7,6 +7,7 @@
 #include "ui/settings/LanguageManager.h"
 #include "ui/settings/SettingsServices.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace velmora::testing {
@@ -30,6 +31,13 @@ public:
     }
     bool accessibilityGranted() const override { return accessibility; }
     bool inputMonitoringGranted() const override { return inputMonitoring; }
+    // As the program words it where the mice cannot be read, in the language installed.
+    QString mouseAccessMissing() const override {
+        if (inputMonitoring) return {};
+        return QCoreApplication::translate("velmora::InputRoadPermissions",
+                                           "Velmora cannot read your mice directly yet. Log out and in again "
+                                           "so that the access Velmora installed applies.");
+    }
     void openAccessibilitySettings() override { calls << "openAccessibilitySettings"; }
     void openInputMonitoringSettings() override { calls << "openInputMonitoringSettings"; }
     bool isLaunchAtLogin() const override { return launchAtLogin; }

@@ -4,6 +4,7 @@
 #include "ui/kit/ActionLink.h"
 #include "ui/kit/SettingsColumns.h"
 #include "ui/kit/SettingsFields.h"
+#include "ui/kit/SettingsSmallButton.h"
 #include "ui/kit/SettingsStatusViews.h"
 #include "ui/settings/GeneralPage.h"
 #include "ui/settings/SettingsWorkspaceLayout.h"
@@ -123,7 +124,7 @@ TEST_F(GeneralPageFixture, MissingPermissionShowsAttentionEverywhere) {
     EXPECT_NE(row(page, 1)->findChild<QWidget*>("attentionSymbol"), nullptr);
     auto cards = shown<QPushButton>(inspector(page), "attentionCard");
     ASSERT_EQ(cards.size(), 1);
-    EXPECT_EQ(cards[0]->accessibleName(), "Open Accessibility Settings");
+    EXPECT_EQ(cards[0]->accessibleName(), "How to allow sending keys and scrolls");
     cards[0]->click();
     EXPECT_EQ(services.calls, QStringList{"openAccessibilitySettings"});
 
@@ -136,6 +137,33 @@ TEST_F(GeneralPageFixture, MissingPermissionShowsAttentionEverywhere) {
     EXPECT_TRUE(texts(row(page, 1)).contains("System access"));
     EXPECT_EQ(row(page, 1)->findChild<QWidget*>("attentionSymbol"), nullptr);
     EXPECT_TRUE(texts(&page).contains("Paused by you"));
+}
+
+// The rows name the access in the system's terms: a granted one has no button that opens nothing,
+// a missing one says what is missing and how to get it.
+TEST_F(GeneralPageFixture, PermissionRowsSayWhatIsMissingAndOfferNoSettingsPage) {
+    services.inputMonitoring = false;
+    GeneralPage page(services);
+    page.selectCategory(GeneralSettingsCategory::permissions);
+    const QStringList missing = texts(content(page));
+    EXPECT_TRUE(missing.contains("Reading the mice")) << missing.join('|').toStdString();
+    EXPECT_TRUE(missing.join('|').contains("Log out and in again")) << missing.join('|').toStdString();
+    EXPECT_EQ(missing.count("Granted"), 1) << "only sending keys is granted";
+    for (const char* developerWords : {"Input Monitoring", "Accessibility", "Open Settings", "udev", "/dev/"})
+        for (const QString& text : texts(&page))
+            EXPECT_FALSE(text.contains(QLatin1String(developerWords))) << text.toStdString();
+    QStringList titles;
+    for (auto* button : shown<SettingsSmallButton>(content(page)))
+        titles << button->text();
+    EXPECT_EQ(titles.count("How to Allow"), 1) << titles.join('|').toStdString();
+
+    services.inputMonitoring = true;
+    emit services.changed();
+    titles.clear();
+    for (auto* button : shown<SettingsSmallButton>(content(page)))
+        titles << button->text();
+    EXPECT_EQ(titles.count("How to Allow"), 0) << titles.join('|').toStdString();
+    EXPECT_EQ(texts(content(page)).count("Granted"), 2);
 }
 
 TEST_F(GeneralPageFixture, SupportInspectorFollowsTheCategoryRules) {

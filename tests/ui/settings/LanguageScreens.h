@@ -49,13 +49,8 @@ struct LanguageWorld final : OnboardingHost {
     void requestInputMonitoring() override {}
     void restartApp() override {}
     void closePopover() override {}
-    // As the program's host words it on the evdev road.
-    QString inputRoadText() override {
-        return QCoreApplication::translate(
-            "velmora::FirstRunOnboardingHost",
-            "Input road: evdev and uinput. Velmora reads your mice directly, in "
-            "Wayland and X11 sessions alike.");
-    }
+    // The mice are read directly.
+    PermissionStatus mouseAccess() override { return {true, {}}; }
 };
 
 // One window as the user meets it, built after the language is installed.

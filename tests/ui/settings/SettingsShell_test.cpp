@@ -10,8 +10,11 @@
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/SettingsWorkspaceLayout.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,52 @@ TEST_F(ShellFixture, InspectorPresentationReplacesOnlyOnANewSelection) {
     EXPECT_EQ(details, 2);
     presentation.setSelection(std::nullopt);
     EXPECT_EQ(static_cast<QLabel*>(presentation.currentView())->text(), "overview");
+}
+
+// Pause takes the focus only from Tab or Shift-Tab: the window opens on the page's first control, a
+// focused control that goes (a save rebuilds the editor) hands the focus to its editor, and a Space
+// after either never pauses the program.
+TEST_F(ShellFixture, TheFocusStaysInThePageAndOnlyTabReachesPause) {
+    services.page = QStringLiteral("general");
+    SettingsWindow window(services, drafts, services.defaults);
+    window.makeKeyAndOrderFront();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QWidget* pageView = window.shell()->pageView();
+    QWidget* focused = window.focusWidget();
+    ASSERT_TRUE(focused);
+    EXPECT_NE(focused, window.enabledButton());
+    EXPECT_EQ(focused, SettingsWindow::firstControl(pageView)) << focused->metaObject()->className();
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_TRUE(services.masterSwitch);
+
+    // The focused control goes away while its editor stays: the focus lands in that editor.
+    auto* field = new QLineEdit(pageView);
+    field->setObjectName(QStringLiteral("goesAway"));
+    field->show();
+    field->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.focusWidget(), field);
+    field->hide(); // as a save replaces it
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.focusWidget());
+    EXPECT_NE(window.focusWidget(), window.enabledButton());
+    EXPECT_TRUE(pageView->isAncestorOf(window.focusWidget()));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(services.masterSwitch) << "the Space reached Pause";
+
+    // The keyboard still reaches Pause, and a Space there pauses.
+    bool reached = false;
+    for (int tab = 0; tab < 60 && !reached; ++tab) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        reached = window.focusWidget() == window.enabledButton();
+    }
+    ASSERT_TRUE(reached) << "Shift-Tab never reached Pause";
+    QTest::keyClick(window.enabledButton(), Qt::Key_Space);
+    EXPECT_FALSE(services.masterSwitch);
 }
 
 TEST_F(ShellFixture, WindowRestoresItsFrameAndFollowsTheMasterSwitch) {
