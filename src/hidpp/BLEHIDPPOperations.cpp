@@ -195,7 +195,8 @@ WheelModeSupport BLEHIDPPOperations::wheelSupport(const QString& deviceName) {
             const auto answer = askFeature(*handle, feature);
             if (!answer) continue;
             if (std::holds_alternative<FeatureIndexFound>(*answer)) {
-                if (featureIndex(deviceName, feature, FeatureIndexUse::read)) return WheelModeSupport::supported;
+                if (featureIndex(deviceName, feature, FeatureIndexUse::read))
+                    return WheelModeSupport::supported;
                 break;
             }
             absent = std::holds_alternative<FeatureIndexUnsupported>(*answer);
