@@ -117,7 +117,7 @@ TEST(InputBackendChoiceCases, EachCaseChoosesItsRoadAndSaysWhatIsMissingAndHowTo
          InputBackendKind::x11,
          true,
          true,
-         {"X11", "/dev/uinput", "log out and in again"}},
+         {}}, // no notice at every start; the log says what grants it
         {"x11 display without XTest, rules installed",
          DesktopSessionKind::x11,
          installed,
@@ -135,6 +135,10 @@ TEST(InputBackendChoiceCases, EachCaseChoosesItsRoadAndSaysWhatIsMissingAndHowTo
          false,
          {"without a graphical session", "log out and in again"}},
     };
+    const auto x11WithRules = chooseInputBackend(DesktopSessionKind::x11, installed, x11Granted, x11Granted);
+    EXPECT_TRUE(x11WithRules.logLine.contains(QStringLiteral("log out and in again")))
+        << x11WithRules.logLine.toStdString();
+    EXPECT_FALSE(x11WithRules.logLine.contains(QStringLiteral("scripts/install-udev-rules")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto choice = chooseInputBackend(c.session, c.access, c.x11, c.x11);
