@@ -77,7 +77,7 @@ bool AppTranslations::install(const QString& language) {
     remove();
     previousLocale_ = QLocale();
     QLocale::setDefault(localeFor(language));
-    if (language == QStringLiteral("en")) return true;
+    // English loads too: its file holds only the singular and plural forms of the texts that count.
     if (!program_.load(programFile(language))) {
         restoreLocale();
         logError(
@@ -86,6 +86,7 @@ bool AppTranslations::install(const QString& language) {
         return false;
     }
     programInstalled_ = QCoreApplication::installTranslator(&program_);
+    if (language == QStringLiteral("en")) return programInstalled_;
     // Qt's own texts (standard dialogs and buttons) where the system has them installed.
     const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& name : qtFileNames(language))

@@ -29,8 +29,8 @@ AppLanguageChoice chooseAppLanguage(const UserDefaults& defaults, const QStringL
 
 // The program's translation and Qt's own texts for one language, installed into the application
 // while this object lives, with the language's locale as the default one (numbers and dates written as
-// its users write them: the system's own locale where it speaks the same language). English installs no
-// translation.
+// its users write them: the system's own locale where it speaks the same language). English installs
+// only the singular and plural forms of the texts that count.
 class AppTranslations {
 public:
     AppTranslations() = default;

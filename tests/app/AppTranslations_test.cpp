@@ -125,6 +125,34 @@ TEST(AppLanguage, InstallingReplacesTheLanguageAndEnglishOrRemovalSpeaksEnglish)
     EXPECT_EQ(general(), QStringLiteral("General"));
 }
 
+// English counts in the singular for one: the English file gives every counting text both forms.
+TEST(AppLanguage, EnglishCountsInTheSingularForOne) {
+    AppTranslations translations;
+    ASSERT_TRUE(translations.install("en"));
+    struct Case {
+        const char* context;
+        const char* source;
+        int count;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"velmora::KeyboardView", "%n shortcuts active", 1, "1 shortcut active"},
+                          Case{"velmora::KeyboardView", "%n shortcuts active", 2, "2 shortcuts active"},
+                          Case{"velmora::KeyboardView", "%n shortcuts active", 0, "0 shortcuts active"},
+                          Case{"velmora::MouseView", "Applied %n items.", 1, "Applied 1 item."},
+                          Case{"velmora::MouseView", "Applied %n items.", 12, "Applied 12 items."},
+                          Case{"velmora::DesktopCommands", "%n item(s) could not be deleted from the trash.",
+                               1, "1 item could not be deleted from the trash."}})
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.count),
+                  QString::fromUtf8(c.shown))
+            << c.source << " " << c.count;
+    EXPECT_EQ(QCoreApplication::translate("velmora::SettingsPage", "General"), QStringLiteral("General"))
+        << "a text that does not count stays as written";
+    ASSERT_TRUE(translations.install("de"));
+    EXPECT_EQ(QCoreApplication::translate("velmora::KeyboardView", "%n shortcuts active", nullptr, 1),
+              QStringLiteral("1 Tastenkürzel aktiv"))
+        << "another language replaces the English forms";
+}
+
 // Numbers and dates follow the spoken language; the system's locale stays where it speaks it (its
 // region's way), and removing the translation gives the previous default back.
 TEST(AppLanguage, NumbersAreWrittenAsTheSpokenLanguageWritesThem) {

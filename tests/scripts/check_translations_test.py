@@ -89,6 +89,21 @@ class PlantedTranslations(unittest.TestCase):
         self.assertIn('[KeyNotation] "Page Up"', flagged[0])
         self.assertIn('[KeyNotation] "Page Down"', flagged[1])
 
+    def test_an_english_counting_text_without_its_singular_fails(self):
+        forms = lambda one, many: (f'<translation><numerusform>{one}</numerusform>'
+                                   f'<numerusform>{many}</numerusform></translation>')
+        body = ''.join(f'<context><name>velmora::A</name><message numerus="yes"><source>{source}</source>'
+                       f'{translation}</message></context>' for source, translation in [
+                           ('%n rules', forms('%n rule', '%n rules')),
+                           ('%n events', forms('', '%n events')),  # planted: no singular
+                       ])
+        with open(os.path.join(self.dir.name, 'velmora_en.ts'), 'w', encoding='utf-8') as f:
+            f.write(f'<?xml version="1.0" encoding="utf-8"?><TS version="2.1" language="en">{body}</TS>')
+        problems = check.check_untranslated(self.dir.name)
+        flagged = [p for p in problems if p.startswith('velmora_en.ts')]
+        self.assertEqual(len(flagged), 1, problems)
+        self.assertIn('[velmora::A] "%n events"', flagged[0])
+
 
 class CommittedTranslations(unittest.TestCase):
     def test_the_committed_files_keep_the_glossaries_hong_kong_usage_and_every_key_name(self):
