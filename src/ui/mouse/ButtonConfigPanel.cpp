@@ -42,9 +42,9 @@ public:
         auto* title = new ThemedLabel(QCoreApplication::translate("velmora::ButtonConfigPanel", "%1 · %2")
                                           .arg(mouseButtonDisplayName(slot), displayName(gesture)),
                                       FontRole::detail, SystemColor::label);
-        // Long button and gesture names (and their translations) are elided, not the panel widened; the
-        // hint keeps its one line.
-        title->setElidedSingleLine();
+        // Long button and gesture names (and their translations) wrap rather than widen the panel or lose
+        // their end ("Middle Button · Double-Click"); the hint keeps its one line.
+        title->setWrapping();
         row->addWidget(title, 1);
         QLabel* hint = panelNote(QCoreApplication::translate("velmora::ButtonConfigPanel", "Fixed gesture"));
         hint->setWordWrap(false);

@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+
+#include <algorithm>
 
 using namespace velmora;
 using namespace velmora::mousepagetest;
@@ -52,6 +55,20 @@ TEST_F(MouseScreenshots, MousePageEditorAndImportPreview) {
         ASSERT_TRUE(trigger(panel()->actionMenuField()->menu(), QStringLiteral("Keyboard Shortcut")));
         save(*page, "mouse-shortcut-editor-" + suffix);
         click(panel()->cancelButton());
+
+        // A long button and gesture name in the editor's gesture box is shown whole, not elided.
+        chooseSlot("M");
+        click(find<QAbstractButton>(QStringLiteral("gestureRow-Double-Click")));
+        ASSERT_TRUE(panel());
+        save(*page, "mouse-middle-double-click-editor-" + suffix);
+        const QString gestureTitle = QStringLiteral("Middle Button · Double-Click");
+        const auto labels = panel()->findChildren<QLabel*>();
+        const auto title = std::find_if(labels.begin(), labels.end(),
+                                        [&](const QLabel* l) { return l->text() == gestureTitle; });
+        ASSERT_NE(title, labels.end());
+        EXPECT_TRUE((*title)->toolTip().isEmpty()) << "elided: " << (*title)->width() << " px";
+        click(panel()->cancelButton());
+        chooseSlot("S1");
 
         click(find<QAbstractButton>(QStringLiteral("addComposed")));
         ASSERT_TRUE(trigger(find<SettingsMenuField>(QStringLiteral("composedKindField"))->menu(),
