@@ -50,7 +50,7 @@ std::optional<QVariant> checkedDBusReply(const QDBusMessage& message, const char
 // A value (variants unwrapped) whose signature is `signature`, else nothing and a report.
 std::optional<QVariant> checkedDBusValue(const QVariant& value, const char* signature, const QString& what);
 
-// Names as the D-Bus specification allows them. libdbus aborts the process when a message is addressed
+// Names as the D-Bus rules allow them. libdbus aborts the process when a message is addressed
 // to anything else, and Qt's own check lets some through (a one-element name such as "anthy"), so a
 // name or path another program handed over is checked here before any call uses it.
 bool isValidDBusBusName(QStringView name);
