@@ -56,9 +56,11 @@ QCoro::Task<void> ScrollWheelModeAction::execute() const {
         logWarning(QStringLiteral("Scroll wheel mode not switched: no target device"));
         throw ActionError::invalidAction();
     }
-    // Done only once the mouse took the new mode.
-    if (!co_await WheelModeWritten{WheelModeSwitch::shared(), *targetDeviceID})
-        throw ActionError::invalidAction();
+    // Done only once the mouse took the new mode. A named awaiter: g++ 12 destroys a temporary one
+    // twice when it is awaited inside a condition.
+    WheelModeWritten written{WheelModeSwitch::shared(), *targetDeviceID};
+    const bool ok = co_await written;
+    if (!ok) throw ActionError::invalidAction();
 }
 
 QString ScrollWheelModeAction::toJSONString() const {

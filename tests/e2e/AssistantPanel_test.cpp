@@ -370,6 +370,10 @@ TEST_F(AssistantPanelRun, AMarkdownResultArrivesInAPlainTextEditorWithoutItsMark
                           std::chrono::milliseconds(10'000)))
         << "the editor holds: " << editor->output().toStdString();
     EXPECT_FALSE(editor->output().contains("**")) << editor->output().toStdString();
+    // The paste gives the clipboard back a moment after its keystroke; the program is not ended before.
+    EXPECT_TRUE(
+        waitUntil([&] { return !clipboardText().contains("world now"); }, std::chrono::milliseconds(10'000)))
+        << "the clipboard still holds the pasted result";
 }
 
 // An application excluded from the selection menu by picking its installed entry: its windows, named
