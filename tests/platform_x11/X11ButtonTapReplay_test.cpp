@@ -10,6 +10,9 @@
 
 #include "support/X11DevicePointer.h"
 
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 using namespace velmora;
 using namespace velmora::testing;
 using namespace std::chrono_literals;
@@ -35,8 +38,10 @@ std::size_t replayCount(const X11TestClient& client, int type, unsigned button) 
 // server's own pointer device driven through XTest, apart from the XTest device the replays use.
 // The tap's owner is played by the test: it holds back every middle and right press and gives the last
 // one back the way the monitor does with a composed mapping's held press (on its first drag, or after
-// its release).
-class X11ButtonTapReplay : public ::testing::Test {
+// its release). Run with both kinds of grab: every press asked about (the pointer frozen until the owner
+// answers), and presses of mapped clicks swallowed at once (grabbed without a freeze, for their modifiers
+// only), given back as the monitor gives back a press of a device the mapping is not bound to.
+class X11ButtonTapReplay : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
@@ -51,10 +56,16 @@ protected:
                                        [this](const MouseEvent& e) { return answer(e); });
         ASSERT_TRUE(created);
         tap.reset(static_cast<X11ButtonTap*>(created.release()));
-        tap->setInterceptedButtons({false, {1, 2}});
+        InterceptedButtons table{false, {1, 2}};
+        if (swallowedAtOnce()) {
+            table.handledModifiers = {{1, {0}}, {2, {0}}};
+            table.swallowedModifiers = table.handledModifiers;
+        }
+        tap->setInterceptedButtons(table);
         ASSERT_TRUE(tap->attach());
         ASSERT_TRUE(waitUntil([&] { return tap->grabbedButtons() == std::set<unsigned>{2, 3}; }));
     }
+    static bool swallowedAtOnce() { return GetParam(); }
     TapDisposition answer(const MouseEvent& event) {
         seen.push_back(event);
         if (isButtonDown(event.type)) {
@@ -108,7 +119,7 @@ protected:
 
 // Given back on its first drag while the button is still down: the application gets the press where
 // it was made, the drag from there, and the user's own release; the tap's owner gets that release too.
-TEST_F(X11ButtonTapReplay, AHeldBackPressGivenBackOnItsDragReachesTheApplicationWithItsDragAndRelease) {
+TEST_P(X11ButtonTapReplay, AHeldBackPressGivenBackOnItsDragReachesTheApplicationWithItsDragAndRelease) {
     giveBackOnDrag = true;
     mouse->button(2, true);
     mouse->sync();
@@ -156,7 +167,7 @@ TEST_F(X11ButtonTapReplay, AHeldBackPressGivenBackOnItsDragReachesTheApplication
 
 // Given back after its release, with the pointer moved on since: the click lands where it was pressed
 // and the pointer is put back where the user left it.
-TEST_F(X11ButtonTapReplay, AClickGivenBackAfterItsReleaseLandsWhereItWasPressed) {
+TEST_P(X11ButtonTapReplay, AClickGivenBackAfterItsReleaseLandsWhereItWasPressed) {
     mouse->button(2, true);
     mouse->sync();
     ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseDown) == 1; }));
@@ -181,7 +192,7 @@ TEST_F(X11ButtonTapReplay, AClickGivenBackAfterItsReleaseLandsWhereItWasPressed)
 
 // Given back just as the tap stops: the click is still made (its release waited behind the press),
 // nothing stays down, and the pointer is back where the user left it.
-TEST_F(X11ButtonTapReplay, AClickGivenBackAsTheTapStopsIsStillMade) {
+TEST_P(X11ButtonTapReplay, AClickGivenBackAsTheTapStopsIsStillMade) {
     stopOnGiveBack = true;
     mouse->button(2, true);
     mouse->sync();
@@ -203,7 +214,7 @@ TEST_F(X11ButtonTapReplay, AClickGivenBackAsTheTapStopsIsStillMade) {
 // Given back on its first drag just as the user lets go: the device no longer holds the button, so the
 // press is given back as a click; nothing stays down, the owner hears the user's release once, and the
 // button is not taken as still held (no drags after its release).
-TEST_F(X11ButtonTapReplay, APressGivenBackOnItsDragAsTheUserLetsGoEndsAsAClick) {
+TEST_P(X11ButtonTapReplay, APressGivenBackOnItsDragAsTheUserLetsGoEndsAsAClick) {
     giveBackOnDrag = true;
     letGoAsGivenBack = true;
     mouse->button(2, true);
@@ -233,7 +244,7 @@ TEST_F(X11ButtonTapReplay, APressGivenBackOnItsDragAsTheUserLetsGoEndsAsAClick) 
 
 // A click given back while another swallowed press is still down waits for that press's release: our
 // grab, which that press holds, keeps its release from the application (which never had its press).
-TEST_F(X11ButtonTapReplay, AClickGivenBackWhileAnotherPressIsHeldKeepsThatPressFromTheApplication) {
+TEST_P(X11ButtonTapReplay, AClickGivenBackWhileAnotherPressIsHeldKeepsThatPressFromTheApplication) {
     mouse->button(2, true);
     mouse->sync();
     ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseDown) == 1; }));
@@ -255,5 +266,33 @@ TEST_F(X11ButtonTapReplay, AClickGivenBackWhileAnotherPressIsHeldKeepsThatPressF
     EXPECT_EQ(replayCount(*client, ButtonPress, 2), 0u);
     EXPECT_EQ(replayButtonsDown(client->display()), 0u);
 }
+
+// A press with modifiers no mapping of its button uses: asked about where every press is, and never
+// taken where only the mapped clicks' modifiers are grabbed (it reaches the application directly).
+TEST_P(X11ButtonTapReplay, APressWithOtherModifiersIsTakenOnlyWhereEveryPressIsAsked) {
+    Display* display = client->display();
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    mouse->button(2, true);
+    mouse->button(2, false, 10);
+    mouse->sync();
+    XTestFakeKeyEvent(display, shift, False, CurrentTime);
+    XSync(display, False);
+    if (swallowedAtOnce()) {
+        const XEvent release = received([](const XEvent& e) { return e.type == ButtonRelease; });
+        ASSERT_EQ(release.type, ButtonRelease) << "the Shift-click never reached the application";
+        EXPECT_EQ(replayCount(*client, ButtonPress, 2), 1u);
+        EXPECT_TRUE(seen.empty()) << "the tap took a press no mapping uses";
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return count(MouseEventType::otherMouseUp) == 1; }));
+        EXPECT_EQ(count(MouseEventType::otherMouseDown), 1u);
+        EXPECT_TRUE(seen.front().flags & 0x20000) << "Shift not in the press's flags";
+    }
+    EXPECT_EQ(replayButtonsDown(display), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grabs, X11ButtonTapReplay, ::testing::Values(false, true), [](const auto& param) {
+    return std::string(param.param ? "SwallowedAtOnce" : "EveryPressAsked");
+});
 
 } // namespace

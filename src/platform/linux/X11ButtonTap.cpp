@@ -173,7 +173,10 @@ bool X11ButtonTap::replay(const MouseEvent& event) {
 
 std::set<unsigned> X11ButtonTap::grabbedButtons() const {
     std::lock_guard lock(mutex_);
-    return grabbed_;
+    std::set<unsigned> out;
+    for (const auto& [button, grab] : grabs_)
+        out.insert(button);
+    return out;
 }
 
 void X11ButtonTap::wake() {
@@ -242,27 +245,62 @@ void X11ButtonTap::run() {
     display_.reset();
 }
 
+std::map<unsigned, X11ButtonTap::ButtonGrab> X11ButtonTap::grabsFor(const InterceptedButtons& wanted) const {
+    std::map<unsigned, ButtonGrab> out;
+    for (unsigned button : xButtonsFor(wanted, pointerButtons_))
+        out[button] = {};
+    if (wanted.all) return out;
+    for (const auto& [button, swallowed] : wanted.swallowedModifiers) {
+        const auto grab = out.find(xButtonForMonitor(button));
+        const auto handled = wanted.handledModifiers.find(button);
+        if (grab == out.end() || handled == wanted.handledModifiers.end() ||
+            !std::includes(swallowed.begin(), swallowed.end(), handled->second.begin(),
+                           handled->second.end()))
+            continue;
+        // Every modifier state whose press is swallowed, whatever else (locks, AltGr) is down.
+        ButtonGrab atOnce{false, {}};
+        for (unsigned state = 0; state <= 0xFF; ++state)
+            if (swallowed.contains(eventFlagsOf(state, masks_) & kHandlerModifierFlags))
+                atOnce.states.push_back(state);
+        grab->second = atOnce;
+    }
+    return out;
+}
+
+void X11ButtonTap::grabButton(unsigned xButton, const ButtonGrab& grab) {
+    Display* display = display_.get();
+    const Window root = DefaultRootWindow(display);
+    constexpr unsigned events = ButtonPressMask | ButtonReleaseMask;
+    if (grab.freezes) { // AnyModifier: the grab holds whatever modifiers and locks are down.
+        XGrabButton(display, xButton, AnyModifier, root, False, events, GrabModeSync, GrabModeAsync, None,
+                    None);
+        return;
+    }
+    for (unsigned state : grab.states)
+        XGrabButton(display, xButton, state, root, False, events, GrabModeAsync, GrabModeAsync, None, None);
+}
+
 bool X11ButtonTap::reconcileGrabs() {
     Display* display = display_.get();
-    std::set<unsigned> target, current;
+    std::map<unsigned, ButtonGrab> target, current;
     {
         std::lock_guard lock(mutex_);
-        if (enabled_) target = xButtonsFor(wanted_, pointerButtons_);
-        current = grabbed_;
+        if (enabled_) target = grabsFor(wanted_);
+        current = grabs_;
     }
     std::erase_if(refused_, [&target](unsigned button) { return !target.contains(button); });
     if (target == current) return true;
     const Window root = DefaultRootWindow(display);
     X11ErrorTrap trap(display);
-    for (unsigned button : current)
-        if (!target.contains(button)) XUngrabButton(display, button, AnyModifier, root);
-    std::set<unsigned> grabbed;
-    for (unsigned button : target) {
-        if (!current.contains(button)) {
-            // AnyModifier: the grab holds whatever modifiers and locks are down.
-            XGrabButton(display, button, AnyModifier, root, False, ButtonPressMask | ButtonReleaseMask,
-                        GrabModeSync, GrabModeAsync, None, None);
+    for (const auto& [button, grab] : current)
+        if (const auto wanted = target.find(button); wanted == target.end() || wanted->second != grab)
+            XUngrabButton(display, button, AnyModifier, root);
+    std::map<unsigned, ButtonGrab> grabbed;
+    for (const auto& [button, grab] : target) {
+        if (const auto had = current.find(button); had == current.end() || had->second != grab) {
+            grabButton(button, grab);
             if (!trap.sync().empty()) {
+                XUngrabButton(display, button, AnyModifier, root); // the states granted, if any
                 if (refused_.insert(button).second)
                     logError(QStringLiteral("x11_button_grab_refused button=%1").arg(button));
                 continue;
@@ -270,13 +308,31 @@ bool X11ButtonTap::reconcileGrabs() {
             if (refused_.erase(button) > 0)
                 logInfo(QStringLiteral("x11_button_grab_granted button=%1").arg(button));
         }
-        grabbed.insert(button);
+        grabbed[button] = grab;
     }
     trap.sync();
-    const bool allGrabbed = grabbed == target;
+    const bool allGrabbed = grabbed.size() == target.size();
     std::lock_guard lock(mutex_);
-    grabbed_ = grabbed;
+    grabs_ = std::move(grabbed);
     return allGrabbed;
+}
+
+void X11ButtonTap::pressForApplication(unsigned xButton, const std::function<void()>& press) {
+    std::optional<ButtonGrab> lifted;
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto grab = grabs_.find(xButton); grab != grabs_.end() && !grab->second.freezes)
+            lifted = grab->second;
+    }
+    if (!lifted) return press(); // a frozen grab replays it (see handlePress)
+    // XTest input is handled within its request: the press is made before the grab is back.
+    Display* display = display_.get();
+    X11ErrorTrap trap(display);
+    XUngrabButton(display, xButton, AnyModifier, DefaultRootWindow(display));
+    liftedPresses_.insert(xButton);
+    press();
+    grabButton(xButton, *lifted);
+    if (!trap.sync().empty()) logError(QStringLiteral("x11_button_grab_refused button=%1").arg(xButton));
 }
 
 void X11ButtonTap::handleEvent(XEvent* event) {
@@ -299,8 +355,8 @@ void X11ButtonTap::handleEvent(XEvent* event) {
             if (down && !own && monitorButtonForX(unsigned(raw->detail))) {
                 clicks_.sawPress(unsigned(raw->detail)); // every button's, grabbed or not
                 rawPressTime_[unsigned(raw->detail)] = raw->time;
-                std::lock_guard lock(mutex_);
-                if (grabbed_.contains(unsigned(raw->detail)))
+                // A grab that does not freeze sends its core press right behind: nothing to await.
+                if (pressComesBack(unsigned(raw->detail)))
                     awaitedCorePresses_[{unsigned(raw->detail), raw->time}] = eventTime(raw->time);
                 rawPressDevice_[unsigned(raw->detail)] = raw->sourceid;
             }
@@ -349,11 +405,26 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
         releasedAt = early->second;
         earlyReleases_.erase(early);
     }
+    // Taken by a grab that does not freeze, a press that should pass is made again for the application.
+    const bool frozen = pressComesBack(xButton);
+    const auto giveBack = [&](const MouseEvent& down) {
+        if (frozen) return;
+        const auto device = rawPressDevice_.find(xButton);
+        if (!releasedAt)
+            held_[xButton] = {down.buttonNumber, false, device == rawPressDevice_.end() ? -1 : device->second,
+                              false, true};
+        const std::uint64_t ups = upsRead_[xButton];
+        std::lock_guard lock(mutex_);
+        replayQueue_.push_back({down, ups});
+    };
     if (!button || own || !enabled_ || stop_) {
         XAllowEvents(display, ReplayPointer, time);
         XFlush(display);
         // Our press given back over a held one leaves that one as it is: the user's release ends it.
         if (own && !releasedAt) held_.try_emplace(xButton, Held{button.value_or(0), true});
+        if (button && !own && !stop_)
+            giveBack(
+                eventAt(mouseEventType(*button, ButtonPhase::down), *button, x, y, state, eventTime(time)));
         return;
     }
     const double at = eventTime(time);
@@ -369,9 +440,11 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     if (!asks) { // nobody handles it with these modifiers: decided here, the pointer thaws at once
         XAllowEvents(display, ReplayPointer, time);
         XFlush(display);
+        giveBack(down);
         return;
     }
     const auto answer = swallows ? std::optional(TapDisposition::swallow) : askMainThread(down);
+    if (!answer || *answer == TapDisposition::pass) giveBack(down);
     if (!answer) {
         XAllowEvents(display, ReplayPointer, time); // never leave the pointer frozen
         XFlush(display);
@@ -397,7 +470,7 @@ void X11ButtonTap::handlePress(unsigned xButton, unsigned state, int x, int y, u
     }
     const auto device = rawPressDevice_.find(xButton);
     held_[xButton] = {*button, false, device == rawPressDevice_.end() ? -1 : device->second};
-    held_[xButton].swallowed = *answer == TapDisposition::swallow;
+    held_[xButton].swallowed = *answer == TapDisposition::swallow || !frozen; // ours until its release
 }
 
 bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, double time) {
@@ -407,14 +480,20 @@ bool X11ButtonTap::relayRawButton(int deviceId, unsigned xButton, bool down, dou
     const std::pair key{deviceId, xButton};
     if (!down && takeOne(ownDeviceReleases_, key)) return true;
     if (down && replays_.isRecorded(xButton, true)) {
+        // Made while its grab was lifted: no core press comes back to claim it, so it is claimed here.
+        if (const auto lifted = liftedPresses_.find(xButton); lifted != liftedPresses_.end()) {
+            liftedPresses_.erase(lifted);
+            replays_.consumeIfOwn(xButton, true);
+            if (!takeOne(ownDevicePresses_, key)) ownRawPresses_.insert(key);
+            return true;
+        }
         // Pressed again on the user's device: its release is the user's, published as usual.
         if (!takeOne(ownDevicePresses_, key)) {
             ownRawPresses_.insert(key);
             return true;
         }
         // Not grabbed any more: no core press comes back to claim it, so it is claimed here.
-        std::lock_guard lock(mutex_);
-        if (!grabbed_.contains(xButton)) replays_.consumeIfOwn(xButton, true);
+        if (!isGrabbed(xButton)) replays_.consumeIfOwn(xButton, true);
         return true;
     }
     // A press of another origin ends any own press left without its release.
@@ -596,7 +675,9 @@ void X11ButtonTap::replayPress(unsigned xButton, const QueuedReplay& replay) {
         XUngrabPointer(display, CurrentTime);
         ownDevicePresses_.insert(key);
         replays_.recordPosted(xButton, true);
-        XTestFakeDeviceButtonEvent(display, device, xButton, True, nullptr, 0, CurrentTime);
+        pressForApplication(xButton, [&] {
+            XTestFakeDeviceButtonEvent(display, device, xButton, True, nullptr, 0, CurrentTime);
+        });
         XCloseDevice(display, device);
         held->second.replayed = true;
         if (at != now) XTestFakeMotionEvent(display, -1, now.x(), now.y(), CurrentTime); // the drag
@@ -605,13 +686,14 @@ void X11ButtonTap::replayPress(unsigned xButton, const QueuedReplay& replay) {
     // No other held-back press of ours holds the grab now (mustWait); ours would take the press back.
     XUngrabPointer(display, CurrentTime);
     noteHeld(xButton, true);
-    replays_.recordPosted(xButton, true); // our grab replays it to the application, unasked
-    XTestFakeButtonEvent(display, xButton, True, CurrentTime);
+    replays_.recordPosted(xButton, true); // a frozen grab of ours replays it to the application, unasked
+    const bool comesBack = pressComesBack(xButton);
+    pressForApplication(xButton, [&] { XTestFakeButtonEvent(display, xButton, True, CurrentTime); });
     // What follows waits until our grab has replayed it: the server gives events it queued behind
     // the freeze the pointer's position at the time it delivers them, not where they were made.
     {
         std::lock_guard lock(mutex_);
-        if (grabbed_.contains(xButton)) {
+        if (comesBack) {
             awaitedPress_ = xButton;
             awaitedBy_ = std::chrono::steady_clock::now() + x11ReplayReturnBound;
         }

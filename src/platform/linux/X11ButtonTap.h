@@ -39,7 +39,9 @@ struct X11ButtonTapLink {
 // dropped and the press replayed, so the pointer never stays frozen and the press has one outcome (the
 // main thread never hears of it); one being answered keeps the press, and a late pass gives it back. A
 // press of a mapped click (InterceptedButtons::swallowsAtOnce) is
-// swallowed at once and reported afterwards: a slow main thread runs its action late. Drags and the release
+// swallowed at once and reported afterwards: a slow main thread runs its action late. A button with only
+// such presses is grabbed for their modifier states alone and without freezing the pointer (see
+// ButtonGrab): a starved tap then holds back no other click. Drags and the release
 // of a press whose down was delivered come from XInput2 raw events, whatever happened to the grab. Every raw
 // button press and release of a device (ours excepted) also goes out through X11RawButtonRelay.
 // Events carry the server's time of the press (see X11ButtonTapClock), not the time they were read.
@@ -97,8 +99,26 @@ public:
 private:
     bool isGrabbed(unsigned xButton) const {
         std::lock_guard lock(mutex_);
-        return grabbed_.contains(xButton);
+        return grabs_.contains(xButton);
     }
+    // How a button is grabbed: every press, freezing the pointer until it is decided, or (a button whose
+    // every handled press is swallowed at once) only the modifier states of those presses, without a
+    // freeze: nothing queues behind it, and presses with other modifiers never come here.
+    struct ButtonGrab {
+        bool freezes = true;
+        std::vector<unsigned> states; // when it does not freeze
+        bool operator==(const ButtonGrab&) const = default;
+    };
+    std::map<unsigned, ButtonGrab> grabsFor(const InterceptedButtons& wanted) const;
+    void grabButton(unsigned xButton, const ButtonGrab& grab);
+    // A core press of the button comes back to this thread: grabbed, and frozen until we answer.
+    bool pressComesBack(unsigned xButton) const {
+        std::lock_guard lock(mutex_);
+        const auto grab = grabs_.find(xButton);
+        return grab != grabs_.end() && grab->second.freezes;
+    }
+    // Makes a press of ours for the application: a grab that would swallow it is lifted meanwhile.
+    void pressForApplication(unsigned xButton, const std::function<void()>& press);
     struct Held {
         std::int16_t button;
         bool own;               // our replayed press: never delivered
@@ -173,7 +193,7 @@ private:
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     InterceptedButtons wanted_;
-    std::set<unsigned> grabbed_;
+    std::map<unsigned, ButtonGrab> grabs_;
     std::set<unsigned> refused_; // tap thread only
     std::deque<QueuedReplay> replayQueue_;
     std::shared_ptr<HeardUps> heardUps_ = std::make_shared<HeardUps>();
@@ -188,6 +208,7 @@ private:
     int xiOpcode_ = 0;
     unsigned pointerButtons_ = 3;
     std::map<unsigned, Held> held_;
+    std::multiset<unsigned> liftedPresses_;            // X buttons of our presses made with their grab lifted
     std::set<std::pair<int, unsigned>> ownRawPresses_; // (device, X button) of our replays still down
     X11ButtonTapClock clock_;
     std::map<unsigned, unsigned long> rawPressTime_; // X button -> server time of its last raw press
