@@ -9,6 +9,7 @@
 
 #include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "E2eSupport.h"
 #include "support/X11DeviceProperties.h"
@@ -50,9 +51,12 @@ bool starve(qint64 pid, int cpu) {
 // (it slows the starved program much: more of its actions are then dropped as late).
 // The program with a Command+C mapping on the middle button of a mouse it knows (the X server's XTest
 // pointer dressed as one), pinned at nice 19 to a processor a busy loop keeps busy, while the user
-// clicks the middle button (mapped) and the left and right ones (never grabbed) at random.
-class ClicksUnderStarvation : public ::testing::Test {
+// clicks the middle button (mapped) and the left and right ones (never grabbed) at random. Run as the
+// program may run, and with no right to raise its priority (as most users run it): its button tap then
+// starves with the rest.
+class ClicksUnderStarvation : public ::testing::TestWithParam<bool> {
 protected:
+    static bool withoutPriority() { return GetParam(); }
     void SetUp() override {
         ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         ASSERT_TRUE(program.ok());
@@ -72,8 +76,16 @@ protected:
         }
         persistence.viewContext().save();
         program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
+        // Only the superuser's capability lets a program raise its priority: dropped here.
+        if (withoutPriority() && ::geteuid() == 0)
+            program.setLauncher({QStringLiteral("setpriv"), QStringLiteral("--bounding-set=-sys_nice"),
+                                 QStringLiteral("--")});
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForLog("Loaded 2 mappings for device: "));
+        if (withoutPriority()) {
+            ASSERT_TRUE(program.waitForLog(QStringLiteral("x11_button_tap_priority policy=normal")))
+                << "the button tap raised its priority";
+        }
         // The settings window's mouse page reloads the mappings, which starts the button tap anew.
         ASSERT_TRUE(program.waitForLog(QStringLiteral("加载了 2 个按键的配置")));
         ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "the middle button was never grabbed";
@@ -96,7 +108,7 @@ protected:
     QProcess busy;
 };
 
-TEST_F(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesTheWindow) {
+TEST_P(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesTheWindow) {
     const int cpu = starvedCpu();
     busy.start("taskset", {"-c", QString::number(cpu), "sh", "-c", "while :; do :; done"});
     ASSERT_TRUE(busy.waitForStarted(3000));
@@ -164,5 +176,10 @@ TEST_F(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesT
     EXPECT_EQ(countButton(*client, ButtonRelease, 1), sent[1]);
     EXPECT_EQ(countButton(*client, ButtonRelease, 3), sent[3]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Priority, ClicksUnderStarvation, ::testing::Values(false, true),
+                         [](const auto& param) {
+                             return std::string(param.param ? "WithoutRaisedPriority" : "AsAllowed");
+                         });
 
 } // namespace
