@@ -1,8 +1,7 @@
 #include "assistant/QyroLanguageRecognizer.h"
 
 #include "core/AppLog.h"
-
-#include <QLibrary>
+#include "core_kit/LoadedLibrary.h"
 
 #include <cld2/public/compact_lang_det.h>
 #include <cld2/public/encodings.h>
@@ -21,29 +20,19 @@ struct Cld2Library {
     QString problem; // why it could not be loaded; empty when it was
 
     static const Cld2Library& shared() {
-        static const Cld2Library library = load();
+        static const Cld2Library library;
         return library;
     }
 
 private:
-    static Cld2Library load() {
-        Cld2Library cld2;
-        QLibrary library(QStringLiteral("cld2"), 0); // stays loaded: QLibrary does not unload on destruction
-        if (!library.load()) {
-            cld2.problem = library.errorString();
-        } else {
-            cld2.detect = reinterpret_cast<decltype(cld2.detect)>(library.resolve(
-                "_ZN4CLD233ExtDetectLanguageSummaryCheckUTF8EPKcibPKNS_8CLDHintsEiPNS_8Languag"
-                "eEPiPdPSt6vectorINS_11ResultChunkESaISA_EES7_PbS7_"));
-            cld2.languageCode = reinterpret_cast<decltype(cld2.languageCode)>(
-                library.resolve("_ZN4CLD212LanguageCodeENS_8LanguageE"));
-            if (!cld2.detect || !cld2.languageCode)
-                cld2.problem = QStringLiteral("libcld2 lacks its detector");
-        }
-        if (!cld2.problem.isEmpty())
-            logError(QStringLiteral("Language recognition is unavailable: ") + cld2.problem);
-        return cld2;
+    Cld2Library() {
+        library.take(detect, "_ZN4CLD233ExtDetectLanguageSummaryCheckUTF8EPKcibPKNS_8CLDHintsEiPNS_8Languag"
+                             "eEPiPdPSt6vectorINS_11ResultChunkESaISA_EES7_PbS7_");
+        library.take(languageCode, "_ZN4CLD212LanguageCodeENS_8LanguageE");
+        problem = library.problem();
+        if (!problem.isEmpty()) logError(QStringLiteral("Language recognition is unavailable: ") + problem);
     }
+    LoadedLibrary library{QStringLiteral("cld2"), 0};
 };
 
 } // namespace

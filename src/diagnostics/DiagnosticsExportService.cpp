@@ -1,6 +1,7 @@
 #include "diagnostics/DiagnosticsExportService.h"
 
 #include "core/AppLog.h"
+#include "core_kit/LoadedLibrary.h"
 #include "devices/CapabilityRegistry.h"
 #include "diagnostics/OnboardingTemplate.h"
 #include "platform/HostInfo.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLibrary>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -71,39 +71,26 @@ struct ExportZipLibrary {
     QString problem; // why it could not be loaded; empty when it was
 
     static const ExportZipLibrary& shared() {
-        static const ExportZipLibrary library = load();
+        static const ExportZipLibrary library;
         return library;
     }
 
 private:
-    static ExportZipLibrary load() {
-        ExportZipLibrary zip;
-        QLibrary library(QStringLiteral("zip"), 4); // stays loaded: QLibrary does not unload on destruction
-        if (!library.load()) {
-            zip.problem = library.errorString();
-            return zip;
-        }
-        bool complete = true;
-        auto take = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-            if (!function && complete) {
-                complete = false;
-                zip.problem = QStringLiteral("libzip has no %1").arg(QLatin1String(name));
-            }
-        };
-        take(zip.open, "zip_open");
-        take(zip.dirAdd, "zip_dir_add");
-        take(zip.sourceFile, "zip_source_file");
-        take(zip.fileAdd, "zip_file_add");
-        take(zip.sourceFree, "zip_source_free");
-        take(zip.getError, "zip_get_error");
-        take(zip.errorSystemType, "zip_error_system_type");
-        take(zip.errorCodeSystem, "zip_error_code_system");
-        take(zip.strerror, "zip_strerror");
-        take(zip.discard, "zip_discard");
-        take(zip.close, "zip_close");
-        return zip;
+    ExportZipLibrary() {
+        library.take(open, "zip_open");
+        library.take(dirAdd, "zip_dir_add");
+        library.take(sourceFile, "zip_source_file");
+        library.take(fileAdd, "zip_file_add");
+        library.take(sourceFree, "zip_source_free");
+        library.take(getError, "zip_get_error");
+        library.take(errorSystemType, "zip_error_system_type");
+        library.take(errorCodeSystem, "zip_error_code_system");
+        library.take(strerror, "zip_strerror");
+        library.take(discard, "zip_discard");
+        library.take(close, "zip_close");
+        problem = library.problem();
     }
+    LoadedLibrary library{QStringLiteral("zip"), 4};
 };
 
 // The system's reason of a failed libzip call, when it has one.

@@ -1,5 +1,7 @@
 #include "ui/assistant_panel/QyroResultView.h"
 
+#include "core/AppLog.h"
+#include "core_kit/LoadedLibrary.h"
 #include "ui/kit/SettingsPalette.h"
 
 #include <QPainter>
@@ -24,21 +26,79 @@ namespace velmora {
 
 namespace {
 
+// cmark-gfm is loaded at the first result shown, not at every start. Its own declarations type each
+// function; the file names are those the build linked against.
+struct CmarkLibrary {
+    decltype(&cmark_gfm_core_extensions_ensure_registered) ensureExtensions = nullptr;
+    decltype(&cmark_parser_new) parserNew = nullptr;
+    decltype(&cmark_find_syntax_extension) findExtension = nullptr;
+    decltype(&cmark_parser_attach_syntax_extension) attachExtension = nullptr;
+    decltype(&cmark_parser_feed) parserFeed = nullptr;
+    decltype(&cmark_parser_finish) parserFinish = nullptr;
+    decltype(&cmark_parser_free) parserFree = nullptr;
+    decltype(&cmark_parser_get_syntax_extensions) parserExtensions = nullptr;
+    decltype(&cmark_node_free) nodeFree = nullptr;
+    decltype(&cmark_node_first_child) firstChild = nullptr;
+    decltype(&cmark_node_next) next = nullptr;
+    decltype(&cmark_node_get_start_line) startLine = nullptr;
+    decltype(&cmark_node_get_type) type = nullptr;
+    decltype(&cmark_node_get_type_string) typeString = nullptr;
+    decltype(&cmark_node_insert_before) insertBefore = nullptr;
+    decltype(&cmark_render_html) renderHtml = nullptr;
+    decltype(&cmark_render_plaintext) renderPlainText = nullptr;
+    decltype(&cmark_get_default_mem_allocator) allocator = nullptr;
+    QString problem; // why it could not be loaded; empty when it was
+
+    // Null, with the reason logged once, when the library cannot be loaded.
+    static const CmarkLibrary* shared() {
+        static const CmarkLibrary library;
+        return library.problem.isEmpty() ? &library : nullptr;
+    }
+
+private:
+    CmarkLibrary() {
+        core.take(parserNew, "cmark_parser_new");
+        core.take(findExtension, "cmark_find_syntax_extension");
+        core.take(attachExtension, "cmark_parser_attach_syntax_extension");
+        core.take(parserFeed, "cmark_parser_feed");
+        core.take(parserFinish, "cmark_parser_finish");
+        core.take(parserFree, "cmark_parser_free");
+        core.take(parserExtensions, "cmark_parser_get_syntax_extensions");
+        core.take(nodeFree, "cmark_node_free");
+        core.take(firstChild, "cmark_node_first_child");
+        core.take(next, "cmark_node_next");
+        core.take(startLine, "cmark_node_get_start_line");
+        core.take(type, "cmark_node_get_type");
+        core.take(typeString, "cmark_node_get_type_string");
+        core.take(insertBefore, "cmark_node_insert_before");
+        core.take(renderHtml, "cmark_render_html");
+        core.take(renderPlainText, "cmark_render_plaintext");
+        core.take(allocator, "cmark_get_default_mem_allocator");
+        extensions.take(ensureExtensions, "cmark_gfm_core_extensions_ensure_registered");
+        problem = !core.problem().isEmpty() ? core.problem() : extensions.problem();
+        if (!problem.isEmpty())
+            logError(QStringLiteral("Results are shown without formatting: cannot load cmark-gfm: ") +
+                     problem);
+    }
+    LoadedLibrary core{QStringLiteral(VELMORA_CMARK_GFM_FILE)};
+    LoadedLibrary extensions{QStringLiteral(VELMORA_CMARK_GFM_EXTENSIONS_FILE)};
+};
+
 // A text parsed as the result view renders it: GitHub-flavoured, raw HTML left out.
 class ParsedMarkdown {
 public:
-    explicit ParsedMarkdown(QByteArrayView utf8) {
-        cmark_gfm_core_extensions_ensure_registered();
-        parser_ = cmark_parser_new(options);
+    ParsedMarkdown(const CmarkLibrary& cmark, QByteArrayView utf8) : cmark_(cmark) {
+        cmark_.ensureExtensions();
+        parser_ = cmark_.parserNew(options);
         for (const char* name : {"table", "strikethrough", "autolink", "tasklist"})
-            if (cmark_syntax_extension* extension = cmark_find_syntax_extension(name))
-                cmark_parser_attach_syntax_extension(parser_, extension);
-        cmark_parser_feed(parser_, utf8.data(), static_cast<size_t>(utf8.size()));
-        document_ = cmark_parser_finish(parser_);
+            if (cmark_syntax_extension* extension = cmark_.findExtension(name))
+                cmark_.attachExtension(parser_, extension);
+        cmark_.parserFeed(parser_, utf8.data(), static_cast<size_t>(utf8.size()));
+        document_ = cmark_.parserFinish(parser_);
     }
     ~ParsedMarkdown() {
-        cmark_node_free(document_);
-        cmark_parser_free(parser_);
+        cmark_.nodeFree(document_);
+        cmark_.parserFree(parser_);
     }
     ParsedMarkdown(const ParsedMarkdown&) = delete;
     ParsedMarkdown& operator=(const ParsedMarkdown&) = delete;
@@ -46,21 +106,22 @@ public:
     cmark_node* document() const { return document_; }
     // The HTML of one node and what it holds.
     QString html(cmark_node* node) const {
-        char* html = cmark_render_html(node, options, cmark_parser_get_syntax_extensions(parser_));
+        char* html = cmark_.renderHtml(node, options, cmark_.parserExtensions(parser_));
         const QString result = QString::fromUtf8(html);
-        cmark_get_default_mem_allocator()->free(html);
+        cmark_.allocator()->free(html);
         return result;
     }
     // The text of one node without its markup; lines are not wrapped.
     QString plainText(cmark_node* node) const {
-        char* text = cmark_render_plaintext(node, options, 0);
+        char* text = cmark_.renderPlainText(node, options, 0);
         const QString result = QString::fromUtf8(text);
-        cmark_get_default_mem_allocator()->free(text);
+        cmark_.allocator()->free(text);
         return result;
     }
 
 private:
     static constexpr int options = CMARK_OPT_DEFAULT; // no CMARK_OPT_UNSAFE: raw HTML is omitted
+    const CmarkLibrary& cmark_;
     cmark_parser* parser_ = nullptr;
     cmark_node* document_ = nullptr;
 };
@@ -68,7 +129,11 @@ private:
 } // namespace
 
 QString qyroMarkdownToHtml(const QString& markdown) {
-    const ParsedMarkdown parsed(markdown.toUtf8());
+    const CmarkLibrary* cmark = CmarkLibrary::shared();
+    if (!cmark)
+        return QStringLiteral("<p>%1</p>")
+            .arg(markdown.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+    const ParsedMarkdown parsed(*cmark, markdown.toUtf8());
     return parsed.html(parsed.document());
 }
 
@@ -196,8 +261,13 @@ QyroBudgetedMarkdown qyroMarkdownWithinBudget(const QString& markdown, const Qyr
     };
     // Block by block: a block whose HTML is too much for one step, or that passes the bound on all
     // of it, ends the rendered part at its first line.
-    const ParsedMarkdown parsed(affordable);
     QyroBudgetedMarkdown rendered;
+    const CmarkLibrary* cmark = CmarkLibrary::shared();
+    if (!cmark) {
+        rendered.plainRest = markdown;
+        return rendered;
+    }
+    const ParsedMarkdown parsed(*cmark, affordable);
     qsizetype renderedBytes = affordable.size();
     qsizetype htmlBytes = 0;
     QString step;
@@ -206,17 +276,16 @@ QyroBudgetedMarkdown qyroMarkdownWithinBudget(const QString& markdown, const Qyr
             step.chop(1);
         if (!step.isEmpty()) rendered.htmlSteps << std::exchange(step, QString());
     };
-    for (cmark_node* block = cmark_node_first_child(parsed.document()); block;
-         block = cmark_node_next(block)) {
+    for (cmark_node* block = cmark->firstChild(parsed.document()); block; block = cmark->next(block)) {
         const QString html = parsed.html(block);
         if (html.size() > budget.maxBlockHtmlBytes || htmlBytes + html.size() > budget.maxHtmlBytes) {
-            renderedBytes = lineStart(cmark_node_get_start_line(block));
+            renderedBytes = lineStart(cmark->startLine(block));
             break;
         }
         // A step begins with a paragraph, heading, code block or quote where it can: the view takes
         // those in after a block as the whole text would have them (a table, list or rule would merge
         // with the block before it).
-        const cmark_node_type type = cmark_node_get_type(block);
+        const cmark_node_type type = cmark->type(block);
         const bool startsCleanly = type == CMARK_NODE_PARAGRAPH || type == CMARK_NODE_HEADING ||
                                    type == CMARK_NODE_CODE_BLOCK || type == CMARK_NODE_BLOCK_QUOTE;
         if ((step.size() >= budget.stepHtmlBytes && startsCleanly) || step.size() >= 4 * budget.stepHtmlBytes)
@@ -232,14 +301,14 @@ QyroBudgetedMarkdown qyroMarkdownWithinBudget(const QString& markdown, const Qyr
 namespace {
 
 // Struck-through text keeps its words and loses its tildes: its children take its place.
-void unwrapStrikethrough(cmark_node* node) {
-    for (cmark_node* child = cmark_node_first_child(node); child;) {
-        cmark_node* next = cmark_node_next(child);
-        unwrapStrikethrough(child);
-        if (qstrcmp(cmark_node_get_type_string(child), "strikethrough") == 0) {
-            while (cmark_node* inner = cmark_node_first_child(child))
-                cmark_node_insert_before(child, inner);
-            cmark_node_free(child);
+void unwrapStrikethrough(const CmarkLibrary& cmark, cmark_node* node) {
+    for (cmark_node* child = cmark.firstChild(node); child;) {
+        cmark_node* next = cmark.next(child);
+        unwrapStrikethrough(cmark, child);
+        if (qstrcmp(cmark.typeString(child), "strikethrough") == 0) {
+            while (cmark_node* inner = cmark.firstChild(child))
+                cmark.insertBefore(child, inner);
+            cmark.nodeFree(child);
         }
         child = next;
     }
@@ -248,8 +317,10 @@ void unwrapStrikethrough(cmark_node* node) {
 } // namespace
 
 QString qyroMarkdownToPlainText(const QString& markdown) {
-    const ParsedMarkdown parsed(markdown.toUtf8());
-    unwrapStrikethrough(parsed.document());
+    const CmarkLibrary* cmark = CmarkLibrary::shared();
+    if (!cmark) return markdown;
+    const ParsedMarkdown parsed(*cmark, markdown.toUtf8());
+    unwrapStrikethrough(*cmark, parsed.document());
     QString text = parsed.plainText(parsed.document());
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1); // the renderer ends every block with one

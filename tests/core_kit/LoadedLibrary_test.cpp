@@ -1,0 +1,37 @@
+#include "core_kit/LoadedLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace velmora;
+
+namespace {
+
+TEST(LoadedLibrary, ResolvesWhatTheLibraryHasAndNamesWhatIsMissing) {
+    LoadedLibrary c(QStringLiteral("c"), 6);
+    decltype(&std::strlen) length = nullptr;
+    c.take(length, "strlen");
+    ASSERT_NE(length, nullptr) << c.problem().toStdString();
+    EXPECT_EQ(length("four"), 4u);
+    EXPECT_TRUE(c.problem().isEmpty());
+
+    decltype(&std::strlen) absent = &std::strlen;
+    c.take(absent, "velmora_no_such_function");
+    EXPECT_EQ(absent, nullptr);
+    EXPECT_TRUE(c.problem().contains(QStringLiteral("velmora_no_such_function")))
+        << c.problem().toStdString();
+    c.take(length, "strlen"); // found again; the first missing one stays named
+    EXPECT_NE(length, nullptr);
+    EXPECT_TRUE(c.problem().contains(QStringLiteral("velmora_no_such_function")));
+}
+
+TEST(LoadedLibrary, AMissingLibraryGivesNullFunctionsAndItsReason) {
+    LoadedLibrary missing(QStringLiteral("libvelmora-no-such-library.so.7"));
+    EXPECT_FALSE(missing.problem().isEmpty());
+    decltype(&std::strlen) length = &std::strlen;
+    missing.take(length, "strlen");
+    EXPECT_EQ(length, nullptr);
+}
+
+} // namespace
