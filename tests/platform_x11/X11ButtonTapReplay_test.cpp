@@ -288,7 +288,8 @@ TEST_P(X11ButtonTapReplay, APressWithOtherModifiersIsTakenOnlyWhereEveryPressIsA
         EXPECT_EQ(count(MouseEventType::otherMouseDown), 1u);
         EXPECT_TRUE(seen.front().flags & 0x20000) << "Shift not in the press's flags";
     }
-    EXPECT_EQ(replayButtonsDown(display), 0u);
+    // The raw release can come before the server has played the release queued behind the freeze.
+    EXPECT_TRUE(waitUntil([&] { return replayButtonsDown(display) == 0u; })) << "a button was left down";
 }
 
 INSTANTIATE_TEST_SUITE_P(Grabs, X11ButtonTapReplay, ::testing::Values(false, true), [](const auto& param) {
