@@ -386,9 +386,12 @@ TEST(ScriptTemplatesOnX11, CopyTheFrontFoldersPathThenClearTheClipboard) {
         const ScriptRunResult result = runner.run(*copy, {});
         EXPECT_EQ(scriptRunCompleted(result), c.copied.has_value())
             << c.title.toStdString() << ": " << result.errorMessage.value_or(QString()).toStdString();
+        // xclip serves the selection from a child it forks: it may own it a moment after the script ends.
+        if (c.copied) waitUntil([&] { return x11ClipboardText() == *c.copied; });
         EXPECT_EQ(x11ClipboardText(), c.copied.value_or(before)) << c.title.toStdString();
     }
 
     EXPECT_TRUE(scriptRunCompleted(runner.run(*clear, {})));
+    waitUntil([&] { return x11ClipboardText().isEmpty(); });
     EXPECT_EQ(x11ClipboardText(), QString());
 }
