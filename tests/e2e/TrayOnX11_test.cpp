@@ -5,52 +5,12 @@
 #include <QProcess>
 
 #include "E2eSupport.h"
+#include "support/XEmbedTray.h"
 
 using namespace velmora::testing;
 using namespace std::chrono_literals;
 
 namespace {
-
-// What an XEmbed tray manager does on the X server: owns the screen's tray selection, announces itself
-// to the root window, and takes the dock requests icons send it.
-class XEmbedTray {
-public:
-    XEmbedTray() {
-        Display* display = window_.display();
-        if (!window_.ok()) return;
-        const Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
-        opcode_ = XInternAtom(display, "_NET_SYSTEM_TRAY_OPCODE", False);
-        XSetSelectionOwner(display, selection, window_.window(), CurrentTime);
-        if (XGetSelectionOwner(display, selection) != window_.window()) return;
-        XEvent manager{};
-        manager.xclient.type = ClientMessage;
-        manager.xclient.window = DefaultRootWindow(display);
-        manager.xclient.message_type = XInternAtom(display, "MANAGER", False);
-        manager.xclient.format = 32;
-        manager.xclient.data.l[0] = CurrentTime;
-        manager.xclient.data.l[1] = long(selection);
-        manager.xclient.data.l[2] = long(window_.window());
-        XSendEvent(display, DefaultRootWindow(display), False, StructureNotifyMask, &manager);
-        XSync(display, False);
-        owner_ = true;
-    }
-    bool ok() const { return owner_; }
-    // The window an icon asked to dock within the bound, or 0.
-    Window waitForDockRequest(std::chrono::milliseconds bound) {
-        const XEvent request = window_.waitFor(
-            [&](const XEvent& e) {
-                return e.type == ClientMessage && e.xclient.message_type == opcode_ &&
-                       e.xclient.data.l[1] == 0; // SYSTEM_TRAY_REQUEST_DOCK
-            },
-            bound);
-        return request.type == ClientMessage ? Window(request.xclient.data.l[2]) : 0;
-    }
-
-private:
-    X11TestClient window_{StructureNotifyMask};
-    Atom opcode_ = 0;
-    bool owner_ = false;
-};
 
 // The program on a private X server with the desktop's platform plugin and a session bus, started before
 // any panel: neither a status-notifier host nor an X11 tray is there yet, as at many logins.
