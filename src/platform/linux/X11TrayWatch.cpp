@@ -9,8 +9,8 @@ namespace velmora {
 X11TrayWatch::X11TrayWatch(QObject* parent) : QObject(parent), display_(openX11Display()) {
     Display* display = display_.get();
     if (!display) return;
-    selection_ =
-        x11Atom(display, QByteArray("_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display))).constData());
+    selection_ = x11Atom(
+        display, QByteArray("_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display))).constData());
     manager_ = x11Atom(display, "MANAGER");
     // A tray manager that takes the selection sends MANAGER to the root window for StructureNotify.
     XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask);
