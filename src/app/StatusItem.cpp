@@ -3,6 +3,7 @@
 #include "app/ProgramIcon.h"
 #include "core/AppLog.h"
 #include "core/SettingsStore.h"
+#include "platform/linux/X11TrayWatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,19 +27,26 @@ bool onX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// Qt decides once per run whether the tray goes over the bus, the first time a tray is asked about: it
-// is asked only once a host is there, or on X11, where an X11 tray serves when one comes.
-bool desktopOffersTray() {
+// Qt decides once per run whether its tray icons go over the bus or XEmbed, the first time a tray icon
+// is made or a tray asked about: on X11 it would stay on XEmbed for good if asked before a panel that
+// hosts status-notifier items is up. So Qt is asked only once a host or an X11 tray is there.
+bool desktopOffersTray(X11TrayWatch* x11Tray) {
     if (StatusItem::statusNotifierHostPresent()) return QSystemTrayIcon::isSystemTrayAvailable();
-    return onX11() && QSystemTrayIcon::isSystemTrayAvailable();
+    return x11Tray && x11Tray->trayPresent() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 } // namespace
 
 StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable,
                        QObject* parent)
-    : QObject(parent), settings_(settings), actions_(actions),
-      trayAvailable_(trayAvailable ? std::move(trayAvailable) : TrayAvailable(&desktopOffersTray)),
-      menu_(std::make_unique<QMenu>()), iconWaitsForTray_(!trayAvailable && onX11()) {
+    : QObject(parent), settings_(settings), actions_(actions), trayAvailable_(std::move(trayAvailable)),
+      menu_(std::make_unique<QMenu>()) {
+    if (!trayAvailable_) {
+        if (onX11()) {
+            x11Tray_ = std::make_unique<X11TrayWatch>();
+            connect(x11Tray_.get(), &X11TrayWatch::trayCame, this, &StatusItem::trayMayHaveCome);
+        }
+        trayAvailable_ = [this] { return desktopOffersTray(x11Tray_.get()); };
+    }
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::refreshMenu);
     refreshMenu();
     watchForStatusNotifierHosts();
@@ -100,7 +108,7 @@ void StatusItem::createTray() {
             logWarning(QStringLiteral("Status item: the desktop offers no system tray; launch Velmora again "
                                       "to open its settings (the icon appears when a tray comes)"));
         reportedNoTray_ = true;
-        if (!iconWaitsForTray_) return;
+        return;
     } else if (reportedNoTray_) {
         logInfo(QStringLiteral("Status item: a system tray came; the icon is shown"));
     }

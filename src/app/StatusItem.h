@@ -11,6 +11,7 @@ class QMenu;
 namespace velmora {
 
 class SettingsStore;
+class X11TrayWatch;
 
 // What the tray's menu and click do; the program's delegate implements every one.
 class StatusItemActions {
@@ -30,7 +31,7 @@ public:
 class StatusItem : public QObject {
     Q_OBJECT
 public:
-    // Empty: asks the session bus for a status-notifier host, and on X11 Qt for a tray.
+    // Empty: asks the session bus for a status-notifier host, and on X11 the X server for a tray.
     using TrayAvailable = std::function<bool()>;
 
     StatusItem(SettingsStore& settings, StatusItemActions& actions, TrayAvailable trayAvailable = {},
@@ -70,8 +71,8 @@ private:
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     bool reportedNoTray_ = false;
-    // On X11 the icon is made even without a tray: Qt docks it when an X11 tray comes.
-    bool iconWaitsForTray_ = false;
+    // On X11: wakes the item when an XEmbed tray comes.
+    std::unique_ptr<X11TrayWatch> x11Tray_;
 };
 
 } // namespace velmora
