@@ -90,14 +90,16 @@ protected:
                                        qEnvironmentVariable("LSAN_OPTIONS") +
                                            QStringLiteral(":suppressions=" VELMORA_QT_WAYLAND_LSAN));
         ASSERT_TRUE(program.start());
-        ASSERT_TRUE(program.waitForLog(QStringLiteral("Input road: evdev/uinput in the wayland session")));
+        // A Wayland client starting under emulation, beside a compositor and two other clients, is slow.
+        ASSERT_TRUE(
+            program.waitForLog(QStringLiteral("Input road: evdev/uinput in the wayland session"), 60s));
         ASSERT_TRUE(program.waitForLog(QStringLiteral("evdev_mouse_grabbed node=") + mouse->node()));
         const auto cloneNode = eventNodeNamed(QStringLiteral("Velmora virtual mouse (%1)").arg(kMouseName));
         ASSERT_TRUE(cloneNode) << "no clone of the mouse appeared";
         clone = std::make_unique<EventNodeReader>(*cloneNode);
         ASSERT_TRUE(clone->ok());
         ASSERT_TRUE(program.waitForLog(QStringLiteral("Loaded 2 mappings for device: ") + kMouseID));
-        ASSERT_TRUE(waitForBothMice(program));
+        ASSERT_TRUE(waitForBothMice(program, 60s));
         // Started by hand, it opens its settings window, which takes the focus on the workspace in front;
         // the clicks come once the user sees it.
         ASSERT_TRUE(
