@@ -117,7 +117,9 @@ TEST_P(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesT
     // Clicks of random buttons, each press and release spaced by the server (the delay of a fake
     // event counts from the previous one), so the program sees them as fast as a user makes them. A
     // mapped button is pressed again right after itself only once 0.6 s passed: closer, the system
-    // counts it as the second click of a double click, which a single-click mapping does not run.
+    // counts it as the second click of a double click, which a single-click mapping does not run. Nor
+    // is it pressed again within 150 ms of its last press with other clicks between, as no hand can:
+    // within 50 ms the second press counts as the switch bouncing and goes to the application.
     constexpr int clicks = 1000; // 2,000 events
     constexpr unsigned buttons[] = {1, 3, 2, 8};
     std::mt19937 random(35);
@@ -125,15 +127,20 @@ TEST_P(ClicksUnderStarvation, EveryMappedClickRunsOnceAndEveryOtherClickReachesT
     Display* display = client->display();
     unsigned lastMapped = 0;
     unsigned long sinceMapped = 0;
+    std::map<unsigned, unsigned long> sincePressed{{2, 1000}, {8, 1000}}; // of each mapped button
     for (int i = 0; i < clicks; ++i) {
         unsigned button = buttons[random() % 4];
         const bool mapped = button == 2 || button == 8;
-        if (mapped && button == lastMapped && sinceMapped < 600) button = 1 + 2 * (random() % 2);
+        if (mapped && ((button == lastMapped && sinceMapped < 600) || sincePressed[button] < 150))
+            button = 1 + 2 * (random() % 2);
         const unsigned long pressAfter = 5 + random() % 20, releaseAfter = 5 + random() % 20;
         sinceMapped += pressAfter + releaseAfter;
+        for (auto& [mappedButton, since] : sincePressed)
+            since += pressAfter + releaseAfter;
         if (button == 2 || button == 8) {
             lastMapped = button;
             sinceMapped = releaseAfter;
+            sincePressed[button] = releaseAfter;
         }
         ++sent[button];
         XTestFakeButtonEvent(display, button, True, pressAfter);
