@@ -7,7 +7,12 @@
 
 #include <random>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -47,6 +52,28 @@ bool starve(qint64 pid, int cpu) {
     return !threads.isEmpty();
 }
 
+// Held while a run keeps the last processor busy: the runs take turns, or one's busy loop would starve
+// the other's program once its own loop has stopped.
+class StarvedProcessorTurn {
+public:
+    StarvedProcessorTurn()
+        : fd_(::open("/tmp/velmora-starved-processor.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~StarvedProcessorTurn() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    StarvedProcessorTurn(const StarvedProcessorTurn&) = delete;
+    StarvedProcessorTurn& operator=(const StarvedProcessorTurn&) = delete;
+    bool ok() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
 // Run with VELMORA_DEBUG_LOG=1 for the monitor's decisions, press by press, in the log a failure prints
 // (it slows the starved program much: more of its actions are then dropped as late).
 // The program with a Command+C mapping on the middle button of a mouse it knows (the X server's XTest
@@ -58,6 +85,7 @@ class ClicksUnderStarvation : public ::testing::TestWithParam<bool> {
 protected:
     static bool withoutPriority() { return GetParam(); }
     void SetUp() override {
+        ASSERT_TRUE(turn.ok()) << "cannot take turns on the busy processor: " << std::strerror(errno);
         ASSERT_TRUE(xvfb.ok()) << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
         ASSERT_TRUE(program.ok());
         client = std::make_unique<X11TestClient>();
@@ -93,7 +121,9 @@ protected:
     }
     void TearDown() override {
         stopBusyLoop();
-        program.stop();
+        // Still at nice 19, which is the lowest disk priority too: its store's last write as it quits
+        // can wait seconds behind a busy disk (seen right after the sanitizer build).
+        program.stop(std::chrono::seconds(30));
         if (HasFailure()) std::cerr << "program log:\n" << program.log().toStdString() << std::endl;
     }
     void stopBusyLoop() {
@@ -102,6 +132,7 @@ protected:
         busy.waitForFinished(5000);
     }
 
+    StarvedProcessorTurn turn; // first made, last let go
     PrivateXServer xvfb;
     VelmoraProcess program;
     std::unique_ptr<X11TestClient> client;
