@@ -1,0 +1,6 @@
+# The starvation runs keep the last processor busy, so they take turns; ctest waits for a turn before it
+# starts one, and that wait does not count against the run's time bound.
+set_tests_properties(
+  "Priority/ClicksUnderStarvation.EveryMappedClickRunsOnceAndEveryOtherClickReachesTheWindow/AsAllowed"
+  "Priority/ClicksUnderStarvation.EveryMappedClickRunsOnceAndEveryOtherClickReachesTheWindow/WithoutRaisedPriority"
+  PROPERTIES RESOURCE_LOCK velmora_starved_processor)
