@@ -138,8 +138,12 @@ void UserDefaults::set(const QString& key, const QJsonValue& value) {
     if (value.isUndefined()) return remove(key);
     {
         std::lock_guard lock(mutex_);
-        values_.insert(key, value);
-        persistLocked();
+        // Settings are set again at every start: an unchanged value is not written again.
+        const auto stored = values_.constFind(key);
+        if (stored == values_.constEnd() || *stored != value) {
+            values_.insert(key, value);
+            persistLocked();
+        }
     }
     emit valueChanged(key);
 }

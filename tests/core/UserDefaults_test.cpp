@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace velmora;
 
 namespace {
@@ -74,6 +76,28 @@ TEST(UserDefaults, ChangeSignalCarriesTheKeyOnlyWhenSomethingChanged) {
     d.remove("a");
     d.remove("a");
     EXPECT_EQ(keys, QStringList({"a", "a"}));
+}
+
+// The settings are set again at every start; writing an unchanged file each time would wait on the disk.
+TEST(UserDefaults, AValueSetAgainUnchangedIsNotWrittenAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/defaults.json";
+    UserDefaults d(path);
+    d.set("flag", true);
+    d.set("gain", 2.5);
+    // Each write replaces the file, so a new file means a new write.
+    const auto fileId = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t written = fileId();
+    ASSERT_NE(written, ino_t(0));
+    d.set("flag", true);
+    d.set("gain", 2.5);
+    EXPECT_EQ(fileId(), written);
+    d.set("gain", 3.0);
+    EXPECT_NE(fileId(), written);
+    EXPECT_EQ(UserDefaults(path).doubleValue("gain"), 3.0);
 }
 
 } // namespace
