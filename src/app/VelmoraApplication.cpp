@@ -20,6 +20,7 @@
 #include "app/PermissionManager.h"
 #include "app/PointerSpeedApplier.h"
 #include "app/ProgramDelegateHost.h"
+#include "app/ProgramIcon.h"
 #include "app/ProgramRuntime.h"
 #include "app/SettingsServicesAdapter.h"
 #include "app/SingleInstance.h"
@@ -446,6 +447,9 @@ int VelmoraApplication::run() {
         PersistenceController::shared().viewContext().releaseCache();
         if (MemoryPressure* memory = Platform::current().memoryPressure.get()) memory->returnFreedMemory();
         logInfo(QStringLiteral("Velmora ready"));
+        // Its pictures are decoded as the icon is made: after ready, where a window that showed before
+        // gets it a moment later.
+        Scheduler::main().schedule(0, [] { QApplication::setWindowIcon(programIcon()); });
     });
     return QApplication::exec();
 }

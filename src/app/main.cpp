@@ -1,6 +1,5 @@
 #include "app/AppTranslations.h"
 #include "app/BuildVersion.h"
-#include "app/ProgramIcon.h"
 #include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
 #include "core/SettingsStore.h"
@@ -44,7 +43,6 @@ int main(int argc, char** argv) {
     applyBuildVersion();
     // The desktop matches the windows to the installed desktop entry (its icon and name) by this.
     QApplication::setDesktopFileName(QStringLiteral("app.velmora.Velmora"));
-    QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false); // a tray agent keeps running without windows
 
     Platform::install(makeLinuxPlatform());
