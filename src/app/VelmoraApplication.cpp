@@ -443,13 +443,17 @@ int VelmoraApplication::run() {
     // Ready once the work the launch queued for the event loop has run too.
     // Loading the store's rows filled its page cache and left freed heap behind: give both back before
     // idling.
-    Scheduler::main().schedule(0, [] {
+    Scheduler::main().schedule(0, [this] {
         PersistenceController::shared().viewContext().releaseCache();
         if (MemoryPressure* memory = Platform::current().memoryPressure.get()) memory->returnFreedMemory();
         logInfo(QStringLiteral("Velmora ready"));
-        // Its pictures are decoded as the icon is made: after ready, where a window that showed before
-        // gets it a moment later.
-        Scheduler::main().schedule(0, [] { QApplication::setWindowIcon(programIcon()); });
+        // Made after ready, as nothing before needs them: the icon, whose pictures are decoded as it is
+        // made (a window shown before gets it a moment later), and the writing assistant, whose selection
+        // monitor takes what is selected when it starts as the baseline.
+        Scheduler::main().schedule(0, [this] {
+            QApplication::setWindowIcon(programIcon());
+            assistant_ = startAssistant();
+        });
     });
     return QApplication::exec();
 }
@@ -470,9 +474,9 @@ void VelmoraApplication::assemble() {
     AppCoordinator::installSharedRuntime(runtime_->runtime());
     connectMonitorToShell();
     followMouseResolutions();
-    assistant_ = startAssistant();
-    followFrontmostApplication([assistant = assistant_.get()] {
-        if (assistant) assistant->applicationActivated();
+    // The writing assistant is made after ready (see run()).
+    followFrontmostApplication([this] {
+        if (assistant_) assistant_->applicationActivated();
     });
 
     static ProgramBootstrapServices bootstrapServices;
