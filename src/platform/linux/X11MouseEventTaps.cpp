@@ -5,6 +5,7 @@
 #include "platform/linux/HeldInputLedger.h"
 #include "platform/linux/X11ButtonTap.h"
 #include "platform/linux/X11MouseButtons.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -16,13 +17,14 @@
 namespace velmora {
 
 X11MouseEventTaps::X11MouseEventTaps(std::chrono::milliseconds answerBound, const QByteArray& displayName)
-    : answerBound_(answerBound), displayName_(displayName), display_(openX11Display(displayName)),
+    : answerBound_(answerBound), displayName_(displayName),
+      connected_(X11SharedDisplay::acquire(displayName) != nullptr), display_(displayName),
       replays_(std::make_shared<X11OwnEventLedger>(Clock::system())),
       buttonTapLink_(std::make_shared<X11ButtonTapLink>()) {}
 
 std::unique_ptr<MouseEventTap> X11MouseEventTaps::createTap(const EventTapOptions& options,
                                                             Callback callback) {
-    if (!display_) return nullptr;
+    if (!connected_) return nullptr;
     if (options.listenOnly && !(options.eventMask & ~kMovementTapEventMask))
         return std::make_unique<X11MovementTap>(std::move(callback), displayName_);
     auto tap = std::make_unique<X11ButtonTap>(std::move(callback), *replays_, answerBound_, displayName_);
@@ -38,7 +40,7 @@ void X11MouseEventTaps::setHeldInputLedger(std::shared_ptr<HeldInputLedger> ledg
 
 void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
     std::lock_guard lock(mutex_);
-    if (!display_) return;
+    if (!connected_) return;
     const unsigned button = xButtonForMonitor(monitorButtonOf(event));
     if (button == 0) return;
     const bool down = isButtonDown(event.type);
@@ -48,18 +50,20 @@ void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
         std::lock_guard link(buttonTapLink_->mutex);
         if (buttonTapLink_->tap && buttonTapLink_->tap->replay(event)) return;
     }
+    Display* display = display_.get();
+    if (!display) return;
     // A press is noted before it is made (a crash in between leaves nothing down unrecorded), a
     // release once it is made.
     if (heldLedger_ && down) heldLedger_->notePosted({HeldInput::Kind::button, button}, true);
     if (down) replays_->recordPosted(button, true); // the button tap lets it through, unseen
-    XTestFakeButtonEvent(display_.get(), button, down ? True : False, CurrentTime);
-    XSync(display_.get(), False);
+    XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
+    XSync(display, False);
     if (heldLedger_ && !down) heldLedger_->notePosted({HeldInput::Kind::button, button}, false);
 }
 
 QPointF X11MouseEventTaps::pointerLocation() const {
     std::lock_guard lock(mutex_);
-    if (!display_) return {};
+    if (!connected_ || !display_.get()) return {};
     Window root = 0, child = 0;
     int x = 0, y = 0, wx = 0, wy = 0;
     unsigned state = 0;

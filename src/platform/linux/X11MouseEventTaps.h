@@ -23,7 +23,7 @@ public:
     explicit X11MouseEventTaps(std::chrono::milliseconds answerBound = std::chrono::milliseconds(400),
                                const QByteArray& displayName = {});
 
-    bool isConnected() const { return display_ != nullptr; }
+    bool isConnected() const { return connected_; }
 
     std::unique_ptr<MouseEventTap> createTap(const EventTapOptions& options, Callback callback) override;
     void postReplayedEvent(const MouseEvent& event) override;
@@ -37,7 +37,8 @@ private:
     std::chrono::milliseconds answerBound_;
     QByteArray displayName_;
     mutable std::mutex mutex_;
-    X11DisplayPtr display_;
+    bool connected_ = false;
+    mutable X11LazyDisplay display_;             // replays and pointer reads come from any thread
     std::shared_ptr<X11OwnEventLedger> replays_; // button numbers of the presses we post
     std::shared_ptr<HeldInputLedger> heldLedger_;
     std::shared_ptr<X11ButtonTapLink> buttonTapLink_; // the live button tap, which makes replays

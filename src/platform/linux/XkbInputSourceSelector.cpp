@@ -1,5 +1,6 @@
 #include "platform/linux/XkbInputSourceSelector.h"
 
+#include "platform/linux/X11SharedDisplay.h"
 #include "platform/linux/XkbLayoutNames.h"
 
 #include <QCoreApplication>
@@ -46,19 +47,19 @@ QString atomText(Display* display, Atom atom) {
 
 } // namespace
 
-XkbInputSourceSelector::XkbInputSourceSelector(const QByteArray& displayName) {
-    auto display = openX11Display(displayName);
+XkbInputSourceSelector::XkbInputSourceSelector(const QByteArray& displayName)
+    : displayName_(displayName.isEmpty() ? qgetenv("DISPLAY") : displayName) {
+    const auto probe = X11SharedDisplay::acquire(displayName);
     int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-    if (display && XkbQueryExtension(display.get(), &opcode, &event, &error, &major, &minor))
-        display_ = std::move(display);
+    available_ = probe && XkbQueryExtension(probe->get(), &opcode, &event, &error, &major, &minor);
 }
 
 XkbInputSourceSelector::~XkbInputSourceSelector() = default;
 
 void XkbInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
     observer_ = std::move(observer);
-    if (!display_ || notifier_ || !QCoreApplication::instance()) return;
-    watchDisplay_ = openX11Display(DisplayString(display_.get()));
+    if (!available_ || notifier_ || !QCoreApplication::instance()) return;
+    watchDisplay_ = openX11Display(displayName_);
     if (!watchDisplay_) return;
     Display* display = watchDisplay_.get();
     int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
@@ -94,9 +95,8 @@ void XkbInputSourceSelector::processPendingEvents() {
     if (changed && observer_) observer_();
 }
 
-std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups() {
+std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups(Display* display) {
     std::vector<InputSourceInfo> sources;
-    Display* display = display_.get();
     if (!display) return sources;
     XkbDescPtr keyboard = XkbAllocKeyboard();
     if (!keyboard) return sources;
@@ -122,15 +122,19 @@ std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups() {
 
 std::vector<InputSourceInfo> XkbInputSourceSelector::keyboardInputSources() {
     std::lock_guard lock(mutex_);
-    return readGroups();
+    if (!available_) return {};
+    const X11Look display(displayName_);
+    return readGroups(display.get());
 }
 
 int XkbInputSourceSelector::select(const QString& id) {
     std::lock_guard lock(mutex_);
-    if (!display_) return statusNoDisplay;
-    Display* display = display_.get();
+    if (!available_) return statusNoDisplay;
+    const X11Look look(displayName_);
+    Display* display = look.get();
+    if (!display) return statusNoDisplay;
     const auto [layouts, variants] = ruleLayouts(display);
-    const auto sources = readGroups();
+    const auto sources = readGroups(display);
     for (int group = 0; group < XkbNumKbdGroups; ++group) {
         if (groupID(layouts, variants, group) != id) continue;
         const bool inKeymap =
@@ -146,10 +150,13 @@ int XkbInputSourceSelector::select(const QString& id) {
 
 std::optional<QString> XkbInputSourceSelector::currentSourceID() {
     std::lock_guard lock(mutex_);
-    if (!display_) return std::nullopt;
+    if (!available_) return std::nullopt;
+    const X11Look look(displayName_);
+    Display* display = look.get();
+    if (!display) return std::nullopt;
     XkbStateRec state{};
-    if (XkbGetState(display_.get(), XkbUseCoreKbd, &state) != Success) return std::nullopt;
-    const auto [layouts, variants] = ruleLayouts(display_.get());
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) return std::nullopt;
+    const auto [layouts, variants] = ruleLayouts(display);
     return groupID(layouts, variants, state.group);
 }
 
