@@ -86,12 +86,16 @@ std::unique_ptr<X11SharedDisplay::Listener> X11SharedDisplay::listen(std::functi
         notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { dispatchPending(); });
         // A reply read by a request outside the notifier may have brought events along: the socket will
-        // not announce them again. Looking costs no system call.
-        if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        // not announce them again. Looked at before the loop sleeps (and on each pass of a loop that
+        // does not sleep); looking costs no system call.
+        if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+            const auto readQueued = [this, display] {
+                if (XEventsQueued(display, QueuedAlready) > 0) dispatchPending();
+            };
             QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, notifier_.get(),
-                             [this, display] {
-                                 if (XEventsQueued(display, QueuedAlready) > 0) dispatchPending();
-                             });
+                             readQueued);
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, notifier_.get(), readQueued);
+        }
     }
     const std::uint64_t id = nextId_++;
     listeners_[id] = {std::move(onEvent), std::move(selection)};

@@ -4,7 +4,6 @@
 #include "platform/linux/XkbLayoutNames.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QStringList>
 
 #include <algorithm>
@@ -54,45 +53,46 @@ XkbInputSourceSelector::XkbInputSourceSelector(const QByteArray& displayName)
     available_ = probe && XkbQueryExtension(probe->get(), &opcode, &event, &error, &major, &minor);
 }
 
-XkbInputSourceSelector::~XkbInputSourceSelector() = default;
+XkbInputSourceSelector::~XkbInputSourceSelector() {
+    listener_.reset(); // before the connection it listens on
+}
 
 void XkbInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
     observer_ = std::move(observer);
-    if (!available_ || notifier_ || !QCoreApplication::instance()) return;
-    watchDisplay_ = openX11Display(displayName_);
+    if (!available_ || listener_ || !QCoreApplication::instance()) return;
+    watchDisplay_ = X11SharedDisplay::acquire(displayName_);
     if (!watchDisplay_) return;
-    Display* display = watchDisplay_.get();
+    Display* display = watchDisplay_->get();
     int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
     if (!XkbQueryExtension(display, &opcode, &xkbEventBase_, &error, &major, &minor)) {
         watchDisplay_.reset();
         return;
     }
+    rulesNames_ = x11Atom(display, "_XKB_RULES_NAMES");
+    // XKB's selections are per kind of event and leave the connection's other ones alone.
     XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask | XkbNamesNotifyMask | XkbMapNotifyMask,
                     XkbNewKeyboardNotifyMask | XkbNamesNotifyMask | XkbMapNotifyMask);
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupLockMask, XkbGroupLockMask);
     // setxkbmap writes the rule names the layouts are read from.
-    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
-    XFlush(display);
-    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
-    QMetaObject::invokeMethod(
-        notifier_.get(), [this] { processPendingEvents(); }, Qt::QueuedConnection);
+    listener_ =
+        watchDisplay_->listen([this](XEvent& event) { handleEvent(event); }, {PropertyChangeMask, {}});
 }
 
-void XkbInputSourceSelector::processPendingEvents() {
-    Display* display = watchDisplay_.get();
-    if (!display) return;
-    const Atom rulesNames = x11Atom(display, "_XKB_RULES_NAMES");
-    bool changed = false;
-    while (XPending(display)) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == xkbEventBase_)
-            changed = true;
-        else if (event.type == PropertyNotify && event.xproperty.atom == rulesNames)
-            changed = true;
-    }
-    if (changed && observer_) observer_();
+void XkbInputSourceSelector::handleEvent(const XEvent& event) {
+    const bool changed =
+        event.type == xkbEventBase_ || (event.type == PropertyNotify && event.xproperty.atom == rulesNames_ &&
+                                        event.xproperty.window == DefaultRootWindow(watchDisplay_->get()));
+    if (!changed || changeQueued_) return;
+    // One notice for the events one change brings (a new keymap sends several).
+    changeQueued_ = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive = std::weak_ptr(aliveToken_)] {
+            if (alive.expired()) return;
+            changeQueued_ = false;
+            if (observer_) observer_();
+        },
+        Qt::QueuedConnection);
 }
 
 std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups(Display* display) {

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "platform/InputSourceSelector.h"
-#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
-
-class QSocketNotifier;
 
 namespace velmora {
 
@@ -32,14 +30,17 @@ public:
 
 private:
     std::vector<InputSourceInfo> readGroups(Display* display);
-    void processPendingEvents();
+    void handleEvent(const XEvent& event);
 
     QByteArray displayName_;
     bool available_ = false;
     std::mutex mutex_;
-    X11DisplayPtr watchDisplay_; // its own connection: queries on display_ never take its events
+    std::shared_ptr<X11SharedDisplay> watchDisplay_;
+    std::unique_ptr<X11SharedDisplay::Listener> listener_;
     int xkbEventBase_ = 0;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    X11Atom rulesNames_ = 0;
+    bool changeQueued_ = false;
+    std::shared_ptr<int> aliveToken_ = std::make_shared<int>(0); // for the queued notice
     std::function<void()> observer_;
 };
 
