@@ -12,6 +12,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -153,6 +154,36 @@ TEST(X11SharedDisplay, XInputSelectionsAreJoinedAndEveryListenerSeesTheCookiesDa
     XIChangeHierarchy(other, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&remove), 1);
     XSync(other, False);
     EXPECT_TRUE(waitUntil([&] { return first > seen; })) << "the other listener took the selection with it";
+    XCloseDisplay(other);
+}
+
+// A service that stops and starts again (a watch made anew, a tap let go and attached again) on the
+// same connection gets its XI2 events again: the selection taken back is made again.
+TEST(X11SharedDisplay, AnXInputSelectionTakenBackAndMadeAgainDeliversAgain) {
+    PrivateXServer xvfb;
+    if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    const auto shared = X11SharedDisplay::acquire();
+    ASSERT_TRUE(shared);
+    ASSERT_GE(shared->xinputVersion(), 200);
+    const int opcode = shared->xinputOpcode();
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_TRUE(other);
+    int motions = 0;
+    for (int round = 1; round <= 2; ++round) {
+        motions = 0;
+        const auto listener = shared->listen(
+            [&](XEvent& event) {
+                if (event.type == GenericEvent && event.xcookie.extension == opcode &&
+                    event.xcookie.evtype == XI_RawMotion)
+                    ++motions;
+            },
+            {0, {XI_RawMotion}});
+        ASSERT_TRUE(listener);
+        XSync(shared->get(), False); // selected before the pointer moves
+        XTestFakeMotionEvent(other, -1, 10 * round, 20 * round, CurrentTime);
+        XSync(other, False);
+        EXPECT_TRUE(waitUntil([&] { return motions > 0; })) << "round " << round;
+    }
     XCloseDisplay(other);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/linux/X11SharedDisplay.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -74,46 +73,43 @@ QPointF X11MouseEventTaps::pointerLocation() const {
 X11MovementTap::X11MovementTap(MouseEventTaps::Callback callback, const QByteArray& displayName)
     : callback_(std::move(callback)), displayName_(displayName) {}
 
-X11MovementTap::~X11MovementTap() = default;
+X11MovementTap::~X11MovementTap() {
+    listener_.reset(); // before the connection it listens on
+}
 
 bool X11MovementTap::attach() {
-    if (notifier_) return true;
+    if (display_) return true;
     if (!QCoreApplication::instance()) return false;
-    display_ = openX11Display(displayName_);
-    if (!display_) return false;
-    Display* display = display_.get();
-    int event = 0, error = 0, major = 2, minor = 2;
-    if (!XQueryExtension(display, "XInputExtension", &xiOpcode_, &event, &error) ||
-        XIQueryVersion(display, &major, &minor) != Success)
+    display_ = X11SharedDisplay::acquire(displayName_);
+    if (!display_ || display_->xinputVersion() < 200) {
+        display_.reset();
         return false;
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawMotion);
-    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
-    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
-    XFlush(display);
-    masks_ = readModifierMasks(display);
-    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
+    }
+    xiOpcode_ = display_->xinputOpcode();
+    masks_ = readModifierMasks(display_->get());
+    listener_ = display_->listen([this](XEvent& event) { handleEvent(event); }, {0, {XI_RawMotion}});
     return true;
 }
 
-void X11MovementTap::processPendingEvents() {
-    Display* display = display_.get();
-    // The pointer query syncs and may queue motion the socket will not announce again.
-    while (XPending(display)) {
-        bool moved = false;
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            moved = moved || (event.type == GenericEvent && event.xcookie.extension == xiOpcode_);
-        }
-        if (moved && enabled_) reportMove();
-    }
+void X11MovementTap::handleEvent(const XEvent& event) {
+    if (event.type != GenericEvent || event.xcookie.extension != xiOpcode_ ||
+        event.xcookie.evtype != XI_RawMotion || !enabled_ || moveQueued_)
+        return;
+    // One report per batch of raw motion, once the batch is read.
+    moveQueued_ = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive = std::weak_ptr(aliveToken_)] {
+            if (alive.expired()) return;
+            moveQueued_ = false;
+            if (enabled_) reportMove();
+        },
+        Qt::QueuedConnection);
 }
 
 void X11MovementTap::reportMove() {
-    // One report per batch of raw motion, at where the pointer is now.
-    Display* display = display_.get();
+    // At where the pointer is now.
+    Display* display = display_->get();
     Window root = 0, child = 0;
     int x = 0, y = 0, wx = 0, wy = 0;
     unsigned state = 0;
