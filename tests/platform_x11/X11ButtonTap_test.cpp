@@ -220,6 +220,10 @@ TEST_F(X11ButtonTapTest, TheMovementTapReportsMotionWhileEnabled) {
     movePointer(client->display(), 20, 30);
     waitUntil([] { return false; }, 150ms);
     EXPECT_EQ(moves.size(), before);
+    // Enabled again (the next swipe): motion is reported again.
+    movement->setEnabled(true);
+    movePointer(client->display(), 60, 70);
+    EXPECT_TRUE(waitUntil([&] { return !moves.empty() && moves.back().location == QPointF(60, 70); }));
 }
 
 TEST(X11MouseButtons, NumberingBetweenXAndTheMonitor) {

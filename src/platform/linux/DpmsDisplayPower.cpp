@@ -1,5 +1,7 @@
 #include "platform/linux/DpmsDisplayPower.h"
 
+#include "platform/linux/X11SharedDisplay.h"
+
 #include <QCoreApplication>
 
 #include <X11/Xlib.h>
@@ -14,13 +16,12 @@ DpmsDisplayPower::DpmsDisplayPower(QObject* parent) : DisplayPower(parent) {
         unavailableReason_ = QStringLiteral("no X display (DISPLAY is not set)");
         return;
     }
-    display_ = XOpenDisplay(name.constData());
+    display_ = X11SharedDisplay::acquire(name);
     int event = 0, error = 0;
-    if (!display_ || !DPMSQueryExtension(display_, &event, &error) || !DPMSCapable(display_)) {
+    if (!display_ || !DPMSQueryExtension(display_->get(), &event, &error) || !DPMSCapable(display_->get())) {
         unavailableReason_ = display_ ? QStringLiteral("the X display has no DPMS")
                                       : QStringLiteral("cannot open the X display");
-        if (display_) XCloseDisplay(display_);
-        display_ = nullptr;
+        display_.reset();
         return;
     }
     lastAsleep_ = readAsleep().value_or(false);
@@ -32,16 +33,14 @@ DpmsDisplayPower::DpmsDisplayPower(QObject* parent) : DisplayPower(parent) {
         connect(app, &QCoreApplication::aboutToQuit, &timer_, &QTimer::stop);
 }
 
-DpmsDisplayPower::~DpmsDisplayPower() {
-    if (display_) XCloseDisplay(display_);
-}
+DpmsDisplayPower::~DpmsDisplayPower() = default;
 
 // Asleep means DPMS is on and the monitors are in standby, suspend or off.
 std::optional<bool> DpmsDisplayPower::readAsleep() {
     if (!display_) return std::nullopt;
     CARD16 level = 0;
     BOOL enabled = False;
-    if (!DPMSInfo(display_, &level, &enabled)) return std::nullopt;
+    if (!DPMSInfo(display_->get(), &level, &enabled)) return std::nullopt;
     return enabled && level != DPMSModeOn;
 }
 

@@ -4,11 +4,12 @@
 
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
-struct _XDisplay; // Xlib's Display
-
 namespace velmora {
+
+class X11SharedDisplay;
 
 // Display power from the X server's DPMS state. The DPMS extension sends no events we can select
 // here, so while a display is connected its state is read every few seconds and a change becomes a
@@ -32,7 +33,7 @@ public:
 private:
     std::optional<bool> readAsleep();
 
-    _XDisplay* display_ = nullptr;
+    std::shared_ptr<X11SharedDisplay> display_;
     QTimer timer_;
     bool lastAsleep_ = false;
     QString unavailableReason_;

@@ -12,8 +12,8 @@ namespace velmora {
 // What Linux gates: "Accessibility" is a usable X display with the XTest extension (to post events);
 // "Input Monitoring" is an X display with XInput 2.2 or newer (raw button events on the root window,
 // which tell which mouse pressed a button). There are no settings pages to open.
-// An X server's extensions do not change while it runs: both answers come from one connection, made
-// at the first question and closed at once, and hold for that display until DISPLAY names another.
+// An X server's extensions do not change while it runs: both answers come from the first question
+// and hold for that display until DISPLAY names another.
 class LinuxPermissions final : public Permissions {
 public:
     PermissionStatus accessibility() override;

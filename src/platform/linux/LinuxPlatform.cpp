@@ -37,6 +37,7 @@
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
 #include "platform/linux/X11GlobalInputMonitor.h"
 #include "platform/linux/X11InputServices.h"
+#include "platform/linux/X11SharedDisplay.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 
 namespace velmora {
@@ -50,6 +51,9 @@ InputBackendKind linuxInputRoad() {
 }
 
 std::unique_ptr<Platform> makeLinuxPlatform() {
+    // The X11 services made below share one connection: held here so that none closes it before the
+    // next one comes.
+    const auto x11 = X11SharedDisplay::acquire();
     auto platform = std::make_unique<Platform>();
     platform->unifiedLog = std::make_unique<StderrUnifiedLog>();
     platform->keyEventPoster = std::make_unique<UnsupportedKeyEventPoster>();

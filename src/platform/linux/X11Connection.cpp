@@ -75,6 +75,13 @@ X11DisplayPtr openX11Display(const QByteArray& name) {
     return X11DisplayPtr(XOpenDisplay(resolved.constData()));
 }
 
+X11LazyDisplay::X11LazyDisplay(const QByteArray& name) : name_(displayName(name)) {}
+
+Display* X11LazyDisplay::get() {
+    std::call_once(opened_, [this] { display_ = openX11Display(name_); });
+    return display_.get();
+}
+
 QString x11UnavailableReason(const QByteArray& name) {
     const QByteArray resolved = displayName(name);
     if (resolved.isEmpty())

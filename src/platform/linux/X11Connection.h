@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -17,8 +18,8 @@ namespace velmora {
 using X11Window = unsigned long;
 using X11Atom = unsigned long;
 
-// One Xlib connection of our own, closed when the last owner lets go. Each service opens its own so
-// that no two threads ever share one.
+// One Xlib connection of our own, closed when its owner lets go. What runs on the main thread shares
+// one instead (X11SharedDisplay); what may run on another thread keeps its own.
 struct X11DisplayCloser {
     void operator()(Display* display) const;
 };
@@ -27,6 +28,23 @@ using X11DisplayPtr = std::unique_ptr<Display, X11DisplayCloser>;
 // Opens the display named by DISPLAY (or `name` when given); null when there is none. Installs the
 // process-wide error handler first, so an X error never ends the program.
 X11DisplayPtr openX11Display(const QByteArray& name = {});
+// A connection of a service's own, opened at its first use: one that may be used off the main thread
+// costs nothing before then. Not opened again after a failure.
+class X11LazyDisplay {
+public:
+    // The display is the one DISPLAY names now when `name` is empty.
+    explicit X11LazyDisplay(const QByteArray& name = {});
+    // Null when the display cannot be opened.
+    Display* get();
+    bool isOpen() const { return display_ != nullptr; }
+    void reset() { display_.reset(); }
+
+private:
+    QByteArray name_;
+    std::once_flag opened_;
+    X11DisplayPtr display_;
+};
+
 // Why openX11Display() failed, in words for the log ("no X display (DISPLAY is not set)").
 QString x11UnavailableReason(const QByteArray& name = {});
 

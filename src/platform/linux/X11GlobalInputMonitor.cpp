@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core_kit/MainThread.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <vector>
 
@@ -48,7 +49,7 @@ bool X11GlobalInputMonitor::isWaylandSession() {
 bool X11GlobalInputMonitor::isAvailable() const {
     if (isWaylandSession()) return false;
     if (eventDisplay_ || pointerDisplay_) return true;
-    return openX11Display(displayName_) != nullptr;
+    return X11Look(displayName_).get() != nullptr;
 }
 
 GlobalInputMonitor::Token X11GlobalInputMonitor::addMonitor(Handler handler) {

@@ -4,8 +4,7 @@
 #include "core_kit/MainThread.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11HIDDevice.h"
-
-#include <QSocketNotifier>
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <algorithm>
 #include <map>
@@ -18,40 +17,33 @@ namespace velmora {
 
 namespace {
 
-// Opens the session's own connection with XInput 2.2 and hierarchy events selected on the root.
-X11DisplayPtr openHierarchyConnection(const QByteArray& displayName, int& xiOpcode, QString& problem) {
-    X11DisplayPtr display = openX11Display(displayName);
+// The shared connection, when it has XInput 2.2 (hierarchy events).
+std::shared_ptr<X11SharedDisplay> hierarchyConnection(const QByteArray& displayName, QString& problem) {
+    auto display = X11SharedDisplay::acquire(displayName);
     if (!display) {
         problem = x11UnavailableReason(displayName);
         return nullptr;
     }
-    int event = 0, error = 0, major = 2, minor = 2;
-    if (!XQueryExtension(display.get(), "XInputExtension", &xiOpcode, &event, &error) ||
-        XIQueryVersion(display.get(), &major, &minor) != Success || major * 100 + minor < 202) {
+    if (display->xinputVersion() < 202) {
         problem = QStringLiteral("the X display has no XInput 2.2");
         return nullptr;
     }
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_HierarchyChanged);
-    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
-    XISelectEvents(display.get(), DefaultRootWindow(display.get()), &mask, 1);
-    XSync(display.get(), False);
     return display;
 }
 
 class X11HIDManagerSession final : public HIDManagerSession {
 public:
-    X11HIDManagerSession(X11DisplayPtr display, int xiOpcode, QString sysfsRoot,
+    X11HIDManagerSession(std::shared_ptr<X11SharedDisplay> display, QString sysfsRoot,
                          HIDManager::Callbacks callbacks)
-        : display_(std::move(display)), xiOpcode_(xiOpcode), sysfsRoot_(std::move(sysfsRoot)),
-          callbacks_(std::move(callbacks)) {
+        : display_(std::move(display)), sysfsRoot_(std::move(sysfsRoot)), callbacks_(std::move(callbacks)) {
         if (!display_) return;
+        xiOpcode_ = display_->xinputOpcode();
+        // Selected before the listing, so a device that comes meanwhile is not missed.
+        listener_ =
+            display_->listen([this](XEvent& event) { handleEvent(event); }, {0, {XI_HierarchyChanged}});
+        XSync(display_->get(), False);
         std::vector<Change> ignored;
         rescan(ignored);
-        notifier_ =
-            std::make_unique<QSocketNotifier>(ConnectionNumber(display_.get()), QSocketNotifier::Read);
-        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
-        readEvents(); // what the listing's round trips queued: the socket will not announce it
         // The devices present now are reported once open() has returned.
         postToMain([this, alive = alive_] {
             if (*alive) start();
@@ -60,6 +52,7 @@ public:
 
     ~X11HIDManagerSession() override {
         *alive_ = false;
+        listener_.reset();
         for (auto& [id, device] : devices_)
             device->detach();
     }
@@ -85,24 +78,16 @@ private:
         report(present);
     }
 
-    void readEvents() {
-        const auto alive = alive_;
-        Display* display = display_.get();
-        // Device reads are round trips that may queue events the socket will not announce again.
-        while (*alive && XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type != GenericEvent || event.xcookie.extension != xiOpcode_ ||
-                event.xcookie.evtype != XI_HierarchyChanged || !XGetEventData(display, &event.xcookie))
-                continue;
-            const auto* hierarchy = static_cast<const XIHierarchyEvent*>(event.xcookie.data);
-            std::set<int> gone;
-            for (int i = 0; i < hierarchy->num_info; ++i)
-                if (hierarchy->info[i].flags & (XISlaveRemoved | XIDeviceDisabled | XIMasterRemoved))
-                    gone.insert(hierarchy->info[i].deviceid);
-            XFreeEventData(display, &event.xcookie);
-            hierarchyChanged(gone);
-        }
+    void handleEvent(const XEvent& event) {
+        if (event.type != GenericEvent || event.xcookie.extension != xiOpcode_ ||
+            event.xcookie.evtype != XI_HierarchyChanged || !event.xcookie.data)
+            return;
+        const auto* hierarchy = static_cast<const XIHierarchyEvent*>(event.xcookie.data);
+        std::set<int> gone;
+        for (int i = 0; i < hierarchy->num_info; ++i)
+            if (hierarchy->info[i].flags & (XISlaveRemoved | XIDeviceDisabled | XIMasterRemoved))
+                gone.insert(hierarchy->info[i].deviceid);
+        hierarchyChanged(gone);
     }
 
     // Removals first, so an XI id the server hands on is reported gone before its new device comes.
@@ -115,7 +100,7 @@ private:
     }
 
     void rescan(std::vector<Change>& changes) {
-        const std::vector<int> listed = listX11Pointers(display_.get());
+        const std::vector<int> listed = listX11Pointers(display_->get());
         std::vector<int> stale;
         for (const auto& [id, device] : devices_)
             if (std::find(listed.begin(), listed.end(), id) == listed.end()) stale.push_back(id);
@@ -123,7 +108,7 @@ private:
             remove(id, changes);
         for (int id : listed) {
             if (devices_.contains(id)) continue;
-            if (auto device = X11HIDDevice::read(display_.get(), id, sysfsRoot_)) {
+            if (auto device = X11HIDDevice::read(display_->get(), id, sysfsRoot_)) {
                 devices_[id] = device;
                 changes.push_back({true, device});
             }
@@ -150,14 +135,14 @@ private:
         }
     }
 
-    X11DisplayPtr display_;
+    std::shared_ptr<X11SharedDisplay> display_;
     int xiOpcode_ = 0;
     QString sysfsRoot_;
     HIDManager::Callbacks callbacks_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool started_ = false;
     std::map<int, std::shared_ptr<X11HIDDevice>> devices_;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<X11SharedDisplay::Listener> listener_;
 };
 
 bool matchesPointers(const std::vector<HIDDeviceMatching>& matching) {
@@ -175,17 +160,15 @@ std::unique_ptr<HIDManagerSession> X11HIDManager::open(const std::vector<HIDDevi
                                                        Callbacks callbacks, int* returnCode) {
     if (returnCode) *returnCode = 0;
     if (!matchesPointers(matching)) // X knows pointers only: nothing else ever matches
-        return std::make_unique<X11HIDManagerSession>(nullptr, 0, sysfsRoot_, std::move(callbacks));
-    int xiOpcode = 0;
+        return std::make_unique<X11HIDManagerSession>(nullptr, sysfsRoot_, std::move(callbacks));
     QString problem;
-    X11DisplayPtr display = openHierarchyConnection(displayName_, xiOpcode, problem);
+    auto display = hierarchyConnection(displayName_, problem);
     if (!display) {
         logError(QStringLiteral("Mouse discovery cannot start: %1").arg(problem));
         if (returnCode) *returnCode = openFailedReturnCode;
         return nullptr;
     }
-    return std::make_unique<X11HIDManagerSession>(std::move(display), xiOpcode, sysfsRoot_,
-                                                  std::move(callbacks));
+    return std::make_unique<X11HIDManagerSession>(std::move(display), sysfsRoot_, std::move(callbacks));
 }
 
 } // namespace velmora

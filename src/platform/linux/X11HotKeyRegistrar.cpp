@@ -4,7 +4,6 @@
 #include "platform/linux/MacKeysymTable.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <algorithm>
 
@@ -17,34 +16,28 @@ namespace {
 // Carbon modifier bits as stored.
 constexpr std::uint32_t carbonCommand = 0x100, carbonShift = 0x200, carbonOption = 0x800,
                         carbonControl = 0x1000;
-// Raw key releases reach us whoever holds the keyboard, so a hot key's release is seen after we hand
-// its grab back.
-int selectRawKeyReleases(Display* display) {
-    int opcode = 0, event = 0, error = 0;
-    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return 0;
-    int major = 2, minor = 1;
-    if (XIQueryVersion(display, &major, &minor) != Success) return 0;
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawKeyRelease);
-    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
-    return XISelectEvents(display, DefaultRootWindow(display), &mask, 1) == Success ? opcode : 0;
-}
-
 } // namespace
 
 X11HotKeyRegistrar::X11HotKeyRegistrar(const QByteArray& displayName)
-    : display_(openX11Display(displayName)) {
+    : display_(X11SharedDisplay::acquire(displayName)) {
     if (!display_) return;
-    masks_ = readModifierMasks(display_.get());
-    XkbSetDetectableAutoRepeat(display_.get(), True, nullptr);
-    xiOpcode_ = selectRawKeyReleases(display_.get());
+    masks_ = readModifierMasks(display_->get());
+    XkbSetDetectableAutoRepeat(display_->get(), True, nullptr);
+    // Raw key releases reach us whoever holds the keyboard, so a hot key's release is seen after we
+    // hand its grab back.
+    X11RootSelection selection;
+    if (display_->xinputVersion() >= 201) {
+        xiOpcode_ = display_->xinputOpcode();
+        selection.xinputEvents = {XI_RawKeyRelease};
+    }
+    listener_ = display_->listen([this](XEvent& event) { handleEvent(event); }, selection);
 }
 
 X11HotKeyRegistrar::~X11HotKeyRegistrar() {
-    notifier_.reset();
+    listener_.reset();
     for (const auto& [k, entry] : registered_)
         ungrab(entry.second);
-    if (display_) XSync(display_.get(), False);
+    if (display_) XSync(display_->get(), False);
 }
 
 unsigned X11HotKeyRegistrar::xModifiers(std::uint32_t carbon) const {
@@ -60,20 +53,19 @@ HotKeyStatus X11HotKeyRegistrar::registerHotKey(std::uint32_t keyCode, std::uint
                                                 HotKeyId id) {
     if (!display_) return HotKeyStatus::Unsupported;
     const auto keysym = keyCode <= 0xFFFF ? keysymForMacKeyCode(std::uint16_t(keyCode)) : std::nullopt;
-    const KeyCode keycode = keysym ? XKeysymToKeycode(display_.get(), *keysym) : 0;
+    const KeyCode keycode = keysym ? XKeysymToKeycode(display_->get(), *keysym) : 0;
     if (!keycode) return HotKeyStatus::Invalid;
     const Grab grab{keycode, xModifiers(carbonModifiers)};
     for (const auto& [k, entry] : registered_)
         if (entry.second == grab && k != key(id)) return HotKeyStatus::Conflict;
     unregisterHotKey(id);
 
-    const Window root = DefaultRootWindow(display_.get());
-    X11ErrorTrap trap(display_.get());
+    const Window root = DefaultRootWindow(display_->get());
+    X11ErrorTrap trap(display_->get());
     for (unsigned locks : masks_.lockVariants())
-        XGrabKey(display_.get(), int(keycode), grab.modifiers | locks, root, True, GrabModeAsync,
+        XGrabKey(display_->get(), int(keycode), grab.modifiers | locks, root, True, GrabModeAsync,
                  GrabModeAsync);
     const std::vector<int> errors = trap.sync();
-    processSoon();
     if (!errors.empty()) {
         ungrab(grab);
         const bool taken = std::find(errors.begin(), errors.end(), BadAccess) != errors.end();
@@ -85,10 +77,10 @@ HotKeyStatus X11HotKeyRegistrar::registerHotKey(std::uint32_t keyCode, std::uint
 
 void X11HotKeyRegistrar::ungrab(const Grab& grab) {
     if (!display_) return;
-    const Window root = DefaultRootWindow(display_.get());
-    X11ErrorTrap trap(display_.get());
+    const Window root = DefaultRootWindow(display_->get());
+    X11ErrorTrap trap(display_->get());
     for (unsigned locks : masks_.lockVariants())
-        XUngrabKey(display_.get(), int(grab.keycode), grab.modifiers | locks, root);
+        XUngrabKey(display_->get(), int(grab.keycode), grab.modifiers | locks, root);
     trap.sync();
 }
 
@@ -98,18 +90,14 @@ void X11HotKeyRegistrar::unregisterHotKey(HotKeyId id) {
     ungrab(it->second.second);
     down_.erase(it->first);
     registered_.erase(it);
-    processSoon();
 }
 
 bool X11HotKeyRegistrar::installEventSink(HotKeyEventSink& sink) {
-    if (!display_ || !QCoreApplication::instance()) return false;
+    if (!listener_) return false;
     sink_ = &sink;
-    if (!notifier_) {
-        notifier_ =
-            std::make_unique<QSocketNotifier>(ConnectionNumber(display_.get()), QSocketNotifier::Read);
-        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
-    }
-    processSoon();
+    processPendingEvents();
+    for (const KeyEvent& event : std::exchange(beforeSink_, {}))
+        deliver(event.keycode, event.state, event.press);
     return true;
 }
 
@@ -123,28 +111,28 @@ void X11HotKeyRegistrar::observeMenuTracking(std::function<void(bool)> observer)
     menuObserver_ = std::move(observer);
 }
 
-void X11HotKeyRegistrar::processSoon() {
-    // A sync may have read events into Xlib's queue; the notifier only sees the socket.
-    if (notifier_)
-        QMetaObject::invokeMethod(
-            notifier_.get(), [this] { processPendingEvents(); }, Qt::QueuedConnection);
+void X11HotKeyRegistrar::processPendingEvents() {
+    if (display_) display_->dispatchPending();
 }
 
-void X11HotKeyRegistrar::processPendingEvents() {
-    if (!display_) return;
-    while (XPending(display_.get())) {
-        XEvent event;
-        XNextEvent(display_.get(), &event);
-        if (event.type == KeyPress || event.type == KeyRelease)
-            deliver(event.xkey.keycode, event.xkey.state, event.type == KeyPress);
-        else if (event.type == GenericEvent && xiOpcode_ && event.xcookie.extension == xiOpcode_ &&
-                 XGetEventData(display_.get(), &event.xcookie)) {
-            if (event.xcookie.evtype == XI_RawKeyRelease)
-                deliver(unsigned(static_cast<const XIRawEvent*>(event.xcookie.data)->detail), 0, false);
-            XFreeEventData(display_.get(), &event.xcookie);
-        } else if (event.type == MappingNotify)
-            XRefreshKeyboardMapping(&event.xmapping);
+void X11HotKeyRegistrar::handleEvent(XEvent& event) {
+    unsigned keycode = 0, state = 0;
+    bool press = false;
+    if (event.type == KeyPress || event.type == KeyRelease) {
+        keycode = event.xkey.keycode;
+        state = event.xkey.state;
+        press = event.type == KeyPress;
+    } else if (event.type == GenericEvent && xiOpcode_ && event.xcookie.extension == xiOpcode_ &&
+               event.xcookie.data && event.xcookie.evtype == XI_RawKeyRelease) {
+        keycode = unsigned(static_cast<const XIRawEvent*>(event.xcookie.data)->detail);
+    } else {
+        return;
     }
+    if (sink_) return deliver(keycode, state, press);
+    // Only our grabs' keys matter, and only the first few: a sink comes right after start-up.
+    const bool ours = std::any_of(registered_.begin(), registered_.end(),
+                                  [&](const auto& entry) { return entry.second.second.keycode == keycode; });
+    if (ours && beforeSink_.size() < 32) beforeSink_.push_back({keycode, state, press});
 }
 
 void X11HotKeyRegistrar::deliver(unsigned keycode, unsigned state, bool press) {
@@ -159,8 +147,8 @@ void X11HotKeyRegistrar::deliver(unsigned keycode, unsigned state, bool press) {
             // The passive grab now holds the whole keyboard until the key is released; keys that the
             // hot key's action posts must reach the focused window, so the grab is handed back.
             if (xiOpcode_) {
-                XUngrabKeyboard(display_.get(), CurrentTime);
-                XFlush(display_.get());
+                XUngrabKeyboard(display_->get(), CurrentTime);
+                XFlush(display_->get());
             }
         } else {
             down_.erase(k);

@@ -17,6 +17,7 @@
 #include "platform/linux/X11OwnEventLedger.h"
 #include "platform/linux/X11PointerServices.h"
 #include "platform/linux/X11ScrollWheelTaps.h"
+#include "platform/linux/X11SharedDisplay.h"
 #include "platform/linux/X11SpaceSwitcher.h"
 #include "platform/linux/X11Workspace.h"
 #include "platform/linux/XTestKeyEventPoster.h"
@@ -37,8 +38,8 @@ void warnLater(const QString& message) {
 
 void installX11InputServices(Platform& platform) {
     // Held open while the services connect: a server whose last client leaves resets itself, and a
-    // connection made during that reset finds no extensions.
-    const auto probe = openX11Display();
+    // connection made during that reset finds no extensions. The services share it.
+    const auto probe = X11SharedDisplay::acquire();
     if (!probe) {
         // A Wayland session has its own frontmost-application source; only the X11 parts are missing.
         if (detectDesktopSession() == DesktopSessionKind::wayland)
@@ -51,9 +52,9 @@ void installX11InputServices(Platform& platform) {
     }
     // Before anything is posted: what a run that died mid-hold left down is released first.
     const auto heldLedger = std::make_shared<RuntimeFileHeldInputLedger>(
-        RuntimeFileHeldInputLedger::pathFor(heldInputDeviceName(probe.get())));
+        RuntimeFileHeldInputLedger::pathFor(heldInputDeviceName(probe->get())));
     if (const auto leftovers = heldLedger->takeLeftovers(); !leftovers.empty())
-        warnLater(describe(releaseLeftoverX11Input(probe.get(), leftovers)));
+        warnLater(describe(releaseLeftoverX11Input(probe->get(), leftovers)));
     auto injector = std::make_shared<XTestKeyInjector>(X11OwnEventLedger::shared());
     injector->setHeldInputLedger(heldLedger);
     if (injector->isAvailable()) {

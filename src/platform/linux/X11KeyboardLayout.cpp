@@ -34,7 +34,7 @@ std::map<unsigned long, unsigned> readReferenceKeycodes() {
 } // namespace
 
 X11KeyboardLayout::X11KeyboardLayout(const QByteArray& displayName)
-    : display_(openX11Display(displayName)), referenceKeycodes_(readReferenceKeycodes()) {}
+    : display_(displayName), referenceKeycodes_(readReferenceKeycodes()) {}
 
 std::optional<unsigned> X11KeyboardLayout::keycodeOf(std::uint16_t macKeyCode) const {
     const auto keysym = keysymForMacKeyCode(macKeyCode);
@@ -47,7 +47,7 @@ std::optional<unsigned> X11KeyboardLayout::keycodeOf(std::uint16_t macKeyCode) c
 
 std::optional<QString> X11KeyboardLayout::typedText(std::uint16_t keyCode) const {
     std::lock_guard lock(mutex_);
-    if (!display_) return std::nullopt;
+    if (!display_.get()) return std::nullopt;
     const auto keycode = keycodeOf(keyCode);
     if (!keycode) return std::nullopt;
     // Read from the server each time: the layout may have changed since the last call.

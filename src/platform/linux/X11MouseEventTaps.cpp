@@ -5,9 +5,9 @@
 #include "platform/linux/HeldInputLedger.h"
 #include "platform/linux/X11ButtonTap.h"
 #include "platform/linux/X11MouseButtons.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -16,13 +16,14 @@
 namespace velmora {
 
 X11MouseEventTaps::X11MouseEventTaps(std::chrono::milliseconds answerBound, const QByteArray& displayName)
-    : answerBound_(answerBound), displayName_(displayName), display_(openX11Display(displayName)),
+    : answerBound_(answerBound), displayName_(displayName),
+      connected_(X11SharedDisplay::acquire(displayName) != nullptr), display_(displayName),
       replays_(std::make_shared<X11OwnEventLedger>(Clock::system())),
       buttonTapLink_(std::make_shared<X11ButtonTapLink>()) {}
 
 std::unique_ptr<MouseEventTap> X11MouseEventTaps::createTap(const EventTapOptions& options,
                                                             Callback callback) {
-    if (!display_) return nullptr;
+    if (!connected_) return nullptr;
     if (options.listenOnly && !(options.eventMask & ~kMovementTapEventMask))
         return std::make_unique<X11MovementTap>(std::move(callback), displayName_);
     auto tap = std::make_unique<X11ButtonTap>(std::move(callback), *replays_, answerBound_, displayName_);
@@ -38,7 +39,7 @@ void X11MouseEventTaps::setHeldInputLedger(std::shared_ptr<HeldInputLedger> ledg
 
 void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
     std::lock_guard lock(mutex_);
-    if (!display_) return;
+    if (!connected_) return;
     const unsigned button = xButtonForMonitor(monitorButtonOf(event));
     if (button == 0) return;
     const bool down = isButtonDown(event.type);
@@ -48,18 +49,20 @@ void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
         std::lock_guard link(buttonTapLink_->mutex);
         if (buttonTapLink_->tap && buttonTapLink_->tap->replay(event)) return;
     }
+    Display* display = display_.get();
+    if (!display) return;
     // A press is noted before it is made (a crash in between leaves nothing down unrecorded), a
     // release once it is made.
     if (heldLedger_ && down) heldLedger_->notePosted({HeldInput::Kind::button, button}, true);
     if (down) replays_->recordPosted(button, true); // the button tap lets it through, unseen
-    XTestFakeButtonEvent(display_.get(), button, down ? True : False, CurrentTime);
-    XSync(display_.get(), False);
+    XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
+    XSync(display, False);
     if (heldLedger_ && !down) heldLedger_->notePosted({HeldInput::Kind::button, button}, false);
 }
 
 QPointF X11MouseEventTaps::pointerLocation() const {
     std::lock_guard lock(mutex_);
-    if (!display_) return {};
+    if (!connected_ || !display_.get()) return {};
     Window root = 0, child = 0;
     int x = 0, y = 0, wx = 0, wy = 0;
     unsigned state = 0;
@@ -70,46 +73,43 @@ QPointF X11MouseEventTaps::pointerLocation() const {
 X11MovementTap::X11MovementTap(MouseEventTaps::Callback callback, const QByteArray& displayName)
     : callback_(std::move(callback)), displayName_(displayName) {}
 
-X11MovementTap::~X11MovementTap() = default;
+X11MovementTap::~X11MovementTap() {
+    listener_.reset(); // before the connection it listens on
+}
 
 bool X11MovementTap::attach() {
-    if (notifier_) return true;
+    if (display_) return true;
     if (!QCoreApplication::instance()) return false;
-    display_ = openX11Display(displayName_);
-    if (!display_) return false;
-    Display* display = display_.get();
-    int event = 0, error = 0, major = 2, minor = 2;
-    if (!XQueryExtension(display, "XInputExtension", &xiOpcode_, &event, &error) ||
-        XIQueryVersion(display, &major, &minor) != Success)
+    display_ = X11SharedDisplay::acquire(displayName_);
+    if (!display_ || display_->xinputVersion() < 200) {
+        display_.reset();
         return false;
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_RawMotion);
-    XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
-    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
-    XFlush(display);
-    masks_ = readModifierMasks(display);
-    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
+    }
+    xiOpcode_ = display_->xinputOpcode();
+    masks_ = readModifierMasks(display_->get());
+    listener_ = display_->listen([this](XEvent& event) { handleEvent(event); }, {0, {XI_RawMotion}});
     return true;
 }
 
-void X11MovementTap::processPendingEvents() {
-    Display* display = display_.get();
-    // The pointer query syncs and may queue motion the socket will not announce again.
-    while (XPending(display)) {
-        bool moved = false;
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            moved = moved || (event.type == GenericEvent && event.xcookie.extension == xiOpcode_);
-        }
-        if (moved && enabled_) reportMove();
-    }
+void X11MovementTap::handleEvent(const XEvent& event) {
+    if (event.type != GenericEvent || event.xcookie.extension != xiOpcode_ ||
+        event.xcookie.evtype != XI_RawMotion || !enabled_ || moveQueued_)
+        return;
+    // One report per batch of raw motion, once the batch is read.
+    moveQueued_ = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive = std::weak_ptr(aliveToken_)] {
+            if (alive.expired()) return;
+            moveQueued_ = false;
+            if (enabled_) reportMove();
+        },
+        Qt::QueuedConnection);
 }
 
 void X11MovementTap::reportMove() {
-    // One report per batch of raw motion, at where the pointer is now.
-    Display* display = display_.get();
+    // At where the pointer is now.
+    Display* display = display_->get();
     Window root = 0, child = 0;
     int x = 0, y = 0, wx = 0, wy = 0;
     unsigned state = 0;

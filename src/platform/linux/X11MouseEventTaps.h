@@ -3,12 +3,11 @@
 #include "platform/MouseEventTap.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11OwnEventLedger.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <chrono>
 #include <memory>
 #include <mutex>
-
-class QSocketNotifier;
 
 namespace velmora {
 
@@ -23,7 +22,7 @@ public:
     explicit X11MouseEventTaps(std::chrono::milliseconds answerBound = std::chrono::milliseconds(400),
                                const QByteArray& displayName = {});
 
-    bool isConnected() const { return display_ != nullptr; }
+    bool isConnected() const { return connected_; }
 
     std::unique_ptr<MouseEventTap> createTap(const EventTapOptions& options, Callback callback) override;
     void postReplayedEvent(const MouseEvent& event) override;
@@ -37,13 +36,15 @@ private:
     std::chrono::milliseconds answerBound_;
     QByteArray displayName_;
     mutable std::mutex mutex_;
-    X11DisplayPtr display_;
+    bool connected_ = false;
+    mutable X11LazyDisplay display_;             // replays and pointer reads come from any thread
     std::shared_ptr<X11OwnEventLedger> replays_; // button numbers of the presses we post
     std::shared_ptr<HeldInputLedger> heldLedger_;
     std::shared_ptr<X11ButtonTapLink> buttonTapLink_; // the live button tap, which makes replays
 };
 
-// Listen-only: every pointer motion while enabled, as mouseMoved, on the main thread.
+// Listen-only: every pointer motion while enabled, as mouseMoved, on the main thread, read from the
+// shared connection.
 class X11MovementTap final : public MouseEventTap {
 public:
     X11MovementTap(MouseEventTaps::Callback callback, const QByteArray& displayName = {});
@@ -55,16 +56,18 @@ public:
     void setInterceptedButtons(const InterceptedButtons&) override {}
 
 private:
-    void processPendingEvents();
+    void handleEvent(const XEvent& event);
     void reportMove();
 
     MouseEventTaps::Callback callback_;
     QByteArray displayName_;
-    X11DisplayPtr display_;
+    std::shared_ptr<X11SharedDisplay> display_;
+    std::unique_ptr<X11SharedDisplay::Listener> listener_;
     X11ModifierMasks masks_;
     int xiOpcode_ = 0;
     bool enabled_ = true;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    bool moveQueued_ = false;
+    std::shared_ptr<int> aliveToken_ = std::make_shared<int>(0); // for the queued report
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/UserDefaults.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,13 +32,6 @@ struct X11PointerDevice {
     QString name;
     std::optional<int> vendorID, productID;
 };
-
-bool x11HasXInput2(Display* display) {
-    int opcode = 0, event = 0, error = 0;
-    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return false;
-    int major = 2, minor = 0;
-    return XIQueryVersion(display, &major, &minor) == Success;
-}
 
 // The property's 32-bit items of the given type (XInput2 hands them packed, not as longs); nothing when
 // absent or of another kind.
@@ -117,7 +111,7 @@ std::vector<X11PointerDevice> x11AccelDevices(Display* display) {
 // One run over the pointers the server had when it was made.
 class X11PointerClient final : public HIDEventSystemClient {
 public:
-    X11PointerClient(X11DisplayPtr display, std::shared_ptr<X11PointerServices::Originals> originals)
+    X11PointerClient(X11Look display, std::shared_ptr<X11PointerServices::Originals> originals)
         : display_(std::move(display)), originals_(std::move(originals)),
           devices_(x11AccelDevices(display_.get())) {}
 
@@ -159,7 +153,7 @@ public:
     void setCountsPerInch(std::size_t, int) override {}
 
 private:
-    X11DisplayPtr display_;
+    X11Look display_;
     std::shared_ptr<X11PointerServices::Originals> originals_;
     std::vector<X11PointerDevice> devices_;
 };
@@ -198,7 +192,7 @@ void X11PointerServices::Originals::save() const {
 
 X11PointerServices::X11PointerServices(const QByteArray& displayName, QString originalsFile)
     : displayName_(displayName) {
-    if (const auto display = openX11Display(displayName_)) xinput2_ = x11HasXInput2(display.get());
+    xinput2_ = X11Look(displayName_).xinputVersion() >= 200;
     originals_->file = originalsFile.isEmpty() ? QFileInfo(UserDefaults::standardFilePath()).absolutePath() +
                                                      QStringLiteral("/desktop-pointer-speeds.json")
                                                : std::move(originalsFile);
@@ -208,8 +202,8 @@ X11PointerServices::X11PointerServices(const QByteArray& displayName, QString or
 void X11PointerServices::giveBackDesktopSpeeds() {
     std::lock_guard lock(originals_->mutex);
     if (originals_->values.empty()) return;
-    const auto display = openX11Display(displayName_);
-    if (!display || !x11HasXInput2(display.get())) return;
+    X11Look display(displayName_);
+    if (display.xinputVersion() < 200) return;
     int givenBack = 0;
     for (const auto& device : x11AccelDevices(display.get())) {
         const auto original = originals_->values.find(originalKey(device));
@@ -229,8 +223,8 @@ bool X11PointerServices::isSupported() const {
 }
 
 std::unique_ptr<HIDEventSystemClient> X11PointerServices::createClient() {
-    auto display = openX11Display(displayName_);
-    if (!display || !x11HasXInput2(display.get())) return nullptr;
+    X11Look display(displayName_);
+    if (display.xinputVersion() < 200) return nullptr;
     return std::make_unique<X11PointerClient>(std::move(display), originals_);
 }
 

@@ -1,5 +1,5 @@
 #include "platform/linux/FrameClockDisplayLink.h"
-#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -44,8 +44,8 @@ double x11PrimaryRefreshRate(Display* display) {
 } // namespace
 
 double displayRefreshRate() {
-    const auto display = openX11Display();
-    if (!display) return 60;
+    const X11Look display;
+    if (!display.get()) return 60;
     const double rate = x11PrimaryRefreshRate(display.get());
     return rate >= 20 && rate <= 500 ? rate : 60;
 }

@@ -4,6 +4,7 @@
 #include "core_kit/Clock.h"
 #include "platform/linux/X11MouseButtons.h"
 #include "platform/linux/X11OwnEventLedger.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -32,20 +33,30 @@ X11ScrollWheelTap::~X11ScrollWheelTap() {
 }
 
 bool X11ScrollWheelTap::attach() {
-    if (notifier_) return true;
+    if (attached_) return true;
     if (!QCoreApplication::instance()) return false;
-    display_ = openX11Display(displayName_);
-    if (!display_) return false;
+    const auto probe = X11SharedDisplay::acquire(displayName_);
+    if (!probe) return false;
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display_.get(), &event, &error, &major, &minor)) {
+    if (!XTestQueryExtension(probe->get(), &event, &error, &major, &minor)) {
         logError(QStringLiteral("x11_scroll_tap_failed reason=no_xtest"));
-        display_.reset();
+        return false;
+    }
+    attached_ = true;
+    reconcile();
+    return true;
+}
+
+bool X11ScrollWheelTap::connect() {
+    if (display_) return true;
+    display_ = openX11Display(displayName_);
+    if (!display_) {
+        logError(QStringLiteral("x11_scroll_tap_failed reason=no_display: wheel-tilt mappings do not fire"));
         return false;
     }
     masks_ = readModifierMasks(display_.get());
     notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display_.get()), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
-    reconcile();
     return true;
 }
 
@@ -60,9 +71,11 @@ void X11ScrollWheelTap::setTiltWanted(bool wanted) {
 }
 
 void X11ScrollWheelTap::reconcile() {
-    if (!display_) return;
+    if (!attached_) return;
     const bool target = enabled_ && wanted_;
-    if (target != grabbed_) grabTilt(target);
+    if (target == grabbed_) return;
+    if (target && !connect()) return;
+    grabTilt(target);
 }
 
 void X11ScrollWheelTap::grabTilt(bool grab) {

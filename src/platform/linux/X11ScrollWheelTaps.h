@@ -15,7 +15,8 @@ class X11OwnEventLedger;
 // the root window while tilt mappings are bound (setTiltWanted); the vertical wheel is never grabbed.
 // The grab does not freeze the pointer, so a stuck main thread cannot hold it: each tilt click is
 // taken once it is over, and what the callback passes is clicked again for the application, the grab
-// let go of meanwhile. Our own clicks (recorded in `ownButtons`) pass unasked. Main thread.
+// let go of meanwhile. Our own clicks (recorded in `ownButtons`) pass unasked. Main thread; its own
+// connection is opened at the first grab, so a start without tilt mappings makes none.
 class X11ScrollWheelTap final : public ScrollWheelTap {
 public:
     X11ScrollWheelTap(ScrollWheelTaps::Callback callback, std::shared_ptr<X11OwnEventLedger> ownButtons,
@@ -30,6 +31,7 @@ public:
 
 private:
     void reconcile();
+    bool connect();
     void grabTilt(bool grab);
     void processPendingEvents();
     void handleTilt(unsigned xButton, unsigned state);
@@ -41,6 +43,7 @@ private:
     X11DisplayPtr display_;
     X11ModifierMasks masks_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    bool attached_ = false;
     bool enabled_ = true;
     bool wanted_ = false;
     bool grabbed_ = false;

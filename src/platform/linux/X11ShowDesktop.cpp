@@ -1,6 +1,6 @@
 #include "platform/linux/X11ShowDesktop.h"
 
-#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <QCoreApplication>
 
@@ -11,8 +11,8 @@
 namespace velmora {
 
 DesktopCommandResult toggleX11ShowingDesktop(const QByteArray& displayName) {
-    const X11DisplayPtr display = openX11Display(displayName);
-    if (!display) return DesktopCommandResult::unsupported(x11UnavailableReason(displayName));
+    const X11Look display(displayName);
+    if (!display.get()) return DesktopCommandResult::unsupported(x11UnavailableReason(displayName));
     const Window root = DefaultRootWindow(display.get());
     const X11Atom showing = x11Atom(display.get(), "_NET_SHOWING_DESKTOP");
     const auto supported = readCardinals(display.get(), root, x11Atom(display.get(), "_NET_SUPPORTED"));

@@ -6,11 +6,12 @@
 
 namespace velmora {
 
-X11SpaceSwitcher::X11SpaceSwitcher(const QByteArray& displayName) : display_(openX11Display(displayName)) {}
+X11SpaceSwitcher::X11SpaceSwitcher(const QByteArray& displayName) : display_(displayName) {}
 
 bool X11SpaceSwitcher::resolveDockSwipeFunctions() {
-    if (!display_) return false;
+    std::lock_guard lock(mutex_);
     Display* display = display_.get();
+    if (!display) return false;
     const Window root = DefaultRootWindow(display);
     return readCardinals(display, root, x11Atom(display, "_NET_NUMBER_OF_DESKTOPS")) &&
            readCardinals(display, root, x11Atom(display, "_NET_CURRENT_DESKTOP"));
@@ -20,14 +21,15 @@ GestureEventPoster::DockSwipeResult X11SpaceSwitcher::postDockSwipe(GesturePhase
                                                                     std::optional<double>) {
     // Only the last frame decides; its progress is positive towards the left.
     if (phase != GesturePhase::ended || progress == 0)
-        return display_ ? DockSwipeResult::posted : DockSwipeResult::swipeEventCreateFailed;
+        return display_.get() ? DockSwipeResult::posted : DockSwipeResult::swipeEventCreateFailed;
     return switchDesktop(progress > 0 ? -1 : 1) ? DockSwipeResult::posted
                                                 : DockSwipeResult::swipeEventCreateFailed;
 }
 
 bool X11SpaceSwitcher::switchDesktop(int delta) {
-    if (!display_) return false;
+    std::lock_guard lock(mutex_);
     Display* display = display_.get();
+    if (!display) return false;
     const Window root = DefaultRootWindow(display);
     const auto count = readCardinals(display, root, x11Atom(display, "_NET_NUMBER_OF_DESKTOPS"));
     const auto current = readCardinals(display, root, x11Atom(display, "_NET_CURRENT_DESKTOP"));

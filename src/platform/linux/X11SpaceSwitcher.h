@@ -3,10 +3,13 @@
 #include "platform/GestureEventPoster.h"
 #include "platform/linux/X11Connection.h"
 
+#include <mutex>
+
 namespace velmora {
 
 // Spaces are EWMH desktops: the last frame of a Dock swipe asks the window manager for the desktop to
 // the left or right (_NET_CURRENT_DESKTOP, no wrap at the ends). Pinch gestures have no X equivalent.
+// Gesture frames come from any thread: a connection of its own, opened at first use.
 class X11SpaceSwitcher final : public GestureEventPoster {
 public:
     explicit X11SpaceSwitcher(const QByteArray& displayName = {});
@@ -23,7 +26,8 @@ public:
     bool switchDesktop(int delta);
 
 private:
-    X11DisplayPtr display_;
+    std::mutex mutex_;
+    X11LazyDisplay display_;
 };
 
 } // namespace velmora

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <QObject>
 
 #include <memory>
 
-class QSocketNotifier;
-
 namespace velmora {
 
 // Whether an X11 system tray (an XEmbed tray manager) owns the screen's tray selection, and a signal
-// when one takes it. Sleeps on its own connection until the X server says something: no polling.
+// when one takes it. Listens on the main thread's shared connection: no polling.
 class X11TrayWatch : public QObject {
     Q_OBJECT
 public:
@@ -26,12 +24,12 @@ signals:
     void trayCame();
 
 private:
-    void processPendingEvents();
+    void handleEvent(const XEvent& event);
 
-    X11DisplayPtr display_;
+    std::shared_ptr<X11SharedDisplay> display_;
     X11Atom selection_ = 0;
     X11Atom manager_ = 0;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<X11SharedDisplay::Listener> listener_;
 };
 
 } // namespace velmora

@@ -1,8 +1,5 @@
 #include "platform/linux/X11Workspace.h"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-
 #include <algorithm>
 
 #include <X11/Xatom.h>
@@ -11,9 +8,11 @@
 namespace velmora {
 
 X11Workspace::X11Workspace(const QByteArray& displayName, ApplicationIdentity identity)
-    : identity_(std::move(identity)), display_(openX11Display(displayName)) {}
+    : identity_(std::move(identity)), display_(X11SharedDisplay::acquire(displayName)) {}
 
-X11Workspace::~X11Workspace() = default;
+X11Workspace::~X11Workspace() {
+    listener_.reset(); // before the connection it listens on
+}
 
 std::optional<QString> X11Workspace::applicationOf(Display* display, X11Window window) const {
     if (!display || window == None) return std::nullopt;
@@ -38,11 +37,11 @@ std::optional<QString> X11Workspace::frontmostOn(Display* display) const {
 }
 
 std::optional<QString> X11Workspace::frontmostBundleID() {
-    return frontmostOn(display_.get());
+    return frontmostOn(display_ ? display_->get() : nullptr);
 }
 
 std::int64_t X11Workspace::frontmostProcessID() {
-    Display* display = display_.get();
+    Display* display = display_ ? display_->get() : nullptr;
     if (!display) return 0;
     const auto active =
         readCardinals(display, DefaultRootWindow(display), x11Atom(display, "_NET_ACTIVE_WINDOW"));
@@ -52,7 +51,7 @@ std::int64_t X11Workspace::frontmostProcessID() {
 }
 
 std::vector<QString> X11Workspace::runningApplicationIDs() {
-    Display* display = display_.get();
+    Display* display = display_ ? display_->get() : nullptr;
     if (!display) return {};
     const auto clients =
         readCardinals(display, DefaultRootWindow(display), x11Atom(display, "_NET_CLIENT_LIST"));
@@ -75,36 +74,20 @@ bool X11Workspace::openPath(const QString& path) {
 
 void X11Workspace::observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) {
     observer_ = std::move(observer);
-    if (!display_ || notifier_ || !QCoreApplication::instance()) return;
-    watchDisplay_ = openX11Display(DisplayString(display_.get()));
-    if (!watchDisplay_) return;
-    Display* display = watchDisplay_.get();
-    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
-    lastReported_ = frontmostOn(display);
-    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
-    // Property reads above may have queued events the socket will not announce again.
-    QMetaObject::invokeMethod(
-        notifier_.get(), [this] { processPendingEvents(); }, Qt::QueuedConnection);
+    if (!display_ || listener_) return;
+    activeWindow_ = x11Atom(display_->get(), "_NET_ACTIVE_WINDOW");
+    listener_ = display_->listen([this](XEvent& event) { handleEvent(event); }, {PropertyChangeMask, {}});
+    if (listener_) lastReported_ = frontmostOn(display_->get());
 }
 
-void X11Workspace::processPendingEvents() {
-    Display* display = watchDisplay_.get();
-    const Atom activeWindow = x11Atom(display, "_NET_ACTIVE_WINDOW");
-    // Reading the properties syncs, which may queue more events than the socket will announce.
-    while (XPending(display)) {
-        bool changed = false;
-        while (XPending(display)) {
-            XEvent event;
-            XNextEvent(display, &event);
-            changed = changed || (event.type == PropertyNotify && event.xproperty.atom == activeWindow);
-        }
-        if (!changed) continue;
-        const auto frontmost = frontmostOn(display);
-        if (frontmost == lastReported_) continue; // another window of the same application
-        lastReported_ = frontmost;
-        if (observer_) observer_(frontmost);
-    }
+void X11Workspace::handleEvent(const XEvent& event) {
+    if (event.type != PropertyNotify || event.xproperty.atom != activeWindow_ ||
+        event.xproperty.window != DefaultRootWindow(display_->get()))
+        return;
+    const auto frontmost = frontmostOn(display_->get());
+    if (frontmost == lastReported_) return; // another window of the same application
+    lastReported_ = frontmost;
+    if (observer_) observer_(frontmost);
 }
 
 } // namespace velmora

@@ -3,18 +3,16 @@
 #include "core/ApplicationIdentity.h"
 #include "platform/Workspace.h"
 #include "platform/linux/LinuxWorkspace.h"
-#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <functional>
 #include <memory>
-
-class QSocketNotifier;
 
 namespace velmora {
 
 // The frontmost application from EWMH's _NET_ACTIVE_WINDOW, named by the application identity of the
 // desktop-file id the window carries (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE), else of its
-// WM_CLASS class. Opening paths is LinuxWorkspace's.
+// WM_CLASS class, read on the main thread's shared connection. Opening paths is LinuxWorkspace's.
 class X11Workspace final : public Workspace {
 public:
     explicit X11Workspace(const QByteArray& displayName = {},
@@ -38,18 +36,20 @@ public:
     void observeFrontmostChanges(std::function<void(const std::optional<QString>&)> observer) override;
 
     // The application a window belongs to, as frontmostBundleID() names it.
-    std::optional<QString> applicationOf(X11Window window) { return applicationOf(display_.get(), window); }
+    std::optional<QString> applicationOf(X11Window window) {
+        return applicationOf(display_ ? display_->get() : nullptr, window);
+    }
 
 private:
     std::optional<QString> applicationOf(Display* display, X11Window window) const;
     std::optional<QString> frontmostOn(Display* display) const;
-    void processPendingEvents();
+    void handleEvent(const XEvent& event);
 
     ApplicationIdentity identity_;
-    X11DisplayPtr display_;
-    X11DisplayPtr watchDisplay_; // its own connection: queries on display_ never take its events
+    std::shared_ptr<X11SharedDisplay> display_;
     LinuxWorkspace opener_;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<X11SharedDisplay::Listener> listener_;
+    X11Atom activeWindow_ = 0;
     std::function<void(const std::optional<QString>&)> observer_;
     std::optional<QString> lastReported_;
 };

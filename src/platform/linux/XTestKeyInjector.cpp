@@ -2,6 +2,7 @@
 
 #include "platform/linux/HeldInputLedger.h"
 #include "platform/linux/X11OwnEventLedger.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
@@ -11,15 +12,16 @@
 namespace velmora {
 
 XTestKeyInjector::XTestKeyInjector(X11OwnEventLedger& ledger, const QByteArray& displayName)
-    : ledger_(ledger), display_(openX11Display(displayName)) {
-    if (!display_) return;
+    : ledger_(ledger), display_(displayName) {
+    const auto probe = X11SharedDisplay::acquire(displayName);
+    if (!probe) return;
     int event = 0, error = 0, major = 0, minor = 0;
-    available_ = XTestQueryExtension(display_.get(), &event, &error, &major, &minor);
-    masks_ = readModifierMasks(display_.get());
+    available_ = XTestQueryExtension(probe->get(), &event, &error, &major, &minor);
+    masks_ = readModifierMasks(probe->get());
 }
 
 XTestKeyInjector::~XTestKeyInjector() {
-    if (!display_) return;
+    if (!display_.isOpen()) return; // nothing was posted or bound
     if (heldLedger_ && available_)
         for (const HeldInput& input : heldLedger_->held())
             if (input.kind == HeldInput::Kind::key) fakeKey(input.code, false);
@@ -31,7 +33,7 @@ XTestKeyInjector::~XTestKeyInjector() {
 }
 
 std::optional<unsigned> XTestKeyInjector::keycodeFor(unsigned long keysym) {
-    if (!available_) return std::nullopt;
+    if (!available_ || !display_.get()) return std::nullopt;
     if (const KeyCode code = XKeysymToKeycode(display_.get(), keysym)) return code;
     if (const auto it = boundKeysyms_.find(keysym); it != boundKeysyms_.end()) return it->second;
     return bindSpareKeycode(keysym);
@@ -64,7 +66,7 @@ std::optional<unsigned> XTestKeyInjector::bindSpareKeycode(unsigned long keysym)
 }
 
 bool XTestKeyInjector::fakeKey(unsigned keycode, bool press) {
-    if (!available_) return false;
+    if (!available_ || !display_.get()) return false;
     if (!XTestFakeKeyEvent(display_.get(), keycode, press ? True : False, CurrentTime)) return false;
     ledger_.recordPosted(keycode, press);
     if (heldLedger_) heldLedger_->notePosted({HeldInput::Kind::key, keycode}, press);
@@ -72,7 +74,7 @@ bool XTestKeyInjector::fakeKey(unsigned keycode, bool press) {
 }
 
 void XTestKeyInjector::flush() {
-    if (!display_) return;
+    if (!display_.get()) return;
     XSync(display_.get(), False); // the server has taken the events when this returns
     // Nothing is selected here but every client gets MappingNotify; keep the keymap cache current.
     while (XPending(display_.get())) {
@@ -86,7 +88,7 @@ std::vector<unsigned> XTestKeyInjector::releaseModifiersExcept(unsigned keep) {
     std::vector<unsigned> released;
     const unsigned lift =
         modifierState() & (masks_.shift | masks_.control | masks_.alt | masks_.super) & ~keep;
-    if (!lift || !available_) return released;
+    if (!lift || !available_ || !display_.get()) return released;
     char down[32] = {};
     XQueryKeymap(display_.get(), down);
     XModifierKeymap* map = XGetModifierMapping(display_.get());
@@ -112,7 +114,7 @@ bool XTestKeyInjector::pressAgain(const std::vector<unsigned>& keycodes) {
 }
 
 unsigned XTestKeyInjector::modifierState() {
-    if (!display_) return 0;
+    if (!display_.get()) return 0;
     XkbStateRec state{};
     if (XkbGetState(display_.get(), XkbUseCoreKbd, &state) != Success) return 0;
     return state.mods;

@@ -14,8 +14,10 @@ namespace velmora {
 class X11OwnEventLedger;
 class HeldInputLedger;
 
-// Fake key events through XTest on a connection of its own, shared by the key and media-key posters.
-// Keysyms the current keymap lacks are bound to a spare keycode for as long as this lives.
+// Fake key events through XTest on a connection of its own (keys are posted from any thread), opened at
+// the first post; shared by the key and media-key posters. Made on the main thread, which it asks
+// whether XTest is there. Keysyms the current keymap lacks are bound to a spare keycode for as long
+// as this lives.
 class XTestKeyInjector {
 public:
     explicit XTestKeyInjector(X11OwnEventLedger& ledger, const QByteArray& displayName = {});
@@ -44,7 +46,7 @@ private:
 
     X11OwnEventLedger& ledger_;
     std::mutex mutex_;
-    X11DisplayPtr display_;
+    X11LazyDisplay display_;
     bool available_ = false;
     X11ModifierMasks masks_;
     std::map<unsigned long, unsigned> boundKeysyms_;

@@ -1,6 +1,7 @@
 #include "platform/linux/XTestScrollEventPoster.h"
 
 #include "platform/linux/X11OwnEventLedger.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -22,16 +23,17 @@ int xtestScrollNotches(int& accumulated, int amount) {
 } // namespace
 
 XTestScrollEventPoster::XTestScrollEventPoster(std::shared_ptr<X11OwnEventLedger> ownButtons)
-    : display_(openX11Display()), ownButtons_(std::move(ownButtons)) {
+    : ownButtons_(std::move(ownButtons)) {
+    const auto probe = X11SharedDisplay::acquire();
     int event = 0, error = 0, major = 0, minor = 0;
-    if (display_ && !XTestQueryExtension(display_.get(), &event, &error, &major, &minor)) display_.reset();
+    available_ = probe && XTestQueryExtension(probe->get(), &event, &error, &major, &minor);
 }
 
 XTestScrollEventPoster::~XTestScrollEventPoster() = default;
 
 bool XTestScrollEventPoster::postWheel(int vertical120, int horizontal120) {
     std::lock_guard lock(mutex_);
-    if (!display_) return false;
+    if (!available_ || !display_.get()) return false;
     const int notchesY = xtestScrollNotches(accumulatedY_, vertical120);
     const int notchesX = xtestScrollNotches(accumulatedX_, horizontal120);
     bool ok = true;

@@ -1,9 +1,9 @@
 #include "platform/linux/XkbInputSourceSelector.h"
 
+#include "platform/linux/X11SharedDisplay.h"
 #include "platform/linux/XkbLayoutNames.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QStringList>
 
 #include <algorithm>
@@ -46,57 +46,57 @@ QString atomText(Display* display, Atom atom) {
 
 } // namespace
 
-XkbInputSourceSelector::XkbInputSourceSelector(const QByteArray& displayName) {
-    auto display = openX11Display(displayName);
+XkbInputSourceSelector::XkbInputSourceSelector(const QByteArray& displayName)
+    : displayName_(displayName.isEmpty() ? qgetenv("DISPLAY") : displayName) {
+    const auto probe = X11SharedDisplay::acquire(displayName);
     int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-    if (display && XkbQueryExtension(display.get(), &opcode, &event, &error, &major, &minor))
-        display_ = std::move(display);
+    available_ = probe && XkbQueryExtension(probe->get(), &opcode, &event, &error, &major, &minor);
 }
 
-XkbInputSourceSelector::~XkbInputSourceSelector() = default;
+XkbInputSourceSelector::~XkbInputSourceSelector() {
+    listener_.reset(); // before the connection it listens on
+}
 
 void XkbInputSourceSelector::observeSourcesChanged(std::function<void()> observer) {
     observer_ = std::move(observer);
-    if (!display_ || notifier_ || !QCoreApplication::instance()) return;
-    watchDisplay_ = openX11Display(DisplayString(display_.get()));
+    if (!available_ || listener_ || !QCoreApplication::instance()) return;
+    watchDisplay_ = X11SharedDisplay::acquire(displayName_);
     if (!watchDisplay_) return;
-    Display* display = watchDisplay_.get();
+    Display* display = watchDisplay_->get();
     int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
     if (!XkbQueryExtension(display, &opcode, &xkbEventBase_, &error, &major, &minor)) {
         watchDisplay_.reset();
         return;
     }
+    rulesNames_ = x11Atom(display, "_XKB_RULES_NAMES");
+    // XKB's selections are per kind of event and leave the connection's other ones alone.
     XkbSelectEvents(display, XkbUseCoreKbd, XkbNewKeyboardNotifyMask | XkbNamesNotifyMask | XkbMapNotifyMask,
                     XkbNewKeyboardNotifyMask | XkbNamesNotifyMask | XkbMapNotifyMask);
     XkbSelectEventDetails(display, XkbUseCoreKbd, XkbStateNotify, XkbGroupLockMask, XkbGroupLockMask);
     // setxkbmap writes the rule names the layouts are read from.
-    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
-    XFlush(display);
-    notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { processPendingEvents(); });
+    listener_ =
+        watchDisplay_->listen([this](XEvent& event) { handleEvent(event); }, {PropertyChangeMask, {}});
+}
+
+void XkbInputSourceSelector::handleEvent(const XEvent& event) {
+    const bool changed =
+        event.type == xkbEventBase_ || (event.type == PropertyNotify && event.xproperty.atom == rulesNames_ &&
+                                        event.xproperty.window == DefaultRootWindow(watchDisplay_->get()));
+    if (!changed || changeQueued_) return;
+    // One notice for the events one change brings (a new keymap sends several).
+    changeQueued_ = true;
     QMetaObject::invokeMethod(
-        notifier_.get(), [this] { processPendingEvents(); }, Qt::QueuedConnection);
+        QCoreApplication::instance(),
+        [this, alive = std::weak_ptr(aliveToken_)] {
+            if (alive.expired()) return;
+            changeQueued_ = false;
+            if (observer_) observer_();
+        },
+        Qt::QueuedConnection);
 }
 
-void XkbInputSourceSelector::processPendingEvents() {
-    Display* display = watchDisplay_.get();
-    if (!display) return;
-    const Atom rulesNames = x11Atom(display, "_XKB_RULES_NAMES");
-    bool changed = false;
-    while (XPending(display)) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == xkbEventBase_)
-            changed = true;
-        else if (event.type == PropertyNotify && event.xproperty.atom == rulesNames)
-            changed = true;
-    }
-    if (changed && observer_) observer_();
-}
-
-std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups() {
+std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups(Display* display) {
     std::vector<InputSourceInfo> sources;
-    Display* display = display_.get();
     if (!display) return sources;
     XkbDescPtr keyboard = XkbAllocKeyboard();
     if (!keyboard) return sources;
@@ -122,15 +122,19 @@ std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups() {
 
 std::vector<InputSourceInfo> XkbInputSourceSelector::keyboardInputSources() {
     std::lock_guard lock(mutex_);
-    return readGroups();
+    if (!available_) return {};
+    const X11Look display(displayName_);
+    return readGroups(display.get());
 }
 
 int XkbInputSourceSelector::select(const QString& id) {
     std::lock_guard lock(mutex_);
-    if (!display_) return statusNoDisplay;
-    Display* display = display_.get();
+    if (!available_) return statusNoDisplay;
+    const X11Look look(displayName_);
+    Display* display = look.get();
+    if (!display) return statusNoDisplay;
     const auto [layouts, variants] = ruleLayouts(display);
-    const auto sources = readGroups();
+    const auto sources = readGroups(display);
     for (int group = 0; group < XkbNumKbdGroups; ++group) {
         if (groupID(layouts, variants, group) != id) continue;
         const bool inKeymap =
@@ -146,10 +150,13 @@ int XkbInputSourceSelector::select(const QString& id) {
 
 std::optional<QString> XkbInputSourceSelector::currentSourceID() {
     std::lock_guard lock(mutex_);
-    if (!display_) return std::nullopt;
+    if (!available_) return std::nullopt;
+    const X11Look look(displayName_);
+    Display* display = look.get();
+    if (!display) return std::nullopt;
     XkbStateRec state{};
-    if (XkbGetState(display_.get(), XkbUseCoreKbd, &state) != Success) return std::nullopt;
-    const auto [layouts, variants] = ruleLayouts(display_.get());
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) return std::nullopt;
+    const auto [layouts, variants] = ruleLayouts(display);
     return groupID(layouts, variants, state.group);
 }
 

@@ -1,26 +1,25 @@
 #pragma once
 
 #include "platform/InputSourceSelector.h"
-#include "platform/linux/X11Connection.h"
+#include "platform/linux/X11SharedDisplay.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
 
-class QSocketNotifier;
-
 namespace velmora {
 
 // Plain X11: the input sources are the XKB groups of the current keymap, named by its layouts
 // ("xkb:us", "xkb:de(nodeadkeys)") and by the group names the keymap carries; selecting one locks
-// that group. Read from the server on every call, so a new keymap shows at once.
+// that group. Read from the server on every call, so a new keymap shows at once (on the main thread's
+// shared connection, or one of the calling thread's own). Changes are read on the shared connection.
 class XkbInputSourceSelector final : public InputSourceSelector {
 public:
     explicit XkbInputSourceSelector(const QByteArray& displayName = {});
     ~XkbInputSourceSelector() override;
 
     // Whether the display could be opened and speaks XKB.
-    bool isAvailable() const { return display_ != nullptr; }
+    bool isAvailable() const { return available_; }
 
     std::vector<InputSourceInfo> keyboardInputSources() override;
     int select(const QString& id) override;
@@ -30,14 +29,18 @@ public:
     void observeSourcesChanged(std::function<void()> observer) override;
 
 private:
-    std::vector<InputSourceInfo> readGroups();
-    void processPendingEvents();
+    std::vector<InputSourceInfo> readGroups(Display* display);
+    void handleEvent(const XEvent& event);
 
-    X11DisplayPtr display_;
+    QByteArray displayName_;
+    bool available_ = false;
     std::mutex mutex_;
-    X11DisplayPtr watchDisplay_; // its own connection: queries on display_ never take its events
+    std::shared_ptr<X11SharedDisplay> watchDisplay_;
+    std::unique_ptr<X11SharedDisplay::Listener> listener_;
     int xkbEventBase_ = 0;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    X11Atom rulesNames_ = 0;
+    bool changeQueued_ = false;
+    std::shared_ptr<int> aliveToken_ = std::make_shared<int>(0); // for the queued notice
     std::function<void()> observer_;
 };
 
