@@ -3,7 +3,8 @@
 #include "app/ProgramIcon.h"
 #include "core/AppLog.h"
 #include "core/SettingsStore.h"
-#include "platform/linux/X11TrayWatch.h"
+#include "platform/Platform.h"
+#include "platform/SystemTrayWatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,7 @@ bool onX11() {
 // Qt decides once per run whether its tray icons go over the bus or XEmbed, the first time a tray icon
 // is made or a tray asked about: on X11 it would stay on XEmbed for good if asked before a panel that
 // hosts status-notifier items is up. So Qt is asked only once a host or an X11 tray is there.
-bool desktopOffersTray(X11TrayWatch* x11Tray) {
+bool desktopOffersTray(SystemTrayWatch* x11Tray) {
     if (StatusItem::statusNotifierHostPresent()) return QSystemTrayIcon::isSystemTrayAvailable();
     return x11Tray && x11Tray->trayPresent() && QSystemTrayIcon::isSystemTrayAvailable();
 }
@@ -41,11 +42,9 @@ StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, Tray
     : QObject(parent), settings_(settings), actions_(actions), trayAvailable_(std::move(trayAvailable)),
       menu_(std::make_unique<QMenu>()) {
     if (!trayAvailable_) {
-        if (onX11()) {
-            x11Tray_ = std::make_unique<X11TrayWatch>();
-            connect(x11Tray_.get(), &X11TrayWatch::trayCame, this, &StatusItem::trayMayHaveCome);
-        }
-        trayAvailable_ = [this] { return desktopOffersTray(x11Tray_.get()); };
+        SystemTrayWatch* x11Tray = onX11() ? Platform::current().x11Tray.get() : nullptr;
+        if (x11Tray) connect(x11Tray, &SystemTrayWatch::trayCame, this, &StatusItem::trayMayHaveCome);
+        trayAvailable_ = [x11Tray] { return desktopOffersTray(x11Tray); };
     }
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::refreshMenu);
     refreshMenu();

@@ -11,7 +11,6 @@ class QMenu;
 namespace velmora {
 
 class SettingsStore;
-class X11TrayWatch;
 
 // What the tray's menu and click do; the program's delegate implements every one.
 class StatusItemActions {
@@ -72,7 +71,6 @@ private:
     std::unique_ptr<QSystemTrayIcon> tray_;
     bool reportedNoTray_ = false;
     // On X11: wakes the item when an XEmbed tray comes.
-    std::unique_ptr<X11TrayWatch> x11Tray_;
 };
 
 } // namespace velmora

@@ -34,6 +34,7 @@
 #include "platform/ScrollEventPoster.h"
 #include "platform/ScrollWheelTap.h"
 #include "platform/SystemSleep.h"
+#include "platform/SystemTrayWatch.h"
 #include "platform/UnifiedLog.h"
 #include "platform/UserNotifications.h"
 #include "platform/Workspace.h"

@@ -19,6 +19,7 @@ class Permissions;
 class DisplayPower;
 class MemoryPressure;
 class SystemSleep;
+class SystemTrayWatch;
 class HIDPointerServices;
 class LoginItem;
 class UserNotifications;
@@ -62,6 +63,7 @@ public:
     std::unique_ptr<HostInfo> hostInfo;
     std::unique_ptr<Permissions> permissions;
     std::unique_ptr<DisplayPower> displayPower;
+    std::unique_ptr<SystemTrayWatch> x11Tray; // null: Qt does not run on X11
     std::unique_ptr<MemoryPressure> memoryPressure;
     std::unique_ptr<SystemSleep> systemSleep;
     std::unique_ptr<HIDPointerServices> hidPointerServices;

@@ -38,7 +38,10 @@
 #include "platform/linux/X11GlobalInputMonitor.h"
 #include "platform/linux/X11InputServices.h"
 #include "platform/linux/X11SharedDisplay.h"
+#include "platform/linux/X11TrayWatch.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
+
+#include <QGuiApplication>
 
 namespace velmora {
 
@@ -69,6 +72,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->hostInfo = std::make_unique<LinuxHostInfo>();
     platform->permissions = std::make_unique<LinuxPermissions>();
     platform->displayPower = std::make_unique<DpmsDisplayPower>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        platform->x11Tray = std::make_unique<X11TrayWatch>();
     platform->memoryPressure = std::make_unique<PsiMemoryPressure>();
     platform->systemSleep = std::make_unique<LogindSystemSleep>();
     platform->hidPointerServices = std::make_unique<UnsupportedHIDPointerServices>();

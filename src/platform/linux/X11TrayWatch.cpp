@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-X11TrayWatch::X11TrayWatch(QObject* parent) : QObject(parent), display_(X11SharedDisplay::acquire()) {
+X11TrayWatch::X11TrayWatch(QObject* parent) : SystemTrayWatch(parent), display_(X11SharedDisplay::acquire()) {
     if (!display_) return;
     Display* display = display_->get();
     selection_ = x11Atom(

@@ -1,27 +1,22 @@
 #pragma once
 
+#include "platform/SystemTrayWatch.h"
 #include "platform/linux/X11SharedDisplay.h"
-
-#include <QObject>
 
 #include <memory>
 
 namespace velmora {
 
-// Whether an X11 system tray (an XEmbed tray manager) owns the screen's tray selection, and a signal
-// when one takes it. Listens on the main thread's shared connection: no polling.
-class X11TrayWatch : public QObject {
+// The X server's answer: who owns the screen's tray selection, and the MANAGER message a tray sends
+// when it takes it. Listens on the main thread's shared connection: no polling.
+class X11TrayWatch final : public SystemTrayWatch {
     Q_OBJECT
 public:
     // Watches the default screen of DISPLAY; without an X display nothing is ever there.
     explicit X11TrayWatch(QObject* parent = nullptr);
     ~X11TrayWatch() override;
 
-    bool trayPresent();
-
-signals:
-    // A tray manager took the selection (it announces itself to the root window).
-    void trayCame();
+    bool trayPresent() override;
 
 private:
     void handleEvent(const XEvent& event);

@@ -35,6 +35,7 @@
 #include "platform/sim/SimScrollEventPoster.h"
 #include "platform/sim/SimScrollWheelTaps.h"
 #include "platform/sim/SimSystemSleep.h"
+#include "platform/sim/SimSystemTrayWatch.h"
 #include "platform/sim/SimUnifiedLog.h"
 #include "platform/sim/SimUserNotifications.h"
 #include "platform/sim/SimWorkspace.h"
@@ -56,6 +57,7 @@ std::unique_ptr<Platform> makeSimPlatform() {
     platform->hostInfo = std::make_unique<SimHostInfo>();
     platform->permissions = std::make_unique<SimPermissions>();
     platform->displayPower = std::make_unique<SimDisplayPower>();
+    platform->x11Tray = std::make_unique<SimSystemTrayWatch>();
     platform->memoryPressure = std::make_unique<SimMemoryPressure>();
     platform->systemSleep = std::make_unique<SimSystemSleep>();
     platform->hidPointerServices = std::make_unique<SimHIDPointerServices>();
