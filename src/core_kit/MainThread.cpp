@@ -20,4 +20,14 @@ void assertMainThread() {
     Q_ASSERT_X(isMainThread(), "assertMainThread", "must run on the main thread");
 }
 
+void OncePerTurn::request() {
+    if (queued_) return;
+    queued_ = true;
+    postToMain([this, alive = std::weak_ptr(alive_)] {
+        if (alive.expired()) return;
+        queued_ = false;
+        work_();
+    });
+}
+
 } // namespace velmora

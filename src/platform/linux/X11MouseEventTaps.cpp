@@ -93,18 +93,10 @@ bool X11MovementTap::attach() {
 
 void X11MovementTap::handleEvent(const XEvent& event) {
     if (event.type != GenericEvent || event.xcookie.extension != xiOpcode_ ||
-        event.xcookie.evtype != XI_RawMotion || !enabled_ || moveQueued_)
+        event.xcookie.evtype != XI_RawMotion || !enabled_)
         return;
     // One report per batch of raw motion, once the batch is read.
-    moveQueued_ = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, alive = std::weak_ptr(aliveToken_)] {
-            if (alive.expired()) return;
-            moveQueued_ = false;
-            if (enabled_) reportMove();
-        },
-        Qt::QueuedConnection);
+    moveReport_.request();
 }
 
 void X11MovementTap::reportMove() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_kit/MainThread.h"
 #include "platform/MouseEventTap.h"
 #include "platform/linux/X11Connection.h"
 #include "platform/linux/X11OwnEventLedger.h"
@@ -66,8 +67,9 @@ private:
     X11ModifierMasks masks_;
     int xiOpcode_ = 0;
     bool enabled_ = true;
-    bool moveQueued_ = false;
-    std::shared_ptr<int> aliveToken_ = std::make_shared<int>(0); // for the queued report
+    OncePerTurn moveReport_{[this] {
+        if (enabled_) reportMove();
+    }};
 };
 
 } // namespace velmora

@@ -82,17 +82,8 @@ void XkbInputSourceSelector::handleEvent(const XEvent& event) {
     const bool changed =
         event.type == xkbEventBase_ || (event.type == PropertyNotify && event.xproperty.atom == rulesNames_ &&
                                         event.xproperty.window == DefaultRootWindow(watchDisplay_->get()));
-    if (!changed || changeQueued_) return;
     // One notice for the events one change brings (a new keymap sends several).
-    changeQueued_ = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, alive = std::weak_ptr(aliveToken_)] {
-            if (alive.expired()) return;
-            changeQueued_ = false;
-            if (observer_) observer_();
-        },
-        Qt::QueuedConnection);
+    if (changed) changeNotice_.request();
 }
 
 std::vector<InputSourceInfo> XkbInputSourceSelector::readGroups(Display* display) {

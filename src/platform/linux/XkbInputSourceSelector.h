@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_kit/MainThread.h"
 #include "platform/InputSourceSelector.h"
 #include "platform/linux/X11SharedDisplay.h"
 
@@ -39,9 +40,10 @@ private:
     std::unique_ptr<X11SharedDisplay::Listener> listener_;
     int xkbEventBase_ = 0;
     X11Atom rulesNames_ = 0;
-    bool changeQueued_ = false;
-    std::shared_ptr<int> aliveToken_ = std::make_shared<int>(0); // for the queued notice
     std::function<void()> observer_;
+    OncePerTurn changeNotice_{[this] {
+        if (observer_) observer_();
+    }};
 };
 
 } // namespace velmora
