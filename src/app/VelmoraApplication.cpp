@@ -72,6 +72,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QPixmapCache>
 #include <QThread>
 
 #include <csignal>
@@ -453,6 +454,9 @@ int VelmoraApplication::run() {
         Scheduler::main().schedule(0, [this] {
             QApplication::setWindowIcon(programIcon());
             assistant_ = startAssistant();
+            // The windows made so far put their icon and drawings in the pixmap cache, whose flush timer
+            // would wake the idle program 30 s later; none of it is needed again.
+            QPixmapCache::clear();
         });
     });
     return QApplication::exec();

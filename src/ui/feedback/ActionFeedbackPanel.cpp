@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 
 #include <cmath>
 
@@ -58,9 +57,6 @@ void ActionFeedbackPanel::prepare() {
     image.fill(Qt::transparent);
     render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     content_ = shown;
-    // Making the window put its icon in the pixmap cache, whose flush timer would wake the idle program
-    // 30 s later; nothing drawn here is needed again.
-    QPixmapCache::clear();
 }
 
 void ActionFeedbackPanel::setFrame(const QRect& frame) {
