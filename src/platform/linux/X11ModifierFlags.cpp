@@ -9,18 +9,18 @@ namespace velmora {
 
 std::uint64_t X11ModifierFlags::current() {
     std::lock_guard lock(mutex_);
-    if (!opened_) {
-        opened_ = true;
-        display_ = openX11Display(displayName_);
-        if (display_)
-            masks_ = readModifierMasks(display_.get());
+    Display* display = display_.get();
+    if (!masksRead_) {
+        masksRead_ = true;
+        if (display)
+            masks_ = readModifierMasks(display);
         else
             logWarning(QStringLiteral("evdev_modifiers_unavailable reason=%1")
                            .arg(x11UnavailableReason(displayName_)));
     }
-    if (!display_) return 0;
+    if (!display) return 0;
     XkbStateRec state{};
-    if (XkbGetState(display_.get(), XkbUseCoreKbd, &state) != Success) return 0;
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) return 0;
     return eventFlagsOf(state.mods, masks_);
 }
 

@@ -16,15 +16,16 @@ using ModifierFlagsReader = std::function<std::uint64_t()>;
 // opened on first use so it costs nothing before a mapped press; any thread.
 class X11ModifierFlags {
 public:
-    explicit X11ModifierFlags(QByteArray displayName = {}) : displayName_(std::move(displayName)) {}
+    explicit X11ModifierFlags(QByteArray displayName = {})
+        : displayName_(std::move(displayName)), display_(displayName_) {}
     std::uint64_t current();
 
 private:
     QByteArray displayName_;
     std::mutex mutex_;
-    X11DisplayPtr display_;
+    X11LazyDisplay display_;
     X11ModifierMasks masks_;
-    bool opened_ = false;
+    bool masksRead_ = false;
 };
 
 } // namespace velmora
