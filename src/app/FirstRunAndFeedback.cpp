@@ -89,7 +89,6 @@ FirstRunAndFeedback::FirstRunAndFeedback(SettingsServices& settingsServices,
     feedbackHost_ =
         std::make_unique<DesktopFeedbackHost>([] { return SettingsStore::shared().showActionFeedback(); });
     hud_ = std::make_unique<ActionFeedbackHUD>(*feedbackHost_, Scheduler::main());
-    hud_->prepare();
     actionObserver_ =
         ScopedObserver(NotificationCenter::shared(), QString::fromLatin1(Notifications::actionDidExecute),
                        [hud = hud_.get()](const Notification& n) { hud->handleActionDidExecute(n); });
@@ -117,6 +116,10 @@ void FirstRunAndFeedback::startOnboarding() {
             QObject::connect(&permissions, &PermissionManager::inputMonitoringEnabledChanged,
                              [changed] { changed(); })};
     });
+}
+
+void FirstRunAndFeedback::prepareFeedback() {
+    hud_->prepare();
 }
 
 bool FirstRunAndFeedback::presentOnboardingIfNeeded() {

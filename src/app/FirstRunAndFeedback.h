@@ -27,6 +27,8 @@ public:
 
     // Early in the start: the launch-time snapshot, one evaluation, the permission observation.
     void startOnboarding();
+    // Once the program is ready: the overlay's window and font, so its first showing does not stall.
+    void prepareFeedback();
     bool presentOnboardingIfNeeded();
     void closeOnboardingIfPresented();
 

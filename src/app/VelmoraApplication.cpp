@@ -449,10 +449,12 @@ int VelmoraApplication::run() {
         if (MemoryPressure* memory = Platform::current().memoryPressure.get()) memory->returnFreedMemory();
         logInfo(QStringLiteral("Velmora ready"));
         // Made after ready, as nothing before needs them: the icon, whose pictures are decoded as it is
-        // made (a window shown before gets it a moment later), and the writing assistant, whose selection
-        // monitor takes what is selected when it starts as the baseline.
+        // made (a window shown before gets it a moment later), the feedback overlay's window and font
+        // (an action before shows it unprepared), and the writing assistant, whose selection monitor
+        // takes what is selected when it starts as the baseline.
         Scheduler::main().schedule(0, [this] {
             QApplication::setWindowIcon(programIcon());
+            firstRun_->prepareFeedback();
             assistant_ = startAssistant();
             // The windows made so far put their icon and drawings in the pixmap cache, whose flush timer
             // would wake the idle program 30 s later; none of it is needed again.

@@ -22,9 +22,15 @@ bool tryExecMissing(const DesktopEntry& entry) {
 
 } // namespace
 
-DesktopEntryIndex::DesktopEntryIndex(const QStringList& dataDirs) {
-    for (const QString& dir : dataDirs)
-        scan(QDir(dir).filePath(QStringLiteral("applications")));
+DesktopEntryIndex::DesktopEntryIndex(const QStringList& dataDirs)
+    : dataDirs_(dataDirs), scan_(std::make_shared<Scan>()) {}
+
+const DesktopEntryIndex::Scan& DesktopEntryIndex::scanned() const {
+    std::call_once(scan_->once, [this] {
+        for (const QString& dir : dataDirs_)
+            scan(*scan_, QDir(dir).filePath(QStringLiteral("applications")));
+    });
+    return *scan_;
 }
 
 QStringList DesktopEntryIndex::standardDataDirs() {
@@ -39,7 +45,7 @@ QStringList DesktopEntryIndex::standardDataDirs() {
     return dirs;
 }
 
-void DesktopEntryIndex::scan(const QString& applicationsDir) {
+void DesktopEntryIndex::scan(Scan& into, const QString& applicationsDir) {
     const QDir root(applicationsDir);
     if (!root.exists()) return;
     std::vector<QString> files;
@@ -51,25 +57,25 @@ void DesktopEntryIndex::scan(const QString& applicationsDir) {
     for (const QString& file : files) {
         const QString id = root.relativeFilePath(file).replace(QLatin1Char('/'), QLatin1Char('-'));
         // The first folder that has an id decides, even when its entry is hidden.
-        if (!seen_.insert(id).second) continue;
+        if (!into.seen.insert(id).second) continue;
         auto entry = DesktopEntry::read(file);
         if (!entry || !entry->isApplication() || entry->boolValue(QStringLiteral("Hidden")) ||
             tryExecMissing(*entry))
             continue;
-        applications_.push_back({id, std::move(*entry)});
+        into.applications.push_back({id, std::move(*entry)});
     }
 }
 
 const DesktopEntryIndex::Installed* DesktopEntryIndex::byId(const QString& id) const {
     const QString wanted = id.endsWith(QLatin1String(".desktop")) ? id : id + QStringLiteral(".desktop");
-    for (const auto& installed : applications_)
+    for (const auto& installed : applications())
         if (installed.id == wanted) return &installed;
     return nullptr;
 }
 
 const DesktopEntryIndex::Installed* DesktopEntryIndex::byName(const QString& name) const {
     if (name.trimmed().isEmpty()) return nullptr;
-    for (const auto& installed : applications_)
+    for (const auto& installed : applications())
         if (installed.entry.value(QStringLiteral("Name")).compare(name.trimmed(), Qt::CaseInsensitive) == 0)
             return &installed;
     return nullptr;
@@ -77,7 +83,7 @@ const DesktopEntryIndex::Installed* DesktopEntryIndex::byName(const QString& nam
 
 const DesktopEntryIndex::Installed* DesktopEntryIndex::byExecutable(const QString& path) const {
     const QString wanted = canonical(path);
-    for (const auto& installed : applications_) {
+    for (const auto& installed : applications()) {
         QStringList programs{installed.entry.value(QStringLiteral("TryExec"))};
         if (const auto words = splitDesktopExec(installed.entry.value(QStringLiteral("Exec"))))
             programs << words->front();

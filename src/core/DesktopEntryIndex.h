@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <memory>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -11,7 +13,8 @@ namespace velmora {
 
 // The installed application entries of the XDG data folders ("applications" under each). An id is
 // the file's path below "applications" with '/' read as '-'; the first folder that has an id wins.
-// Entries marked Hidden, and those whose TryExec program is missing, are not installed.
+// Entries marked Hidden, and those whose TryExec program is missing, are not installed. The folders are
+// read at the first question, not when the index is made (most starts never ask); copies share that read.
 class DesktopEntryIndex {
 public:
     struct Installed {
@@ -24,7 +27,7 @@ public:
     // $XDG_DATA_HOME (or ~/.local/share), then $XDG_DATA_DIRS (or /usr/local/share:/usr/share).
     static QStringList standardDataDirs();
 
-    const std::vector<Installed>& applications() const { return applications_; }
+    const std::vector<Installed>& applications() const { return scanned().applications; }
     // By desktop-file id, with or without ".desktop".
     const Installed* byId(const QString& id) const;
     // By Name, ignoring case.
@@ -33,10 +36,16 @@ public:
     const Installed* byExecutable(const QString& path) const;
 
 private:
-    void scan(const QString& applicationsDir);
+    struct Scan {
+        std::once_flag once;
+        std::vector<Installed> applications;
+        std::set<QString> seen;
+    };
+    const Scan& scanned() const;
+    static void scan(Scan& into, const QString& applicationsDir);
 
-    std::vector<Installed> applications_;
-    std::set<QString> seen_;
+    QStringList dataDirs_;
+    std::shared_ptr<Scan> scan_;
 };
 
 } // namespace velmora

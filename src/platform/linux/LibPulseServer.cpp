@@ -1,5 +1,7 @@
 #include "platform/linux/LibPulseServer.h"
 
+#include "core_kit/LoadedLibrary.h"
+
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
@@ -15,39 +17,103 @@ namespace {
 
 using PulseClock = std::chrono::steady_clock;
 
+// libpulse and the libraries it brings (sound files, codecs) are loaded at the first volume or mute
+// call, not at every start.
+struct PulseLibrary {
+    static const PulseLibrary& shared() {
+        static const PulseLibrary library;
+        return library;
+    }
+    bool loaded() const { return problem.isEmpty(); }
+
+    decltype(&::pa_mainloop_new) mainloopNew = nullptr;
+    decltype(&::pa_mainloop_free) mainloopFree = nullptr;
+    decltype(&::pa_mainloop_get_api) mainloopGetApi = nullptr;
+    decltype(&::pa_mainloop_prepare) mainloopPrepare = nullptr;
+    decltype(&::pa_mainloop_poll) mainloopPoll = nullptr;
+    decltype(&::pa_mainloop_dispatch) mainloopDispatch = nullptr;
+    decltype(&::pa_context_new) contextNew = nullptr;
+    decltype(&::pa_context_connect) contextConnect = nullptr;
+    decltype(&::pa_context_disconnect) contextDisconnect = nullptr;
+    decltype(&::pa_context_unref) contextUnref = nullptr;
+    decltype(&::pa_context_get_state) contextGetState = nullptr;
+    decltype(&::pa_context_errno) contextErrno = nullptr;
+    decltype(&::pa_context_get_server_info) contextGetServerInfo = nullptr;
+    decltype(&::pa_context_get_sink_info_by_name) contextGetSinkInfoByName = nullptr;
+    decltype(&::pa_context_set_sink_volume_by_name) contextSetSinkVolumeByName = nullptr;
+    decltype(&::pa_context_set_sink_mute_by_name) contextSetSinkMuteByName = nullptr;
+    decltype(&::pa_operation_get_state) operationGetState = nullptr;
+    decltype(&::pa_operation_cancel) operationCancel = nullptr;
+    decltype(&::pa_operation_unref) operationUnref = nullptr;
+    decltype(&::pa_cvolume_init) cvolumeInit = nullptr;
+    decltype(&::pa_strerror) strerror = nullptr;
+    QString problem;
+
+private:
+    PulseLibrary() {
+        library.take(mainloopNew, "pa_mainloop_new");
+        library.take(mainloopFree, "pa_mainloop_free");
+        library.take(mainloopGetApi, "pa_mainloop_get_api");
+        library.take(mainloopPrepare, "pa_mainloop_prepare");
+        library.take(mainloopPoll, "pa_mainloop_poll");
+        library.take(mainloopDispatch, "pa_mainloop_dispatch");
+        library.take(contextNew, "pa_context_new");
+        library.take(contextConnect, "pa_context_connect");
+        library.take(contextDisconnect, "pa_context_disconnect");
+        library.take(contextUnref, "pa_context_unref");
+        library.take(contextGetState, "pa_context_get_state");
+        library.take(contextErrno, "pa_context_errno");
+        library.take(contextGetServerInfo, "pa_context_get_server_info");
+        library.take(contextGetSinkInfoByName, "pa_context_get_sink_info_by_name");
+        library.take(contextSetSinkVolumeByName, "pa_context_set_sink_volume_by_name");
+        library.take(contextSetSinkMuteByName, "pa_context_set_sink_mute_by_name");
+        library.take(operationGetState, "pa_operation_get_state");
+        library.take(operationCancel, "pa_operation_cancel");
+        library.take(operationUnref, "pa_operation_unref");
+        library.take(cvolumeInit, "pa_cvolume_init");
+        library.take(strerror, "pa_strerror");
+        problem = library.problem();
+    }
+    LoadedLibrary library{QStringLiteral("pulse"), 0};
+};
+
 // One connection to the server on a private main loop, driven only while a call waits.
 class PulseConnection {
 public:
     explicit PulseConnection(int timeoutMs)
-        : deadline_(PulseClock::now() + std::chrono::milliseconds(timeoutMs)), loop_(pa_mainloop_new()) {
+        : deadline_(PulseClock::now() + std::chrono::milliseconds(timeoutMs)) {
+        if (!pa_.loaded()) return;
+        loop_ = pa_.mainloopNew();
         if (!loop_) return;
-        context_ = pa_context_new(pa_mainloop_get_api(loop_), "Velmora");
+        context_ = pa_.contextNew(pa_.mainloopGetApi(loop_), "Velmora");
         if (!context_) return;
-        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return;
+        if (pa_.contextConnect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return;
         waitUntil([this] {
-            const auto state = pa_context_get_state(context_);
+            const auto state = pa_.contextGetState(context_);
             return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
         });
-        ready_ = pa_context_get_state(context_) == PA_CONTEXT_READY;
+        ready_ = pa_.contextGetState(context_) == PA_CONTEXT_READY;
     }
     ~PulseConnection() {
         if (context_) {
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
+            pa_.contextDisconnect(context_);
+            pa_.contextUnref(context_);
         }
-        if (loop_) pa_mainloop_free(loop_);
+        if (loop_) pa_.mainloopFree(loop_);
     }
     PulseConnection(const PulseConnection&) = delete;
     PulseConnection& operator=(const PulseConnection&) = delete;
 
     bool ready() const { return ready_; }
     pa_context* context() const { return context_; }
+    const PulseLibrary& library() const { return pa_; }
 
     // Why the connection or the last request failed.
     QString problem() const {
+        if (!pa_.loaded()) return QStringLiteral("the sound server library is missing: ") + pa_.problem;
         if (!context_) return QStringLiteral("the sound server library could not start");
         if (PulseClock::now() >= deadline_) return QStringLiteral("the sound server did not answer in time");
-        const QString error = QString::fromUtf8(pa_strerror(pa_context_errno(context_)));
+        const QString error = QString::fromUtf8(pa_.strerror(pa_.contextErrno(context_)));
         return ready_ ? QStringLiteral("the sound server refused: ") + error
                       : QStringLiteral("no sound server: ") + error;
     }
@@ -58,8 +124,8 @@ public:
             const auto left =
                 std::chrono::duration_cast<std::chrono::microseconds>(deadline_ - PulseClock::now());
             if (left.count() <= 0) return false;
-            if (pa_mainloop_prepare(loop_, int(left.count())) < 0 || pa_mainloop_poll(loop_) < 0 ||
-                pa_mainloop_dispatch(loop_) < 0)
+            if (pa_.mainloopPrepare(loop_, int(left.count())) < 0 || pa_.mainloopPoll(loop_) < 0 ||
+                pa_.mainloopDispatch(loop_) < 0)
                 return false;
         }
         return true;
@@ -69,13 +135,14 @@ public:
     bool finish(pa_operation* operation) {
         if (!operation) return false;
         const bool done =
-            waitUntil([operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
-        if (!done) pa_operation_cancel(operation);
-        pa_operation_unref(operation);
+            waitUntil([this, operation] { return pa_.operationGetState(operation) != PA_OPERATION_RUNNING; });
+        if (!done) pa_.operationCancel(operation);
+        pa_.operationUnref(operation);
         return done;
     }
 
 private:
+    const PulseLibrary& pa_ = PulseLibrary::shared();
     PulseClock::time_point deadline_;
     pa_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
@@ -113,7 +180,7 @@ std::optional<PulseSink> LibPulseServer::defaultSink(QString* why) {
         return std::nullopt;
     }
     PulseSinkQuery query;
-    auto* server = pa_context_get_server_info(
+    auto* server = connection.library().contextGetServerInfo(
         connection.context(),
         [](pa_context*, const pa_server_info* info, void* data) {
             if (info && info->default_sink_name)
@@ -128,7 +195,7 @@ std::optional<PulseSink> LibPulseServer::defaultSink(QString* why) {
         pulseSetWhy(why, QStringLiteral("the sound server has no default output"));
         return std::nullopt;
     }
-    auto* sink = pa_context_get_sink_info_by_name(
+    auto* sink = connection.library().contextGetSinkInfoByName(
         connection.context(), query.defaultName.constData(),
         [](pa_context*, const pa_sink_info* info, int eol, void* data) {
             if (eol || !info) return;
@@ -164,14 +231,14 @@ bool LibPulseServer::setSinkVolume(const QString& sink, const std::vector<std::u
         return false;
     }
     pa_cvolume volume;
-    pa_cvolume_init(&volume);
+    connection.library().cvolumeInit(&volume);
     volume.channels = std::uint8_t(channelVolumes.size());
     for (std::size_t channel = 0; channel < channelVolumes.size(); ++channel)
         volume.values[channel] = std::min<pa_volume_t>(channelVolumes[channel], PA_VOLUME_MAX);
     PulseSuccess result;
     const QByteArray name = sink.toUtf8();
-    auto* operation = pa_context_set_sink_volume_by_name(connection.context(), name.constData(), &volume,
-                                                         pulseSuccessCallback, &result);
+    auto* operation = connection.library().contextSetSinkVolumeByName(connection.context(), name.constData(),
+                                                                      &volume, pulseSuccessCallback, &result);
     if (!connection.finish(operation) || !result.succeeded) {
         pulseSetWhy(why, connection.problem());
         return false;
@@ -187,8 +254,8 @@ bool LibPulseServer::setSinkMute(const QString& sink, bool muted, QString* why) 
     }
     PulseSuccess result;
     const QByteArray name = sink.toUtf8();
-    auto* operation = pa_context_set_sink_mute_by_name(connection.context(), name.constData(), muted ? 1 : 0,
-                                                       pulseSuccessCallback, &result);
+    auto* operation = connection.library().contextSetSinkMuteByName(connection.context(), name.constData(),
+                                                                    muted ? 1 : 0, pulseSuccessCallback, &result);
     if (!connection.finish(operation) || !result.succeeded) {
         pulseSetWhy(why, connection.problem());
         return false;

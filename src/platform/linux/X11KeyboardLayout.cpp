@@ -33,13 +33,18 @@ std::map<unsigned long, unsigned> readReferenceKeycodes() {
 
 } // namespace
 
-X11KeyboardLayout::X11KeyboardLayout(const QByteArray& displayName)
-    : display_(displayName), referenceKeycodes_(readReferenceKeycodes()) {}
+X11KeyboardLayout::X11KeyboardLayout(const QByteArray& displayName) : display_(displayName) {}
+
+const std::map<unsigned long, unsigned>& X11KeyboardLayout::referenceKeycodes() const {
+    if (!referenceKeycodes_) referenceKeycodes_ = readReferenceKeycodes();
+    return *referenceKeycodes_;
+}
 
 std::optional<unsigned> X11KeyboardLayout::keycodeOf(std::uint16_t macKeyCode) const {
     const auto keysym = keysymForMacKeyCode(macKeyCode);
     if (!keysym) return std::nullopt;
-    if (const auto it = referenceKeycodes_.find(*keysym); it != referenceKeycodes_.end()) return it->second;
+    const auto& reference = referenceKeycodes();
+    if (const auto it = reference.find(*keysym); it != reference.end()) return it->second;
     // Without the reference keymap: the key that types the same keysym here.
     const KeyCode code = XKeysymToKeycode(display_.get(), *keysym);
     return code ? std::optional<unsigned>(code) : std::nullopt;
@@ -63,7 +68,7 @@ std::optional<QString> X11KeyboardLayout::typedText(std::uint16_t keyCode) const
     // Shortcuts are named by the first group that types Latin letters, whichever group is active: with a
     // Cyrillic layout in use, Ctrl+C is still Ctrl+C.
     int group = 0;
-    if (const auto a = referenceKeycodes_.find(XK_a); a != referenceKeycodes_.end()) {
+    if (const auto a = referenceKeycodes().find(XK_a); a != referenceKeycodes().end()) {
         const int groups = XkbKeyNumGroups(keyboard, a->second);
         for (int g = 0; g < groups; ++g) {
             const KeySym letter = symAt(a->second, g);

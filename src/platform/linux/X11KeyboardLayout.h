@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace velmora {
 
@@ -21,10 +22,13 @@ public:
 
 private:
     std::optional<unsigned> keycodeOf(std::uint16_t macKeyCode) const;
+    // Compiled at the first question (a few milliseconds no start needs); with mutex_ held.
+    const std::map<unsigned long, unsigned>& referenceKeycodes() const;
 
     mutable std::mutex mutex_;
     mutable X11LazyDisplay display_;
-    std::map<unsigned long, unsigned> referenceKeycodes_; // keysym -> keycode on the US reference keymap
+    // keysym -> keycode on the US reference keymap
+    mutable std::optional<std::map<unsigned long, unsigned>> referenceKeycodes_;
 };
 
 } // namespace velmora
