@@ -94,6 +94,13 @@ QString ActionDispatcher::debugLabel(const Registration& registration) {
 }
 
 // The type's own constant text, equal to the stored one, so the rows' copies of it are not kept.
+const QString& ActionDispatcher::overrideKey(const Registration& registration) {
+    if (!registration.normalizedTriggerData)
+        registration.normalizedTriggerData =
+            AppGestureOverrideStore::normalizedTriggerData(registration.key.triggerData);
+    return *registration.normalizedTriggerData;
+}
+
 ActionDispatcher::TriggerKey ActionDispatcher::triggerKey(TriggerKind kind, const ActionMapping& mapping) {
     return TriggerKey{toString(kind), mapping.deviceID, *mapping.triggerData};
 }
@@ -152,9 +159,7 @@ bool ActionDispatcher::registerMapping(const ActionMapping& mapping) {
 
     bindTrigger(*trigger, *action, id, mapping.deviceID);
     triggerKeyToID_.insert(key, id);
-    mappings_.insert(id, Registration{trigger, action, std::move(key),
-                                      AppGestureOverrideStore::normalizedTriggerData(*mapping.triggerData),
-                                      mapping.name, false});
+    mappings_.insert(id, Registration{trigger, action, std::move(key), std::nullopt, mapping.name, false});
     return true;
 }
 

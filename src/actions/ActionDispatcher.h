@@ -139,13 +139,17 @@ private:
         std::shared_ptr<Trigger> trigger;
         std::shared_ptr<ActionExecutable> action;
         TriggerKey key; // also the device id and trigger type of the debug label
-        QString
-            normalizedTriggerData;   // the key of this mapping's overrides; shares key.triggerData when equal
+        // The key of this mapping's application overrides: see overrideKey().
+        mutable std::optional<QString> normalizedTriggerData;
         std::optional<QString> name; // for the debug label, built when asked for
         bool isStub = false;
     };
     // What execute() does after its synchronous checks.
     struct PreparedRun;
+
+    // The key of a mapping's application overrides: its trigger text normalized at the first action
+    // (a JSON parse no load needs), then kept; shares key.triggerData when equal.
+    static const QString& overrideKey(const Registration& registration);
 
     static TriggerKey triggerKey(TriggerKind kind, const ActionMapping& mapping);
     static QString debugLabel(const Registration& registration);

@@ -86,8 +86,8 @@ ActionDispatcher::resolveOverride(const QUuid& mappingID) const {
     if (registration == mappings_.cend() || !registration->key.deviceID) return std::nullopt;
     const auto bundleID = host_.frontmostBundleID();
     if (!bundleID) return std::nullopt;
-    const auto entry = env_.overrideStore->override(*registration->key.deviceID, *bundleID,
-                                                    registration->normalizedTriggerData);
+    const auto entry =
+        env_.overrideStore->override(*registration->key.deviceID, *bundleID, overrideKey(*registration));
     if (!entry) return std::nullopt;
     const auto type = actionTypeFromString(entry->actionType);
     auto action = type ? ActionFactory::createAction(*type, entry->actionData) : nullptr;

@@ -183,9 +183,7 @@ void ActionDispatcher::registerStubHandlers() {
         registerMouseTrigger(*trigger, id, pair.deviceID, true, std::nullopt, std::nullopt);
         triggerKeyToID_.insert(key, id);
         mappings_.insert(id, Registration{std::make_shared<MouseTrigger>(*trigger), NoOpAction::shared(),
-                                          std::move(key),
-                                          AppGestureOverrideStore::normalizedTriggerData(pair.triggerData),
-                                          std::nullopt, true});
+                                          std::move(key), std::nullopt, std::nullopt, true});
         ++count;
     }
     if (count > 0) logInfo(QStringLiteral("Registered %1 stub handlers for app-only overrides").arg(count));

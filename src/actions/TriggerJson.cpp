@@ -49,14 +49,15 @@ QJsonValue require(const QJsonObject& object, const char* key, const QString& pa
 template <class Int>
 Int readInteger(const QJsonObject& object, const char* key, const QString& path, const char* typeName) {
     const QJsonValue value = require(object, key, path);
-    const QString at = childPath(path, key);
+    // The path is spelled out only for an error: every stored row is read through here.
     if (!value.isDouble())
-        fail(QStringLiteral("Expected to decode %1 but found another type").arg(QLatin1String(typeName)), at);
+        fail(QStringLiteral("Expected to decode %1 but found another type").arg(QLatin1String(typeName)),
+             childPath(path, key));
     const auto number = jsonWholeNumber<Int>(value);
     if (!number)
         fail(QStringLiteral("Parsed JSON number <%1> does not fit in %2")
                  .arg(QString::number(value.toDouble(), 'g', 17), QLatin1String(typeName)),
-             at);
+             childPath(path, key));
     return *number;
 }
 

@@ -138,6 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
                         QStringLiteral("execute_start id=%ID% action=OpenApplicationAction "
                                        "mapping=override:com.example.A|openApplication")},
                        QStringLiteral("Open Notes")}},
+        // The stored trigger's keys in another order than the override's: they still name one gesture.
+        ExecutionCase{"overrideOfATriggerStoredInAnotherKeyOrder",
+                      [](DispatcherFixture& f) {
+                          f.storeOverride(device, appA, clickJson(3), QStringLiteral("openApplication"),
+                                          openAppJson(existingAppPath(f), QStringLiteral("Notes")));
+                          f.overrides.load();
+                          f.frontmost = appA;
+                          return registered(
+                              f, f.mouseMapping(QStringLiteral(R"({"gestureType":{"type":"click","modifiers":0,)"
+                                                               R"("clickCount":1,"button":3}})"),
+                                                device));
+                      },
+                      {std::nullopt,
+                       {QStringLiteral("override_hit id=%ID% app=com.example.A actionType=openApplication")},
+                       QStringLiteral("Open Notes")}},
         ExecutionCase{"overrideOfAnotherApplication",
                       [](DispatcherFixture& f) {
                           f.storeOverride(device, appA, clickJson(3), QStringLiteral("openApplication"),
