@@ -146,9 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                           f.overrides.load();
                           f.frontmost = appA;
                           return registered(
-                              f, f.mouseMapping(QStringLiteral(R"({"gestureType":{"type":"click","modifiers":0,)"
-                                                               R"("clickCount":1,"button":3}})"),
-                                                device));
+                              f,
+                              f.mouseMapping(QStringLiteral(R"({"gestureType":{"type":"click","modifiers":0,)"
+                                                            R"("clickCount":1,"button":3}})"),
+                                             device));
                       },
                       {std::nullopt,
                        {QStringLiteral("override_hit id=%ID% app=com.example.A actionType=openApplication")},

@@ -254,8 +254,8 @@ bool LibPulseServer::setSinkMute(const QString& sink, bool muted, QString* why) 
     }
     PulseSuccess result;
     const QByteArray name = sink.toUtf8();
-    auto* operation = connection.library().contextSetSinkMuteByName(connection.context(), name.constData(),
-                                                                    muted ? 1 : 0, pulseSuccessCallback, &result);
+    auto* operation = connection.library().contextSetSinkMuteByName(
+        connection.context(), name.constData(), muted ? 1 : 0, pulseSuccessCallback, &result);
     if (!connection.finish(operation) || !result.succeeded) {
         pulseSetWhy(why, connection.problem());
         return false;
