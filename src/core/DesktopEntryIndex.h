@@ -23,6 +23,9 @@ public:
     };
 
     explicit DesktopEntryIndex(const QStringList& dataDirs = standardDataDirs());
+    // A move copies too: what is left behind still answers, from the one shared read.
+    DesktopEntryIndex(const DesktopEntryIndex&) = default;
+    DesktopEntryIndex& operator=(const DesktopEntryIndex&) = default;
 
     // $XDG_DATA_HOME (or ~/.local/share), then $XDG_DATA_DIRS (or /usr/local/share:/usr/share).
     static QStringList standardDataDirs();
