@@ -459,6 +459,9 @@ int VelmoraApplication::run() {
             // The windows made so far put their icon and drawings in the pixmap cache, whose flush timer
             // would wake the idle program 30 s later; none of it is needed again.
             QPixmapCache::clear();
+            // What these left freed goes back too, as the store's did at ready.
+            if (MemoryPressure* memory = Platform::current().memoryPressure.get())
+                memory->returnFreedMemory();
         });
     });
     return QApplication::exec();

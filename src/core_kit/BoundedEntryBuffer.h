@@ -2,20 +2,22 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace velmora {
 
-// Fixed-capacity ring: a full ring overwrites its oldest entry; allocated once at creation.
+// Fixed-capacity ring: a full ring overwrites its oldest entry. Its storage is reserved once at
+// creation, so appending never allocates, but pages are touched only as entries come: an idle program
+// does not keep a full ring resident.
 template <typename T> class BoundedEntryBuffer {
 public:
-    explicit BoundedEntryBuffer(std::int64_t capacity)
-        : capacity_(std::max<std::int64_t>(capacity, 1)), storage_(size_t(capacity_)) {}
+    explicit BoundedEntryBuffer(std::int64_t capacity) : capacity_(std::max<std::int64_t>(capacity, 1)) {
+        storage_.reserve(size_t(capacity_));
+    }
 
     void append(T element) {
-        if (count_ != capacity_) {
-            storage_[size_t((head_ + count_) % capacity_)] = std::move(element);
+        if (count_ != capacity_) { // not yet wrapped: the ring fills in order from slot 0
+            storage_.push_back(std::move(element));
             ++count_;
         } else {
             storage_[size_t(head_)] = std::move(element);
@@ -30,8 +32,7 @@ public:
         if (count_ < 1 || k < 1) return result;
         result.reserve(size_t(k));
         for (std::int64_t i = 0; i < k; ++i) {
-            const auto& slot = storage_[size_t((head_ + (count_ - k) + i) % capacity_)];
-            if (slot) result.push_back(*slot);
+            result.push_back(storage_[size_t((head_ + (count_ - k) + i) % capacity_)]);
         }
         return result;
     }
@@ -41,7 +42,7 @@ public:
 
 private:
     std::int64_t capacity_;
-    std::vector<std::optional<T>> storage_;
+    std::vector<T> storage_;
     std::int64_t head_ = 0;
     std::int64_t count_ = 0;
 };

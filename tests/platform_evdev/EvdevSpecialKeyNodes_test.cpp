@@ -135,6 +135,9 @@ TEST(EvdevSpecialKeyNodes, OnlyTheSpecialKeyNodesOfAFakeSysfsAreFound) {
             "1 0 0 0 0 0 0 3800001000 e000000000000 0");
     addNode("event4", "Logitech USB Receiver Keyboard", "120013", "1 0 0 0 fffffffffffffffe");
     addNode("event9", "Velmora virtual keyboard", "13", "3800001000 e000000000000 0");
+    // The class also lists the input device itself and its other handlers: only event nodes can be read.
+    addNode("input3", "Logitech USB Receiver Consumer Control", "13",
+            "1 0 0 0 0 0 0 3800001000 e000000000000 0");
     const auto nodes = findSpecialKeyNodes(sysfs.path());
     ASSERT_EQ(nodes.size(), 1u);
     EXPECT_EQ(nodes[0].devnode, "/dev/input/event3");

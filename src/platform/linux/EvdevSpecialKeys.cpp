@@ -268,7 +268,10 @@ private:
 std::vector<EvdevSpecialKeyNode> findSpecialKeyNodes(const QString& sysfsRoot) {
     std::vector<EvdevSpecialKeyNode> nodes;
     const QDir classDir(sysfsRoot + QStringLiteral("/class/input"));
-    for (const QString& entry : classDir.entryList({QStringLiteral("event*")}, QDir::Dirs | QDir::System)) {
+    // The prefix is checked here: a name filter would compile a regular expression (and pull the
+    // PCRE library's pages in) at every start.
+    for (const QString& entry : classDir.entryList(QDir::Dirs | QDir::System)) {
+        if (!entry.startsWith(QLatin1String("event"))) continue;
         const QString device = classDir.filePath(entry) + QStringLiteral("/device");
         EvdevCapabilities caps;
         caps.eventTypes = sysfsBitmap<0x20>(specialKeySysfsText(device + QStringLiteral("/capabilities/ev")));
