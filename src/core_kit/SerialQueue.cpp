@@ -4,7 +4,11 @@
 
 namespace velmora {
 
-SerialQueue::SerialQueue(QString label) : label_(std::move(label)), thread_([this] { run(); }) {}
+SerialQueue::SerialQueue(QString label) : label_(std::move(label)) {}
+
+void SerialQueue::startWorker() {
+    std::call_once(started_, [this] { thread_ = std::thread([this] { run(); }); });
+}
 
 SerialQueue::~SerialQueue() {
     {
@@ -16,6 +20,7 @@ SerialQueue::~SerialQueue() {
 }
 
 void SerialQueue::async(std::function<void()> work) {
+    startWorker();
     {
         std::lock_guard lock(mutex_);
         work_.push_back(std::move(work));
@@ -43,10 +48,11 @@ void SerialQueue::waitUntilIdle() {
 }
 
 bool SerialQueue::isCurrent() const {
-    return std::this_thread::get_id() == thread_.get_id();
+    return std::this_thread::get_id() == workerID_.load();
 }
 
 void SerialQueue::run() {
+    workerID_.store(std::this_thread::get_id()); // before any work, which may ask isCurrent()
     for (;;) {
         std::function<void()> next;
         {

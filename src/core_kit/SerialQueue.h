@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -10,7 +11,8 @@
 
 namespace velmora {
 
-// A named FIFO queue served by one worker thread, like a serial dispatch queue.
+// A named FIFO queue served by one worker thread, like a serial dispatch queue. The thread starts with
+// the first work queued: a queue the session never uses costs no thread.
 class SerialQueue {
 public:
     explicit SerialQueue(QString label);
@@ -27,6 +29,7 @@ public:
     bool isCurrent() const;
 
 private:
+    void startWorker();
     void run();
 
     QString label_;
@@ -36,6 +39,8 @@ private:
     std::deque<std::function<void()>> work_;
     bool busy_ = false;
     bool stopping_ = false;
+    std::once_flag started_;
+    std::atomic<std::thread::id> workerID_{};
     std::thread thread_;
 };
 

@@ -7,6 +7,7 @@
 #include "core_kit/SerialQueue.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,34 @@ TEST(SerialQueue, RunsWorkInOrderOnOneThread) {
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
     EXPECT_EQ(threads.size(), 1u);
     EXPECT_FALSE(queue.isCurrent());
+}
+
+int threadsOfThisProcess() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("Threads:")) return line.mid(8).trimmed().toInt();
+    return -1;
+}
+
+// A queue the session never uses costs no thread; its first work starts one, and a queue that never
+// started still waits, answers and goes away cleanly.
+TEST(SerialQueue, StartsItsThreadWithTheFirstWork) {
+    const int before = threadsOfThisProcess();
+    ASSERT_GT(before, 0);
+    {
+        SerialQueue unused("com.harbex.Velmora.test.unused");
+        EXPECT_EQ(threadsOfThisProcess(), before);
+        unused.waitUntilIdle();
+        EXPECT_FALSE(unused.isCurrent());
+    }
+    SerialQueue queue("com.harbex.Velmora.test.lazy");
+    EXPECT_EQ(threadsOfThisProcess(), before);
+    bool inside = false;
+    queue.sync([&] { inside = queue.isCurrent(); });
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(queue.isCurrent());
+    EXPECT_EQ(threadsOfThisProcess(), before + 1);
 }
 
 TEST(SerialQueue, DestructionRunsWhatWasQueued) {
