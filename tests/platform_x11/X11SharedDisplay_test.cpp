@@ -1,3 +1,4 @@
+#include "platform/linux/X11Connection.h"
 #include "platform/linux/X11SharedDisplay.h"
 #include "platform/linux/X11TrayWatch.h"
 #include "platform/linux/X11Workspace.h"
@@ -185,6 +186,60 @@ TEST(X11SharedDisplay, AnXInputSelectionTakenBackAndMadeAgainDeliversAgain) {
         EXPECT_TRUE(waitUntil([&] { return motions > 0; })) << "round " << round;
     }
     XCloseDisplay(other);
+}
+
+} // namespace
+
+namespace {
+
+// Error traps on a real server: each trap gets exactly its own requests' errors, and a trap around
+// requests that already have their answers costs no extra round trip (a start makes dozens of traps).
+TEST(X11ErrorTrap, CatchesOnlyItsOwnErrorsAndSkipsRoundTripsThatAreAlreadyAnswered) {
+    PrivateXServer xvfb;
+    if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+    X11TestClient client;
+    ASSERT_TRUE(client.ok());
+    Display* display = client.display();
+    const Window missing = client.window() + 0x1000; // an id of this client's that names no window
+    const Atom name = XInternAtom(display, "WM_NAME", False);
+    unsigned char* data = nullptr;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+
+    // An error of a request made before the trap, still unanswered, is not the trap's.
+    XMapWindow(display, missing);
+    {
+        X11ErrorTrap trap(display);
+        EXPECT_TRUE(trap.sync().empty());
+        // A void request's error comes only with a round trip: sync() makes one.
+        XMapWindow(display, missing);
+        EXPECT_EQ(trap.sync(), std::vector<int>{BadWindow});
+        // A request with a reply brings its error with the reply: nothing more is asked of the server.
+        const unsigned long sent = XNextRequest(display);
+        XGetWindowProperty(display, missing, name, 0, 1, False, AnyPropertyType, &type, &format, &items,
+                           &after, &data);
+        EXPECT_EQ(trap.sync(), std::vector<int>{BadWindow});
+        EXPECT_EQ(XNextRequest(display), sent + 1);
+    }
+    // A trap over answered requests opens and closes without a round trip.
+    const unsigned long sent = XNextRequest(display);
+    {
+        X11ErrorTrap trap(display);
+        ASSERT_EQ(XGetWindowProperty(display, client.window(), name, 0, 1, False, AnyPropertyType, &type,
+                                     &format, &items, &after, &data),
+                  Success);
+        if (data) XFree(data);
+        EXPECT_TRUE(trap.sync().empty());
+    }
+    EXPECT_EQ(XNextRequest(display), sent + 1);
+    // An error left unsynced when a trap closes is still caught by it, not reported later.
+    {
+        X11ErrorTrap trap(display);
+        XMapWindow(display, missing);
+    }
+    X11ErrorTrap next(display);
+    EXPECT_TRUE(next.sync().empty());
 }
 
 } // namespace

@@ -90,22 +90,30 @@ QString x11UnavailableReason(const QByteArray& name) {
         .arg(QString::fromLocal8Bit(resolved));
 }
 
+namespace {
+// A round trip makes the server answer (or fail) every request sent before it; when the last request
+// already has its answer, every error it could bring has come, and the round trip is skipped.
+void syncUnlessAnswered(Display* display) {
+    if (XNextRequest(display) - 1 != XLastKnownRequestProcessed(display)) XSync(display, False);
+}
+} // namespace
+
 X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display) {
     installErrorHandlers();
-    XSync(display_, False); // errors of earlier requests are not ours
+    syncUnlessAnswered(display_); // errors of earlier requests are not ours
     std::lock_guard lock(trapMutex);
     ++trappedErrors()[display_].depth;
 }
 
 X11ErrorTrap::~X11ErrorTrap() {
-    XSync(display_, False);
+    syncUnlessAnswered(display_);
     std::lock_guard lock(trapMutex);
     auto it = trappedErrors().find(display_);
     if (--it->second.depth == 0) trappedErrors().erase(it);
 }
 
 std::vector<int> X11ErrorTrap::sync() {
-    XSync(display_, False);
+    syncUnlessAnswered(display_);
     std::lock_guard lock(trapMutex);
     return std::exchange(trappedErrors()[display_].errors, {});
 }
