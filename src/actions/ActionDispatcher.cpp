@@ -221,7 +221,7 @@ void ActionDispatcher::unregisterMapping(const ActionMapping& mapping) {
 
 void ActionDispatcher::removeFromDeviceMappings(const QUuid& mappingID) {
     for (auto it = deviceMappings_.begin(); it != deviceMappings_.end();) {
-        if (it->second.erase(mappingID) && it->second.empty())
+        if (it->second.remove(mappingID) && it->second.empty())
             it = deviceMappings_.erase(it);
         else
             ++it;

@@ -10,6 +10,7 @@
 #include "mouse_input/TrackpadZoomTypes.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 #include <qcoro/qcorotask.h>
@@ -130,7 +131,7 @@ public:
     std::optional<QUuid> mappingID(const TriggerKey& key) const;
     std::optional<QString> label(const QUuid& mappingID) const;
     std::vector<QUuid> stubIDs() const;
-    const std::map<QString, std::set<QUuid>>& deviceMappings() const { return deviceMappings_; }
+    const std::map<QString, QSet<QUuid>>& deviceMappings() const { return deviceMappings_; }
     std::shared_ptr<const Trigger> trigger(const QUuid& mappingID) const;
 
 private:
@@ -174,7 +175,8 @@ private:
     Environment env_;
     ActionDispatcherHost& host_;
     QHash<QUuid, Registration> mappings_;
-    std::map<QString, std::set<QUuid>> deviceMappings_;
+    // Hashed: a load of thousands of ids into an ordered set spent its time comparing ids.
+    std::map<QString, QSet<QUuid>> deviceMappings_;
     QHash<TriggerKey, QUuid> triggerKeyToID_;
     std::map<QString, QString> physicalToLogicalID_; // so a mouse can be unloaded by either id
     bool hasLoadedAll_ = false;

@@ -61,13 +61,13 @@ void ActionDispatcher::reloadAllMappings() {
         const auto rows = env_.context->fetch<ActionMapping>(StoreQuery().whereIn(
             QStringLiteral("triggerType"), {QStringLiteral("keyboard"), QStringLiteral("keyboardSpecial")}));
         DuplicateMappingIDs duplicates;
-        std::set<QUuid> registered;
+        QSet<QUuid> registered;
         for (const auto& row : rows) {
             duplicates.check(row);
             if (registerMapping(row)) registered.insert(*row.id);
         }
         // A later row bound to the same key replaces an earlier one: count what stays registered.
-        std::erase_if(registered, [this](const QUuid& id) { return !isRegistered(id); });
+        registered.removeIf([this](const QUuid& id) { return !isRegistered(id); });
         logInfo(QStringLiteral("Loaded %1 keyboard mappings").arg(registered.size()));
     } catch (const Error& e) {
         logError(QStringLiteral("Failed to load keyboard mappings: ") + e.localizedDescription());
@@ -109,7 +109,7 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
     for (const auto& shared : sharedIDs)
         if (isShared(shared)) matched.push_back(shared);
     std::vector<ActionMapping> rows;
-    std::set<QUuid> loaded;
+    QSet<QUuid> loaded;
     try {
         rows = env_.context->fetch<ActionMapping>(
             StoreQuery()
@@ -141,7 +141,7 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
             env_.context->updateAttribute<ActionMapping>(moved, QStringLiteral("deviceID"), deviceID);
             env_.context->save();
         }
-        std::erase_if(loaded, [this](const QUuid& id) { return !isRegistered(id); });
+        loaded.removeIf([this](const QUuid& id) { return !isRegistered(id); });
     } catch (const Error& e) {
         logError(QStringLiteral("Failed to load device mappings: ") + e.localizedDescription());
         // What was registered stays tied to the device, so unloading it still removes every handler.
@@ -165,7 +165,7 @@ void ActionDispatcher::unregisterDeviceMappings(const QString& deviceID) {
     const auto entry = deviceMappings_.find(logicalID);
     if (entry == deviceMappings_.end()) return;
     const MouseEventMonitor::TableRebuild rebuild(*env_.monitor);
-    const std::set<QUuid> ids = std::move(entry->second);
+    const QSet<QUuid> ids = std::move(entry->second);
     deviceMappings_.erase(entry);
     for (const auto& id : ids)
         dropRegistration(id);

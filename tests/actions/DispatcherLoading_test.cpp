@@ -51,7 +51,7 @@ TEST_F(Loading, RowsUnderThePhysicalIdMoveToTheLogicalIdOnce) {
     EXPECT_EQ(monitor->handlers().find(*old.id)->routing.deviceID, logical);
     EXPECT_TRUE(rowsOf(physical).empty());
     EXPECT_EQ(rowsOf(logical).size(), 2u);
-    EXPECT_EQ(dispatcher->deviceMappings().at(logical), (std::set<QUuid>{*old.id, *current.id}));
+    EXPECT_EQ(dispatcher->deviceMappings().at(logical), (QSet<QUuid>{*old.id, *current.id}));
     EXPECT_TRUE(logged(QStringLiteral("Loaded 2 mappings for device: L1")));
 
     dispatcher->loadMappings(mouse);
@@ -136,7 +136,7 @@ TEST_F(Loading, TheCountIsWhatWasRegisteredAndADuplicateIdIsLoggedWithBothRows) 
                    .arg(twin.objectID.row)
                    .arg(first.objectID.row)));
     EXPECT_EQ(monitor->handlers().size(), 1u);
-    EXPECT_EQ(dispatcher->deviceMappings().at(logical), std::set<QUuid>{*first.id});
+    EXPECT_EQ(dispatcher->deviceMappings().at(logical), QSet<QUuid>{*first.id});
 }
 
 TEST_F(Loading, AMappingReplacesTheStubAndTheStubReturnsWhenOverridesChange) {
