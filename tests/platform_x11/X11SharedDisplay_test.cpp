@@ -221,6 +221,13 @@ TEST(X11ErrorTrap, CatchesOnlyItsOwnErrorsAndSkipsRoundTripsThatAreAlreadyAnswer
                            &after, &data);
         EXPECT_EQ(trap.sync(), std::vector<int>{BadWindow});
         EXPECT_EQ(XNextRequest(display), sent + 1);
+        // A reply also brings the errors of the unanswered requests sent before it.
+        XMapWindow(display, missing);
+        XGetWindowProperty(display, client.window(), name, 0, 1, False, AnyPropertyType, &type, &format,
+                           &items, &after, &data);
+        if (data) XFree(data);
+        data = nullptr;
+        EXPECT_EQ(trap.sync(), std::vector<int>{BadWindow});
     }
     // A trap over answered requests opens and closes without a round trip.
     const unsigned long sent = XNextRequest(display);
