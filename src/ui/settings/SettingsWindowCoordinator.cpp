@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsWindowCoordinator.h"
 
 #include "core/AppLog.h"
+#include "ui/kit/AppIconThumbnailCache.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,9 @@ void SettingsWindowCoordinator::releaseWindowIfHidden() {
     dropped->setOnWillClose({});
     dropped.reset();
     // What the window's pages drew is cached apart from them; the heap keeps the freed pages otherwise.
+    // The application icons its lists showed are decoded again, off the GUI thread, at the next open.
     QPixmapCache::clear();
+    AppIconThumbnailCache::shared().removeAll();
     if (deps_.memoryPressure) deps_.memoryPressure->returnFreedMemory();
 }
 

@@ -1,11 +1,14 @@
 #include "core_kit/Clock.h"
 #include "core_kit/Scheduler.h"
 #include "platform/sim/SimMemoryPressure.h"
+#include "ui/kit/AppIconThumbnailCache.h"
 #include "ui/settings/PopupContentReleaser.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
 #include "ui/settings/SettingsWindowCoordinator.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -181,14 +184,23 @@ TEST_F(CoordinatorFixture, ReopenWithinTheDelayKeepsTheSameWindow) {
 }
 
 TEST_F(CoordinatorFixture, HiddenForTheDelayTheWindowIsDroppedAndTheNextShowRebuilds) {
+    QTemporaryDir dir;
+    const QString iconFile = dir.filePath(QStringLiteral("app.png"));
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(iconFile));
     coordinator.show();
+    // An application icon one of its lists showed.
+    ASSERT_TRUE(AppIconThumbnailCache::shared().thumbnail(iconFile, 16, 1));
     coordinator.close();
     scheduler.advance(29);
     EXPECT_EQ(pressure.freedMemoryReturns(), 0);
+    EXPECT_EQ(AppIconThumbnailCache::shared().cachedCount(), 1);
     scheduler.advance(1);
     EXPECT_FALSE(coordinator.hasWindow());
     EXPECT_TRUE(log.contains("drop 1"));
     EXPECT_EQ(pressure.freedMemoryReturns(), 1) << "the dropped window's heap is given back";
+    EXPECT_EQ(AppIconThumbnailCache::shared().cachedCount(), 0) << "with the icons its lists showed";
     coordinator.show();
     EXPECT_EQ(built, 2);
     EXPECT_EQ(log.last(), "front 2");
