@@ -22,29 +22,34 @@ QVariantList variantList(const std::vector<QString>& values) {
     return list;
 }
 
-// The store's key of a row and what it binds, for a log line naming both rows of a duplicate id.
-QString loadingRowKey(const ActionMapping& row) {
-    return QStringLiteral("objectID=%1 trigger=%2 device=%3")
-        .arg(row.objectID.row)
-        .arg(row.triggerType.value_or(QString()), row.deviceID.value_or(QString()));
-}
-
 // Rows of one load that share an id: the later one replaces the earlier, which is said, not silent.
-// The rows outlive the check; their texts are built only for a duplicate.
+// Only what names an earlier row is kept: its texts are shared, and a load may not keep its rows.
 class DuplicateMappingIDs {
 public:
     void check(const ActionMapping& row) {
         if (!row.id) return;
-        const ActionMapping*& earlier = rows_[*row.id];
-        if (earlier)
-            logWarning(QStringLiteral("Duplicate mapping id %1: row %2 replaces row %3")
-                           .arg(row.id->toString(QUuid::WithoutBraces), loadingRowKey(row),
-                                loadingRowKey(*earlier)));
-        earlier = &row;
+        Key key{row.objectID.row, row.triggerType.value_or(QString()), row.deviceID.value_or(QString())};
+        auto earlier = rows_.find(*row.id);
+        if (earlier == rows_.end()) {
+            rows_.emplace(*row.id, std::move(key));
+            return;
+        }
+        logWarning(QStringLiteral("Duplicate mapping id %1: row %2 replaces row %3")
+                       .arg(row.id->toString(QUuid::WithoutBraces), key.text(), earlier->text()));
+        *earlier = std::move(key);
     }
 
 private:
-    QHash<QUuid, const ActionMapping*> rows_;
+    // The store's key of a row and what it binds, for a log line naming both rows of a duplicate id.
+    struct Key {
+        qint64 row;
+        QString trigger;
+        QString device;
+        QString text() const {
+            return QStringLiteral("objectID=%1 trigger=%2 device=%3").arg(row).arg(trigger, device);
+        }
+    };
+    QHash<QUuid, Key> rows_;
 };
 
 } // namespace
@@ -108,21 +113,13 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
     };
     for (const auto& shared : sharedIDs)
         if (isShared(shared)) matched.push_back(shared);
-    std::vector<ActionMapping> rows;
     QSet<QUuid> loaded;
     try {
-        rows = env_.context->fetch<ActionMapping>(
-            StoreQuery()
-                .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                .whereIn(QStringLiteral("deviceID"), variantList(matched)));
-        // The other road's rows first: where both bind one trigger, this road's own row wins.
-        std::stable_partition(rows.begin(), rows.end(),
-                              [&](const ActionMapping& row) { return isShared(row.deviceID); });
         std::vector<ObjectID> moved;
         DuplicateMappingIDs duplicates;
         // A read-only store keeps the rows under the old id; they are bound under the new one all the same.
         const bool canMigrate = !env_.context->isReadOnly();
-        for (auto& row : rows) {
+        const auto bind = [&](ActionMapping& row) {
             // The query's own text: the rows share one copy instead of each keeping the store's.
             row.triggerType = toString(TriggerKind::mouse);
             if (canMigrate && row.deviceID != deviceID && !isShared(row.deviceID))
@@ -131,10 +128,23 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
             row.deviceID = deviceID;
             duplicates.check(row);
             if (registerMapping(row)) loaded.insert(*row.id);
-            // The registration holds what it needs; the row's action texts go now, so a load of
-            // thousands of rows does not hold every row's texts beside every registration.
+            // The registration holds what it needs; where the rows are held, their action texts go now.
             row.actionType.reset();
             row.actionData.reset();
+        };
+        const StoreQuery query = StoreQuery()
+                                     .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
+                                     .whereIn(QStringLiteral("deviceID"), variantList(matched));
+        if (matched.size() == candidateIDs.size()) {
+            // Bound as they are read: a load of thousands never holds every row beside its registration.
+            env_.context->forEach<ActionMapping>(query, [&](ActionMapping&& row) { bind(row); });
+        } else {
+            std::vector<ActionMapping> rows = env_.context->fetch<ActionMapping>(query);
+            // The other road's rows first: where both bind one trigger, this road's own row wins.
+            std::stable_partition(rows.begin(), rows.end(),
+                                  [&](const ActionMapping& row) { return isShared(row.deviceID); });
+            for (auto& row : rows)
+                bind(row);
         }
         // The rows under an older id move in one statement per few hundred rows and one transaction.
         if (!moved.empty()) {

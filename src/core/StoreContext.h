@@ -50,6 +50,9 @@ public:
 
     // Rows of T matching the query, in insertion order. Unreadable rows are logged and skipped.
     template <class T> std::vector<T> fetch(const StoreQuery& query = {});
+    // The same rows handed to `take` one at a time as they are read: a load of thousands keeps none of
+    // them. `take` may read the store but not change it.
+    template <class T, class Take> void forEach(const StoreQuery& query, Take&& take);
     template <class T> std::optional<T> fetch(ObjectID id);
     // Inserts the row, sets row.objectID and returns it.
     template <class T> ObjectID insert(T& row);
@@ -112,18 +115,22 @@ private:
     std::map<ObjectID, PendingChange> pending_;
 };
 
-template <class T> std::vector<T> StoreContext::fetch(const StoreQuery& query) {
+template <class T, class Take> void StoreContext::forEach(const StoreQuery& query, Take&& take) {
     const EntityDescriptor& entity = descriptorOf<T>();
-    std::vector<T> rows;
     selectRows(entity, query, [&](qint64 rowNumber, const QVariantList& values) {
         T row;
         row.objectID = ObjectID{T::kind, rowNumber};
         const QString problem = decodeRow(values, row);
         if (problem.isEmpty())
-            rows.push_back(std::move(row));
+            take(std::move(row));
         else
             logSkippedRow(entity, rowNumber, problem);
     });
+}
+
+template <class T> std::vector<T> StoreContext::fetch(const StoreQuery& query) {
+    std::vector<T> rows;
+    forEach<T>(query, [&rows](T&& row) { rows.push_back(std::move(row)); });
     return rows;
 }
 
