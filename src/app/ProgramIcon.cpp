@@ -1,9 +1,11 @@
 #include "app/ProgramIcon.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
 
 namespace velmora {
@@ -20,8 +22,9 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         // A one-picture icon of the best size gives the disabled and selected looks Qt's own way.
         const int edge = bestEdge(size);
-        QIcon one;
-        one.addFile(fileFor(edge), QSize(edge, edge));
+        // The format named: a reader left to guess it loads every image plugin to ask each one.
+        QImageReader reader(fileFor(edge), "png");
+        const QIcon one(QPixmap::fromImage(reader.read()));
         return one.pixmap(actualSize(size, mode, state), mode, state);
     }
 
