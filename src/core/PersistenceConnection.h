@@ -13,6 +13,10 @@ public:
 
     // A read-only connection never writes the file, not even its journal mode.
     explicit PersistenceConnection(const QString& path, bool readOnly = false);
+    // Loads Qt Sql's SQLite driver on another thread; the first connection takes it from there instead
+    // of loading it itself. The program starts it before its display connection is made, which takes
+    // longer. Nothing is loaded when Qt may look for plugins elsewhere too (QT_PLUGIN_PATH).
+    static void preloadDriver();
     ~PersistenceConnection();
     PersistenceConnection(const PersistenceConnection&) = delete;
     PersistenceConnection& operator=(const PersistenceConnection&) = delete;

@@ -1,4 +1,5 @@
 #include "core/AppLog.h"
+#include "core/PersistenceConnection.h"
 #include "core/PersistenceController.h"
 #include "core_kit/Clock.h"
 #include "support/LogWatch.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <link.h>
 
 using namespace velmora;
 
@@ -349,3 +351,34 @@ TEST(SqliteStoreOpener, AFolderInPlaceOfTheStoreCannotBeOpened) {
 }
 
 } // namespace
+
+namespace {
+int loadedImagesNamed(const char* name) {
+    struct Search {
+        const char* name;
+        int count = 0;
+    } search{name};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            if (info->dlpi_name && QByteArray(info->dlpi_name).endsWith(s->name)) ++s->count;
+            return 0;
+        },
+        &search);
+    return search.count;
+}
+} // namespace
+
+// The driver loaded ahead is the very file Qt then uses: one copy mapped, and the store works on it.
+TEST(PersistenceConnectionDriver, APreloadedDriverIsTheOneQtUses) {
+    PersistenceConnection::preloadDriver();
+    PersistenceConnection::preloadDriver(); // a second call starts nothing more
+    PersistenceConnection connection(QString::fromLatin1(PersistenceConnection::inMemoryPath));
+    QSqlDatabase db = connection.database();
+    ASSERT_TRUE(db.open());
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT 40 + 2")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 42);
+    EXPECT_EQ(loadedImagesNamed("/libqsqlite.so"), 1);
+}
