@@ -22,8 +22,9 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         // A one-picture icon of the best size gives the disabled and selected looks Qt's own way.
         const int edge = bestEdge(size);
-        // The format named: a reader left to guess it loads every image plugin to ask each one.
+        // Qt's own PNG reader, named: a reader left to look for one loads every image plugin to ask each.
         QImageReader reader(fileFor(edge), "png");
+        reader.setAutoDetectImageFormat(false);
         const QIcon one(QPixmap::fromImage(reader.read()));
         return one.pixmap(actualSize(size, mode, state), mode, state);
     }

@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 
 #include <algorithm>
-#include <future>
 #include <tuple>
 
 namespace velmora {
@@ -45,55 +44,39 @@ MouseDeviceDatabase::MouseDeviceDatabase(QString filePath, MouseProfileBindingSt
                                          ReceiverIdentityStore& receivers)
     : filePath_(std::move(filePath)), bindings_(bindings), receivers_(receivers) {}
 
-namespace {
-std::future<MouseDeviceDatabase::Parsed>& sharedParse() {
-    static std::future<MouseDeviceDatabase::Parsed> parse;
-    return parse;
-}
-} // namespace
-
-void MouseDeviceDatabase::startLoadingShared() {
-    auto& parse = sharedParse();
-    if (!parse.valid())
-        parse = std::async(std::launch::async,
-                           [] { return MouseDeviceDatabase::parse(QString::fromLatin1(resourcePath)); });
-}
-
 MouseDeviceDatabase& MouseDeviceDatabase::shared() {
     static MouseProfileBindingStore bindings(UserDefaults::standard());
     static ReceiverIdentityStore receivers(UserDefaults::standard());
     static MouseDeviceDatabase database = [] {
         MouseDeviceDatabase db(QString::fromLatin1(resourcePath), bindings, receivers);
-        auto& started = sharedParse();
-        db.take(started.valid() ? started.get() : parse(db.filePath_));
+        db.load();
         return db;
     }();
     return database;
 }
 
-MouseDeviceDatabase::Parsed MouseDeviceDatabase::parse(const QString& filePath) {
-    const StartupFile file = StartupFile::read(filePath);
-    if (file.status == StartupFile::Status::missing)
-        return {std::nullopt, QStringLiteral("MouseDatabase.json not found in bundle")};
-    if (file.status != StartupFile::Status::read)
-        return {std::nullopt, QStringLiteral("Failed to load mouse database: ") + file.problem};
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return {std::nullopt, QStringLiteral("Failed to load mouse database: ") + parseError.errorString()};
-    auto root = document.isObject() ? MouseDatabaseRoot::fromJson(document.object()) : std::nullopt;
-    if (!root)
-        return {std::nullopt,
-                QStringLiteral("Failed to load mouse database: the data is not a valid profile list")};
-    return {std::move(root), QString()};
-}
-
-void MouseDeviceDatabase::take(const Parsed& parsed) {
-    if (!parsed.root) {
-        logError(parsed.error);
+void MouseDeviceDatabase::load() {
+    const StartupFile file = StartupFile::read(filePath_);
+    if (file.status == StartupFile::Status::missing) {
+        logError(QStringLiteral("MouseDatabase.json not found in bundle"));
         return;
     }
-    index(*parsed.root);
+    if (file.status != StartupFile::Status::read) {
+        logError(QStringLiteral("Failed to load mouse database: ") + file.problem);
+        return;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        logError(QStringLiteral("Failed to load mouse database: ") + parseError.errorString());
+        return;
+    }
+    const auto root = document.isObject() ? MouseDatabaseRoot::fromJson(document.object()) : std::nullopt;
+    if (!root) {
+        logError(QStringLiteral("Failed to load mouse database: the data is not a valid profile list"));
+        return;
+    }
+    index(*root);
     logInfo(QStringLiteral("Loaded ") + QString::number(profiles_.size()) +
             QStringLiteral(" mouse profiles from database"));
 }

@@ -33,19 +33,8 @@ public:
     MouseDeviceDatabase(QString filePath, MouseProfileBindingStore& bindings,
                         ReceiverIdentityStore& receivers);
     static MouseDeviceDatabase& shared(); // loaded on first use
-    // Reads and parses the shipped file on another thread, for shared() to take: the program starts it
-    // before its display connection is made, which takes longer.
-    static void startLoadingShared();
 
-    // What reading and parsing a file gave: the profiles, or the line the log gets instead. It needs
-    // nothing of the program, so it may be made on any thread.
-    struct Parsed {
-        std::optional<MouseDatabaseRoot> root;
-        QString error;
-    };
-    static Parsed parse(const QString& filePath);
-    void load() { take(parse(filePath_)); }
-    void take(const Parsed& parsed); // logs the outcome
+    void load();
 
     std::optional<MouseProfile> profile(std::int64_t vendorID, std::int64_t productID) const;
     ProfileResolution resolveProfile(std::int64_t vendorID, std::int64_t productID,

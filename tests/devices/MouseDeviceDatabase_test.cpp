@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
-
 using namespace velmora;
 using namespace velmora::devicetest;
 
@@ -85,30 +83,6 @@ TEST_F(MouseDeviceDatabaseTest, TheShippedDatabaseLoadsAndCountsItsIds) {
     EXPECT_GT(shipped.profileCount(), 0);
     EXPECT_EQ(messagesSince("shipped"),
               QStringList{QString("Loaded %1 mouse profiles from database").arg(shipped.profileCount())});
-}
-
-// The start parses the shipped file on another thread: the parse logs nothing there, and taking it
-// indexes and logs exactly as a load on this thread does, a broken file included.
-TEST_F(MouseDeviceDatabaseTest, AFileParsedOnAnotherThreadIsTakenAsALoadedOne) {
-    for (const bool shippedFile : {true, false}) {
-        const QString file = shippedFile ? QString::fromLatin1(MouseDeviceDatabase::resourcePath) : path;
-        if (!shippedFile) writeFile(path, "{\"devices\": [");
-        MouseDeviceDatabase loaded(file, bindings, receivers);
-        markLog("loaded");
-        loaded.load();
-        const QStringList loadedLog = messagesSince("loaded");
-
-        markLog("parsed");
-        auto parsed =
-            std::async(std::launch::async, [file] { return MouseDeviceDatabase::parse(file); }).get();
-        EXPECT_TRUE(messagesSince("parsed").isEmpty()) << shippedFile;
-        MouseDeviceDatabase taken(file, bindings, receivers);
-        taken.take(parsed);
-        EXPECT_EQ(messagesSince("parsed"), loadedLog) << shippedFile;
-        EXPECT_EQ(taken.profileCount(), loaded.profileCount()) << shippedFile;
-        EXPECT_EQ(taken.databaseRoot().has_value(), shippedFile);
-        EXPECT_EQ(taken.profile(1133, 16449).has_value(), shippedFile);
-    }
 }
 
 TEST_F(MouseDeviceDatabaseTest, AliasesAreOptionalAndMustBeAListOfNames) {
