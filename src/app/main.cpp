@@ -5,7 +5,6 @@
 #include "core/PersistenceConnection.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
-#include "devices/MouseDeviceDatabase.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 
@@ -40,10 +39,9 @@ int main(int argc, char** argv) {
                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Work the start needs that needs neither the display nor the event loop runs on other threads
-    // while QApplication connects to the display.
+    // The store's driver needs neither the display nor the event loop: it loads on another thread while
+    // QApplication connects to the display.
     PersistenceConnection::preloadDriver();
-    MouseDeviceDatabase::startLoadingShared();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     applyBuildVersion();
