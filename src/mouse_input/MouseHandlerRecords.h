@@ -119,6 +119,10 @@ public:
     }
     // Where the id stands in registration order: only comparisons between live ids mean anything.
     std::size_t position(const QUuid& id) const { return index_.value(id); }
+    // The live record at a position read from `position` while `layout()` was the same.
+    const Record& atPosition(std::size_t position) const { return entries_[position].second; }
+    // Changes whenever closing the gaps moved records to other positions.
+    std::uint64_t layout() const { return layout_; }
     bool contains(const QUuid& id) const { return index_.contains(id); }
     bool empty() const { return index_.isEmpty(); }
     std::size_t size() const { return std::size_t(index_.size()); }
@@ -148,12 +152,14 @@ private:
         entries_.erase(entries_.begin() + std::ptrdiff_t(kept), entries_.end());
         removedAt_.assign(kept, false);
         removed_ = 0;
+        ++layout_;
     }
     // Mutable: a walk of a const table closes the gaps the removals left.
     mutable std::vector<Entry> entries_;
     mutable std::vector<bool> removedAt_;     // beside entries_
     mutable QHash<QUuid, std::size_t> index_; // id -> position in entries_
     mutable std::size_t removed_ = 0;
+    mutable std::uint64_t layout_ = 0;
 };
 
 } // namespace velmora

@@ -74,14 +74,66 @@ void MouseHandlerRegistry::insertModifierHold(const QUuid& id, MouseModifierHold
 
 void MouseHandlerRegistry::index(const QUuid& id, const MouseClickHandler& h) {
     clickIDs_.insert(registryClickKey(h.button, h.modifiers, h.clickCount), id, registryOrder(clicks_));
-    if (!h.isStub) clickRoutes_.add(registryClickRouteKey(h.button, h.modifiers), h.routing);
+    refreshClickPress(h, h.isStub ? 0 : 1);
     buttons_.add(registryButtonKey(h.button), h.routing);
 }
 
 void MouseHandlerRegistry::unindex(const QUuid& id, const MouseClickHandler& h) {
     clickIDs_.remove(registryClickKey(h.button, h.modifiers, h.clickCount), id);
-    if (!h.isStub) clickRoutes_.remove(registryClickRouteKey(h.button, h.modifiers), h.routing);
+    refreshClickPress(h, h.isStub ? 0 : -1);
     buttons_.remove(registryButtonKey(h.button), h.routing);
+}
+
+std::uint32_t MouseHandlerRegistry::internDevice(const HandlerRoutingScope& routing) {
+    return routing.isAny() ? 0 : deviceSlots_.intern(*routing.deviceID);
+}
+
+std::uint32_t MouseHandlerRegistry::firstClickPosition(std::uint64_t clickKey,
+                                                       const HandlerRoutingScope& routing) const {
+    for (const QUuid& id : clickIDs_.ids(clickKey))
+        if (const auto* record = clicks_.find(id); record && record->routing == routing)
+            return std::uint32_t(clicks_.position(id));
+    return ClickPressEntry::none;
+}
+
+void MouseHandlerRegistry::refreshClickPress(const MouseClickHandler& h, int routeChange) {
+    const std::uint32_t device = internDevice(h.routing);
+    if (pressLayout_ != clicks_.layout()) return; // the next look-up rebuilds the whole table
+    const std::uint64_t key = registryClickRouteKey(h.button, h.modifiers);
+    ClickPressEntry& entry = clickPresses_.findOrInsert(key, device);
+    entry.routes = std::uint32_t(std::int64_t(entry.routes) + routeChange);
+    entry.single = firstClickPosition(registryClickKey(h.button, h.modifiers, 1), h.routing);
+    entry.double_ = firstClickPosition(registryClickKey(h.button, h.modifiers, 2), h.routing);
+    if (entry.isEmpty()) clickPresses_.erase(key, device);
+}
+
+const ClickPressTable& MouseHandlerRegistry::clickPresses() const {
+    if (pressLayout_ == clicks_.layout()) return clickPresses_;
+    clickPresses_.clear();
+    std::uint32_t position = 0;
+    for (const auto& [id, h] : clicks_) { // the walk closes the gaps: positions count from the start
+        const std::uint32_t device = h.routing.isAny() ? 0 : *deviceSlots_.find(*h.routing.deviceID);
+        ClickPressEntry& entry =
+            clickPresses_.findOrInsert(registryClickRouteKey(h.button, h.modifiers), device);
+        if (!h.isStub) ++entry.routes;
+        if (h.clickCount == 1 && entry.single == ClickPressEntry::none) entry.single = position;
+        if (h.clickCount == 2 && entry.double_ == ClickPressEntry::none) entry.double_ = position;
+        ++position;
+    }
+    pressLayout_ = clicks_.layout();
+    return clickPresses_;
+}
+
+bool MouseHandlerRegistry::clickRouted(std::int16_t button, std::uint32_t modifiers,
+                                       const std::optional<QString>& deviceID) const {
+    const ClickPressTable& presses = clickPresses();
+    const std::uint64_t key = registryClickRouteKey(button, modifiers);
+    if (const auto* any = presses.find(key, 0); any && any->routes > 0) return true;
+    if (!deviceID) return false;
+    const auto slot = deviceSlots_.find(*deviceID);
+    if (!slot) return false;
+    const auto* bound = presses.find(key, *slot);
+    return bound && bound->routes > 0;
 }
 
 void MouseHandlerRegistry::index(const QUuid& id, const MouseSwipeHandler& h) {
@@ -135,8 +187,10 @@ void MouseHandlerRegistry::shrinkToFit() {
     composed_.shrinkToFit();
     for (HandlerIDIndex* ids : {&clickIDs_, &swipeIDs_, &longPressIDs_, &modifierHoldIDs_})
         ids->squeeze();
-    for (HandlerScopeCounts* counts : {&clickRoutes_, &swipeRoutes_, &longPressRoutes_, &buttons_})
+    for (HandlerScopeCounts* counts : {&swipeRoutes_, &longPressRoutes_, &buttons_})
         counts->squeeze();
+    clickPresses(); // rebuilt here, not at the first press, when closing the gaps moved records
+    clickPresses_.squeeze();
 }
 
 bool MouseHandlerRegistry::remove(const QUuid& id) {
@@ -203,7 +257,7 @@ MouseHandlerRegistry::resolveRoute(std::int16_t button, std::uint32_t modifiers,
     } else if (deviceID && bundleID && overrides && overrides->isPassthrough(*deviceID, *bundleID, button)) {
         r.decision = RouteDecision::passthrough;
         r.passthroughBundleID = bundleID;
-    } else if (clickRoutes_.contains(registryClickRouteKey(button, modifiers), deviceID)) {
+    } else if (clickRouted(button, modifiers, deviceID)) {
         r.decision = RouteDecision::click;
     } else if (swipeRoutes_.contains(registryButtonKey(button), deviceID)) {
         r.decision = RouteDecision::swipe;
@@ -228,6 +282,19 @@ MouseHandlerRegistry::resolveRoute(std::int16_t button, std::uint32_t modifiers,
 const MouseClickHandler* MouseHandlerRegistry::click(std::int16_t button, std::uint32_t modifiers,
                                                      std::int16_t clickCount,
                                                      const std::optional<QString>& deviceID) const {
+    // A press of a known device answers from the press table: a bound handler first, then one of any
+    // device. Without a device, or for another click count, the candidates are weighed one by one.
+    if (deviceID && (clickCount == 1 || clickCount == 2)) {
+        const ClickPressTable& presses = clickPresses();
+        const std::uint64_t key = registryClickRouteKey(button, modifiers);
+        const auto positionIn = [clickCount](const ClickPressEntry* entry) {
+            return !entry ? ClickPressEntry::none : clickCount == 1 ? entry->single : entry->double_;
+        };
+        std::uint32_t position = ClickPressEntry::none;
+        if (const auto slot = deviceSlots_.find(*deviceID)) position = positionIn(presses.find(key, *slot));
+        if (position == ClickPressEntry::none) position = positionIn(presses.find(key, 0));
+        return position == ClickPressEntry::none ? nullptr : &clicks_.atPosition(position);
+    }
     return registrySelect(clicks_, clickIDs_.ids(registryClickKey(button, modifiers, clickCount)), deviceID);
 }
 

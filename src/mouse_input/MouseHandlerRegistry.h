@@ -94,6 +94,14 @@ private:
     void unindex(const QUuid& id, const MouseSwipeHandler& handler);
     void unindex(const QUuid& id, const MouseLongPressHandler& handler);
     void unindex(const QUuid& id, const MouseModifierHoldHandler& handler);
+    // Brings the handler's press entry in step after its id joined or left the click index.
+    void refreshClickPress(const MouseClickHandler& handler, int routeChange);
+    std::uint32_t firstClickPosition(std::uint64_t clickKey, const HandlerRoutingScope& routing) const;
+    std::uint32_t internDevice(const HandlerRoutingScope& routing);
+    // The press table, rebuilt first when closing the click table's gaps moved its records.
+    const ClickPressTable& clickPresses() const;
+    bool clickRouted(std::int16_t button, std::uint32_t modifiers,
+                     const std::optional<QString>& deviceID) const;
 
     const HandlerRouteContext& context_;
     HandlerTable<MouseClickHandler> clicks_;
@@ -108,8 +116,12 @@ private:
     HandlerIDIndex swipeIDs_;        // button, direction
     HandlerIDIndex longPressIDs_;    // button
     HandlerIDIndex modifierHoldIDs_; // button
+    // Click presses by button and modifiers, per device slot; its positions are those of the click
+    // table's layout `pressLayout_`. Rebuilt on a look-up after the layout moved, hence mutable.
+    mutable ClickPressTable clickPresses_;
+    mutable std::uint64_t pressLayout_ = 0;
+    DeviceSlots deviceSlots_; // never forgets a device: its slot may still be in the press table
     // What route resolution asks, stubs left out, per scope:
-    HandlerScopeCounts clickRoutes_;     // button, modifiers
     HandlerScopeCounts swipeRoutes_;     // button
     HandlerScopeCounts longPressRoutes_; // button
     // Any record of the four plain tables, stubs included, by button and scope.

@@ -283,6 +283,10 @@ TEST_F(HandlerRegistry, IndexedLookupsAgreeWithAWalkOfTheTables) {
             registry.remove(id);
             break;
         }
+        // The tap's button list walks the clicks between changes, which closes the gaps removals left.
+        if (next(8) == 0)
+            for ([[maybe_unused]] const auto& entry : registry.clicks()) {
+            }
         if (step % 50 != 49) continue;
         for (std::int16_t b = 2; b <= 4; ++b) {
             for (const auto& device : devices) {
