@@ -126,8 +126,10 @@ private:
         ClickPressEntry entry;
     };
     std::size_t mask() const { return slots_.size() - 1; }
-    std::size_t home(std::uint64_t key, std::uint32_t device) const {
-        std::uint64_t h = key + device * 0x9E3779B97F4A7C15ull; // splitmix64's finaliser
+    // By the key alone: a press's device entry and its any-device entry sit side by side, so the
+    // two probes read one cache line.
+    std::size_t home(std::uint64_t key, std::uint32_t) const {
+        std::uint64_t h = key; // splitmix64's finaliser
         h = (h ^ h >> 30) * 0xBF58476D1CE4E5B9ull;
         h = (h ^ h >> 27) * 0x94D049BB133111EBull;
         return std::size_t(h ^ h >> 31) & mask();
@@ -172,28 +174,29 @@ private:
     std::unordered_map<QString, std::uint32_t, Hash, Equal> slots_;
 };
 
-// How many handlers a key has per routing scope: whether a press of a device (or of none) has any.
+// How many handlers a key has per device slot (0: any device): whether a press of a device has any.
 class HandlerScopeCounts {
 public:
-    void add(std::uint64_t key, const HandlerRoutingScope& scope) { ++counts_[{key, scope.deviceID}]; }
-    void remove(std::uint64_t key, const HandlerRoutingScope& scope) {
-        const auto found = counts_.find({key, scope.deviceID});
+    void add(std::uint64_t key, std::uint32_t device) { ++counts_[{key, device}]; }
+    void remove(std::uint64_t key, std::uint32_t device) {
+        const auto found = counts_.find({key, device});
         if (found != counts_.end() && --found.value() <= 0) counts_.erase(found);
     }
-    // A handler for any device, or one bound to this device.
-    bool contains(std::uint64_t key, const std::optional<QString>& deviceID) const {
-        return counts_.contains({key, std::nullopt}) || (deviceID && counts_.contains({key, deviceID}));
+    // A handler for any device, or one bound to this device (none: a press without a device, or of a
+    // device no handler is bound to).
+    bool contains(std::uint64_t key, std::optional<std::uint32_t> device) const {
+        return counts_.contains({key, 0}) || (device && counts_.contains({key, *device}));
     }
     void squeeze() { counts_.squeeze(); }
 
 private:
     struct Scoped {
         std::uint64_t key = 0;
-        std::optional<QString> deviceID; // nullopt: any device (apart from an empty device id)
+        std::uint32_t device = 0;
         bool operator==(const Scoped&) const = default;
     };
     friend size_t qHash(const Scoped& scoped, size_t seed = 0) {
-        return qHashMulti(seed, scoped.key, scoped.deviceID.has_value(), scoped.deviceID.value_or(QString()));
+        return qHashMulti(seed, scoped.key, scoped.device);
     }
     QHash<Scoped, int> counts_;
 };

@@ -1,5 +1,7 @@
 #include "mouse_input/MouseHandlerRegistry.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -74,14 +76,14 @@ void MouseHandlerRegistry::insertModifierHold(const QUuid& id, MouseModifierHold
 
 void MouseHandlerRegistry::index(const QUuid& id, const MouseClickHandler& h) {
     clickIDs_.insert(registryClickKey(h.button, h.modifiers, h.clickCount), id, registryOrder(clicks_));
-    refreshClickPress(h, h.isStub ? 0 : 1);
-    buttons_.add(registryButtonKey(h.button), h.routing);
+    refreshClickPress(id, h, true);
+    buttons_.add(registryButtonKey(h.button), internDevice(h.routing));
 }
 
 void MouseHandlerRegistry::unindex(const QUuid& id, const MouseClickHandler& h) {
     clickIDs_.remove(registryClickKey(h.button, h.modifiers, h.clickCount), id);
-    refreshClickPress(h, h.isStub ? 0 : -1);
-    buttons_.remove(registryButtonKey(h.button), h.routing);
+    refreshClickPress(id, h, false);
+    buttons_.remove(registryButtonKey(h.button), internDevice(h.routing));
 }
 
 std::uint32_t MouseHandlerRegistry::internDevice(const HandlerRoutingScope& routing) {
@@ -96,14 +98,21 @@ std::uint32_t MouseHandlerRegistry::firstClickPosition(std::uint64_t clickKey,
     return ClickPressEntry::none;
 }
 
-void MouseHandlerRegistry::refreshClickPress(const MouseClickHandler& h, int routeChange) {
+void MouseHandlerRegistry::refreshClickPress(const QUuid& id, const MouseClickHandler& h, bool adding) {
     const std::uint32_t device = internDevice(h.routing);
     if (pressLayout_ != clicks_.layout()) return; // the next look-up rebuilds the whole table
     const std::uint64_t key = registryClickRouteKey(h.button, h.modifiers);
     ClickPressEntry& entry = clickPresses_.findOrInsert(key, device);
-    entry.routes = std::uint32_t(std::int64_t(entry.routes) + routeChange);
-    entry.single = firstClickPosition(registryClickKey(h.button, h.modifiers, 1), h.routing);
-    entry.double_ = firstClickPosition(registryClickKey(h.button, h.modifiers, 2), h.routing);
+    if (!h.isStub) entry.routes = adding ? entry.routes + 1 : entry.routes - 1;
+    std::uint32_t* first = h.clickCount == 1 ? &entry.single : h.clickCount == 2 ? &entry.double_ : nullptr;
+    if (first) {
+        // Positions follow registration order: the first handler is the one at the lowest position.
+        const auto position = std::uint32_t(clicks_.position(id));
+        if (adding)
+            *first = std::min(*first, position);
+        else if (*first == position)
+            *first = firstClickPosition(registryClickKey(h.button, h.modifiers, h.clickCount), h.routing);
+    }
     if (entry.isEmpty()) clickPresses_.erase(key, device);
 }
 
@@ -125,49 +134,50 @@ const ClickPressTable& MouseHandlerRegistry::clickPresses() const {
 }
 
 bool MouseHandlerRegistry::clickRouted(std::int16_t button, std::uint32_t modifiers,
-                                       const std::optional<QString>& deviceID) const {
+                                       std::optional<std::uint32_t> device) const {
     const ClickPressTable& presses = clickPresses();
     const std::uint64_t key = registryClickRouteKey(button, modifiers);
     if (const auto* any = presses.find(key, 0); any && any->routes > 0) return true;
-    if (!deviceID) return false;
-    const auto slot = deviceSlots_.find(*deviceID);
-    if (!slot) return false;
-    const auto* bound = presses.find(key, *slot);
+    const auto* bound = device ? presses.find(key, *device) : nullptr;
     return bound && bound->routes > 0;
 }
 
 void MouseHandlerRegistry::index(const QUuid& id, const MouseSwipeHandler& h) {
+    const std::uint32_t device = internDevice(h.routing);
     swipeIDs_.insert(registrySwipeKey(h.button, h.direction), id, registryOrder(swipes_));
-    if (!h.isStub) swipeRoutes_.add(registryButtonKey(h.button), h.routing);
-    buttons_.add(registryButtonKey(h.button), h.routing);
+    if (!h.isStub) swipeRoutes_.add(registryButtonKey(h.button), device);
+    buttons_.add(registryButtonKey(h.button), device);
 }
 
 void MouseHandlerRegistry::unindex(const QUuid& id, const MouseSwipeHandler& h) {
+    const std::uint32_t device = internDevice(h.routing);
     swipeIDs_.remove(registrySwipeKey(h.button, h.direction), id);
-    if (!h.isStub) swipeRoutes_.remove(registryButtonKey(h.button), h.routing);
-    buttons_.remove(registryButtonKey(h.button), h.routing);
+    if (!h.isStub) swipeRoutes_.remove(registryButtonKey(h.button), device);
+    buttons_.remove(registryButtonKey(h.button), device);
 }
 
 void MouseHandlerRegistry::index(const QUuid& id, const MouseLongPressHandler& h) {
+    const std::uint32_t device = internDevice(h.routing);
     longPressIDs_.insert(registryButtonKey(h.button), id, registryOrder(longPresses_));
-    if (!h.isStub) longPressRoutes_.add(registryButtonKey(h.button), h.routing);
-    buttons_.add(registryButtonKey(h.button), h.routing);
+    if (!h.isStub) longPressRoutes_.add(registryButtonKey(h.button), device);
+    buttons_.add(registryButtonKey(h.button), device);
 }
 
 void MouseHandlerRegistry::unindex(const QUuid& id, const MouseLongPressHandler& h) {
+    const std::uint32_t device = internDevice(h.routing);
     longPressIDs_.remove(registryButtonKey(h.button), id);
-    if (!h.isStub) longPressRoutes_.remove(registryButtonKey(h.button), h.routing);
-    buttons_.remove(registryButtonKey(h.button), h.routing);
+    if (!h.isStub) longPressRoutes_.remove(registryButtonKey(h.button), device);
+    buttons_.remove(registryButtonKey(h.button), device);
 }
 
 void MouseHandlerRegistry::index(const QUuid& id, const MouseModifierHoldHandler& h) {
     modifierHoldIDs_.insert(registryButtonKey(h.button), id, registryOrder(modifierHolds_));
-    buttons_.add(registryButtonKey(h.button), h.routing);
+    buttons_.add(registryButtonKey(h.button), internDevice(h.routing));
 }
 
 void MouseHandlerRegistry::unindex(const QUuid& id, const MouseModifierHoldHandler& h) {
     modifierHoldIDs_.remove(registryButtonKey(h.button), id);
-    buttons_.remove(registryButtonKey(h.button), h.routing);
+    buttons_.remove(registryButtonKey(h.button), internDevice(h.routing));
 }
 
 bool MouseHandlerRegistry::insertComposed(const QUuid& id, MouseComposedHandler handler,
@@ -215,7 +225,7 @@ bool MouseHandlerRegistry::isEmpty() const {
 }
 
 bool MouseHandlerRegistry::hasHandler(std::int16_t button, const QString& deviceID) const {
-    if (buttons_.contains(registryButtonKey(button), deviceID)) return true;
+    if (buttons_.contains(registryButtonKey(button), deviceSlots_.find(deviceID))) return true;
     for (const auto& id : composedIndex_.mappingIDs(button, deviceID))
         if (composedApplies(id, deviceID)) return true;
     for (const auto& id : composedIndex_.mappingIDs(ComposedPrimaryEvent::buttonClick(button), deviceID))
@@ -251,17 +261,18 @@ MouseHandlerRegistry::resolveRoute(std::int16_t button, std::uint32_t modifiers,
                                    const std::optional<QString>& deviceID, bool observe) const {
     const auto bundleID = context_.frontmostBundleID();
     const auto* overrides = context_.appOverrides();
+    const auto device = deviceID ? deviceSlots_.find(*deviceID) : std::nullopt;
     RouteResolution r;
     if (!context_.masterSwitchOn()) {
         r.decision = RouteDecision::disabled;
     } else if (deviceID && bundleID && overrides && overrides->isPassthrough(*deviceID, *bundleID, button)) {
         r.decision = RouteDecision::passthrough;
         r.passthroughBundleID = bundleID;
-    } else if (clickRouted(button, modifiers, deviceID)) {
+    } else if (clickRouted(button, modifiers, device)) {
         r.decision = RouteDecision::click;
-    } else if (swipeRoutes_.contains(registryButtonKey(button), deviceID)) {
+    } else if (swipeRoutes_.contains(registryButtonKey(button), device)) {
         r.decision = RouteDecision::swipe;
-    } else if (longPressRoutes_.contains(registryButtonKey(button), deviceID)) {
+    } else if (longPressRoutes_.contains(registryButtonKey(button), device)) {
         r.decision = RouteDecision::longPress;
     } else if (deviceID && bundleID && overrides &&
                overrides->hasBaseOverride(*deviceID, *bundleID, button)) {

@@ -94,14 +94,15 @@ private:
     void unindex(const QUuid& id, const MouseSwipeHandler& handler);
     void unindex(const QUuid& id, const MouseLongPressHandler& handler);
     void unindex(const QUuid& id, const MouseModifierHoldHandler& handler);
-    // Brings the handler's press entry in step after its id joined or left the click index.
-    void refreshClickPress(const MouseClickHandler& handler, int routeChange);
+    // Brings the handler's press entry in step as its id joins or leaves the click index; the id is
+    // still in the click table either way.
+    void refreshClickPress(const QUuid& id, const MouseClickHandler& handler, bool adding);
     std::uint32_t firstClickPosition(std::uint64_t clickKey, const HandlerRoutingScope& routing) const;
     std::uint32_t internDevice(const HandlerRoutingScope& routing);
     // The press table, rebuilt first when closing the click table's gaps moved its records.
     const ClickPressTable& clickPresses() const;
-    bool clickRouted(std::int16_t button, std::uint32_t modifiers,
-                     const std::optional<QString>& deviceID) const;
+    // device: its slot, none for a press without a device or of a device no handler is bound to.
+    bool clickRouted(std::int16_t button, std::uint32_t modifiers, std::optional<std::uint32_t> device) const;
 
     const HandlerRouteContext& context_;
     HandlerTable<MouseClickHandler> clicks_;
