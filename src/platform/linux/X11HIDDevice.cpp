@@ -30,8 +30,7 @@ std::optional<std::uint32_t> usageOfValuator(const QString& label) {
 }
 
 // A device property's raw bytes; empty when absent or of another type or format.
-QByteArray readDeviceProperty(Display* display, int deviceId, const char* name, X11Atom type, int format) {
-    const Atom property = XInternAtom(display, name, True);
+QByteArray readDeviceProperty(Display* display, int deviceId, Atom property, X11Atom type, int format) {
     if (property == None) return {};
     Atom actualType = None;
     int actualFormat = 0;
@@ -47,27 +46,32 @@ QByteArray readDeviceProperty(Display* display, int deviceId, const char* name, 
     return bytes;
 }
 
-// "Device Product ID": vendor and product as two 32-bit integers.
-std::optional<std::pair<std::int32_t, std::int32_t>> readProductIds(Display* display, int deviceId) {
-    const QByteArray bytes = readDeviceProperty(display, deviceId, "Device Product ID", XA_INTEGER, 32);
+// The two device properties read, interned in one round trip; None for one the server never named.
+struct PointerPropertyAtoms {
+    Atom productId = None; // "Device Product ID": vendor and product as two 32-bit integers
+    Atom node = None;      // "Device Node": the evdev node's path
+};
+
+PointerPropertyAtoms internPointerPropertyAtoms(Display* display) {
+    char* names[] = {const_cast<char*>("Device Product ID"), const_cast<char*>("Device Node")};
+    Atom atoms[2] = {None, None};
+    XInternAtoms(display, names, 2, True, atoms);
+    return {atoms[0], atoms[1]};
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> readProductIds(Display* display, int deviceId,
+                                                                    Atom property) {
+    const QByteArray bytes = readDeviceProperty(display, deviceId, property, XA_INTEGER, 32);
     if (bytes.size() < 8) return std::nullopt;
     std::int32_t ids[2];
     std::memcpy(ids, bytes.constData(), sizeof ids);
     return std::pair(ids[0], ids[1]);
 }
 
-QString readDeviceNode(Display* display, int deviceId) {
-    const QByteArray bytes = readDeviceProperty(display, deviceId, "Device Node", XA_STRING, 8);
+QString readDeviceNode(Display* display, int deviceId, Atom property) {
+    const QByteArray bytes = readDeviceProperty(display, deviceId, property, XA_STRING, 8);
     const auto end = bytes.indexOf('\0');
     return QString::fromLocal8Bit(end < 0 ? bytes : bytes.left(end));
-}
-
-QString atomName(Display* display, Atom atom) {
-    if (atom == None) return {};
-    char* name = XGetAtomName(display, atom);
-    const QString text = QString::fromLatin1(name);
-    XFree(name);
-    return text;
 }
 
 struct PointerClasses {
@@ -77,16 +81,28 @@ struct PointerClasses {
 
 PointerClasses readClasses(Display* display, const XIDeviceInfo& info) {
     PointerClasses classes;
+    std::vector<Atom> labels;
     for (int i = 0; i < info.num_classes; ++i) {
         const XIAnyClassInfo* any = info.classes[i];
         if (any->type == XIButtonClass) {
             classes.buttonCount = unsigned(reinterpret_cast<const XIButtonClassInfo*>(any)->num_buttons);
         } else if (any->type == XIValuatorClass) {
             const auto* valuator = reinterpret_cast<const XIValuatorClassInfo*>(any);
-            classes.valuators.push_back(
-                {atomName(display, valuator->label), valuator->mode == XIModeRelative, valuator->number});
+            classes.valuators.push_back({{}, valuator->mode == XIModeRelative, valuator->number});
+            labels.push_back(valuator->label);
         }
     }
+    // Every label's name in one round trip; an unlabelled valuator (None) keeps an empty one.
+    std::vector<Atom> named;
+    for (Atom label : labels)
+        if (label != None) named.push_back(label);
+    std::vector<char*> names(named.size(), nullptr);
+    if (!named.empty() && XGetAtomNames(display, named.data(), int(named.size()), names.data())) {
+        for (std::size_t v = 0, n = 0; v < labels.size(); ++v)
+            if (labels[v] != None) classes.valuators[v].label = QString::fromLatin1(names[n++]);
+    }
+    for (char* name : names)
+        if (name) XFree(name);
     return classes;
 }
 
@@ -101,19 +117,19 @@ bool isPointer(Display* display, const XIDeviceInfo& info) {
                        [](const X11Valuator& v) { return v.relative && v.label == QLatin1String("Rel X"); });
 }
 
-QVariantMap pointerProperties(Display* display, const XIDeviceInfo& info, const QString& sysfsRoot,
-                              EvdevNodeInfo& node) {
+QVariantMap pointerProperties(Display* display, const XIDeviceInfo& info, const PointerPropertyAtoms& atoms,
+                              const QString& sysfsRoot, EvdevNodeInfo& node) {
     QVariantMap properties;
     properties[QStringLiteral("Product")] = QString::fromUtf8(info.name);
     properties[QStringLiteral("PrimaryUsagePage")] = int(genericDesktopPage);
     properties[QStringLiteral("PrimaryUsage")] = 2;
     properties[QStringLiteral("DeviceUsagePairs")] = QVariantList{QVariantMap{
         {QStringLiteral("DeviceUsagePage"), int(genericDesktopPage)}, {QStringLiteral("DeviceUsage"), 2}}};
-    if (const auto ids = readProductIds(display, info.deviceid)) {
+    if (const auto ids = readProductIds(display, info.deviceid, atoms.productId)) {
         properties[QStringLiteral("VendorID")] = ids->first;
         properties[QStringLiteral("ProductID")] = ids->second;
     }
-    if (const QString path = readDeviceNode(display, info.deviceid); !path.isEmpty()) {
+    if (const QString path = readDeviceNode(display, info.deviceid, atoms.node); !path.isEmpty()) {
         node = readEvdevNodeInfo(path, sysfsRoot);
         if (node.serialNumber) properties[QStringLiteral("SerialNumber")] = *node.serialNumber;
         if (node.transport) properties[QStringLiteral("Transport")] = *node.transport;
@@ -175,40 +191,32 @@ std::vector<HIDElement> x11PointerElements(unsigned buttonCount, const std::vect
     return elements;
 }
 
-std::vector<int> listX11Pointers(Display* display) {
-    int count = 0;
-    XIDeviceInfo* info = XIQueryDevice(display, XIAllDevices, &count);
-    std::vector<int> ids;
-    for (int i = 0; i < count; ++i)
-        if (isPointer(display, info[i])) ids.push_back(info[i].deviceid);
-    if (info) XIFreeDeviceInfo(info);
-    return ids;
-}
-
 X11HIDDevice::X11HIDDevice(int deviceId, QVariantMap properties, std::vector<HIDElement> elements,
                            std::optional<std::uint64_t> usbHostId, X11RawButtonRelay& relay)
     : deviceId_(deviceId), properties_(std::move(properties)), elements_(std::move(elements)),
       usbHostId_(usbHostId), relay_(relay) {}
 
-std::shared_ptr<X11HIDDevice> X11HIDDevice::read(Display* display, int deviceId, const QString& sysfsRoot) {
+X11PointerListing listX11Pointers(Display* display, const QString& sysfsRoot,
+                                  const std::function<bool(int deviceId)>& wanted) {
+    X11PointerListing listing;
     int count = 0;
-    XIDeviceInfo* info = nullptr;
-    {
-        X11ErrorTrap trap(display); // gone since it was listed: BadDevice
-        info = XIQueryDevice(display, deviceId, &count);
-        trap.sync();
-    }
-    std::shared_ptr<X11HIDDevice> device;
-    if (info && count == 1 && isPointer(display, info[0])) {
-        const PointerClasses classes = readClasses(display, info[0]);
+    XIDeviceInfo* info = XIQueryDevice(display, XIAllDevices, &count);
+    std::optional<PointerPropertyAtoms> atoms; // interned at the first device read
+    for (int i = 0; i < count; ++i) {
+        if (!isPointer(display, info[i])) continue;
+        const int id = info[i].deviceid;
+        listing.ids.push_back(id);
+        if (!wanted(id)) continue;
+        if (!atoms) atoms = internPointerPropertyAtoms(display);
+        const PointerClasses classes = readClasses(display, info[i]);
         EvdevNodeInfo node;
-        QVariantMap properties = pointerProperties(display, info[0], sysfsRoot, node);
-        device = std::make_shared<X11HIDDevice>(deviceId, std::move(properties),
-                                                x11PointerElements(classes.buttonCount, classes.valuators),
-                                                node.usbHostId);
+        QVariantMap properties = pointerProperties(display, info[i], *atoms, sysfsRoot, node);
+        listing.devices.push_back(std::make_shared<X11HIDDevice>(
+            id, std::move(properties), x11PointerElements(classes.buttonCount, classes.valuators),
+            node.usbHostId));
     }
     if (info) XIFreeDeviceInfo(info);
-    return device;
+    return listing;
 }
 
 QVariant X11HIDDevice::property(const QString& key) const {

@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 typedef struct _XDisplay Display;
@@ -24,9 +25,6 @@ struct X11Valuator {
 // valuators on the generic desktop page.
 std::vector<HIDElement> x11PointerElements(unsigned buttonCount, const std::vector<X11Valuator>& valuators);
 
-// The XI ids of the enabled slave pointers (and floating devices that move like pointers).
-std::vector<int> listX11Pointers(Display* display);
-
 // An XInput2 slave pointer seen as a HID device. Everything is read when the device is matched; the
 // values of its button elements come from the button tap's raw events (see X11RawButtonRelay), so a
 // queue stays silent while no button tap runs.
@@ -35,9 +33,6 @@ public:
     X11HIDDevice(int deviceId, QVariantMap properties, std::vector<HIDElement> elements,
                  std::optional<std::uint64_t> usbHostId,
                  X11RawButtonRelay& relay = X11RawButtonRelay::shared());
-
-    // Reads a slave pointer from the server; null when the device is gone or is no pointer.
-    static std::shared_ptr<X11HIDDevice> read(Display* display, int deviceId, const QString& sysfsRoot);
 
     int deviceId() const { return deviceId_; }
     // The session saw the device leave: its queues fall silent (its XI id may be given to another).
@@ -59,5 +54,15 @@ private:
     X11RawButtonRelay& relay_;
     std::shared_ptr<std::atomic<bool>> attached_ = std::make_shared<std::atomic<bool>>(true);
 };
+
+// The enabled slave pointers (and floating devices that move like pointers) in one listing of the
+// server's devices: their XI ids, and the devices read for the ids `wanted` asks for, from that same
+// listing. One that leaves right after is reported by the hierarchy event its leaving sends.
+struct X11PointerListing {
+    std::vector<int> ids;
+    std::vector<std::shared_ptr<X11HIDDevice>> devices;
+};
+X11PointerListing listX11Pointers(Display* display, const QString& sysfsRoot,
+                                  const std::function<bool(int deviceId)>& wanted);
 
 } // namespace velmora

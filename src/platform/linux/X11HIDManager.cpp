@@ -100,18 +100,16 @@ private:
     }
 
     void rescan(std::vector<Change>& changes) {
-        const std::vector<int> listed = listX11Pointers(display_->get());
+        const X11PointerListing listed =
+            listX11Pointers(display_->get(), sysfsRoot_, [this](int id) { return !devices_.contains(id); });
         std::vector<int> stale;
         for (const auto& [id, device] : devices_)
-            if (std::find(listed.begin(), listed.end(), id) == listed.end()) stale.push_back(id);
+            if (std::find(listed.ids.begin(), listed.ids.end(), id) == listed.ids.end()) stale.push_back(id);
         for (int id : stale)
             remove(id, changes);
-        for (int id : listed) {
-            if (devices_.contains(id)) continue;
-            if (auto device = X11HIDDevice::read(display_->get(), id, sysfsRoot_)) {
-                devices_[id] = device;
-                changes.push_back({true, device});
-            }
+        for (const auto& device : listed.devices) {
+            devices_[device->deviceId()] = device;
+            changes.push_back({true, device});
         }
     }
 
