@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <sys/mman.h>
 #include <unistd.h>
 
 using namespace velmora;
@@ -117,6 +120,132 @@ TEST(PsiMemoryPressure, WatchesThroughKernelTriggersOrSaysWhyNot) {
     if (!watch) GTEST_SKIP() << "the kernel refuses triggers here: " << reason.toStdString();
     EXPECT_TRUE(reason.isEmpty());
     watch.reset(); // closes the triggers
+}
+
+TEST(PsiMemoryPressure, WindowMemoryIsTheFilesOwnPagesOfWhatWindowsDrawWith) {
+    const QByteArray clean =
+        "Rss: 4 kB\nAnonymous: 0 kB\nPrivate_Dirty: 0 kB\nLocked: 0 kB\nVmFlags: rd ex\n";
+    struct Case {
+        const char* header;
+        QByteArray fields;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"7f10a000-7f10b000 r-xp 00010000 fe:01 123 /usr/lib/x86_64-linux-gnu/libQt6Widgets.so.6.4.2", clean,
+         true},
+        {"7f10b000-7f10c000 r--p 00000000 fe:01 124 /usr/lib/x86_64-linux-gnu/libcmark-gfm.so.0.29.0", clean,
+         true},
+        {"7f10c000-7f10d000 r--p 00000000 fe:01 125 /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", clean,
+         true},
+        {"7f10d000-7f10e000 r--s 00000000 fe:01 126 /home/ann/.fonts/Some Face.OTF", clean, true},
+        {"7f10e000-7f10f000 r-xp 00000000 fe:01 127 /usr/lib/qt6/plugins/imageformats/libqsvg.so", clean,
+         true},
+        {"7f10f000-7f110000 r--p 00000000 fe:01 128 /usr/lib/libQt6Widgets.so.6.4.2 (deleted)", clean, true},
+        // Pages of the process's own: relocated data made read-only, a debugger's breakpoint; locked
+        // pages; pages it may write.
+        {"7f110000-7f111000 r--p 00020000 fe:01 123 /usr/lib/x86_64-linux-gnu/libQt6Widgets.so.6.4.2",
+         "Rss: 4 kB\nAnonymous: 4 kB\nPrivate_Dirty: 4 kB\nLocked: 0 kB\n", false},
+        {"7f111000-7f112000 r-xp 00000000 fe:01 123 /usr/lib/x86_64-linux-gnu/libQt6Widgets.so.6.4.2",
+         "Rss: 8 kB\nAnonymous: 4 kB\nPrivate_Dirty: 4 kB\nLocked: 0 kB\n", false},
+        {"7f112000-7f113000 r--p 00000000 fe:01 125 /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+         "Rss: 4 kB\nAnonymous: 0 kB\nPrivate_Dirty: 0 kB\nLocked: 4 kB\n", false},
+        {"7f113000-7f114000 rw-p 00020000 fe:01 123 /usr/lib/x86_64-linux-gnu/libQt6Widgets.so.6.4.2", clean,
+         false},
+        {"7f114000-7f115000 ---p 00030000 fe:01 123 /usr/lib/x86_64-linux-gnu/libQt6Widgets.so.6.4.2", clean,
+         false},
+        // What the input and background services run on stays.
+        {"7f115000-7f116000 r-xp 00000000 fe:01 129 /usr/lib/x86_64-linux-gnu/libQt6Core.so.6.4.2", clean,
+         false},
+        {"7f116000-7f117000 r-xp 00000000 fe:01 130 /usr/lib/x86_64-linux-gnu/libQt6Gui.so.6.4.2", clean,
+         false},
+        {"7f117000-7f118000 r--p 00000000 fe:01 131 /usr/lib/x86_64-linux-gnu/libQt6WidgetsExtra.so", clean,
+         false},
+        {"7f118000-7f119000 r--p 00000000 00:00 0 [vvar]", clean, false},
+        {"7f119000-7f11a000 r--p 00000000 00:00 0", clean, false},
+        // Damaged lines.
+        {"7f11b000-7f11a000 r--p 00000000 fe:01 125 /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", clean,
+         false},
+        {"zz-7f11c000 r--p 00000000 fe:01 125 /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", clean, false},
+        {"7f10c000-7f10d000 r--p 00000000 fe:01 125 /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+         "Rss: 4 kB\nAnonymous: lots\n", false},
+    };
+    QByteArray whole;
+    std::vector<PsiMemoryPressure::PageRange> expected;
+    for (const Case& c : cases) {
+        const QByteArray mapping = c.header + QByteArray("\n") + c.fields;
+        EXPECT_EQ(PsiMemoryPressure::windowOnlyRanges(mapping).size(), c.dropped ? 1u : 0u) << c.header;
+        whole += mapping;
+        if (c.dropped) {
+            const QList<QByteArray> bounds = QByteArray(c.header).split(' ').front().split('-');
+            expected.push_back({bounds[0].toULongLong(nullptr, 16), bounds[1].toULongLong(nullptr, 16)});
+        }
+    }
+    EXPECT_EQ(PsiMemoryPressure::windowOnlyRanges(whole), expected)
+        << "one after the other, as the kernel lists them";
+}
+
+// Resident kilobytes of the mappings of `path` in this process.
+long residentKB(const QString& path) {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) return -1;
+    long total = 0;
+    bool inMapping = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        // A mapping's header starts with its range; its fields follow, one a line.
+        const QByteArray first = line.left(line.indexOf(' '));
+        const bool header = first.contains('-') && first.count('-') == 1 &&
+                            std::all_of(first.begin(), first.end(), [](char c) {
+                                return c == '-' || std::isxdigit(static_cast<unsigned char>(c));
+                            });
+        if (header)
+            inMapping = line.endsWith(QFile::encodeName(path));
+        else if (inMapping && line.startsWith("Rss:"))
+            total += line.mid(4).trimmed().split(' ').value(0).toLong();
+    }
+    return total;
+}
+
+TEST(PsiMemoryPressure, ReturningWindowMemoryUnmapsTheFontPagesTheProcessReadAndNothingElse) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray content(1 << 20, 'x');
+    struct Mapped {
+        QString path;
+        bool written = false; // a page of its own, as relocated data has
+        void* address = MAP_FAILED;
+    };
+    Mapped font{folder.filePath(QStringLiteral("Face.ttf"))},
+        writtenFont{folder.filePath(QStringLiteral("Written.ttf")), true},
+        other{folder.filePath(QStringLiteral("data.bin"))};
+    for (Mapped* mapped : {&font, &writtenFont, &other}) {
+        QFile file(mapped->path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        mapped->address = ::mmap(nullptr, content.size(), PROT_READ | (mapped->written ? PROT_WRITE : 0),
+                                 MAP_PRIVATE, file.handle(), 0);
+        ASSERT_NE(mapped->address, MAP_FAILED);
+        if (mapped->written) {
+            static_cast<char*>(mapped->address)[0] = 'y';
+            ASSERT_EQ(::mprotect(mapped->address, content.size(), PROT_READ), 0);
+        }
+        long sum = 0;
+        for (qsizetype offset = 0; offset < content.size(); offset += 4096)
+            sum += static_cast<const volatile char*>(mapped->address)[offset];
+        EXPECT_GT(sum, 0);
+        EXPECT_GE(residentKB(mapped->path), 1000) << mapped->path.toStdString();
+    }
+
+    PsiMemoryPressure().returnWindowMemory();
+    EXPECT_LT(residentKB(font.path), 100) << "the font's pages are no longer mapped";
+    EXPECT_EQ(static_cast<const char*>(font.address)[content.size() - 1], 'x')
+        << "and read again from the file";
+    EXPECT_GE(residentKB(writtenFont.path), 1000) << "a mapping with pages of its own keeps them all";
+    EXPECT_EQ(static_cast<const char*>(writtenFont.address)[0], 'y');
+    EXPECT_GE(residentKB(other.path), 1000) << "other files stay";
+    for (Mapped* mapped : {&font, &writtenFont, &other})
+        ::munmap(mapped->address, content.size());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/linux/PsiMemoryPressure.h"
 
+#include "core/AppLog.h"
+
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -7,6 +9,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
+#include <optional>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -39,6 +43,20 @@ public:
 
 QString errnoText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What only windows draw with; the input and background services never read these.
+bool isWindowOnlyFile(QByteArrayView path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArrayView name = path.sliced(slash + 1);
+    for (const char* library : {"libQt6Widgets.so", "libQt6Svg.so", "libQt6SvgWidgets.so", "libcmark-gfm"})
+        if (name.startsWith(library)) return true;
+    for (const char* pluginFolder : {"/imageformats/", "/iconengines/"})
+        if (path.contains(pluginFolder)) return true;
+    const QByteArray lower = name.toByteArray().toLower();
+    for (const char* font : {".ttf", ".otf", ".ttc", ".pfb", ".pfa", ".pcf", ".pcf.gz", ".woff", ".woff2"})
+        if (lower.endsWith(font)) return true;
+    return false;
 }
 
 } // namespace
@@ -78,6 +96,63 @@ PsiMemoryPressure::watch(const std::set<MemoryPressureLevel>& levels, Handler ha
 // glibc keeps freed heap pages mapped until told otherwise.
 void PsiMemoryPressure::returnFreedMemory() {
     ::malloc_trim(0);
+}
+
+std::vector<PsiMemoryPressure::PageRange> PsiMemoryPressure::windowOnlyRanges(const QByteArray& smaps) {
+    std::vector<PageRange> ranges;
+    std::optional<PageRange> candidate; // the mapping being read, while it may still be dropped
+    const auto close = [&] {
+        if (candidate) ranges.push_back(*candidate);
+        candidate.reset();
+    };
+    for (const QByteArray& line : smaps.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        const qsizetype space = line.indexOf(' ');
+        if (colon > 0 && (space < 0 || colon < space)) {
+            // A field of the mapping: one with pages of its own (relocated data, a debugger's
+            // breakpoint) or locked ones keeps its pages, which the file could not give back.
+            if (!candidate) continue;
+            const QByteArray name = line.left(colon);
+            if (name != "Anonymous" && name != "Locked") continue;
+            bool ok = false;
+            const qlonglong kilobytes = line.mid(colon + 1).trimmed().split(' ').value(0).toLongLong(&ok);
+            if (!ok || kilobytes != 0) candidate.reset();
+            continue;
+        }
+        close();
+        // start-end perms offset device inode path
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6) continue;
+        // Only mappings the process cannot write: their pages are always the file's.
+        if (fields[1].size() < 2 || fields[1][0] != 'r' || fields[1][1] == 'w') continue;
+        // A file deleted since (an upgrade replaced it) is named with " (deleted)" after its path.
+        QByteArray path = fields.mid(5).join(' ');
+        if (path.endsWith(" (deleted)")) path.chop(10);
+        if (!path.startsWith('/') || !isWindowOnlyFile(path)) continue;
+        const QList<QByteArray> bounds = fields[0].split('-');
+        bool startOk = false, endOk = false;
+        const PageRange range{bounds.value(0).toULongLong(&startOk, 16),
+                              bounds.value(1).toULongLong(&endOk, 16)};
+        if (bounds.size() != 2 || !startOk || !endOk || range.end <= range.start) continue;
+        candidate = range;
+    }
+    close();
+    return ranges;
+}
+
+void PsiMemoryPressure::returnWindowMemory() {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (smaps.open(QIODevice::ReadOnly)) {
+        // Unmapped from this process only: the pages stay in the page cache, where the system frees
+        // them first when it needs memory, and a window opening again maps them back from there.
+        for (const PageRange& range : windowOnlyRanges(smaps.readAll()))
+            ::madvise(reinterpret_cast<void*>(range.start), range.end - range.start, MADV_DONTNEED);
+    } else {
+        logWarning(QStringLiteral("Window pages stay mapped: cannot read /proc/self/smaps: ") +
+                   smaps.errorString());
+    }
+    // Last: reading the map left freed heap too.
+    returnFreedMemory();
 }
 
 } // namespace velmora

@@ -2,6 +2,11 @@
 
 #include "platform/MemoryPressure.h"
 
+#include <QByteArray>
+
+#include <cstdint>
+#include <vector>
+
 namespace velmora {
 
 // Memory pressure from the kernel's pressure-stall information: one trigger per level on
@@ -15,8 +20,19 @@ public:
     std::unique_ptr<MemoryPressureSubscription> watch(const std::set<MemoryPressureLevel>& levels,
                                                       Handler handler, QString* reason) override;
     void returnFreedMemory() override;
+    // Drops this process's mappings of the window-only files' pages (MADV_DONTNEED), where every page
+    // mapped is the file's own.
+    void returnWindowMemory() override;
 
     static QByteArray triggerFor(MemoryPressureLevel level);
+
+    struct PageRange {
+        std::uintptr_t start = 0;
+        std::uintptr_t end = 0;
+        bool operator==(const PageRange&) const = default;
+    };
+    // The ranges returnWindowMemory drops, from a process's detailed memory map (/proc/<pid>/smaps).
+    static std::vector<PageRange> windowOnlyRanges(const QByteArray& smaps);
 
 private:
     QString pressureFile_;

@@ -15,6 +15,8 @@ public:
                                                       Handler handler, QString* reason) override;
     void returnFreedMemory() override { ++freedMemoryReturns_; }
     int freedMemoryReturns() const { return freedMemoryReturns_; }
+    void returnWindowMemory() override { ++windowMemoryReturns_; }
+    int windowMemoryReturns() const { return windowMemoryReturns_; }
 
     // Calls every watch that asked for `level`, on the calling thread.
     void fire(MemoryPressureLevel level);
@@ -33,6 +35,7 @@ private:
     int next_ = 1;
     bool supported_ = true;
     int freedMemoryReturns_ = 0;
+    int windowMemoryReturns_ = 0;
 };
 
 } // namespace velmora

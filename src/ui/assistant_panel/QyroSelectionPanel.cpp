@@ -272,7 +272,7 @@ void QyroSelectionPanel::releaseContent() {
     delete std::exchange(panel_, nullptr); // its content with it
     // What the content drew is cached apart from it; the heap keeps the freed pages otherwise.
     QPixmapCache::clear();
-    if (deps_.memoryPressure) deps_.memoryPressure->returnFreedMemory();
+    if (deps_.memoryPressure) deps_.memoryPressure->returnWindowMemory();
 }
 
 QyroSelectionPanel::Window& QyroSelectionPanel::makePanel() {

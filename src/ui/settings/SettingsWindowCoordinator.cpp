@@ -93,7 +93,7 @@ void SettingsWindowCoordinator::releaseWindowIfHidden() {
     // The application icons its lists showed are decoded again, off the GUI thread, at the next open.
     QPixmapCache::clear();
     AppIconThumbnailCache::shared().removeAll();
-    if (deps_.memoryPressure) deps_.memoryPressure->returnFreedMemory();
+    if (deps_.memoryPressure) deps_.memoryPressure->returnWindowMemory();
 }
 
 } // namespace velmora

@@ -385,11 +385,11 @@ TEST_F(PanelFixture, SelectionChangesAndTheContentRelease) {
     EXPECT_TRUE(panel.hasContent());
     panel.present(snapshot, {400, 300});
     panel.dismiss();
-    EXPECT_EQ(memory.freedMemoryReturns(), 0);
+    EXPECT_EQ(memory.windowMemoryReturns(), 0);
     releaseScheduler.advance(30);
     EXPECT_FALSE(panel.hasContent()) << "released 30 s after hiding";
     EXPECT_EQ(window(), nullptr) << "the window and its backing store go with the content";
-    EXPECT_EQ(memory.freedMemoryReturns(), 1) << "the freed heap is handed back";
+    EXPECT_EQ(memory.windowMemoryReturns(), 1) << "the freed heap and the window's pages are handed back";
     panel.present(snapshot, {400, 300});
     EXPECT_TRUE(panel.hasContent());
     EXPECT_TRUE(control("qyroAction:polish"));

@@ -194,12 +194,12 @@ TEST_F(CoordinatorFixture, HiddenForTheDelayTheWindowIsDroppedAndTheNextShowRebu
     ASSERT_TRUE(AppIconThumbnailCache::shared().thumbnail(iconFile, 16, 1));
     coordinator.close();
     scheduler.advance(29);
-    EXPECT_EQ(pressure.freedMemoryReturns(), 0);
+    EXPECT_EQ(pressure.windowMemoryReturns(), 0);
     EXPECT_EQ(AppIconThumbnailCache::shared().cachedCount(), 1);
     scheduler.advance(1);
     EXPECT_FALSE(coordinator.hasWindow());
     EXPECT_TRUE(log.contains("drop 1"));
-    EXPECT_EQ(pressure.freedMemoryReturns(), 1) << "the dropped window's heap is given back";
+    EXPECT_EQ(pressure.windowMemoryReturns(), 1) << "the dropped window's heap and pages are given back";
     EXPECT_EQ(AppIconThumbnailCache::shared().cachedCount(), 0) << "with the icons its lists showed";
     coordinator.show();
     EXPECT_EQ(built, 2);
