@@ -7,6 +7,7 @@
 #include "core/UserDefaults.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/WaylandWindowFrames.h"
 
 #include <QApplication>
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     // The store's driver needs neither the display nor the event loop: it loads on another thread while
     // QApplication connects to the display.
     PersistenceConnection::preloadDriver();
+    if (!headless) preferCompositorWindowFrames();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     applyBuildVersion();

@@ -141,6 +141,8 @@ TEST(PsiMemoryPressure, WindowMemoryIsTheFilesOwnPagesOfWhatWindowsDrawWith) {
         {"7f10e000-7f10f000 r-xp 00000000 fe:01 127 /usr/lib/qt6/plugins/imageformats/libqsvg.so", clean,
          true},
         {"7f10f000-7f110000 r--p 00000000 fe:01 128 /usr/lib/libQt6Widgets.so.6.4.2 (deleted)", clean, true},
+        {"7f11c000-7f11d000 r-xp 00000000 fe:01 132 /usr/lib/x86_64-linux-gnu/libsecret-1.so.0.0.0", clean,
+         true},
         // Pages of the process's own: relocated data made read-only, a debugger's breakpoint; locked
         // pages; pages it may write.
         {"7f110000-7f111000 r--p 00020000 fe:01 123 /usr/lib/x86_64-linux-gnu/libQt6Widgets.so.6.4.2",

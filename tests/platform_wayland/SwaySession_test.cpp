@@ -1,4 +1,5 @@
 #include "platform/linux/WaylandSpaceSwitcher.h"
+#include "platform/linux/WaylandWindowFrames.h"
 #include "platform/linux/WaylandWorkspace.h"
 #include "platform/linux/WlrForeignToplevelSource.h"
 
@@ -11,6 +12,7 @@
 #include "core/PersistenceController.h"
 #include "core/entities/AppScrollOverride.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -93,6 +95,13 @@ TEST(SwaySession, NoCompositorOrNoProtocolGivesNoSource) {
     EXPECT_EQ(WlrForeignToplevelSource::connect("/nonexistent/wayland-0"), nullptr);
 }
 
+TEST(SwaySession, TheCompositorSaysWhetherItDecoratesWindows) {
+    HeadlessSway sway;
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    EXPECT_TRUE(compositorDecoratesWindows(sway.waylandSocket().toLocal8Bit()));
+    EXPECT_FALSE(compositorDecoratesWindows("/nonexistent/wayland-0"));
+}
+
 // The program itself, as a Wayland session starts it: it names its source and follows the focus.
 TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     HeadlessSway sway;
@@ -153,6 +162,12 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
         QTest::qWaitFor([&] { return sway.hasWindowOf(QStringLiteral("app.velmora.Velmora")); }, 10000))
         << "the settings window never reached the compositor:\n"
         << program.log().toStdString();
+    // Sway draws the frame: Qt never loaded the OpenGL stack to ask whether it must draw one itself.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char* library : {"libEGL_mesa", "libqt-plugin-wayland-egl", "libLLVM"})
+        EXPECT_FALSE(mapped.contains(library)) << library << " was loaded for the window";
     // Looked at with the other screenshots when scripts/screenshots names their folder.
     QTemporaryDir scratch;
     const QString folder = qEnvironmentVariableIsSet("VELMORA_SCREENSHOT_DIR")

@@ -45,13 +45,21 @@ QString errnoText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// What only windows draw with; the input and background services never read these.
+// What only windows draw with, what reading the assistant's key from the Secret Service loads (the
+// settings window and the panel read it), and the OpenGL stack Qt's Wayland plugin loads where it draws
+// window frames itself (only to set up; the windows draw in software). The input and background services
+// never read these.
 bool isWindowOnlyFile(QByteArrayView path) {
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArrayView name = path.sliced(slash + 1);
-    for (const char* library : {"libQt6Widgets.so", "libQt6Svg.so", "libQt6SvgWidgets.so", "libcmark-gfm"})
+    for (const char* library : {"libQt6Widgets.so", "libQt6Svg.so", "libQt6SvgWidgets.so", "libcmark-gfm",
+                                "libsecret-1.so", "libgio-2.0.so", "libgobject-2.0.so", "libgcrypt.so",
+                                "libQt6OpenGL.so", "libQt6WaylandEglClientHwIntegration.so", "libEGL_mesa.so",
+                                "libglapi.so", "libgallium", "libLLVM", "libz3.so"})
         if (name.startsWith(library)) return true;
-    for (const char* pluginFolder : {"/imageformats/", "/iconengines/"})
+    if (name.endsWith("_dri.so")) return true;
+    for (const char* pluginFolder :
+         {"/imageformats/", "/iconengines/", "/wayland-graphics-integration-client/"})
         if (path.contains(pluginFolder)) return true;
     const QByteArray lower = name.toByteArray().toLower();
     for (const char* font : {".ttf", ".otf", ".ttc", ".pfb", ".pfa", ".pcf", ".pcf.gz", ".woff", ".woff2"})
