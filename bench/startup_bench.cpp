@@ -553,7 +553,7 @@ bool closeWindow(Display* display) {
 
 // The settings window's memory: resident size idle before the window was ever opened (a launch as at
 // login opens none), with it open, and after closing it once the release delay has passed (the window
-// and its widgets are dropped then). Target: after within 3 MB of before. It waits out the 30 s delay,
+// and its widgets are dropped then). Target: after within 2 MB of before. It waits out the 30 s delay,
 // so scripts/run-benchmarks leaves it out; run it by name.
 static void SettingsWindowOpenAndReleased(benchmark::State& state) {
     PrivateXServer xvfb;
@@ -562,10 +562,16 @@ static void SettingsWindowOpenAndReleased(benchmark::State& state) {
         return;
     }
     X11TestClient client;
+    PrivateBus bus; // as in a desktop session: the window's services are asked for over it
+    if (!bus.ok()) {
+        state.SkipWithError(("needs a session bus: " + bus.problem()).toStdString().c_str());
+        return;
+    }
     double open = 0, before = 0, after = 0, anonymousBefore = 0, anonymousAfter = 0;
     for (auto _ : state) {
         VelmoraProcess program;
         program.setQtPlatform("xcb");
+        program.setSessionBus(bus.address());
         program.setArguments({QStringLiteral("--login-item")});
         // Past first run: a request opens the settings window, not the onboarding window.
         program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
