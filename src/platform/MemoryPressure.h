@@ -29,8 +29,9 @@ public:
                                                               Handler handler, QString* reason) = 0;
     // Gives the heap's free pages back to the system (after a large structure, a window, was dropped).
     virtual void returnFreedMemory() = 0;
-    // After a window went: the heap's free pages, and the pages of what only windows draw with (the
-    // widget libraries, the Markdown renderer, font files), mapped again when a window next opens.
+    // After a window went: the heap's free pages, and the pages of what only windows use (the widget
+    // libraries, the Markdown renderer, fonts, the key store's and OpenGL libraries), mapped again when a
+    // window next opens.
     virtual void returnWindowMemory() = 0;
 };
 
