@@ -285,7 +285,7 @@ public:
     }
 
 private:
-    QTemporaryDir runtime_;
+    QTemporaryDir runtime_{sessionRuntimeTemplate()};
     QProcess process_;
 };
 

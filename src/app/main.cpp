@@ -5,14 +5,19 @@
 #include "core/PersistenceConnection.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "devices/MouseDeviceDatabase.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/WaylandWindowFrames.h"
+#include "platform/linux/X11Connection.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 using namespace velmora;
 
@@ -40,11 +45,22 @@ int main(int argc, char** argv) {
                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The store's driver needs neither the display nor the event loop: it loads on another thread while
-    // QApplication connects to the display.
+    // The store's driver and the mouse database need neither the display nor the event loop: they load
+    // on other threads while QApplication connects to the display.
     PersistenceConnection::preloadDriver();
+    MouseDeviceDatabase::preloadShared();
     if (!headless) preferCompositorWindowFrames();
+    // In an X11 session the platform's connection and the button tap's are opened meanwhile too.
+    const QByteArray qpa = qgetenv("QT_QPA_PLATFORM");
+    if (!headless &&
+        (qpa.startsWith("xcb") || (qpa.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))))
+        prepareX11Displays(2);
     QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) discardPreparedX11Displays();
+    // The buses connect on other threads while the platform's display services are made; the bus
+    // services after them find them connected.
+    const auto sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+    const auto systemBus = std::async(std::launch::async, [] { QDBusConnection::systemBus(); });
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     applyBuildVersion();
     // The desktop matches the windows to the installed desktop entry (its icon and name) by this.
@@ -52,6 +68,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false); // a tray agent keeps running without windows
 
     Platform::install(makeLinuxPlatform());
+    // The start takes the prepared connections it needs before the event loop first runs.
+    QTimer::singleShot(0, [] { discardPreparedX11Displays(); });
     logInfo(QStringLiteral("Velmora starting"));
     // Debug lines asked for: the input traces (built only while diagnostics are on) are among them.
     if (qEnvironmentVariableIntValue("VELMORA_DEBUG_LOG") == 1)

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <future>
 #include <tuple>
 
 namespace velmora {
@@ -44,39 +45,58 @@ MouseDeviceDatabase::MouseDeviceDatabase(QString filePath, MouseProfileBindingSt
                                          ReceiverIdentityStore& receivers)
     : filePath_(std::move(filePath)), bindings_(bindings), receivers_(receivers) {}
 
+std::future<MouseDeviceDatabase::Parsed>& MouseDeviceDatabase::sharedPreload() {
+    static std::future<Parsed> preload;
+    return preload;
+}
+
 MouseDeviceDatabase& MouseDeviceDatabase::shared() {
     static MouseProfileBindingStore bindings(UserDefaults::standard());
     static ReceiverIdentityStore receivers(UserDefaults::standard());
     static MouseDeviceDatabase database = [] {
         MouseDeviceDatabase db(QString::fromLatin1(resourcePath), bindings, receivers);
-        db.load();
+        if (auto& preload = sharedPreload(); preload.valid())
+            db.apply(preload.get());
+        else
+            db.load();
         return db;
     }();
     return database;
 }
 
+void MouseDeviceDatabase::preloadShared() {
+    auto& preload = sharedPreload();
+    if (preload.valid()) return;
+    preload = std::async(std::launch::async, [] { return parse(QString::fromLatin1(resourcePath)); });
+}
+
 void MouseDeviceDatabase::load() {
-    const StartupFile file = StartupFile::read(filePath_);
-    if (file.status == StartupFile::Status::missing) {
-        logError(QStringLiteral("MouseDatabase.json not found in bundle"));
-        return;
-    }
-    if (file.status != StartupFile::Status::read) {
-        logError(QStringLiteral("Failed to load mouse database: ") + file.problem);
-        return;
-    }
+    apply(parse(filePath_));
+}
+
+MouseDeviceDatabase::Parsed MouseDeviceDatabase::parse(const QString& filePath) {
+    const StartupFile file = StartupFile::read(filePath);
+    if (file.status == StartupFile::Status::missing)
+        return {std::nullopt, QStringLiteral("MouseDatabase.json not found in bundle")};
+    if (file.status != StartupFile::Status::read)
+        return {std::nullopt, QStringLiteral("Failed to load mouse database: ") + file.problem};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        logError(QStringLiteral("Failed to load mouse database: ") + parseError.errorString());
+    if (parseError.error != QJsonParseError::NoError)
+        return {std::nullopt, QStringLiteral("Failed to load mouse database: ") + parseError.errorString()};
+    auto root = document.isObject() ? MouseDatabaseRoot::fromJson(document.object()) : std::nullopt;
+    if (!root)
+        return {std::nullopt,
+                QStringLiteral("Failed to load mouse database: the data is not a valid profile list")};
+    return {std::move(root), QString()};
+}
+
+void MouseDeviceDatabase::apply(const Parsed& parsed) {
+    if (!parsed.root) {
+        logError(parsed.problem);
         return;
     }
-    const auto root = document.isObject() ? MouseDatabaseRoot::fromJson(document.object()) : std::nullopt;
-    if (!root) {
-        logError(QStringLiteral("Failed to load mouse database: the data is not a valid profile list"));
-        return;
-    }
-    index(*root);
+    index(*parsed.root);
     logInfo(QStringLiteral("Loaded ") + QString::number(profiles_.size()) +
             QStringLiteral(" mouse profiles from database"));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,6 +34,9 @@ public:
     MouseDeviceDatabase(QString filePath, MouseProfileBindingStore& bindings,
                         ReceiverIdentityStore& receivers);
     static MouseDeviceDatabase& shared(); // loaded on first use
+    // Starts reading the shipped file on another thread, for shared() to take: the start reads it
+    // while the application object connects to the display.
+    static void preloadShared();
 
     void load();
 
@@ -57,6 +61,14 @@ public:
     int profileCount() const { return static_cast<int>(profiles_.size()); }
 
 private:
+    // What a read of the file found; `problem` is the log line when it found nothing usable.
+    struct Parsed {
+        std::optional<MouseDatabaseRoot> root;
+        QString problem;
+    };
+    static Parsed parse(const QString& filePath); // touches nothing shared: any thread
+    static std::future<Parsed>& sharedPreload();
+    void apply(const Parsed& parsed);
     static QString idKey(std::int64_t vendorID, std::int64_t productID);
     void index(const MouseDatabaseRoot& root);
 

@@ -57,7 +57,7 @@ TEST(StartupFiles, AnUnreadableSettingsPathIsSetAsideAndStartUpGoesOn) {
     for (const auto& kind : startupSettingsKinds) {
         SCOPED_TRACE(kind.name);
         VelmoraProcess program;
-        const QString folder = program.runtimePath() + "/../config/velmora";
+        const QString folder = program.folder() + "/config/velmora";
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString path = QDir(folder).absoluteFilePath("defaults.json");
         ASSERT_TRUE(kind.make(path));

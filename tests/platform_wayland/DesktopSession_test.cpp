@@ -80,6 +80,7 @@ TEST_P(DesktopSession, TheProgramShowsItsTrayItemFollowsTheFrontmostApplicationA
     ASSERT_TRUE(desktop->ok()) << desktop->problem().toStdString();
     prepareProgram();
     ASSERT_TRUE(desktop->handOver(program.folder()));
+    ASSERT_TRUE(desktop->handOver(program.runtimePath()));
     program.setLauncher(desktop->asSessionUser());
     program.setSessionBus(desktop->busAddress());
     program.setQtPlatform(QStringLiteral("wayland"));

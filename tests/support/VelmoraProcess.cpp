@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
 
@@ -9,12 +10,16 @@
 
 namespace velmora::testing {
 
+QString sessionRuntimeTemplate() {
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const QString folder = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    return folder + QStringLiteral("/velmora-runtime-XXXXXX");
+}
+
+// The runtime folder is private, as a session's is: a temporary folder is made so.
 VelmoraProcess::VelmoraProcess() {
-    for (const char* folder : {"data", "config", "runtime", "home"})
+    for (const char* folder : {"data", "config", "home"})
         QDir(folders_.path()).mkpath(QString::fromLatin1(folder));
-    // The runtime folder must be private, as a session's is.
-    QFile::setPermissions(folders_.filePath("runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 VelmoraProcess::~VelmoraProcess() {
@@ -47,12 +52,12 @@ QProcessEnvironment VelmoraProcess::environment() const {
     env.insert("QT_QPA_PLATFORM", qtPlatform_);
     env.insert("XDG_DATA_HOME", folders_.filePath("data"));
     env.insert("XDG_CONFIG_HOME", folders_.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", folders_.filePath("runtime"));
+    env.insert("XDG_RUNTIME_DIR", runtimePath());
     env.insert("HOME", folders_.filePath("home"));
     // No session bus unless the test gives one: bus services take their failure paths at once.
     env.insert("DBUS_SESSION_BUS_ADDRESS",
-               sessionBus_.isEmpty() ? "unix:path=" + folders_.filePath("runtime/no-bus") : sessionBus_);
-    env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + folders_.filePath("runtime/no-system-bus"));
+               sessionBus_.isEmpty() ? "unix:path=" + runtime_.filePath("no-bus") : sessionBus_);
+    env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + runtime_.filePath("no-system-bus"));
     for (auto it = extraEnvironment_.cbegin(); it != extraEnvironment_.cend(); ++it)
         env.insert(it.key(), it.value());
     return env;

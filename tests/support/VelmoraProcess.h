@@ -11,6 +11,10 @@
 
 namespace velmora::testing {
 
+// Where a private XDG_RUNTIME_DIR is made: in /dev/shm, a memory file system as a session's runtime
+// folder is; elsewhere in the temporary folder.
+QString sessionRuntimeTemplate();
+
 // The program binary run as a child on the current DISPLAY, with its own data, config and runtime
 // folders (nothing of the user's is read or written). Stopped when destroyed; a program that does not end
 // cleanly on SIGTERM fails the running test.
@@ -24,13 +28,14 @@ public:
     // The program binary of this build.
     static QString programPath();
 
-    bool ok() const { return folders_.isValid(); }
+    bool ok() const { return folders_.isValid() && runtime_.isValid(); }
     // Where the program opens its store: $XDG_DATA_HOME/velmora/Velmora.sqlite.
     QString storePath() const;
-    // The folder that holds all of the program's folders.
+    // The folder that holds the program's folders but its runtime folder.
     QString folder() const { return folders_.path(); }
-    // The program's XDG_RUNTIME_DIR.
-    QString runtimePath() const { return folders_.filePath(QStringLiteral("runtime")); }
+    // The program's XDG_RUNTIME_DIR: in memory, as a session's is (/run/user/<uid>), so what the program
+    // keeps there (its lock, its sockets) goes to no disk.
+    QString runtimePath() const { return runtime_.path(); }
     // Writes the program's defaults file before it starts.
     void writeDefaults(const QJsonObject& values) const;
     // The program's defaults file as it is now; empty when there is none.
@@ -90,6 +95,7 @@ private:
     void startIn(QProcess& process) const;
 
     QTemporaryDir folders_;
+    QTemporaryDir runtime_{sessionRuntimeTemplate()};
     QProcess process_;
     QString log_;
     QString sessionBus_;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -68,11 +69,77 @@ void X11DisplayCloser::operator()(Display* display) const {
     if (display) XCloseDisplay(display);
 }
 
+namespace {
+
+struct PreparedDisplays {
+    std::mutex mutex;
+    QByteArray name;
+    std::future<std::vector<X11DisplayPtr>> opening;
+    std::vector<X11DisplayPtr> ready;
+
+    // Waits for the opening thread, once; called with the mutex held.
+    std::vector<X11DisplayPtr>& settled() {
+        if (opening.valid()) ready = opening.get();
+        return ready;
+    }
+};
+
+PreparedDisplays& preparedDisplays() {
+    static PreparedDisplays prepared;
+    return prepared;
+}
+
+X11DisplayPtr takePreparedDisplay(const QByteArray& name) {
+    auto& prepared = preparedDisplays();
+    std::lock_guard lock(prepared.mutex);
+    if (prepared.name.isEmpty() || name != prepared.name) return nullptr;
+    auto& ready = prepared.settled();
+    if (ready.empty()) return nullptr;
+    X11DisplayPtr display = std::move(ready.back());
+    ready.pop_back();
+    return display;
+}
+
+} // namespace
+
 X11DisplayPtr openX11Display(const QByteArray& name) {
     const QByteArray resolved = displayName(name);
     if (resolved.isEmpty()) return nullptr;
+    // Installed here, not on the opening thread: the application object sets handlers of its own when
+    // it connects, and ours must come after them.
     installErrorHandlers();
+    if (X11DisplayPtr display = takePreparedDisplay(resolved)) return display;
     return X11DisplayPtr(XOpenDisplay(resolved.constData()));
+}
+
+void prepareX11Displays(int count) {
+    const QByteArray name = displayName({});
+    if (name.isEmpty() || count <= 0) return;
+    auto& prepared = preparedDisplays();
+    std::lock_guard lock(prepared.mutex);
+    if (!prepared.name.isEmpty()) return;
+    prepared.name = name;
+    // Xlib takes its own locks (it calls XInitThreads as it loads); a connection opened here is then
+    // used by one thread at a time, the one it is handed to.
+    prepared.opening = std::async(std::launch::async, [name, count] {
+        std::vector<X11DisplayPtr> displays;
+        for (int i = 0; i < count; ++i) {
+            X11DisplayPtr display(XOpenDisplay(name.constData()));
+            if (!display) break;
+            // Every service reads the modifier map first: its keyboard map, which Xlib keeps, comes
+            // with it.
+            readModifierMasks(display.get());
+            displays.push_back(std::move(display));
+        }
+        return displays;
+    });
+}
+
+void discardPreparedX11Displays() {
+    auto& prepared = preparedDisplays();
+    std::lock_guard lock(prepared.mutex);
+    prepared.settled().clear();
+    prepared.name.clear();
 }
 
 X11LazyDisplay::X11LazyDisplay(const QByteArray& name) : name_(displayName(name)) {}

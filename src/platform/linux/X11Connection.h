@@ -26,8 +26,14 @@ struct X11DisplayCloser {
 using X11DisplayPtr = std::unique_ptr<Display, X11DisplayCloser>;
 
 // Opens the display named by DISPLAY (or `name` when given); null when there is none. Installs the
-// process-wide error handler first, so an X error never ends the program.
+// process-wide error handler first, so an X error never ends the program. A connection made ready by
+// prepareX11Displays() to that display is handed out instead of a new one.
 X11DisplayPtr openX11Display(const QByteArray& name = {});
+// Opens `count` connections to the display DISPLAY names on another thread, while the caller goes on:
+// the start connects them while the application object connects to the display. Each is handed over
+// whole to whoever opens the display next. Those not taken by discardPreparedX11Displays() close then.
+void prepareX11Displays(int count);
+void discardPreparedX11Displays();
 // A connection of a service's own, opened at its first use: one that may be used off the main thread
 // costs nothing before then. Not opened again after a failure.
 class X11LazyDisplay {
