@@ -57,10 +57,12 @@ int main(int argc, char** argv) {
         prepareX11Displays(2);
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) discardPreparedX11Displays();
-    // The buses connect on other threads while the platform's display services are made; the bus
-    // services after them find them connected.
-    const auto sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
-    const auto systemBus = std::async(std::launch::async, [] { QDBusConnection::systemBus(); });
+    // The buses connect on another thread while the platform's display services are made; the bus
+    // services after them find them connected. (Qt connects one bus at a time.)
+    const auto buses = std::async(std::launch::async, [] {
+        QDBusConnection::sessionBus();
+        QDBusConnection::systemBus();
+    });
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     applyBuildVersion();
     // The desktop matches the windows to the installed desktop entry (its icon and name) by this.
