@@ -45,16 +45,16 @@ int main(int argc, char** argv) {
                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The store's driver and the mouse database need neither the display nor the event loop: they load
-    // on other threads while QApplication connects to the display.
-    PersistenceConnection::preloadDriver();
-    MouseDeviceDatabase::preloadShared();
-    if (!headless) preferCompositorWindowFrames();
-    // In an X11 session the platform's connection and the button tap's are opened meanwhile too.
+    // The X connections, the mouse database and the store's driver need neither the application object
+    // nor the event loop: they are made ready on other threads while QApplication connects to the
+    // display. The driver's thread comes last: while it loads the driver no other thread can start.
     const QByteArray qpa = qgetenv("QT_QPA_PLATFORM");
     if (!headless &&
         (qpa.startsWith("xcb") || (qpa.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))))
-        prepareX11Displays(2);
+        prepareX11Displays(2); // the platform's and the button tap's
+    MouseDeviceDatabase::preloadShared();
+    PersistenceConnection::preloadDriver();
+    if (!headless) preferCompositorWindowFrames();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) discardPreparedX11Displays();
     // The buses connect on another thread while the platform's display services are made; the bus

@@ -8,6 +8,7 @@
 #include "hidpp/HIDPPDiscovery.h"
 
 #include <QJsonDocument>
+#include <QThread>
 
 #include <algorithm>
 #include <future>
@@ -67,6 +68,9 @@ MouseDeviceDatabase& MouseDeviceDatabase::shared() {
 void MouseDeviceDatabase::preloadShared() {
     auto& preload = sharedPreload();
     if (preload.valid()) return;
+    // Qt takes the first thread that asks for its thread data as its main thread: before the
+    // application object exists, this one asks before the reading thread makes its first Qt object.
+    QThread::currentThread();
     preload = std::async(std::launch::async, [] { return parse(QString::fromLatin1(resourcePath)); });
 }
 

@@ -131,6 +131,11 @@ void VelmoraProcess::stop(std::chrono::milliseconds bound) {
     EXPECT_TRUE(process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0)
         << "the program did not end cleanly on SIGTERM (status " << process_.exitCode() << "); log:\n"
         << log_.toStdString();
+    // Qt takes the first thread that asks for its thread data as the main one: a helper thread of the
+    // start that asked first would leave the application object on a thread Qt calls foreign.
+    EXPECT_FALSE(log_.contains(QStringLiteral("QApplication was not created in the main() thread")))
+        << "a start thread came before the main one; log:\n"
+        << log_.toStdString();
 }
 
 bool VelmoraProcess::waitForExit(std::chrono::milliseconds bound) {
