@@ -5,6 +5,7 @@
 #include "core/PersistenceConnection.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/SerialQueue.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -17,7 +18,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <future>
 
 using namespace velmora;
 
@@ -45,21 +45,21 @@ int main(int argc, char** argv) {
                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The X connections, the mouse database and the store's driver need neither the application object
-    // nor the event loop: they are made ready on other threads while QApplication connects to the
-    // display. The driver's thread comes last: while it loads the driver no other thread can start.
+    // The X connections, the store's driver and the mouse database need neither the application object
+    // nor the event loop: the start's thread makes them ready, in the order they are needed, while
+    // QApplication connects to the display.
     const QByteArray qpa = qgetenv("QT_QPA_PLATFORM");
     if (!headless &&
         (qpa.startsWith("xcb") || (qpa.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))))
         prepareX11Displays(2); // the platform's and the button tap's
-    MouseDeviceDatabase::preloadShared();
     PersistenceConnection::preloadDriver();
+    MouseDeviceDatabase::preloadShared();
     if (!headless) preferCompositorWindowFrames();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) discardPreparedX11Displays();
-    // The buses connect on another thread while the platform's display services are made; the bus
-    // services after them find them connected. (Qt connects one bus at a time.)
-    const auto buses = std::async(std::launch::async, [] {
+    // Then the buses connect there while the platform's display services are made; the bus services
+    // after them find them connected.
+    startQueue().async([] {
         QDBusConnection::sessionBus();
         QDBusConnection::systemBus();
     });

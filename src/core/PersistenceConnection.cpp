@@ -1,4 +1,5 @@
 #include "core/PersistenceConnection.h"
+#include "core_kit/SerialQueue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +27,7 @@ void PersistenceConnection::preloadDriver() {
     const QByteArray plugin = QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                                 QStringLiteral("/sqldrivers/libqsqlite.so"));
     // Kept loaded: Qt's own load of the same file then finds it done. A failure is Qt's to report.
-    preload =
-        std::async(std::launch::async, [plugin] { ::dlopen(plugin.constData(), RTLD_NOW | RTLD_LOCAL); });
+    preload = startQueue().submit([plugin] { ::dlopen(plugin.constData(), RTLD_NOW | RTLD_LOCAL); });
 }
 
 PersistenceConnection::PersistenceConnection(const QString& path, bool readOnly)

@@ -1,5 +1,7 @@
 #include "core_kit/SerialQueue.h"
 
+#include <QThread>
+
 #include <future>
 
 namespace velmora {
@@ -67,6 +69,14 @@ void SerialQueue::run() {
         }
         next();
     }
+}
+
+SerialQueue& startQueue() {
+    // Qt takes the first thread that asks for its thread data as its main thread: the caller asks
+    // before the queue's thread makes its first Qt object.
+    QThread::currentThread();
+    static SerialQueue queue(QStringLiteral("start"));
+    return queue;
 }
 
 } // namespace velmora

@@ -6,8 +6,11 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 namespace velmora {
 
@@ -22,6 +25,13 @@ public:
 
     const QString& label() const { return label_; }
     void async(std::function<void()> work);
+    // Queues `work`; what it returns (or throws) comes in the future.
+    template <typename Work> auto submit(Work work) -> std::future<std::invoke_result_t<Work>> {
+        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));
+        auto result = task->get_future();
+        async([task] { (*task)(); });
+        return result;
+    }
     // Runs `work` on the queue and waits for it; runs inline when called from the queue itself.
     void sync(const std::function<void()>& work);
     // Blocks until everything queued before this call has run.
@@ -43,5 +53,10 @@ private:
     std::atomic<std::thread::id> workerID_{};
     std::thread thread_;
 };
+
+// What the start hands off while the application object connects to the display (the X connections,
+// the store's driver, the mouse database): one thread, one stack and one heap arena for all of it, in
+// the order asked. The first call comes from the main thread before the application object exists.
+SerialQueue& startQueue();
 
 } // namespace velmora

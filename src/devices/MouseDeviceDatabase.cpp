@@ -3,12 +3,12 @@
 #include "core/AppLog.h"
 #include "core/StartupFile.h"
 #include "core/UserDefaults.h"
+#include "core_kit/SerialQueue.h"
 #include "devices/MouseProfileBindingStore.h"
 #include "devices/ReceiverIdentityStore.h"
 #include "hidpp/HIDPPDiscovery.h"
 
 #include <QJsonDocument>
-#include <QThread>
 
 #include <algorithm>
 #include <future>
@@ -68,10 +68,7 @@ MouseDeviceDatabase& MouseDeviceDatabase::shared() {
 void MouseDeviceDatabase::preloadShared() {
     auto& preload = sharedPreload();
     if (preload.valid()) return;
-    // Qt takes the first thread that asks for its thread data as its main thread: before the
-    // application object exists, this one asks before the reading thread makes its first Qt object.
-    QThread::currentThread();
-    preload = std::async(std::launch::async, [] { return parse(QString::fromLatin1(resourcePath)); });
+    preload = startQueue().submit([] { return parse(QString::fromLatin1(resourcePath)); });
 }
 
 void MouseDeviceDatabase::load() {
@@ -81,26 +78,34 @@ void MouseDeviceDatabase::load() {
 MouseDeviceDatabase::Parsed MouseDeviceDatabase::parse(const QString& filePath) {
     const StartupFile file = StartupFile::read(filePath);
     if (file.status == StartupFile::Status::missing)
-        return {std::nullopt, QStringLiteral("MouseDatabase.json not found in bundle")};
+        return {{}, QStringLiteral("MouseDatabase.json not found in bundle")};
     if (file.status != StartupFile::Status::read)
-        return {std::nullopt, QStringLiteral("Failed to load mouse database: ") + file.problem};
+        return {{}, QStringLiteral("Failed to load mouse database: ") + file.problem};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return {std::nullopt, QStringLiteral("Failed to load mouse database: ") + parseError.errorString()};
-    auto root = document.isObject() ? MouseDatabaseRoot::fromJson(document.object()) : std::nullopt;
-    if (!root)
-        return {std::nullopt,
-                QStringLiteral("Failed to load mouse database: the data is not a valid profile list")};
-    return {std::move(root), QString()};
+        return {{}, QStringLiteral("Failed to load mouse database: ") + parseError.errorString()};
+    if (!document.isObject()) return {{}, invalidProfileList()};
+    return {document.object(), QString()};
 }
 
+QString MouseDeviceDatabase::invalidProfileList() {
+    return QStringLiteral("Failed to load mouse database: the data is not a valid profile list");
+}
+
+// The profiles are made here, on the thread that keeps them, so their memory comes from its heap: a
+// reading thread's heap holds nothing once the file's text goes.
 void MouseDeviceDatabase::apply(const Parsed& parsed) {
-    if (!parsed.root) {
+    if (!parsed.problem.isEmpty()) {
         logError(parsed.problem);
         return;
     }
-    index(*parsed.root);
+    const auto root = MouseDatabaseRoot::fromJson(parsed.object);
+    if (!root) {
+        logError(invalidProfileList());
+        return;
+    }
+    index(*root);
     logInfo(QStringLiteral("Loaded ") + QString::number(profiles_.size()) +
             QStringLiteral(" mouse profiles from database"));
 }

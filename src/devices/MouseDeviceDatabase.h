@@ -2,6 +2,7 @@
 
 #include "devices/MouseProfile.h"
 
+#include <QJsonObject>
 #include <QSet>
 #include <QString>
 
@@ -61,12 +62,13 @@ public:
     int profileCount() const { return static_cast<int>(profiles_.size()); }
 
 private:
-    // What a read of the file found; `problem` is the log line when it found nothing usable.
+    // The file's top object as read; `problem` is the log line when there was nothing usable.
     struct Parsed {
-        std::optional<MouseDatabaseRoot> root;
+        QJsonObject object;
         QString problem;
     };
     static Parsed parse(const QString& filePath); // touches nothing shared: any thread
+    static QString invalidProfileList();
     static std::future<Parsed>& sharedPreload();
     void apply(const Parsed& parsed);
     static QString idKey(std::int64_t vendorID, std::int64_t productID);

@@ -1,5 +1,6 @@
 #include "platform/linux/X11Connection.h"
 #include "core/AppLog.h"
+#include "core_kit/SerialQueue.h"
 
 #include <QCoreApplication>
 
@@ -119,9 +120,9 @@ void prepareX11Displays(int count) {
     std::lock_guard lock(prepared.mutex);
     if (!prepared.name.isEmpty()) return;
     prepared.name = name;
-    // Xlib takes its own locks (it calls XInitThreads as it loads); a connection opened here is then
-    // used by one thread at a time, the one it is handed to.
-    prepared.opening = std::async(std::launch::async, [name, count] {
+    // Xlib takes its own locks (it calls XInitThreads as it loads); a connection opened on the start's
+    // thread is then used by one thread at a time, the one it is handed to.
+    prepared.opening = startQueue().submit([name, count] {
         std::vector<X11DisplayPtr> displays;
         for (int i = 0; i < count; ++i) {
             X11DisplayPtr display(XOpenDisplay(name.constData()));
