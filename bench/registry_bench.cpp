@@ -132,6 +132,7 @@ void BM_LoadMigratingStoredMappings(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMigratingStoredMappings)
     ->ArgNames({"rows", "moved"})
+    ->Args({10000, 0})
     ->Args({50000, 0})
     ->Args({50000, 1})
     ->Iterations(1)

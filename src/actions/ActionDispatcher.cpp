@@ -115,7 +115,8 @@ void ActionDispatcher::bindFormerSharers(const ActionMapping& former,
     }
 }
 
-bool ActionDispatcher::registerMapping(const ActionMapping& mapping) {
+bool ActionDispatcher::registerMapping(const ActionMapping& mapping, const DecodedTrigger* decoded,
+                                       RecentActions* recent) {
     assertMainThread();
     if (!mapping.id || !mapping.actionType || !mapping.actionData || !mapping.triggerType ||
         !mapping.triggerData) {
@@ -124,13 +125,17 @@ bool ActionDispatcher::registerMapping(const ActionMapping& mapping) {
     }
     const QUuid id = *mapping.id;
     const auto actionType = actionTypeFromString(*mapping.actionType);
-    const auto action = actionType ? ActionFactory::createAction(*actionType, *mapping.actionData) : nullptr;
+    const auto action = !actionType ? nullptr
+                        : recent    ? recent->create(*actionType, *mapping.actionData)
+                                    : ActionFactory::createAction(*actionType, *mapping.actionData);
     if (!action) {
         logError(QStringLiteral("Invalid action: ") + *mapping.actionType);
         return false;
     }
     const auto kind = triggerKindFromString(*mapping.triggerType);
-    const auto trigger = kind ? decodeTrigger(*kind, *mapping.triggerData) : nullptr;
+    const auto trigger = !kind     ? nullptr
+                         : decoded ? takeDecodedTrigger(*decoded)
+                                   : decodeTrigger(*kind, *mapping.triggerData);
     if (!trigger) {
         logError(QStringLiteral("Invalid trigger: ") + *mapping.triggerType);
         return false;
@@ -155,10 +160,15 @@ bool ActionDispatcher::registerMapping(const ActionMapping& mapping) {
             triggerKeyToID_.erase(holder);
     }
     TriggerKey key = triggerKey(*kind, mapping);
-    replaceHolderOfKey(key, id);
+    // The key's text is hashed once for a free key, the common case of a load.
+    if (QUuid& holder = triggerKeyToID_[key]; holder.isNull() || holder == id) {
+        holder = id;
+    } else {
+        replaceHolderOfKey(key, id);
+        triggerKeyToID_.insert(key, id);
+    }
 
     bindTrigger(*trigger, *action, id, mapping.deviceID);
-    triggerKeyToID_.insert(key, id);
     mappings_.insert(id, Registration{trigger, action, std::move(key), std::nullopt, mapping.name, false});
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "actions/ActionDispatcherHost.h"
 #include "actions/ActionExecutable.h"
+#include "actions/ActionFactory.h"
 #include "actions/MouseTrigger.h"
 #include "actions/TriggerDecoder.h"
 #include "core/entities/ActionMapping.h"
@@ -98,7 +99,10 @@ public:
 
     // --- Registration.
     // Whether the mapping was registered; a rejected one is logged and leaves nothing behind.
-    bool registerMapping(const ActionMapping& mapping);
+    // decoded: its trigger already read from the row (a large load reads them on another thread);
+    // recent: the actions the load made so far, for a row that repeats one.
+    bool registerMapping(const ActionMapping& mapping, const DecodedTrigger* decoded = nullptr,
+                         RecentActions* recent = nullptr);
     void unregisterMapping(const ActionMapping& mapping);
     // One mapping holds a trigger: another of `candidates` on the trigger `former` left was set aside
     // while both had it, and is bound again now that it has the trigger to itself.

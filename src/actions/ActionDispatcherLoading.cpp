@@ -4,11 +4,15 @@
 #include "core/AppLog.h"
 #include "core/StoreContext.h"
 #include "core_kit/MainThread.h"
+#include "core_kit/SerialQueue.h"
 #include "mouse_input/MouseEventMonitor.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <future>
 #include <set>
 
 namespace velmora {
@@ -22,34 +26,101 @@ QVariantList variantList(const std::vector<QString>& values) {
     return list;
 }
 
+// The store's key of a row and what it binds, for a log line naming both rows of a duplicate id.
+QString rowText(qint64 row, const std::optional<QString>& trigger, const std::optional<QString>& device) {
+    return QStringLiteral("objectID=%1 trigger=%2 device=%3")
+        .arg(row)
+        .arg(trigger.value_or(QString()), device.value_or(QString()));
+}
+
 // Rows of one load that share an id: the later one replaces the earlier, which is said, not silent.
-// Only what names an earlier row is kept: its texts are shared, and a load may not keep its rows.
+// Only the earlier row's number is kept, so a load of thousands keeps one small entry per row; its text
+// is made again when a duplicate is met.
 class DuplicateMappingIDs {
 public:
+    using EarlierText = std::function<QString(qint64 earlier, const ActionMapping& later)>;
+    DuplicateMappingIDs(qsizetype expected, EarlierText earlierText) : earlierText_(std::move(earlierText)) {
+        rows_.reserve(expected);
+    }
     void check(const ActionMapping& row) {
         if (!row.id) return;
-        Key key{row.objectID.row, row.triggerType.value_or(QString()), row.deviceID.value_or(QString())};
-        auto earlier = rows_.find(*row.id);
-        if (earlier == rows_.end()) {
-            rows_.emplace(*row.id, std::move(key));
-            return;
-        }
-        logWarning(QStringLiteral("Duplicate mapping id %1: row %2 replaces row %3")
-                       .arg(row.id->toString(QUuid::WithoutBraces), key.text(), earlier->text()));
-        *earlier = std::move(key);
+        qint64& earlier = rows_[*row.id]; // 0 when new: stored rows count from 1
+        if (earlier != 0)
+            logWarning(QStringLiteral("Duplicate mapping id %1: row %2 replaces row %3")
+                           .arg(row.id->toString(QUuid::WithoutBraces),
+                                rowText(row.objectID.row, row.triggerType, row.deviceID),
+                                earlierText_(earlier, row)));
+        earlier = row.objectID.row;
     }
 
 private:
-    // The store's key of a row and what it binds, for a log line naming both rows of a duplicate id.
-    struct Key {
-        qint64 row;
-        QString trigger;
-        QString device;
-        QString text() const {
-            return QStringLiteral("objectID=%1 trigger=%2 device=%3").arg(row).arg(trigger, device);
+    QHash<QUuid, qint64> rows_;
+    EarlierText earlierText_;
+};
+
+// A mouse's rows in the order read, each bound with its trigger decoded. A load of many hands the
+// triggers' JSON to the start queue a batch at a time, and binds a batch while the next one decodes: the
+// parse is a row's largest cost, and this thread still reads the store and registers in order. A small
+// load decodes inline.
+class MouseTriggerPipeline {
+public:
+    using Bind = std::function<void(ActionMapping& row, const DecodedTrigger& trigger)>;
+    MouseTriggerPipeline(qsizetype expected, Bind bind)
+        : bind_(std::move(bind)), offload_(expected >= 2 * qsizetype(batchRows)) {}
+    MouseTriggerPipeline(const MouseTriggerPipeline&) = delete;
+    MouseTriggerPipeline& operator=(const MouseTriggerPipeline&) = delete;
+
+    void push(ActionMapping&& row) {
+        if (!offload_) {
+            bind_(row, decodeTriggerText(TriggerKind::mouse, row.triggerData.value_or(QString())));
+            return;
         }
+        if (reading_.empty()) reading_.reserve(batchRows);
+        reading_.push_back(std::move(row));
+        if (reading_.size() < batchRows) return;
+        handOver();
+        if (batches_.size() > 1) bindOldest(); // the one before decoded while this one was read
+    }
+    // Binds every row pushed.
+    void finish() {
+        handOver();
+        while (!batches_.empty())
+            bindOldest();
+    }
+
+private:
+    static constexpr std::size_t batchRows = 256;
+    struct Batch {
+        std::vector<ActionMapping> rows;
+        std::future<std::vector<DecodedTrigger>> triggers;
     };
-    QHash<QUuid, Key> rows_;
+    void handOver() {
+        if (reading_.empty()) return;
+        std::vector<QString> texts;
+        texts.reserve(reading_.size());
+        for (const auto& row : reading_)
+            texts.push_back(row.triggerData.value_or(QString()));
+        auto triggers = startQueue().submit([texts = std::move(texts)] {
+            std::vector<DecodedTrigger> decoded;
+            decoded.reserve(texts.size());
+            for (const QString& text : texts)
+                decoded.push_back(decodeTriggerText(TriggerKind::mouse, text));
+            return decoded;
+        });
+        batches_.push_back({std::exchange(reading_, {}), std::move(triggers)});
+    }
+    void bindOldest() {
+        Batch batch = std::move(batches_.front());
+        batches_.pop_front();
+        const std::vector<DecodedTrigger> triggers = batch.triggers.get();
+        for (std::size_t i = 0; i < batch.rows.size(); ++i)
+            bind_(batch.rows[i], triggers[i]);
+    }
+
+    Bind bind_;
+    const bool offload_;
+    std::vector<ActionMapping> reading_;
+    std::deque<Batch> batches_;
 };
 
 } // namespace
@@ -65,11 +136,18 @@ void ActionDispatcher::reloadAllMappings() {
     try {
         const auto rows = env_.context->fetch<ActionMapping>(StoreQuery().whereIn(
             QStringLiteral("triggerType"), {QStringLiteral("keyboard"), QStringLiteral("keyboardSpecial")}));
-        DuplicateMappingIDs duplicates;
+        // The rows are held here: the earlier of a duplicate is found among them by its number.
+        DuplicateMappingIDs duplicates(qsizetype(rows.size()), [&rows](qint64 earlier, const ActionMapping&) {
+            const auto found = std::find_if(rows.begin(), rows.end(), [earlier](const ActionMapping& row) {
+                return row.objectID.row == earlier;
+            });
+            return found == rows.end() ? QString() : rowText(earlier, found->triggerType, found->deviceID);
+        });
         QSet<QUuid> registered;
+        RecentActions actions;
         for (const auto& row : rows) {
             duplicates.check(row);
-            if (registerMapping(row)) registered.insert(*row.id);
+            if (registerMapping(row, nullptr, &actions)) registered.insert(*row.id);
         }
         // A later row bound to the same key replaces an earlier one: count what stays registered.
         registered.removeIf([this](const QUuid& id) { return !isRegistered(id); });
@@ -115,11 +193,24 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
         if (isShared(shared)) matched.push_back(shared);
     QSet<QUuid> loaded;
     try {
+        const StoreQuery query = StoreQuery()
+                                     .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
+                                     .whereIn(QStringLiteral("deviceID"), variantList(matched));
+        // Thousands of rows make room in every table once, instead of each table doubling its way up.
+        const qsizetype expected = env_.context->count<ActionMapping>(query);
+        loaded.reserve(expected);
+        mappings_.reserve(mappings_.size() + expected);
+        triggerKeyToID_.reserve(triggerKeyToID_.size() + expected);
+        env_.monitor->reserveHandlers(std::size_t(expected));
         std::vector<ObjectID> moved;
-        DuplicateMappingIDs duplicates;
+        // Every row of this load is bound as the mouse's, under its id.
+        DuplicateMappingIDs duplicates(expected, [](qint64 earlier, const ActionMapping& later) {
+            return rowText(earlier, later.triggerType, later.deviceID);
+        });
         // A read-only store keeps the rows under the old id; they are bound under the new one all the same.
         const bool canMigrate = !env_.context->isReadOnly();
-        const auto bind = [&](ActionMapping& row) {
+        RecentActions actions;
+        const auto bind = [&](ActionMapping& row, const DecodedTrigger& trigger) {
             // The query's own text: the rows share one copy instead of each keeping the store's.
             row.triggerType = toString(TriggerKind::mouse);
             if (canMigrate && row.deviceID != deviceID && !isShared(row.deviceID))
@@ -127,25 +218,30 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
             // Every registration of the mouse then shares one copy of its id.
             row.deviceID = deviceID;
             duplicates.check(row);
-            if (registerMapping(row)) loaded.insert(*row.id);
+            if (registerMapping(row, &trigger, &actions)) loaded.insert(*row.id);
             // The registration holds what it needs; where the rows are held, their action texts go now.
             row.actionType.reset();
             row.actionData.reset();
         };
-        const StoreQuery query = StoreQuery()
-                                     .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                                     .whereIn(QStringLiteral("deviceID"), variantList(matched));
+        MouseTriggerPipeline pipeline(expected, bind);
         if (matched.size() == candidateIDs.size()) {
             // Bound as they are read: a load of thousands never holds every row beside its registration.
-            env_.context->forEach<ActionMapping>(query, [&](ActionMapping&& row) { bind(row); });
+            try {
+                env_.context->forEach<ActionMapping>(
+                    query, [&](ActionMapping&& row) { pipeline.push(std::move(row)); });
+            } catch (const Error&) {
+                pipeline.finish(); // what was read before the failure is bound, as it was read
+                throw;
+            }
         } else {
             std::vector<ActionMapping> rows = env_.context->fetch<ActionMapping>(query);
             // The other road's rows first: where both bind one trigger, this road's own row wins.
             std::stable_partition(rows.begin(), rows.end(),
                                   [&](const ActionMapping& row) { return isShared(row.deviceID); });
             for (auto& row : rows)
-                bind(row);
+                pipeline.push(std::move(row));
         }
+        pipeline.finish();
         // The rows under an older id move in one statement per few hundred rows and one transaction.
         if (!moved.empty()) {
             env_.context->updateAttribute<ActionMapping>(moved, QStringLiteral("deviceID"), deviceID);

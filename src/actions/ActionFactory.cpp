@@ -48,4 +48,15 @@ std::shared_ptr<ActionExecutable> ActionFactory::createAction(ActionType type, c
     return nullptr;
 }
 
+std::shared_ptr<ActionExecutable> RecentActions::create(ActionType type, const QString& json) {
+    for (const Made& made : made_)
+        if (made.action && made.type == type && made.json == json) return made.action;
+    auto action = ActionFactory::createAction(type, json);
+    if (action) {
+        made_[next_] = {type, json, action};
+        next_ = (next_ + 1) % made_.size();
+    }
+    return action;
+}
+
 } // namespace velmora

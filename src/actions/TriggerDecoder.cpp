@@ -41,13 +41,21 @@ std::shared_ptr<Trigger> decodeObject(TriggerKind kind, const QJsonObject& json)
 
 } // namespace
 
-std::shared_ptr<Trigger> decodeTrigger(TriggerKind kind, const QString& json) {
+DecodedTrigger decodeTriggerText(TriggerKind kind, const QString& json) {
     try {
-        return decodeObject(kind, TriggerJson::parseObject(json));
+        return {decodeObject(kind, TriggerJson::parseObject(json)), {}};
     } catch (const TriggerDecodingError& e) {
-        logError(QStringLiteral("Failed to decode trigger: ") + e.localizedDescription());
-        return nullptr;
+        return {nullptr, e.localizedDescription()};
     }
+}
+
+std::shared_ptr<Trigger> takeDecodedTrigger(const DecodedTrigger& decoded) {
+    if (!decoded.trigger) logError(QStringLiteral("Failed to decode trigger: ") + decoded.error);
+    return decoded.trigger;
+}
+
+std::shared_ptr<Trigger> decodeTrigger(TriggerKind kind, const QString& json) {
+    return takeDecodedTrigger(decodeTriggerText(kind, json));
 }
 
 std::optional<MouseTrigger> decodeMouseTrigger(const QString& json) {

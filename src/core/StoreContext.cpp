@@ -6,7 +6,10 @@
 #include "core_kit/MainThread.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 namespace velmora {
 
@@ -52,6 +55,93 @@ QString conditionSql(const EntityDescriptor& entity, const StoreQuery::Condition
     }
     return QStringLiteral("0");
 }
+
+// " WHERE ..." of the query's conditions, or nothing without any.
+QString whereClause(const EntityDescriptor& entity, const StoreQuery& query, QVariantList& binds) {
+    QStringList conditions;
+    for (const auto& condition : query.conditions())
+        conditions << conditionSql(entity, condition, binds);
+    return conditions.isEmpty() ? QString() : " WHERE " + conditions.join(" AND ");
+}
+
+// One SELECT run on SQLite's handle of the connection, its values typed as Qt's driver types them.
+class SqliteSelect {
+public:
+    SqliteSelect(const QSqlDatabase& database, const QString& sql, const QVariantList& binds) : sql_(sql) {
+        const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw StoreError(sql + QStringLiteral(": the store is not an SQLite connection"));
+        db_ = *static_cast<sqlite3* const*>(handle.constData());
+        if (!db_) throw StoreError(QStringLiteral("the store is not open"));
+        if (sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * sizeof(QChar)), &statement_, nullptr) !=
+            SQLITE_OK)
+            fail();
+        for (int i = 0; i < binds.size(); ++i)
+            if (bind(i + 1, binds.at(i)) != SQLITE_OK) fail();
+    }
+    ~SqliteSelect() { sqlite3_finalize(statement_); }
+    SqliteSelect(const SqliteSelect&) = delete;
+    SqliteSelect& operator=(const SqliteSelect&) = delete;
+
+    bool next() {
+        const int step = sqlite3_step(statement_);
+        if (step == SQLITE_ROW) return true;
+        if (step != SQLITE_DONE) fail();
+        return false;
+    }
+    QVariant value(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(statement_, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(statement_, column));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                                       sqlite3_column_bytes(statement_, column)));
+        default: // text, as stored: UTF-8
+            return QVariant(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                                  sqlite3_column_bytes(statement_, column)));
+        }
+    }
+
+private:
+    int bind(int index, const QVariant& value) {
+        if (value.isNull()) return sqlite3_bind_null(statement_, index);
+        switch (value.metaType().id()) {
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            return sqlite3_bind_blob(statement_, index, bytes.constData(), int(bytes.size()),
+                                     SQLITE_TRANSIENT);
+        }
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(statement_, index, value.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return sqlite3_bind_double(statement_, index, value.toDouble());
+        default: {
+            const QString text = value.toString();
+            return sqlite3_bind_text16(statement_, index, text.utf16(), int(text.size() * sizeof(QChar)),
+                                       SQLITE_TRANSIENT);
+        }
+        }
+    }
+    [[noreturn]] void fail() const {
+        throw StoreError(sql_ + ": " + QString::fromUtf8(sqlite3_errmsg(db_)) +
+                         QStringLiteral(" (SQLite %1)").arg(sqlite3_extended_errcode(db_)));
+    }
+
+    QString sql_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* statement_ = nullptr;
+};
 
 QStringList columnNames(const EntityDescriptor& entity) {
     QStringList names;
@@ -109,23 +199,31 @@ void StoreContext::beginIfNeeded() {
     inTransaction_ = true;
 }
 
-void StoreContext::selectRows(const EntityDescriptor& entity, const StoreQuery& query,
-                              const std::function<void(qint64 row, const QVariantList& values)>& take) {
+qsizetype StoreContext::countRows(const EntityDescriptor& entity, const StoreQuery& query) {
     QVariantList binds;
-    QStringList conditions;
-    for (const auto& condition : query.conditions())
-        conditions << conditionSql(entity, condition, binds);
-    QString sql = "SELECT " + quoted(objectIDColumn) + ", " + columnNames(entity).join(", ") + " FROM " +
-                  quoted(entity.table);
-    if (!conditions.isEmpty()) sql += " WHERE " + conditions.join(" AND ");
-    sql += " ORDER BY " + quoted(objectIDColumn);
-    if (query.rowLimit()) sql += QStringLiteral(" LIMIT %1").arg(*query.rowLimit());
-
-    QSqlQuery select = prepare(sql);
+    QSqlQuery select =
+        prepare("SELECT COUNT(*) FROM " + quoted(entity.table) + whereClause(entity, query, binds));
     select.setForwardOnly(true);
     for (const QVariant& value : binds)
         select.addBindValue(value);
     execute(select);
+    const qsizetype rows = select.next() ? qsizetype(select.value(0).toLongLong()) : 0;
+    return query.rowLimit() ? std::min<qsizetype>(rows, *query.rowLimit()) : rows;
+}
+
+void StoreContext::selectRows(const EntityDescriptor& entity, const StoreQuery& query,
+                              const std::function<void(qint64 row, const QVariantList& values)>& take) {
+    assertMainThread();
+    if (!connection_) throw StoreError(QStringLiteral("the store is not open"));
+    QVariantList binds;
+    QString sql = "SELECT " + quoted(objectIDColumn) + ", " + columnNames(entity).join(", ") + " FROM " +
+                  quoted(entity.table) + whereClause(entity, query, binds);
+    sql += " ORDER BY " + quoted(objectIDColumn);
+    if (query.rowLimit()) sql += QStringLiteral(" LIMIT %1").arg(*query.rowLimit());
+
+    // Rows are read through SQLite itself on the connection's own handle: Qt's driver has SQLite turn
+    // every text into UTF-16 and wraps each value twice, most of the time of a load of thousands.
+    SqliteSelect select(connection_->database(), sql, binds);
     QVariantList values;
     values.reserve(qsizetype(entity.columns.size()));
     while (select.next()) {

@@ -54,6 +54,10 @@ public:
     // them. `take` may read the store but not change it.
     template <class T, class Take> void forEach(const StoreQuery& query, Take&& take);
     template <class T> std::optional<T> fetch(ObjectID id);
+    // How many rows of T the query matches, unreadable ones included: room to make before a large load.
+    template <class T> qsizetype count(const StoreQuery& query) {
+        return countRows(descriptorOf<T>(), query);
+    }
     // Inserts the row, sets row.objectID and returns it.
     template <class T> ObjectID insert(T& row);
     // Writes every attribute of the row with row.objectID; false when no such row exists.
@@ -98,6 +102,7 @@ private:
     // Hands each row to `take` as it is read: a fetch of thousands of rows never holds them twice.
     void selectRows(const EntityDescriptor& entity, const StoreQuery& query,
                     const std::function<void(qint64 row, const QVariantList& values)>& take);
+    qsizetype countRows(const EntityDescriptor& entity, const StoreQuery& query);
     qint64 insertRow(const EntityDescriptor& entity, const QVariantList& values);
     bool updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values);
     void updateColumn(const EntityDescriptor& entity, EntityKind kind, const std::vector<ObjectID>& rows,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mouse_input/HandlerRoutingScope.h"
+#include "mouse_input/HashRoom.h"
 
 #include <QHash>
 #include <QString>
@@ -49,7 +50,9 @@ public:
         const auto found = ids_.constFind(key);
         return found == ids_.constEnd() ? none : found.value();
     }
-    void squeeze() { ids_.squeeze(); }
+    // Room for `more` keys besides those stored, made before a large load.
+    void reserve(qsizetype more) { ids_.reserve(ids_.size() + more); }
+    void squeeze() { squeezeIfSpare(ids_); }
 
 private:
     QHash<std::uint64_t, IDs> ids_;
@@ -108,6 +111,13 @@ public:
     void clear() {
         slots_.clear();
         size_ = 0;
+    }
+    // Room for `more` entries besides those stored, at most half full.
+    void reserve(std::size_t more) {
+        std::size_t capacity = 16;
+        while (capacity < (size_ + more) * 2)
+            capacity *= 2;
+        if (capacity > slots_.size()) rehash(capacity);
     }
     // The smallest room that keeps the table at most half full.
     void squeeze() {
@@ -187,7 +197,7 @@ public:
     bool contains(std::uint64_t key, std::optional<std::uint32_t> device) const {
         return counts_.contains({key, 0}) || (device && counts_.contains({key, *device}));
     }
-    void squeeze() { counts_.squeeze(); }
+    void squeeze() { squeezeIfSpare(counts_); }
 
 private:
     struct Scoped {

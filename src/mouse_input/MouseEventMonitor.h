@@ -119,6 +119,8 @@ public:
     // mapping id (replacing that table's earlier record of the id), then starts the taps and queues one
     // coalesced diversion re-evaluation.
     void registerHandler(const QUuid& id, Handler handler);
+    // About `more` registrations follow, most of them clicks: the tables make room once.
+    void reserveHandlers(std::size_t more) { registry_.reserveClicks(more); }
     void registerSwipeHandler(const QUuid& id, SwipeHandler handler);
     void registerLongPressHandler(const QUuid& id, LongPressHandler handler);
     void registerModifierHoldHandler(const QUuid& id, ModifierHoldHandler handler);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mouse_input/HandlerRoutingScope.h"
+#include "mouse_input/HashRoom.h"
 #include "mouse_input/HorizontalScrollDirection.h"
 #include "mouse_input/InputRoute.h"
 #include "mouse_input/SwipeDirection.h"
@@ -111,11 +112,18 @@ public:
         const auto found = index_.constFind(id);
         return found == index_.constEnd() ? nullptr : &entries_[*found].second;
     }
+    // Room for `more` records besides those stored, made before a large load.
+    void reserve(std::size_t more) {
+        entries_.reserve(entries_.size() + more);
+        removedAt_.reserve(removedAt_.size() + more);
+        index_.reserve(index_.size() + qsizetype(more));
+    }
     // Gives back the spare room growth left: called once a load of many records is done.
     void shrinkToFit() {
         compact();
         entries_.shrink_to_fit();
         removedAt_.shrink_to_fit();
+        squeezeIfSpare(index_);
     }
     // Where the id stands in registration order: only comparisons between live ids mean anything.
     std::size_t position(const QUuid& id) const { return index_.value(id); }

@@ -189,6 +189,12 @@ bool MouseHandlerRegistry::insertComposed(const QUuid& id, MouseComposedHandler 
     return true;
 }
 
+void MouseHandlerRegistry::reserveClicks(std::size_t more) {
+    clicks_.reserve(more);
+    clickIDs_.reserve(qsizetype(more));
+    if (pressLayout_ == clicks_.layout()) clickPresses_.reserve(more);
+}
+
 void MouseHandlerRegistry::shrinkToFit() {
     clicks_.shrinkToFit();
     swipes_.shrinkToFit();

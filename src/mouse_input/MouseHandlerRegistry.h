@@ -52,6 +52,8 @@ public:
     bool insertComposed(const QUuid& id, MouseComposedHandler handler, ComposedPrimaryEvent primaryEvent);
     // Removes the id from every table; true when it was a composed mapping.
     bool remove(const QUuid& id);
+    // Room for `more` click handlers, made before a load of many: the tables grow once, not by doubling.
+    void reserveClicks(std::size_t more);
     // Every table gives back the spare room its growth left.
     void shrinkToFit();
 

@@ -98,6 +98,27 @@ TEST(ActionFactory, MalformedWrongTypedAndForeignJsonYieldNothing) {
         EXPECT_FALSE(ActionFactory::createAction(type, "{}")) << toString(type).toStdString();
 }
 
+// A load shares one action among rows whose type and text are the same, and only those; an unreadable
+// text is never remembered, and what was made longest ago gives way once eight others were made since.
+TEST(RecentActions, RowsRepeatingAnActionShareIt) {
+    const QString play = R"({"controlType":"playPause"})", next = R"({"controlType":"nextTrack"})";
+    RecentActions recent;
+    const auto first = recent.create(ActionType::mediaControl, play);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(recent.create(ActionType::mediaControl, play), first);
+    EXPECT_NE(recent.create(ActionType::mediaControl, next), first);
+    EXPECT_FALSE(recent.create(ActionType::keyboardShortcut, play)) << "the same text as another type";
+    EXPECT_FALSE(recent.create(ActionType::mediaControl, QStringLiteral("{")));
+    EXPECT_FALSE(recent.create(ActionType::mediaControl, QStringLiteral("{"))) << "a failure is not kept";
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(recent.create(ActionType::pastePresetText,
+                                  QStringLiteral(R"({"textName":"t%1","textContent":"c"})").arg(i)));
+    const auto again = recent.create(ActionType::mediaControl, play);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first) << "made again once it gave way";
+    EXPECT_EQ(again->toJSONString(), first->toJSONString());
+}
+
 TEST(KeyboardShortcutAction, OlderShortcutFormIsReadAndWrittenAsKeystroke) {
     const auto action =
         KeyboardShortcutAction::fromJSONString(R"({"shortcut":{"carbonKeyCode":36,"carbonModifiers":4352}})");

@@ -258,3 +258,61 @@ TEST_F(Loading, LoadingManyRowsStartsTheTapsAndAsksForThePermissionOnce) {
     dispatcher->registerMapping(mouseMapping(clickJson(20), logical));
     EXPECT_EQ(checks, 1);
 }
+
+// A load is bound in the order the rows are stored, whether it decodes inline or, when large, a batch
+// at a time on another thread: a later row that takes an earlier row's trigger or id wins, however far
+// apart the two are read, and a row whose trigger is unreadable is logged and left out.
+TEST_F(Loading, RowsBindInStoredOrderAndAreCheckedWhateverTheSizeOfTheLoad) {
+    for (const int count : {60, 700}) {
+        SCOPED_TRACE(count);
+        const int unreadable = count * 3 / 7, twinOf = 5, twin = count - 40, takesTriggerOf = 10;
+        std::vector<ActionMapping> rows;
+        for (int i = 0; i < count; ++i) {
+            ActionMapping row = mouseMapping(
+                QStringLiteral(
+                    R"({"gestureType":{"button":%1,"clickCount":1,"modifiers":%2,"type":"click"}})")
+                    .arg(3 + i % 8)
+                    .arg(i / 8),
+                logical);
+            if (i == unreadable) row.triggerData = QStringLiteral(R"({"gestureType":{"type":"unknown"}})");
+            if (i == twin) row.id = rows[twinOf].id;
+            if (i == count - 1) row.triggerData = rows[takesTriggerOf].triggerData;
+            context.insert(row);
+            rows.push_back(row);
+        }
+        context.save();
+        const QString marker = QStringLiteral("a load of %1 rows").arg(count);
+        logInfo(marker);
+        dispatcher->loadMappings(connectedMouse(logical, logical));
+        const QStringList lines = velmora::testing::logLinesSince(marker);
+        const auto times = [&lines](const QString& text) { return lines.filter(text).size(); };
+
+        EXPECT_EQ(times(QStringLiteral("Loaded %1 mappings for device: L1").arg(count - 3)), 1);
+        EXPECT_EQ(times(QStringLiteral("Failed to decode trigger: ")), 1);
+        EXPECT_EQ(times(QStringLiteral("Duplicate mapping id %1: row objectID=%2 trigger=mouse device=L1 "
+                                       "replaces row objectID=%3 trigger=mouse device=L1")
+                            .arg(rows[twinOf].id->toString(QUuid::WithoutBraces))
+                            .arg(rows[twin].objectID.row)
+                            .arg(rows[twinOf].objectID.row)),
+                  1);
+        EXPECT_EQ(times(QStringLiteral("Deduplicated duplicated trigger mapping: %1 -> %2")
+                            .arg(rows[takesTriggerOf].id->toString(QUuid::WithoutBraces).toUpper(),
+                                 rows[count - 1].id->toString(QUuid::WithoutBraces).toUpper())),
+                  1)
+            << "the last row takes the trigger of an early one";
+        // The handlers stand in stored order; the id two rows share stands where the later one was read.
+        std::vector<QUuid> expected;
+        for (int i = 0; i < count; ++i)
+            if (i != unreadable && i != twinOf && i != takesTriggerOf) expected.push_back(*rows[i].id);
+        std::vector<QUuid> order;
+        for (const auto& [id, handler] : monitor->handlers())
+            order.push_back(id);
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(monitor->handlers().find(*rows[twinOf].id)->button, 3 + twin % 8);
+
+        dispatcher->unregisterDeviceMappings(logical);
+        for (auto& row : context.fetch<ActionMapping>())
+            context.remove(row);
+        context.save();
+    }
+}

@@ -263,6 +263,56 @@ TEST_F(ContextFixture, QueriesFilterWithBoundValuesOnly) {
     EXPECT_THROW(context.fetch<ActionMapping>(StoreQuery().where("name = name OR 1", "x")), StoreError);
 }
 
+// Text is read as stored, whatever its characters: beyond ASCII, and past a NUL inside it.
+TEST_F(ContextFixture, TextReadsBackWhole) {
+    const QString texts[] = {QStringLiteral("Größe ÆØÅ"), QStringLiteral("日本語のテキスト"),
+                             QStringLiteral("\U0001F600 smile"), QString::fromUtf16(u"before\0after", 12)};
+    for (const QString& text : texts) {
+        auto row = mapping(text);
+        row.triggerData = text;
+        context.insert(row);
+    }
+    context.save();
+    controller.reset();
+    PersistenceController reopened(dir.path() + "/Velmora.sqlite");
+    const auto rows = reopened.viewContext().fetch<ActionMapping>();
+    ASSERT_EQ(rows.size(), std::size(texts));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].name, texts[i]);
+        EXPECT_EQ(rows[i].triggerData, rows[i].name);
+    }
+    EXPECT_EQ(rows[3].name->size(), 12) << "the text after the NUL is kept";
+}
+
+// A count sees the rows a fetch with the same query would read, the unreadable ones too, within the
+// limit; a table the store lost is a clear error, not an empty answer.
+TEST_F(ContextFixture, CountsAndFailedReads) {
+    for (const auto& [name, device] : {std::pair{"a", "dev-1"}, {"b", "dev-1"}, {"c", "dev-2"}}) {
+        auto row = mapping(name, "mouse", device);
+        context.insert(row);
+    }
+    context.save();
+    runRaw(
+        {"INSERT INTO ActionMapping(id, name, deviceID, triggerType) VALUES ('bad', 'd', 'dev-1', 'mouse')"});
+    EXPECT_EQ(context.count<ActionMapping>(StoreQuery()), 4);
+    EXPECT_EQ(context.count<ActionMapping>(StoreQuery().where("deviceID", "dev-1")), 3);
+    EXPECT_EQ(context.count<ActionMapping>(StoreQuery().where("deviceID", "dev-1").limit(2)), 2);
+    EXPECT_EQ(context.count<ActionMapping>(StoreQuery().whereIn("deviceID", {})), 0);
+    EXPECT_EQ(context.fetch<ActionMapping>(StoreQuery().where("deviceID", "dev-1")).size(), 2u);
+
+    runRaw({"DROP TABLE AppScrollOverride"});
+    try {
+        context.fetch<AppScrollOverride>();
+        ADD_FAILURE() << "a read of a missing table succeeded";
+    } catch (const StoreError& e) {
+        EXPECT_TRUE(e.localizedDescription().contains("no such table"))
+            << e.localizedDescription().toStdString();
+    }
+    EXPECT_THROW(context.count<AppScrollOverride>(StoreQuery()), StoreError);
+    EXPECT_EQ(context.fetch<ActionMapping>().size(), 3u) << "the other tables still read";
+}
+
 TEST_F(ContextFixture, ButtonMappingsFollowTheirMouse) {
     MouseDeviceModel mouse, other;
     mouse.id = "m1";
