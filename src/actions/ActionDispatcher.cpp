@@ -169,7 +169,7 @@ bool ActionDispatcher::registerMapping(const ActionMapping& mapping, const Decod
     }
 
     bindTrigger(*trigger, *action, id, mapping.deviceID);
-    mappings_.insert(id, Registration{trigger, action, std::move(key), std::nullopt, mapping.name, false});
+    mappings_.emplace(id, Registration{trigger, action, std::move(key), std::nullopt, mapping.name, false});
     return true;
 }
 

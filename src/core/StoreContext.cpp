@@ -11,6 +11,10 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -78,6 +82,7 @@ public:
             fail();
         for (int i = 0; i < binds.size(); ++i)
             if (bind(i + 1, binds.at(i)) != SQLITE_OK) fail();
+        lastTexts_.resize(std::size_t(sqlite3_column_count(statement_)));
     }
     ~SqliteSelect() { sqlite3_finalize(statement_); }
     SqliteSelect(const SqliteSelect&) = delete;
@@ -89,7 +94,7 @@ public:
         if (step != SQLITE_DONE) fail();
         return false;
     }
-    QVariant value(int column) const {
+    QVariant value(int column) {
         switch (sqlite3_column_type(statement_, column)) {
         case SQLITE_INTEGER:
             return QVariant(qlonglong(sqlite3_column_int64(statement_, column)));
@@ -101,13 +106,24 @@ public:
             return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
                                        sqlite3_column_bytes(statement_, column)));
         default: // text, as stored: UTF-8
-            return QVariant(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
-                                  sqlite3_column_bytes(statement_, column)));
+            return text(column);
         }
     }
 
 private:
+    // A column's text equal to the row before's is that row's string, shared: rows of a load repeat
+    // their device, types and actions, and each copy would be made and kept apart.
+    QVariant text(int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        const auto size = std::size_t(sqlite3_column_bytes(statement_, column));
+        LastText& last = lastTexts_[std::size_t(column)];
+        if (!last.value.isValid() || last.bytes.size() != size ||
+            std::memcmp(last.bytes.data(), bytes, size) != 0) {
+            last.bytes.assign(bytes, size);
+            last.value = QVariant(QString::fromUtf8(bytes, qsizetype(size)));
+        }
+        return last.value;
+    }
     int bind(int index, const QVariant& value) {
         if (value.isNull()) return sqlite3_bind_null(statement_, index);
         switch (value.metaType().id()) {
@@ -138,9 +154,14 @@ private:
                          QStringLiteral(" (SQLite %1)").arg(sqlite3_extended_errcode(db_)));
     }
 
+    struct LastText {
+        std::string bytes;
+        QVariant value;
+    };
     QString sql_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;
+    std::vector<LastText> lastTexts_; // by column
 };
 
 QStringList columnNames(const EntityDescriptor& entity) {

@@ -161,7 +161,12 @@ private:
 class DeviceSlots {
 public:
     std::uint32_t intern(const QString& id) {
-        return slots_.try_emplace(id, std::uint32_t(slots_.size() + 1)).first->second;
+        // A load binds thousands of handlers to one device, sharing one copy of its id.
+        if (!last_.isNull() && id.constData() == last_.constData() && id.size() == last_.size())
+            return lastSlot_;
+        lastSlot_ = slots_.try_emplace(id, std::uint32_t(slots_.size() + 1)).first->second;
+        last_ = id;
+        return lastSlot_;
     }
     std::optional<std::uint32_t> find(const QString& id) const {
         const auto found = slots_.find(id);
@@ -182,6 +187,8 @@ private:
         }
     };
     std::unordered_map<QString, std::uint32_t, Hash, Equal> slots_;
+    QString last_; // the id interned last (held, so its text cannot change or go) and its slot
+    std::uint32_t lastSlot_ = 0;
 };
 
 // How many handlers a key has per device slot (0: any device): whether a press of a device has any.
