@@ -442,11 +442,7 @@ int VelmoraApplication::run() {
     assemble();
     delegate_->applicationDidFinishLaunching(AppDelegate::isLoginItemLaunch(QCoreApplication::arguments()));
     // Ready once the work the launch queued for the event loop has run too.
-    // Loading the store's rows filled its page cache and left freed heap behind: give both back before
-    // idling.
     Scheduler::main().schedule(0, [this] {
-        PersistenceController::shared().viewContext().releaseCache();
-        if (MemoryPressure* memory = Platform::current().memoryPressure.get()) memory->returnFreedMemory();
         logInfo(QStringLiteral("Velmora ready"));
         // Made after ready, as nothing before needs them: the icon, whose pictures are decoded as it is
         // made (a window shown before gets it a moment later), the feedback overlay's window and font
@@ -459,7 +455,9 @@ int VelmoraApplication::run() {
             // The windows made so far put their icon and drawings in the pixmap cache, whose flush timer
             // would wake the idle program 30 s later; none of it is needed again.
             QPixmapCache::clear();
-            // What these left freed goes back too, as the store's did at ready.
+            // Loading the store's rows filled its page cache, and the start left freed heap behind: both
+            // go back before idling, once, after all of the start's work.
+            PersistenceController::shared().viewContext().releaseCache();
             if (MemoryPressure* memory = Platform::current().memoryPressure.get())
                 memory->returnFreedMemory();
         });
