@@ -77,34 +77,36 @@ public:
             throw StoreError(sql + QStringLiteral(": the store is not an SQLite connection"));
         db_ = *static_cast<sqlite3* const*>(handle.constData());
         if (!db_) throw StoreError(QStringLiteral("the store is not open"));
-        if (sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * sizeof(QChar)), &statement_, nullptr) !=
-            SQLITE_OK)
-            fail();
+        sqlite3_stmt* statement = nullptr;
+        const int prepared =
+            sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * sizeof(QChar)), &statement, nullptr);
+        statement_.reset(statement); // finalized even when a bind below fails
+        if (prepared != SQLITE_OK) fail();
         for (int i = 0; i < binds.size(); ++i)
             if (bind(i + 1, binds.at(i)) != SQLITE_OK) fail();
-        lastTexts_.resize(std::size_t(sqlite3_column_count(statement_)));
+        lastTexts_.resize(std::size_t(sqlite3_column_count(statement_.get())));
     }
-    ~SqliteSelect() { sqlite3_finalize(statement_); }
     SqliteSelect(const SqliteSelect&) = delete;
     SqliteSelect& operator=(const SqliteSelect&) = delete;
 
     bool next() {
-        const int step = sqlite3_step(statement_);
+        const int step = sqlite3_step(statement_.get());
         if (step == SQLITE_ROW) return true;
         if (step != SQLITE_DONE) fail();
         return false;
     }
     QVariant value(int column) {
-        switch (sqlite3_column_type(statement_, column)) {
+        switch (sqlite3_column_type(statement_.get(), column)) {
         case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(statement_, column)));
+            return QVariant(qlonglong(sqlite3_column_int64(statement_.get(), column)));
         case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(statement_, column));
+            return QVariant(sqlite3_column_double(statement_.get(), column));
         case SQLITE_NULL:
             return QVariant(QMetaType::fromType<QString>());
         case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
-                                       sqlite3_column_bytes(statement_, column)));
+            return QVariant(
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_.get(), column)),
+                           sqlite3_column_bytes(statement_.get(), column)));
         default: // text, as stored: UTF-8
             return text(column);
         }
@@ -114,8 +116,8 @@ private:
     // A column's text equal to the row before's is that row's string, shared: rows of a load repeat
     // their device, types and actions, and each copy would be made and kept apart.
     QVariant text(int column) {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        const auto size = std::size_t(sqlite3_column_bytes(statement_, column));
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+        const auto size = std::size_t(sqlite3_column_bytes(statement_.get(), column));
         LastText& last = lastTexts_[std::size_t(column)];
         if (!last.value.isValid() || last.bytes.size() != size ||
             std::memcmp(last.bytes.data(), bytes, size) != 0) {
@@ -125,11 +127,11 @@ private:
         return last.value;
     }
     int bind(int index, const QVariant& value) {
-        if (value.isNull()) return sqlite3_bind_null(statement_, index);
+        if (value.isNull()) return sqlite3_bind_null(statement_.get(), index);
         switch (value.metaType().id()) {
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
-            return sqlite3_bind_blob(statement_, index, bytes.constData(), int(bytes.size()),
+            return sqlite3_bind_blob(statement_.get(), index, bytes.constData(), int(bytes.size()),
                                      SQLITE_TRANSIENT);
         }
         case QMetaType::Bool:
@@ -138,14 +140,14 @@ private:
         case QMetaType::Long:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-            return sqlite3_bind_int64(statement_, index, value.toLongLong());
+            return sqlite3_bind_int64(statement_.get(), index, value.toLongLong());
         case QMetaType::Double:
         case QMetaType::Float:
-            return sqlite3_bind_double(statement_, index, value.toDouble());
+            return sqlite3_bind_double(statement_.get(), index, value.toDouble());
         default: {
             const QString text = value.toString();
-            return sqlite3_bind_text16(statement_, index, text.utf16(), int(text.size() * sizeof(QChar)),
-                                       SQLITE_TRANSIENT);
+            return sqlite3_bind_text16(statement_.get(), index, text.utf16(),
+                                       int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
         }
         }
     }
@@ -160,7 +162,10 @@ private:
     };
     QString sql_;
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* statement_ = nullptr;
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    std::unique_ptr<sqlite3_stmt, Finalize> statement_;
     std::vector<LastText> lastTexts_; // by column
 };
 
