@@ -110,6 +110,10 @@ TEST(SwaySession, TheProgramFollowsTheFocusedApplication) {
     VelmoraProcess program;
     program.setQtPlatform(QStringLiteral("wayland")); // a native Wayland client, as in a Wayland session
     program.setSessionBus(sway.busAddress());
+    // Started as the session's autostart starts it: no window of its own opens until the second launch
+    // below asks for one, so only the test's applications take the focus meanwhile (a settings window
+    // opening while the first application is focused would take the focus from it).
+    program.setArguments({QStringLiteral("--login-item")});
     // Smooth scrolling on, but not in the first application: its own rule is chosen while it is in front.
     program.writeDefaults(
         QJsonObject{{QStringLiteral("smoothScroll"), true}, {QStringLiteral("onboardingCompleted"), true}});
