@@ -3,6 +3,8 @@
 #include "app/VelmoraApplication.h"
 #include "core/AppLog.h"
 #include "core/PersistenceConnection.h"
+#include "core/PersistenceController.h"
+#include "core/PersistenceStoreOpener.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
 #include "core_kit/SerialQueue.h"
@@ -53,6 +55,9 @@ int main(int argc, char** argv) {
         (qpa.startsWith("xcb") || (qpa.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))))
         prepareX11Displays(2); // the platform's and the button tap's
     PersistenceConnection::preloadDriver();
+    // The store's integrity check reads the whole file: with many mappings it is the longest step of
+    // the store's open, and it needs nothing the application object brings.
+    SqliteStoreOpener::checkAhead(PersistenceController::defaultStorePath());
     MouseDeviceDatabase::preloadShared();
     if (!headless) preferCompositorWindowFrames();
     QApplication app(argc, argv);

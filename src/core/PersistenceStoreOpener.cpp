@@ -1,10 +1,20 @@
 #include "core/PersistenceStoreOpener.h"
 
 #include "core/PersistenceSchema.h"
+#include "core_kit/SerialQueue.h"
 
 #include <QFile>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace velmora {
 
@@ -94,6 +104,79 @@ void checkWritable(QSqlDatabase& db) {
     throw OpenFailure{SqliteStoreOpener::classify(error), "write check: " + describe(error)};
 }
 
+// What tells that a file changed between the check ahead and the open. A store with a "-wal" holding
+// changes is not checked ahead: reading it needs the shared memory, which a reader would create.
+struct FileStamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path) {
+    std::error_code error;
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    FileStamp stamp;
+    stamp.size = std::filesystem::file_size(file, error);
+    if (error) return {};
+    stamp.modified = std::filesystem::last_write_time(file, error);
+    if (error) return {};
+    stamp.exists = true;
+    return stamp;
+}
+
+// An empty log adds nothing to the file: the same as none (SQLite makes one at a connection's first read).
+FileStamp walStampOf(const QString& path) {
+    const FileStamp stamp = stampOf(path + QStringLiteral("-wal"));
+    return stamp.size > 0 ? stamp : FileStamp{};
+}
+
+struct CheckedFile {
+    FileStamp store;
+    FileStamp wal;
+    bool sound = false;
+};
+
+// PRAGMA quick_check over a connection of its own that reads the file as it lies and writes nothing.
+CheckedFile checkFile(const QString& path) {
+    CheckedFile checked{stampOf(path), walStampOf(path)};
+    if (!checked.store.exists || checked.wal.exists) return checked;
+    QUrl uri = QUrl::fromLocalFile(path);
+    uri.setQuery(QStringLiteral("immutable=1"));
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(uri.toEncoded().constData(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close);
+    if (opened != SQLITE_OK) return checked;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) return checked;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizing(statement, sqlite3_finalize);
+    if (sqlite3_step(statement) != SQLITE_ROW) return checked;
+    const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    checked.sound = first && qstrcmp(first, "ok") == 0 && sqlite3_step(statement) == SQLITE_DONE;
+    return checked;
+}
+
+struct CheckAhead {
+    QString path;
+    std::shared_future<CheckedFile> checked;
+};
+
+std::mutex checkAheadMutex;
+CheckAhead checkAheadPending;
+
+// True once, when a check ahead of this very file found it sound and the file has not changed since.
+bool checkedAheadAsSound(const QString& path) {
+    std::shared_future<CheckedFile> pending;
+    {
+        const std::lock_guard lock(checkAheadMutex);
+        if (!checkAheadPending.checked.valid() || checkAheadPending.path != path) return false;
+        pending = std::exchange(checkAheadPending.checked, {});
+    }
+    const CheckedFile checked = pending.get();
+    return checked.sound && checked.store == stampOf(path) && checked.wal == walStampOf(path);
+}
+
 void checkIntegrity(QSqlDatabase& db) {
     QSqlQuery query = run(db, QStringLiteral("PRAGMA quick_check"));
     const QString first = query.next() ? query.value(0).toString() : QString();
@@ -165,6 +248,15 @@ StoreOpenFailure SqliteStoreOpener::classify(const QSqlError& error) {
     }
 }
 
+std::shared_future<bool> SqliteStoreOpener::checkAhead(const QString& path) {
+    std::shared_future<CheckedFile> checked = startQueue().submit([path] { return checkFile(path); });
+    {
+        const std::lock_guard lock(checkAheadMutex);
+        checkAheadPending = {path, checked};
+    }
+    return std::async(std::launch::deferred, [checked] { return checked.get().sound; });
+}
+
 StoreOpenResult SqliteStoreOpener::open(const QString& path) {
     if (const auto reason = storeFileReadOnlyReason(path))
         return StoreOpenResult::failed(StoreOpenFailure::ReadOnly, *reason);
@@ -177,7 +269,7 @@ StoreOpenResult SqliteStoreOpener::open(const QString& path) {
     try {
         // Nothing is written before the file is known to be ours and sound: a rejected file is
         // backed up exactly as it was found.
-        checkIntegrity(db);
+        if (!checkedAheadAsSound(path)) checkIntegrity(db);
         checkWritable(db);
         prepareSchema(db);
         if (!connection->isInMemory()) run(db, QStringLiteral("PRAGMA journal_mode=WAL"));

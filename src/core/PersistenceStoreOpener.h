@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,11 @@ public:
     StoreOpenResult openReadOnly(const QString& path) override;
 
     static StoreOpenFailure classify(const QSqlError& error);
+    // Starts the integrity check of the store file at `path` on a thread of its own, so that a large
+    // store's check runs while the program connects to the display. The next open of that path takes
+    // the verdict when it is "sound" and the file is still as it was checked; else it checks itself.
+    // The future gives that verdict.
+    static std::shared_future<bool> checkAhead(const QString& path);
 };
 
 } // namespace velmora

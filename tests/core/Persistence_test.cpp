@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <link.h>
+#include <optional>
 
 using namespace velmora;
 
@@ -340,6 +341,79 @@ TEST(SqliteStoreOpener, ClassifiesSqliteErrors) {
         EXPECT_EQ(SqliteStoreOpener::classify(QSqlError("driver", "db", QSqlError::ConnectionError, c.code)),
                   c.failure)
             << c.code;
+}
+
+// A sound store whose last page holds rows of a table of its own: damage there is found only by the
+// integrity check, not by anything the open reads.
+void makeStoreWithRows(const QString& path) {
+    ASSERT_FALSE(SqliteStoreOpener().open(path).error);
+    QStringList statements{"CREATE TABLE filler(x TEXT)", "CREATE INDEX filler_x ON filler(x)"};
+    for (int i = 0; i < 300; ++i)
+        statements << QStringLiteral("INSERT INTO filler VALUES ('%1')")
+                          .arg(QString(100, QChar('a' + i % 26)) + QString::number(i));
+    runRaw(path, statements);
+    ASSERT_FALSE(QFile::exists(path + "-wal")); // all of it in the file itself
+}
+
+// Garbage over the last page's header, and a page more: the file changes size as well as content.
+void damageLastPage(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    ASSERT_GT(size, 4 * 4096);
+    ASSERT_TRUE(file.seek(size - 4096));
+    file.write(QByteArray(64, '\xff'));
+    ASSERT_TRUE(file.seek(size));
+    file.write(QByteArray(4096, '\xff'));
+}
+
+// The check made ahead of the open stands in for the open's own only for the file it checked, as it
+// was checked, and only when it found it sound.
+TEST(SqliteStoreOpener, AStoreCheckedAheadIsOpenedOnlyOnASoundVerdictForTheSameFile) {
+    struct Case {
+        const char* name;
+        bool damagedBeforeCheck;
+        bool damagedAfterCheck;
+        bool checkAnotherFile;
+        bool verdict;
+        std::optional<StoreOpenFailure> failure;
+    };
+    const Case cases[] = {
+        {"sound", false, false, false, true, std::nullopt},
+        {"damaged before the check", true, false, false, false, StoreOpenFailure::Damaged},
+        {"damaged after a sound verdict", false, true, false, true, StoreOpenFailure::Damaged},
+        {"another file checked", true, false, true, true, StoreOpenFailure::Damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/Velmora.sqlite";
+        const QString other = dir.path() + "/Other.sqlite";
+        makeStoreWithRows(path);
+        makeStoreWithRows(other);
+        if (c.damagedBeforeCheck) damageLastPage(path);
+        const auto verdict = SqliteStoreOpener::checkAhead(c.checkAnotherFile ? other : path);
+        EXPECT_EQ(verdict.get(), c.verdict);
+        if (c.damagedAfterCheck) damageLastPage(path);
+        const auto result = SqliteStoreOpener().open(path);
+        ASSERT_EQ(result.error.has_value(), c.failure.has_value())
+            << (result.error ? result.error->message.toStdString() : std::string());
+        if (c.failure) {
+            EXPECT_EQ(result.error->failure, *c.failure);
+        }
+        // The check ahead leaves nothing beside a file it found without a log.
+        EXPECT_FALSE(QFile::exists(other + "-shm"));
+    }
+}
+
+// A first start has no file to check: the open makes the store.
+TEST(SqliteStoreOpener, AMissingStoreCheckedAheadIsMadeByTheOpen) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Velmora.sqlite";
+    EXPECT_FALSE(SqliteStoreOpener::checkAhead(path).get());
+    const auto result = SqliteStoreOpener().open(path);
+    EXPECT_FALSE(result.error);
+    EXPECT_TRUE(result.connection);
 }
 
 TEST(SqliteStoreOpener, AFolderInPlaceOfTheStoreCannotBeOpened) {
