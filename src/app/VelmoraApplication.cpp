@@ -55,6 +55,7 @@
 #include "mouse_input/MouseEventMonitor.h"
 #include "mouse_input/VirtualButtonInputRuntime.h"
 #include "platform/HIDPointerServices.h"
+#include "platform/LazyInputSourceSelector.h"
 #include "platform/MemoryPressure.h"
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
@@ -452,6 +453,8 @@ int VelmoraApplication::run() {
             QApplication::setWindowIcon(programIcon());
             firstRun_->prepareFeedback();
             assistant_ = startAssistant();
+            // Which input-source service runs is asked of the bus and the display once, here.
+            resolveInputSourceSelector(*Platform::current().inputSourceSelector);
             // The windows made so far put their icon and drawings in the pixmap cache, whose flush timer
             // would wake the idle program 30 s later; none of it is needed again.
             QPixmapCache::clear();

@@ -4,6 +4,7 @@
 #include "platform/BrowserAccessibility.h"
 #include "platform/HotKeyRegistrar.h"
 #include "platform/KeyboardLayout.h"
+#include "platform/LazyInputSourceSelector.h"
 #include "platform/linux/AtspiAccessibility.h"
 #include "platform/linux/AtspiBrowserAccessibility.h"
 #include "platform/linux/BluezDeviceDirectory.h"
@@ -95,7 +96,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
     // The input road: evdev/uinput, else X11 in an X11 session, else off.
     chosenInputRoad = installEvdevInputServices(*platform);
-    platform->inputSourceSelector = makeLinuxInputSourceSelector();
+    platform->inputSourceSelector = std::make_unique<LazyInputSourceSelector>(makeLinuxInputSourceSelector);
     platform->browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
     platform->accessibility = std::make_unique<AtspiAccessibility>();
     platform->primarySelection = std::make_unique<QtPrimarySelection>();
