@@ -47,20 +47,21 @@ int main(int argc, char** argv) {
                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The X connections, the store's driver and the mouse database need neither the application object
-    // nor the event loop: the start's thread makes them ready, in the order they are needed, while
-    // QApplication connects to the display.
+    // The X connections, the compositor's answer about window frames, the store's driver and the mouse
+    // database need neither the application object nor the event loop: the start's thread makes them
+    // ready, in the order they are needed, while QApplication connects to the display.
     const QByteArray qpa = qgetenv("QT_QPA_PLATFORM");
     if (!headless &&
         (qpa.startsWith("xcb") || (qpa.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))))
         prepareX11Displays(2); // the platform's and the button tap's
+    if (!headless) askCompositorAboutWindowFrames();
     PersistenceConnection::preloadDriver();
     // The store's integrity check reads the whole file: with many mappings it is the longest step of
     // the store's open, and it needs nothing the application object brings.
     SqliteStoreOpener::checkAhead(PersistenceController::defaultStorePath());
     MouseDeviceDatabase::preloadShared();
-    if (!headless) preferCompositorWindowFrames();
     QApplication app(argc, argv);
+    if (!headless) preferCompositorWindowFrames();
     if (QGuiApplication::platformName() != QLatin1String("xcb")) discardPreparedX11Displays();
     // Then the buses connect there while the platform's display services are made; the bus services
     // after them find them connected.

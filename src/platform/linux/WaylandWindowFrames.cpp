@@ -1,10 +1,13 @@
 #include "platform/linux/WaylandWindowFrames.h"
 
+#include "core_kit/SerialQueue.h"
+
 #include <QtGlobal>
 
 #include <wayland-client.h>
 
 #include <cstring>
+#include <future>
 
 namespace velmora {
 
@@ -35,13 +38,33 @@ bool compositorDecoratesWindows(const QByteArray& displayName) {
     return answered && scan.decorationManager;
 }
 
+namespace {
+
+constexpr char decorationSwitch[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+
+// Only where Qt may take the Wayland road, and the user left the choice to us.
+bool frameChoiceIsOurs() {
+    return !qEnvironmentVariableIsSet(decorationSwitch) && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           !qgetenv("QT_QPA_PLATFORM").startsWith("xcb");
+}
+
+std::future<bool>& askedAhead() {
+    static std::future<bool> answer;
+    return answer;
+}
+
+} // namespace
+
+void askCompositorAboutWindowFrames() {
+    if (!frameChoiceIsOurs() || askedAhead().valid()) return;
+    askedAhead() = startQueue().submit([] { return compositorDecoratesWindows(); });
+}
+
 void preferCompositorWindowFrames() {
-    static constexpr char variable[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
-    if (qEnvironmentVariableIsSet(variable)) return;
-    // Only where Qt may take the Wayland road.
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("QT_QPA_PLATFORM").startsWith("xcb"))
-        return;
-    if (compositorDecoratesWindows()) qputenv(variable, "1");
+    auto& ahead = askedAhead();
+    const bool decorates = ahead.valid() ? ahead.get() : frameChoiceIsOurs() && compositorDecoratesWindows();
+    // Set here, on the thread that called: the environment is not for two threads to change at once.
+    if (decorates && frameChoiceIsOurs()) qputenv(decorationSwitch, "1");
 }
 
 } // namespace velmora
