@@ -15,8 +15,9 @@ std::optional<std::int64_t> integerOf(const QJsonValue& value) {
     return jsonWholeNumber<std::int64_t>(value);
 }
 
-bool isAbsent(const QJsonObject& object, const QString& key) {
-    return !object.contains(key) || object.value(key).isNull();
+// A key that is missing or null. Each field is looked up once: a profile file holds thousands.
+bool isAbsent(const QJsonValue& value) {
+    return value.isUndefined() || value.isNull();
 }
 
 } // namespace
@@ -30,11 +31,10 @@ bool readInt(const QJsonObject& object, const QString& key, std::int64_t& out) {
 
 bool readOptionalInt(const QJsonObject& object, const QString& key, std::optional<std::int64_t>& out) {
     out.reset();
-    if (isAbsent(object, key)) return true;
-    std::int64_t value = 0;
-    if (!readInt(object, key, value)) return false;
-    out = value;
-    return true;
+    const QJsonValue value = object.value(key);
+    if (isAbsent(value)) return true;
+    out = integerOf(value);
+    return out.has_value();
 }
 
 bool readString(const QJsonObject& object, const QString& key, QString& out) {
@@ -46,10 +46,10 @@ bool readString(const QJsonObject& object, const QString& key, QString& out) {
 
 bool readOptionalString(const QJsonObject& object, const QString& key, std::optional<QString>& out) {
     out.reset();
-    if (isAbsent(object, key)) return true;
-    QString value;
-    if (!readString(object, key, value)) return false;
-    out = value;
+    const QJsonValue value = object.value(key);
+    if (isAbsent(value)) return true;
+    if (!value.isString()) return false;
+    out = value.toString();
     return true;
 }
 
@@ -62,10 +62,10 @@ bool readBool(const QJsonObject& object, const QString& key, bool& out) {
 
 bool readOptionalBool(const QJsonObject& object, const QString& key, std::optional<bool>& out) {
     out.reset();
-    if (isAbsent(object, key)) return true;
-    bool value = false;
-    if (!readBool(object, key, value)) return false;
-    out = value;
+    const QJsonValue value = object.value(key);
+    if (isAbsent(value)) return true;
+    if (!value.isBool()) return false;
+    out = value.toBool();
     return true;
 }
 
@@ -79,8 +79,8 @@ bool readDouble(const QJsonObject& object, const QString& key, double& out) {
 bool readOptionalIntList(const QJsonObject& object, const QString& key,
                          std::optional<std::vector<std::int64_t>>& out) {
     out.reset();
-    if (isAbsent(object, key)) return true;
     const QJsonValue value = object.value(key);
+    if (isAbsent(value)) return true;
     if (!value.isArray()) return false;
     std::vector<std::int64_t> list;
     for (const QJsonValue& element : value.toArray()) {
