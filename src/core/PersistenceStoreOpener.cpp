@@ -4,6 +4,7 @@
 #include "core_kit/SerialQueue.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
@@ -196,17 +197,18 @@ void createSchema(QSqlDatabase& db) {
     }
 }
 
+// Every table's columns in one statement: the open asks this at each start.
 void checkTables(QSqlDatabase& db) {
-    for (const auto* entity : PersistenceSchema::entities()) {
-        QSqlQuery info = run(db, "PRAGMA table_info(" + PersistenceSchema::quoted(entity->table) + ")");
-        QStringList present;
-        while (info.next())
-            present << info.value(1).toString();
+    QSqlQuery info = run(db, QStringLiteral("SELECT t.name, c.name FROM sqlite_master AS t "
+                                            "JOIN pragma_table_info(t.name) AS c WHERE t.type = 'table'"));
+    QSet<std::pair<QString, QString>> present;
+    while (info.next())
+        present.insert({info.value(0).toString(), info.value(1).toString()});
+    for (const auto* entity : PersistenceSchema::entities())
         for (const auto& column : entity->columns)
-            if (!present.contains(column.name))
+            if (!present.contains({entity->table, column.name}))
                 throw OpenFailure{StoreOpenFailure::Incompatible,
                                   "store lacks " + entity->table + "." + column.name};
-    }
 }
 
 // Brings a file to our schema: creates it in an empty file, rejects files of others or of newer versions.
