@@ -187,6 +187,9 @@ TEST_F(ProgramRun, PauseAndResumeInTheTrayMenuStopAndRestartTheMouseMapping) {
     store({mouseMapping(2, QStringLiteral("4660:22136:"))});
     program.setSessionBus(panel.address());
     program.setQtPlatform(QStringLiteral("xcb")); // the tray needs the desktop's platform plugin
+    // Started as the session's autostart starts it: the settings window of a plain launch would open
+    // at a moment of its own, over the client the test clicks in.
+    program.setArguments({QStringLiteral("--login-item")});
     startProgram(0);
     ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
     ASSERT_TRUE(waitUntil([&] { return !panel.registeredItems().isEmpty(); }, 15000ms))
@@ -204,7 +207,7 @@ TEST_F(ProgramRun, PauseAndResumeInTheTrayMenuStopAndRestartTheMouseMapping) {
 
     ASSERT_TRUE(panel.click(*panel.menuEntry(QStringLiteral("Resume Velmora"))));
     ASSERT_TRUE(waitForButtonGrab(client->display(), 2)) << "resumed, the middle button is not grabbed again";
-    client->focus(); // the settings window, opened at launch, took the keyboard focus
+    client->focus(); // the tray menu's clicks may have moved the keyboard focus
     xdotool({"click", "2"});
     EXPECT_TRUE(waitForSuperC(*client)) << "resumed, the mapping must run again";
     settle(*client, 300ms);
