@@ -149,6 +149,9 @@ CheckedFile checkFile(const QString& path) {
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close);
     if (opened != SQLITE_OK) return checked;
+    // The check reads each page once: a small cache reuses its slots instead of taking fresh memory
+    // for every page of the file.
+    sqlite3_exec(db, "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) return checked;
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizing(statement, sqlite3_finalize);
@@ -276,6 +279,9 @@ StoreOpenResult SqliteStoreOpener::open(const QString& path) {
         prepareSchema(db);
         if (!connection->isInMemory()) run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
         run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        // A load reads the mappings from end to end, once: 256 KiB of cache reuses its slots where the
+        // default 2 MiB takes fresh memory for every page of a large store, each one a page fault.
+        run(db, QStringLiteral("PRAGMA cache_size = -256"));
     } catch (const OpenFailure& failure) {
         db = QSqlDatabase();
         return StoreOpenResult::failed(failure.failure, failure.message);
