@@ -10,9 +10,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <set>
 
 namespace velmora {
@@ -123,6 +125,108 @@ private:
     std::deque<Batch> batches_;
 };
 
+// A load of many read on the start's thread over a connection of its own: there the rows are read and
+// their triggers decoded, a batch at a time, while this thread binds the batches before. At most two
+// batches wait, so a load of thousands is never held whole beside its registrations.
+class MouseRowReadAhead {
+public:
+    using Bind = MouseTriggerPipeline::Bind;
+    MouseRowReadAhead(const QString& path, const StoreQuery& query) : channel_(std::make_shared<Channel>()) {
+        startQueue().async([channel = channel_, path, query] { read(*channel, path, query); });
+    }
+    MouseRowReadAhead(const MouseRowReadAhead&) = delete;
+    MouseRowReadAhead& operator=(const MouseRowReadAhead&) = delete;
+    ~MouseRowReadAhead() {
+        std::unique_lock lock(channel_->mutex);
+        channel_->stopped = true;
+        channel_->changed.notify_all();
+        channel_->changed.wait(lock, [this] { return channel_->closed; });
+    }
+
+    // Binds every row read, in order. False, with nothing bound, when the store could not be opened
+    // there; what ended the reading is thrown after the rows read before it are bound.
+    bool bindAll(const Bind& bind) {
+        while (auto batch = take()) {
+            for (std::size_t i = 0; i < batch->rows.size(); ++i)
+                bind(batch->rows[i], batch->triggers[i]);
+        }
+        const std::lock_guard lock(channel_->mutex);
+        if (channel_->error) std::rethrow_exception(channel_->error);
+        return channel_->opened;
+    }
+
+private:
+    static constexpr std::size_t batchRows = 256;
+    struct Batch {
+        std::vector<ActionMapping> rows;
+        std::vector<DecodedTrigger> triggers;
+    };
+    struct Channel {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<Batch> batches;
+        bool stopped = false; // the binding side has gone
+        bool closed = false;  // nothing more comes
+        bool opened = true;
+        std::exception_ptr error;
+    };
+    struct Stopped {};
+
+    static void read(Channel& channel, const QString& path, const StoreQuery& query) {
+        const auto put = [&channel](Batch&& batch) {
+            std::unique_lock lock(channel.mutex);
+            channel.changed.wait(lock, [&] { return channel.stopped || channel.batches.size() < 2; });
+            if (channel.stopped) throw Stopped{};
+            channel.batches.push_back(std::move(batch));
+            channel.changed.notify_all();
+        };
+        Batch batch;
+        bool opened = true;
+        std::exception_ptr error;
+        try {
+            opened = StoreContext::forEachElsewhere<ActionMapping>(path, query, [&](ActionMapping&& row) {
+                batch.triggers.push_back(
+                    decodeTriggerText(TriggerKind::mouse, row.triggerData.value_or(QString())));
+                batch.rows.push_back(std::move(row));
+                if (batch.rows.size() == batchRows) put(std::exchange(batch, {}));
+            });
+        } catch (const Stopped&) {
+        } catch (...) {
+            error = std::current_exception();
+        }
+        try {
+            if (!batch.rows.empty()) put(std::move(batch)); // what was read before an error, too
+        } catch (const Stopped&) {
+        }
+        const std::lock_guard lock(channel.mutex);
+        channel.opened = opened;
+        channel.error = error;
+        channel.closed = true;
+        channel.changed.notify_all();
+    }
+    std::optional<Batch> take() {
+        std::unique_lock lock(channel_->mutex);
+        channel_->changed.wait(lock, [this] { return !channel_->batches.empty() || channel_->closed; });
+        if (channel_->batches.empty()) return std::nullopt;
+        Batch batch = std::move(channel_->batches.front());
+        channel_->batches.pop_front();
+        channel_->changed.notify_all();
+        return batch;
+    }
+
+    std::shared_ptr<Channel> channel_;
+};
+
+// From this many rows, a mouse's rows are read on the start's thread when the store allows it. False, with
+// nothing bound, when they were not.
+bool bindReadAhead(StoreContext& context, const StoreQuery& query, qsizetype expected,
+                   const MouseRowReadAhead::Bind& bind) {
+    constexpr qsizetype readAheadRows = 512;
+    if (expected < readAheadRows) return false;
+    const std::optional<QString> path = context.pathForOtherReaders();
+    return path && MouseRowReadAhead(*path, query).bindAll(bind);
+}
+
 } // namespace
 
 void ActionDispatcher::reloadAllMappings() {
@@ -224,7 +328,9 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
             row.actionData.reset();
         };
         MouseTriggerPipeline pipeline(expected, bind);
-        if (matched.size() == candidateIDs.size()) {
+        if (matched.size() == candidateIDs.size() && bindReadAhead(*env_.context, query, expected, bind)) {
+            // Read and decoded on the start's thread, and bound here as they came.
+        } else if (matched.size() == candidateIDs.size()) {
             // Bound as they are read: a load of thousands never holds every row beside its registration.
             try {
                 env_.context->forEach<ActionMapping>(

@@ -5,6 +5,8 @@
 #include "actions/TriggerJson.h"
 #include "core/AppLog.h"
 
+#include <limits>
+
 namespace velmora {
 
 QString toString(TriggerKind kind) {
@@ -39,9 +41,57 @@ std::shared_ptr<Trigger> decodeObject(TriggerKind kind, const QJsonObject& json)
     return nullptr;
 }
 
+// Takes `part` off the front of `rest`, if it is there.
+bool take(QStringView& rest, QLatin1StringView part) {
+    if (!rest.startsWith(part)) return false;
+    rest = rest.sliced(part.size());
+    return true;
+}
+
+// A whole number written as the writer writes one (no sign but a minus, no leading zero, no fraction or
+// exponent) and within [low, high], taken off the front of `rest`.
+std::optional<qint64> takeWrittenNumber(QStringView& rest, qint64 low, qint64 high) {
+    const auto isDigit = [&rest](qsizetype i) {
+        return i < rest.size() && rest[i] >= u'0' && rest[i] <= u'9';
+    };
+    qsizetype i = rest.startsWith(u'-') ? 1 : 0;
+    const qsizetype first = i;
+    qint64 value = 0;
+    for (; isDigit(i); ++i) {
+        if (i - first == 10) return std::nullopt; // beyond every field's range: the parser says so
+        value = value * 10 + (rest[i].unicode() - u'0');
+    }
+    const qsizetype digits = i - first;
+    if (digits == 0 || (digits > 1 && rest[first] == u'0')) return std::nullopt;
+    if (first == 1) {
+        if (value == 0) return std::nullopt; // "-0"
+        value = -value;
+    }
+    if (value < low || value > high) return std::nullopt;
+    rest = rest.sliced(i);
+    return value;
+}
+
 } // namespace
 
+std::optional<MouseTrigger> readWrittenMouseClick(QStringView json) {
+    using Limits16 = std::numeric_limits<std::int16_t>;
+    QStringView rest = json;
+    if (!take(rest, QLatin1StringView(R"({"gestureType":{"button":)"))) return std::nullopt;
+    const auto button = takeWrittenNumber(rest, Limits16::min(), Limits16::max());
+    if (!button || !take(rest, QLatin1StringView(R"(,"clickCount":)"))) return std::nullopt;
+    const auto clickCount = takeWrittenNumber(rest, Limits16::min(), Limits16::max());
+    if (!clickCount || !take(rest, QLatin1StringView(R"(,"modifiers":)"))) return std::nullopt;
+    const auto modifiers = takeWrittenNumber(rest, 0, std::numeric_limits<std::uint32_t>::max());
+    if (!modifiers || !take(rest, QLatin1StringView(R"(,"type":"click"}})")) || !rest.isEmpty())
+        return std::nullopt;
+    return MouseTrigger(
+        MouseTrigger::Click{std::int16_t(*button), std::uint32_t(*modifiers), std::int16_t(*clickCount)});
+}
+
 DecodedTrigger decodeTriggerText(TriggerKind kind, const QString& json) {
+    if (kind == TriggerKind::mouse)
+        if (auto click = readWrittenMouseClick(json)) return {std::make_shared<MouseTrigger>(*click), {}};
     try {
         return {decodeObject(kind, TriggerJson::parseObject(json)), {}};
     } catch (const TriggerDecodingError& e) {

@@ -27,5 +27,9 @@ std::shared_ptr<Trigger> takeDecodedTrigger(const DecodedTrigger& decoded);
 // Reads stored trigger JSON of a kind, as the two above.
 std::shared_ptr<Trigger> decodeTrigger(TriggerKind kind, const QString& json);
 std::optional<MouseTrigger> decodeMouseTrigger(const QString& json);
+// A mouse click exactly as Trigger::toJSONString() writes it, read without the JSON parser: the rows of a
+// large load are mostly these. Nothing for any other text, which the parser then reads; what this reads,
+// the parser reads the same.
+std::optional<MouseTrigger> readWrittenMouseClick(QStringView json);
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "core_kit/MainThread.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -71,12 +72,9 @@ QString whereClause(const EntityDescriptor& entity, const StoreQuery& query, QVa
 // One SELECT run on SQLite's handle of the connection, its values typed as Qt's driver types them.
 class SqliteSelect {
 public:
-    SqliteSelect(const QSqlDatabase& database, const QString& sql, const QVariantList& binds) : sql_(sql) {
-        const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-            throw StoreError(sql + QStringLiteral(": the store is not an SQLite connection"));
-        db_ = *static_cast<sqlite3* const*>(handle.constData());
-        if (!db_) throw StoreError(QStringLiteral("the store is not open"));
+    SqliteSelect(const QSqlDatabase& database, const QString& sql, const QVariantList& binds)
+        : SqliteSelect(handleOf(database, sql), sql, binds) {}
+    SqliteSelect(sqlite3* db, const QString& sql, const QVariantList& binds) : sql_(sql), db_(db) {
         sqlite3_stmt* statement = nullptr;
         const int prepared =
             sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * sizeof(QChar)), &statement, nullptr);
@@ -112,7 +110,28 @@ public:
         }
     }
 
+    // Hands each row to `take`: its number, then its entity's columns.
+    void readAll(std::size_t columns,
+                 const std::function<void(qint64 row, const QVariantList& values)>& take) {
+        QVariantList values;
+        values.reserve(qsizetype(columns));
+        while (next()) {
+            values.clear();
+            for (int i = 1; i <= int(columns); ++i)
+                values << value(i);
+            take(value(0).toLongLong(), values);
+        }
+    }
+
 private:
+    static sqlite3* handleOf(const QSqlDatabase& database, const QString& sql) {
+        const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw StoreError(sql + QStringLiteral(": the store is not an SQLite connection"));
+        sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+        if (!db) throw StoreError(QStringLiteral("the store is not open"));
+        return db;
+    }
     // A column's text equal to the row before's is that row's string, shared: rows of a load repeat
     // their device, types and actions, and each copy would be made and kept apart.
     QVariant text(int column) {
@@ -237,27 +256,48 @@ qsizetype StoreContext::countRows(const EntityDescriptor& entity, const StoreQue
     return query.rowLimit() ? std::min<qsizetype>(rows, *query.rowLimit()) : rows;
 }
 
+// The SELECT of a query's rows: the object id first, then the entity's columns, in row order.
+static QString selectSql(const EntityDescriptor& entity, const StoreQuery& query, QVariantList& binds) {
+    QString sql = "SELECT " + quoted(objectIDColumn) + ", " + columnNames(entity).join(", ") + " FROM " +
+                  quoted(entity.table) + whereClause(entity, query, binds);
+    sql += " ORDER BY " + quoted(objectIDColumn);
+    if (query.rowLimit()) sql += QStringLiteral(" LIMIT %1").arg(*query.rowLimit());
+    return sql;
+}
+
 void StoreContext::selectRows(const EntityDescriptor& entity, const StoreQuery& query,
                               const std::function<void(qint64 row, const QVariantList& values)>& take) {
     assertMainThread();
     if (!connection_) throw StoreError(QStringLiteral("the store is not open"));
     QVariantList binds;
-    QString sql = "SELECT " + quoted(objectIDColumn) + ", " + columnNames(entity).join(", ") + " FROM " +
-                  quoted(entity.table) + whereClause(entity, query, binds);
-    sql += " ORDER BY " + quoted(objectIDColumn);
-    if (query.rowLimit()) sql += QStringLiteral(" LIMIT %1").arg(*query.rowLimit());
-
+    const QString sql = selectSql(entity, query, binds);
     // Rows are read through SQLite itself on the connection's own handle: Qt's driver has SQLite turn
     // every text into UTF-16 and wraps each value twice, most of the time of a load of thousands.
-    SqliteSelect select(connection_->database(), sql, binds);
-    QVariantList values;
-    values.reserve(qsizetype(entity.columns.size()));
-    while (select.next()) {
-        values.clear();
-        for (int i = 1; i <= int(entity.columns.size()); ++i)
-            values << select.value(i);
-        take(select.value(0).toLongLong(), values);
-    }
+    SqliteSelect(connection_->database(), sql, binds).readAll(entity.columns.size(), take);
+}
+
+std::optional<QString> StoreContext::pathForOtherReaders() const {
+    if (!connection_ || connection_->isInMemory() || connection_->isReadOnly() || inTransaction_ ||
+        !pending_.empty())
+        return std::nullopt;
+    return connection_->path();
+}
+
+bool StoreContext::selectRowsElsewhere(
+    const QString& path, const EntityDescriptor& entity, const StoreQuery& query,
+    const std::function<void(qint64 row, const QVariantList& values)>& take) {
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(db, sqlite3_close);
+    if (opened != SQLITE_OK) return false;
+    // As the store's own connection: a small cache, and a writer's lock waited for.
+    sqlite3_exec(db, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    QVariantList binds;
+    const QString sql = selectSql(entity, query, binds);
+    SqliteSelect(db, sql, binds).readAll(entity.columns.size(), take);
+    return true;
 }
 
 void StoreContext::checkRequired(const EntityDescriptor& entity, const QVariantList& values) const {
@@ -404,7 +444,7 @@ void StoreContext::rollback() {
         logWarning("CoreData rollback failed: " + describe(query.lastError()));
 }
 
-void StoreContext::logSkippedRow(const EntityDescriptor& entity, qint64 row, const QString& problem) const {
+void StoreContext::logSkippedRow(const EntityDescriptor& entity, qint64 row, const QString& problem) {
     logWarning(QStringLiteral("CoreData skipped unreadable %1 row objectID=%2: %3")
                    .arg(entity.table)
                    .arg(row)

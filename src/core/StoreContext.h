@@ -74,6 +74,13 @@ public:
     std::vector<ButtonMapping> buttonMappings(ObjectID device);
 
     bool hasChanges() const { return !pending_.empty(); }
+    // The store file, for a reader on a connection of its own (forEachElsewhere): nothing for a store in
+    // memory or read-only, or while this context holds changes not yet saved, which only its connection sees.
+    std::optional<QString> pathForOtherReaders() const;
+    // Hands each row of the query to `take` as forEach does, read on a read-only connection of its own to
+    // the store file at `path`, on any thread. False, with nothing read, when that connection can't open.
+    template <class T, class Take>
+    static bool forEachElsewhere(const QString& path, const StoreQuery& query, Take&& take);
     // Commits every change in one transaction and emits didSave. When the commit fails, the changes are
     // rolled back and StoreError is thrown.
     void save();
@@ -102,6 +109,9 @@ private:
     // Hands each row to `take` as it is read: a fetch of thousands of rows never holds them twice.
     void selectRows(const EntityDescriptor& entity, const StoreQuery& query,
                     const std::function<void(qint64 row, const QVariantList& values)>& take);
+    static bool selectRowsElsewhere(const QString& path, const EntityDescriptor& entity,
+                                    const StoreQuery& query,
+                                    const std::function<void(qint64 row, const QVariantList& values)>& take);
     qsizetype countRows(const EntityDescriptor& entity, const StoreQuery& query);
     qint64 insertRow(const EntityDescriptor& entity, const QVariantList& values);
     bool updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values);
@@ -109,7 +119,7 @@ private:
                       const QString& column, const QVariant& value);
     void removeButtonMappings(ObjectID device);
     void checkRequired(const EntityDescriptor& entity, const QVariantList& values) const;
-    void logSkippedRow(const EntityDescriptor& entity, qint64 row, const QString& problem) const;
+    static void logSkippedRow(const EntityDescriptor& entity, qint64 row, const QString& problem);
     void record(ObjectID id, PendingChange change);
     void beginIfNeeded();
     QSqlQuery prepare(const QString& statement);
@@ -123,6 +133,20 @@ private:
 template <class T, class Take> void StoreContext::forEach(const StoreQuery& query, Take&& take) {
     const EntityDescriptor& entity = descriptorOf<T>();
     selectRows(entity, query, [&](qint64 rowNumber, const QVariantList& values) {
+        T row;
+        row.objectID = ObjectID{T::kind, rowNumber};
+        const QString problem = decodeRow(values, row);
+        if (problem.isEmpty())
+            take(std::move(row));
+        else
+            logSkippedRow(entity, rowNumber, problem);
+    });
+}
+
+template <class T, class Take>
+bool StoreContext::forEachElsewhere(const QString& path, const StoreQuery& query, Take&& take) {
+    const EntityDescriptor& entity = descriptorOf<T>();
+    return selectRowsElsewhere(path, entity, query, [&](qint64 rowNumber, const QVariantList& values) {
         T row;
         row.objectID = ObjectID{T::kind, rowNumber};
         const QString problem = decodeRow(values, row);

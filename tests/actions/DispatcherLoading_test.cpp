@@ -60,6 +60,28 @@ TEST_F(Loading, RowsUnderThePhysicalIdMoveToTheLogicalIdOnce) {
     EXPECT_EQ(dispatcher->registrationCount(), 2u);
 }
 
+// A large load is read beside the binding, over a connection of its own, which sees only what was saved:
+// rows this context holds unsaved are still loaded, and rows under the physical id still move.
+TEST_F(Loading, ALargeLoadMovesRowsUnderThePhysicalIdAndTakesRowsNotYetSaved) {
+    constexpr int count = 600;
+    for (int i = 0; i < count; ++i) {
+        ActionMapping row = mouseMapping(clickJson(3 + i % 8, 1 + i / 8), physical);
+        context.insert(row);
+    }
+    context.save();
+    const MouseDevice mouse = connectedMouse(physical, logical);
+    dispatcher->loadMappings(mouse);
+    EXPECT_TRUE(logged(QStringLiteral("Loaded %1 mappings for device: L1").arg(count)));
+    EXPECT_TRUE(rowsOf(physical).empty());
+    EXPECT_EQ(rowsOf(logical).size(), std::size_t(count));
+
+    ActionMapping unsaved = mouseMapping(clickJson(20), logical);
+    context.insert(unsaved);
+    dispatcher->loadMappings(mouse);
+    EXPECT_TRUE(logged(QStringLiteral("Loaded %1 mappings for device: L1").arg(count + 1)));
+    EXPECT_TRUE(dispatcher->isRegistered(*unsaved.id));
+}
+
 TEST_F(Loading, AMouseUnloadedByEitherIdLeavesNoHandler) {
     for (const QString& unloadBy : {physical, logical}) {
         stored(mouseMapping(clickJson(3), physical));

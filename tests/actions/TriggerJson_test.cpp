@@ -178,6 +178,60 @@ TEST(TriggerDecoder, LogsWhyAStoredTriggerDoesNotRead) {
     EXPECT_EQ(triggerKindFromString(QStringLiteral("keyboardSpecial")), TriggerKind::keyboardSpecial);
 }
 
+// What the load reads without the parser must be what the parser reads, for the writer's own text and for
+// texts a character away from it.
+TEST(WrittenMouseClick, ReadsTheWritersClicksAsTheParserDoes) {
+    const MouseTrigger::Click clicks[] = {
+        {3, 0, 1}, {0, 0x20, 2}, {-1, 0x1e0, 1}, {32767, 0x100, -1}, {-32768, 0xffffffff, 32767}};
+    for (const auto& click : clicks) {
+        const QString text = MouseTrigger(click).toJSONString().value_or(QString());
+        const auto fast = readWrittenMouseClick(text);
+        ASSERT_TRUE(fast) << text.toStdString();
+        EXPECT_TRUE(*fast == MouseTrigger(click)) << text.toStdString();
+        const auto parsed = std::dynamic_pointer_cast<MouseTrigger>(read(TriggerKind::mouse, text).trigger);
+        ASSERT_TRUE(parsed) << text.toStdString();
+        EXPECT_TRUE(*parsed == *fast) << text.toStdString();
+    }
+}
+
+TEST(WrittenMouseClick, LeavesEveryOtherTextToTheParser) {
+    const char* const texts[] = {
+        R"({"gestureType": {"button":3,"clickCount":1,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"type":"click","button":3,"clickCount":1,"modifiers":0}})",
+        R"({"gestureType":{"button":03,"clickCount":1,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"button":-0,"clickCount":1,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"button":3.0,"clickCount":1,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"button":3e0,"clickCount":1,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"button":+3,"clickCount":1,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"button":32768,"clickCount":1,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"button":3,"clickCount":-32769,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"button":3,"clickCount":1,"modifiers":-1,"type":"click"}})",
+        R"({"gestureType":{"button":3,"clickCount":1,"modifiers":4294967296,"type":"click"}})",
+        R"({"gestureType":{"button":3,"clickCount":12345678901,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"button":"3","clickCount":1,"modifiers":0,"type":"click"}})",
+        R"({"gestureType":{"button":3,"clickCount":1,"modifiers":0,"type":"click"}} )",
+        R"({"gestureType":{"button":3,"clickCount":1,"modifiers":0,"type":"click"}}x)",
+        R"({"gestureType":{"button":3,"clickCount":1,"modifiers":0,"type":"click","x":1}})",
+        R"({"gestureType":{"button":3,"clickCount":1,"modifiers":0,"type":"swipe"}})",
+        R"({"gestureType":{"button":3,"clickCount":1,"modifiers":0,"type":"click"})",
+        "{\"gestureType\":{\"button\":\uff13,\"clickCount\":1,\"modifiers\":0,\"type\":\"click\"}}",
+        "",
+    };
+    for (const char* raw : texts) {
+        const QString text = QString::fromUtf8(raw);
+        EXPECT_FALSE(readWrittenMouseClick(text)) << raw;
+        const Read parsed = read(TriggerKind::mouse, text);
+        const DecodedTrigger decoded = decodeTriggerText(TriggerKind::mouse, text);
+        EXPECT_EQ(decoded.error, parsed.error) << raw;
+        ASSERT_EQ(bool(decoded.trigger), bool(parsed.trigger)) << raw;
+        if (parsed.trigger) {
+            EXPECT_TRUE(*std::dynamic_pointer_cast<MouseTrigger>(decoded.trigger) ==
+                        *std::dynamic_pointer_cast<MouseTrigger>(parsed.trigger))
+                << raw;
+        }
+    }
+}
+
 TEST(MouseTriggerValue, EqualityComparesEveryValueIncludingTheSwipeMode) {
     const MouseTrigger onRelease(MouseTrigger::Swipe{3, SwipeDirection::right, SwipeTriggerMode::onRelease});
     const MouseTrigger onThreshold(
