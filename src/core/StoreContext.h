@@ -120,6 +120,8 @@ private:
     void removeButtonMappings(ObjectID device);
     void checkRequired(const EntityDescriptor& entity, const QVariantList& values) const;
     static void logSkippedRow(const EntityDescriptor& entity, qint64 row, const QString& problem);
+    // Each row read, decoded as a T and handed to `take`; a row that does not decode is logged and skipped.
+    template <class T, class Take> static auto decodingTo(Take& take);
     void record(ObjectID id, PendingChange change);
     void beginIfNeeded();
     QSqlQuery prepare(const QString& statement);
@@ -130,31 +132,25 @@ private:
     std::map<ObjectID, PendingChange> pending_;
 };
 
-template <class T, class Take> void StoreContext::forEach(const StoreQuery& query, Take&& take) {
-    const EntityDescriptor& entity = descriptorOf<T>();
-    selectRows(entity, query, [&](qint64 rowNumber, const QVariantList& values) {
+template <class T, class Take> auto StoreContext::decodingTo(Take& take) {
+    return [&take](qint64 rowNumber, const QVariantList& values) {
         T row;
         row.objectID = ObjectID{T::kind, rowNumber};
         const QString problem = decodeRow(values, row);
         if (problem.isEmpty())
             take(std::move(row));
         else
-            logSkippedRow(entity, rowNumber, problem);
-    });
+            logSkippedRow(descriptorOf<T>(), rowNumber, problem);
+    };
+}
+
+template <class T, class Take> void StoreContext::forEach(const StoreQuery& query, Take&& take) {
+    selectRows(descriptorOf<T>(), query, decodingTo<T>(take));
 }
 
 template <class T, class Take>
 bool StoreContext::forEachElsewhere(const QString& path, const StoreQuery& query, Take&& take) {
-    const EntityDescriptor& entity = descriptorOf<T>();
-    return selectRowsElsewhere(path, entity, query, [&](qint64 rowNumber, const QVariantList& values) {
-        T row;
-        row.objectID = ObjectID{T::kind, rowNumber};
-        const QString problem = decodeRow(values, row);
-        if (problem.isEmpty())
-            take(std::move(row));
-        else
-            logSkippedRow(entity, rowNumber, problem);
-    });
+    return selectRowsElsewhere(path, descriptorOf<T>(), query, decodingTo<T>(take));
 }
 
 template <class T> std::vector<T> StoreContext::fetch(const StoreQuery& query) {
