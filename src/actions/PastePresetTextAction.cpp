@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -76,6 +78,12 @@ QCoro::Task<void> PastePresetTextAction::paste(ClipboardSnapshot content, Servic
     postPasteKeystroke(services.poster);
     co_await SchedulerSleep{services.scheduler, pauseBeforeRestore};
     throwIfCancelled(token);
+    // Restored before it was read, the application would paste the user's contents instead.
+    const auto checks = std::lround((longestWaitBeforeRestore - pauseBeforeRestore) / readCheckInterval);
+    for (long check = 0; check < checks && !services.clipboard.restoredContentsRead(); ++check) {
+        co_await SchedulerSleep{services.scheduler, readCheckInterval};
+        throwIfCancelled(token);
+    }
 }
 
 QCoro::Task<void> PastePresetTextAction::execute() const {

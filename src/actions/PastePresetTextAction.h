@@ -44,6 +44,10 @@ public:
 
     static constexpr double pauseBeforeKeystroke = 0.020;
     static constexpr double pauseBeforeRestore = 0.100;
+    // An application busy when the keystroke comes reads the clipboard later: the user's contents come
+    // back once the pasted ones were read, looked at this often, and at the latest after this long.
+    static constexpr double readCheckInterval = 0.020;
+    static constexpr double longestWaitBeforeRestore = 2.0;
     // The clipboard is restored on every way out: success, ActionError::invalidAction (no Accessibility
     // trust, keystroke not posted) and TaskCancelledError (token cancelled during a pause).
     static QCoro::Task<void> paste(QString text, Services services, CancellationToken token = {});

@@ -23,6 +23,9 @@ public:
     virtual ClipboardSnapshot snapshot() = 0;
     // Replaces the contents with exactly the snapshot's formats; an empty snapshot clears.
     virtual void restore(const ClipboardSnapshot& snapshot) = 0;
+    // Whether another application has read what the last restore() put there, as a paste does. True
+    // where reads can't be seen.
+    virtual bool restoredContentsRead() { return true; }
     // Replaces the contents with one plain-text string.
     virtual void setPlainText(const QString& text) = 0;
     virtual std::optional<QString> plainText() = 0;

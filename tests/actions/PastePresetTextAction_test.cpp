@@ -65,9 +65,11 @@ TEST_F(PasteFixture, EmptyClipboardStaysEmpty) {
     EXPECT_TRUE(clipboard.contents.isEmpty());
 }
 
-TEST_F(PasteFixture, CancellationInEitherPauseRestoresTheClipboard) {
-    for (double cancelAfter : {0.010, 0.050}) {
+// The last pause: while an application that has not read the pasted contents yet is waited for.
+TEST_F(PasteFixture, CancellationInAnyPauseRestoresTheClipboard) {
+    for (double cancelAfter : {0.010, 0.050, 0.500}) {
         clipboard.contents = userContents;
+        clipboard.contentsRead = cancelAfter < 0.120;
         poster.clear();
         outcome = {};
         token = CancellationToken();
@@ -79,6 +81,41 @@ TEST_F(PasteFixture, CancellationInEitherPauseRestoresTheClipboard) {
         EXPECT_TRUE(outcome.threw<TaskCancelledError>()) << cancelAfter;
         EXPECT_EQ(clipboard.contents, userContents) << cancelAfter;
         EXPECT_EQ(poster.posted.size(), cancelAfter < 0.020 ? 0u : 2u);
+    }
+}
+
+// An application busy when the keystroke comes reads the clipboard late: restored before, it would paste
+// the user's contents. They come back once it has read, and at the latest two seconds after the keystroke.
+TEST_F(PasteFixture, TheUsersContentsComeBackOnceAnApplicationReadThePastedOnes) {
+    struct Case {
+        std::optional<double> readAt; // after the keystroke; never when empty
+        double restoredAt;
+    };
+    for (const Case c : {Case{0.050, 0.100}, Case{0.710, 0.720}, Case{std::nullopt, 2.0}}) {
+        SCOPED_TRACE(c.restoredAt);
+        clipboard.contents = userContents;
+        clipboard.contentsRead = false;
+        outcome = {};
+        start("xyz");
+        scheduler.advance(0.020);
+        ASSERT_EQ(poster.posted.size(), 2u);
+        poster.clear();
+        double now = 0;
+        const auto advanceTo = [&](double at) {
+            scheduler.advance(at - now);
+            now = at;
+        };
+        if (c.readAt) {
+            advanceTo(*c.readAt);
+            clipboard.contentsRead = true;
+        }
+        advanceTo(c.restoredAt - 0.010);
+        EXPECT_EQ(clipboard.plainText(), "xyz");
+        EXPECT_FALSE(outcome.finished);
+        advanceTo(c.restoredAt + 0.001);
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_FALSE(outcome.error);
+        EXPECT_EQ(clipboard.contents, userContents);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <qcoro/qcorotask.h>
 
@@ -232,6 +233,7 @@ protected:
     std::unique_ptr<Child> keyring;
     std::unique_ptr<Child> registry;
     std::unique_ptr<Child> editor;
+    int editorBusyMs = 0; // how long the editor is busy when a key comes, before it handles it
     std::unique_ptr<X11TestClient> client;
     test::LoopbackHttpServer server;
     VelmoraProcess program;
@@ -271,6 +273,7 @@ QByteArray AssistantPanelRun::runFirstAction(const ShownWindow& bar) {
 Window AssistantPanelRun::startEditor(bool plain) {
     QProcessEnvironment editorEnvironment = environment;
     if (plain) editorEnvironment.insert("E2E_PLAIN_EDITOR", "1");
+    if (editorBusyMs > 0) editorEnvironment.insert("E2E_EDITOR_BUSY_MS", QString::number(editorBusyMs));
     editorEnvironment.insert("QT_QPA_PLATFORM", "xcb");
     editorEnvironment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     editor = std::make_unique<Child>(QCoreApplication::applicationFilePath(),
@@ -340,6 +343,20 @@ TEST_F(AssistantPanelRun, ASelectionInAQtEditorIsPolishedAndReplacedThroughThePr
                           std::chrono::milliseconds(10'000)))
         << "the result did not replace the selection";
     // The paste gives the clipboard back a moment after its keystroke; the program is not ended before.
+    EXPECT_TRUE(waitUntil([&] { return clipboardText() != "world"; }, std::chrono::milliseconds(10'000)))
+        << "the clipboard still holds the pasted result";
+}
+
+// An editor busy when the paste keystroke comes asks for the clipboard late: it still gets the result, and
+// the user's clipboard comes back after that.
+TEST_F(AssistantPanelRun, ABusyEditorStillGetsTheResultItReadsLate) {
+    editorBusyMs = 400;
+    bool cardWentAway = false;
+    ASSERT_NO_FATAL_FAILURE(polishSelection(true, completeStream("\"world\""), true, &cardWentAway));
+    EXPECT_TRUE(cardWentAway) << "the panel did not go away";
+    EXPECT_TRUE(waitUntil([&] { return editor->output().contains("text Hello world text"); },
+                          std::chrono::milliseconds(10'000)))
+        << "the editor holds: " << editor->output().toStdString();
     EXPECT_TRUE(waitUntil([&] { return clipboardText() != "world"; }, std::chrono::milliseconds(10'000)))
         << "the clipboard still holds the pasted result";
 }
@@ -499,6 +516,15 @@ TEST(AssistantPanelHelpers, DISABLED_Editor) {
     edit.setTextCursor(cursor);
     QObject::connect(&edit, &QTextEdit::textChanged,
                      [&] { std::cout << "text " << edit.toPlainText().toStdString() << std::endl; });
+    // An application busy when the paste keystroke comes: it reads the clipboard only once it gets to it.
+    struct Busy final : QObject {
+        const unsigned long ms = qEnvironmentVariableIntValue("E2E_EDITOR_BUSY_MS");
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (ms > 0 && event->type() == QEvent::Type(6)) QThread::msleep(ms); // a key press
+            return false;
+        }
+    } busy;
+    edit.installEventFilter(&busy);
     edit.show();
     edit.activateWindow();
     edit.setFocus();

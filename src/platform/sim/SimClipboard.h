@@ -14,6 +14,7 @@ public:
         contents = snapshot;
         history.push_back(contents);
     }
+    bool restoredContentsRead() override { return contentsRead; }
     void setPlainText(const QString& text) override {
         contents = ClipboardSnapshot{{{QStringLiteral("text/plain"), text.toUtf8()}}};
         history.push_back(contents);
@@ -26,6 +27,7 @@ public:
 
     ClipboardSnapshot contents;
     std::vector<ClipboardSnapshot> history;
+    bool contentsRead = true; // whether another application has read what restore() put there
 };
 
 } // namespace velmora
