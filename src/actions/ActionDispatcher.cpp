@@ -12,6 +12,8 @@
 #include "core_kit/NotificationCenter.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
+#include "platform/MemoryPressure.h"
+#include "platform/Platform.h"
 
 #include <tuple>
 
@@ -43,6 +45,7 @@ ActionDispatcher::Environment dispatcherProgramEnvironment() {
     env.modifierHolds = &ModifierHoldController::shared();
     env.masterSwitch = &MasterSwitch::shared();
     env.notifications = &NotificationCenter::shared();
+    env.memory = Platform::current().memoryPressure.get();
     return env;
 }
 

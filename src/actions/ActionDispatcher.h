@@ -28,6 +28,7 @@ namespace velmora {
 class AppGestureOverrideStore;
 class HorizontalScrollTriggerTable;
 class MasterSwitch;
+class MemoryPressure;
 class ModifierHoldController;
 class MouseEventMonitor;
 class NotificationCenter;
@@ -47,6 +48,8 @@ public:
         ModifierHoldController* modifierHolds = nullptr;
         MasterSwitch* masterSwitch = nullptr;
         NotificationCenter* notifications = nullptr;
+        // Where set, a load of many rows makes room in the heap before it binds them.
+        MemoryPressure* memory = nullptr;
     };
 
     // An override chosen for the frontmost application.

@@ -6,6 +6,7 @@
 #include "core_kit/MainThread.h"
 #include "core_kit/SerialQueue.h"
 #include "mouse_input/MouseEventMonitor.h"
+#include "platform/MemoryPressure.h"
 
 #include <QHash>
 
@@ -217,12 +218,33 @@ private:
     std::shared_ptr<Channel> channel_;
 };
 
+// From this many rows a load is read on the start's thread, and makes room in the heap first.
+constexpr qsizetype largeLoadRows = 512;
+
+// What a bound row keeps on the heap, with room to spare: its registration, trigger and table entries.
+constexpr std::size_t heapPerLoadedRow = 1024;
+
+// The heap's room for a load, given back however the load ends.
+class HeapReserve {
+public:
+    HeapReserve(MemoryPressure* memory, std::size_t bytes) : memory_(memory) {
+        if (memory_) memory_->reserveHeap(bytes);
+    }
+    ~HeapReserve() {
+        if (memory_) memory_->endHeapReserve();
+    }
+    HeapReserve(const HeapReserve&) = delete;
+    HeapReserve& operator=(const HeapReserve&) = delete;
+
+private:
+    MemoryPressure* memory_;
+};
+
 // From this many rows, a mouse's rows are read on the start's thread when the store allows it. False, with
 // nothing bound, when they were not.
 bool bindReadAhead(StoreContext& context, const StoreQuery& query, qsizetype expected,
                    const MouseRowReadAhead::Bind& bind) {
-    constexpr qsizetype readAheadRows = 512;
-    if (expected < readAheadRows) return false;
+    if (expected < largeLoadRows) return false;
     const std::optional<QString> path = context.pathForOtherReaders();
     return path && MouseRowReadAhead(*path, query).bindAll(bind);
 }
@@ -302,6 +324,8 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
                                      .whereIn(QStringLiteral("deviceID"), variantList(matched));
         // Thousands of rows make room in every table once, instead of each table doubling its way up.
         const qsizetype expected = env_.context->count<ActionMapping>(query);
+        const HeapReserve room(expected >= largeLoadRows ? env_.memory : nullptr,
+                               std::size_t(expected) * heapPerLoadedRow);
         loaded.reserve(expected);
         mappings_.reserve(mappings_.size() + expected);
         triggerKeyToID_.reserve(triggerKeyToID_.size() + expected);

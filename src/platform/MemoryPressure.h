@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <set>
@@ -33,6 +34,14 @@ public:
     // libraries, the Markdown renderer, fonts, the key store's and OpenGL libraries), mapped again when a
     // window next opens.
     virtual void returnWindowMemory() = 0;
+    // Before a load about to allocate about `bytes` on the main thread: its heap takes that room at
+    // once, in large pages where the system offers them, and keeps it until endHeapReserve(). A heap
+    // grown page by page takes a fault for every page, which for thousands of rows costs more than
+    // reading them.
+    virtual void reserveHeap(std::size_t bytes) = 0;
+    // The heap grows and shrinks in small steps again; room the load left unused goes back with later
+    // frees.
+    virtual void endHeapReserve() = 0;
 };
 
 } // namespace velmora

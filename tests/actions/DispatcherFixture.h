@@ -16,6 +16,7 @@
 #include "core_kit/Scheduler.h"
 #include "mouse_input/ModifierHoldController.h"
 #include "mouse_input/MouseEventMonitor.h"
+#include "platform/sim/SimMemoryPressure.h"
 #include "platform/sim/SimMouseEventTaps.h"
 #include "support/LogWatch.h"
 
@@ -81,6 +82,7 @@ public:
         env.modifierHolds = &holds;
         env.masterSwitch = &master;
         env.notifications = &notifications;
+        env.memory = &memory;
         dispatcher = std::make_unique<ActionDispatcher>(env, dispatcherHost);
     }
 
@@ -175,6 +177,7 @@ public:
         [] { return std::uint64_t{0}; },
         [this](ModifierKey key, std::uint64_t flags) { modifierPosts.emplace_back(key, flags); }};
     NotificationCenter notifications;
+    SimMemoryPressure memory;
     std::vector<QVariantMap> feedback;
     ScopedObserver feedbackObserver{notifications, QString::fromLatin1(Notifications::actionDidExecute),
                                     [this](const Notification& n) { feedback.push_back(n.userInfo); }};

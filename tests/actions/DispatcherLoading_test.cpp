@@ -82,6 +82,46 @@ TEST_F(Loading, ALargeLoadMovesRowsUnderThePhysicalIdAndTakesRowsNotYetSaved) {
     EXPECT_TRUE(dispatcher->isRegistered(*unsaved.id));
 }
 
+// A load of many rows makes room in the heap before it binds them, and gives the room back however it
+// ends; a small load leaves the heap alone.
+TEST_F(Loading, OnlyALargeLoadHoldsRoomInTheHeapAndItEndsWithTheLoad) {
+    struct Case {
+        const char* name;
+        int rows;
+        bool failingMove; // stored under the physical id, and the move to the logical id fails
+    };
+    // The failing case last: its writes fail from then on.
+    for (const Case& c :
+         {Case{"small", 60, false}, Case{"large", 600, false}, Case{"large, failing", 600, true}}) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.rows; ++i) {
+            ActionMapping row =
+                mouseMapping(clickJson(3 + i % 8, 1 + i / 8), c.failingMove ? physical : logical);
+            context.insert(row);
+        }
+        context.save();
+        if (c.failingMove) failMappingWrites();
+        const std::size_t before = memory.heapEvents().size();
+        dispatcher->loadMappings(connectedMouse(physical, logical));
+        const std::vector<std::optional<std::size_t>> events(memory.heapEvents().begin() + qsizetype(before),
+                                                             memory.heapEvents().end());
+        EXPECT_EQ(dispatcher->registrationCount(), std::size_t(c.rows));
+        if (c.rows < 512) {
+            EXPECT_TRUE(events.empty());
+        } else {
+            ASSERT_EQ(events.size(), 2u);
+            ASSERT_TRUE(events[0].has_value());
+            EXPECT_GE(*events[0], std::size_t(c.rows) * 700) << "room for every row's registration";
+            EXPECT_FALSE(events[1].has_value()) << "the room is given back";
+        }
+        dispatcher->unregisterDeviceMappings(logical);
+        for (auto& row : context.fetch<ActionMapping>())
+            context.remove(row);
+        context.save();
+    }
+    EXPECT_TRUE(logged(QStringLiteral("Failed to load device mappings: ")));
+}
+
 TEST_F(Loading, AMouseUnloadedByEitherIdLeavesNoHandler) {
     for (const QString& unloadBy : {physical, logical}) {
         stored(mouseMapping(clickJson(3), physical));

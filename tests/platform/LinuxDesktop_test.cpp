@@ -6,14 +6,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <malloc.h>
 #include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -248,6 +253,52 @@ TEST(PsiMemoryPressure, ReturningWindowMemoryUnmapsTheFontPagesTheProcessReadAnd
     EXPECT_GE(residentKB(other.path), 1000) << "other files stay";
     for (Mapped* mapped : {&font, &writtenFont, &other})
         ::munmap(mapped->address, content.size());
+}
+
+// Whether a mapping of the main heap may take transparent huge pages.
+bool heapTakesHugePages() {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) return false;
+    const QRegularExpression header(QStringLiteral("^[0-9a-f]+-[0-9a-f]+ "));
+    bool inHeap = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        if (header.match(QString::fromLatin1(line)).hasMatch()) inHeap = line.endsWith("[heap]");
+        if (inHeap && line.startsWith("THPeligible:") && line.trimmed().endsWith('1')) return true;
+    }
+    return false;
+}
+
+// A reserve grows the main heap once for the whole load, marks the room for large pages where the kernel
+// offers them, and the room goes back once the load is over.
+TEST(PsiMemoryPressure, AReserveGrowsTheHeapOnceForTheWholeLoad) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator replaces glibc's heap";
+#else
+    constexpr std::size_t room = std::size_t(16) << 20;
+    constexpr std::size_t rowSize = 512;
+    PsiMemoryPressure memory;
+    std::thread([&] { memory.reserveHeap(room); }).join();
+    EXPECT_LT(::mallinfo2().keepcost, room) << "only the main thread's heap takes a reserve";
+
+    std::vector<void*> rows;
+    rows.reserve(room / 2 / rowSize);
+    memory.reserveHeap(room);
+    EXPECT_GE(::mallinfo2().keepcost, room);
+    const void* end = ::sbrk(0);
+    while (rows.size() < rows.capacity())
+        rows.push_back(std::malloc(rowSize));
+    EXPECT_EQ(::sbrk(0), end) << "half the room allocated, and the heap did not grow again";
+    QFile thp(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    if (thp.open(QIODevice::ReadOnly) && !thp.readAll().contains("[never]")) {
+        EXPECT_TRUE(heapTakesHugePages());
+    }
+
+    for (void* row : rows)
+        std::free(row);
+    memory.endHeapReserve();
+    memory.returnFreedMemory();
+    EXPECT_LT(::mallinfo2().keepcost, std::size_t(1) << 20) << "the room went back";
+#endif
 }
 
 } // namespace

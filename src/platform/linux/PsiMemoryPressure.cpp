@@ -5,12 +5,17 @@
 #include <QFile>
 #include <QSocketNotifier>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
 #include <optional>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -100,6 +105,46 @@ PsiMemoryPressure::watch(const std::set<MemoryPressureLevel>& levels, Handler ha
     }
     return subscription;
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+namespace {
+// glibc's own pad: what its heap takes beyond a request when it grows, and keeps on top when it shrinks.
+constexpr int glibcTopPad = 128 * 1024;
+// Below glibc's smallest mmap threshold, so taken from the heap.
+constexpr std::size_t topBite = 64 * 1024;
+constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
+} // namespace
+
+void PsiMemoryPressure::reserveHeap(std::size_t bytes) {
+    if (bytes == 0 || ::getpid() != pid_t(::syscall(SYS_gettid))) return;
+    // The heap's next growth takes the whole room, and a free keeps that much on top meanwhile.
+    ::mallopt(M_TOP_PAD, int(std::min<std::size_t>(bytes, INT_MAX)));
+    // Taking what the top holds makes it grow now; given back, it joins the top again.
+    std::array<void*, 64> bites{};
+    std::size_t taken = 0;
+    while (taken < bites.size() && ::mallinfo2().keepcost < bytes)
+        bites[taken++] = std::malloc(topBite);
+    for (std::size_t i = 0; i < taken; ++i)
+        std::free(bites[i]);
+    // The top is the end of the main heap, below the program break.
+    const std::size_t top = ::mallinfo2().keepcost;
+    const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    if (top == 0 || end == std::uintptr_t(-1) || top > end) return;
+    const std::uintptr_t first = (end - top + hugePage - 1) & ~(hugePage - 1);
+    const std::uintptr_t last = std::min(end, first + bytes) & ~(hugePage - 1);
+    // One fault per large page instead of one per page; the kernel ignores this without huge pages.
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+void PsiMemoryPressure::endHeapReserve() {
+    if (::getpid() != pid_t(::syscall(SYS_gettid))) return;
+    ::mallopt(M_TOP_PAD, glibcTopPad);
+}
+#else
+// The sanitizer's allocator replaces glibc's heap.
+void PsiMemoryPressure::reserveHeap(std::size_t) {}
+void PsiMemoryPressure::endHeapReserve() {}
+#endif
 
 // glibc keeps freed heap pages mapped until told otherwise.
 void PsiMemoryPressure::returnFreedMemory() {

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -17,6 +19,10 @@ public:
     int freedMemoryReturns() const { return freedMemoryReturns_; }
     void returnWindowMemory() override { ++windowMemoryReturns_; }
     int windowMemoryReturns() const { return windowMemoryReturns_; }
+    void reserveHeap(std::size_t bytes) override { heapEvents_.push_back(bytes); }
+    void endHeapReserve() override { heapEvents_.push_back(std::nullopt); }
+    // The room of each reserveHeap, and nothing for each endHeapReserve, in the order they came.
+    const std::vector<std::optional<std::size_t>>& heapEvents() const { return heapEvents_; }
 
     // Calls every watch that asked for `level`, on the calling thread.
     void fire(MemoryPressureLevel level);
@@ -36,6 +42,7 @@ private:
     bool supported_ = true;
     int freedMemoryReturns_ = 0;
     int windowMemoryReturns_ = 0;
+    std::vector<std::optional<std::size_t>> heapEvents_;
 };
 
 } // namespace velmora
