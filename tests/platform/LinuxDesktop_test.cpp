@@ -255,6 +255,7 @@ TEST(PsiMemoryPressure, ReturningWindowMemoryUnmapsTheFontPagesTheProcessReadAnd
         ::munmap(mapped->address, content.size());
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Whether a mapping of the main heap may take transparent huge pages.
 bool heapTakesHugePages() {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
@@ -267,6 +268,7 @@ bool heapTakesHugePages() {
     }
     return false;
 }
+#endif
 
 // A reserve grows the main heap once for the whole load, marks the room for large pages where the kernel
 // offers them, and the room goes back once the load is over.
