@@ -76,10 +76,8 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         platform->x11Tray = std::make_unique<X11TrayWatch>();
     platform->memoryPressure = std::make_unique<PsiMemoryPressure>();
-    platform->systemSleep = std::make_unique<LogindSystemSleep>();
     platform->hidPointerServices = std::make_unique<UnsupportedHIDPointerServices>();
     platform->loginItem = std::make_unique<XdgAutostartLoginItem>();
-    platform->userNotifications = std::make_unique<DBusUserNotifications>();
     platform->gestureEvents = std::make_unique<UnsupportedGestureEventPoster>();
     platform->dockAndSpaces = std::make_unique<UnsupportedDockAndSpaces>();
     platform->alerts = std::make_unique<UnsupportedAlertPresenter>();
@@ -88,7 +86,6 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
     platform->audioHardware = std::make_unique<PulseAudioHardware>(pulse);
     platform->hidppNodes = std::make_unique<UdevHIDPPNodeDirectory>();
-    platform->bluetoothDevices = std::make_unique<BluezDeviceDirectory>(QDBusConnection::systemBus());
     platform->desktopCommands =
         std::make_unique<LinuxDesktopCommands>(LinuxDesktopSession::current(platform->clipboard.get()));
     platform->scrollEventPoster =
@@ -96,6 +93,10 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
     // The input road: evdev/uinput, else X11 in an X11 session, else off.
     chosenInputRoad = installEvdevInputServices(*platform);
+    // The buses connect on the start's thread meanwhile: their services come after the display's.
+    platform->systemSleep = std::make_unique<LogindSystemSleep>();
+    platform->userNotifications = std::make_unique<DBusUserNotifications>();
+    platform->bluetoothDevices = std::make_unique<BluezDeviceDirectory>(QDBusConnection::systemBus());
     platform->inputSourceSelector = std::make_unique<LazyInputSourceSelector>(makeLinuxInputSourceSelector);
     platform->browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
     platform->accessibility = std::make_unique<AtspiAccessibility>();
