@@ -279,8 +279,9 @@ TEST(PsiMemoryPressure, AReserveGrowsTheHeapOnceForTheWholeLoad) {
     constexpr std::size_t room = std::size_t(16) << 20;
     constexpr std::size_t rowSize = 512;
     PsiMemoryPressure memory;
+    const std::size_t topBefore = ::mallinfo2().keepcost;
     std::thread([&] { memory.reserveHeap(room); }).join();
-    EXPECT_LT(::mallinfo2().keepcost, room) << "only the main thread's heap takes a reserve";
+    EXPECT_LT(::mallinfo2().keepcost, topBefore + room / 2) << "only the main thread's heap takes a reserve";
 
     std::vector<void*> rows;
     rows.reserve(room / 2 / rowSize);

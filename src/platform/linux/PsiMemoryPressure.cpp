@@ -6,7 +6,6 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -108,10 +107,13 @@ PsiMemoryPressure::watch(const std::set<MemoryPressureLevel>& levels, Handler ha
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 namespace {
-// glibc's own pad: what its heap takes beyond a request when it grows, and keeps on top when it shrinks.
+// glibc's own pad and first mmap threshold: what its heap takes beyond a request when it grows, and the
+// size from which a block is mapped on its own.
 constexpr int glibcTopPad = 128 * 1024;
-// Below glibc's smallest mmap threshold, so taken from the heap.
-constexpr std::size_t topBite = 64 * 1024;
+constexpr int glibcMmapThreshold = 128 * 1024;
+// glibc's largest mmap threshold; blocks of half of it then always come from the heap.
+constexpr int largestMmapThreshold = 32 * 1024 * 1024;
+constexpr std::size_t largestBite = largestMmapThreshold / 2;
 constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
 } // namespace
 
@@ -119,13 +121,15 @@ void PsiMemoryPressure::reserveHeap(std::size_t bytes) {
     if (bytes == 0 || ::getpid() != pid_t(::syscall(SYS_gettid))) return;
     // The heap's next growth takes the whole room, and a free keeps that much on top meanwhile.
     ::mallopt(M_TOP_PAD, int(std::min<std::size_t>(bytes, INT_MAX)));
-    // Taking what the top holds makes it grow now; given back, it joins the top again.
-    std::array<void*, 64> bites{};
-    std::size_t taken = 0;
-    while (taken < bites.size() && ::mallinfo2().keepcost < bytes)
-        bites[taken++] = std::malloc(topBite);
-    for (std::size_t i = 0; i < taken; ++i)
-        std::free(bites[i]);
+    ::mallopt(M_MMAP_THRESHOLD, largestMmapThreshold);
+    // Blocks too large for the free chunks inside the heap take the top, until it grows past the room;
+    // given back, they join the top again.
+    const std::size_t bite = std::min(bytes, largestBite);
+    std::vector<void*> bites;
+    for (std::size_t i = 0; i < bytes / bite + 8 && ::mallinfo2().keepcost < bytes; ++i)
+        bites.push_back(std::malloc(bite));
+    for (void* taken : bites)
+        std::free(taken);
     // The top is the end of the main heap, below the program break.
     const std::size_t top = ::mallinfo2().keepcost;
     const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
@@ -139,6 +143,7 @@ void PsiMemoryPressure::reserveHeap(std::size_t bytes) {
 void PsiMemoryPressure::endHeapReserve() {
     if (::getpid() != pid_t(::syscall(SYS_gettid))) return;
     ::mallopt(M_TOP_PAD, glibcTopPad);
+    ::mallopt(M_MMAP_THRESHOLD, glibcMmapThreshold);
 }
 #else
 // The sanitizer's allocator replaces glibc's heap.

@@ -23,9 +23,9 @@ public:
     // Drops this process's mappings of the window-only files' pages (MADV_DONTNEED), where every page
     // mapped is the file's own.
     void returnWindowMemory() override;
-    // Grows glibc's main heap (the main thread's) by taking its top, with M_TOP_PAD set to the room
-    // asked, and marks the room for transparent huge pages. Nothing on another thread, or where the
-    // heap is not glibc's.
+    // Grows glibc's main heap (the main thread's) by taking its top in blocks larger than its free
+    // chunks, with M_TOP_PAD set to the room asked, and marks the room for transparent huge pages. Nothing on
+    // another thread, or where the heap is not glibc's.
     void reserveHeap(std::size_t bytes) override;
     void endHeapReserve() override;
 
