@@ -57,12 +57,17 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime) {
         std::make_unique<GSeriesCaptureMarkerStore>(gamingWiringMarkerPath()));
     // Before any capture of this run: what a crashed run left in host mode goes back to onboard. Off
     // the main thread (each marker may cost HID++ time-outs); captures wait for it.
+    // With nothing marked, the hold ends here: no thread is made for it.
     commands_->beginCrashRestore();
-    QThreadPool::globalInstance()->start([commands = commands_] {
-        if (const int restored = commands->restoreAfterCrash(); restored > 0)
-            logInfo(QStringLiteral("🎮 [GSeries] restored onboard mode left by the previous run: ") +
-                    QString::number(restored));
-    });
+    if (!commands_->hasCrashMarkers()) {
+        commands_->restoreAfterCrash();
+    } else {
+        QThreadPool::globalInstance()->start([commands = commands_] {
+            if (const int restored = commands->restoreAfterCrash(); restored > 0)
+                logInfo(QStringLiteral("🎮 [GSeries] restored onboard mode left by the previous run: ") +
+                        QString::number(restored));
+        });
+    }
 
     GSeriesDeviceRuntime::Environment gaming;
     gaming.manager = &manager;

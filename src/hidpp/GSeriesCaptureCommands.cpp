@@ -116,6 +116,10 @@ void GSeriesCaptureCommands::waitForCrashRestore() {
     crashRestoreDone_.wait(guard, [this] { return !crashRestorePending_; });
 }
 
+bool GSeriesCaptureCommands::hasCrashMarkers() const {
+    return markers_ && !markers_->entries().empty();
+}
+
 int GSeriesCaptureCommands::restoreAfterCrash() {
     int restored = 0;
     if (markers_) {

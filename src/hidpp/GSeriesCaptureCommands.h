@@ -36,6 +36,8 @@ public:
     void beginCrashRestore();
     // At start: restores what a previous run left marked. Returns how many were restored.
     int restoreAfterCrash();
+    // Whether a previous run left any capture marked (a restore would have work to do).
+    bool hasCrashMarkers() const;
 
     GSeriesCaptureOwnershipRegistry& ownership() { return ownership_; }
     GSeriesSessionRecoveryRegistry& recovery() { return recovery_; }

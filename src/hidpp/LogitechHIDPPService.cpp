@@ -135,9 +135,11 @@ void LogitechHIDPPService::setReceiverOnlineEventHandler(ReceiverOnlineEventHand
     receiverOnlineEventHandler_ = std::move(handler);
 }
 
+// Set under a lock rather than on the queue: the queue's thread is made on its first task, and
+// setting a handler at start is no reason to make it.
 void LogitechHIDPPService::setReceiverOnlineMonitorInvalidationHandler(MonitorInvalidationHandler handler) {
-    queue_->async(
-        [this, handler = std::move(handler)] { receiverOnlineMonitorInvalidationHandler_ = handler; });
+    std::lock_guard lock(receiverOnlineEventHandlerLock_);
+    receiverOnlineMonitorInvalidationHandler_ = std::move(handler);
 }
 
 void LogitechHIDPPService::handleReceiverLinkChange(HIDPPUSBPathWorker& worker, const QString& path,
@@ -175,8 +177,12 @@ void LogitechHIDPPService::receiverOnlineMonitorInvalidated(const QString& path,
         usbWorkers_->retireWorker(path, worker->id(), generation);
     }
     queue_->async([this, path, generation] {
-        if (receiverOnlineMonitorInvalidationHandler_)
-            receiverOnlineMonitorInvalidationHandler_(path, generation);
+        MonitorInvalidationHandler handler;
+        {
+            std::lock_guard lock(receiverOnlineEventHandlerLock_);
+            handler = receiverOnlineMonitorInvalidationHandler_;
+        }
+        if (handler) handler(path, generation);
     });
 }
 

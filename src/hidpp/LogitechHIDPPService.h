@@ -184,9 +184,9 @@ private:
     std::shared_ptr<HIDPPUSBWorkerRegistry> usbWorkers_;
     std::mutex sharedBackendLock_;
     std::unique_ptr<LogitechHIDPPBackend> sharedBackend_;
-    std::mutex receiverOnlineEventHandlerLock_;
+    std::mutex receiverOnlineEventHandlerLock_; // guards both handlers
     ReceiverOnlineEventHandler receiverOnlineEventHandler_;
-    MonitorInvalidationHandler receiverOnlineMonitorInvalidationHandler_; // on `queue` only
+    MonitorInvalidationHandler receiverOnlineMonitorInvalidationHandler_;
 };
 
 } // namespace velmora

@@ -105,10 +105,12 @@ TEST(GSeriesCaptureCommands, TheCrashRestoreWritesOnlyToTheMarkedDevice) {
         rig.plug(c.productID, c.unitID);
         rig.mouse->setMode(SimGSeriesMouse::host);
         rig.restart();
+        EXPECT_TRUE(rig.commands->hasCrashMarkers()) << "the start hands the restore to another thread";
         EXPECT_EQ(rig.commands->restoreAfterCrash(), c.written ? 1 : 0);
         EXPECT_EQ(rig.mouse->modeWrites(), c.written ? 1 : 0);
         EXPECT_EQ(rig.mouse->mode(), c.written ? SimGSeriesMouse::onboard : SimGSeriesMouse::host);
         EXPECT_TRUE(rig.markers().empty()) << "restored or dropped, the marker goes";
+        EXPECT_FALSE(rig.commands->hasCrashMarkers());
     }
 }
 
@@ -119,6 +121,7 @@ TEST(GSeriesCaptureCommands, ANormalRestoreRemovesItsMarkerOnce) {
     EXPECT_TRUE(rig.markers().empty());
     EXPECT_FALSE(rig.owned());
     rig.restart();
+    EXPECT_FALSE(rig.commands->hasCrashMarkers()) << "nothing to restore: the start makes no thread";
     EXPECT_EQ(rig.commands->restoreAfterCrash(), 0);
 }
 

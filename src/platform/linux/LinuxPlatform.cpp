@@ -86,14 +86,14 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->displayLinks = std::make_unique<UnsupportedDisplayLinkProvider>();
     platform->audioHardware = std::make_unique<PulseAudioHardware>(pulse);
     platform->hidppNodes = std::make_unique<UdevHIDPPNodeDirectory>();
-    platform->desktopCommands =
-        std::make_unique<LinuxDesktopCommands>(LinuxDesktopSession::current(platform->clipboard.get()));
     platform->scrollEventPoster =
         std::make_unique<UnsupportedScrollEventPoster>(); // the input road may set one
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
     // The input road: evdev/uinput, else X11 in an X11 session, else off.
     chosenInputRoad = installEvdevInputServices(*platform);
     // The buses connect on the start's thread meanwhile: their services come after the display's.
+    platform->desktopCommands =
+        std::make_unique<LinuxDesktopCommands>(LinuxDesktopSession::current(platform->clipboard.get()));
     platform->systemSleep = std::make_unique<LogindSystemSleep>();
     platform->userNotifications = std::make_unique<DBusUserNotifications>();
     platform->bluetoothDevices = std::make_unique<BluezDeviceDirectory>(QDBusConnection::systemBus());
