@@ -12,6 +12,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QIcon>
 #include <QMenu>
@@ -31,8 +33,9 @@ bool onX11() {
 // Qt decides once per run whether its tray icons go over the bus or XEmbed, the first time a tray icon
 // is made or a tray asked about: on X11 it would stay on XEmbed for good if asked before a panel that
 // hosts status-notifier items is up. So Qt is asked only once a host or an X11 tray is there.
-bool desktopOffersTray(SystemTrayWatch* x11Tray) {
-    if (StatusItem::statusNotifierHostPresent()) return QSystemTrayIcon::isSystemTrayAvailable();
+bool desktopOffersTray(SystemTrayWatch* x11Tray, bool watcherOwned) {
+    if (watcherOwned && StatusItem::statusNotifierHostRegistered())
+        return QSystemTrayIcon::isSystemTrayAvailable();
     return x11Tray && x11Tray->trayPresent() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 } // namespace
@@ -41,14 +44,18 @@ StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, Tray
                        QObject* parent)
     : QObject(parent), settings_(settings), actions_(actions), trayAvailable_(std::move(trayAvailable)),
       menu_(std::make_unique<QMenu>()) {
-    if (!trayAvailable_) {
+    askingTheDesktop_ = !trayAvailable_;
+    if (askingTheDesktop_) {
         SystemTrayWatch* x11Tray = onX11() ? Platform::current().x11Tray.get() : nullptr;
         if (x11Tray) connect(x11Tray, &SystemTrayWatch::trayCame, this, &StatusItem::trayMayHaveCome);
-        trayAvailable_ = [x11Tray] { return desktopOffersTray(x11Tray); };
+        trayAvailable_ = [this, x11Tray] {
+            return desktopOffersTray(x11Tray, watcherOwned_.value_or(false));
+        };
     }
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::refreshMenu);
     refreshMenu();
     watchForStatusNotifierHosts();
+    if (askingTheDesktop_) askWhetherTheWatcherIsOwned();
 }
 
 StatusItem::~StatusItem() = default;
@@ -75,9 +82,9 @@ void StatusItem::updateVisibility() {
     }
 }
 
-bool StatusItem::statusNotifierHostPresent() {
+bool StatusItem::statusNotifierHostRegistered() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(watcherService).value()) return false;
+    if (!bus.isConnected()) return false;
     QDBusMessage get = QDBusMessage::createMethodCall(watcherService, watcherPath,
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
@@ -87,14 +94,44 @@ bool StatusItem::statusNotifierHostPresent() {
            reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
+// Matched by path and interface, from any sender: naming the sender makes the bus connection ask who
+// owns that name, a blocking call at start. A signal only makes the item check for a tray again.
 void StatusItem::watchForStatusNotifierHosts() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    bus.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), {watcherService},
-                QString(), this, SLOT(trayMayHaveCome()));
-    bus.connect(watcherService, watcherPath, watcherService, QStringLiteral("StatusNotifierHostRegistered"),
-                this, SLOT(trayMayHaveCome()));
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+                QStringLiteral("NameOwnerChanged"), {watcherService}, QString(), this,
+                SLOT(watcherOwnerChanged(QString, QString, QString)));
+    bus.connect(QString(), watcherPath, watcherService, QStringLiteral("StatusNotifierHostRegistered"), this,
+                SLOT(trayMayHaveCome()));
+}
+
+// Asked without waiting: most desktops at start have no watcher, and a blocking look-up of an absent
+// name would hold the start up. Until the answer comes no icon is made; the answer makes it.
+void StatusItem::askWhetherTheWatcherIsOwned() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        watcherOwned_ = false;
+        return;
+    }
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask.setArguments({watcherService});
+    auto* pending = new QDBusPendingCallWatcher(bus.asyncCall(ask, watcherCallTimeoutMs), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        call->deleteLater();
+        const QDBusPendingReply<bool> reply = *call;
+        // A change of owner heard meanwhile is newer than this answer.
+        if (!watcherOwned_) watcherOwned_ = !reply.isError() && reply.value();
+        trayMayHaveCome();
+    });
+}
+
+void StatusItem::watcherOwnerChanged(const QString& name, const QString&, const QString& newOwner) {
+    if (name != watcherService) return;
+    watcherOwned_ = !newOwner.isEmpty();
+    trayMayHaveCome();
 }
 
 void StatusItem::trayMayHaveCome() {
@@ -102,6 +139,7 @@ void StatusItem::trayMayHaveCome() {
 }
 
 void StatusItem::createTray() {
+    if (!watcherOwned_ && askingTheDesktop_) return; // the bus's answer comes back here
     if (!trayAvailable_()) {
         if (!reportedNoTray_)
             logWarning(QStringLiteral("Status item: the desktop offers no system tray; launch Velmora again "

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -53,16 +54,19 @@ public:
 
     void handleActivation(QSystemTrayIcon::ActivationReason reason);
 
-    // Whether the session bus has a status-notifier watcher with a host registered.
-    static bool statusNotifierHostPresent();
+    // Whether the session bus's status-notifier watcher has a host registered (asked of the watcher).
+    static bool statusNotifierHostRegistered();
 
 public slots:
     // A status-notifier watcher or host came on the session bus: the icon is made if it is wanted.
     void trayMayHaveCome();
+    // The bus's notice of a new owner (or none) of a name.
+    void watcherOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
 
 private:
     void createTray();
     void watchForStatusNotifierHosts();
+    void askWhetherTheWatcherIsOwned();
 
     SettingsStore& settings_;
     StatusItemActions& actions_;
@@ -70,6 +74,10 @@ private:
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     bool reportedNoTray_ = false;
+    // When the item asks the desktop itself: whether the watcher's name has an owner, unknown until
+    // the bus answers.
+    bool askingTheDesktop_ = false;
+    std::optional<bool> watcherOwned_;
     // On X11: wakes the item when an XEmbed tray comes.
 };
 
