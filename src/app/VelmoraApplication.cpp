@@ -384,7 +384,8 @@ public:
 
 } // namespace
 
-VelmoraApplication::VelmoraApplication(QApplication& app) : QObject(&app), app_(app) {}
+VelmoraApplication::VelmoraApplication(QApplication& app, std::function<void()> completePlatform)
+    : QObject(&app), app_(app), completePlatform_(std::move(completePlatform)) {}
 
 VelmoraApplication::~VelmoraApplication() {
     if (!rawMonitor_) return;
@@ -440,6 +441,7 @@ int VelmoraApplication::run() {
         return 1;
     }
     PersistenceController::shared(); // opens the store and logs its outcome
+    if (completePlatform_) completePlatform_();
     assemble();
     delegate_->applicationDidFinishLaunching(AppDelegate::isLoginItemLaunch(QCoreApplication::arguments()));
     // Ready once the work the launch queued for the event loop has run too.

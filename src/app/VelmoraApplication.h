@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -29,7 +30,9 @@ class SettingsWindowCoordinator;
 class VelmoraApplication : public QObject {
     Q_OBJECT
 public:
-    explicit VelmoraApplication(QApplication& app);
+    // `completePlatform` makes the rest of the platform once this instance is the one that runs and its
+    // store is open, before anything is made on it.
+    explicit VelmoraApplication(QApplication& app, std::function<void()> completePlatform = {});
     ~VelmoraApplication() override;
 
     // Runs the event loop; returns the exit status. A second instance hands over and returns 0, or 1
@@ -43,6 +46,7 @@ private:
     void assemble();
 
     QApplication& app_;
+    std::function<void()> completePlatform_;
     std::unique_ptr<SingleInstance> singleInstance_;
     std::unique_ptr<AppBootstrapper> bootstrapper_;
     std::unique_ptr<HIDRawMonitor> rawMonitor_;

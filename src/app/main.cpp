@@ -7,6 +7,7 @@
 #include "core/PersistenceStoreOpener.h"
 #include "core/SettingsStore.h"
 #include "core/UserDefaults.h"
+#include "core_kit/Scheduler.h"
 #include "core_kit/SerialQueue.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "platform/Platform.h"
@@ -63,8 +64,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!headless) preferCompositorWindowFrames();
     if (QGuiApplication::platformName() != QLatin1String("xcb")) discardPreparedX11Displays();
-    // Then the buses connect there while the platform's display services are made; the bus services
-    // after them find them connected.
+    // Then the buses connect there while the platform's display services are made, the instance is
+    // claimed and the store opens; the bus services after them find them connected.
     startQueue().async([] {
         QDBusConnection::sessionBus();
         QDBusConnection::systemBus();
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("app.velmora.Velmora"));
     QApplication::setQuitOnLastWindowClosed(false); // a tray agent keeps running without windows
 
+    // Made before the platform so that it is destroyed after it at exit: the platform's services cancel
+    // their timers on it as they go.
+    Scheduler::main();
     Platform::install(makeLinuxPlatform());
     // The start takes the prepared connections it needs before the event loop first runs.
     QTimer::singleShot(0, [] { discardPreparedX11Displays(); });
@@ -88,7 +92,7 @@ int main(int argc, char** argv) {
     AppTranslations translations;
     installAppLanguage(translations, UserDefaults::standard());
 
-    VelmoraApplication velmora(app);
+    VelmoraApplication velmora(app, [] { completeLinuxPlatform(Platform::current()); });
     const int status = velmora.run();
     logInfo(QStringLiteral("Velmora quitting"));
     return status;

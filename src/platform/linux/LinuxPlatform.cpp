@@ -89,21 +89,24 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->scrollEventPoster =
         std::make_unique<UnsupportedScrollEventPoster>(); // the input road may set one
     installX11InputServices(*platform); // keeps the unsupported services above without an X display
-    // The input road: evdev/uinput, else X11 in an X11 session, else off.
-    chosenInputRoad = installEvdevInputServices(*platform);
-    // The buses connect on the start's thread meanwhile: their services come after the display's.
-    platform->desktopCommands =
-        std::make_unique<LinuxDesktopCommands>(LinuxDesktopSession::current(platform->clipboard.get()));
-    platform->systemSleep = std::make_unique<LogindSystemSleep>();
-    platform->userNotifications = std::make_unique<DBusUserNotifications>();
-    platform->bluetoothDevices = std::make_unique<BluezDeviceDirectory>(QDBusConnection::systemBus());
-    platform->inputSourceSelector = std::make_unique<LazyInputSourceSelector>(makeLinuxInputSourceSelector);
-    platform->browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
-    platform->accessibility = std::make_unique<AtspiAccessibility>();
-    platform->primarySelection = std::make_unique<QtPrimarySelection>();
-    platform->globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
-    platform->browserScripting = std::make_unique<UnsupportedBrowserScripting>();
     return platform;
+}
+
+void completeLinuxPlatform(Platform& platform) {
+    // The input road: evdev/uinput, else X11 in an X11 session, else off. On Wayland its choice asks the
+    // session bus too.
+    chosenInputRoad = installEvdevInputServices(platform);
+    platform.desktopCommands =
+        std::make_unique<LinuxDesktopCommands>(LinuxDesktopSession::current(platform.clipboard.get()));
+    platform.systemSleep = std::make_unique<LogindSystemSleep>();
+    platform.userNotifications = std::make_unique<DBusUserNotifications>();
+    platform.bluetoothDevices = std::make_unique<BluezDeviceDirectory>(QDBusConnection::systemBus());
+    platform.inputSourceSelector = std::make_unique<LazyInputSourceSelector>(makeLinuxInputSourceSelector);
+    platform.browserAccessibility = std::make_unique<AtspiBrowserAccessibility>();
+    platform.accessibility = std::make_unique<AtspiAccessibility>();
+    platform.primarySelection = std::make_unique<QtPrimarySelection>();
+    platform.globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
+    platform.browserScripting = std::make_unique<UnsupportedBrowserScripting>();
 }
 
 } // namespace velmora
