@@ -75,34 +75,18 @@ void MouseDeviceDatabase::load() {
     apply(parse(filePath_));
 }
 
-namespace {
-MouseDeviceDatabase::Parsed failedParse(QString problem) {
-    MouseDeviceDatabase::Parsed parsed;
-    parsed.problem = std::move(problem);
-    return parsed;
-}
-} // namespace
-
 MouseDeviceDatabase::Parsed MouseDeviceDatabase::parse(const QString& filePath) {
     const StartupFile file = StartupFile::read(filePath);
     if (file.status == StartupFile::Status::missing)
-        return failedParse(QStringLiteral("MouseDatabase.json not found in bundle"));
+        return {{}, QStringLiteral("MouseDatabase.json not found in bundle")};
     if (file.status != StartupFile::Status::read)
-        return failedParse(QStringLiteral("Failed to load mouse database: ") + file.problem);
+        return {{}, QStringLiteral("Failed to load mouse database: ") + file.problem};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failedParse(QStringLiteral("Failed to load mouse database: ") + parseError.errorString());
-    if (!document.isObject()) return failedParse(invalidProfileList());
-    Parsed parsed;
-    parsed.root = MouseDatabaseRoot::fromJson(document.object());
-    if (!parsed.root) return failedParse(invalidProfileList());
-    // A later entry with the same key replaces an earlier one.
-    for (const auto& profile : parsed.root->devices) {
-        parsed.profiles[idKey(profile.vendorID, profile.productID)] = profile;
-        parsed.profilesByModelLower[profile.model.toLower()] = profile;
-    }
-    return parsed;
+        return {{}, QStringLiteral("Failed to load mouse database: ") + parseError.errorString()};
+    if (!document.isObject()) return {{}, invalidProfileList()};
+    return {document.object(), QString()};
 }
 
 QString MouseDeviceDatabase::invalidProfileList() {
@@ -111,16 +95,28 @@ QString MouseDeviceDatabase::invalidProfileList() {
 
 // The profiles are made here, on the thread that keeps them, so their memory comes from its heap: a
 // reading thread's heap holds nothing once the file's text goes.
-void MouseDeviceDatabase::apply(Parsed parsed) {
+void MouseDeviceDatabase::apply(const Parsed& parsed) {
     if (!parsed.problem.isEmpty()) {
         logError(parsed.problem);
         return;
     }
-    root_ = std::move(parsed.root);
-    profiles_ = std::move(parsed.profiles);
-    profilesByModelLower_ = std::move(parsed.profilesByModelLower);
+    const auto root = MouseDatabaseRoot::fromJson(parsed.object);
+    if (!root) {
+        logError(invalidProfileList());
+        return;
+    }
+    index(*root);
     logInfo(QStringLiteral("Loaded ") + QString::number(profiles_.size()) +
             QStringLiteral(" mouse profiles from database"));
+}
+
+void MouseDeviceDatabase::index(const MouseDatabaseRoot& root) {
+    root_ = root;
+    // A later entry with the same key replaces an earlier one.
+    for (const auto& profile : root.devices) {
+        profiles_[idKey(profile.vendorID, profile.productID)] = profile;
+        profilesByModelLower_[profile.model.toLower()] = profile;
+    }
 }
 
 QString MouseDeviceDatabase::idKey(std::int64_t vendorID, std::int64_t productID) {

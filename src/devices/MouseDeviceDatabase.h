@@ -61,20 +61,18 @@ public:
     const std::optional<MouseDatabaseRoot>& databaseRoot() const { return root_; }
     int profileCount() const { return static_cast<int>(profiles_.size()); }
 
-    // The file decoded and indexed; `problem` is the log line when there was nothing usable.
+private:
+    // The file's top object as read; `problem` is the log line when there was nothing usable.
     struct Parsed {
-        std::optional<MouseDatabaseRoot> root;
-        std::map<QString, MouseProfile> profiles;
-        std::map<QString, MouseProfile> profilesByModelLower;
+        QJsonObject object;
         QString problem;
     };
-
-private:
     static Parsed parse(const QString& filePath); // touches nothing shared: any thread
     static QString invalidProfileList();
     static std::future<Parsed>& sharedPreload();
-    void apply(Parsed parsed);
+    void apply(const Parsed& parsed);
     static QString idKey(std::int64_t vendorID, std::int64_t productID);
+    void index(const MouseDatabaseRoot& root);
 
     QString filePath_;
     MouseProfileBindingStore& bindings_;
