@@ -56,12 +56,10 @@ GamingBluetoothWiring::GamingBluetoothWiring(LogitechDeviceRuntime& runtime) {
         service.usbWorkers(), Clock::system(),
         std::make_unique<GSeriesCaptureMarkerStore>(gamingWiringMarkerPath()));
     // Before any capture of this run: what a crashed run left in host mode goes back to onboard. Off
-    // the main thread (each marker may cost HID++ time-outs); captures wait for it.
-    // With nothing marked, the hold ends here: no thread is made for it.
-    commands_->beginCrashRestore();
-    if (!commands_->hasCrashMarkers()) {
-        commands_->restoreAfterCrash();
-    } else {
+    // the main thread (each marker may cost HID++ time-outs); captures wait for it. With nothing marked
+    // (only a capture writes a marker, and none has run yet) there is nothing to hold and no thread.
+    if (commands_->hasCrashMarkers()) {
+        commands_->beginCrashRestore();
         QThreadPool::globalInstance()->start([commands = commands_] {
             if (const int restored = commands->restoreAfterCrash(); restored > 0)
                 logInfo(QStringLiteral("🎮 [GSeries] restored onboard mode left by the previous run: ") +
