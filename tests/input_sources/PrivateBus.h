@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace velmora::testing {
 
@@ -32,6 +34,11 @@ public:
         serviceThread_.start();
     }
     ~PrivateBus() {
+        // Qt frees a connection later, on its own thread, and walks the objects still registered on it
+        // then: one the test frees meanwhile would be touched while it is destroyed.
+        for (const auto& [connection, path] : served_)
+            QDBusConnection::connectToBus(address_, connection)
+                .unregisterObject(path, QDBusConnection::UnregisterTree);
         for (const QString& name : connections_)
             QDBusConnection::disconnectFromBus(name);
         serviceThread_.quit();
@@ -56,6 +63,7 @@ public:
     QDBusConnection serveTree(QDBusVirtualObject* object, const QString& connection, const QString& prefix) {
         QDBusConnection bus = connect(connection);
         bus.registerVirtualObject(prefix, object, QDBusConnection::SubPath);
+        served_.emplace_back(connection, prefix);
         object->moveToThread(&serviceThread_); // after registering: the helpers Qt makes are its children
         return bus;
     }
@@ -63,6 +71,7 @@ public:
     // Serves `object` (moved to the service thread) at `path` under the well-known `service` name.
     bool serve(QObject* object, const QString& service, const QString& path) {
         QDBusConnection bus = connect("service-" + service);
+        served_.emplace_back("service-" + service, path);
         const bool served =
             bus.registerObject(path, object,
                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties |
@@ -82,6 +91,7 @@ private:
     QString address_;
     QString problem_;
     QStringList connections_;
+    std::vector<std::pair<QString, QString>> served_; // connection name, path
     QThread serviceThread_;
 };
 
