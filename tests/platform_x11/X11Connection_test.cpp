@@ -10,6 +10,7 @@
 
 #include "support/X11TestClient.h"
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <unistd.h>
 
 using namespace velmora;
@@ -90,4 +91,40 @@ TEST(X11Connection, PreparedConnectionsAreHandedOutFirstAndTheRestClose) {
     second.reset();
     first.reset();
     EXPECT_EQ(clients.settleAt(0), 0u);
+}
+
+// The start asks each prepared connection what every service asks first. The modifier masks it read
+// serve only while the program starts: a map changed after that is read again.
+TEST(X11Connection, TheStartsAnswersServeItsConnectionsAndTheMasksOnlyTheStart) {
+    PrivateXServer xvfb(QStringLiteral("640x480x24"));
+    if (!xvfb.ok()) FAIL() << "needs Xvfb for a private X server: " << xvfb.problem().toStdString();
+
+    prepareX11Displays(1);
+    X11DisplayPtr display = openX11Display();
+    ASSERT_TRUE(display);
+    const X11XInput xinput = x11XInput(display.get());
+    EXPECT_GT(xinput.opcode, 0);
+    EXPECT_GE(xinput.version, 202);
+    EXPECT_TRUE(x11HasXTest(display.get()));
+    const unsigned super = readModifierMasks(display.get()).super;
+    ASSERT_NE(super, unsigned(Mod3Mask));
+
+    // Another client moves Super to Mod3.
+    X11DisplayPtr other = openX11Display();
+    ASSERT_TRUE(other);
+    XModifierKeymap* map = XGetModifierMapping(other.get());
+    ASSERT_TRUE(map);
+    const KeyCode superKey = XKeysymToKeycode(other.get(), XK_Super_L);
+    ASSERT_NE(superKey, 0);
+    for (int modifier = Mod1MapIndex; modifier <= Mod5MapIndex; ++modifier)
+        map = XDeleteModifiermapEntry(map, superKey, modifier);
+    map = XInsertModifiermapEntry(map, superKey, Mod3MapIndex);
+    ASSERT_EQ(XSetModifierMapping(other.get(), map), MappingSuccess);
+    XFreeModifiermap(map);
+    XSync(other.get(), False);
+
+    EXPECT_EQ(readModifierMasks(display.get()).super, super) << "the start's answer while it starts";
+    discardPreparedX11Displays();
+    EXPECT_EQ(readModifierMasks(display.get()).super, unsigned(Mod3Mask)) << "read again once started";
+    EXPECT_EQ(x11XInput(display.get()).opcode, xinput.opcode);
 }

@@ -26,8 +26,7 @@ LinuxPermissions::Answers LinuxPermissions::answers() {
         return {name, unavailable, unavailable}; // asked again next time: the server may come up
     }
     Answers answers{name, {true, {}}, {true, {}}};
-    int opcode = 0, event = 0, error = 0;
-    if (!XQueryExtension(display.get(), "XTEST", &opcode, &event, &error))
+    if (!x11HasXTest(display.get()))
         answers.accessibility = {false,
                                  QCoreApplication::translate("velmora::LinuxPermissions",
                                                              "the X display \"%1\" has no XTest extension")

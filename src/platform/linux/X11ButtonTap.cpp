@@ -79,10 +79,8 @@ struct PendingWheelAnswer {
 };
 
 bool selectRawEvents(Display* display, int& opcode) {
-    int event = 0, error = 0;
-    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return false;
-    int major = 2, minor = 2;
-    if (XIQueryVersion(display, &major, &minor) != Success) return false;
+    opcode = x11XInput(display).opcode;
+    if (!opcode) return false;
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(bits, XI_RawMotion);
     XISetMask(bits, XI_RawButtonPress);

@@ -4,11 +4,15 @@
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include <X11/XKBlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace velmora {
@@ -52,13 +56,44 @@ int handleXIOError(Display*) {
     return 0;
 }
 
+void setErrorHandlers() {
+    XSetErrorHandler(handleXError);
+    XSetIOErrorHandler(handleXIOError);
+}
+
 void installErrorHandlers() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        XSetErrorHandler(handleXError);
-        XSetIOErrorHandler(handleXIOError);
-    });
+    std::call_once(once, setErrorHandlers);
 }
+
+// What a connection's server said once and will not change, and the modifier masks the start read.
+struct ConnectionFacts {
+    std::optional<X11XInput> xinput;
+    std::optional<bool> xtest;
+    std::optional<X11ModifierMasks> startMasks;
+};
+std::mutex factsMutex;
+std::map<Display*, ConnectionFacts>& connectionFacts() {
+    static std::map<Display*, ConnectionFacts> facts;
+    return facts;
+}
+
+// The facts are asked without the lock (a connection is used by one thread at a time) and kept once.
+template <typename T>
+T rememberedFact(Display* display, std::optional<T> ConnectionFacts::*fact, const std::function<T()>& ask) {
+    {
+        std::lock_guard lock(factsMutex);
+        if (const auto it = connectionFacts().find(display);
+            it != connectionFacts().end() && it->second.*fact)
+            return *(it->second.*fact);
+    }
+    const T answer = ask();
+    std::lock_guard lock(factsMutex);
+    connectionFacts()[display].*fact = answer;
+    return answer;
+}
+
+X11ModifierMasks askModifierMasks(Display* display);
 
 QByteArray displayName(const QByteArray& name) {
     return name.isEmpty() ? qgetenv("DISPLAY") : name;
@@ -67,7 +102,12 @@ QByteArray displayName(const QByteArray& name) {
 } // namespace
 
 void X11DisplayCloser::operator()(Display* display) const {
-    if (display) XCloseDisplay(display);
+    if (!display) return;
+    {
+        std::lock_guard lock(factsMutex); // a later connection may get the same address
+        connectionFacts().erase(display);
+    }
+    XCloseDisplay(display);
 }
 
 namespace {
@@ -123,13 +163,22 @@ void prepareX11Displays(int count) {
     // Xlib takes its own locks (it calls XInitThreads as it loads); a connection opened on the start's
     // thread is then used by one thread at a time, the one it is handed to.
     prepared.opening = startQueue().submit([name, count] {
+        // Xlib's default handler would end the program on an error here; the application object sets
+        // its own as it connects, and openX11Display() sets ours again after that.
+        setErrorHandlers();
         std::vector<X11DisplayPtr> displays;
         for (int i = 0; i < count; ++i) {
             X11DisplayPtr display(XOpenDisplay(name.constData()));
             if (!display) break;
-            // Every service reads the modifier map first: its keyboard map, which Xlib keeps, comes
-            // with it.
-            readModifierMasks(display.get());
+            // What every service asks first is asked here, on the connection it will be handed; the
+            // keyboard map, which Xlib keeps, comes with the modifier map.
+            const X11ModifierMasks masks = askModifierMasks(display.get());
+            {
+                std::lock_guard factsLock(factsMutex);
+                connectionFacts()[display.get()].startMasks = masks;
+            }
+            x11XInput(display.get());
+            x11HasXTest(display.get());
             displays.push_back(std::move(display));
         }
         return displays;
@@ -141,6 +190,10 @@ void discardPreparedX11Displays() {
     std::lock_guard lock(prepared.mutex);
     prepared.settled().clear();
     prepared.name.clear();
+    // The modifier map may change from now on: it is read again.
+    std::lock_guard factsLock(factsMutex);
+    for (auto& [display, facts] : connectionFacts())
+        facts.startMasks.reset();
 }
 
 X11LazyDisplay::X11LazyDisplay(const QByteArray& name) : name_(displayName(name)) {}
@@ -198,6 +251,34 @@ std::vector<unsigned> X11ModifierMasks::lockVariants() const {
 }
 
 X11ModifierMasks readModifierMasks(Display* display) {
+    {
+        std::lock_guard lock(factsMutex);
+        if (const auto it = connectionFacts().find(display);
+            it != connectionFacts().end() && it->second.startMasks)
+            return *it->second.startMasks;
+    }
+    return askModifierMasks(display);
+}
+
+X11XInput x11XInput(Display* display) {
+    return rememberedFact<X11XInput>(display, &ConnectionFacts::xinput, [display]() -> X11XInput {
+        int opcode = 0, event = 0, error = 0;
+        if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return {};
+        int major = 2, minor = 2;
+        if (XIQueryVersion(display, &major, &minor) != Success || major < 2) return {};
+        return {opcode, major * 100 + minor};
+    });
+}
+
+bool x11HasXTest(Display* display) {
+    return rememberedFact<bool>(display, &ConnectionFacts::xtest, [display] {
+        int event = 0, error = 0, major = 0, minor = 0;
+        return XTestQueryExtension(display, &event, &error, &major, &minor) == True;
+    });
+}
+
+namespace {
+X11ModifierMasks askModifierMasks(Display* display) {
     X11ModifierMasks masks;
     XModifierKeymap* map = XGetModifierMapping(display);
     if (!map) return masks;
@@ -217,6 +298,7 @@ X11ModifierMasks readModifierMasks(Display* display) {
     if (!masks.super) masks.super = Mod4Mask;
     return masks;
 }
+} // namespace
 
 X11Atom x11Atom(Display* display, const char* name) {
     return XInternAtom(display, name, False);

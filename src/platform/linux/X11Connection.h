@@ -83,7 +83,20 @@ struct X11ModifierMasks {
     std::vector<unsigned> lockVariants() const;
     unsigned locks() const { return capsLock | numLock; }
 };
+// Read from the server, except while the program starts: then the masks the start read on this
+// connection, while the application object connected, are used.
 X11ModifierMasks readModifierMasks(Display* display);
+
+// XInput 2 as `display` announced it, asking for 2.2 (the server keeps the first version a client asks
+// for): its major opcode, and its version as major * 100 + minor; zeros without it. Asked once per
+// connection.
+struct X11XInput {
+    int opcode = 0;
+    int version = 0;
+};
+X11XInput x11XInput(Display* display);
+// Whether the server has the XTest extension; asked once per connection.
+bool x11HasXTest(Display* display);
 
 X11Atom x11Atom(Display* display, const char* name);
 // A window property of 32-bit items (CARDINAL or WINDOW); nothing when absent or of another format.

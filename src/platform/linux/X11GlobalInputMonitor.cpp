@@ -20,10 +20,8 @@ namespace {
 constexpr int globalMonitorLeftButton = 1, globalMonitorRightButton = 3;
 
 bool selectGlobalReleaseEvents(Display* display, int& opcode) {
-    int event = 0, error = 0;
-    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return false;
-    int major = 2, minor = 2;
-    if (XIQueryVersion(display, &major, &minor) != Success) return false;
+    opcode = x11XInput(display).opcode;
+    if (!opcode) return false;
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     XISetMask(bits, XI_RawButtonRelease);
     XISetMask(bits, XI_RawKeyRelease);

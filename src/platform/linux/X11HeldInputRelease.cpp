@@ -44,9 +44,7 @@ std::set<HeldInput> pressedOnDevice(Display* display, int deviceId) {
 
 // The server's XTest slave devices: what XTest posts is down on these, and only on these.
 std::set<HeldInput> pressedOnXTestDevices(Display* display, QString& problem) {
-    int opcode = 0, event = 0, error = 0, major = 2, minor = 2;
-    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error) ||
-        XIQueryVersion(display, &major, &minor) != Success) {
+    if (!x11XInput(display).opcode) {
         problem = QStringLiteral("the X server has no XInput 2");
         return {};
     }

@@ -37,8 +37,7 @@ bool X11ScrollWheelTap::attach() {
     if (!QCoreApplication::instance()) return false;
     const auto probe = X11SharedDisplay::acquire(displayName_);
     if (!probe) return false;
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(probe->get(), &event, &error, &major, &minor)) {
+    if (!x11HasXTest(probe->get())) {
         logError(QStringLiteral("x11_scroll_tap_failed reason=no_xtest"));
         return false;
     }

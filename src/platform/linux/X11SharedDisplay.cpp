@@ -7,7 +7,6 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
-#include <tuple>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
@@ -46,35 +45,12 @@ X11SharedDisplay::~X11SharedDisplay() {
     if (const auto it = displays.find(key_); it != displays.end() && it->second.expired()) displays.erase(it);
 }
 
-namespace {
-
-// Asks for XInput 2.2; the opcode and major * 100 + minor, or zeros.
-std::pair<int, int> announceXInput(Display* display) {
-    int opcode = 0, event = 0, error = 0;
-    if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return {0, 0};
-    int major = 2, minor = 2;
-    X11ErrorTrap trap(display);
-    const Status status = XIQueryVersion(display, &major, &minor);
-    if (!trap.sync().empty() || status != Success || major < 2) return {0, 0};
-    return {opcode, major * 100 + minor};
-}
-
-} // namespace
-
-void X11SharedDisplay::queryXInput() {
-    if (xinputQueried_) return;
-    xinputQueried_ = true;
-    std::tie(xinputOpcode_, xinputVersion_) = announceXInput(display_.get());
-}
-
 int X11SharedDisplay::xinputOpcode() {
-    queryXInput();
-    return xinputOpcode_;
+    return x11XInput(display_.get()).opcode;
 }
 
 int X11SharedDisplay::xinputVersion() {
-    queryXInput();
-    return xinputVersion_;
+    return x11XInput(display_.get()).version;
 }
 
 std::unique_ptr<X11SharedDisplay::Listener> X11SharedDisplay::listen(std::function<void(XEvent&)> onEvent,
@@ -177,7 +153,7 @@ Display* X11Look::get() const {
 
 int X11Look::xinputVersion() {
     if (shared_) return shared_->xinputVersion();
-    return own_ ? announceXInput(own_.get()).second : 0;
+    return own_ ? x11XInput(own_.get()).version : 0;
 }
 
 } // namespace velmora

@@ -76,7 +76,6 @@ private:
     explicit X11SharedDisplay(X11DisplayPtr display, QByteArray key);
     void remove(std::uint64_t id);
     void applySelections();
-    void queryXInput();
 
     X11DisplayPtr display_;
     QByteArray key_;
@@ -84,9 +83,6 @@ private:
     std::uint64_t nextId_ = 1;
     long selectedMask_ = 0;
     std::vector<int> selectedXInput_;
-    bool xinputQueried_ = false;
-    int xinputOpcode_ = 0;
-    int xinputVersion_ = 0;
     bool dispatching_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

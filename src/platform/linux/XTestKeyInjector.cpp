@@ -15,8 +15,7 @@ XTestKeyInjector::XTestKeyInjector(X11OwnEventLedger& ledger, const QByteArray& 
     : ledger_(ledger), display_(displayName) {
     const auto probe = X11SharedDisplay::acquire(displayName);
     if (!probe) return;
-    int event = 0, error = 0, major = 0, minor = 0;
-    available_ = XTestQueryExtension(probe->get(), &event, &error, &major, &minor);
+    available_ = x11HasXTest(probe->get());
     masks_ = readModifierMasks(probe->get());
 }
 

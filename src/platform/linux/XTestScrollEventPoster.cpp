@@ -25,8 +25,7 @@ int xtestScrollNotches(int& accumulated, int amount) {
 XTestScrollEventPoster::XTestScrollEventPoster(std::shared_ptr<X11OwnEventLedger> ownButtons)
     : ownButtons_(std::move(ownButtons)) {
     const auto probe = X11SharedDisplay::acquire();
-    int event = 0, error = 0, major = 0, minor = 0;
-    available_ = probe && XTestQueryExtension(probe->get(), &event, &error, &major, &minor);
+    available_ = probe && x11HasXTest(probe->get());
 }
 
 XTestScrollEventPoster::~XTestScrollEventPoster() = default;
