@@ -9,10 +9,13 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
+#include <X11/extensions/dpms.h>
 #include <X11/keysym.h>
 
 namespace velmora {
@@ -94,6 +97,24 @@ T rememberedFact(Display* display, std::optional<T> ConnectionFacts::*fact, cons
 }
 
 X11ModifierMasks askModifierMasks(Display* display);
+
+// The atoms the services look up as the program starts, looked up in one round trip (Xlib keeps those
+// the server has, per connection; only existing ones are asked for, so none is made here), and the
+// extensions they use.
+void askWhatServicesLookUp(Display* display) {
+    const QByteArray tray = "_NET_SYSTEM_TRAY_S" + QByteArray::number(DefaultScreen(display));
+    std::vector<char*> names{const_cast<char*>(tray.constData())};
+    for (const char* name : {"MANAGER", "_NET_ACTIVE_WINDOW", "_NET_WM_PID", "Device Product ID",
+                             "Device Node", "libinput Accel Speed", "FLOAT", "Rel X", "Rel Y",
+                             "Rel Horiz Wheel", "Rel Vert Wheel", "Rel Horiz Scroll", "Rel Vert Scroll"})
+        names.push_back(const_cast<char*>(name));
+    std::vector<Atom> atoms(names.size(), None);
+    XInternAtoms(display, names.data(), int(names.size()), True, atoms.data());
+    // Each extension library asks the server for its extension once per connection, at its first use.
+    int event = 0, error = 0;
+    DPMSQueryExtension(display, &event, &error);
+    XRRQueryExtension(display, &event, &error);
+}
 
 QByteArray displayName(const QByteArray& name) {
     return name.isEmpty() ? qgetenv("DISPLAY") : name;
@@ -179,6 +200,7 @@ void prepareX11Displays(int count) {
             }
             x11XInput(display.get());
             x11HasXTest(display.get());
+            askWhatServicesLookUp(display.get());
             displays.push_back(std::move(display));
         }
         return displays;
