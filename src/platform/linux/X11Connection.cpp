@@ -76,9 +76,10 @@ struct ConnectionFacts {
     std::optional<X11ModifierMasks> startMasks;
 };
 std::mutex factsMutex;
+// Never destroyed: connections held in other statics close at exit, after it would be.
 std::map<Display*, ConnectionFacts>& connectionFacts() {
-    static std::map<Display*, ConnectionFacts> facts;
-    return facts;
+    static auto* facts = new std::map<Display*, ConnectionFacts>;
+    return *facts;
 }
 
 // The facts are asked without the lock (a connection is used by one thread at a time) and kept once.
