@@ -200,8 +200,12 @@ void prepareX11Displays(int count) {
                 connectionFacts()[display.get()].startMasks = masks;
             }
             x11XInput(display.get());
-            x11HasXTest(display.get());
-            askWhatServicesLookUp(display.get());
+            // The last opened is handed out first, to the services the main thread shares it among:
+            // only they ask for XTest, atoms and the other extensions.
+            if (i == count - 1) {
+                x11HasXTest(display.get());
+                askWhatServicesLookUp(display.get());
+            }
             displays.push_back(std::move(display));
         }
         return displays;
