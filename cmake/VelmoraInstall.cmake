@@ -14,6 +14,8 @@ set(velmora_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 set(VELMORA_UDEV_RULES_DIR "lib/udev/rules.d" CACHE STRING "Where the input rules go, below the prefix")
 
 install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The writing assistant's module, where the program looks for it (relative to its own folder).
+install(TARGETS velmora_assistant_plugin LIBRARY DESTINATION ${VELMORA_MODULE_DIR})
 install(FILES packaging/udev/70-velmora-input.rules DESTINATION ${VELMORA_UDEV_RULES_DIR})
 install(FILES packaging/modules-load.d/velmora-uinput.conf DESTINATION lib/modules-load.d)
 install(FILES packaging/${VELMORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

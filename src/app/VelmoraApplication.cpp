@@ -10,7 +10,7 @@
 #include "app/AppBootstrapper.h"
 #include "app/AppCoordinator.h"
 #include "app/AppDelegate.h"
-#include "app/AssistantWiring.h"
+#include "app/AssistantModuleLoader.h"
 #include "app/DisplaySleepState.h"
 #include "app/FirstRunAndFeedback.h"
 #include "app/GamingBluetoothWiring.h"
@@ -28,7 +28,6 @@
 #include "app/ThumbButtonWiring.h"
 #include "app/Updater.h"
 #include "app/ViewModel.h"
-#include "core/APIService.h"
 #include "core/AppLog.h"
 #include "core/MasterSwitch.h"
 #include "core/PersistenceController.h"
@@ -63,9 +62,11 @@
 #include "scrolling/SmoothScrollService.h"
 #include "ui/input_sources/InputSourcesPage.h"
 #include "ui/keyboard/KeyboardView.h"
+#include "ui/kit/SettingsColumns.h"
 #include "ui/kit/WidgetAlertPresenter.h"
 #include "ui/mouse/MouseView.h"
 #include "ui/settings/SettingsDraftCoordinator.h"
+#include "ui/settings/SettingsPage.h"
 #include "ui/settings/SettingsShellView.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/settings/SettingsWindowCoordinator.h"
@@ -77,6 +78,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <stdexcept>
 
 namespace velmora {
 
@@ -141,19 +143,6 @@ void followFrontmostApplication(std::function<void()> alsoTell) {
         AppCoordinator::shared().applicationDidActivate(application);
         if (alsoTell) alsoTell();
     });
-}
-
-// The writing assistant needs the desktop's accessibility, input monitor, browser scripting and
-// clipboard; a platform without one of them runs without it.
-std::unique_ptr<AssistantWiring> startAssistant() {
-    Platform& platform = Platform::current();
-    if (!platform.accessibility || !platform.globalInputMonitor || !platform.browserScripting ||
-        !platform.clipboard || !platform.workspace) {
-        logInfo(
-            QStringLiteral("qyro-selection: the writing assistant's selection panel is not available here"));
-        return nullptr;
-    }
-    return std::make_unique<AssistantWiring>(MasterSwitch::shared(), UserDefaults::standard());
 }
 
 // Where the raw monitor's findings go in the program.
@@ -367,10 +356,16 @@ void startInputSources() {
 
 AccountBootstrap accountBootstrap() {
     AccountBootstrap account;
+    // The account service is in the assistant's module, loaded after ready.
     account.ensureAccount = []() -> QCoro::Task<QString> {
-        co_return co_await APIService::shared().ensureAccount();
+        AssistantModule* module = co_await AssistantModuleLoader::shared().loaded();
+        if (!module) throw std::runtime_error("the writing assistant's module is not loaded");
+        co_return co_await module->ensureAccount();
     };
-    account.registerDevice = []() -> QCoro::Task<void> { co_await APIService::shared().registerDevice(); };
+    account.registerDevice = []() -> QCoro::Task<void> {
+        if (AssistantModule* module = co_await AssistantModuleLoader::shared().loaded())
+            co_await module->registerDevice();
+    };
     return account;
 }
 
@@ -449,12 +444,13 @@ int VelmoraApplication::run() {
         logInfo(QStringLiteral("Velmora ready"));
         // Made after ready, as nothing before needs them: the icon, whose pictures are decoded as it is
         // made (a window shown before gets it a moment later), the feedback overlay's window and font
-        // (an action before shows it unprepared), and the writing assistant, whose selection monitor
-        // takes what is selected when it starts as the baseline.
+        // (an action before shows it unprepared), and the writing assistant (its module, and its
+        // selection monitor, which takes what is selected when it starts as the baseline).
         Scheduler::main().schedule(0, [this] {
             QApplication::setWindowIcon(programIcon());
             firstRun_->prepareFeedback();
-            assistant_ = startAssistant();
+            if (AssistantModule* module = AssistantModuleLoader::shared().load())
+                assistant_ = module->startAssistant();
             // Which input-source service runs is asked of the bus and the display once, here.
             resolveInputSourceSelector(*Platform::current().inputSourceSelector);
             // The windows made so far put their icon and drawings in the pixmap cache, whose flush timer
@@ -532,6 +528,18 @@ void VelmoraApplication::assemble() {
                                     [this](SettingsServices&, SettingsDraftCoordinator& drafts) {
                                         return new KeyboardView(*keyboardPageServices_, drafts);
                                     });
+    // Opening the assistant's page loads its module, if the start has not yet.
+    SettingsShellView::registerPage(
+        SettingsPage::home, [](SettingsServices& services, SettingsDraftCoordinator& drafts) -> QWidget* {
+            AssistantModuleLoader& loader = AssistantModuleLoader::shared();
+            if (AssistantModule* module = loader.load()) return module->makeSettingsPage(services, drafts);
+            return new SettingsEmptyState(
+                settingsPageSymbol(SettingsPage::home), settingsPageTitle(SettingsPage::home),
+                QCoreApplication::translate("velmora::AssistantModuleLoader",
+                                            "The writing assistant could not be loaded: %1")
+                    .arg(loader.failure()),
+                SettingsEmptyState::Style::page);
+        });
     settingsWindow_ = std::make_unique<SettingsWindowCoordinator>(SettingsWindowCoordinator::Dependencies{
         *settingsServices_, Scheduler::main(), SettingsDraftCoordinator::shared(),
         platform.memoryPressure.get()});

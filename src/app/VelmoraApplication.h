@@ -11,7 +11,7 @@ namespace velmora {
 
 class AppBootstrapper;
 class AppDelegate;
-class AssistantWiring;
+class RunningAssistant;
 class FirstRunAndFeedback;
 class GamingBluetoothWiring;
 class HIDRawMonitor;
@@ -61,7 +61,7 @@ private:
     std::unique_ptr<KeyboardPageServicesAdapter> keyboardPageServices_;
     std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;
     std::unique_ptr<FirstRunAndFeedback> firstRun_;
-    std::unique_ptr<AssistantWiring> assistant_; // uses the platform's services: goes first
+    std::unique_ptr<RunningAssistant> assistant_; // uses the platform's services: goes first
 };
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assistant/QyroServicing.h"
-#include "core/APIService.h"
+#include "assistant/APIService.h"
 
 #include <QNetworkAccessManager>
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include "assistant/QyroCancellation.h"
 #include "assistant/QyroWakeup.h"
-#include "core/APIService.h"
+#include "assistant/APIService.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

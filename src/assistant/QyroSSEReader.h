@@ -2,7 +2,7 @@
 
 #include "assistant/QyroCancellation.h"
 #include "assistant/QyroSSEParser.h"
-#include "core/APIService.h"
+#include "assistant/APIService.h"
 
 #include <QNetworkAccessManager>
 #include <qcoro/qcorotask.h>

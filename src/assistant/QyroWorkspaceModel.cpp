@@ -6,7 +6,7 @@
 #include "assistant/QyroStreamError.h"
 #include "assistant/QyroTextCoalescer.h"
 #include "assistant/QyroTextHelpers.h"
-#include "core/APIService.h"
+#include "assistant/APIService.h"
 #include "core/QyroAPIError.h"
 #include "core_kit/Clock.h"
 #include "core_kit/NotificationCenter.h"

@@ -6,7 +6,7 @@
 #include "assistant/QyroActivityStore.h"
 #include "assistant/QyroDirectClient.h"
 #include "assistant/QyroTextHelpers.h"
-#include "core/APIService.h"
+#include "assistant/APIService.h"
 #include "core/UserDefaults.h"
 #include "core_kit/Clock.h"
 #include "core_kit/NotificationCenter.h"

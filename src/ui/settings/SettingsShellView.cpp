@@ -1,7 +1,6 @@
 #include "ui/settings/SettingsShellView.h"
 
 #include "core/SettingsStore.h"
-#include "ui/assistant/HomeView.h"
 #include "ui/kit/KitBasics.h"
 #include "ui/kit/SettingsColumns.h"
 #include "ui/settings/GeneralPage.h"
@@ -19,10 +18,6 @@ std::map<SettingsPage, SettingsPageBuilder>& SettingsShellView::builders() {
         {SettingsPage::general,
          [](SettingsServices& services, SettingsDraftCoordinator&) -> QWidget* {
              return new GeneralPage(services);
-         }},
-        {SettingsPage::home,
-         [](SettingsServices& services, SettingsDraftCoordinator& drafts) -> QWidget* {
-             return new HomeView(services, drafts, HomeEnvironment::program(services.settings().defaults()));
          }},
     };
     return table;

@@ -6,7 +6,7 @@
 #include "assistant/QyroActivityStore.h"
 #include "assistant/QyroLanguageRecognizer.h"
 #include "assistant/QyroServicing.h"
-#include "core/APIService.h"
+#include "assistant/APIService.h"
 #include "core/PersistenceController.h"
 #include "core/QyroAPIError.h"
 #include "core_kit/Clock.h"

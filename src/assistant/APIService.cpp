@@ -1,4 +1,4 @@
-#include "core/APIService.h"
+#include "assistant/APIService.h"
 
 #include "core/AppLog.h"
 #include "core/ErrCodes.h"

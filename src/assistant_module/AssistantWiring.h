@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AssistantModule.h"
+
 #include <QObject>
 
 #include <memory>
@@ -16,15 +18,15 @@ class UserDefaults;
 // its own workspace model. The monitor runs while the master switch is on; its own switch
 // ("qyro.selectionIconEnabled") installs and removes its hooks. It starts once the first run's
 // onboarding is completed, never during it.
-class AssistantWiring final : public QObject {
+class AssistantWiring final : public QObject, public RunningAssistant {
     Q_OBJECT
 public:
     AssistantWiring(MasterSwitch& masterSwitch, UserDefaults& defaults, QObject* parent = nullptr);
     ~AssistantWiring() override;
 
     // Another application came to the front.
-    void applicationActivated();
-    void stop();
+    void applicationActivated() override;
+    void stop() override;
 
     QyroSelectionMonitor& monitor();
     QyroSelectionPanel& panel();

@@ -1,4 +1,4 @@
-#include "core/APIService.h"
+#include "assistant/APIService.h"
 #include "core/DiagnosticStores.h"
 #include "core/ErrCodes.h"
 #include "core/QyroAPIError.h"
@@ -28,11 +28,11 @@ const KeychainItemAddress tokenItem{"user_auth_token", "noreg_token", std::nullo
 const QByteArray accountOK = R"({"code":0,"error":"","data":{"authToken":"tok-123"}})";
 const QByteArray deviceOK = R"({"code":0,"error":"","data":{"deviceID":"dev-from-server"}})";
 
-using Outcome = velmora::testing::Outcome<QString>;
+using TokenOutcome = velmora::testing::Outcome<QString>;
 
 // waitFor() never returns for a task that throws, so this coroutine reports what it caught.
-QCoro::Task<Outcome> capture(QCoro::Task<QString> task) {
-    Outcome outcome;
+QCoro::Task<TokenOutcome> capture(QCoro::Task<QString> task) {
+    TokenOutcome outcome;
     try {
         outcome.value = co_await std::move(task);
     } catch (...) {
@@ -61,8 +61,8 @@ struct APIServiceFixture : ::testing::Test {
     }
     void makeService() { service = std::make_unique<APIService>(keychain, host, defaults); }
 
-    Outcome ensureAccount() { return QCoro::waitFor(capture(service->ensureAccount())); }
-    Outcome registerDevice() { return QCoro::waitFor(capture(service->registerDevice("TEAM.group"))); }
+    TokenOutcome ensureAccount() { return QCoro::waitFor(capture(service->ensureAccount())); }
+    TokenOutcome registerDevice() { return QCoro::waitFor(capture(service->registerDevice("TEAM.group"))); }
     void bootstrap() {
         server.setJsonResponse("/auth/noacct", 200, accountOK);
         server.setJsonResponse("/accounts/devices", 200, deviceOK);
@@ -76,7 +76,7 @@ struct APIServiceFixture : ::testing::Test {
 
 TEST_F(APIServiceFixture, FirstRunCreatesTheAccountWithoutCredentialsAndKeepsTheTokenSynchronizable) {
     server.setJsonResponse("/auth/noacct", 200, accountOK);
-    const Outcome outcome = ensureAccount();
+    const TokenOutcome outcome = ensureAccount();
     ASSERT_EQ(outcome.value, std::optional<QString>("tok-123")) << outcome.errorText().toStdString();
     EXPECT_EQ(service->authToken(), std::optional<QString>("tok-123"));
 
@@ -101,7 +101,7 @@ TEST_F(APIServiceFixture, RegistrationCarriesTheTokenButNoDeviceIdAndKeepsTheSer
     server.setJsonResponse("/auth/noacct", 200, accountOK);
     server.setJsonResponse("/accounts/devices", 200, deviceOK);
     ASSERT_TRUE(ensureAccount().value);
-    const Outcome outcome = registerDevice();
+    const TokenOutcome outcome = registerDevice();
     ASSERT_EQ(outcome.value, std::optional<QString>("dev-from-server")) << outcome.errorText().toStdString();
     EXPECT_EQ(service->deviceID(), std::optional<QString>("dev-from-server"));
 
@@ -123,7 +123,7 @@ TEST_F(APIServiceFixture, RegistrationCarriesTheTokenButNoDeviceIdAndKeepsTheSer
 
 TEST_F(APIServiceFixture, TokenAlreadyInTheKeychainIsUsedWithoutAnyRequest) {
     keychain.setItem(tokenItem, "kept-token");
-    const Outcome outcome = ensureAccount();
+    const TokenOutcome outcome = ensureAccount();
     EXPECT_EQ(outcome.value, std::optional<QString>("kept-token"));
     EXPECT_EQ(service->authToken(), std::optional<QString>("kept-token"));
     EXPECT_TRUE(server.requests().isEmpty());
@@ -177,7 +177,7 @@ TEST_F(APIServiceFixture, AccountRepliesThatAreNotSuccessFailAndStoreNothing) {
         keychain.clear();
         makeService();
         server.setResponse("/auth/noacct", {c.status, {{"Content-Type", c.contentType}}, c.body});
-        const Outcome outcome = ensureAccount();
+        const TokenOutcome outcome = ensureAccount();
         EXPECT_FALSE(outcome.value.has_value());
         if (c.decodingError) {
             EXPECT_TRUE(outcome.errorAs<DecodingError>().has_value()) << outcome.errorText().toStdString();
@@ -194,7 +194,7 @@ TEST_F(APIServiceFixture, DeviceRegistrationFailureLeavesTheDeviceIdUnset) {
     server.setJsonResponse("/auth/noacct", 200, accountOK);
     server.setJsonResponse("/accounts/devices", 200, R"({"code":3,"error":"too many devices","data":null})");
     ASSERT_TRUE(ensureAccount().value);
-    const Outcome outcome = registerDevice();
+    const TokenOutcome outcome = registerDevice();
     EXPECT_EQ(outcome.errorText(), "Bad request: too many devices");
     EXPECT_FALSE(service->deviceID().has_value());
     EXPECT_EQ(service->authToken(), std::optional<QString>("tok-123"));
@@ -207,7 +207,7 @@ TEST_F(APIServiceFixture, UnreachableServerIsErrorConnectNetwork) {
         closedBase = closed.baseUrl();
     }
     defaults.set(APIService::baseURLKey, closedBase);
-    const Outcome outcome = ensureAccount();
+    const TokenOutcome outcome = ensureAccount();
     ASSERT_TRUE(outcome.errorAs<ErrCodes>().has_value()) << outcome.errorText().toStdString();
     EXPECT_EQ(*outcome.errorAs<ErrCodes>(), ErrCodes::errorConnectNetwork());
     EXPECT_EQ(outcome.errorText(), "Server not reachable");
@@ -327,7 +327,7 @@ TEST_F(APIServiceFixture, WithoutAUsableServiceAddressNothingIsSent) {
     for (const auto& [base, empty] : cases) {
         SCOPED_TRACE(base.toStdString());
         defaults.set(APIService::baseURLKey, base);
-        const Outcome outcome = ensureAccount();
+        const TokenOutcome outcome = ensureAccount();
         ASSERT_TRUE(outcome.errorAs<ErrCodes>().has_value()) << outcome.errorText().toStdString();
         EXPECT_EQ(*outcome.errorAs<ErrCodes>(), ErrCodes::invalidBaseURL(empty));
         EXPECT_TRUE(outcome.errorText().contains("harbex.api.baseURL"));

@@ -1,7 +1,8 @@
-#include "app/AssistantWiring.h"
+#include "assistant_module/AssistantWiring.h"
 
 #include "actions/AccessibilityGate.h"
 #include "actions/PastePresetTextAction.h"
+#include "assistant/APIService.h"
 #include "assistant/QyroAPIClient.h"
 #include "assistant/QyroActivityStore.h"
 #include "assistant/QyroBrowserSelectionService.h"
@@ -9,7 +10,6 @@
 #include "assistant/QyroSelectionMonitor.h"
 #include "assistant/QyroSelectionService.h"
 #include "assistant/QyroWorkspaceModel.h"
-#include "core/APIService.h"
 #include "core/AppLog.h"
 #include "core/MasterSwitch.h"
 #include "core/UserDefaults.h"

@@ -1,4 +1,4 @@
-#include "app/AssistantWiring.h"
+#include "assistant_module/AssistantWiring.h"
 #include "assistant/QyroSelectionMonitor.h"
 #include "core/MasterSwitch.h"
 #include "core/UserDefaults.h"
