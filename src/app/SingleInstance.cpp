@@ -5,19 +5,31 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QPointer>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace velmora {
 
 namespace {
 // A request is one line: the message and, after a space, an activation token.
 constexpr qint64 maxRequestLength = 16 + SingleInstance::maxActivationTokenLength;
+// Later launches that connect before the event loop accepts wait in the listen queue.
+constexpr int listenBacklog = 50;
+constexpr int connectRetryPauseMs = 50;
 
 QString runtimeFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -29,6 +41,57 @@ QString runtimeFolder() {
     }
     return folder;
 }
+
+// Nothing when the path does not fit a socket address.
+std::optional<sockaddr_un> socketAddress(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (encoded.isEmpty() || std::size_t(encoded.size()) >= sizeof(address.sun_path)) return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
+    return address;
+}
+
+class OwnedFd {
+public:
+    explicit OwnedFd(int fd) : fd_(fd) {}
+    ~OwnedFd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// Whether the descriptor became ready for `events` (or failed, which the next call reports) in time.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd watched{fd, events, 0};
+        const int timeout = deadline.isForever() ? -1 : int(std::max<qint64>(0, deadline.remainingTime()));
+        const int ready = ::poll(&watched, 1, timeout);
+        if (ready >= 0) return ready > 0;
+        if (errno != EINTR) return false;
+    }
+}
+
+// A connected non-blocking socket, or -1 when no instance listens there (yet).
+int connectTo(const sockaddr_un& address, const QDeadlineTimer& deadline) {
+    OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (fd.get() < 0) return -1;
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        if (errno != EINPROGRESS && errno != EINTR) return -1;
+        int error = 0;
+        socklen_t size = sizeof(error);
+        if (!waitFor(fd.get(), POLLOUT, deadline) ||
+            ::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            return -1;
+    }
+    return fd.release();
+}
 } // namespace
 
 SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* parent, Scheduler* scheduler)
@@ -38,11 +101,9 @@ SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* pa
 SingleInstance::SingleInstance() : SingleInstance(defaultSocketPath(), defaultLockPath()) {}
 
 SingleInstance::~SingleInstance() {
-    for (const auto& [socket, task] : connections_) {
-        scheduler_->cancel(task);
-        socket->disconnect(this);
-    }
-    if (server_) server_->close();
+    while (!connections_.empty())
+        forget(connections_.begin()->first);
+    stopListening();
 }
 
 QString SingleInstance::defaultSocketPath() {
@@ -53,14 +114,14 @@ QString SingleInstance::defaultLockPath() {
 }
 
 SingleInstance::Role SingleInstance::claimOrHandOver(int connectTimeoutMs, int replyTimeoutMs) {
-    if (server_) return Role::Primary;
+    if (isPrimary()) return Role::Primary;
     lock_ = std::make_unique<QLockFile>(lockPath_);
     lock_->setStaleLockTime(0); // only a lock whose process is gone is stale
     if (lock_->tryLock(0)) {
-        if (!listen())
-            logWarning(QStringLiteral("Single instance: cannot listen on %1; a second launch will not reach "
-                                      "this one")
-                           .arg(socketPath_));
+        if (QString why; !listen(&why))
+            logWarning(QStringLiteral("Single instance: cannot listen on %1 (%2); a second launch will not "
+                                      "reach this one")
+                           .arg(socketPath_, why));
         return Role::Primary;
     }
     lock_.reset();
@@ -73,42 +134,80 @@ SingleInstance::Role SingleInstance::claimOrHandOver(int connectTimeoutMs, int r
     return Role::PrimaryUnreachable;
 }
 
-// Holding the lock makes any socket left at the path a crashed primary's, safe to replace.
-bool SingleInstance::listen() {
-    QLocalServer::removeServer(socketPath_);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(socketPath_)) {
-        delete server;
+// Holding the lock makes any socket left at the path a crashed primary's, safe to replace. The folder is
+// the user's own; the socket is made the user's alone before it takes connections.
+bool SingleInstance::listen(QString* why) {
+    const auto address = socketAddress(socketPath_);
+    if (!address) {
+        *why = QStringLiteral("the path is too long for a socket");
         return false;
     }
-    server_ = server;
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    ::unlink(address->sun_path);
+    OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (fd.get() < 0 ||
+        ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0) {
+        *why = qt_error_string(errno);
+        return false;
+    }
+    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd.get(), listenBacklog) != 0) {
+        *why = qt_error_string(errno);
+        ::unlink(address->sun_path);
+        return false;
+    }
+    listenFd_ = fd.release();
+    listenNotifier_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+    connect(listenNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
     return true;
+}
+
+void SingleInstance::stopListening() {
+    if (listenFd_ < 0) return;
+    listenNotifier_->setEnabled(false);
+    listenNotifier_->deleteLater();
+    listenNotifier_ = nullptr;
+    ::close(std::exchange(listenFd_, -1));
+    ::unlink(QFile::encodeName(socketPath_).constData());
 }
 
 // The primary may hold the lock but not listen yet: retry until the deadline. Written is not taken: a
 // primary at its connection cap accepts and drops the connection, so only its answer counts.
 bool SingleInstance::handOver(int connectTimeoutMs, int replyTimeoutMs) {
+    const auto address = socketAddress(socketPath_);
+    if (!address) return false;
     QDeadlineTimer deadline(connectTimeoutMs);
-    QLocalSocket socket;
-    for (;;) {
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) break;
+    int connected;
+    while ((connected = connectTo(*address, deadline)) < 0) {
         if (deadline.hasExpired()) return false;
-        QThread::msleep(50);
+        QThread::msleep(connectRetryPauseMs);
     }
+    const OwnedFd fd(connected);
     QByteArray request(showSettingsMessage);
     const QByteArray token = activationToken_.toUtf8();
     if (isValidActivationToken(token)) request += ' ' + token;
-    socket.write(request + '\n');
-    QDeadlineTimer replyDeadline(replyTimeoutMs);
-    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
-           !replyDeadline.hasExpired())
-        socket.waitForReadyRead(int(std::max<qint64>(1, replyDeadline.remainingTime())));
-    const bool taken = socket.canReadLine() && socket.readLine(maxRequestLength).trimmed() == takenReply;
-    socket.disconnectFromServer();
-    return taken;
+    request += '\n';
+    const QDeadlineTimer replyDeadline(replyTimeoutMs);
+    for (qsizetype sent = 0; sent < request.size();) {
+        const ssize_t n =
+            ::send(fd.get(), request.constData() + sent, std::size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (n >= 0)
+            sent += n;
+        else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!waitFor(fd.get(), POLLOUT, replyDeadline)) return false;
+        } else if (errno != EINTR)
+            return false;
+    }
+    QByteArray reply;
+    while (!reply.contains('\n') && reply.size() <= maxRequestLength &&
+           waitFor(fd.get(), POLLIN, replyDeadline)) {
+        char chunk[64];
+        const ssize_t n = ::recv(fd.get(), chunk, sizeof(chunk), 0);
+        if (n > 0)
+            reply.append(chunk, n);
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+            break; // closed unanswered
+    }
+    const qsizetype end = reply.indexOf('\n');
+    return end >= 0 && reply.left(end).trimmed() == takenReply;
 }
 
 bool SingleInstance::isValidActivationToken(const QByteArray& token) {
@@ -117,55 +216,96 @@ bool SingleInstance::isValidActivationToken(const QByteArray& token) {
 }
 
 void SingleInstance::acceptConnections() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    while (listenFd_ >= 0) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+            // Out of descriptors or memory: the socket would stay readable and wake the loop forever.
+            logWarning(QStringLiteral("Single instance: cannot accept a connection (%1); no longer listening")
+                           .arg(qt_error_string(errno)));
+            stopListening();
+            return;
+        }
         if (connections_.size() >= maxConnections) {
             if (!refusing_)
                 logWarning(
                     QStringLiteral("Single instance: %1 connections open; refusing more until they close")
                         .arg(connections_.size()));
             refusing_ = true;
-            socket->abort();
-            socket->deleteLater();
+            ::close(fd);
             emit connectionRefused();
             continue;
         }
-        const QPointer<QLocalSocket> guarded(socket);
-        connections_[socket] = scheduler_->schedule(connectionLifetimeSeconds, [guarded] {
-            if (guarded) guarded->abort(); // sent nothing usable in time
-        });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequests(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { forget(socket); });
-        if (socket->bytesAvailable() > 0) readRequests(socket);
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        // A peer that sent nothing usable in time is dropped.
+        const std::uint64_t closing =
+            scheduler_->schedule(connectionLifetimeSeconds, [this, fd] { forget(fd); });
+        connections_[fd] = Connection{notifier, closing, {}};
+        connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readRequests(fd); });
     }
 }
 
-void SingleInstance::forget(QLocalSocket* socket) {
-    const auto it = connections_.find(socket);
+// Closes the connection; its notifier goes once the event that may be running its slot returns.
+void SingleInstance::forget(int fd) {
+    const auto it = connections_.find(fd);
     if (it == connections_.end()) return;
-    scheduler_->cancel(it->second);
+    scheduler_->cancel(it->second.closing);
+    it->second.notifier->setEnabled(false);
+    it->second.notifier->deleteLater();
     connections_.erase(it);
+    ::close(fd);
     if (connections_.size() < maxConnections) refusing_ = false;
-    socket->deleteLater();
 }
 
-void SingleInstance::readRequests(QLocalSocket* socket) {
-    while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine(maxRequestLength + 1).trimmed();
-        const QByteArray message(showSettingsMessage);
-        if (line == message || line.startsWith(message + ' ')) {
-            QByteArray token = line.mid(message.size() + 1);
-            if (!token.isEmpty() && !isValidActivationToken(token)) {
-                logWarning(QStringLiteral("Single instance: ignored a malformed activation token"));
-                token.clear();
-            }
-            socket->write(QByteArray(takenReply) + '\n');
-            socket->flush();
-            emit settingsRequested(QString::fromLatin1(token));
-        } else
-            logWarning(QStringLiteral("Single instance: ignored an unknown request"));
+// One read per wake-up: the notifier wakes again while more is waiting.
+void SingleInstance::readRequests(int fd) {
+    const auto it = connections_.find(fd);
+    if (it == connections_.end()) return;
+    char chunk[1024];
+    const ssize_t n = ::recv(fd, chunk, sizeof(chunk), 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (n <= 0) {
+        forget(fd); // the peer hung up
+        return;
     }
-    // A peer that sends an endless line without a newline is cut off.
-    if (socket->bytesAvailable() > maxRequestLength) socket->abort();
+    it->second.pending.append(chunk, n);
+    for (;;) {
+        // Each answer emits: a slot may have closed the connection meanwhile.
+        const auto connection = connections_.find(fd);
+        if (connection == connections_.end()) return;
+        QByteArray& pending = connection->second.pending;
+        const qsizetype end = pending.indexOf('\n');
+        if (end < 0) {
+            // A peer that sends an endless line without a newline is cut off.
+            if (pending.size() > maxRequestLength) forget(fd);
+            return;
+        }
+        const QByteArray line = pending.left(end).trimmed();
+        pending.remove(0, end + 1);
+        answer(fd, line);
+    }
+}
+
+void SingleInstance::answer(int fd, const QByteArray& line) {
+    const QByteArray message(showSettingsMessage);
+    if (line != message && !line.startsWith(message + ' ')) {
+        logWarning(QStringLiteral("Single instance: ignored an unknown request"));
+        return;
+    }
+    QByteArray token = line.mid(message.size() + 1);
+    if (!token.isEmpty() && !isValidActivationToken(token)) {
+        logWarning(QStringLiteral("Single instance: ignored a malformed activation token"));
+        token.clear();
+    }
+    const QByteArray reply = QByteArray(takenReply) + '\n';
+    ssize_t sent;
+    do
+        sent = ::send(fd, reply.constData(), std::size_t(reply.size()), MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    // A few bytes fit unless the peer stopped reading its answers or left: it is dropped, the request kept.
+    if (sent != reply.size()) forget(fd);
+    emit settingsRequested(QString::fromLatin1(token));
 }
 
 } // namespace velmora

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace velmora {
 
@@ -53,7 +54,7 @@ public:
     // Claims the instance, or hands over to the one that holds it. `connectTimeoutMs` bounds the
     // wait for a primary that is still starting; a request not taken is sent once more after a pause.
     Role claimOrHandOver(int connectTimeoutMs = 2000, int replyTimeoutMs = SingleInstance::replyTimeoutMs);
-    bool isPrimary() const { return server_ != nullptr; }
+    bool isPrimary() const { return listenFd_ >= 0; }
     // The token a hand-over passes on (XDG_ACTIVATION_TOKEN of this launch); none by default.
     void setActivationToken(const QString& token) { activationToken_ = token; }
     static bool isValidActivationToken(const QByteArray& token);
@@ -67,19 +68,28 @@ signals:
     void connectionRefused();
 
 private:
-    bool listen();
+    struct Connection {
+        QSocketNotifier* notifier;
+        std::uint64_t closing; // the task that closes it when its time is up
+        QByteArray pending;    // what came after the last whole line
+    };
+
+    bool listen(QString* why);
+    void stopListening();
     bool handOver(int connectTimeoutMs, int replyTimeoutMs);
     void acceptConnections();
-    void readRequests(QLocalSocket* socket);
-    void forget(QLocalSocket* socket);
+    void readRequests(int fd);
+    void answer(int fd, const QByteArray& line);
+    void forget(int fd);
 
     QString socketPath_;
     QString lockPath_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    int listenFd_ = -1;
+    QSocketNotifier* listenNotifier_ = nullptr;
     Scheduler* scheduler_;
-    std::map<QLocalSocket*, std::uint64_t> connections_; // open connection -> its closing task
-    bool refusing_ = false;                              // the cap was reached and said so
+    std::map<int, Connection> connections_; // by descriptor
+    bool refusing_ = false;                 // the cap was reached and said so
     QString activationToken_;
 };
 

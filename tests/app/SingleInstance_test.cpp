@@ -5,15 +5,24 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +42,12 @@ bool singleInstanceEventually(const std::function<bool()>& condition) {
     while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return condition();
+}
+
+// Bytes the peer of this socket has not read yet.
+int unreadByPeer(const QLocalSocket& socket) {
+    int unread = 0;
+    return ::ioctl(int(socket.socketDescriptor()), SIOCOUTQ, &unread) == 0 ? unread : -1;
 }
 
 // A later launch as another process makes it: on a thread of its own, while this one's event loop
@@ -152,6 +167,75 @@ TEST_F(SingleInstanceFixture, ARefusedRequestIsSentOnceMoreAfterAPause) {
         held.front()->disconnectFromServer();
     });
 
+    LaterLaunch second(socket, lock);
+    EXPECT_EQ(second.role(), SingleInstance::Role::HandedOver);
+    EXPECT_EQ(requests.count(), 1);
+}
+
+// A request is a line however the writes cut it: none is taken before its newline, and each is answered.
+TEST_F(SingleInstanceFixture, RequestsAreLinesWhateverPiecesTheyArriveIn) {
+    SingleInstance first(socket, lock);
+    ASSERT_EQ(first.claimOrHandOver(), SingleInstance::Role::Primary);
+    const QByteArray ask(SingleInstance::showSettingsMessage);
+    const struct {
+        const char* what;
+        QList<QByteArray> pieces;
+        QStringList tokens;
+    } cases[] = {
+        {"cut inside the message", {ask.left(5), ask.mid(5) + " tok\n"}, {QStringLiteral("tok")}},
+        {"cut before the newline", {ask + " tok", "\n"}, {QStringLiteral("tok")}},
+        {"two in one write", {ask + " a\n" + ask + " b\n"}, {QStringLiteral("a"), QStringLiteral("b")}},
+        {"one and a half, then the rest",
+         {ask + " a\n" + ask.left(5), ask.mid(5) + " b\n"},
+         {QStringLiteral("a"), QStringLiteral("b")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy requests(&first, &SingleInstance::settingsRequested);
+        QLocalSocket peer;
+        peer.connectToServer(socket);
+        ASSERT_TRUE(peer.waitForConnected(2000));
+        qsizetype linesSent = 0;
+        for (const QByteArray& piece : c.pieces) {
+            peer.write(piece);
+            peer.flush();
+            linesSent += piece.count('\n');
+            // Read by the first instance before the next piece goes: each arrives on its own.
+            ASSERT_TRUE(singleInstanceEventually([&] { return unreadByPeer(peer) == 0; }));
+            EXPECT_EQ(requests.count(), linesSent);
+        }
+        QStringList tokens;
+        for (const auto& request : requests)
+            tokens << request.at(0).toString();
+        EXPECT_EQ(tokens, c.tokens);
+        QByteArray answers;
+        EXPECT_TRUE(singleInstanceEventually([&] {
+            answers += peer.readAll();
+            return answers.count('\n') >= c.tokens.size();
+        }));
+        EXPECT_EQ(answers, QByteArray(SingleInstance::takenReply).append('\n').repeated(c.tokens.size()));
+    }
+}
+
+// A crashed first instance leaves its socket behind: the next one replaces it, and only the user may use it.
+TEST_F(SingleInstanceFixture, ALeftoverSocketIsReplacedByOneOnlyTheUserMayUse) {
+    const QByteArray path = QFile::encodeName(socket);
+    {
+        const int leftover = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+        ASSERT_EQ(::bind(leftover, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ::close(leftover);
+    }
+    SingleInstance first(socket, lock);
+    ASSERT_EQ(first.claimOrHandOver(), SingleInstance::Role::Primary);
+    EXPECT_TRUE(first.isPrimary());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    QSignalSpy requests(&first, &SingleInstance::settingsRequested);
     LaterLaunch second(socket, lock);
     EXPECT_EQ(second.role(), SingleInstance::Role::HandedOver);
     EXPECT_EQ(requests.count(), 1);
