@@ -1,11 +1,14 @@
 #include "platform/linux/WaylandSpaceSwitcher.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstring>
 #include <thread>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,10 +19,12 @@ using namespace velmora;
 
 namespace {
 
-// One connection on a socket of its own: reads a command, answers with `reply` as it stands.
+// One connection on a socket of its own: reads a command, answers with `reply` as it stands. With
+// `splitAt`, the reply goes in two writes, the second once the client has read the first.
 class CannedIpcServer {
 public:
-    CannedIpcServer(const QString& path, QByteArray reply) : reply_(std::move(reply)) {
+    CannedIpcServer(const QString& path, QByteArray reply, qsizetype splitAt = 0)
+        : reply_(std::move(reply)), splitAt_(splitAt) {
         fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -45,12 +50,28 @@ private:
         char buffer[256];
         const ssize_t n = ::read(client, buffer, sizeof(buffer));
         if (n > 0) received_ = QByteArray(buffer, int(n));
-        if (!reply_.isEmpty()) [[maybe_unused]]
-            auto written = ::write(client, reply_.constData(), reply_.size());
+        if (splitAt_ > 0) {
+            send(client, reply_.left(splitAt_));
+            waitUntilRead(client);
+            send(client, reply_.mid(splitAt_));
+        } else if (!reply_.isEmpty())
+            send(client, reply_);
         ::close(client);
+    }
+    static void send(int client, const QByteArray& bytes) {
+        // A client that gave up has closed: no SIGPIPE for the test.
+        [[maybe_unused]] auto sent =
+            ::send(client, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL);
+    }
+    static void waitUntilRead(int client) {
+        const QDeadlineTimer giveUp(5000);
+        int unread = 0;
+        while (::ioctl(client, SIOCOUTQ, &unread) == 0 && unread > 0 && !giveUp.hasExpired())
+            std::this_thread::yield();
     }
 
     QByteArray reply_;
+    qsizetype splitAt_;
     QByteArray received_;
     int fd_ = -1;
     bool bound_ = false;
@@ -69,6 +90,7 @@ TEST(SwayIpc, RepliesAreReadCheckedAndBadOnesRefusedWithAReason) {
         const char* what;
         QByteArray reply;
         std::optional<bool> result;
+        qsizetype splitAt = 0;
     };
     const Case cases[] = {
         {"success", frame("i3-ipc", 0, R"([{"success":true}])"), true},
@@ -81,11 +103,14 @@ TEST(SwayIpc, RepliesAreReadCheckedAndBadOnesRefusedWithAReason) {
         {"an object, not a list", frame("i3-ipc", 0, R"({"success":true})"), std::nullopt},
         {"a result without success", frame("i3-ipc", 0, R"([{"error":"x"}])"), std::nullopt},
         {"a huge declared length", frame("i3-ipc", 0, "", 1 << 30), std::nullopt},
+        {"a header cut short", frame("i3-ipc", 0, R"([{"success":true}])").left(9), std::nullopt},
+        {"a header in two pieces", frame("i3-ipc", 0, R"([{"success":true}])"), true, 4},
+        {"a payload in two pieces", frame("i3-ipc", 0, R"([{"success":true}])"), true, 20},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ipc.sock"));
-        CannedIpcServer server(path, c.reply);
+        CannedIpcServer server(path, c.reply, c.splitAt);
         ASSERT_TRUE(server.ok()) << c.what;
         QString error;
         EXPECT_EQ(runSwayCommand(path, "workspace next", &error), c.result) << c.what;
