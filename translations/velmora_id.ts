@@ -416,6 +416,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::AssistantModuleLoader</name>
+    <message>
+        <source>Qyro could not be loaded: %1</source>
+        <translation>Qyro tidak dapat dimuat: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AssistantWiring</name>
     <message>
         <source>Velmora can&apos;t type in this session.</source>

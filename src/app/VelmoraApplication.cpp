@@ -536,7 +536,7 @@ void VelmoraApplication::assemble() {
             return new SettingsEmptyState(
                 settingsPageSymbol(SettingsPage::home), settingsPageTitle(SettingsPage::home),
                 QCoreApplication::translate("velmora::AssistantModuleLoader",
-                                            "The writing assistant could not be loaded: %1")
+                                            "Qyro could not be loaded: %1")
                     .arg(loader.failure()),
                 SettingsEmptyState::Style::page);
         });
