@@ -535,8 +535,7 @@ void VelmoraApplication::assemble() {
             if (AssistantModule* module = loader.load()) return module->makeSettingsPage(services, drafts);
             return new SettingsEmptyState(
                 settingsPageSymbol(SettingsPage::home), settingsPageTitle(SettingsPage::home),
-                QCoreApplication::translate("velmora::AssistantModuleLoader",
-                                            "Qyro could not be loaded: %1")
+                QCoreApplication::translate("velmora::AssistantModuleLoader", "Qyro could not be loaded: %1")
                     .arg(loader.failure()),
                 SettingsEmptyState::Style::page);
         });

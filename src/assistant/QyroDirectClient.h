@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assistant/QyroServicing.h"
 #include "assistant/APIService.h"
+#include "assistant/QyroServicing.h"
 
 #include <QNetworkAccessManager>
 #include <QUrl>

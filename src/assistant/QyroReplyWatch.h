@@ -1,8 +1,8 @@
 #pragma once
 
+#include "assistant/APIService.h"
 #include "assistant/QyroCancellation.h"
 #include "assistant/QyroWakeup.h"
-#include "assistant/APIService.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "assistant/APIService.h"
 #include "assistant/QyroCancellation.h"
 #include "assistant/QyroSSEParser.h"
-#include "assistant/APIService.h"
 
 #include <QNetworkAccessManager>
 #include <qcoro/qcorotask.h>

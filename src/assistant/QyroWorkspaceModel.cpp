@@ -1,12 +1,12 @@
 #include "assistant/QyroWorkspaceModel.h"
 
+#include "assistant/APIService.h"
 #include "assistant/QyroAction.h"
 #include "assistant/QyroActivityStore.h"
 #include "assistant/QyroDirectError.h"
 #include "assistant/QyroStreamError.h"
 #include "assistant/QyroTextCoalescer.h"
 #include "assistant/QyroTextHelpers.h"
-#include "assistant/APIService.h"
 #include "core/QyroAPIError.h"
 #include "core_kit/Clock.h"
 #include "core_kit/NotificationCenter.h"

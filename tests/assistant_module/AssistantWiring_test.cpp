@@ -1,5 +1,5 @@
-#include "assistant_module/AssistantWiring.h"
 #include "assistant/QyroSelectionMonitor.h"
+#include "assistant_module/AssistantWiring.h"
 #include "core/MasterSwitch.h"
 #include "core/UserDefaults.h"
 #include "platform/GlobalInputMonitor.h"

@@ -1,12 +1,12 @@
 #include "ui/assistant/HomeView.h"
 
+#include "assistant/APIService.h"
 #include "assistant/QyroAPIClient.h"
 #include "assistant/QyroAction.h"
 #include "assistant/QyroActionSymbolPicker.h"
 #include "assistant/QyroActivityStore.h"
 #include "assistant/QyroDirectClient.h"
 #include "assistant/QyroTextHelpers.h"
-#include "assistant/APIService.h"
 #include "core/UserDefaults.h"
 #include "core_kit/Clock.h"
 #include "core_kit/NotificationCenter.h"

@@ -2,11 +2,11 @@
 
 #include "ui/settings/FakeSettingsServices.h"
 
+#include "assistant/APIService.h"
 #include "assistant/QyroActionLibrary.h"
 #include "assistant/QyroActivityStore.h"
 #include "assistant/QyroLanguageRecognizer.h"
 #include "assistant/QyroServicing.h"
-#include "assistant/APIService.h"
 #include "core/PersistenceController.h"
 #include "core/QyroAPIError.h"
 #include "core_kit/Clock.h"
