@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core_kit/Scheduler.h"
+#include "core_kit/UnixSocket.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -42,56 +43,6 @@ QString runtimeFolder() {
     return folder;
 }
 
-// Nothing when the path does not fit a socket address.
-std::optional<sockaddr_un> socketAddress(const QString& path) {
-    const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (encoded.isEmpty() || std::size_t(encoded.size()) >= sizeof(address.sun_path)) return std::nullopt;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
-    return address;
-}
-
-class OwnedFd {
-public:
-    explicit OwnedFd(int fd) : fd_(fd) {}
-    ~OwnedFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OwnedFd(const OwnedFd&) = delete;
-    OwnedFd& operator=(const OwnedFd&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-// Whether the descriptor became ready for `events` (or failed, which the next call reports) in time.
-bool waitFor(int fd, short events, const QDeadlineTimer& deadline) {
-    for (;;) {
-        pollfd watched{fd, events, 0};
-        const int timeout = deadline.isForever() ? -1 : int(std::max<qint64>(0, deadline.remainingTime()));
-        const int ready = ::poll(&watched, 1, timeout);
-        if (ready >= 0) return ready > 0;
-        if (errno != EINTR) return false;
-    }
-}
-
-// A connected non-blocking socket, or -1 when no instance listens there (yet).
-int connectTo(const sockaddr_un& address, const QDeadlineTimer& deadline) {
-    OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (fd.get() < 0) return -1;
-    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        if (errno != EINPROGRESS && errno != EINTR) return -1;
-        int error = 0;
-        socklen_t size = sizeof(error);
-        if (!waitFor(fd.get(), POLLOUT, deadline) ||
-            ::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
-            return -1;
-    }
-    return fd.release();
-}
 } // namespace
 
 SingleInstance::SingleInstance(QString socketPath, QString lockPath, QObject* parent, Scheduler* scheduler)
@@ -137,7 +88,7 @@ SingleInstance::Role SingleInstance::claimOrHandOver(int connectTimeoutMs, int r
 // Holding the lock makes any socket left at the path a crashed primary's, safe to replace. The folder is
 // the user's own; the socket is made the user's alone before it takes connections.
 bool SingleInstance::listen(QString* why) {
-    const auto address = socketAddress(socketPath_);
+    const auto address = unixSocketAddress(socketPath_);
     if (!address) {
         *why = QStringLiteral("the path is too long for a socket");
         return false;
@@ -172,11 +123,11 @@ void SingleInstance::stopListening() {
 // The primary may hold the lock but not listen yet: retry until the deadline. Written is not taken: a
 // primary at its connection cap accepts and drops the connection, so only its answer counts.
 bool SingleInstance::handOver(int connectTimeoutMs, int replyTimeoutMs) {
-    const auto address = socketAddress(socketPath_);
+    const auto address = unixSocketAddress(socketPath_);
     if (!address) return false;
     QDeadlineTimer deadline(connectTimeoutMs);
     int connected;
-    while ((connected = connectTo(*address, deadline)) < 0) {
+    while ((connected = connectUnixSocket(*address, deadline)) < 0) { // none listens there (yet)
         if (deadline.hasExpired()) return false;
         QThread::msleep(connectRetryPauseMs);
     }
@@ -186,19 +137,10 @@ bool SingleInstance::handOver(int connectTimeoutMs, int replyTimeoutMs) {
     if (isValidActivationToken(token)) request += ' ' + token;
     request += '\n';
     const QDeadlineTimer replyDeadline(replyTimeoutMs);
-    for (qsizetype sent = 0; sent < request.size();) {
-        const ssize_t n =
-            ::send(fd.get(), request.constData() + sent, std::size_t(request.size() - sent), MSG_NOSIGNAL);
-        if (n >= 0)
-            sent += n;
-        else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitFor(fd.get(), POLLOUT, replyDeadline)) return false;
-        } else if (errno != EINTR)
-            return false;
-    }
+    if (!sendAll(fd.get(), request, replyDeadline)) return false;
     QByteArray reply;
     while (!reply.contains('\n') && reply.size() <= maxRequestLength &&
-           waitFor(fd.get(), POLLIN, replyDeadline)) {
+           waitForFd(fd.get(), POLLIN, replyDeadline)) {
         char chunk[64];
         const ssize_t n = ::recv(fd.get(), chunk, sizeof(chunk), 0);
         if (n > 0)

@@ -1,6 +1,7 @@
 #include "platform/linux/WaylandSpaceSwitcher.h"
 
 #include "core/AppLog.h"
+#include "core_kit/UnixSocket.h"
 #include "platform/linux/DBusCall.h"
 #include "platform/linux/UnsupportedDesktopServices.h"
 
@@ -36,73 +37,17 @@ const QString componentInterface = QStringLiteral("org.kde.kglobalaccel.Componen
 const QString desktopLeft = QStringLiteral("Switch One Desktop to the Left");
 const QString desktopRight = QStringLiteral("Switch One Desktop to the Right");
 
-class OwnedFd {
-public:
-    explicit OwnedFd(int fd) : fd_(fd) {}
-    ~OwnedFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OwnedFd(const OwnedFd&) = delete;
-    OwnedFd& operator=(const OwnedFd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Whether the descriptor became ready for `events` (or failed, which the next call reports) within the
-// time-out.
-bool waitFor(int fd, short events, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    for (;;) {
-        pollfd watched{fd, events, 0};
-        const int ready = ::poll(&watched, 1, int(std::max<qint64>(0, deadline.remainingTime())));
-        if (ready >= 0) return ready > 0;
-        if (errno != EINTR) return false;
-    }
-}
-
 // A connected non-blocking socket, or -1 with `error` set.
 int connectTo(const QString& path, QString* error) {
-    const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (encoded.isEmpty() || std::size_t(encoded.size()) >= sizeof(address.sun_path)) {
+    const auto address = unixSocketAddress(path);
+    if (!address) {
         *error = QStringLiteral("not a socket path: %1").arg(path);
         return -1;
     }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        *error = qt_error_string(errno);
-        return -1;
-    }
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) return fd;
-    int failure = errno;
-    if (failure == EINPROGRESS || failure == EINTR) {
-        socklen_t size = sizeof(failure);
-        if (!waitFor(fd, POLLOUT, swayTimeoutMs))
-            failure = ETIMEDOUT;
-        else if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &failure, &size) != 0)
-            failure = errno;
-        if (failure == 0) return fd;
-    }
-    ::close(fd);
-    *error = QStringLiteral("cannot connect to %1: %2").arg(path, qt_error_string(failure));
-    return -1;
-}
-
-bool sendAll(int fd, const QByteArray& data) {
-    for (qsizetype sent = 0; sent < data.size();) {
-        const ssize_t n = ::send(fd, data.constData() + sent, std::size_t(data.size() - sent), MSG_NOSIGNAL);
-        if (n >= 0)
-            sent += n;
-        else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitFor(fd, POLLOUT, swayTimeoutMs)) return false;
-        } else if (errno != EINTR)
-            return false;
-    }
-    return true;
+    int failure = 0;
+    const int fd = connectUnixSocket(*address, QDeadlineTimer(swayTimeoutMs), &failure);
+    if (fd < 0) *error = QStringLiteral("cannot connect to %1: %2").arg(path, qt_error_string(failure));
+    return fd;
 }
 
 // False when the peer closed, failed or went quiet for the time-out before `size` bytes came.
@@ -115,7 +60,7 @@ bool readExactly(int fd, char* into, std::size_t size) {
         else if (n == 0)
             return false;
         else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitFor(fd, POLLIN, swayTimeoutMs)) return false;
+            if (!waitForFd(fd, POLLIN, QDeadlineTimer(swayTimeoutMs))) return false;
         } else if (errno != EINTR)
             return false;
     }
@@ -137,7 +82,8 @@ std::optional<bool> runSwayCommand(const QString& socketPath, const QByteArray& 
     std::memcpy(numbers, &length, 4);
     std::memcpy(numbers + 4, &swayRunCommand, 4);
     message.append(numbers, 8).append(command);
-    if (!sendAll(socket.get(), message)) return fail(QStringLiteral("the command could not be sent"));
+    if (!sendAll(socket.get(), message, QDeadlineTimer(swayTimeoutMs)))
+        return fail(QStringLiteral("the command could not be sent"));
     char header[swayHeaderSize];
     if (!readExactly(socket.get(), header, swayHeaderSize)) return fail(QStringLiteral("no reply"));
     if (std::memcmp(header, swayMagic, swayMagicSize) != 0)
