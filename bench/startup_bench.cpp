@@ -373,7 +373,8 @@ std::vector<std::pair<QString, long long>> threadWakeups(qint64 pid, std::chrono
 // interleaved; with 1 and 10,000 stored mappings, on X11 (Xvfb) and Wayland (headless Sway). Counters:
 // the medians and their ratio (targets: at most 1.5 with one mapping, 3 with 10,000), the X connections
 // and the bus method calls made before ready (target: at most three display connections), and the idle
-// resident memory (target: under 40 MB with one mapping on a real display).
+// resident memory (target: under 40 MB with one mapping on a real display). Nine launches of each: on
+// a shared machine a single slow launch moves the median of five by a fifth.
 static void ProgramReadyAgainstBareQt(benchmark::State& state) {
     const auto road = state.range(0) == 0 ? Desktop::Road::x11 : Desktop::Road::wayland;
     const int count = int(state.range(1));
@@ -447,7 +448,7 @@ static void ProgramReadyAgainstBareQt(benchmark::State& state) {
 BENCHMARK(ProgramReadyAgainstBareQt)
     ->ArgNames({"wayland", "mappings"})
     ->ArgsProduct({{0, 1}, {1, 10000}})
-    ->Iterations(5)
+    ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
