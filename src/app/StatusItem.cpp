@@ -58,7 +58,11 @@ StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, Tray
     if (askingTheDesktop_) askWhetherTheWatcherIsOwned();
 }
 
-StatusItem::~StatusItem() = default;
+StatusItem::~StatusItem() {
+    // The items go while the tray's exported menu is still there to take their entries back.
+    menu_->clear();
+    tray_.reset();
+}
 
 QString StatusItem::pauseOrResumeTitle(bool masterSwitchOn) {
     return masterSwitchOn ? tr("Pause Velmora") : tr("Resume Velmora");
