@@ -20,16 +20,15 @@ public:
     AssistantModule* load();
     // The module once an attempt was made, without making one.
     QCoro::Task<AssistantModule*> loaded();
-    bool attempted() const { return attempted_; }
     const QString& failure() const { return failure_; }
-
-    // Where the program looks for it: relative to its own folder, as installed and as built.
-    static QString modulePath();
 
 signals:
     void attemptMade();
 
 private:
+    // Where the program looks for it: relative to its own folder, as installed and as built.
+    static QString modulePath();
+
     bool attempted_ = false;
     AssistantModule* module_ = nullptr;
     QString failure_;
