@@ -15,6 +15,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -105,6 +106,28 @@ void checkWritable(QSqlDatabase& db) {
     throw OpenFailure{SqliteStoreOpener::classify(error), "write check: " + describe(error)};
 }
 
+// Every table's columns in one statement: the open asks this at each start.
+constexpr const char* tableColumnsQuery = "SELECT t.name, c.name FROM sqlite_master AS t "
+                                          "JOIN pragma_table_info(t.name) AS c WHERE t.type = 'table'";
+using TableColumns = QSet<std::pair<QString, QString>>;
+
+// The first of our columns the file lacks, as "table.column".
+std::optional<QString> missingColumn(const TableColumns& present) {
+    for (const auto* entity : PersistenceSchema::entities())
+        for (const auto& column : entity->columns)
+            if (!present.contains({entity->table, column.name})) return entity->table + "." + column.name;
+    return std::nullopt;
+}
+
+void checkTables(QSqlDatabase& db) {
+    QSqlQuery info = run(db, QString::fromLatin1(tableColumnsQuery));
+    TableColumns present;
+    while (info.next())
+        present.insert({info.value(0).toString(), info.value(1).toString()});
+    if (const auto missing = missingColumn(present))
+        throw OpenFailure{StoreOpenFailure::Incompatible, "store lacks " + *missing};
+}
+
 // What tells that a file changed between the check ahead and the open. A store with a "-wal" holding
 // changes is not checked ahead: reading it needs the shared memory, which a reader would create.
 struct FileStamp {
@@ -136,7 +159,35 @@ struct CheckedFile {
     FileStamp store;
     FileStamp wal;
     bool sound = false;
+    bool schemaCurrent = false; // ours, of this version, with every column
 };
+
+// One integer a statement gives, or nothing.
+std::optional<qint64> integerOf(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizing(statement, sqlite3_finalize);
+    if (sqlite3_step(statement) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(statement, 0);
+}
+
+bool schemaIsCurrent(sqlite3* db) {
+    if (integerOf(db, "PRAGMA application_id") != PersistenceSchema::applicationID ||
+        integerOf(db, "PRAGMA user_version") != PersistenceSchema::version)
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, tableColumnsQuery, -1, &statement, nullptr) != SQLITE_OK) return false;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizing(statement, sqlite3_finalize);
+    TableColumns present;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto text = [statement](int column) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        };
+        present.insert({text(0), text(1)});
+    }
+    return step == SQLITE_DONE && !missingColumn(present);
+}
 
 // PRAGMA quick_check over a connection of its own that reads the file as it lies and writes nothing.
 CheckedFile checkFile(const QString& path) {
@@ -158,6 +209,8 @@ CheckedFile checkFile(const QString& path) {
     if (sqlite3_step(statement) != SQLITE_ROW) return checked;
     const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     checked.sound = first && qstrcmp(first, "ok") == 0 && sqlite3_step(statement) == SQLITE_DONE;
+    // The open's schema questions too, while the file lies as checked: asked here, beside the start.
+    checked.schemaCurrent = checked.sound && schemaIsCurrent(db);
     return checked;
 }
 
@@ -169,16 +222,17 @@ struct CheckAhead {
 std::mutex checkAheadMutex;
 CheckAhead checkAheadPending;
 
-// True once, when a check ahead of this very file found it sound and the file has not changed since.
-bool checkedAheadAsSound(const QString& path) {
+// What a check ahead of this very file found, once, and only while the file has not changed since.
+CheckedFile checkedAhead(const QString& path) {
     std::shared_future<CheckedFile> pending;
     {
         const std::lock_guard lock(checkAheadMutex);
-        if (!checkAheadPending.checked.valid() || checkAheadPending.path != path) return false;
+        if (!checkAheadPending.checked.valid() || checkAheadPending.path != path) return {};
         pending = std::exchange(checkAheadPending.checked, {});
     }
     const CheckedFile checked = pending.get();
-    return checked.sound && checked.store == stampOf(path) && checked.wal == walStampOf(path);
+    if (checked.store != stampOf(path) || checked.wal != walStampOf(path)) return {};
+    return checked;
 }
 
 void checkIntegrity(QSqlDatabase& db) {
@@ -198,20 +252,6 @@ void createSchema(QSqlDatabase& db) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
     }
-}
-
-// Every table's columns in one statement: the open asks this at each start.
-void checkTables(QSqlDatabase& db) {
-    QSqlQuery info = run(db, QStringLiteral("SELECT t.name, c.name FROM sqlite_master AS t "
-                                            "JOIN pragma_table_info(t.name) AS c WHERE t.type = 'table'"));
-    QSet<std::pair<QString, QString>> present;
-    while (info.next())
-        present.insert({info.value(0).toString(), info.value(1).toString()});
-    for (const auto* entity : PersistenceSchema::entities())
-        for (const auto& column : entity->columns)
-            if (!present.contains({entity->table, column.name}))
-                throw OpenFailure{StoreOpenFailure::Incompatible,
-                                  "store lacks " + entity->table + "." + column.name};
 }
 
 // Brings a file to our schema: creates it in an empty file, rejects files of others or of newer versions.
@@ -274,9 +314,10 @@ StoreOpenResult SqliteStoreOpener::open(const QString& path) {
     try {
         // Nothing is written before the file is known to be ours and sound: a rejected file is
         // backed up exactly as it was found.
-        if (!checkedAheadAsSound(path)) checkIntegrity(db);
+        const CheckedFile ahead = checkedAhead(path);
+        if (!ahead.sound) checkIntegrity(db);
         checkWritable(db);
-        prepareSchema(db);
+        if (!ahead.schemaCurrent) prepareSchema(db);
         if (!connection->isInMemory()) run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
         run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
         // A load reads the mappings from end to end, once: 256 KiB of cache reuses its slots where the

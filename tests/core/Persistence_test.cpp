@@ -406,6 +406,39 @@ TEST(SqliteStoreOpener, AStoreCheckedAheadIsOpenedOnlyOnASoundVerdictForTheSameF
     }
 }
 
+// The check ahead answers the open's schema questions too; a file that lacks a column is refused whether
+// it lacked it when checked or lost it after a verdict that found it current.
+TEST(SqliteStoreOpener, AStoreCheckedAheadStillHasItsSchemaChecked) {
+    struct Case {
+        const char* name;
+        bool dropBeforeCheck;
+        bool dropAfterCheck;
+    };
+    const Case cases[] = {
+        {"current", false, false},
+        {"a column missing when checked", true, false},
+        {"a column dropped after the check", false, true},
+    };
+    const QStringList drop{QStringLiteral(R"(ALTER TABLE "AppScrollOverride" DROP COLUMN "updatedAt")")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/Velmora.sqlite";
+        makeStoreWithRows(path);
+        if (c.dropBeforeCheck) runRaw(path, drop);
+        EXPECT_TRUE(SqliteStoreOpener::checkAhead(path).get()) << "the file itself is sound";
+        if (c.dropAfterCheck) runRaw(path, drop);
+        const auto result = SqliteStoreOpener().open(path);
+        const bool refused = c.dropBeforeCheck || c.dropAfterCheck;
+        ASSERT_EQ(result.error.has_value(), refused)
+            << (result.error ? result.error->message.toStdString() : std::string());
+        if (refused) {
+            EXPECT_EQ(result.error->failure, StoreOpenFailure::Incompatible);
+            EXPECT_TRUE(result.error->message.contains("AppScrollOverride.updatedAt"));
+        }
+    }
+}
+
 // A first start has no file to check: the open makes the store.
 TEST(SqliteStoreOpener, AMissingStoreCheckedAheadIsMadeByTheOpen) {
     QTemporaryDir dir;
