@@ -68,12 +68,16 @@ public:
     }
 };
 
+FrameClockDisplayLinkProvider& frameClock() {
+    static FrameClockDisplayLinkProvider frames(60);
+    return frames;
+}
+
 SmoothScrollService::Environment smoothScrollEnvironment() {
     auto& platform = Platform::current();
-    static FrameClockDisplayLinkProvider frames(displayRefreshRate());
     SmoothScrollService::Environment env;
     env.taps = platform.scrollWheelTaps.get();
-    env.displayLinks = &frames;
+    env.displayLinks = &frameClock();
     env.poster = platform.scrollEventPoster.get();
     env.gestureOverrides = &AppGestureOverrideStore::shared();
     env.statusError = [](const QString& message) {
@@ -168,6 +172,10 @@ SmoothScrollRuntime connectSmoothScrolling() {
     static ServiceHorizontalScrollStepper stepper(*service);
     SystemSettingPerformer::shared().setHorizontalScrollStepper(&stepper);
     return {serviceRuntime, overridesRuntime};
+}
+
+void followDisplayRefreshRate() {
+    frameClock().setHertz(displayRefreshRate());
 }
 
 } // namespace velmora

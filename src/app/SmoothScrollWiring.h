@@ -16,4 +16,8 @@ struct SmoothScrollRuntime {
 // as long as the process.
 SmoothScrollRuntime connectSmoothScrolling();
 
+// Paces smooth scrolling to the display's refresh rate, asked of the display here: the start glides
+// at 60 Hz until then.
+void followDisplayRefreshRate();
+
 } // namespace velmora

@@ -451,8 +451,9 @@ int VelmoraApplication::run() {
             firstRun_->prepareFeedback();
             if (AssistantModule* module = AssistantModuleLoader::shared().load())
                 assistant_ = module->startAssistant();
-            // Which input-source service runs is asked of the bus and the display once, here.
+            // Which input-source service runs, and the display's refresh rate, are asked once, here.
             resolveInputSourceSelector(*Platform::current().inputSourceSelector);
+            followDisplayRefreshRate();
             // The windows made so far put their icon and drawings in the pixmap cache, whose flush timer
             // would wake the idle program 30 s later; none of it is needed again.
             QPixmapCache::clear();

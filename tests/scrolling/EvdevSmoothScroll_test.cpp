@@ -245,6 +245,11 @@ TEST(FrameClockTest, StopsFromItsOwnFrameAndTheDestructorJoins) {
     EXPECT_GE(seen, 4);
     EXPECT_EQ(FrameClockDisplayLink(75).hertz(), 75);
     EXPECT_EQ(FrameClockDisplayLink(0).hertz(), 60) << "an unreadable rate is 60 Hz";
+    // The rate is read once the start is done, after the service made its link.
+    FrameClockDisplayLinkProvider provider(60);
+    const auto made = provider.makeForActiveDisplays();
+    provider.setHertz(144);
+    EXPECT_EQ(static_cast<FrameClockDisplayLink&>(*made).hertz(), 144);
 }
 
 } // namespace

@@ -4,7 +4,21 @@
 
 namespace velmora {
 
-FrameClockDisplayLink::FrameClockDisplayLink(double hertz) : hertz_(hertz > 1 && hertz < 1000 ? hertz : 60) {}
+namespace {
+double paceable(double hertz) {
+    return hertz > 1 && hertz < 1000 ? hertz : 60;
+}
+} // namespace
+
+FrameClockDisplayLink::FrameClockDisplayLink(double hertz)
+    : FrameClockDisplayLink(std::make_shared<std::atomic<double>>(hertz)) {}
+
+FrameClockDisplayLink::FrameClockDisplayLink(std::shared_ptr<const std::atomic<double>> hertz)
+    : hertz_(std::move(hertz)) {}
+
+double FrameClockDisplayLink::hertz() const {
+    return paceable(hertz_->load());
+}
 
 FrameClockDisplayLink::~FrameClockDisplayLink() {
     {
@@ -38,11 +52,11 @@ void FrameClockDisplayLink::stop() {
 
 void FrameClockDisplayLink::run() {
     using Clock = std::chrono::steady_clock;
-    const auto period =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hertz_));
     std::unique_lock lock(mutex_);
     while (!quit_) {
         wake_.wait(lock, [this] { return running_ || quit_; }); // no wake-ups while no glide runs
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hertz()));
         auto next = Clock::now() + period;
         while (running_ && !quit_) {
             if (wake_.wait_until(lock, next, [this] { return quit_; })) break;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -15,6 +16,8 @@ namespace velmora {
 class FrameClockDisplayLink final : public DisplayLink {
 public:
     explicit FrameClockDisplayLink(double hertz);
+    // Paced to the rate as it stands when each glide starts.
+    explicit FrameClockDisplayLink(std::shared_ptr<const std::atomic<double>> hertz);
     ~FrameClockDisplayLink() override;
 
     // Set it before the first start.
@@ -22,12 +25,12 @@ public:
     bool start() override;
     void stop() override;
     bool isRunning() const override { return running_.load(std::memory_order_acquire); }
-    double hertz() const { return hertz_; }
+    double hertz() const;
 
 private:
     void run();
 
-    const double hertz_;
+    const std::shared_ptr<const std::atomic<double>> hertz_;
     std::function<void(double)> handler_;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -38,18 +41,21 @@ private:
 
 class FrameClockDisplayLinkProvider final : public DisplayLinkProvider {
 public:
-    explicit FrameClockDisplayLinkProvider(double hertz) : hertz_(hertz) {}
+    explicit FrameClockDisplayLinkProvider(double hertz)
+        : hertz_(std::make_shared<std::atomic<double>>(hertz)) {}
     std::unique_ptr<DisplayLink> makeForActiveDisplays() override {
         return std::make_unique<FrameClockDisplayLink>(hertz_);
     }
-    double hertz() const { return hertz_; }
+    // The links made already follow it from their next glide.
+    void setHertz(double hertz) { hertz_->store(hertz); }
+    double hertz() const { return hertz_->load(); }
 
 private:
-    double hertz_;
+    std::shared_ptr<std::atomic<double>> hertz_;
 };
 
 // The refresh rate the frame clock follows: the primary display's (X11 RandR) where it can be read,
-// else 60 Hz. Main thread, once at start-up.
+// else 60 Hz. Main thread; its round trips wait until the start is done.
 double displayRefreshRate();
 
 } // namespace velmora
