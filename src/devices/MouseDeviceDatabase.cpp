@@ -100,23 +100,23 @@ void MouseDeviceDatabase::apply(const Parsed& parsed) {
         logError(parsed.problem);
         return;
     }
-    const auto root = MouseDatabaseRoot::fromJson(parsed.object);
+    auto root = MouseDatabaseRoot::fromJson(parsed.object);
     if (!root) {
         logError(invalidProfileList());
         return;
     }
-    index(*root);
+    index(std::move(*root));
     logInfo(QStringLiteral("Loaded ") + QString::number(profiles_.size()) +
             QStringLiteral(" mouse profiles from database"));
 }
 
-void MouseDeviceDatabase::index(const MouseDatabaseRoot& root) {
-    root_ = root;
+void MouseDeviceDatabase::index(MouseDatabaseRoot root) {
     // A later entry with the same key replaces an earlier one.
     for (const auto& profile : root.devices) {
         profiles_[idKey(profile.vendorID, profile.productID)] = profile;
         profilesByModelLower_[profile.model.toLower()] = profile;
     }
+    root_ = std::move(root);
 }
 
 QString MouseDeviceDatabase::idKey(std::int64_t vendorID, std::int64_t productID) {

@@ -72,7 +72,7 @@ private:
     static std::future<Parsed>& sharedPreload();
     void apply(const Parsed& parsed);
     static QString idKey(std::int64_t vendorID, std::int64_t productID);
-    void index(const MouseDatabaseRoot& root);
+    void index(MouseDatabaseRoot root);
 
     QString filePath_;
     MouseProfileBindingStore& bindings_;
