@@ -5,7 +5,9 @@
 #include "core/PersistenceController.h"
 #include "core/entities/AppScrollOverride.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTest>
 #include <QUuid>
@@ -75,6 +77,25 @@ protected:
     VelmoraProcess program;
 };
 
+// Mesa's software driver, which EGL loads where the session has no GPU, leaves a block behind and is
+// unloaded before the leak report, which then cannot name it. Held loaded in the sanitizer build, it is
+// named and the suppressions leave it out; the program's own code is checked as before.
+void holdMesaDriverLoaded(VelmoraProcess& program) {
+#if defined(__SANITIZE_ADDRESS__)
+    for (const QFileInfo& folder : QDir(QStringLiteral("/usr/lib")).entryInfoList(QDir::Dirs)) {
+        const QString driver = folder.filePath() + QStringLiteral("/dri/swrast_dri.so");
+        if (!QFileInfo::exists(driver)) continue;
+        program.setEnvironmentVariable(QStringLiteral("LD_PRELOAD"), driver);
+        program.setEnvironmentVariable(QStringLiteral("ASAN_OPTIONS"),
+                                       qEnvironmentVariable("ASAN_OPTIONS") +
+                                           QStringLiteral(":verify_asan_link_order=0"));
+        return;
+    }
+#else
+    (void)program;
+#endif
+}
+
 TEST_P(DesktopSession, TheProgramShowsItsTrayItemFollowsTheFrontmostApplicationAndQuits) {
     desktop = std::make_unique<HeadlessDesktop>(GetParam().kind);
     ASSERT_TRUE(desktop->ok()) << desktop->problem().toStdString();
@@ -91,6 +112,7 @@ TEST_P(DesktopSession, TheProgramShowsItsTrayItemFollowsTheFrontmostApplicationA
     program.setEnvironmentVariable(QStringLiteral("LSAN_OPTIONS"),
                                    qEnvironmentVariable("LSAN_OPTIONS") +
                                        QStringLiteral(":suppressions=" VELMORA_QT_WAYLAND_LSAN));
+    holdMesaDriverLoaded(program);
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitForLog(QStringLiteral("Frontmost application on Wayland: ") +
                                    QLatin1String(GetParam().source)))
