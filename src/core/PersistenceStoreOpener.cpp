@@ -162,22 +162,28 @@ struct CheckedFile {
     bool schemaCurrent = false; // ours, of this version, with every column
 };
 
+// A statement over the check's own connection; null when it cannot be prepared.
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+Statement prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) statement = nullptr;
+    return {statement, sqlite3_finalize};
+}
+
 // One integer a statement gives, or nothing.
 std::optional<qint64> integerOf(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizing(statement, sqlite3_finalize);
-    if (sqlite3_step(statement) != SQLITE_ROW) return std::nullopt;
-    return sqlite3_column_int64(statement, 0);
+    const Statement statement = prepare(db, sql);
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(statement.get(), 0);
 }
 
 bool schemaIsCurrent(sqlite3* db) {
     if (integerOf(db, "PRAGMA application_id") != PersistenceSchema::applicationID ||
         integerOf(db, "PRAGMA user_version") != PersistenceSchema::version)
         return false;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, tableColumnsQuery, -1, &statement, nullptr) != SQLITE_OK) return false;
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizing(statement, sqlite3_finalize);
+    const Statement columns = prepare(db, tableColumnsQuery);
+    if (!columns) return false;
+    sqlite3_stmt* statement = columns.get();
     TableColumns present;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -203,12 +209,10 @@ CheckedFile checkFile(const QString& path) {
     // The check reads each page once: a small cache reuses its slots instead of taking fresh memory
     // for every page of the file.
     sqlite3_exec(db, "PRAGMA cache_size = -64", nullptr, nullptr, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) return checked;
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizing(statement, sqlite3_finalize);
-    if (sqlite3_step(statement) != SQLITE_ROW) return checked;
-    const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    checked.sound = first && qstrcmp(first, "ok") == 0 && sqlite3_step(statement) == SQLITE_DONE;
+    const Statement check = prepare(db, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return checked;
+    const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    checked.sound = first && qstrcmp(first, "ok") == 0 && sqlite3_step(check.get()) == SQLITE_DONE;
     // The open's schema questions too, while the file lies as checked: asked here, beside the start.
     checked.schemaCurrent = checked.sound && schemaIsCurrent(db);
     return checked;

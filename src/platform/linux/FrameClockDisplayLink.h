@@ -48,7 +48,6 @@ public:
     }
     // The links made already follow it from their next glide.
     void setHertz(double hertz) { hertz_->store(hertz); }
-    double hertz() const { return hertz_->load(); }
 
 private:
     std::shared_ptr<std::atomic<double>> hertz_;
