@@ -11,6 +11,7 @@
 #include "core_kit/SerialQueue.h"
 #include "devices/MouseDeviceDatabase.h"
 #include "platform/Platform.h"
+#include "platform/linux/EvdevInputServices.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/WaylandWindowFrames.h"
 #include "platform/linux/X11Connection.h"
@@ -65,9 +66,11 @@ int main(int argc, char** argv) {
     if (!headless) preferCompositorWindowFrames();
     if (QGuiApplication::platformName() != QLatin1String("xcb")) discardPreparedX11Displays();
     // Then the buses connect there while the platform's display services are made, the instance is
-    // claimed and the store opens; the bus services after them find them connected.
+    // claimed and the store opens; the bus services after them find them connected, and the answers to
+    // the questions the Wayland road asks the session bus on its way.
     startQueue().async([] {
         QDBusConnection::sessionBus();
+        askInputRoadQuestionsAhead();
         QDBusConnection::systemBus();
     });
     QApplication::setApplicationName(QStringLiteral("Velmora"));

@@ -1,4 +1,5 @@
 #include "keyboard/HotKeyTable.h"
+#include "platform/linux/DBusCall.h"
 #include "platform/linux/PortalHotKeyRegistrar.h"
 
 #include "platform/HelperProcesses.h"
@@ -7,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
@@ -201,6 +203,36 @@ TEST_F(PortalHotKeys, TheProbeDeliversNoQueuedWorkWhileItWaits) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(delivered);
     }
+}
+
+// The start sends the probe and the owner question ahead, while the portal is not there yet. The answers
+// taken are those, once each, on the connection that asked; a second question, or one on another
+// connection, is asked anew and sees the portal that came since. Waiting for an answer asked ahead
+// runs no event loop either.
+TEST_F(PortalHotKeys, QuestionsAskedAheadAreAnsweredOnceFromWhatTheyFound) {
+    const QString portalName = QStringLiteral("org.freedesktop.portal.Desktop");
+    QDBusConnection otherBus = QDBusConnection::connectToBus(daemon.line(), name + "other");
+    const auto forgetOther = qScopeGuard([this] { QDBusConnection::disconnectFromBus(name + "other"); });
+    ASSERT_TRUE(desktopBus.unregisterService(portalName));
+    PortalHotKeyRegistrar::askAhead(appBus);
+    askAhead(appBus, ownerQuestion(portalName), 2000);
+    PortalHotKeyRegistrar::askAhead(otherBus);
+    // A round trip on each asking connection after its questions: the bus has answered them by then.
+    ASSERT_FALSE(appBus.interface()->isServiceRegistered(QStringLiteral("org.example.Nobody")).value());
+    ASSERT_FALSE(otherBus.interface()->isServiceRegistered(QStringLiteral("org.example.Nobody")).value());
+    ASSERT_TRUE(desktopBus.registerService(portalName));
+
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { delivered = true; }, Qt::QueuedConnection);
+    EXPECT_FALSE(PortalHotKeyRegistrar::isOffered(appBus))
+        << "the probe asked again instead of taking its answer";
+    EXPECT_FALSE(hasOwner(appBus, portalName)) << "the owner was asked again instead of taking its answer";
+    EXPECT_FALSE(delivered) << "waiting for an answer asked ahead ran an event loop";
+    EXPECT_TRUE(PortalHotKeyRegistrar::isOffered(appBus)) << "an answer asked ahead was taken twice";
+    EXPECT_TRUE(hasOwner(appBus, portalName)) << "an answer asked ahead was taken twice";
+    EXPECT_FALSE(PortalHotKeyRegistrar::isOffered(otherBus)) << "one connection took another's answer";
+    QCoreApplication::processEvents();
 }
 
 } // namespace

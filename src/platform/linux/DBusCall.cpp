@@ -4,11 +4,84 @@
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <QStringList>
+
+#include <optional>
 
 namespace velmora {
+
+namespace {
+
+// The connection and the whole question: its address, method and arguments.
+QString aheadKey(const QDBusConnection& bus, const QDBusMessage& question) {
+    QStringList parts{bus.name(), question.service(), question.path(), question.interface(),
+                      question.member()};
+    for (const QVariant& argument : question.arguments())
+        parts << QString::fromLatin1(argument.typeName()) + QLatin1Char(':') + argument.toString();
+    return parts.join(QChar(0));
+}
+
+struct AskedAhead {
+    QMutex mutex;
+    QHash<QString, QDBusPendingCall> calls;
+};
+
+AskedAhead& askedAhead() {
+    static AskedAhead asked;
+    return asked;
+}
+
+std::optional<QDBusMessage> takeAnswerAskedAhead(const QDBusConnection& bus, const QDBusMessage& question) {
+    AskedAhead& asked = askedAhead();
+    std::optional<QDBusPendingCall> call;
+    {
+        const QMutexLocker lock(&asked.mutex);
+        if (asked.calls.isEmpty()) return std::nullopt;
+        const auto found = asked.calls.find(aheadKey(bus, question));
+        if (found == asked.calls.end()) return std::nullopt;
+        call = *found;
+        asked.calls.erase(found);
+    }
+    call->waitForFinished();
+    return call->reply();
+}
+
+} // namespace
+
+void askAhead(const QDBusConnection& bus, const QDBusMessage& question, int timeoutMs) {
+    if (!bus.isConnected()) return;
+    QDBusPendingCall call = bus.asyncCall(question, timeoutMs);
+    AskedAhead& asked = askedAhead();
+    const QMutexLocker lock(&asked.mutex);
+    asked.calls.insert(aheadKey(bus, question), call);
+}
+
+QDBusMessage answerOf(const QDBusConnection& bus, const QDBusMessage& question, int timeoutMs) {
+    if (auto answer = takeAnswerAskedAhead(bus, question)) return *answer;
+    return bus.call(question, QDBus::Block, timeoutMs);
+}
+
+QDBusMessage ownerQuestion(const QString& service) {
+    QDBusMessage question = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    question.setArguments({service});
+    return question;
+}
+
+bool hasOwner(const QDBusConnection& bus, const QString& service) {
+    if (!bus.isConnected()) return false;
+    if (const auto answer = takeAnswerAskedAhead(bus, ownerQuestion(service))) {
+        const auto owned = checkedDBusReply(*answer, "b", QStringLiteral("the bus's NameHasOwner"));
+        return owned && owned->toBool();
+    }
+    return bus.interface() && bus.interface()->isServiceRegistered(service).value();
+}
 
 QString dbusSignatureOf(const QVariant& value) {
     if (!value.isValid()) return {};

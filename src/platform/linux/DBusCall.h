@@ -21,9 +21,17 @@ inline QDBusMessage callInputSourceService(const QDBusConnection& bus, const QSt
     return bus.call(message, QDBus::Block, inputSourceCallTimeoutMs);
 }
 
-inline bool hasOwner(const QDBusConnection& bus, const QString& service) {
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value();
-}
+// Whether `service` has an owner on `bus`; the answer asked ahead (askAhead(bus, ownerQuestion(service)))
+// when there is one.
+bool hasOwner(const QDBusConnection& bus, const QString& service);
+QDBusMessage ownerQuestion(const QString& service);
+
+// A question sent before its answer is needed, so that the answer travels while the start does other
+// work; from any thread. answerOf() takes that answer, once, for the same question on the same
+// connection, and asks a question not asked ahead itself, waiting at most `timeoutMs`. Neither runs an
+// event loop.
+void askAhead(const QDBusConnection& bus, const QDBusMessage& question, int timeoutMs);
+QDBusMessage answerOf(const QDBusConnection& bus, const QDBusMessage& question, int timeoutMs);
 
 // Checked reading. Anyone may own a service's name on the session bus, so what a reply or signal
 // carries is read only once its D-Bus types are the expected ones; other types mean "no such service

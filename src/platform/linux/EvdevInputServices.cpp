@@ -96,6 +96,13 @@ std::optional<bool> waylandGlobalShortcutsPortal() {
     return waylandPortalHotKeys;
 }
 
+void askInputRoadQuestionsAhead() {
+    if (detectDesktopSession() != DesktopSessionKind::wayland) return;
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    PortalHotKeyRegistrar::askAhead(bus);
+    askWaylandSpaceSwitcherAhead(bus);
+}
+
 InputBackendKind installEvdevInputServices(Platform& platform) {
     DeviceFiles& files = LinuxDeviceFiles::shared();
     EvdevMouseDirectory& directory = evdevInputDirectory();

@@ -16,6 +16,10 @@ class Platform;
 // source the Wayland desktop offers (WaylandWorkspace). The choice states itself once the event loop
 // runs: log line and desktop notice.
 InputBackendKind installEvdevInputServices(Platform& platform);
+// In a Wayland session, sends the session-bus questions installEvdevInputServices() asks (the portal's
+// shortcuts, the desktop's space switcher), so that their answers come while the start goes on; from
+// any thread, once the session bus is connected.
+void askInputRoadQuestionsAhead();
 
 // In a Wayland session, whether the desktop portal offered global shortcuts at start; nothing in other
 // sessions.

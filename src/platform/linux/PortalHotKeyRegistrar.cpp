@@ -72,13 +72,21 @@ PortalHotKeyRegistrar::PortalHotKeyRegistrar(QDBusConnection bus) : bus_(std::mo
                  QStringLiteral("Deactivated"), this, SLOT(onDeactivated(QDBusMessage)));
 }
 
-bool PortalHotKeyRegistrar::isOffered(const QDBusConnection& bus) {
-    if (!bus.isConnected()) return false;
+QDBusMessage PortalHotKeyRegistrar::versionQuestion() {
     QDBusMessage get = QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(path),
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get.setArguments({QLatin1String(interface), QStringLiteral("version")});
-    return bus.call(get, QDBus::Block, portalCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
+    return get;
+}
+
+void PortalHotKeyRegistrar::askAhead(const QDBusConnection& bus) {
+    velmora::askAhead(bus, versionQuestion(), portalCallTimeoutMs);
+}
+
+bool PortalHotKeyRegistrar::isOffered(const QDBusConnection& bus) {
+    if (!bus.isConnected()) return false;
+    return answerOf(bus, versionQuestion(), portalCallTimeoutMs).type() == QDBusMessage::ReplyMessage;
 }
 
 QString PortalHotKeyRegistrar::shortcutID(HotKeyId id) {

@@ -39,8 +39,10 @@ public:
     static constexpr const char* interface = "org.freedesktop.portal.GlobalShortcuts";
 
     explicit PortalHotKeyRegistrar(QDBusConnection bus = QDBusConnection::sessionBus());
-    // Whether the session bus's portal offers global shortcuts (reads its version, briefly).
+    // Whether the session bus's portal offers global shortcuts (reads its version, briefly). The answer
+    // to askAhead() on that connection when it was asked, once.
     static bool isOffered(const QDBusConnection& bus = QDBusConnection::sessionBus());
+    static void askAhead(const QDBusConnection& bus = QDBusConnection::sessionBus());
 
     HotKeyStatus registerHotKey(std::uint32_t keyCode, std::uint32_t carbonModifiers, HotKeyId id) override;
     void unregisterHotKey(HotKeyId id) override;
@@ -64,6 +66,7 @@ private slots:
     void onDeactivated(const QDBusMessage& message);
 
 private:
+    static QDBusMessage versionQuestion();
     struct Entry {
         HotKeyId id;
         QString trigger;

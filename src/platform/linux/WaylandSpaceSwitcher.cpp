@@ -156,6 +156,10 @@ bool KWinSpaceSwitcher::switchWorkspace(int delta) {
     return true;
 }
 
+void askWaylandSpaceSwitcherAhead(const QDBusConnection& sessionBus) {
+    if (qEnvironmentVariableIsEmpty("SWAYSOCK")) askAhead(sessionBus, ownerQuestion(kglobalaccel), -1);
+}
+
 std::unique_ptr<GestureEventPoster> makeWaylandSpaceSwitcher(const QDBusConnection& sessionBus) {
     if (const QString sway = qEnvironmentVariable("SWAYSOCK"); !sway.isEmpty())
         return std::make_unique<SwaySpaceSwitcher>(sway);

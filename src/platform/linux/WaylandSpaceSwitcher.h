@@ -55,5 +55,7 @@ private:
 // Sway where $SWAYSOCK names its socket, KWin where kglobalaccel lists its desktop shortcuts, else the
 // unsupported poster.
 std::unique_ptr<GestureEventPoster> makeWaylandSpaceSwitcher(const QDBusConnection& sessionBus);
+// Sends the bus question makeWaylandSpaceSwitcher() will ask, ahead (see askAhead()).
+void askWaylandSpaceSwitcherAhead(const QDBusConnection& sessionBus);
 
 } // namespace velmora
