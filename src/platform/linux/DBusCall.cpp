@@ -76,11 +76,10 @@ QDBusMessage ownerQuestion(const QString& service) {
 
 bool hasOwner(const QDBusConnection& bus, const QString& service) {
     if (!bus.isConnected()) return false;
-    if (const auto answer = takeAnswerAskedAhead(bus, ownerQuestion(service))) {
-        const auto owned = checkedDBusReply(*answer, "b", QStringLiteral("the bus's NameHasOwner"));
-        return owned && owned->toBool();
-    }
-    return bus.interface() && bus.interface()->isServiceRegistered(service).value();
+    // The bus's own default wait, as its interface's isServiceRegistered() takes.
+    const QDBusMessage answer = answerOf(bus, ownerQuestion(service), -1);
+    const auto owned = checkedDBusReply(answer, "b", QStringLiteral("the bus's NameHasOwner"));
+    return owned && owned->toBool();
 }
 
 QString dbusSignatureOf(const QVariant& value) {

@@ -21,8 +21,7 @@ inline QDBusMessage callInputSourceService(const QDBusConnection& bus, const QSt
     return bus.call(message, QDBus::Block, inputSourceCallTimeoutMs);
 }
 
-// Whether `service` has an owner on `bus`; the answer asked ahead (askAhead(bus, ownerQuestion(service)))
-// when there is one.
+// Whether `service` has an owner on `bus` (answerOf() its ownerQuestion()).
 bool hasOwner(const QDBusConnection& bus, const QString& service);
 QDBusMessage ownerQuestion(const QString& service);
 
