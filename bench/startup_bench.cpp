@@ -407,11 +407,6 @@ static void ProgramReadyAgainstBareQt(benchmark::State& state) {
         floor.stop();
         floorTimes.push_back(*floorTime);
 
-        BusCallCounter calls(desktop.busAddress());
-        if (!calls.ok()) {
-            state.SkipWithError("dbus-monitor did not become a monitor of the session bus");
-            return;
-        }
         program.clearLog();
         const auto started = std::chrono::steady_clock::now();
         if (!program.start() || !program.waitForLog(QStringLiteral("Velmora ready"))) {
@@ -427,13 +422,28 @@ static void ProgramReadyAgainstBareQt(benchmark::State& state) {
             state.SkipWithError("the mouse's mappings were not loaded by the time it was ready");
             return;
         }
-        const qint64 readyAt = QDateTime::currentMSecsSinceEpoch();
         xConnections = desktop.xConnectionsOf(program.processId());
-        busCalls = calls.callsBefore(readyAt);
         programTimes.push_back(took);
         state.SetIterationTime(took);
         QThread::msleep(1500); // settled
         idleMB = rssMB(program.processId());
+        program.stop();
+    }
+    // The bus calls are counted in one more launch, not timed: the monitor is handed every message the
+    // bus passes on, which slows the launch it watches (by about 1.4 ms here) and not the floor's.
+    {
+        BusCallCounter calls(desktop.busAddress());
+        if (!calls.ok()) {
+            state.SkipWithError("dbus-monitor did not become a monitor of the session bus");
+            return;
+        }
+        program.clearLog();
+        if (!program.start() || !program.waitForLog(QStringLiteral("Velmora ready"))) {
+            state.SkipWithError(
+                ("the program never said it was ready: " + program.log()).toStdString().c_str());
+            return;
+        }
+        busCalls = calls.callsBefore(QDateTime::currentMSecsSinceEpoch());
         program.stop();
     }
     const double programMedian = medianOf(programTimes), floorMedian = medianOf(floorTimes);

@@ -111,10 +111,13 @@ void MouseDeviceDatabase::apply(const Parsed& parsed) {
 }
 
 void MouseDeviceDatabase::index(MouseDatabaseRoot root) {
-    // A later entry with the same key replaces an earlier one.
-    for (const auto& profile : root.devices) {
-        profiles_[idKey(profile.vendorID, profile.productID)] = profile;
-        profilesByModelLower_[profile.model.toLower()] = profile;
+    // A later entry with the same key replaces an earlier one; a new load replaces the whole index.
+    profiles_.clear();
+    profilesByModelLower_.clear();
+    for (std::size_t place = 0; place < root.devices.size(); ++place) {
+        const MouseProfile& profile = root.devices[place];
+        profiles_[idKey(profile.vendorID, profile.productID)] = place;
+        profilesByModelLower_[profile.model.toLower()] = place;
     }
     root_ = std::move(root);
 }
@@ -127,7 +130,7 @@ std::optional<MouseProfile> MouseDeviceDatabase::profile(std::int64_t vendorID,
                                                          std::int64_t productID) const {
     const auto it = profiles_.find(idKey(vendorID, productID));
     if (it == profiles_.end()) return std::nullopt;
-    return it->second;
+    return root_->devices[it->second];
 }
 
 std::optional<QString> MouseDeviceDatabase::manualBindingModel(const QString& logicalDeviceID) const {
@@ -147,8 +150,9 @@ ProfileResolution MouseDeviceDatabase::resolveProfile(std::int64_t vendorID, std
     if (const auto model = bindings_.model(logicalDeviceID)) {
         const auto it = profilesByModelLower_.find(model->toLower());
         if (it != profilesByModelLower_.end()) {
-            logInfo(QStringLiteral("Found manual binding for ") + describe(it->second));
-            return {it->second, QStringLiteral("manual")};
+            const MouseProfile& bound = root_->devices[it->second];
+            logInfo(QStringLiteral("Found manual binding for ") + describe(bound));
+            return {bound, QStringLiteral("manual")};
         }
     }
     if (const auto resolvedProductID = receivers_.productID(logicalDeviceID)) {
@@ -163,7 +167,8 @@ ProfileResolution MouseDeviceDatabase::resolveProfile(std::int64_t vendorID, std
 
 std::vector<MouseProfile> MouseDeviceDatabase::profiles(std::int64_t vendorID) const {
     std::vector<MouseProfile> list;
-    for (const auto& [key, profile] : profiles_) {
+    for (const auto& [key, place] : profiles_) {
+        const MouseProfile& profile = root_->devices[place];
         if (profile.vendorID == vendorID) list.push_back(profile);
     }
     std::stable_sort(list.begin(), list.end(), [](const MouseProfile& a, const MouseProfile& b) {

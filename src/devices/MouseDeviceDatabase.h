@@ -77,8 +77,9 @@ private:
     QString filePath_;
     MouseProfileBindingStore& bindings_;
     ReceiverIdentityStore& receivers_;
-    std::map<QString, MouseProfile> profiles_;
-    std::map<QString, MouseProfile> profilesByModelLower_;
+    // Places in root_'s list: each profile is held once.
+    std::map<QString, std::size_t> profiles_;
+    std::map<QString, std::size_t> profilesByModelLower_;
     std::optional<MouseDatabaseRoot> root_;
 };
 

@@ -192,3 +192,24 @@ TEST_F(MouseDeviceDatabaseTest, StoresIgnoreAMistypedEntryAloneAndLogTheProductI
 }
 
 } // namespace
+
+TEST_F(MouseDeviceDatabaseTest, ALaterEntryWinsItsKeysAndALoadReplacesTheWholeIndex) {
+    auto database = loadProfiles({profileJson(1133, 1, "Alpha"), profileJson(1133, 2, "Beta"),
+                                  profileJson(1133, 1, "Alpha Plus"), profileJson(1133, 3, "alpha")});
+    ASSERT_EQ(database->profileCount(), 3);
+    EXPECT_EQ(database->profile(1133, 1)->model, "Alpha Plus") << "the later of two entries with one id";
+    EXPECT_EQ(database->databaseRoot()->devices.size(), 4u) << "the file's list stays as read";
+    bindings.setModel("ALPHA", "mouse:1133:9:a");
+    EXPECT_EQ(database->resolveProfile(1133, 9, "mouse:1133:9:a").profile->productID, 3)
+        << "the later of two models alike but for case";
+
+    // The same database reads a shorter file: nothing of the first remains to be found.
+    writeFile(path,
+              QJsonDocument(QJsonObject{{"devices", QJsonArray{profileJson(1133, 2, "Beta 2")}}}).toJson());
+    database->load();
+    EXPECT_EQ(database->profileCount(), 1);
+    EXPECT_EQ(database->profile(1133, 1), std::nullopt);
+    EXPECT_EQ(database->profile(1133, 2)->model, "Beta 2");
+    EXPECT_EQ(database->resolveProfile(1133, 9, "mouse:1133:9:a").source, "generic");
+    EXPECT_EQ(database->profiles(1133).size(), 1u);
+}
