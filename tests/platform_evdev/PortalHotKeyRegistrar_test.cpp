@@ -235,6 +235,19 @@ TEST_F(PortalHotKeys, QuestionsAskedAheadAreAnsweredOnceFromWhatTheyFound) {
     QCoreApplication::processEvents();
 }
 
+// Where the place that needs an answer asks before the start has sent the question ahead, the late
+// question is not sent: a later ask sees the bus as it is then, not an answer kept from the start.
+TEST_F(PortalHotKeys, AQuestionAskedInPlaceFirstIsNotSentAheadLater) {
+    const QString late = QStringLiteral("org.example.LateComer");
+    EXPECT_FALSE(hasOwner(appBus, late));
+    askAhead(appBus, ownerQuestion(late), 2000);
+    ASSERT_FALSE(appBus.interface()->isServiceRegistered(QStringLiteral("org.example.Nobody")).value());
+    ASSERT_TRUE(desktopBus.registerService(late));
+    const auto release = qScopeGuard([&] { desktopBus.unregisterService(late); });
+    EXPECT_TRUE(hasOwner(appBus, late))
+        << "an answer sent ahead after its place had asked was kept and taken";
+}
+
 } // namespace
 
 #include "PortalHotKeyRegistrar_test.moc"

@@ -29,6 +29,8 @@ QString aheadKey(const QDBusConnection& bus, const QDBusMessage& question) {
 struct AskedAhead {
     QMutex mutex;
     QHash<QString, QDBusPendingCall> calls;
+    // Questions their place asked before any was sent ahead: one sent later would have no taker.
+    QSet<QString> askedInPlace;
 };
 
 AskedAhead& askedAhead() {
@@ -40,10 +42,13 @@ std::optional<QDBusMessage> takeAnswerAskedAhead(const QDBusConnection& bus, con
     AskedAhead& asked = askedAhead();
     std::optional<QDBusPendingCall> call;
     {
+        const QString key = aheadKey(bus, question);
         const QMutexLocker lock(&asked.mutex);
-        if (asked.calls.isEmpty()) return std::nullopt;
-        const auto found = asked.calls.find(aheadKey(bus, question));
-        if (found == asked.calls.end()) return std::nullopt;
+        const auto found = asked.calls.find(key);
+        if (found == asked.calls.end()) {
+            asked.askedInPlace.insert(key);
+            return std::nullopt;
+        }
         call = *found;
         asked.calls.erase(found);
     }
@@ -55,10 +60,11 @@ std::optional<QDBusMessage> takeAnswerAskedAhead(const QDBusConnection& bus, con
 
 void askAhead(const QDBusConnection& bus, const QDBusMessage& question, int timeoutMs) {
     if (!bus.isConnected()) return;
-    QDBusPendingCall call = bus.asyncCall(question, timeoutMs);
+    const QString key = aheadKey(bus, question);
     AskedAhead& asked = askedAhead();
     const QMutexLocker lock(&asked.mutex);
-    asked.calls.insert(aheadKey(bus, question), call);
+    if (asked.askedInPlace.contains(key)) return;
+    asked.calls.insert(key, bus.asyncCall(question, timeoutMs));
 }
 
 QDBusMessage answerOf(const QDBusConnection& bus, const QDBusMessage& question, int timeoutMs) {

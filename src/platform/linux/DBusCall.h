@@ -27,8 +27,8 @@ QDBusMessage ownerQuestion(const QString& service);
 
 // A question sent before its answer is needed, so that the answer travels while the start does other
 // work; from any thread. answerOf() takes that answer, once, for the same question on the same
-// connection, and asks a question not asked ahead itself, waiting at most `timeoutMs`. Neither runs an
-// event loop.
+// connection, and asks a question not asked ahead itself, waiting at most `timeoutMs`; a question already
+// asked there is not sent ahead any more, as nothing would take its answer. Neither runs an event loop.
 void askAhead(const QDBusConnection& bus, const QDBusMessage& question, int timeoutMs);
 QDBusMessage answerOf(const QDBusConnection& bus, const QDBusMessage& question, int timeoutMs);
 
