@@ -4,9 +4,12 @@
 #include "ui/kit/SettingsPalette.h"
 #include "ui/mouse/MousePageViews.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -24,14 +27,74 @@ QString drawingResource(const QString& name) {
     return QStringLiteral(":/mice/") + name + QStringLiteral(".svg");
 }
 
-// A drawing's own place for a slot: its invisible anchor "slot-<code>", as fractions of the drawing.
-std::optional<QPointF> drawingAnchor(QSvgRenderer* drawing, const QString& code) {
-    const QString id = QStringLiteral("slot-") + code;
-    if (!drawing || !drawing->isValid() || !drawing->elementExists(id)) return std::nullopt;
-    const QRectF box = drawing->viewBoxF();
-    const QPointF centre = drawing->boundsOnElement(id).center();
-    return QPointF((centre.x() - box.left()) / box.width(), (centre.y() - box.top()) / box.height());
+// The drawing's user units: its viewBox, else its width and height.
+QRectF viewBoxOf(const QXmlStreamAttributes& attributes) {
+    const QStringList box =
+        attributes.value(QLatin1String("viewBox")).toString().split(QRegularExpression(QStringLiteral("[\\s,]+")),
+                                                                   Qt::SkipEmptyParts);
+    if (box.size() == 4) return {box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble()};
+    return {0, 0, attributes.value(QLatin1String("width")).toDouble(),
+            attributes.value(QLatin1String("height")).toDouble()};
 }
+
+} // namespace
+
+// A drawing in the palette's colours. Its anchors are read from the file: invisible circles named
+// "slot-<code>", outside any transform. Its picture comes from Qt's SVG image reader, which loads the SVG
+// library when a drawing is first shown rather than at every start of the program.
+struct VirtualMouseView::Drawing {
+    QByteArray svg;
+    QRectF viewBox;
+    std::map<QString, QPointF> anchors; // centres, in the drawing's units
+    bool readable = false;
+    QImage picture; // drawn for the size last painted
+    bool pictureFailed = false;
+
+    explicit Drawing(QByteArray text) : svg(std::move(text)) {
+        QXmlStreamReader xml(svg);
+        bool root = true;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (root) {
+                root = false;
+                viewBox = viewBoxOf(attributes);
+                continue;
+            }
+            const QString id = attributes.value(QLatin1String("id")).toString();
+            if (xml.name() != QLatin1String("circle") || !id.startsWith(QLatin1String("slot-"))) continue;
+            anchors[id.mid(5)] = QPointF(attributes.value(QLatin1String("cx")).toDouble(),
+                                         attributes.value(QLatin1String("cy")).toDouble());
+        }
+        readable = !xml.hasError() && viewBox.width() > 0 && viewBox.height() > 0;
+    }
+
+    // A slot's anchor as fractions of the drawing.
+    std::optional<QPointF> anchor(const QString& code) const {
+        const auto it = anchors.find(code);
+        if (!readable || it == anchors.end()) return std::nullopt;
+        return QPointF((it->second.x() - viewBox.left()) / viewBox.width(),
+                       (it->second.y() - viewBox.top()) / viewBox.height());
+    }
+
+    // Null when the picture cannot be drawn; said once.
+    const QImage& pictureOf(QSize pixels, const QString& name) {
+        if (!readable || pictureFailed || picture.size() == pixels) return picture;
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "svg");
+        reader.setScaledSize(pixels);
+        picture = reader.read();
+        if (picture.isNull()) {
+            pictureFailed = true;
+            logError(QStringLiteral("Mouse drawing cannot be drawn: ") + name + QStringLiteral(" (") +
+                     reader.errorString() + QStringLiteral(")"));
+        }
+        return picture;
+    }
+};
+
+namespace {
 
 // The primary and secondary buttons need no chip: they cannot be given gestures.
 bool drawingSlotHasNoChip(const QString& code) {
@@ -141,7 +204,9 @@ void VirtualMouseView::placeChips() {
             continue;
         }
         auto place = slot.position;
-        if (!place) place = drawingAnchor(renderer(), slot.code);
+        if (!place) {
+            if (Drawing* shown = drawing()) place = shown->anchor(slot.code);
+        }
         if (!place) place = fallbackPosition(slot.code);
         if (place) {
             places_[slot.code] = *place;
@@ -162,28 +227,35 @@ void VirtualMouseView::placeChips() {
     }
 }
 
-QSvgRenderer* VirtualMouseView::renderer() {
+VirtualMouseView::Drawing* VirtualMouseView::drawing() {
     const QString body = SettingsPalette::color(PaletteColor::insetFill).name();
     const QString ink = SettingsPalette::system(SystemColor::secondaryLabel).name();
     const QString detail = SettingsPalette::color(PaletteColor::controlBorder).name();
     const QString key = drawing_ + body + ink + detail;
-    if (renderer_ && rendererKey_ == key) return renderer_.get();
+    if (shown_ && shownKey_ == key) return shown_.get();
     QFile file(drawingResource(drawing_));
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     QString svg = QString::fromUtf8(file.readAll());
     svg.replace(QLatin1String(drawingBodyColour), body, Qt::CaseInsensitive);
     svg.replace(QLatin1String(drawingInkColour), ink, Qt::CaseInsensitive);
     svg.replace(QLatin1String(drawingDetailColour), detail, Qt::CaseInsensitive);
-    renderer_ = std::make_unique<QSvgRenderer>(svg.toUtf8());
-    rendererKey_ = key;
-    if (!renderer_->isValid()) logError(QStringLiteral("Mouse drawing cannot be read: ") + drawing_);
-    return renderer_.get();
+    shown_ = std::make_unique<Drawing>(svg.toUtf8());
+    shownKey_ = key;
+    if (!shown_->readable) logError(QStringLiteral("Mouse drawing cannot be read: ") + drawing_);
+    return shown_.get();
 }
 
 void VirtualMouseView::paintEvent(QPaintEvent*) {
+    Drawing* shown = drawing();
+    if (!shown) return;
+    const QRectF area = drawingRect();
+    const qreal scale = devicePixelRatioF();
+    QImage picture = shown->pictureOf((area.size() * scale).toSize(), drawing_);
+    if (picture.isNull()) return;
+    picture.setDevicePixelRatio(scale);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (QSvgRenderer* svg = renderer(); svg && svg->isValid()) svg->render(&p, drawingRect());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(area, picture);
 }
 
 } // namespace velmora

@@ -9,8 +9,6 @@
 #include <optional>
 #include <vector>
 
-class QSvgRenderer;
-
 namespace velmora {
 
 class SlotButtonView;
@@ -68,15 +66,17 @@ private:
     // once however the view is set up.
     void ensurePlaced();
     void placeChips();
-    QSvgRenderer* renderer();
+    struct Drawing;
+    // The drawing shown, in the palette's colours; nothing when its file is missing.
+    Drawing* drawing();
 
     std::vector<Slot> slotList_;
     std::map<QString, SlotButtonView*> chips_;
     std::map<QString, QPointF> places_;
     bool placesDirty_ = true;
     QString drawing_ = genericDrawing;
-    std::unique_ptr<QSvgRenderer> renderer_;
-    QString rendererKey_; // the drawing and colours the renderer was made for
+    std::unique_ptr<Drawing> shown_;
+    QString shownKey_; // the drawing and colours it was read for
 };
 
 } // namespace velmora

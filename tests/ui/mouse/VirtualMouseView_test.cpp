@@ -103,6 +103,50 @@ TEST_F(VirtualMouseViewTest, EveryProfileHasADrawingAndItsButtonsSitOnIt) {
         EXPECT_TRUE(drawingCovers(generic, *VirtualMouseView::fallbackPosition(slot))) << slot;
 }
 
+// The view paints each drawing where Qt's own SVG renderer draws it: its shape covers the same pixels, in
+// the palette's colours, whatever scale the screen has. An empty view (no drawing could be painted) or a
+// shifted or stretched one does not.
+TEST_F(VirtualMouseViewTest, EachDrawingIsPaintedWhereTheSvgRendererDrawsIt) {
+    for (const char* name : {"MouseLine", "mouse-full", "mouse-compact", "mouse-vertical", "mouse-trackball",
+                             "mouse-ambidextrous", "mouse-gaming"}) {
+        for (const qreal scale : {1.0, 2.0}) {
+            VirtualMouseView view({}, std::nullopt, [](const QString&) {});
+            view.setDrawing(QString::fromLatin1(name));
+            view.resize(view.sizeHint());
+            QImage painted(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
+            painted.setDevicePixelRatio(scale);
+            painted.fill(Qt::transparent);
+            view.render(&painted, {}, {}, QWidget::RenderFlags());
+            // The drawing's frame: padded, its proportions kept, centred.
+            const QRectF frame = QRectF(view.rect()).adjusted(VirtualMouseView::padding, VirtualMouseView::padding,
+                                                              -VirtualMouseView::padding, -VirtualMouseView::padding);
+            const double width = std::min(frame.width(), frame.height() * VirtualMouseView::drawingAspect);
+            const QRectF area(frame.center().x() - width / 2,
+                              frame.center().y() - width / VirtualMouseView::drawingAspect / 2, width,
+                              width / VirtualMouseView::drawingAspect);
+            QImage expected(painted.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(scale);
+            expected.fill(Qt::transparent);
+            QFile file(QStringLiteral(":/mice/") + name + QStringLiteral(".svg"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+            QSvgRenderer renderer(file.readAll());
+            QPainter painter(&expected);
+            renderer.render(&painter, area);
+            painter.end();
+            int shape = 0, differing = 0;
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x) {
+                    const bool drawn = qAlpha(expected.pixel(x, y)) > 128;
+                    shape += drawn;
+                    differing += drawn != (qAlpha(painted.pixel(x, y)) > 128);
+                }
+            ASSERT_GT(shape, 1000) << name;
+            EXPECT_LT(differing, shape / 50) << name << " at scale " << scale << ": " << differing << " of "
+                                             << shape << " pixels differ";
+        }
+    }
+}
+
 TEST_F(VirtualMouseViewTest, TheProfileNamesTheDrawingAndAnUnknownNameShowsTheGenericMouse) {
     struct Case {
         std::optional<QString> imageName;
