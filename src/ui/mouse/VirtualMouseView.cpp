@@ -29,9 +29,9 @@ QString drawingResource(const QString& name) {
 
 // The drawing's user units: its viewBox, else its width and height.
 QRectF viewBoxOf(const QXmlStreamAttributes& attributes) {
-    const QStringList box =
-        attributes.value(QLatin1String("viewBox")).toString().split(QRegularExpression(QStringLiteral("[\\s,]+")),
-                                                                   Qt::SkipEmptyParts);
+    const QStringList box = attributes.value(QLatin1String("viewBox"))
+                                .toString()
+                                .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
     if (box.size() == 4) return {box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble()};
     return {0, 0, attributes.value(QLatin1String("width")).toDouble(),
             attributes.value(QLatin1String("height")).toDouble()};

@@ -118,8 +118,9 @@ TEST_F(VirtualMouseViewTest, EachDrawingIsPaintedWhereTheSvgRendererDrawsIt) {
             painted.fill(Qt::transparent);
             view.render(&painted, {}, {}, QWidget::RenderFlags());
             // The drawing's frame: padded, its proportions kept, centred.
-            const QRectF frame = QRectF(view.rect()).adjusted(VirtualMouseView::padding, VirtualMouseView::padding,
-                                                              -VirtualMouseView::padding, -VirtualMouseView::padding);
+            const QRectF frame = QRectF(view.rect())
+                                     .adjusted(VirtualMouseView::padding, VirtualMouseView::padding,
+                                               -VirtualMouseView::padding, -VirtualMouseView::padding);
             const double width = std::min(frame.width(), frame.height() * VirtualMouseView::drawingAspect);
             const QRectF area(frame.center().x() - width / 2,
                               frame.center().y() - width / VirtualMouseView::drawingAspect / 2, width,
@@ -141,8 +142,8 @@ TEST_F(VirtualMouseViewTest, EachDrawingIsPaintedWhereTheSvgRendererDrawsIt) {
                     differing += drawn != (qAlpha(painted.pixel(x, y)) > 128);
                 }
             ASSERT_GT(shape, 1000) << name;
-            EXPECT_LT(differing, shape / 50) << name << " at scale " << scale << ": " << differing << " of "
-                                             << shape << " pixels differ";
+            EXPECT_LT(differing, shape / 50)
+                << name << " at scale " << scale << ": " << differing << " of " << shape << " pixels differ";
         }
     }
 }
