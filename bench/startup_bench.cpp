@@ -373,8 +373,8 @@ std::vector<std::pair<QString, long long>> threadWakeups(qint64 pid, std::chrono
 // interleaved; with 1 and 10,000 stored mappings, on X11 (Xvfb) and Wayland (headless Sway). Counters:
 // the medians and their ratio (targets: at most 1.5 with one mapping, 3 with 10,000), the X connections
 // and the bus method calls made before ready (target: at most three display connections), and the idle
-// resident memory (target: under 40 MB with one mapping on a real display). Nine launches of each: on
-// a shared machine a single slow launch moves the median of five by a fifth.
+// resident memory (target: under 40 MB with one mapping on a real display). Fifteen launches of each:
+// on a shared machine the median of nine still moved by a tenth between identical runs.
 static void ProgramReadyAgainstBareQt(benchmark::State& state) {
     const auto road = state.range(0) == 0 ? Desktop::Road::x11 : Desktop::Road::wayland;
     const int count = int(state.range(1));
@@ -425,9 +425,13 @@ static void ProgramReadyAgainstBareQt(benchmark::State& state) {
         xConnections = desktop.xConnectionsOf(program.processId());
         programTimes.push_back(took);
         state.SetIterationTime(took);
-        QThread::msleep(1500); // settled
-        idleMB = rssMB(program.processId());
+        // The idle memory of the last launch, once settled: the others end at ready.
+        if (programTimes.size() == std::size_t(state.max_iterations)) {
+            QThread::msleep(1500);
+            idleMB = rssMB(program.processId());
+        }
         program.stop();
+        QThread::msleep(200); // its exit's work is done before the next launch
     }
     // The bus calls are counted in one more launch, not timed: the monitor is handed every message the
     // bus passes on, which slows the launch it watches (by about 1.4 ms here) and not the floor's.
@@ -458,7 +462,7 @@ static void ProgramReadyAgainstBareQt(benchmark::State& state) {
 BENCHMARK(ProgramReadyAgainstBareQt)
     ->ArgNames({"wayland", "mappings"})
     ->ArgsProduct({{0, 1}, {1, 10000}})
-    ->Iterations(9)
+    ->Iterations(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "app/AssistantModule.h"
 #include "assistant/APIService.h"
 #include "assistant_module/AssistantWiring.h"
+#include "assistant_module/SecretServiceKeychain.h"
 #include "core/AppLog.h"
 #include "core/MasterSwitch.h"
 #include "core/SettingsStore.h"
@@ -40,6 +41,13 @@ public:
 } // namespace velmora
 
 extern "C" __attribute__((visibility("default"))) velmora::AssistantModule* velmoraAssistantModule() {
+    // Only the assistant reads and writes secrets: the keychain comes with it, unless the platform
+    // already has one.
+    static const bool keychainInstalled = [] {
+        velmora::Platform& platform = velmora::Platform::current();
+        if (!platform.keychain) platform.keychain = std::make_unique<velmora::SecretServiceKeychain>();
+        return true;
+    }();
     static velmora::ProgramAssistantModule module;
-    return &module;
+    return keychainInstalled ? &module : nullptr;
 }

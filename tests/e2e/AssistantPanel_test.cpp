@@ -4,8 +4,8 @@
 
 #include "app/AppDelegate.h"
 #include "assistant/QyroProviderSettings.h"
+#include "assistant_module/SecretServiceKeychain.h"
 #include "core/ApplicationChoices.h"
-#include "platform/linux/SecretServiceKeychain.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -2,9 +2,9 @@
 
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QVariantMap>
-#include <qcoro/qcorodbus.h>
+#include <qcoro/qcorosignal.h>
 
 namespace velmora {
 
@@ -13,6 +13,14 @@ QDBusMessage notificationsCall(const QString& method) {
     return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
                                           QStringLiteral("/org/freedesktop/Notifications"),
                                           QStringLiteral("org.freedesktop.Notifications"), method);
+}
+
+// A call's reply, awaited on its watcher: QCoro's own D-Bus awaiter is a library the program would load
+// at every start for these two calls.
+QCoro::Task<QDBusMessage> replyOf(QDBusPendingCall call) {
+    QDBusPendingCallWatcher watcher(call);
+    if (!watcher.isFinished()) co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
+    co_return watcher.reply();
 }
 
 QString noBus(const QDBusConnection& bus) {
@@ -26,7 +34,7 @@ DBusUserNotifications::DBusUserNotifications(QDBusConnection bus, QString appNam
 QCoro::Task<UserNotificationResult> DBusUserNotifications::requestAuthorization() {
     if (!bus_.isConnected()) co_return UserNotificationResult{false, noBus(bus_)};
     const QDBusMessage reply =
-        co_await bus_.asyncCall(notificationsCall(QStringLiteral("GetServerInformation")));
+        co_await replyOf(bus_.asyncCall(notificationsCall(QStringLiteral("GetServerInformation"))));
     if (reply.type() == QDBusMessage::ErrorMessage)
         co_return UserNotificationResult{false,
                                          QStringLiteral("no notification service: ") + reply.errorMessage()};
@@ -38,7 +46,7 @@ QCoro::Task<UserNotificationResult> DBusUserNotifications::post(UserNotification
     QDBusMessage call = notificationsCall(QStringLiteral("Notify"));
     call << appName_ << uint(0) << QString() << request.title << request.body << QStringList()
          << QVariantMap() << int(-1);
-    const QDBusMessage reply = co_await bus_.asyncCall(call);
+    const QDBusMessage reply = co_await replyOf(bus_.asyncCall(call));
     if (reply.type() == QDBusMessage::ErrorMessage)
         co_return UserNotificationResult{false, reply.errorMessage()};
     co_return UserNotificationResult{true, {}};

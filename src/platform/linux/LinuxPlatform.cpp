@@ -24,7 +24,6 @@
 #include "platform/linux/PulseAudioOutput.h"
 #include "platform/linux/QtPrimarySelection.h"
 #include "platform/linux/QtProcessRunner.h"
-#include "platform/linux/SecretServiceKeychain.h"
 #include "platform/linux/StderrUnifiedLog.h"
 #include "platform/linux/UdevHIDPPNodeDirectory.h"
 #include "platform/linux/UnsupportedAudioHardware.h"
@@ -69,7 +68,7 @@ std::unique_ptr<Platform> makeLinuxPlatform() {
     platform->inputSourceSelector = std::make_unique<UnsupportedInputSourceSelector>();
     platform->hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
     platform->keyboardLayout = std::make_unique<UnsupportedKeyboardLayout>();
-    platform->keychain = std::make_unique<SecretServiceKeychain>();
+    // The keychain is the writing assistant's alone: its module, loaded after ready, brings it.
     platform->hostInfo = std::make_unique<LinuxHostInfo>();
     platform->permissions = std::make_unique<LinuxPermissions>();
     platform->displayPower = std::make_unique<DpmsDisplayPower>();

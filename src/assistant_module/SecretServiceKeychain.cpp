@@ -1,4 +1,4 @@
-#include "platform/linux/SecretServiceKeychain.h"
+#include "assistant_module/SecretServiceKeychain.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

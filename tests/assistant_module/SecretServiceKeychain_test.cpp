@@ -1,7 +1,7 @@
-#include "HelperProcesses.h"
 #include "assistant/QyroProviderSettings.h"
+#include "assistant_module/SecretServiceKeychain.h"
 #include "core/UserDefaults.h"
-#include "platform/linux/SecretServiceKeychain.h"
+#include "platform/HelperProcesses.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
