@@ -86,26 +86,23 @@ MouseDeviceDatabase::Parsed MouseDeviceDatabase::parse(const QString& filePath) 
     if (parseError.error != QJsonParseError::NoError)
         return {{}, QStringLiteral("Failed to load mouse database: ") + parseError.errorString()};
     if (!document.isObject()) return {{}, invalidProfileList()};
-    return {document.object(), QString()};
+    auto root = MouseDatabaseRoot::fromJson(document.object());
+    if (!root) return {{}, invalidProfileList()};
+    return {std::move(root), QString()};
 }
 
 QString MouseDeviceDatabase::invalidProfileList() {
     return QStringLiteral("Failed to load mouse database: the data is not a valid profile list");
 }
 
-// The profiles are made here, on the thread that keeps them, so their memory comes from its heap: a
-// reading thread's heap holds nothing once the file's text goes.
-void MouseDeviceDatabase::apply(const Parsed& parsed) {
+// The profiles are made where the file is read: at start that is the start's thread, beside the
+// application object, and only the index is built here.
+void MouseDeviceDatabase::apply(Parsed parsed) {
     if (!parsed.problem.isEmpty()) {
         logError(parsed.problem);
         return;
     }
-    auto root = MouseDatabaseRoot::fromJson(parsed.object);
-    if (!root) {
-        logError(invalidProfileList());
-        return;
-    }
-    index(std::move(*root));
+    index(std::move(*parsed.root));
     logInfo(QStringLiteral("Loaded ") + QString::number(profiles_.size()) +
             QStringLiteral(" mouse profiles from database"));
 }

@@ -62,15 +62,15 @@ public:
     int profileCount() const { return static_cast<int>(profiles_.size()); }
 
 private:
-    // The file's top object as read; `problem` is the log line when there was nothing usable.
+    // The file's profiles as read; `problem` is the log line when there was nothing usable.
     struct Parsed {
-        QJsonObject object;
+        std::optional<MouseDatabaseRoot> root;
         QString problem;
     };
     static Parsed parse(const QString& filePath); // touches nothing shared: any thread
     static QString invalidProfileList();
     static std::future<Parsed>& sharedPreload();
-    void apply(const Parsed& parsed);
+    void apply(Parsed parsed);
     static QString idKey(std::int64_t vendorID, std::int64_t productID);
     void index(MouseDatabaseRoot root);
 
