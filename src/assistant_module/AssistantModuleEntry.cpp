@@ -16,6 +16,13 @@ namespace {
 
 class ProgramAssistantModule final : public AssistantModule {
 public:
+    // Only the assistant reads and writes secrets: the keychain comes with it, unless the platform
+    // already has one.
+    ProgramAssistantModule() {
+        Platform& platform = Platform::current();
+        if (!platform.keychain) platform.keychain = std::make_unique<SecretServiceKeychain>();
+    }
+
     // The assistant needs the desktop's accessibility, input monitor, browser scripting and clipboard;
     // a platform without one of them runs without it.
     std::unique_ptr<RunningAssistant> startAssistant() override {
@@ -41,13 +48,6 @@ public:
 } // namespace velmora
 
 extern "C" __attribute__((visibility("default"))) velmora::AssistantModule* velmoraAssistantModule() {
-    // Only the assistant reads and writes secrets: the keychain comes with it, unless the platform
-    // already has one.
-    static const bool keychainInstalled = [] {
-        velmora::Platform& platform = velmora::Platform::current();
-        if (!platform.keychain) platform.keychain = std::make_unique<velmora::SecretServiceKeychain>();
-        return true;
-    }();
     static velmora::ProgramAssistantModule module;
-    return keychainInstalled ? &module : nullptr;
+    return &module;
 }

@@ -77,9 +77,12 @@ struct VirtualMouseView::Drawing {
                        (it->second.y() - viewBox.top()) / viewBox.height());
     }
 
-    // Null when the picture cannot be drawn; said once.
-    const QImage& pictureOf(QSize pixels, const QString& name) {
-        if (!readable || pictureFailed || picture.size() == pixels) return picture;
+    // The picture for an area of the view at the screen's scale; null when it cannot be drawn (said
+    // once).
+    const QImage& pictureOf(QSizeF area, qreal scale, const QString& name) {
+        const QSize pixels = (area * scale).toSize();
+        if (!readable || pictureFailed || (picture.size() == pixels && picture.devicePixelRatio() == scale))
+            return picture;
         QBuffer buffer(&svg);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "svg");
@@ -90,6 +93,7 @@ struct VirtualMouseView::Drawing {
             logError(QStringLiteral("Mouse drawing cannot be drawn: ") + name + QStringLiteral(" (") +
                      reader.errorString() + QStringLiteral(")"));
         }
+        picture.setDevicePixelRatio(scale);
         return picture;
     }
 };
@@ -249,10 +253,8 @@ void VirtualMouseView::paintEvent(QPaintEvent*) {
     Drawing* shown = drawing();
     if (!shown) return;
     const QRectF area = drawingRect();
-    const qreal scale = devicePixelRatioF();
-    QImage picture = shown->pictureOf((area.size() * scale).toSize(), drawing_);
+    const QImage& picture = shown->pictureOf(area.size(), devicePixelRatioF(), drawing_);
     if (picture.isNull()) return;
-    picture.setDevicePixelRatio(scale);
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(area, picture);
