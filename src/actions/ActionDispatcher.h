@@ -64,7 +64,12 @@ public:
         QString triggerType;
         std::optional<QString> deviceID;
         QString triggerData; // exactly as stored
-        bool operator==(const TriggerKey&) const = default;
+        // The trigger's text first: the keys of one load share their type and device, so a probe that
+        // meets another key ends at the first comparison.
+        bool operator==(const TriggerKey& other) const {
+            return triggerData == other.triggerData && deviceID == other.deviceID &&
+                   triggerType == other.triggerType;
+        }
         bool operator<(const TriggerKey& other) const;
         friend std::size_t qHash(const TriggerKey& key, std::size_t seed = 0) {
             return qHashMulti(seed, key.triggerType, key.deviceID.has_value(),

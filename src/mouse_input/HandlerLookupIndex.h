@@ -36,6 +36,8 @@ public:
             --at;
         ids.insert(at, id);
     }
+    // For an id registered after every other: it goes last without a comparison.
+    void append(std::uint64_t key, const QUuid& id) { ids_[key].append(id); }
     void remove(std::uint64_t key, const QUuid& id) {
         const auto found = ids_.find(key);
         if (found == ids_.end()) return;

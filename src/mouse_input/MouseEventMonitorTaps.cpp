@@ -31,7 +31,8 @@ bool MouseEventMonitor::createButtonTap() {
         systemError(QStringLiteral("MouseEventMonitor: Failed to create event tap"));
         return false;
     }
-    tap->setInterceptedButtons(computeInterceptedButtons());
+    InterceptedButtons buttons = computeInterceptedButtons(); // a walk of every handler: once
+    tap->setInterceptedButtons(buttons);
     tap->setWheelStepHandler([this](const WheelStep& step) { return handleWheelStep(step); });
     // A tap that never reaches the main loop would leave gestures silently dead: drop it and retry later.
     if (!tap->attach()) {
@@ -39,7 +40,7 @@ bool MouseEventMonitor::createButtonTap() {
         return false;
     }
     tap->setEnabled(true);
-    publishedButtons_ = computeInterceptedButtons();
+    publishedButtons_ = std::move(buttons);
     buttonTap_ = std::move(tap);
     return true;
 }

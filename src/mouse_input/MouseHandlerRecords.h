@@ -86,18 +86,25 @@ template <typename Record> class HandlerTable {
 public:
     using Entry = std::pair<QUuid, Record>;
 
-    // Returns true when the id was new. Looked up by id through the index: a start-up registering
-    // thousands of mappings must not scan the table for each.
+    // Returns true when the id was new.
     bool insertOrReplace(const QUuid& id, Record record) {
-        if (auto* existing = findEntry(id)) {
-            existing->second = std::move(record);
-            return false;
-        }
-        index_.insert(id, entries_.size());
-        entries_.emplace_back(id, std::move(record));
-        removedAt_.push_back(false);
-        return true;
+        const auto [position, added] = place(id);
+        entries_[position].second = std::move(record);
+        return added;
     }
+    // The id's position, found or made in one look-up (a start-up stores thousands of records): an
+    // earlier record keeps its place, a new id gets a default record last. True when the id was new.
+    std::pair<std::size_t, bool> place(const QUuid& id) {
+        const qsizetype before = index_.size();
+        std::size_t& position = index_[id];
+        if (index_.size() == before) return {position, false};
+        position = entries_.size();
+        entries_.emplace_back(id, Record{});
+        removedAt_.push_back(false);
+        return {position, true};
+    }
+    // The record at a position `place` gave, to fill in.
+    Record& recordAt(std::size_t position) { return entries_[position].second; }
     // The entry is only marked; the next walk closes the gaps, so unloading a mouse's thousands of
     // mappings costs one pass, not one per mapping.
     bool remove(const QUuid& id) {
@@ -144,10 +151,6 @@ public:
     }
 
 private:
-    Entry* findEntry(const QUuid& id) {
-        const auto found = index_.constFind(id);
-        return found == index_.constEnd() ? nullptr : &entries_[*found];
-    }
     void compact() const {
         if (removed_ == 0) return;
         std::size_t kept = 0;

@@ -29,6 +29,15 @@ template <typename Table> auto registryOrder(const Table& table) {
     return [&table](const QUuid& a, const QUuid& b) { return table.position(a) < table.position(b); };
 }
 
+// A new id stands last in registration order; a replaced one keeps its earlier place among the others.
+template <typename Table>
+void registryIndexID(HandlerIDIndex& ids, std::uint64_t key, const QUuid& id, const Table& table, bool last) {
+    if (last)
+        ids.append(key, id);
+    else
+        ids.insert(key, id, registryOrder(table));
+}
+
 // The routed selection over one key's ids, in registration order: device-bound first, then
 // any-device; with no device, the only candidate there is.
 template <typename Table>
@@ -50,39 +59,40 @@ auto registrySelect(const Table& table, const HandlerIDIndex::IDs& ids,
 
 // --- Registration.
 
+template <typename Record>
+void MouseHandlerRegistry::insertRecord(HandlerTable<Record>& table, const QUuid& id, Record handler) {
+    const auto [position, added] = table.place(id);
+    Record& record = table.recordAt(position);
+    if (!added) unindex(id, record, position);
+    record = std::move(handler);
+    index(id, record, position, added);
+}
+
 void MouseHandlerRegistry::insertClick(const QUuid& id, MouseClickHandler handler) {
-    if (const auto* old = clicks_.find(id)) unindex(id, *old);
-    clicks_.insertOrReplace(id, std::move(handler));
-    index(id, *clicks_.find(id));
+    insertRecord(clicks_, id, std::move(handler));
 }
 
 void MouseHandlerRegistry::insertSwipe(const QUuid& id, MouseSwipeHandler handler) {
-    if (const auto* old = swipes_.find(id)) unindex(id, *old);
-    swipes_.insertOrReplace(id, std::move(handler));
-    index(id, *swipes_.find(id));
+    insertRecord(swipes_, id, std::move(handler));
 }
 
 void MouseHandlerRegistry::insertLongPress(const QUuid& id, MouseLongPressHandler handler) {
-    if (const auto* old = longPresses_.find(id)) unindex(id, *old);
-    longPresses_.insertOrReplace(id, std::move(handler));
-    index(id, *longPresses_.find(id));
+    insertRecord(longPresses_, id, std::move(handler));
 }
 
 void MouseHandlerRegistry::insertModifierHold(const QUuid& id, MouseModifierHoldHandler handler) {
-    if (const auto* old = modifierHolds_.find(id)) unindex(id, *old);
-    modifierHolds_.insertOrReplace(id, std::move(handler));
-    index(id, *modifierHolds_.find(id));
+    insertRecord(modifierHolds_, id, std::move(handler));
 }
 
-void MouseHandlerRegistry::index(const QUuid& id, const MouseClickHandler& h) {
-    clickIDs_.insert(registryClickKey(h.button, h.modifiers, h.clickCount), id, registryOrder(clicks_));
-    refreshClickPress(id, h, true);
+void MouseHandlerRegistry::index(const QUuid& id, const MouseClickHandler& h, std::size_t position, bool last) {
+    registryIndexID(clickIDs_, registryClickKey(h.button, h.modifiers, h.clickCount), id, clicks_, last);
+    refreshClickPress(h, position, true);
     buttons_.add(registryButtonKey(h.button), internDevice(h.routing));
 }
 
-void MouseHandlerRegistry::unindex(const QUuid& id, const MouseClickHandler& h) {
+void MouseHandlerRegistry::unindex(const QUuid& id, const MouseClickHandler& h, std::size_t position) {
     clickIDs_.remove(registryClickKey(h.button, h.modifiers, h.clickCount), id);
-    refreshClickPress(id, h, false);
+    refreshClickPress(h, position, false);
     buttons_.remove(registryButtonKey(h.button), internDevice(h.routing));
 }
 
@@ -98,7 +108,7 @@ std::uint32_t MouseHandlerRegistry::firstClickPosition(std::uint64_t clickKey,
     return ClickPressEntry::none;
 }
 
-void MouseHandlerRegistry::refreshClickPress(const QUuid& id, const MouseClickHandler& h, bool adding) {
+void MouseHandlerRegistry::refreshClickPress(const MouseClickHandler& h, std::size_t at, bool adding) {
     const std::uint32_t device = internDevice(h.routing);
     if (pressLayout_ != clicks_.layout()) return; // the next look-up rebuilds the whole table
     const std::uint64_t key = registryClickRouteKey(h.button, h.modifiers);
@@ -107,7 +117,7 @@ void MouseHandlerRegistry::refreshClickPress(const QUuid& id, const MouseClickHa
     std::uint32_t* first = h.clickCount == 1 ? &entry.single : h.clickCount == 2 ? &entry.double_ : nullptr;
     if (first) {
         // Positions follow registration order: the first handler is the one at the lowest position.
-        const auto position = std::uint32_t(clicks_.position(id));
+        const auto position = std::uint32_t(at);
         if (adding)
             *first = std::min(*first, position);
         else if (*first == position)
@@ -142,40 +152,40 @@ bool MouseHandlerRegistry::clickRouted(std::int16_t button, std::uint32_t modifi
     return bound && bound->routes > 0;
 }
 
-void MouseHandlerRegistry::index(const QUuid& id, const MouseSwipeHandler& h) {
+void MouseHandlerRegistry::index(const QUuid& id, const MouseSwipeHandler& h, std::size_t, bool last) {
     const std::uint32_t device = internDevice(h.routing);
-    swipeIDs_.insert(registrySwipeKey(h.button, h.direction), id, registryOrder(swipes_));
+    registryIndexID(swipeIDs_, registrySwipeKey(h.button, h.direction), id, swipes_, last);
     if (!h.isStub) swipeRoutes_.add(registryButtonKey(h.button), device);
     buttons_.add(registryButtonKey(h.button), device);
 }
 
-void MouseHandlerRegistry::unindex(const QUuid& id, const MouseSwipeHandler& h) {
+void MouseHandlerRegistry::unindex(const QUuid& id, const MouseSwipeHandler& h, std::size_t) {
     const std::uint32_t device = internDevice(h.routing);
     swipeIDs_.remove(registrySwipeKey(h.button, h.direction), id);
     if (!h.isStub) swipeRoutes_.remove(registryButtonKey(h.button), device);
     buttons_.remove(registryButtonKey(h.button), device);
 }
 
-void MouseHandlerRegistry::index(const QUuid& id, const MouseLongPressHandler& h) {
+void MouseHandlerRegistry::index(const QUuid& id, const MouseLongPressHandler& h, std::size_t, bool last) {
     const std::uint32_t device = internDevice(h.routing);
-    longPressIDs_.insert(registryButtonKey(h.button), id, registryOrder(longPresses_));
+    registryIndexID(longPressIDs_, registryButtonKey(h.button), id, longPresses_, last);
     if (!h.isStub) longPressRoutes_.add(registryButtonKey(h.button), device);
     buttons_.add(registryButtonKey(h.button), device);
 }
 
-void MouseHandlerRegistry::unindex(const QUuid& id, const MouseLongPressHandler& h) {
+void MouseHandlerRegistry::unindex(const QUuid& id, const MouseLongPressHandler& h, std::size_t) {
     const std::uint32_t device = internDevice(h.routing);
     longPressIDs_.remove(registryButtonKey(h.button), id);
     if (!h.isStub) longPressRoutes_.remove(registryButtonKey(h.button), device);
     buttons_.remove(registryButtonKey(h.button), device);
 }
 
-void MouseHandlerRegistry::index(const QUuid& id, const MouseModifierHoldHandler& h) {
-    modifierHoldIDs_.insert(registryButtonKey(h.button), id, registryOrder(modifierHolds_));
+void MouseHandlerRegistry::index(const QUuid& id, const MouseModifierHoldHandler& h, std::size_t, bool last) {
+    registryIndexID(modifierHoldIDs_, registryButtonKey(h.button), id, modifierHolds_, last);
     buttons_.add(registryButtonKey(h.button), internDevice(h.routing));
 }
 
-void MouseHandlerRegistry::unindex(const QUuid& id, const MouseModifierHoldHandler& h) {
+void MouseHandlerRegistry::unindex(const QUuid& id, const MouseModifierHoldHandler& h, std::size_t) {
     modifierHoldIDs_.remove(registryButtonKey(h.button), id);
     buttons_.remove(registryButtonKey(h.button), internDevice(h.routing));
 }
@@ -210,10 +220,10 @@ void MouseHandlerRegistry::shrinkToFit() {
 }
 
 bool MouseHandlerRegistry::remove(const QUuid& id) {
-    if (const auto* old = clicks_.find(id)) unindex(id, *old);
-    if (const auto* old = swipes_.find(id)) unindex(id, *old);
-    if (const auto* old = longPresses_.find(id)) unindex(id, *old);
-    if (const auto* old = modifierHolds_.find(id)) unindex(id, *old);
+    if (const auto* old = clicks_.find(id)) unindex(id, *old, clicks_.position(id));
+    if (const auto* old = swipes_.find(id)) unindex(id, *old, 0);
+    if (const auto* old = longPresses_.find(id)) unindex(id, *old, 0);
+    if (const auto* old = modifierHolds_.find(id)) unindex(id, *old, 0);
     clicks_.remove(id);
     swipes_.remove(id);
     longPresses_.remove(id);

@@ -88,17 +88,20 @@ public:
                                                  const std::optional<QString>& deviceID) const;
 
 private:
-    void index(const QUuid& id, const MouseClickHandler& handler);
-    void index(const QUuid& id, const MouseSwipeHandler& handler);
-    void index(const QUuid& id, const MouseLongPressHandler& handler);
-    void index(const QUuid& id, const MouseModifierHoldHandler& handler);
-    void unindex(const QUuid& id, const MouseClickHandler& handler);
-    void unindex(const QUuid& id, const MouseSwipeHandler& handler);
-    void unindex(const QUuid& id, const MouseLongPressHandler& handler);
-    void unindex(const QUuid& id, const MouseModifierHoldHandler& handler);
+    // Stores the record in the id's earlier place, or last for a new id, and keeps the indexes in step.
+    template <typename Record> void insertRecord(HandlerTable<Record>& table, const QUuid& id, Record handler);
+    // position: the record's in its table; last: a new id, registered after every other.
+    void index(const QUuid& id, const MouseClickHandler& handler, std::size_t position, bool last);
+    void index(const QUuid& id, const MouseSwipeHandler& handler, std::size_t position, bool last);
+    void index(const QUuid& id, const MouseLongPressHandler& handler, std::size_t position, bool last);
+    void index(const QUuid& id, const MouseModifierHoldHandler& handler, std::size_t position, bool last);
+    void unindex(const QUuid& id, const MouseClickHandler& handler, std::size_t position);
+    void unindex(const QUuid& id, const MouseSwipeHandler& handler, std::size_t position);
+    void unindex(const QUuid& id, const MouseLongPressHandler& handler, std::size_t position);
+    void unindex(const QUuid& id, const MouseModifierHoldHandler& handler, std::size_t position);
     // Brings the handler's press entry in step as its id joins or leaves the click index; the id is
-    // still in the click table either way.
-    void refreshClickPress(const QUuid& id, const MouseClickHandler& handler, bool adding);
+    // still in the click table at `position` either way.
+    void refreshClickPress(const MouseClickHandler& handler, std::size_t position, bool adding);
     std::uint32_t firstClickPosition(std::uint64_t clickKey, const HandlerRoutingScope& routing) const;
     std::uint32_t internDevice(const HandlerRoutingScope& routing);
     // The press table, rebuilt first when closing the click table's gaps moved its records.
