@@ -84,7 +84,8 @@ void MouseHandlerRegistry::insertModifierHold(const QUuid& id, MouseModifierHold
     insertRecord(modifierHolds_, id, std::move(handler));
 }
 
-void MouseHandlerRegistry::index(const QUuid& id, const MouseClickHandler& h, std::size_t position, bool last) {
+void MouseHandlerRegistry::index(const QUuid& id, const MouseClickHandler& h, std::size_t position,
+                                 bool last) {
     registryIndexID(clickIDs_, registryClickKey(h.button, h.modifiers, h.clickCount), id, clicks_, last);
     refreshClickPress(h, position, true);
     buttons_.add(registryButtonKey(h.button), internDevice(h.routing));

@@ -89,7 +89,8 @@ public:
 
 private:
     // Stores the record in the id's earlier place, or last for a new id, and keeps the indexes in step.
-    template <typename Record> void insertRecord(HandlerTable<Record>& table, const QUuid& id, Record handler);
+    template <typename Record>
+    void insertRecord(HandlerTable<Record>& table, const QUuid& id, Record handler);
     // position: the record's in its table; last: a new id, registered after every other.
     void index(const QUuid& id, const MouseClickHandler& handler, std::size_t position, bool last);
     void index(const QUuid& id, const MouseSwipeHandler& handler, std::size_t position, bool last);
