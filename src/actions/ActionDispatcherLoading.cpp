@@ -161,6 +161,10 @@ private:
     struct Batch {
         std::vector<ActionMapping> rows;
         std::vector<DecodedTrigger> triggers;
+        void reserve() {
+            rows.reserve(batchRows);
+            triggers.reserve(batchRows);
+        }
     };
     struct Channel {
         std::mutex mutex;
@@ -186,6 +190,7 @@ private:
         std::exception_ptr error;
         try {
             opened = StoreContext::forEachElsewhere<ActionMapping>(path, query, [&](ActionMapping&& row) {
+                if (batch.rows.empty()) batch.reserve(); // a batch grown row by row moved its rows again and again
                 batch.triggers.push_back(
                     decodeTriggerText(TriggerKind::mouse, row.triggerData.value_or(QString())));
                 batch.rows.push_back(std::move(row));
