@@ -190,7 +190,8 @@ private:
         std::exception_ptr error;
         try {
             opened = StoreContext::forEachElsewhere<ActionMapping>(path, query, [&](ActionMapping&& row) {
-                if (batch.rows.empty()) batch.reserve(); // a batch grown row by row moved its rows again and again
+                if (batch.rows.empty())
+                    batch.reserve(); // a batch grown row by row moved its rows again and again
                 batch.triggers.push_back(
                     decodeTriggerText(TriggerKind::mouse, row.triggerData.value_or(QString())));
                 batch.rows.push_back(std::move(row));
@@ -324,9 +325,11 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
         if (isShared(shared)) matched.push_back(shared);
     QSet<QUuid> loaded;
     try {
+        // Counted through the index; read by walking the table, as one mouse has most of them.
         const StoreQuery query = StoreQuery()
                                      .where(QStringLiteral("triggerType"), QStringLiteral("mouse"))
-                                     .whereIn(QStringLiteral("deviceID"), variantList(matched));
+                                     .whereIn(QStringLiteral("deviceID"), variantList(matched))
+                                     .walkingTable();
         // Thousands of rows make room in every table once, instead of each table doubling its way up.
         const qsizetype expected = env_.context->count<ActionMapping>(query);
         const HeapReserve room(expected >= largeLoadRows ? env_.memory : nullptr,

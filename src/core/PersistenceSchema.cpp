@@ -40,6 +40,19 @@ QString createTable(const EntityDescriptor& entity) {
            ")";
 }
 
+struct IndexDescriptor {
+    const char* name;
+    const char* table;
+    const char* columns; // quoted, comma-separated
+};
+
+// A device's buttons are read by device; every start counts and reads the mappings by trigger type and
+// device, which without an index scanned the whole table for each question.
+constexpr IndexDescriptor indexes[] = {
+    {"ButtonMapping_device", "ButtonMapping", "\"device\""},
+    {"ActionMapping_trigger", "ActionMapping", "\"triggerType\", \"deviceID\""},
+};
+
 } // namespace
 
 const std::vector<const EntityDescriptor*>& PersistenceSchema::entities() {
@@ -57,11 +70,26 @@ QStringList PersistenceSchema::createStatements() {
     QStringList statements;
     for (const auto* entity : entities())
         statements << createTable(*entity);
-    statements << QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS \"ButtonMapping_device\" ON \"ButtonMapping\" (\"device\")");
+    statements << indexStatements();
     statements << QStringLiteral("PRAGMA application_id = %1").arg(applicationID);
     statements << QStringLiteral("PRAGMA user_version = %1").arg(version);
     return statements;
+}
+
+QStringList PersistenceSchema::indexStatements() {
+    QStringList statements;
+    for (const auto& index : indexes)
+        statements << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                          .arg(quoted(QLatin1String(index.name)), quoted(QLatin1String(index.table)),
+                               QLatin1String(index.columns));
+    return statements;
+}
+
+QStringList PersistenceSchema::indexNames() {
+    QStringList names;
+    for (const auto& index : indexes)
+        names << QLatin1String(index.name);
+    return names;
 }
 
 QString PersistenceSchema::quoted(const QString& identifier) {

@@ -20,6 +20,10 @@ public:
     static const std::vector<const EntityDescriptor*>& entities();
     // Statements that create every missing table and index and stamp the file with id and version.
     static QStringList createStatements();
+    // The indexes alone, each made only where missing: a file of this version made before an index
+    // was added gets it at its next open.
+    static QStringList indexStatements();
+    static QStringList indexNames();
     static QString quoted(const QString& identifier);
 };
 

@@ -1,5 +1,6 @@
 #include "core/PersistenceStoreOpener.h"
 
+#include "core/AppLog.h"
 #include "core/PersistenceSchema.h"
 #include "core_kit/SerialQueue.h"
 
@@ -192,7 +193,16 @@ bool schemaIsCurrent(sqlite3* db) {
         };
         present.insert({text(0), text(1)});
     }
-    return step == SQLITE_DONE && !missingColumn(present);
+    if (step != SQLITE_DONE || missingColumn(present)) return false;
+    const Statement index = prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?");
+    if (!index) return false;
+    for (const QString& name : PersistenceSchema::indexNames()) {
+        const QByteArray utf8 = name.toUtf8();
+        sqlite3_reset(index.get());
+        sqlite3_bind_text(index.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(index.get()) != SQLITE_ROW) return false;
+    }
+    return true;
 }
 
 // PRAGMA quick_check over a connection of its own that reads the file as it lies and writes nothing.
@@ -246,15 +256,25 @@ void checkIntegrity(QSqlDatabase& db) {
         throw OpenFailure{StoreOpenFailure::Damaged, "integrity check failed: " + first.left(200)};
 }
 
-void createSchema(QSqlDatabase& db) {
+void runInTransaction(QSqlDatabase& db, const QStringList& statements) {
     run(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        for (const QString& statement : PersistenceSchema::createStatements())
+        for (const QString& statement : statements)
             run(db, statement);
         run(db, QStringLiteral("COMMIT"));
     } catch (const OpenFailure&) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
+    }
+}
+
+// A file of this version made before one of its indexes was added gets it now. One that cannot be made
+// leaves the file as it was: the store works without it, only slower.
+void addMissingIndexes(QSqlDatabase& db) {
+    try {
+        runInTransaction(db, PersistenceSchema::indexStatements());
+    } catch (const OpenFailure& failure) {
+        logWarning(QStringLiteral("The store's indexes could not be made: ") + failure.message);
     }
 }
 
@@ -273,7 +293,10 @@ void prepareSchema(QSqlDatabase& db) {
                           QStringLiteral("store schema version %1 is newer than %2")
                               .arg(version)
                               .arg(PersistenceSchema::version)};
-    if (version < PersistenceSchema::version) createSchema(db);
+    if (version < PersistenceSchema::version)
+        runInTransaction(db, PersistenceSchema::createStatements());
+    else
+        addMissingIndexes(db);
     checkTables(db);
 }
 

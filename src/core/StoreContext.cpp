@@ -259,7 +259,8 @@ qsizetype StoreContext::countRows(const EntityDescriptor& entity, const StoreQue
 // The SELECT of a query's rows: the object id first, then the entity's columns, in row order.
 static QString selectSql(const EntityDescriptor& entity, const StoreQuery& query, QVariantList& binds) {
     QString sql = "SELECT " + quoted(objectIDColumn) + ", " + columnNames(entity).join(", ") + " FROM " +
-                  quoted(entity.table) + whereClause(entity, query, binds);
+                  quoted(entity.table) + (query.walksTable() ? QStringLiteral(" NOT INDEXED") : QString()) +
+                  whereClause(entity, query, binds);
     sql += " ORDER BY " + quoted(objectIDColumn);
     if (query.rowLimit()) sql += QStringLiteral(" LIMIT %1").arg(*query.rowLimit());
     return sql;

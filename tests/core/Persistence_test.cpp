@@ -1,6 +1,7 @@
 #include "core/AppLog.h"
 #include "core/PersistenceConnection.h"
 #include "core/PersistenceController.h"
+#include "core/PersistenceSchema.h"
 #include "core_kit/Clock.h"
 #include "support/LogWatch.h"
 
@@ -436,6 +437,57 @@ TEST(SqliteStoreOpener, AStoreCheckedAheadStillHasItsSchemaChecked) {
             EXPECT_EQ(result.error->failure, StoreOpenFailure::Incompatible);
             EXPECT_TRUE(result.error->message.contains("AppScrollOverride.updatedAt"));
         }
+    }
+}
+
+// The first column of what a query over the file gives, through a connection of its own.
+QStringList firstColumn(const QString& path, const QString& sql) {
+    QStringList values;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(sql, db);
+            while (query.next())
+                values << query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return values;
+}
+
+// The store's own indexes in the file, by name.
+QStringList storeIndexes(const QString& path) {
+    return firstColumn(path,
+                       QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT "
+                                      "LIKE 'sqlite_%' AND name <> 'filler_x' ORDER BY name"));
+}
+
+// A file of this version made before its indexes were added gets them at its next open, whether the
+// check ahead read it or not, and keeps its rows.
+TEST(SqliteStoreOpener, AStoreOfThisVersionWithoutItsIndexesGetsThemAtItsOpen) {
+    QStringList expected = PersistenceSchema::indexNames();
+    expected.sort();
+    for (const bool checkedAhead : {false, true}) {
+        SCOPED_TRACE(checkedAhead ? "checked ahead" : "opened alone");
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/Velmora.sqlite";
+        makeStoreWithRows(path);
+        ASSERT_EQ(storeIndexes(path), expected) << "a new store is made with them";
+        runRaw(path, {QStringLiteral(R"(DROP INDEX "ActionMapping_trigger")"),
+                      QStringLiteral(R"(DROP INDEX "ButtonMapping_device")"),
+                      QStringLiteral(
+                          R"(INSERT INTO "ActionMapping" ("id", "triggerType") VALUES ('a', 'mouse'))")});
+        ASSERT_TRUE(storeIndexes(path).isEmpty());
+        if (checkedAhead) {
+            EXPECT_TRUE(SqliteStoreOpener::checkAhead(path).get());
+        }
+        {
+            const auto result = SqliteStoreOpener().open(path);
+            ASSERT_FALSE(result.error) << result.error->message.toStdString();
+        }
+        EXPECT_EQ(storeIndexes(path), expected);
+        EXPECT_EQ(firstColumn(path, QStringLiteral(R"(SELECT "id" FROM "ActionMapping")")), QStringList{"a"});
     }
 }
 

@@ -24,4 +24,9 @@ StoreQuery& StoreQuery::limit(int count) {
     return *this;
 }
 
+StoreQuery& StoreQuery::walkingTable() {
+    walksTable_ = true;
+    return *this;
+}
+
 } // namespace velmora

@@ -26,13 +26,18 @@ public:
     StoreQuery& whereNot(const QString& column, const QVariant& value);
     StoreQuery& whereIn(const QString& column, const QVariantList& values);
     StoreQuery& limit(int count);
+    // The rows are read by walking the table in stored order, not through an index: for a query that
+    // takes most of the table, where an index only adds a sort of every row taken.
+    StoreQuery& walkingTable();
 
     const std::vector<Condition>& conditions() const { return conditions_; }
     std::optional<int> rowLimit() const { return limit_; }
+    bool walksTable() const { return walksTable_; }
 
 private:
     std::vector<Condition> conditions_;
     std::optional<int> limit_;
+    bool walksTable_ = false;
 };
 
 } // namespace velmora
