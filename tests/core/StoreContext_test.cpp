@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace velmora;
 
 namespace {
@@ -415,6 +417,44 @@ TEST_F(ContextFixture, UnreadableRowsAreLoggedAndSkipped) {
     EXPECT_TRUE(log.filter("skipped unreadable ActionMapping").size() == 4) << log.join('\n').toStdString();
     EXPECT_TRUE(log.last().contains("MouseDeviceModel row objectID=1: vendorID: unreadable 32-bit integer"));
     EXPECT_TRUE(log.filter("ActionMapping row objectID=3: id: unreadable UUID \"not-a-uuid\"").size() == 1);
+}
+
+// Ids are read as Qt reads them, whatever form another writer gave them; the ones Qt cannot read are
+// left out.
+TEST_F(ContextFixture, StoredIdsReadAsQtReadsThemInEveryForm) {
+    const QStringList texts{
+        QStringLiteral("0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9"),
+        QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"),
+        QStringLiteral("{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}"),
+        QStringLiteral("00000000-0000-0000-0000-000000000000"),
+        QStringLiteral("0a1b2c3d4e5f60718293a4b5c6d7e8f9"),
+        QStringLiteral("0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8fg"),
+        QStringLiteral("0a1b2c3d-4e5f-6071-8293_a4b5c6d7e8f9"),
+        QStringLiteral("0a1b2c3-d4e5f-6071-8293-a4b5c6d7e8f9"),
+        QStringLiteral("{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9"),
+        QStringLiteral("(0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9)"),
+        QStringLiteral(" 0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9"),
+        QStringLiteral("0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9a"),
+    };
+    QStringList statements;
+    for (int i = 0; i < texts.size(); ++i)
+        statements
+            << QStringLiteral("INSERT INTO ActionMapping(id, name) VALUES ('%1', '%2')").arg(texts[i]).arg(i);
+    runRaw(statements);
+    std::map<QString, QUuid> read;
+    for (const auto& row : context.fetch<ActionMapping>())
+        read[*row.name] = *row.id;
+    for (int i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].toStdString());
+        const QUuid qt = QUuid::fromString(texts[i]);
+        const bool readable =
+            !qt.isNull() || texts[i] == QStringLiteral("00000000-0000-0000-0000-000000000000");
+        const auto found = read.find(QString::number(i));
+        ASSERT_EQ(found != read.end(), readable);
+        if (readable) {
+            EXPECT_EQ(found->second, qt);
+        }
+    }
 }
 
 // Stored numbers far outside a field's range are refused while still doubles (the sanitizer build

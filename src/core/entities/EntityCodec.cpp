@@ -2,6 +2,7 @@
 
 #include "core_kit/WholeNumber.h"
 
+#include <array>
 #include <limits>
 
 namespace velmora {
@@ -34,6 +35,35 @@ bool isNumeric(const QVariant& v) {
 
 bool isInteger(const QVariant& v) {
     return isNumeric(v) && v.metaType().id() != QMetaType::Double;
+}
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    return -1;
+}
+
+// An id as it is written, 8-4-4-4-12 hex digits, in braces or not, read in place: Qt's parser copies
+// every text first, a tenth of the reading of a load of thousands of rows. Nothing for any other text.
+std::optional<QUuid> writtenUuid(QStringView text) {
+    if (text.size() == 38 && text.front() == u'{' && text.back() == u'}') text = text.mid(1, 36);
+    if (text.size() != 36) return std::nullopt;
+    std::array<char, 16> bytes{};
+    std::size_t n = 0;
+    for (qsizetype i = 0; i < 36;) {
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (text[i] != u'-') return std::nullopt;
+            ++i;
+            continue;
+        }
+        const int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes[n++] = char(high << 4 | low);
+        i += 2;
+    }
+    return QUuid::fromRfc4122(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 QString uuidText(const QUuid& uuid) {
@@ -100,7 +130,8 @@ QString decode(const QVariant& stored, std::optional<QUuid>& out) {
     if (stored.isNull()) return QStringLiteral("missing UUID");
     if (stored.metaType().id() != QMetaType::QString) return QStringLiteral("UUID is not text");
     const QString text = stored.toString();
-    const QUuid uuid = QUuid::fromString(text);
+    const std::optional<QUuid> written = writtenUuid(text);
+    const QUuid uuid = written ? *written : QUuid::fromString(text);
     if (uuid.isNull() && text != uuidText(QUuid()))
         return QStringLiteral("unreadable UUID \"%1\"").arg(text.left(64));
     out = uuid;
