@@ -11,12 +11,15 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace velmora {
 
@@ -126,77 +129,126 @@ private:
     std::deque<Batch> batches_;
 };
 
-// A load of many read on the start's thread over a connection of its own: there the rows are read and
-// their triggers decoded, a batch at a time, while this thread binds the batches before. At most two
-// batches wait, so a load of thousands is never held whole beside its registrations.
+// A load of many read on two threads, each over a connection of its own: the rows come in runs of ids, the
+// start's thread reading the even runs and a helper the odd ones, each decoding the triggers of its rows,
+// while this thread binds the runs in stored order. Reading a row took longer than binding it. At most
+// two runs wait per reader, so a load of thousands is never held whole beside its registrations.
 class MouseRowReadAhead {
 public:
     using Bind = MouseTriggerPipeline::Bind;
-    MouseRowReadAhead(const QString& path, const StoreQuery& query) : channel_(std::make_shared<Channel>()) {
-        startQueue().async([channel = channel_, path, query] { read(*channel, path, query); });
+    MouseRowReadAhead(const QString& path, const StoreQuery& query) : shared_(std::make_shared<Shared>()) {
+        startQueue().async([shared = shared_, path, query] { read(*shared, 0, path, query); });
+        helper_ = std::thread([shared = shared_, path, query] { read(*shared, 1, path, query); });
     }
     MouseRowReadAhead(const MouseRowReadAhead&) = delete;
     MouseRowReadAhead& operator=(const MouseRowReadAhead&) = delete;
     ~MouseRowReadAhead() {
-        std::unique_lock lock(channel_->mutex);
-        channel_->stopped = true;
-        channel_->changed.notify_all();
-        channel_->changed.wait(lock, [this] { return channel_->closed; });
+        {
+            std::unique_lock lock(shared_->mutex);
+            shared_->stopped = true;
+            shared_->changed.notify_all();
+            shared_->changed.wait(lock, [this] { return shared_->allClosed(); });
+        }
+        helper_.join();
     }
 
     // Binds every row read, in order. False, with nothing bound, when the store could not be opened
-    // there; what ended the reading is thrown after the rows read before it are bound.
+    // there; what ended a reader's reading is thrown after the runs surely before it are bound.
     bool bindAll(const Bind& bind) {
-        while (auto batch = take()) {
-            for (std::size_t i = 0; i < batch->rows.size(); ++i)
-                bind(batch->rows[i], batch->triggers[i]);
+        while (true) {
+            Batch batch;
+            {
+                std::unique_lock lock(shared_->mutex);
+                // The earliest run is known once each reader has its next one or is done.
+                shared_->changed.wait(lock, [this] {
+                    return std::all_of(shared_->channels.begin(), shared_->channels.end(),
+                                       [](const Channel& c) { return !c.batches.empty() || c.closed; });
+                });
+                Channel* next = nullptr;
+                const Channel* failed = nullptr;
+                for (Channel& channel : shared_->channels) {
+                    if (channel.closed && !channel.opened) return false; // known before anything is bound
+                    if (channel.batches.empty()) {
+                        if (channel.error) failed = &channel;
+                        continue;
+                    }
+                    if (!next || channel.batches.front().run < next->batches.front().run) next = &channel;
+                }
+                // A reader that failed has bound all it read: only the other's runs before its last are
+                // surely before the failure.
+                if (failed && (!next || next->batches.front().run >= failed->lastRun))
+                    std::rethrow_exception(failed->error);
+                if (!next) return true;
+                batch = std::move(next->batches.front());
+                next->batches.pop_front();
+                shared_->changed.notify_all();
+            }
+            for (std::size_t i = 0; i < batch.rows.size(); ++i)
+                bind(batch.rows[i], batch.triggers[i]);
         }
-        const std::lock_guard lock(channel_->mutex);
-        if (channel_->error) std::rethrow_exception(channel_->error);
-        return channel_->opened;
     }
 
 private:
-    static constexpr std::size_t batchRows = 256;
+    static constexpr qint64 runIDs = 256;
+    static constexpr int readers = 2;
     struct Batch {
+        qint64 run = 0;
         std::vector<ActionMapping> rows;
         std::vector<DecodedTrigger> triggers;
         void reserve() {
-            rows.reserve(batchRows);
-            triggers.reserve(batchRows);
+            rows.reserve(std::size_t(runIDs));
+            triggers.reserve(std::size_t(runIDs));
         }
     };
     struct Channel {
-        std::mutex mutex;
-        std::condition_variable changed;
         std::deque<Batch> batches;
-        bool stopped = false; // the binding side has gone
-        bool closed = false;  // nothing more comes
+        qint64 lastRun = std::numeric_limits<qint64>::min(); // of the batches put
+        bool closed = false;                                 // nothing more comes
         bool opened = true;
         std::exception_ptr error;
     };
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::array<Channel, readers> channels;
+        bool stopped = false; // the binding side has gone
+        bool allClosed() const {
+            return std::all_of(channels.begin(), channels.end(), [](const Channel& c) { return c.closed; });
+        }
+    };
     struct Stopped {};
 
-    static void read(Channel& channel, const QString& path, const StoreQuery& query) {
-        const auto put = [&channel](Batch&& batch) {
-            std::unique_lock lock(channel.mutex);
-            channel.changed.wait(lock, [&] { return channel.stopped || channel.batches.size() < 2; });
-            if (channel.stopped) throw Stopped{};
+    // The run of a row: its id's range, in the order of the ids (rounded down, for any id).
+    static qint64 runOf(qint64 row) { return row >= 0 ? row / runIDs : -((-row - 1) / runIDs) - 1; }
+
+    static void read(Shared& shared, int reader, const QString& path, const StoreQuery& query) {
+        Channel& channel = shared.channels[std::size_t(reader)];
+        const auto put = [&](Batch&& batch) {
+            std::unique_lock lock(shared.mutex);
+            shared.changed.wait(lock, [&] { return shared.stopped || channel.batches.size() < 2; });
+            if (shared.stopped) throw Stopped{};
+            channel.lastRun = batch.run;
             channel.batches.push_back(std::move(batch));
-            channel.changed.notify_all();
+            shared.changed.notify_all();
         };
         Batch batch;
         bool opened = true;
         std::exception_ptr error;
         try {
-            opened = StoreContext::forEachElsewhere<ActionMapping>(path, query, [&](ActionMapping&& row) {
-                if (batch.rows.empty())
-                    batch.reserve(); // a batch grown row by row moved its rows again and again
-                batch.triggers.push_back(
-                    decodeTriggerText(TriggerKind::mouse, row.triggerData.value_or(QString())));
-                batch.rows.push_back(std::move(row));
-                if (batch.rows.size() == batchRows) put(std::exchange(batch, {}));
-            });
+            opened = StoreContext::forEachElsewhere<ActionMapping>(
+                path, query,
+                [&](ActionMapping&& row) {
+                    const qint64 run = runOf(row.objectID.row);
+                    if (!batch.rows.empty() && run != batch.run) put(std::exchange(batch, {}));
+                    if (batch.rows.empty()) {
+                        batch.run = run;
+                        batch.reserve(); // a batch grown row by row moved its rows again and again
+                    }
+                    batch.triggers.push_back(
+                        decodeTriggerText(TriggerKind::mouse, row.triggerData.value_or(QString())));
+                    batch.rows.push_back(std::move(row));
+                },
+                [reader](qint64 row) { return (runOf(row) % readers + readers) % readers == reader; });
         } catch (const Stopped&) {
         } catch (...) {
             error = std::current_exception();
@@ -205,26 +257,18 @@ private:
             if (!batch.rows.empty()) put(std::move(batch)); // what was read before an error, too
         } catch (const Stopped&) {
         }
-        const std::lock_guard lock(channel.mutex);
+        const std::lock_guard lock(shared.mutex);
         channel.opened = opened;
         channel.error = error;
         channel.closed = true;
-        channel.changed.notify_all();
-    }
-    std::optional<Batch> take() {
-        std::unique_lock lock(channel_->mutex);
-        channel_->changed.wait(lock, [this] { return !channel_->batches.empty() || channel_->closed; });
-        if (channel_->batches.empty()) return std::nullopt;
-        Batch batch = std::move(channel_->batches.front());
-        channel_->batches.pop_front();
-        channel_->changed.notify_all();
-        return batch;
+        shared.changed.notify_all();
     }
 
-    std::shared_ptr<Channel> channel_;
+    std::shared_ptr<Shared> shared_;
+    std::thread helper_;
 };
 
-// From this many rows a load is read on the start's thread, and makes room in the heap first.
+// From this many rows a load is read ahead on other threads, and makes room in the heap first.
 constexpr qsizetype largeLoadRows = 512;
 
 // What a bound row keeps on the heap, with room to spare: its registration, trigger and table entries.
@@ -246,7 +290,7 @@ private:
     MemoryPressure* memory_;
 };
 
-// From this many rows, a mouse's rows are read on the start's thread when the store allows it. False, with
+// From this many rows, a mouse's rows are read ahead when the store allows it. False, with
 // nothing bound, when they were not.
 bool bindReadAhead(StoreContext& context, const StoreQuery& query, qsizetype expected,
                    const MouseRowReadAhead::Bind& bind) {
@@ -361,7 +405,7 @@ void ActionDispatcher::loadDeviceMappings(const QString& deviceID, const std::ve
         };
         MouseTriggerPipeline pipeline(expected, bind);
         if (matched.size() == candidateIDs.size() && bindReadAhead(*env_.context, query, expected, bind)) {
-            // Read and decoded on the start's thread, and bound here as they came.
+            // Read and decoded on other threads, and bound here as they came.
         } else if (matched.size() == candidateIDs.size()) {
             // Bound as they are read: a load of thousands never holds every row beside its registration.
             try {

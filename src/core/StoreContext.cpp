@@ -110,16 +110,19 @@ public:
         }
     }
 
-    // Hands each row to `take`: its number, then its entity's columns.
-    void readAll(std::size_t columns,
-                 const std::function<void(qint64 row, const QVariantList& values)>& take) {
+    // Hands each row to `take`: its number, then its entity's columns; with `wanted`, only the rows it
+    // takes, the others stepped over without reading their columns.
+    void readAll(std::size_t columns, const std::function<void(qint64 row, const QVariantList& values)>& take,
+                 const StoreContext::RowFilter& wanted = {}) {
         QVariantList values;
         values.reserve(qsizetype(columns));
         while (next()) {
+            const qint64 row = value(0).toLongLong();
+            if (wanted && !wanted(row)) continue;
             values.clear();
             for (int i = 1; i <= int(columns); ++i)
                 values << value(i);
-            take(value(0).toLongLong(), values);
+            take(row, values);
         }
     }
 
@@ -286,7 +289,7 @@ std::optional<QString> StoreContext::pathForOtherReaders() const {
 
 bool StoreContext::selectRowsElsewhere(
     const QString& path, const EntityDescriptor& entity, const StoreQuery& query,
-    const std::function<void(qint64 row, const QVariantList& values)>& take) {
+    const std::function<void(qint64 row, const QVariantList& values)>& take, const RowFilter& wanted) {
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -297,7 +300,7 @@ bool StoreContext::selectRowsElsewhere(
     sqlite3_busy_timeout(db, 5000);
     QVariantList binds;
     const QString sql = selectSql(entity, query, binds);
-    SqliteSelect(db, sql, binds).readAll(entity.columns.size(), take);
+    SqliteSelect(db, sql, binds).readAll(entity.columns.size(), take, wanted);
     return true;
 }
 

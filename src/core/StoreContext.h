@@ -77,10 +77,14 @@ public:
     // The store file, for a reader on a connection of its own (forEachElsewhere): nothing for a store in
     // memory or read-only, or while this context holds changes not yet saved, which only its connection sees.
     std::optional<QString> pathForOtherReaders() const;
+    // Whether a reader takes the row of this number; the others are stepped over unread.
+    using RowFilter = std::function<bool(qint64 row)>;
     // Hands each row of the query to `take` as forEach does, read on a read-only connection of its own to
-    // the store file at `path`, on any thread. False, with nothing read, when that connection can't open.
+    // the store file at `path`, on any thread; with `wanted`, only the rows it takes. False, with nothing
+    // read, when that connection can't open.
     template <class T, class Take>
-    static bool forEachElsewhere(const QString& path, const StoreQuery& query, Take&& take);
+    static bool forEachElsewhere(const QString& path, const StoreQuery& query, Take&& take,
+                                 const RowFilter& wanted = {});
     // Commits every change in one transaction and emits didSave. When the commit fails, the changes are
     // rolled back and StoreError is thrown.
     void save();
@@ -111,7 +115,8 @@ private:
                     const std::function<void(qint64 row, const QVariantList& values)>& take);
     static bool selectRowsElsewhere(const QString& path, const EntityDescriptor& entity,
                                     const StoreQuery& query,
-                                    const std::function<void(qint64 row, const QVariantList& values)>& take);
+                                    const std::function<void(qint64 row, const QVariantList& values)>& take,
+                                    const RowFilter& wanted);
     qsizetype countRows(const EntityDescriptor& entity, const StoreQuery& query);
     qint64 insertRow(const EntityDescriptor& entity, const QVariantList& values);
     bool updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values);
@@ -149,8 +154,9 @@ template <class T, class Take> void StoreContext::forEach(const StoreQuery& quer
 }
 
 template <class T, class Take>
-bool StoreContext::forEachElsewhere(const QString& path, const StoreQuery& query, Take&& take) {
-    return selectRowsElsewhere(path, descriptorOf<T>(), query, decodingTo<T>(take));
+bool StoreContext::forEachElsewhere(const QString& path, const StoreQuery& query, Take&& take,
+                                    const RowFilter& wanted) {
+    return selectRowsElsewhere(path, descriptorOf<T>(), query, decodingTo<T>(take), wanted);
 }
 
 template <class T> std::vector<T> StoreContext::fetch(const StoreQuery& query) {
