@@ -8,8 +8,15 @@ namespace velmora {
 
 SerialQueue::SerialQueue(QString label) : label_(std::move(label)) {}
 
+// The caller waits until the new thread runs. A thread made by a busy one is queued behind it on its
+// processor, and waited there for a millisecond or more before the kernel moved it to an idle one;
+// the caller's wait leaves it the processor at once.
 void SerialQueue::startWorker() {
-    std::call_once(started_, [this] { thread_ = std::thread([this] { run(); }); });
+    std::call_once(started_, [this] {
+        thread_ = std::thread([this] { run(); });
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return workerID_.load() != std::thread::id(); });
+    });
 }
 
 SerialQueue::~SerialQueue() {
@@ -54,7 +61,11 @@ bool SerialQueue::isCurrent() const {
 }
 
 void SerialQueue::run() {
-    workerID_.store(std::this_thread::get_id()); // before any work, which may ask isCurrent()
+    {
+        const std::lock_guard lock(mutex_);
+        workerID_.store(std::this_thread::get_id()); // before any work, which may ask isCurrent()
+    }
+    idle_.notify_all();
     for (;;) {
         std::function<void()> next;
         {
