@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -54,6 +56,10 @@ StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, Tray
     }
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::refreshMenu);
     refreshMenu();
+}
+
+void StatusItem::followTheDesktop() {
+    if (std::exchange(followingTheDesktop_, true)) return;
     watchForStatusNotifierHosts();
     if (askingTheDesktop_) askWhetherTheWatcherIsOwned();
 }

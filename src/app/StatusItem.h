@@ -56,6 +56,10 @@ public:
 
     // Whether the session bus's status-notifier watcher has a host registered (asked of the watcher).
     static bool statusNotifierHostRegistered();
+    // Listens on the session bus for trays that come and go and, when the item asks the desktop itself,
+    // asks whether a status-notifier watcher is there. Once; the program calls it after it is ready, as
+    // nothing before needs the icon.
+    void followTheDesktop();
 
 public slots:
     // A status-notifier watcher or host came on the session bus: the icon is made if it is wanted.
@@ -77,6 +81,7 @@ private:
     // When the item asks the desktop itself: whether the watcher's name has an owner, unknown until
     // the bus answers.
     bool askingTheDesktop_ = false;
+    bool followingTheDesktop_ = false;
     std::optional<bool> watcherOwned_;
     // On X11: wakes the item when an XEmbed tray comes.
 };

@@ -442,11 +442,13 @@ int VelmoraApplication::run() {
     // Ready once the work the launch queued for the event loop has run too.
     Scheduler::main().schedule(0, [this] {
         logInfo(QStringLiteral("Velmora ready"));
-        // Made after ready, as nothing before needs them: the icon, whose pictures are decoded as it is
-        // made (a window shown before gets it a moment later), the feedback overlay's window and font
+        // Made after ready, as nothing before needs them: the status item's watch of the desktop's trays
+        // (its icon comes with the bus's answer in any case), the icon, whose pictures are decoded as it
+        // is made (a window shown before gets it a moment later), the feedback overlay's window and font
         // (an action before shows it unprepared), and the writing assistant (its module, and its
         // selection monitor, which takes what is selected when it starts as the baseline).
         Scheduler::main().schedule(0, [this] {
+            delegate_->statusItem().followTheDesktop();
             QApplication::setWindowIcon(programIcon());
             firstRun_->prepareFeedback();
             if (AssistantModule* module = AssistantModuleLoader::shared().load())
