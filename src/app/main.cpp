@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
 
     VelmoraApplication velmora(app, [] { completeLinuxPlatform(Platform::current()); });
     const int status = velmora.run();
+    // The start's thread may still be connecting the buses (a second launch hands over and ends at
+    // once): its work uses the application object, which goes when this function returns.
+    startQueue().waitUntilIdle();
     logInfo(QStringLiteral("Velmora quitting"));
     return status;
 }
