@@ -23,7 +23,7 @@ public:
     // The indexes alone, each made only where missing: a file of this version made before an index
     // was added gets it at its next open.
     static QStringList indexStatements();
-    static QStringList indexNames();
+    static QStringList indexNames(); // in the order of their statements
     static QString quoted(const QString& identifier);
 };
 

@@ -268,11 +268,21 @@ void runInTransaction(QSqlDatabase& db, const QStringList& statements) {
     }
 }
 
-// A file of this version made before one of its indexes was added gets it now. One that cannot be made
-// leaves the file as it was: the store works without it, only slower.
+// A file of this version made before one of its indexes was added gets it now; a file that has them all
+// is only read. One that cannot be made leaves the file as it was: the store works without it, only slower.
 void addMissingIndexes(QSqlDatabase& db) {
+    const QStringList names = PersistenceSchema::indexNames();
+    const QStringList statements = PersistenceSchema::indexStatements();
+    QStringList missing;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QSqlQuery present(db);
+        present.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+        present.addBindValue(names[i]);
+        if (!present.exec() || !present.next()) missing << statements[i];
+    }
+    if (missing.isEmpty()) return;
     try {
-        runInTransaction(db, PersistenceSchema::indexStatements());
+        runInTransaction(db, missing);
     } catch (const OpenFailure& failure) {
         logWarning(QStringLiteral("The store's indexes could not be made: ") + failure.message);
     }
