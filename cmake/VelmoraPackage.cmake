@@ -16,11 +16,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://velmora.app")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libzip4, libcld2-0, cmark-gfm and libpulse0: the diagnostics export, the language recognition, the
-# result view and the volume actions load them at their first use, so the shared-library scan does not
-# see them; nor libqt6svg6, whose image plugin draws the Mouse page's mice.
+# libzip4, libcld2-0, cmark-gfm, libpulse0 and the X extension libraries: the diagnostics export, the
+# language recognition, the result view, the volume actions and the X11 services load them at their
+# first use, so the shared-library scan does not see them; nor libqt6svg6, whose image plugin draws the
+# Mouse page's mice.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6svg6, libzip4, libcld2-0, libcmark-gfm0.29.0.gfm.6, libcmark-gfm-extensions0.29.0.gfm.6, libpulse0")
+    "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6svg6, libzip4, libcld2-0, libcmark-gfm0.29.0.gfm.6, libcmark-gfm-extensions0.29.0.gfm.6, libpulse0, libxi6, libxtst6, libxext6, libxrandr2")
 # Wayland sessions: Qt's Wayland platform; without it the program runs through XWayland. The language
 # picker and the Chinese, Japanese and Korean texts need a CJK font (boxes without one); Qt's own
 # translations give its standard buttons in the chosen language.

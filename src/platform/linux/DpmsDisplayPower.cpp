@@ -8,6 +8,8 @@
 #include <X11/Xmd.h>
 #include <X11/extensions/dpms.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 DpmsDisplayPower::DpmsDisplayPower(QObject* parent) : DisplayPower(parent) {
@@ -18,7 +20,8 @@ DpmsDisplayPower::DpmsDisplayPower(QObject* parent) : DisplayPower(parent) {
     }
     display_ = X11SharedDisplay::acquire(name);
     int event = 0, error = 0;
-    if (!display_ || !DPMSQueryExtension(display_->get(), &event, &error) || !DPMSCapable(display_->get())) {
+    if (!display_ || !X11Extensions::get().DPMSQueryExtension(display_->get(), &event, &error) ||
+        !X11Extensions::get().DPMSCapable(display_->get())) {
         unavailableReason_ = display_ ? QStringLiteral("the X display has no DPMS")
                                       : QStringLiteral("cannot open the X display");
         display_.reset();
@@ -40,7 +43,7 @@ std::optional<bool> DpmsDisplayPower::readAsleep() {
     if (!display_) return std::nullopt;
     CARD16 level = 0;
     BOOL enabled = False;
-    if (!DPMSInfo(display_->get(), &level, &enabled)) return std::nullopt;
+    if (!X11Extensions::get().DPMSInfo(display_->get(), &level, &enabled)) return std::nullopt;
     return enabled && level != DPMSModeOn;
 }
 

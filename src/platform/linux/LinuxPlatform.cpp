@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/Platform.h"
 
+#include "core/AppLog.h"
 #include "platform/BrowserAccessibility.h"
 #include "platform/HotKeyRegistrar.h"
 #include "platform/KeyboardLayout.h"
@@ -35,6 +36,7 @@
 #include "platform/linux/UnsupportedInputSourceSelector.h"
 #include "platform/linux/UnsupportedKeyEventPoster.h"
 #include "platform/linux/UnsupportedMediaKeyPoster.h"
+#include "platform/linux/X11Connection.h"
 #include "platform/linux/X11GlobalInputMonitor.h"
 #include "platform/linux/X11InputServices.h"
 #include "platform/linux/X11SharedDisplay.h"
@@ -106,6 +108,11 @@ void completeLinuxPlatform(Platform& platform) {
     platform.primarySelection = std::make_unique<QtPrimarySelection>();
     platform.globalInputMonitor = std::make_unique<X11GlobalInputMonitor>();
     platform.browserScripting = std::make_unique<UnsupportedBrowserScripting>();
+    // The X11 services act as if the server lacked an extension whose library is missing; say why.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (const QString& problem = x11ExtensionLibraryProblem(); !problem.isEmpty())
+            logError(QStringLiteral("X extension libraries are missing: ") + problem);
+    }
 }
 
 } // namespace velmora

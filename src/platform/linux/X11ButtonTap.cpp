@@ -24,6 +24,8 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 namespace {
@@ -86,7 +88,7 @@ bool selectRawEvents(Display* display, int& opcode) {
     XISetMask(bits, XI_RawButtonPress);
     XISetMask(bits, XI_RawButtonRelease);
     XIEventMask mask{XIAllDevices, int(sizeof bits), bits};
-    return XISelectEvents(display, DefaultRootWindow(display), &mask, 1) == Success;
+    return X11Extensions::get().XISelectEvents(display, DefaultRootWindow(display), &mask, 1) == Success;
 }
 
 } // namespace
@@ -616,7 +618,7 @@ X11ButtonTap::Pointer X11ButtonTap::pointer() {
 bool X11ButtonTap::deviceHolds(int device, unsigned xButton) {
     X11ErrorTrap trap(display_.get());
     int count = 0;
-    XIDeviceInfo* info = XIQueryDevice(display_.get(), device, &count);
+    XIDeviceInfo* info = X11Extensions::get().XIQueryDevice(display_.get(), device, &count);
     trap.sync();
     bool down = false;
     for (int i = 0; info && i < count; ++i)
@@ -625,7 +627,7 @@ bool X11ButtonTap::deviceHolds(int device, unsigned xButton) {
             const auto* buttons = reinterpret_cast<const XIButtonClassInfo*>(info[i].classes[c]);
             down = int(xButton) < buttons->state.mask_len * 8 && XIMaskIsSet(buttons->state.mask, xButton);
         }
-    if (info) XIFreeDeviceInfo(info);
+    if (info) X11Extensions::get().XIFreeDeviceInfo(info);
     return down;
 }
 
@@ -653,7 +655,7 @@ void X11ButtonTap::replayPress(unsigned xButton, const QueuedReplay& replay) {
         if (held->second.device >= 0 && !held->second.replayed) {
             if (deviceHolds(held->second.device, xButton)) {
                 X11ErrorTrap trap(display);
-                device = XOpenDevice(display, XID(held->second.device));
+                device = X11Extensions::get().XOpenDevice(display, XID(held->second.device));
                 if (!trap.sync().empty()) device = nullptr;
             } else {
                 letGo = true;
@@ -664,21 +666,24 @@ void X11ButtonTap::replayPress(unsigned xButton, const QueuedReplay& replay) {
         const auto read = upsRead_.find(xButton);
         letGo = read != upsRead_.end() && read->second > replay.upsHeard;
     }
-    if (at != now) XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
+    if (at != now) X11Extensions::get().XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
     if (device) {
         // Still held: the device lets go (to our grab, which ends if nothing else is down) and presses again.
         const std::pair key{held->second.device, xButton};
         ownDeviceReleases_.insert(key);
-        XTestFakeDeviceButtonEvent(display, device, xButton, False, nullptr, 0, CurrentTime);
+        X11Extensions::get().XTestFakeDeviceButtonEvent(display, device, xButton, False, nullptr, 0,
+                                                        CurrentTime);
         XUngrabPointer(display, CurrentTime);
         ownDevicePresses_.insert(key);
         replays_.recordPosted(xButton, true);
         pressForApplication(xButton, [&] {
-            XTestFakeDeviceButtonEvent(display, device, xButton, True, nullptr, 0, CurrentTime);
+            X11Extensions::get().XTestFakeDeviceButtonEvent(display, device, xButton, True, nullptr, 0,
+                                                            CurrentTime);
         });
-        XCloseDevice(display, device);
+        X11Extensions::get().XCloseDevice(display, device);
         held->second.replayed = true;
-        if (at != now) XTestFakeMotionEvent(display, -1, now.x(), now.y(), CurrentTime); // the drag
+        if (at != now)
+            X11Extensions::get().XTestFakeMotionEvent(display, -1, now.x(), now.y(), CurrentTime); // the drag
         return;
     }
     // No other held-back press of ours holds the grab now (mustWait); ours would take the press back.
@@ -686,7 +691,8 @@ void X11ButtonTap::replayPress(unsigned xButton, const QueuedReplay& replay) {
     noteHeld(xButton, true);
     replays_.recordPosted(xButton, true); // a frozen grab of ours replays it to the application, unasked
     const bool comesBack = pressComesBack(xButton);
-    pressForApplication(xButton, [&] { XTestFakeButtonEvent(display, xButton, True, CurrentTime); });
+    pressForApplication(
+        xButton, [&] { X11Extensions::get().XTestFakeButtonEvent(display, xButton, True, CurrentTime); });
     // What follows waits until our grab has replayed it: the server gives events it queued behind
     // the freeze the pointer's position at the time it delivers them, not where they were made.
     {
@@ -708,7 +714,7 @@ void X11ButtonTap::replayPress(unsigned xButton, const QueuedReplay& replay) {
 }
 
 void X11ButtonTap::replayRelease(unsigned xButton) {
-    XTestFakeButtonEvent(display_.get(), xButton, False, CurrentTime);
+    X11Extensions::get().XTestFakeButtonEvent(display_.get(), xButton, False, CurrentTime);
     XFlush(display_.get());
     noteHeld(xButton, false); // made, not only asked for
     putPointerBack();
@@ -716,7 +722,8 @@ void X11ButtonTap::replayRelease(unsigned xButton) {
 
 void X11ButtonTap::putPointerBack() {
     if (!returnTo_) return;
-    XTestFakeMotionEvent(display_.get(), -1, returnTo_->x(), returnTo_->y(), CurrentTime);
+    X11Extensions::get().XTestFakeMotionEvent(display_.get(), -1, returnTo_->x(), returnTo_->y(),
+                                              CurrentTime);
     XFlush(display_.get());
     returnTo_.reset();
 }
@@ -801,7 +808,7 @@ void X11ButtonTap::forwardWheel(unsigned xButton) {
         // Let go already (its release not read yet): pressing it again would leave it down.
         if (!deviceHolds(held.device, button)) continue;
         X11ErrorTrap trap(display);
-        XDevice* handle = XOpenDevice(display, XID(held.device));
+        XDevice* handle = X11Extensions::get().XOpenDevice(display, XID(held.device));
         if (!trap.sync().empty() || !handle) {
             stuck = true;
             continue;
@@ -810,7 +817,7 @@ void X11ButtonTap::forwardWheel(unsigned xButton) {
     }
     if (stuck) { // the application would keep the pointer, and get the held press's release
         for (const Holder& holder : holders)
-            XCloseDevice(display, holder.handle);
+            X11Extensions::get().XCloseDevice(display, holder.handle);
         logWarning(QStringLiteral("x11_wheel_not_forwarded button=%1 reason=held_press_device_unknown")
                        .arg(xButton));
         return;
@@ -819,11 +826,12 @@ void X11ButtonTap::forwardWheel(unsigned xButton) {
     XGrabServer(display);
     for (const Holder& holder : holders) {
         ownDeviceReleases_.insert({holder.device, holder.xButton});
-        XTestFakeDeviceButtonEvent(display, holder.handle, holder.xButton, False, nullptr, 0, CurrentTime);
+        X11Extensions::get().XTestFakeDeviceButtonEvent(display, holder.handle, holder.xButton, False,
+                                                        nullptr, 0, CurrentTime);
     }
     XUngrabPointer(display, CurrentTime);
-    XTestFakeButtonEvent(display, xButton, True, CurrentTime);
-    XTestFakeButtonEvent(display, xButton, False, CurrentTime);
+    X11Extensions::get().XTestFakeButtonEvent(display, xButton, True, CurrentTime);
+    X11Extensions::get().XTestFakeButtonEvent(display, xButton, False, CurrentTime);
     wheelGrab_ = false;
     if (holdsPointerGrab()) {
         wheelGrab_ =
@@ -834,8 +842,9 @@ void X11ButtonTap::forwardWheel(unsigned xButton) {
     for (const Holder& holder : holders) {
         ownDevicePresses_.insert({holder.device, holder.xButton});
         replays_.recordPosted(holder.xButton, true); // comes back to our grab as ours
-        XTestFakeDeviceButtonEvent(display, holder.handle, holder.xButton, True, nullptr, 0, CurrentTime);
-        XCloseDevice(display, holder.handle);
+        X11Extensions::get().XTestFakeDeviceButtonEvent(display, holder.handle, holder.xButton, True, nullptr,
+                                                        0, CurrentTime);
+        X11Extensions::get().XCloseDevice(display, holder.handle);
     }
     XUngrabServer(display);
     XFlush(display);

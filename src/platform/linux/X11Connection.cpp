@@ -18,6 +18,8 @@
 #include <X11/extensions/dpms.h>
 #include <X11/keysym.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 namespace {
@@ -113,8 +115,8 @@ void askWhatServicesLookUp(Display* display) {
     XInternAtoms(display, names.data(), int(names.size()), True, atoms.data());
     // Each extension library asks the server for its extension once per connection, at its first use.
     int event = 0, error = 0;
-    DPMSQueryExtension(display, &event, &error);
-    XRRQueryExtension(display, &event, &error);
+    X11Extensions::get().DPMSQueryExtension(display, &event, &error);
+    X11Extensions::get().XRRQueryExtension(display, &event, &error);
 }
 
 QByteArray displayName(const QByteArray& name) {
@@ -292,7 +294,7 @@ X11XInput x11XInput(Display* display) {
         int opcode = 0, event = 0, error = 0;
         if (!XQueryExtension(display, "XInputExtension", &opcode, &event, &error)) return {};
         int major = 2, minor = 2;
-        if (XIQueryVersion(display, &major, &minor) != Success || major < 2) return {};
+        if (X11Extensions::get().XIQueryVersion(display, &major, &minor) != Success || major < 2) return {};
         return {opcode, major * 100 + minor};
     });
 }
@@ -300,7 +302,7 @@ X11XInput x11XInput(Display* display) {
 bool x11HasXTest(Display* display) {
     return rememberedFact<bool>(display, &ConnectionFacts::xtest, [display] {
         int event = 0, error = 0, major = 0, minor = 0;
-        return XTestQueryExtension(display, &event, &error, &major, &minor) == True;
+        return X11Extensions::get().XTestQueryExtension(display, &event, &error, &major, &minor) == True;
     });
 }
 

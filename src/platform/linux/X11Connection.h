@@ -51,6 +51,10 @@ private:
     X11DisplayPtr display_;
 };
 
+// Why an X extension library (XInput, XTest, DPMS, RandR) could not be loaded, one line each; empty when
+// all were. Loads them if no call has yet.
+QString x11ExtensionLibraryProblem();
+
 // Why openX11Display() failed, in words for the log ("no X display (DISPLAY is not set)").
 QString x11UnavailableReason(const QByteArray& name = {});
 

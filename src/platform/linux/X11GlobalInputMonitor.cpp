@@ -13,6 +13,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 namespace {
@@ -26,7 +28,7 @@ bool selectGlobalReleaseEvents(Display* display, int& opcode) {
     XISetMask(bits, XI_RawButtonRelease);
     XISetMask(bits, XI_RawKeyRelease);
     XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
-    return XISelectEvents(display, DefaultRootWindow(display), &mask, 1) == Success;
+    return X11Extensions::get().XISelectEvents(display, DefaultRootWindow(display), &mask, 1) == Success;
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 namespace {
@@ -37,8 +39,8 @@ QByteArray readDeviceProperty(Display* display, int deviceId, Atom property, X11
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     X11ErrorTrap trap(display); // the device may be gone already
-    const Status status = XIGetProperty(display, deviceId, property, 0, 1024, False, type, &actualType,
-                                        &actualFormat, &count, &after, &data);
+    const Status status = X11Extensions::get().XIGetProperty(
+        display, deviceId, property, 0, 1024, False, type, &actualType, &actualFormat, &count, &after, &data);
     QByteArray bytes;
     if (trap.sync().empty() && status == Success && actualType == type && actualFormat == format && data)
         bytes = QByteArray(reinterpret_cast<const char*>(data), int(count * unsigned(format / 8)));
@@ -200,7 +202,7 @@ X11PointerListing listX11Pointers(Display* display, const QString& sysfsRoot,
                                   const std::function<bool(int deviceId)>& wanted) {
     X11PointerListing listing;
     int count = 0;
-    XIDeviceInfo* info = XIQueryDevice(display, XIAllDevices, &count);
+    XIDeviceInfo* info = X11Extensions::get().XIQueryDevice(display, XIAllDevices, &count);
     std::optional<PointerPropertyAtoms> atoms; // interned at the first device read
     for (int i = 0; i < count; ++i) {
         if (!isPointer(display, info[i])) continue;
@@ -215,7 +217,7 @@ X11PointerListing listX11Pointers(Display* display, const QString& sysfsRoot,
             id, std::move(properties), x11PointerElements(classes.buttonCount, classes.valuators),
             node.usbHostId));
     }
-    if (info) XIFreeDeviceInfo(info);
+    if (info) X11Extensions::get().XIFreeDeviceInfo(info);
     return listing;
 }
 

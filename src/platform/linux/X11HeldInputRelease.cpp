@@ -8,6 +8,8 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/linux/X11Extensions.h"
+
 #include <cstring>
 #include <set>
 
@@ -18,9 +20,9 @@ namespace {
 // The pressed keys and buttons the server reports for one device (XInput 1 device state).
 std::set<HeldInput> pressedOnDevice(Display* display, int deviceId) {
     std::set<HeldInput> pressed;
-    XDevice* device = XOpenDevice(display, XID(deviceId));
+    XDevice* device = X11Extensions::get().XOpenDevice(display, XID(deviceId));
     if (!device) return pressed;
-    if (XDeviceState* state = XQueryDeviceState(display, device)) {
+    if (XDeviceState* state = X11Extensions::get().XQueryDeviceState(display, device)) {
         auto* item = state->data;
         for (int i = 0; i < state->num_classes; ++i) {
             if (item->c_class == KeyClass) {
@@ -36,9 +38,9 @@ std::set<HeldInput> pressedOnDevice(Display* display, int deviceId) {
             }
             item = reinterpret_cast<XInputClass*>(reinterpret_cast<char*>(item) + item->length);
         }
-        XFreeDeviceState(state);
+        X11Extensions::get().XFreeDeviceState(state);
     }
-    XCloseDevice(display, device);
+    X11Extensions::get().XCloseDevice(display, device);
     return pressed;
 }
 
@@ -50,7 +52,7 @@ std::set<HeldInput> pressedOnXTestDevices(Display* display, QString& problem) {
     }
     std::set<HeldInput> pressed;
     int count = 0;
-    XIDeviceInfo* devices = XIQueryDevice(display, XIAllDevices, &count);
+    XIDeviceInfo* devices = X11Extensions::get().XIQueryDevice(display, XIAllDevices, &count);
     bool found = false;
     for (int i = 0; i < count; ++i) {
         const XIDeviceInfo& info = devices[i];
@@ -60,7 +62,7 @@ std::set<HeldInput> pressedOnXTestDevices(Display* display, QString& problem) {
         for (const HeldInput& input : pressedOnDevice(display, info.deviceid))
             pressed.insert(input);
     }
-    XIFreeDeviceInfo(devices);
+    X11Extensions::get().XIFreeDeviceInfo(devices);
     if (!found) problem = QStringLiteral("the X server shows no XTest device");
     return pressed;
 }
@@ -78,9 +80,9 @@ X11HeldInputReleaseReport releaseLeftoverX11Input(Display* display, const std::v
             continue;
         }
         if (input.kind == HeldInput::Kind::key)
-            XTestFakeKeyEvent(display, input.code, False, CurrentTime);
+            X11Extensions::get().XTestFakeKeyEvent(display, input.code, False, CurrentTime);
         else
-            XTestFakeButtonEvent(display, input.code, False, CurrentTime);
+            X11Extensions::get().XTestFakeButtonEvent(display, input.code, False, CurrentTime);
         report.released.push_back(input);
     }
     XSync(display, False);

@@ -13,6 +13,8 @@
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 X11MouseEventTaps::X11MouseEventTaps(std::chrono::milliseconds answerBound, const QByteArray& displayName)
@@ -55,7 +57,7 @@ void X11MouseEventTaps::postReplayedEvent(const MouseEvent& event) {
     // release once it is made.
     if (heldLedger_ && down) heldLedger_->notePosted({HeldInput::Kind::button, button}, true);
     if (down) replays_->recordPosted(button, true); // the button tap lets it through, unseen
-    XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
+    X11Extensions::get().XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
     XSync(display, False);
     if (heldLedger_ && !down) heldLedger_->notePosted({HeldInput::Kind::button, button}, false);
 }

@@ -20,6 +20,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 namespace {
@@ -43,8 +45,8 @@ std::optional<std::vector<std::uint32_t>> x11DeviceItems(Display* display, int d
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     X11ErrorTrap trap(display); // the device may be gone already
-    const Status status = XIGetProperty(display, device, property, 0, 16, False, type, &actualType, &format,
-                                        &count, &after, &data);
+    const Status status = X11Extensions::get().XIGetProperty(display, device, property, 0, 16, False, type,
+                                                             &actualType, &format, &count, &after, &data);
     std::optional<std::vector<std::uint32_t>> items;
     if (trap.sync().empty() && status == Success && data && actualType == type && format == 32) {
         items.emplace(count);
@@ -76,8 +78,9 @@ bool x11WriteAccelSpeed(Display* display, const X11PointerDevice& device, float 
     unsigned char item[4];
     std::memcpy(item, &value, sizeof item);
     X11ErrorTrap trap(display);
-    XIChangeProperty(display, device.id, XInternAtom(display, accelSpeedProperty, False),
-                     XInternAtom(display, "FLOAT", False), 32, XIPropModeReplace, item, 1);
+    X11Extensions::get().XIChangeProperty(display, device.id, XInternAtom(display, accelSpeedProperty, False),
+                                          XInternAtom(display, "FLOAT", False), 32, XIPropModeReplace, item,
+                                          1);
     if (const auto errors = trap.sync(); !errors.empty()) {
         logError(QStringLiteral("[PointerSpeed] The X server refused the speed of \"%1\" (error %2)")
                      .arg(device.name)
@@ -92,7 +95,7 @@ std::vector<X11PointerDevice> x11AccelDevices(Display* display) {
     if (XInternAtom(display, accelSpeedProperty, True) == None) return out; // no device has it
     const Atom productAtom = XInternAtom(display, productIdProperty, True);
     int count = 0;
-    XIDeviceInfo* info = XIQueryDevice(display, XIAllDevices, &count);
+    XIDeviceInfo* info = X11Extensions::get().XIQueryDevice(display, XIAllDevices, &count);
     for (int i = 0; info && i < count; ++i) {
         if (info[i].use != XISlavePointer || !x11AccelSpeed(display, info[i].deviceid)) continue;
         X11PointerDevice device{info[i].deviceid, QString::fromUtf8(info[i].name), {}, {}};
@@ -104,7 +107,7 @@ std::vector<X11PointerDevice> x11AccelDevices(Display* display) {
             }
         out.push_back(std::move(device));
     }
-    if (info) XIFreeDeviceInfo(info);
+    if (info) X11Extensions::get().XIFreeDeviceInfo(info);
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 namespace {
@@ -19,14 +21,14 @@ double x11ModeRate(const XRRScreenResources* resources, RRMode id) {
 
 double x11PrimaryRefreshRate(Display* display) {
     int eventBase = 0, errorBase = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase)) return 0;
+    if (!X11Extensions::get().XRRQueryExtension(display, &eventBase, &errorBase)) return 0;
     const Window root = DefaultRootWindow(display);
-    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, root);
+    XRRScreenResources* resources = X11Extensions::get().XRRGetScreenResourcesCurrent(display, root);
     if (!resources) return 0;
-    const RROutput primary = XRRGetOutputPrimary(display, root);
+    const RROutput primary = X11Extensions::get().XRRGetOutputPrimary(display, root);
     double rate = 0;
     for (int i = 0; i < resources->ncrtc && rate == 0; ++i) {
-        XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[i]);
+        XRRCrtcInfo* crtc = X11Extensions::get().XRRGetCrtcInfo(display, resources, resources->crtcs[i]);
         if (!crtc) continue;
         bool wanted = crtc->mode != None;
         if (wanted && primary != None) {
@@ -35,9 +37,9 @@ double x11PrimaryRefreshRate(Display* display) {
                 wanted = wanted || crtc->outputs[o] == primary;
         }
         if (wanted) rate = x11ModeRate(resources, crtc->mode);
-        XRRFreeCrtcInfo(crtc);
+        X11Extensions::get().XRRFreeCrtcInfo(crtc);
     }
-    XRRFreeScreenResources(resources);
+    X11Extensions::get().XRRFreeScreenResources(resources);
     return rate;
 }
 

@@ -12,6 +12,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 namespace {
@@ -137,8 +139,8 @@ void X11ScrollWheelTap::click(unsigned xButton) {
         XUngrabButton(display, x11TiltLeft, AnyModifier, root);
         XUngrabButton(display, x11TiltRight, AnyModifier, root);
     }
-    XTestFakeButtonEvent(display, xButton, True, CurrentTime);
-    XTestFakeButtonEvent(display, xButton, False, CurrentTime);
+    X11Extensions::get().XTestFakeButtonEvent(display, xButton, True, CurrentTime);
+    X11Extensions::get().XTestFakeButtonEvent(display, xButton, False, CurrentTime);
     if (grabbed_)
         for (unsigned button : {x11TiltLeft, x11TiltRight})
             XGrabButton(display, button, AnyModifier, root, False, ButtonPressMask | ButtonReleaseMask,

@@ -11,6 +11,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include "platform/linux/X11Extensions.h"
+
 namespace velmora {
 
 namespace {
@@ -108,7 +110,7 @@ void X11SharedDisplay::applySelections() {
         for (int type : xinput)
             XISetMask(bits, type);
         XIEventMask eventMask{XIAllDevices, int(sizeof bits), bits};
-        XISelectEvents(display, root, &eventMask, 1);
+        X11Extensions::get().XISelectEvents(display, root, &eventMask, 1);
         selectedXInput_ = xinput;
     }
     XFlush(display);

@@ -7,6 +7,8 @@
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/linux/X11Extensions.h"
+
 #include <algorithm>
 
 namespace velmora {
@@ -66,7 +68,8 @@ std::optional<unsigned> XTestKeyInjector::bindSpareKeycode(unsigned long keysym)
 
 bool XTestKeyInjector::fakeKey(unsigned keycode, bool press) {
     if (!available_ || !display_.get()) return false;
-    if (!XTestFakeKeyEvent(display_.get(), keycode, press ? True : False, CurrentTime)) return false;
+    if (!X11Extensions::get().XTestFakeKeyEvent(display_.get(), keycode, press ? True : False, CurrentTime))
+        return false;
     ledger_.recordPosted(keycode, press);
     if (heldLedger_) heldLedger_->notePosted({HeldInput::Kind::key, keycode}, press);
     return true;

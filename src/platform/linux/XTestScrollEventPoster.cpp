@@ -6,6 +6,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/linux/X11Extensions.h"
+
 #include <cstdlib>
 
 namespace velmora {
@@ -48,8 +50,8 @@ bool XTestScrollEventPoster::click(unsigned button, int count) {
     bool ok = true;
     for (int i = 0; i < count; ++i) {
         if (ownButtons_) ownButtons_->recordPosted(button, true);
-        ok = XTestFakeButtonEvent(display_.get(), button, True, CurrentTime) && ok;
-        ok = XTestFakeButtonEvent(display_.get(), button, False, CurrentTime) && ok;
+        ok = X11Extensions::get().XTestFakeButtonEvent(display_.get(), button, True, CurrentTime) && ok;
+        ok = X11Extensions::get().XTestFakeButtonEvent(display_.get(), button, False, CurrentTime) && ok;
     }
     return ok;
 }
