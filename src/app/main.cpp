@@ -14,6 +14,7 @@
 #include "platform/linux/EvdevInputServices.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/WaylandWindowFrames.h"
+#include "platform/linux/WaylandWorkspace.h"
 #include "platform/linux/X11Connection.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         askInputRoadQuestionsAhead();
         QDBusConnection::systemBus();
     });
+    // The focused window's list on wlroots compositors, read there too, once the buses are on their way.
+    if (!headless) connectWaylandFrontmostSourceAhead();
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     applyBuildVersion();
     // The desktop matches the windows to the installed desktop entry (its icon and name) by this.

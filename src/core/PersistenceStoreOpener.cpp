@@ -161,6 +161,7 @@ struct CheckedFile {
     FileStamp wal;
     bool sound = false;
     bool schemaCurrent = false; // ours, of this version, with every column
+    bool inWalMode = false;     // the header's read and write versions say write-ahead log
 };
 
 // A statement over the check's own connection; null when it cannot be prepared.
@@ -205,6 +206,14 @@ bool schemaIsCurrent(sqlite3* db) {
     return true;
 }
 
+// A file in write-ahead-log mode says so in its header (bytes 18 and 19 are 2), and stays so.
+bool inWalMode(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header[18] == 2 && header[19] == 2;
+}
+
 // PRAGMA quick_check over a connection of its own that reads the file as it lies and writes nothing.
 CheckedFile checkFile(const QString& path) {
     CheckedFile checked{stampOf(path), walStampOf(path)};
@@ -225,6 +234,7 @@ CheckedFile checkFile(const QString& path) {
     checked.sound = first && qstrcmp(first, "ok") == 0 && sqlite3_step(check.get()) == SQLITE_DONE;
     // The open's schema questions too, while the file lies as checked: asked here, beside the start.
     checked.schemaCurrent = checked.sound && schemaIsCurrent(db);
+    checked.inWalMode = checked.sound && inWalMode(path);
     return checked;
 }
 
@@ -355,7 +365,7 @@ StoreOpenResult SqliteStoreOpener::open(const QString& path) {
         if (!ahead.sound) checkIntegrity(db);
         checkWritable(db);
         if (!ahead.schemaCurrent) prepareSchema(db);
-        if (!connection->isInMemory()) run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        if (!connection->isInMemory() && !ahead.inWalMode) run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
         run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
         // A load reads the mappings from end to end, once: 256 KiB of cache reuses its slots where the
         // default 2 MiB takes fresh memory for every page of a large store, each one a page fault.

@@ -491,6 +491,26 @@ TEST(SqliteStoreOpener, AStoreOfThisVersionWithoutItsIndexesGetsThemAtItsOpen) {
     }
 }
 
+// The open leaves every store in write-ahead-log mode: one the check ahead found in it stays so, and
+// one in another journal mode is switched, checked ahead or not.
+TEST(SqliteStoreOpener, EveryOpenedStoreIsInWriteAheadLogMode) {
+    for (const char* mode : {"wal", "delete"})
+        for (const bool checkedAhead : {false, true}) {
+            SCOPED_TRACE(std::string(mode) + (checkedAhead ? ", checked ahead" : ", opened alone"));
+            QTemporaryDir dir;
+            const QString path = dir.path() + "/Velmora.sqlite";
+            makeStoreWithRows(path);
+            runRaw(path, {QStringLiteral("PRAGMA journal_mode=%1").arg(QLatin1String(mode))});
+            ASSERT_EQ(firstColumn(path, QStringLiteral("PRAGMA journal_mode")), QStringList{mode});
+            if (checkedAhead) {
+                EXPECT_TRUE(SqliteStoreOpener::checkAhead(path).get());
+            }
+            const auto result = SqliteStoreOpener().open(path);
+            ASSERT_FALSE(result.error) << result.error->message.toStdString();
+            EXPECT_EQ(firstColumn(path, QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
+        }
+}
+
 // A first start has no file to check: the open makes the store.
 TEST(SqliteStoreOpener, AMissingStoreCheckedAheadIsMadeByTheOpen) {
     QTemporaryDir dir;

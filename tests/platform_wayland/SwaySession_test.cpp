@@ -11,6 +11,7 @@
 
 #include "core/PersistenceController.h"
 #include "core/entities/AppScrollOverride.h"
+#include "core_kit/SerialQueue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +94,42 @@ TEST(SwaySession, TheToplevelListIsChosenWhereTheCompositorHasIt) {
 
 TEST(SwaySession, NoCompositorOrNoProtocolGivesNoSource) {
     EXPECT_EQ(WlrForeignToplevelSource::connect("/nonexistent/wayland-0"), nullptr);
+    WlrForeignToplevelSource::connectAhead("/nonexistent/wayland-0");
+    EXPECT_EQ(WlrForeignToplevelSource::connect("/nonexistent/wayland-0"), nullptr) << "connected ahead";
+}
+
+// Read ahead on the start's thread, the list is taken whole by the next connect for its display, which
+// then follows the focus from the main thread's loop.
+TEST(SwaySession, TheToplevelListReadAheadIsTakenAndFollowed) {
+    HeadlessSway sway;
+    ASSERT_TRUE(sway.ok()) << sway.problem().toStdString();
+    const QByteArray socket = sway.waylandSocket().toLocal8Bit();
+    sway.startClient(one);
+    {
+        auto plain = WlrForeignToplevelSource::connect(socket);
+        ASSERT_TRUE(plain);
+        EVENTUALLY(plain->current() && plain->current()->appId == one);
+    }
+    WlrForeignToplevelSource::connectAhead(socket);
+    startQueue().waitUntilIdle();
+    const auto source = WlrForeignToplevelSource::connect(socket);
+    ASSERT_TRUE(source);
+    ASSERT_TRUE(source->current()) << "the list was not read ahead";
+    EXPECT_EQ(source->current()->appId, one);
+    int changes = 0;
+    source->setChangeHandler([&] { ++changes; });
+    sway.startClient(two);
+    EVENTUALLY(source->current() && source->current()->appId == two);
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(source->state(), State::working);
+
+    // Connected ahead, then the compositor goes: the connect takes what was made, which then sees it go.
+    WlrForeignToplevelSource::connectAhead(socket);
+    startQueue().waitUntilIdle();
+    sway.stop();
+    const auto orphan = WlrForeignToplevelSource::connect(socket);
+    ASSERT_TRUE(orphan) << "a new connection was made instead of taking the one made ahead";
+    EVENTUALLY(orphan->state() == State::lost);
 }
 
 TEST(SwaySession, TheCompositorSaysWhetherItDecoratesWindows) {

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/UserNotifications.h"
 #include "platform/linux/GnomeShellFocusSource.h"
+#include "platform/linux/InputBackendChoice.h"
 #include "platform/linux/KWinScriptSource.h"
 #include "platform/linux/WlrForeignToplevelSource.h"
 
@@ -110,6 +111,10 @@ std::optional<FrontmostSourceStatus> WaylandWorkspace::frontmostSourceStatus() c
         false, QCoreApplication::translate("velmora::WaylandWorkspace",
                                            "Not available: %1. Per-application rules use the global ones.")
                    .arg(source_->problem())};
+}
+
+void connectWaylandFrontmostSourceAhead() {
+    if (detectDesktopSession() == DesktopSessionKind::wayland) WlrForeignToplevelSource::connectAhead();
 }
 
 std::unique_ptr<FrontmostWindowSource> chooseWaylandFrontmostSource(const QDBusConnection& sessionBus) {

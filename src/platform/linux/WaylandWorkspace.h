@@ -53,5 +53,7 @@ private:
 // The source this Wayland desktop offers: the wlroots protocol where the compositor has it, else KWin's
 // scripting on KDE, else the program's GNOME Shell extension on GNOME; null elsewhere.
 std::unique_ptr<FrontmostWindowSource> chooseWaylandFrontmostSource(const QDBusConnection& sessionBus);
+// In a Wayland session, connects to the wlroots protocol on the start's thread, for the choice above to take.
+void connectWaylandFrontmostSourceAhead();
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "platform/linux/WlrForeignToplevelSource.h"
 
 #include "core/AppLog.h"
+#include "core_kit/SerialQueue.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -9,6 +10,8 @@
 #include <wayland-client.h>
 
 #include <cstring>
+#include <future>
+#include <mutex>
 
 namespace velmora {
 
@@ -87,10 +90,49 @@ struct WlrListeners {
         title, appId, outputEnter, outputLeave, state, done, closed, parent};
 };
 
+namespace {
+
+struct ConnectedAhead {
+    std::mutex mutex;
+    QByteArray displayName;
+    std::future<std::unique_ptr<WlrForeignToplevelSource>> source;
+};
+
+ConnectedAhead& connectedAhead() {
+    static ConnectedAhead ahead;
+    return ahead;
+}
+
+} // namespace
+
 std::unique_ptr<WlrForeignToplevelSource> WlrForeignToplevelSource::connect(const QByteArray& displayName) {
-    std::unique_ptr<WlrForeignToplevelSource> source(new WlrForeignToplevelSource);
-    if (!source->start(displayName)) return nullptr;
+    std::future<std::unique_ptr<WlrForeignToplevelSource>> ahead;
+    {
+        ConnectedAhead& pending = connectedAhead();
+        const std::lock_guard lock(pending.mutex);
+        if (pending.source.valid() && pending.displayName == displayName) ahead = std::move(pending.source);
+    }
+    std::unique_ptr<WlrForeignToplevelSource> source;
+    if (ahead.valid()) {
+        source = ahead.get();
+    } else {
+        source.reset(new WlrForeignToplevelSource);
+        if (!source->start(displayName)) source.reset();
+    }
+    if (source) source->listen();
     return source;
+}
+
+void WlrForeignToplevelSource::connectAhead(const QByteArray& displayName) {
+    ConnectedAhead& pending = connectedAhead();
+    const std::lock_guard lock(pending.mutex);
+    if (pending.source.valid()) return;
+    pending.displayName = displayName;
+    pending.source = startQueue().submit([displayName] {
+        std::unique_ptr<WlrForeignToplevelSource> source(new WlrForeignToplevelSource);
+        if (!source->start(displayName)) source.reset();
+        return source;
+    });
 }
 
 bool WlrForeignToplevelSource::start(const QByteArray& displayName) {
@@ -105,11 +147,15 @@ bool WlrForeignToplevelSource::start(const QByteArray& displayName) {
     // The toplevels, then their first states.
     if (wl_display_roundtrip(display_) < 0 || wl_display_roundtrip(display_) < 0) return false;
     reported_ = current();
-    if (QCoreApplication::instance()) {
-        notifier_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(display_), QSocketNotifier::Read);
-        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
-    }
     return true;
+}
+
+void WlrForeignToplevelSource::listen() {
+    if (!QCoreApplication::instance()) return;
+    notifier_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(display_), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+    // The last round trip may have read events after its answer: the notifier would not see them.
+    if (!lost_ && wl_display_dispatch_pending(display_) >= 0) dispatched();
 }
 
 WlrForeignToplevelSource::~WlrForeignToplevelSource() {

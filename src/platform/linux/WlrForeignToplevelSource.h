@@ -22,7 +22,11 @@ class WlrForeignToplevelSource final : public FrontmostWindowSource {
 public:
     // Nothing when no compositor answers on `displayName` (WAYLAND_DISPLAY when empty) or it does not
     // offer the protocol.
+    // A connection made ahead for the same display (connectAhead()) is taken instead of a new one.
     static std::unique_ptr<WlrForeignToplevelSource> connect(const QByteArray& displayName = {});
+    // Connects on the start's thread and reads the list there, while the main thread goes on; the next
+    // connect() for that display takes it as it is.
+    static void connectAhead(const QByteArray& displayName = {});
     ~WlrForeignToplevelSource() override;
 
     QString name() const override;
@@ -42,7 +46,10 @@ public:
 
 private:
     WlrForeignToplevelSource() = default;
+    // Connects and reads the list and its states; any thread.
     bool start(const QByteArray& displayName);
+    // Reads what comes next as the main thread's loop runs.
+    void listen();
     void readEvents();
     void dispatched();
     void lose(const QString& why);
