@@ -187,6 +187,9 @@ void prepareX11Displays(int count) {
     // Xlib takes its own locks (it calls XInitThreads as it loads); a connection opened on the start's
     // thread is then used by one thread at a time, the one it is handed to.
     prepared.opening = startQueue().submit([name, count] {
+        // The extension libraries first, while the application object has yet to load its display
+        // plugin: the dynamic loader loads for one thread at a time.
+        X11Extensions::get();
         // Xlib's default handler would end the program on an error here; the application object sets
         // its own as it connects, and openX11Display() sets ours again after that.
         setErrorHandlers();

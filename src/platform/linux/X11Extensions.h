@@ -3,6 +3,8 @@
 // Include after every other header: it brings Xlib's macros.
 #include <QString>
 
+#include <type_traits>
+
 #include <X11/Xlib.h>
 #include <X11/Xmd.h>
 #include <X11/extensions/XInput.h>
@@ -67,8 +69,8 @@ public:
         Library xrandr{QStringLiteral("Xrandr"), 2};
     };
 
-    // The program's, loaded once on first use from any thread; a library that cannot be loaded is
-    // logged then.
+    // The program's, loaded at the first call from any thread; the X11 road logs what is missing
+    // (x11ExtensionLibraryProblem()).
     static const X11Extensions& get();
     explicit X11Extensions(const Files& files);
 
