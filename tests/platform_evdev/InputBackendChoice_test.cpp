@@ -179,6 +179,39 @@ TEST(InputRoadPermissionsReading, TheEvdevMeaningFollowsTheDeviceFilesAsTheyAreN
     EXPECT_FALSE(permissions.openPrivacyPane(PrivacyPane::Accessibility));
 }
 
+// The permission checks run often (at start, then with every poll while a window shows them): the
+// accessibility meaning, /dev/uinput, lists no device; input monitoring lists the mice once.
+TEST(InputRoadPermissionsReading, OnlyInputMonitoringListsTheMice) {
+    struct CountingDirectory final : EvdevMouseDirectory {
+        explicit CountingDirectory(EvdevMouseDirectory& inner) : inner(inner) {}
+        std::vector<EvdevMouseNode> mice() override {
+            ++listings;
+            return inner.mice();
+        }
+        int addHotplugHandler(std::function<void()> handler) override {
+            return inner.addHotplugHandler(std::move(handler));
+        }
+        void removeHotplugHandler(int token) override { inner.removeHotplugHandler(token); }
+        EvdevMouseDirectory& inner;
+        int listings = 0;
+    };
+    FakeInputKernel kernel;
+    kernel.plugMouse(evdevTestMouse());
+    CountingDirectory directory(kernel);
+    for (const InputBackendKind road : {InputBackendKind::evdev, InputBackendKind::off}) {
+        SCOPED_TRACE(toString(road));
+        InputRoadPermissions permissions(road, kernel, directory, nullptr);
+        directory.listings = 0;
+        kernel.setUinputWritable(true);
+        EXPECT_TRUE(permissions.accessibility().granted);
+        kernel.setUinputWritable(false);
+        EXPECT_FALSE(permissions.accessibility().granted) << "the answer of an earlier check was kept";
+        EXPECT_EQ(directory.listings, 0);
+        EXPECT_TRUE(permissions.inputMonitoring().granted);
+        EXPECT_EQ(directory.listings, 1);
+    }
+}
+
 // What the windows call granted: the mice read on the road in use. With no mouse, or only the X11
 // road, the program cannot read a mouse, whatever the road's own access says.
 TEST(InputRoadPermissionsReading, MouseAccessIsGrantedOnlyWhereAMouseIsRead) {

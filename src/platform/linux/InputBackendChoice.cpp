@@ -46,7 +46,7 @@ const char* toString(InputBackendKind kind) {
 
 InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& directory) {
     InputAccessProbe probe;
-    probe.uinputWritable = files.canAccess("/dev/uinput", true);
+    probe.uinputWritable = uinputWritable(files);
     for (const auto& node : directory.mice()) {
         probe.mice.push_back(node.devnode);
         if (!files.canAccess(node.devnode, false)) probe.unreadableMice.push_back(node.devnode);
@@ -56,8 +56,16 @@ InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& direc
     return probe;
 }
 
+bool uinputWritable(DeviceFiles& files) {
+    return files.canAccess("/dev/uinput", true);
+}
+
 PermissionStatus evdevAccessibility(const InputAccessProbe& access) {
-    if (access.uinputWritable) return {true, {}};
+    return evdevAccessibility(access.uinputWritable);
+}
+
+PermissionStatus evdevAccessibility(bool uinputWritable) {
+    if (uinputWritable) return {true, {}};
     return {false, QCoreApplication::translate(
                        "velmora::InputBackendChoice",
                        "/dev/uinput cannot be written (synthetic keys and passed-on mouse input)")};

@@ -28,6 +28,8 @@ struct InputAccessProbe {
     bool rulesInstalled = false;
 };
 InputAccessProbe probeInputAccess(DeviceFiles& files, EvdevMouseDirectory& directory);
+// The first half of the probe alone, which lists no device.
+bool uinputWritable(DeviceFiles& files);
 
 enum class InputBackendKind { evdev, x11, off };
 const char* toString(InputBackendKind kind);
@@ -58,6 +60,7 @@ InputBackendChoice chooseInputBackend(DesktopSessionKind session, const InputAcc
 
 // The permissions as the evdev road reads them, from a probe.
 PermissionStatus evdevAccessibility(const InputAccessProbe& access);
+PermissionStatus evdevAccessibility(bool uinputWritable);
 PermissionStatus evdevInputMonitoring(const InputAccessProbe& access);
 
 } // namespace velmora

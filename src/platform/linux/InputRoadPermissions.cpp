@@ -10,7 +10,8 @@ InputRoadPermissions::InputRoadPermissions(InputBackendKind road, DeviceFiles& f
 
 PermissionStatus InputRoadPermissions::accessibility() {
     if (road_ == InputBackendKind::x11 && x11_) return x11_->accessibility();
-    return evdevAccessibility(probeInputAccess(files_, directory_));
+    // Asked with every permission check: listing the mice would cost a scan of udev each time.
+    return evdevAccessibility(uinputWritable(files_));
 }
 
 PermissionStatus InputRoadPermissions::inputMonitoring() {
