@@ -26,6 +26,18 @@ TEST(LoadedLibrary, ResolvesWhatTheLibraryHasAndNamesWhatIsMissing) {
     EXPECT_TRUE(c.problem().contains(QStringLiteral("velmora_no_such_function")));
 }
 
+// A library named by its whole file name loads in each form: a soname, a path.
+TEST(LoadedLibrary, AWholeFileNameLoadsInEachForm) {
+    for (const char* file : {"libc.so.6", "libm.so.6", "/lib/x86_64-linux-gnu/libc.so.6"}) {
+        SCOPED_TRACE(file);
+        LoadedLibrary library{QString::fromLatin1(file)};
+        EXPECT_TRUE(library.problem().isEmpty()) << library.problem().toStdString();
+        void (*function)() = nullptr;
+        library.take(function, std::strstr(file, "libm") ? "cos" : "strlen");
+        EXPECT_NE(function, nullptr);
+    }
+}
+
 TEST(LoadedLibrary, AMissingLibraryGivesNullFunctionsAndItsReason) {
     LoadedLibrary missing(QStringLiteral("libvelmora-no-such-library.so.7"));
     EXPECT_FALSE(missing.problem().isEmpty());
