@@ -123,7 +123,9 @@ TEST(SwaySession, TheToplevelListReadAheadIsTakenAndFollowed) {
     EXPECT_GE(changes, 1);
     EXPECT_EQ(source->state(), State::working);
 
-    // Connected ahead, then the compositor goes: the connect takes what was made, which then sees it go.
+    // Connected ahead (after one for another display, never taken), then the compositor goes: the
+    // connect takes what was made for its display, which then sees it go.
+    WlrForeignToplevelSource::connectAhead("/nonexistent/wayland-0");
     WlrForeignToplevelSource::connectAhead(socket);
     startQueue().waitUntilIdle();
     sway.stop();

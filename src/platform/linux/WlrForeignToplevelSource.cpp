@@ -126,7 +126,8 @@ std::unique_ptr<WlrForeignToplevelSource> WlrForeignToplevelSource::connect(cons
 void WlrForeignToplevelSource::connectAhead(const QByteArray& displayName) {
     ConnectedAhead& pending = connectedAhead();
     const std::lock_guard lock(pending.mutex);
-    if (pending.source.valid()) return;
+    if (pending.source.valid() && pending.displayName == displayName) return;
+    // One made for another display and never taken is let go: it closes once its task has run.
     pending.displayName = displayName;
     pending.source = startQueue().submit([displayName] {
         std::unique_ptr<WlrForeignToplevelSource> source(new WlrForeignToplevelSource);
