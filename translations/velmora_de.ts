@@ -291,8 +291,8 @@
 <context>
     <name>velmora::AppPickerInlineButton</name>
     <message>
-        <source>Select Application...</source>
-        <translation>Anwendung auswählen...</translation>
+        <source>Select Application…</source>
+        <translation>Anwendung auswählen…</translation>
     </message>
 </context>
 <context>
@@ -513,8 +513,8 @@
         <translation>Feste Geste</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Aktion auswählen...</translation>
+        <source>Choose an action…</source>
+        <translation>Aktion auswählen…</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -1834,7 +1834,7 @@
     <message numerus="yes">
         <source>%1 points</source>
         <translation>
-            <numerusform>%1 Punkte</numerusform>
+            <numerusform>%1 Punkt</numerusform>
             <numerusform>%1 Punkte</numerusform>
         </translation>
     </message>
@@ -2430,8 +2430,8 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Select Application...</source>
-        <translation>Anwendung auswählen...</translation>
+        <source>Select Application…</source>
+        <translation>Anwendung auswählen…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2972,8 +2972,8 @@
         <translation>Gesten testen</translation>
     </message>
     <message>
-        <source>Listening...</source>
-        <translation>Wartet auf Eingaben...</translation>
+        <source>Listening…</source>
+        <translation>Wartet auf Eingaben…</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3797,8 +3797,8 @@
         <translation>Test leeren</translation>
     </message>
     <message>
-        <source>Enter text to test...</source>
-        <translation>Text zum Testen eingeben...</translation>
+        <source>Enter text to test…</source>
+        <translation>Text zum Testen eingeben…</translation>
     </message>
     <message>
         <source>Result</source>
@@ -3845,8 +3845,8 @@
         <translation>Dienst öffnen</translation>
     </message>
     <message>
-        <source>Choose an action...</source>
-        <translation>Aktion auswählen...</translation>
+        <source>Choose an action…</source>
+        <translation>Aktion auswählen…</translation>
     </message>
     <message>
         <source>Action</source>
@@ -4443,8 +4443,8 @@
 <context>
     <name>velmora::ShortcutsPickerView</name>
     <message>
-        <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Choose a shortcut</source>
