@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Sondertaste halten</translation>
+        <translation>Modifikatortaste halten</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Sondertaste halten</translation>
+        <translation>Modifikatortaste halten</translation>
     </message>
     <message>
         <source>Release</source>
@@ -584,11 +584,11 @@
     </message>
     <message>
         <source>Modifier Hold uses the button exclusively. Saving will remove its other gestures.</source>
-        <translation>„Sondertaste halten“ belegt die Taste allein. Beim Speichern werden ihre anderen Gesten entfernt.</translation>
+        <translation>„Modifikatortaste halten“ belegt die Taste allein. Beim Speichern werden ihre anderen Gesten entfernt.</translation>
     </message>
     <message>
         <source>Saving this gesture will remove the existing Modifier Hold action.</source>
-        <translation>Beim Speichern dieser Geste wird die vorhandene Aktion „Sondertaste halten“ entfernt.</translation>
+        <translation>Beim Speichern dieser Geste wird die vorhandene Aktion „Modifikatortaste halten“ entfernt.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -2732,19 +2732,19 @@
     </message>
     <message>
         <source>Side 1</source>
-        <translation>Seite 1</translation>
+        <translation>Seitentaste 1</translation>
     </message>
     <message>
         <source>Side 2</source>
-        <translation>Seite 2</translation>
+        <translation>Seitentaste 2</translation>
     </message>
     <message>
         <source>Side 3</source>
-        <translation>Seite 3</translation>
+        <translation>Seitentaste 3</translation>
     </message>
     <message>
         <source>Side 4</source>
-        <translation>Seite 4</translation>
+        <translation>Seitentaste 4</translation>
     </message>
     <message>
         <source>Scroll Mode</source>
@@ -2914,7 +2914,7 @@
     </message>
     <message>
         <source>Hold any modifier key (%1) to scroll without smoothing</source>
-        <translation>Eine beliebige Sondertaste (%1) gedrückt halten, um ohne Glättung zu scrollen</translation>
+        <translation>Eine beliebige Modifikatortaste (%1) gedrückt halten, um ohne Glättung zu scrollen</translation>
     </message>
     <message>
         <source>SMOOTH SCROLL</source>

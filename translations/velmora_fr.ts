@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Maintien d’une touche de modification</translation>
+        <translation>Maintien en modificateur</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -3822,7 +3822,7 @@
     </message>
     <message>
         <source>Test content is not saved.</source>
-        <translation>Le contenu du test n’est pas enregistré.</translation>
+        <translation>Le test n’est pas enregistré.</translation>
     </message>
     <message>
         <source>Data Use</source>

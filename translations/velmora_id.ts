@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Tahan Tombol Pengubah</translation>
+        <translation>Tahan sebagai pengubah</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>修飾キーを押し続ける</translation>
+        <translation>修飾キーとして保持</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>보조 키 누르고 있기</translation>
+        <translation>보조 키로 누르기</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Configured actions are paused. Use App Control to resume</source>
-        <translation>설정한 동작이 일시 정지되었습니다. 다시 시작하려면 앱 제어를 사용하세요</translation>
+        <translation>설정한 동작이 일시 정지되었습니다. 재개하려면 앱 제어를 사용하세요</translation>
     </message>
     <message>
         <source>Action required</source>
@@ -4401,7 +4401,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation>다시 시작</translation>
+        <translation>재개</translation>
     </message>
     <message>
         <source>Pause Velmora</source>
@@ -4481,7 +4481,7 @@
     </message>
     <message>
         <source>Resume Velmora</source>
-        <translation>Velmora 다시 시작</translation>
+        <translation>Velmora 재개</translation>
     </message>
     <message>
         <source>Open Velmora</source>

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>Удержание модификатора</translation>
+        <translation>Удержание как модификатор</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
@@ -3831,7 +3831,7 @@
     </message>
     <message>
         <source>Test content is not saved.</source>
-        <translation>Содержимое теста не сохраняется.</translation>
+        <translation>Тест не сохраняется.</translation>
     </message>
     <message>
         <source>Data Use</source>

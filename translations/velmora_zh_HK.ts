@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>按住修飾鍵</translation>
+        <translation>按住作修飾鍵</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>

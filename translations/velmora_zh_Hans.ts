@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Modifier Hold</source>
-        <translation>按住修饰键</translation>
+        <translation>按住作修饰键</translation>
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>

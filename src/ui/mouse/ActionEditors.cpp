@@ -96,8 +96,7 @@ void AppPickerInlineButton::paintEvent(QPaintEvent*) {
     p.setFont(font());
     if (appPath_.isEmpty()) {
         p.setPen(SettingsPalette::system(SystemColor::secondaryLabel));
-        p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                   tr("Select Application…"));
+        p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, tr("Select Application…"));
         return;
     }
     p.setPen(SettingsPalette::system(SystemColor::label));
