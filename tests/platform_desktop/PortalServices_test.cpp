@@ -94,7 +94,8 @@ TEST(PortalScreenshot, EachRowAsksThePortalAndClipboardRowsGetThePicture) {
 
         const DesktopCommandResult result = commands.run(row.command);
         ASSERT_TRUE(result.ok()) << result.reason.toStdString();
-        if (row.ownHandle) session.bus.connect("user").send(portalResponse(portalOwnHandle, 0, picture));
+        // The portal answers on its own handle later, from its own connection.
+        if (row.ownHandle) session.bus.connect("desktop").send(portalResponse(portalOwnHandle, 0, picture));
         ASSERT_TRUE(finished.wait(3000)) << "the portal's answer never arrived";
         EXPECT_TRUE(finished[0][0].toBool());
         EXPECT_EQ(finished[0][1].toString(), picture);
