@@ -167,11 +167,11 @@ PortalScreenshot::Picture PortalScreenshot::readPicture(const QString& path, qin
                     .arg(maxBytes)};
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return {{}, file.errorString()};
-    // At most one byte past the bound: a file that grows meanwhile is refused too.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (bytes.size() > maxBytes)
-        return {{}, QStringLiteral("more than the %1 bytes a screenshot may have").arg(maxBytes)};
+    // One byte past the size: a file that grows meanwhile is no finished screenshot.
+    QByteArray bytes = file.read(status.st_size + 1);
     if (file.error() != QFileDevice::NoError) return {{}, file.errorString()};
+    if (bytes.size() > status.st_size) return {{}, QStringLiteral("the file grew while it was read")};
+    if (bytes.isEmpty()) return {{}, QStringLiteral("an empty file")};
     return {std::move(bytes), {}};
 }
 
