@@ -436,6 +436,9 @@ int VelmoraApplication::run() {
         return 1;
     }
     PersistenceController::shared(); // opens the store and logs its outcome
+    // Values the start works out again (the suggested input source, a new mouse's id) reach the file
+    // after ready: nothing before needs them on disk.
+    UserDefaults::standard().holdDerivedWrites();
     if (completePlatform_) completePlatform_();
     assemble();
     delegate_->applicationDidFinishLaunching(AppDelegate::isLoginItemLaunch(QCoreApplication::arguments()));
@@ -445,9 +448,11 @@ int VelmoraApplication::run() {
         // Made after ready, as nothing before needs them: the status item's watch of the desktop's trays
         // (its icon comes with the bus's answer in any case), the icon, whose pictures are decoded as it
         // is made (a window shown before gets it a moment later), the feedback overlay's window and font
-        // (an action before shows it unprepared), and the writing assistant (its module, and its
-        // selection monitor, which takes what is selected when it starts as the baseline).
+        // (an action before shows it unprepared), the writing assistant (its module, and its
+        // selection monitor, which takes what is selected when it starts as the baseline), and the
+        // settings the start worked out (see holdDerivedWrites above).
         Scheduler::main().schedule(0, [this] {
+            UserDefaults::standard().releaseDerivedWrites();
             delegate_->statusItem().followTheDesktop();
             QApplication::setWindowIcon(programIcon());
             firstRun_->prepareFeedback();
