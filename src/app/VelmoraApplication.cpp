@@ -76,6 +76,7 @@
 #include <QEvent>
 #include <QPixmapCache>
 #include <QThread>
+#include <QWidget>
 
 #include <csignal>
 #include <stdexcept>
@@ -465,10 +466,17 @@ int VelmoraApplication::run() {
             // would wake the idle program 30 s later; none of it is needed again.
             QPixmapCache::clear();
             // Loading the store's rows filled its page cache, and the start left freed heap behind: both
-            // go back before idling, once, after all of the start's work.
+            // go back before idling, once, after all of the start's work. With no window shown (a launch
+            // at login), what only windows use goes back too, as at a window's release: the start read
+            // fonts and pictures (the icon, the feedback's font) that the idle program never reads again.
             PersistenceController::shared().viewContext().releaseCache();
-            if (MemoryPressure* memory = Platform::current().memoryPressure.get())
-                memory->returnFreedMemory();
+            if (MemoryPressure* memory = Platform::current().memoryPressure.get()) {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                if (std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }))
+                    memory->returnWindowMemory();
+                else
+                    memory->returnFreedMemory();
+            }
         });
     });
     return QApplication::exec();
