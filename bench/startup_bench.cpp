@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -800,8 +801,10 @@ static void PointerMotionCostAgainstBareQt(benchmark::State& state) {
             program.stop();
         }
     }
+    // A floor that spent nothing leaves no ratio to a program that spent something: shown as infinite.
     const auto ratio = [&](double value) {
-        return floorCost.cpuMsPerSecond > 0 ? value / floorCost.cpuMsPerSecond : 0;
+        if (floorCost.cpuMsPerSecond > 0) return value / floorCost.cpuMsPerSecond;
+        return value > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     };
     state.counters["bare_qt_cpu_ms_per_s"] = floorCost.cpuMsPerSecond;
     state.counters["bare_qt_wakeups_per_s"] = floorCost.wakeupsPerSecond;
