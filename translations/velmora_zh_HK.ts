@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>The desktop portal gave no screenshot request</source>
-        <translation>桌面入口未傳回截圖要求</translation>
+        <translation>桌面入口未傳回截圖請求</translation>
     </message>
     <message>
         <source>This desktop does not offer this command.</source>
@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>The X server refused the show-desktop request.</source>
-        <translation>X 伺服器拒絕了顯示桌面的要求。</translation>
+        <translation>X 伺服器拒絕了顯示桌面的請求。</translation>
     </message>
 </context>
 <context>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Bad request: %1</source>
-        <translation>要求無效：%1</translation>
+        <translation>請求無效：%1</translation>
     </message>
 </context>
 <context>
@@ -1572,7 +1572,7 @@
     </message>
     <message>
         <source>points available</source>
-        <translation>積分可用</translation>
+        <translation>可用積分</translation>
     </message>
     <message>
         <source>Model</source>
@@ -1592,11 +1592,11 @@
     </message>
     <message>
         <source>Add</source>
-        <translation>加入</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation>加入應用程式</translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>All apps show the selection menu.</source>
@@ -1708,7 +1708,7 @@
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
-        <translation>首次要求前，請查看文字傳送說明。</translation>
+        <translation>首次請求前，請查看文字傳送說明。</translation>
     </message>
     <message>
         <source>Configured</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>Your latest request appears here.</source>
-        <translation>你最近的要求會在這裏顯示。</translation>
+        <translation>你最近的請求會在這裏顯示。</translation>
     </message>
     <message>
         <source>New Action</source>
@@ -2197,11 +2197,11 @@
     </message>
     <message>
         <source>Add Web Rule</source>
-        <translation>新增網頁規則</translation>
+        <translation>新增網站規則</translation>
     </message>
     <message>
         <source>No web rules</source>
-        <translation>沒有網頁規則</translation>
+        <translation>沒有網站規則</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -2238,7 +2238,7 @@
     </message>
     <message>
         <source>Web Rules</source>
-        <translation>網頁規則</translation>
+        <translation>網站規則</translation>
     </message>
     <message>
         <source>Sources and status</source>
@@ -3656,7 +3656,7 @@
     </message>
     <message>
         <source>Velmora runs with limited access until the step below is done.</source>
-        <translation>完成下面的步驟之前，Velmora 會以受限的存取權限運行。</translation>
+        <translation>完成下面的步驟之前，Velmora 會以受限的存取權限執行。</translation>
     </message>
     <message>
         <source>Velmora reads your mice directly.</source>
@@ -3797,7 +3797,7 @@
     </message>
     <message>
         <source>Cancel request</source>
-        <translation>取消要求</translation>
+        <translation>取消請求</translation>
     </message>
     <message>
         <source>Edit source</source>
@@ -3821,7 +3821,7 @@
     </message>
     <message>
         <source>Review text transfer before your first request.</source>
-        <translation>首次要求前，請查看文字傳送說明。</translation>
+        <translation>首次請求前，請查看文字傳送說明。</translation>
     </message>
     <message>
         <source>Configure a secure endpoint, model, and API key in Service.</source>
@@ -3930,7 +3930,7 @@
     <name>velmora::QyroCancellationError</name>
     <message>
         <source>The request was cancelled</source>
-        <translation>要求已取消</translation>
+        <translation>請求已取消</translation>
     </message>
 </context>
 <context>
@@ -3971,7 +3971,7 @@
     </message>
     <message>
         <source>Cancel request</source>
-        <translation>取消要求</translation>
+        <translation>取消請求</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4022,7 +4022,7 @@
     <name>velmora::QyroReplyWatch</name>
     <message>
         <source>The request timed out</source>
-        <translation>要求超時</translation>
+        <translation>請求超時</translation>
     </message>
 </context>
 <context>
@@ -4087,7 +4087,7 @@
     </message>
     <message>
         <source>The stream belongs to another request</source>
-        <translation>資料流屬於另一個要求</translation>
+        <translation>資料流屬於另一個請求</translation>
     </message>
     <message>
         <source>The stream ended before the result was complete</source>
@@ -4110,11 +4110,11 @@
     </message>
     <message>
         <source>Not enough points for this request.</source>
-        <translation>積分不足，無法完成此要求。</translation>
+        <translation>積分不足，無法完成此請求。</translation>
     </message>
     <message>
         <source>Too many requests. Try again shortly.</source>
-        <translation>要求過多，請稍後再試。</translation>
+        <translation>請求過多，請稍後再試。</translation>
     </message>
     <message>
         <source>Qyro is unavailable. Check the connection and try again.</source>
@@ -4130,7 +4130,7 @@
     </message>
     <message>
         <source>Another Qyro request is running.</source>
-        <translation>另一個 Qyro 要求正在執行。</translation>
+        <translation>另一個 Qyro 請求正在執行。</translation>
     </message>
     <message>
         <source>Generating…</source>
@@ -4303,7 +4303,7 @@
     </message>
     <message>
         <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
-        <translation>要求會直接傳送至你的 OpenAI 兼容端點，不會使用 Velmora 積分。密鑰儲存在桌面的密鑰環 (Secret Service) 中。</translation>
+        <translation>請求會直接傳送至你的 OpenAI 兼容端點，不會使用 Velmora 積分。密鑰儲存在桌面的密鑰環 (Secret Service) 中。</translation>
     </message>
     <message>
         <source>Configured</source>
@@ -4965,11 +4965,11 @@
     </message>
     <message>
         <source>Edit Web Rule</source>
-        <translation>編輯網頁規則</translation>
+        <translation>編輯網站規則</translation>
     </message>
     <message>
         <source>New Web Rule</source>
-        <translation>新增網頁規則</translation>
+        <translation>新增網站規則</translation>
     </message>
     <message>
         <source>Website → input source</source>
