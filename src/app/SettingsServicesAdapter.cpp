@@ -139,7 +139,14 @@ bool SettingsServicesAdapter::isLaunchAtLogin() const {
     return model().isLaunchAtLogin();
 }
 void SettingsServicesAdapter::setLaunchAtLogin(bool enabled) {
-    model().setLaunchAtLogin(enabled);
+    const auto failure = model().setLaunchAtLogin(enabled);
+    if (!failure) return;
+    AlertRequest request;
+    request.message = enabled ? tr("Velmora can't start at login") : tr("Velmora still starts at login");
+    request.informativeText = *failure;
+    request.style = AlertStyle::warning;
+    request.buttons = {tr("OK")};
+    alerts().runModal(request);
 }
 
 qint64 SettingsServicesAdapter::sessionAutoSwitchCount() const {
@@ -177,6 +184,10 @@ std::optional<DesktopServiceState> SettingsServicesAdapter::globalShortcutsState
         return DesktopServiceState{true, tr("Hot keys go through the desktop's GlobalShortcuts portal.")};
     return DesktopServiceState{
         false, tr("This desktop offers no GlobalShortcuts portal: hot keys are unavailable.")};
+}
+
+QString SettingsServicesAdapter::changesNotKeptReason() const {
+    return PersistenceController::shared().changesNotKeptReason().value_or(QString());
 }
 
 std::optional<DesktopServiceState> SettingsServicesAdapter::frontmostApplicationState() const {

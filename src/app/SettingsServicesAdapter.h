@@ -45,6 +45,7 @@ public:
     std::vector<ConnectedMouse> connectedMice() const override;
     std::optional<DesktopServiceState> globalShortcutsState() const override;
     std::optional<DesktopServiceState> frontmostApplicationState() const override;
+    QString changesNotKeptReason() const override;
     void registerDiagnosticsTap() override;
     void postMenuBarVisibilityChanged() override;
     std::optional<QString> appVersion() const override;

@@ -3,6 +3,8 @@
 #include "core/AppLog.h"
 #include "core/PersistenceConnection.h"
 #include "core/PersistenceSchema.h"
+#include "core/PersistenceStoreOpener.h"
+#include "core_kit/AtomicFileWrite.h"
 #include "core_kit/MainThread.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,25 @@ QString quoted(const QString& identifier) {
 QString describe(const QSqlError& error) {
     return error.text() + " (SQLite " + (error.nativeErrorCode().isEmpty() ? "?" : error.nativeErrorCode()) +
            ")";
+}
+
+bool isSqlite(const QSqlDatabase& database) {
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0;
+}
+
+// SQLite's own handle of Qt's connection; null when it is no open SQLite connection.
+sqlite3* sqliteHandle(const QSqlDatabase& database) {
+    if (!isSqlite(database)) return nullptr;
+    return *static_cast<sqlite3* const*>(database.driver()->handle().constData());
+}
+
+// What a failed save tells the user: the cause in his words where the system gave one.
+QString saveFailureText(const QSqlError& error) {
+    const int systemError = SqliteStoreOpener::systemError(error);
+    if (systemError == 0) return {};
+    return QCoreApplication::translate("velmora::StoreContext", "The change could not be kept: %1.")
+        .arg(fileWriteCause(systemError));
 }
 
 // WHERE text of one condition (placeholders only) and the values it binds.
@@ -128,10 +149,9 @@ public:
 
 private:
     static sqlite3* handleOf(const QSqlDatabase& database, const QString& sql) {
-        const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        if (!isSqlite(database))
             throw StoreError(sql + QStringLiteral(": the store is not an SQLite connection"));
-        sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+        sqlite3* db = sqliteHandle(database);
         if (!db) throw StoreError(QStringLiteral("the store is not open"));
         return db;
     }
@@ -422,7 +442,10 @@ void StoreContext::save() {
         // one. Return to the last saved state instead.
         const QString problem = describe(commit.lastError());
         rollback();
-        throw StoreError("CoreData save failed, unsaved changes discarded: " + problem);
+        const QString plain = saveFailureText(commit.lastError());
+        if (plain.isEmpty()) throw StoreError("CoreData save failed, unsaved changes discarded: " + problem);
+        logError("CoreData save failed, unsaved changes discarded: " + problem);
+        throw StoreError(plain);
     }
     inTransaction_ = false;
     StoreChanges changes;
@@ -443,6 +466,8 @@ void StoreContext::rollback() {
     const QSqlDatabase db = connection_->database();
     // Closed already (the program is ending): SQLite discarded the open transaction with it.
     if (!db.isValid() || !db.isOpen()) return;
+    // A failed COMMIT (a full disk) may have ended the transaction already: SQLite rolled it back.
+    if (sqlite3* handle = sqliteHandle(db); handle && sqlite3_get_autocommit(handle) != 0) return;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("ROLLBACK")))
         logWarning("CoreData rollback failed: " + describe(query.lastError()));

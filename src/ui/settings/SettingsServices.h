@@ -76,6 +76,10 @@ public:
     virtual std::optional<DesktopServiceState> globalShortcutsState() const { return std::nullopt; }
     virtual std::optional<DesktopServiceState> frontmostApplicationState() const { return std::nullopt; }
 
+    // That changes are not kept now (the store could not be opened for writing) and why, in a user's
+    // words; empty when they are kept.
+    virtual QString changesNotKeptReason() const { return {}; }
+
     // One tap of the hidden diagnostics switch (three within 2 s flip it).
     virtual void registerDiagnosticsTap() = 0;
     // Tells the program the menu-bar icon setting changed.
