@@ -74,7 +74,7 @@ QSqlQuery run(QSqlDatabase& db, const QString& statement) {
     if (!query.exec(statement)) {
         const QSqlError error = query.lastError();
         throw OpenFailure{SqliteStoreOpener::classify(error), statement + ": " + describe(error),
-                          SqliteStoreOpener::systemError(error)};
+                          storeSystemError(db, error)};
     }
     return query;
 }
@@ -113,7 +113,7 @@ void checkWritable(QSqlDatabase& db) {
     if ((error.nativeErrorCode().toInt(&ok) & 0xFF) == sqliteReadOnly && ok)
         throw OpenFailure{StoreOpenFailure::ReadOnly, "the store is read-only: " + describe(error), EACCES};
     throw OpenFailure{SqliteStoreOpener::classify(error), "write check: " + describe(error),
-                      SqliteStoreOpener::systemError(error)};
+                      storeSystemError(db, error)};
 }
 
 // Every table's columns in one statement: the open asks this at each start.
@@ -351,22 +351,6 @@ StoreOpenFailure SqliteStoreOpener::classify(const QSqlError& error) {
     }
 }
 
-int SqliteStoreOpener::systemError(const QSqlError& error) {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;
-    if (!ok) return 0;
-    switch (code) {
-    case sqliteFull:
-        return ENOSPC;
-    case sqliteIOError:
-        return EIO;
-    case sqliteReadOnly:
-        return EACCES;
-    default:
-        return 0;
-    }
-}
-
 std::shared_future<bool> SqliteStoreOpener::checkAhead(const QString& path) {
     std::shared_future<CheckedFile> checked = startQueue().submit([path] { return checkFile(path); });
     {
@@ -384,7 +368,7 @@ StoreOpenResult SqliteStoreOpener::open(const QString& path) {
     if (!db.open()) {
         const QSqlError error = db.lastError();
         return StoreOpenResult::failed(classify(error), "open " + path + ": " + describe(error),
-                                       systemError(error));
+                                       storeSystemError(db, error));
     }
     try {
         // Nothing is written before the file is known to be ours and sound: a rejected file is

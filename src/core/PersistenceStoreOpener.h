@@ -52,8 +52,6 @@ public:
     StoreOpenResult openReadOnly(const QString& path) override;
 
     static StoreOpenFailure classify(const QSqlError& error);
-    // The system's error number an SQLite error stands for (ENOSPC for a full disk), else 0.
-    static int systemError(const QSqlError& error);
     // Starts the integrity check of the store file at `path` on a thread of its own, so that a large
     // store's check runs while the program connects to the display. The next open of that path takes
     // the verdict when it is "sound" and the file is still as it was checked; else it checks itself.

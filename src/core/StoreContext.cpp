@@ -3,7 +3,6 @@
 #include "core/AppLog.h"
 #include "core/PersistenceConnection.h"
 #include "core/PersistenceSchema.h"
-#include "core/PersistenceStoreOpener.h"
 #include "core_kit/AtomicFileWrite.h"
 #include "core_kit/MainThread.h"
 
@@ -33,23 +32,13 @@ QString describe(const QSqlError& error) {
            ")";
 }
 
-bool isSqlite(const QSqlDatabase& database) {
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0;
-}
-
-// SQLite's own handle of Qt's connection; null when it is no open SQLite connection.
-sqlite3* sqliteHandle(const QSqlDatabase& database) {
-    if (!isSqlite(database)) return nullptr;
-    return *static_cast<sqlite3* const*>(database.driver()->handle().constData());
-}
-
-// What a failed save tells the user: the cause in his words where the system gave one.
-QString saveFailureText(const QSqlError& error) {
-    const int systemError = SqliteStoreOpener::systemError(error);
-    if (systemError == 0) return {};
-    return QCoreApplication::translate("velmora::StoreContext", "The change could not be kept: %1.")
-        .arg(fileWriteCause(systemError));
+// A write the store refused: in the user's words where the system said why (a full disk), with SQLite's
+// own words in the log; else SQLite's words.
+[[noreturn]] void throwWriteFailure(int systemError, const QString& problem) {
+    if (systemError == 0) throw StoreError(problem);
+    logError(problem);
+    throw StoreError(QCoreApplication::translate("velmora::StoreContext", "The change could not be kept: %1.")
+                         .arg(fileWriteCause(systemError)));
 }
 
 // WHERE text of one condition (placeholders only) and the values it binds.
@@ -149,9 +138,10 @@ public:
 
 private:
     static sqlite3* handleOf(const QSqlDatabase& database, const QString& sql) {
-        if (!isSqlite(database))
+        const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
             throw StoreError(sql + QStringLiteral(": the store is not an SQLite connection"));
-        sqlite3* db = sqliteHandle(database);
+        sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
         if (!db) throw StoreError(QStringLiteral("the store is not open"));
         return db;
     }
@@ -263,7 +253,9 @@ void StoreContext::beginIfNeeded() {
         throw StoreError(QCoreApplication::translate("velmora::StoreContext",
                                                      "the store is read-only; the change is not kept"));
     QSqlQuery begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
-    execute(begin);
+    if (!begin.exec())
+        throwWriteFailure(storeSystemError(connection_->database(), begin.lastError()),
+                          begin.lastQuery() + ": " + describe(begin.lastError()));
     inTransaction_ = true;
 }
 
@@ -440,12 +432,10 @@ void StoreContext::save() {
     if (!commit.exec()) {
         // SQLite may already have ended the transaction; without one, later writes would commit one by
         // one. Return to the last saved state instead.
-        const QString problem = describe(commit.lastError());
+        const QSqlError error = commit.lastError();
+        const int systemError = storeSystemError(connection_->database(), error);
         rollback();
-        const QString plain = saveFailureText(commit.lastError());
-        if (plain.isEmpty()) throw StoreError("CoreData save failed, unsaved changes discarded: " + problem);
-        logError("CoreData save failed, unsaved changes discarded: " + problem);
-        throw StoreError(plain);
+        throwWriteFailure(systemError, "CoreData save failed, unsaved changes discarded: " + describe(error));
     }
     inTransaction_ = false;
     StoreChanges changes;

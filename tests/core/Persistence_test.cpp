@@ -599,40 +599,48 @@ TEST(FullDiskStore, AStoreOnAFullDiskOpensReadOnlyWithItsRowsAndSaysChangesCanno
     EXPECT_EQ(readFile(path), before);
 }
 
-// A save the full disk refuses says so in the user's words; the transaction SQLite ended itself is not
-// rolled back a second time.
+// A save the full disk refuses says so in the user's words, whether the disk filled before the change
+// began or while it was open; the transaction SQLite ended itself is not rolled back a second time.
 TEST(FullDiskStore, ASaveRefusedForAFullDiskSaysTheDiskIsFull) {
-    velmora::testing::FullDisk disk(QString(), 1024);
-    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
-    const QString path = disk.filePath("Velmora.sqlite");
-    PersistenceController controller(path);
-    ASSERT_EQ(controller.loadOutcome(), StoreLoadOutcome::Loaded);
-    auto& context = controller.viewContext();
-    ASSERT_TRUE(disk.fill());
-    LogWindow log;
-    for (int i = 0; i < 200; ++i) {
-        ActionMapping row;
-        row.id = QUuid::createUuid();
-        row.name = QString(500, QChar('a' + i % 26));
-        context.insert(row);
+    for (const bool fillWhileOpen : {false, true}) {
+        SCOPED_TRACE(fillWhileOpen ? "filled while the change was open" : "filled before the change");
+        velmora::testing::FullDisk disk(QString(), 1024);
+        ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+        const QString path = disk.filePath("Velmora.sqlite");
+        PersistenceController controller(path);
+        ASSERT_EQ(controller.loadOutcome(), StoreLoadOutcome::Loaded);
+        auto& context = controller.viewContext();
+        const auto insertRow = [&](int i) {
+            ActionMapping row;
+            row.id = QUuid::createUuid();
+            row.name = QString(500, QChar('a' + i % 26));
+            context.insert(row);
+        };
+        if (!fillWhileOpen) {
+            ASSERT_TRUE(disk.fill());
+        }
+        LogWindow log;
+        try {
+            insertRow(0);
+            if (fillWhileOpen) {
+                ASSERT_TRUE(disk.fill());
+            }
+            for (int i = 1; i < 200; ++i)
+                insertRow(i);
+            context.save();
+            ADD_FAILURE() << "a save on a full disk was reported as done";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.localizedDescription(), "The change could not be kept: the disk is full.");
+        }
+        context.rollback(); // as the editors do after a refused save
+        EXPECT_TRUE(log.contains("(SQLite ")) << "SQLite's own words are not logged";
+        EXPECT_FALSE(log.contains("CoreData rollback failed")) << log.lines().join("\n").toStdString();
+        disk.empty();
+        EXPECT_TRUE(context.fetch<ActionMapping>().empty());
+        insertRow(1);
+        EXPECT_NO_THROW(context.save());
+        EXPECT_EQ(context.fetch<ActionMapping>().size(), 1u);
     }
-    try {
-        context.save();
-        FAIL() << "a save on a full disk was reported as done";
-    } catch (const StoreError& error) {
-        EXPECT_EQ(error.localizedDescription(), "The change could not be kept: the disk is full.");
-    }
-    EXPECT_TRUE(log.contains("CoreData save failed, unsaved changes discarded: "))
-        << log.lines().join("\n").toStdString();
-    EXPECT_FALSE(log.contains("CoreData rollback failed")) << log.lines().join("\n").toStdString();
-    disk.empty();
-    EXPECT_TRUE(context.fetch<ActionMapping>().empty());
-    ActionMapping later;
-    later.id = QUuid::createUuid();
-    later.name = "after room was made";
-    context.insert(later);
-    EXPECT_NO_THROW(context.save());
-    EXPECT_EQ(context.fetch<ActionMapping>().size(), 1u);
 }
 
 } // namespace

@@ -36,11 +36,13 @@ public:
     const QString& path() const { return path_; }
     QString filePath(const QString& name) const { return path_ + QLatin1Char('/') + name; }
 
-    // Writes zeros into a file of its own until no byte is left (dd ends with "No space left").
+    // Writes zeros into a file of its own until no byte is left (dd ends with "No space left"); again
+    // after files were removed, it takes their room too.
     bool fill() const {
         QProcess dd;
         dd.start(QStringLiteral("dd"),
-                 {QStringLiteral("if=/dev/zero"), "of=" + filePath(".filler"), QStringLiteral("bs=4k")});
+                 {QStringLiteral("if=/dev/zero"), "of=" + filePath(".filler"), QStringLiteral("bs=4k"),
+                  QStringLiteral("oflag=append"), QStringLiteral("conv=notrunc")});
         if (!dd.waitForFinished(30000)) return false;
         return QString::fromLocal8Bit(dd.readAllStandardError()).contains(QLatin1String("No space left"));
     }

@@ -173,10 +173,10 @@ QRect SettingsWindow::frameOnScreens(const QRect& frame, const std::vector<QRect
         const qint64 a = overlap(screen), b = overlap(*target);
         if (a > b || (a == b && a == 0 && distance(screen) < distance(*target))) target = &screen;
     }
-    const QSize size = frame.size().boundedTo(target->size());
-    const int x = std::clamp(frame.x(), target->left(), target->right() - size.width() + 1);
-    const int y = std::clamp(frame.y(), target->top(), target->bottom() - size.height() + 1);
-    return {QPoint(x, y), size};
+    // A frame larger than the screen keeps its size with its top left corner (the title bar) on it.
+    const int x = std::max(target->left(), std::min(frame.x(), target->right() - frame.width() + 1));
+    const int y = std::max(target->top(), std::min(frame.y(), target->bottom() - frame.height() + 1));
+    return {QPoint(x, y), frame.size()};
 }
 
 // A frame saved or left on a screen since removed would open the window where nobody sees it.
@@ -186,9 +186,7 @@ void SettingsWindow::placeOnVisibleScreen() {
         screens.push_back(screen->availableGeometry());
     const QRect frame = frameGeometry();
     const QRect placed = frameOnScreens(frame, screens);
-    if (placed == frame) return;
-    resize(size() - (frame.size() - placed.size()));
-    move(placed.topLeft());
+    if (placed != frame) move(placed.topLeft());
 }
 
 void SettingsWindow::makeKeyAndOrderFront() {

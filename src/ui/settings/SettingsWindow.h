@@ -42,8 +42,8 @@ public:
     void updateEnabledButton();
     // The first control of the page's view that the keyboard reaches; null when it has none.
     static QWidget* firstControl(QWidget* root);
-    // `frame` moved (and shrunk where it must be) to lie whole on one of `screens`: it stays where it
-    // is when one holds it, else it goes onto the screen it overlaps most, or the nearest one.
+    // `frame` moved to lie whole on one of `screens` (their available areas): it stays where it is when
+    // one holds it, else it goes onto the screen it overlaps most, or the nearest one.
     static QRect frameOnScreens(const QRect& frame, const std::vector<QRect>& screens);
     // Why changes are not kept now, shown over the pages; empty when they are.
     QString storageNotice() const;

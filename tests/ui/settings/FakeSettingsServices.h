@@ -29,6 +29,7 @@ public:
         masterSwitch = on;
         emit changed();
     }
+    QString changesNotKeptReason() const override { return changesNotKept; }
     bool accessibilityGranted() const override { return accessibility; }
     bool inputMonitoringGranted() const override { return inputMonitoring; }
     // As the program words it where the mice cannot be read, in the language installed.
@@ -73,6 +74,7 @@ public:
     LanguageManager languages;
     QString page = QStringLiteral("mouse");
     bool masterSwitch = true;
+    QString changesNotKept;
     bool accessibility = true;
     bool inputMonitoring = true;
     bool launchAtLogin = false;
