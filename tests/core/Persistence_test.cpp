@@ -291,6 +291,8 @@ TEST_F(PersistenceFixture, InMemoryFallbackWorksAndPersistsNothing) {
         auto controller = open({StoreOpenFailure::PermissionDenied, StoreOpenFailure::PermissionDenied,
                                 StoreOpenFailure::PermissionDenied});
         ASSERT_EQ(controller->loadOutcome(), StoreLoadOutcome::Degraded);
+        EXPECT_EQ(controller->changesNotKeptReason().value_or(QString()),
+                  "Your settings could not be opened, so changes are kept only until Velmora quits.");
         auto& context = controller->viewContext();
         ActionMapping row;
         row.id = QUuid::createUuid();
