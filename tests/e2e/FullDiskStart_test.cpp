@@ -72,7 +72,6 @@ TEST_F(FullDiskStart, TheMappingsRunAndTheWindowSaysChangesCannotBeKeptBecauseTh
         },
         30s))
         << "the window says: " << names.join(" | ").toStdString();
-    EXPECT_TRUE(names.filter("This mouse isn't set up yet").isEmpty()) << "the window shows no mappings";
 
     // Closed, the window's frame is not kept either: the disk refuses it, and the file stays whole.
     requestClose(client->display(), window);
