@@ -1254,6 +1254,18 @@
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Stabile Versionen, aktualisiert mit den Paketen Ihres Systems</translation>
     </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora kann nicht bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora startet weiterhin bei der Anmeldung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
@@ -4411,14 +4423,6 @@
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
         <translation>Linux-Desktops haben für diesen Zugriff keine Einstellungsseite. Velmora hat die Regeln eingerichtet, die ihn gewähren; sie gelten, nachdem Sie sich ab- und wieder angemeldet haben.</translation>
-    </message>
-    <message>
-        <source>Velmora can&apos;t start at login</source>
-        <translation>Velmora kann nicht bei der Anmeldung starten</translation>
-    </message>
-    <message>
-        <source>Velmora still starts at login</source>
-        <translation>Velmora startet weiterhin bei der Anmeldung</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,18 @@
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Versions stables, mises à jour avec les paquets de votre système</translation>
     </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora ne peut pas démarrer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora démarre toujours à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
@@ -4411,14 +4423,6 @@
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
         <translation>Les bureaux Linux n’ont pas de page de réglages pour cet accès. Velmora a installé les règles qui l’accordent ; elles s’appliquent après une déconnexion puis une reconnexion.</translation>
-    </message>
-    <message>
-        <source>Velmora can&apos;t start at login</source>
-        <translation>Velmora ne peut pas démarrer à l’ouverture de session</translation>
-    </message>
-    <message>
-        <source>Velmora still starts at login</source>
-        <translation>Velmora démarre toujours à l’ouverture de session</translation>
     </message>
 </context>
 <context>

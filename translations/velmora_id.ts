@@ -1253,6 +1253,18 @@
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Rilis stabil, diperbarui bersama paket sistem Anda</translation>
     </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora tidak dapat dimulai saat masuk</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora tetap dimulai saat masuk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
@@ -4402,14 +4414,6 @@
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
         <translation>Desktop Linux tidak memiliki halaman pengaturan untuk akses ini. Velmora telah memasang aturan yang memberikannya; aturan berlaku setelah Anda keluar lalu masuk lagi.</translation>
-    </message>
-    <message>
-        <source>Velmora can&apos;t start at login</source>
-        <translation>Velmora tidak dapat dimulai saat masuk</translation>
-    </message>
-    <message>
-        <source>Velmora still starts at login</source>
-        <translation>Velmora tetap dimulai saat masuk</translation>
     </message>
 </context>
 <context>

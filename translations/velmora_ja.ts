@@ -1253,6 +1253,18 @@
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>安定版。システムのパッケージと一緒に更新されます</translation>
     </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora をログイン時に起動できません</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora は引き続きログイン時に起動します</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
@@ -4402,14 +4414,6 @@
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
         <translation>Linux デスクトップにはこのアクセスの設定ページがありません。Velmora がアクセスを与えるルールを設定済みです。ログアウトして再度ログインすると有効になります。</translation>
-    </message>
-    <message>
-        <source>Velmora can&apos;t start at login</source>
-        <translation>Velmora をログイン時に起動できません</translation>
-    </message>
-    <message>
-        <source>Velmora still starts at login</source>
-        <translation>Velmora は引き続きログイン時に起動します</translation>
     </message>
 </context>
 <context>

@@ -1253,6 +1253,18 @@
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>안정 버전, 시스템 패키지와 함께 업데이트됨</translation>
     </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>로그인할 때 Velmora를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora는 여전히 로그인할 때 시작됩니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
@@ -4402,14 +4414,6 @@
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
         <translation>Linux 데스크톱에는 이 접근을 위한 설정 페이지가 없습니다. Velmora가 접근을 허용하는 규칙을 설치했으며, 로그아웃한 뒤 다시 로그인하면 적용됩니다.</translation>
-    </message>
-    <message>
-        <source>Velmora can&apos;t start at login</source>
-        <translation>로그인할 때 Velmora를 시작할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Velmora still starts at login</source>
-        <translation>Velmora는 여전히 로그인할 때 시작됩니다</translation>
     </message>
 </context>
 <context>

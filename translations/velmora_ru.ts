@@ -1255,6 +1255,18 @@
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Стабильные версии, обновляются вместе с пакетами системы</translation>
     </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora не может запускаться при входе в систему</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora по-прежнему запускается при входе в систему</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
@@ -4420,14 +4432,6 @@
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
         <translation>В средах рабочего стола Linux нет страницы настроек для этого доступа. Velmora установила правила, которые его дают; они вступят в силу после выхода из сеанса и повторного входа.</translation>
-    </message>
-    <message>
-        <source>Velmora can&apos;t start at login</source>
-        <translation>Velmora не может запускаться при входе в систему</translation>
-    </message>
-    <message>
-        <source>Velmora still starts at login</source>
-        <translation>Velmora по-прежнему запускается при входе в систему</translation>
     </message>
 </context>
 <context>

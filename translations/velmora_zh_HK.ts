@@ -1253,6 +1253,18 @@
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>穩定版本，隨系統軟件包一同更新</translation>
     </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora 無法在登入時啟動</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora 仍會在登入時啟動</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
@@ -4402,14 +4414,6 @@
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
         <translation>Linux 桌面沒有這項存取權限的設定頁面。Velmora 已安裝授予權限的規則；登出後再登入便會生效。</translation>
-    </message>
-    <message>
-        <source>Velmora can&apos;t start at login</source>
-        <translation>Velmora 無法在登入時啟動</translation>
-    </message>
-    <message>
-        <source>Velmora still starts at login</source>
-        <translation>Velmora 仍會在登入時啟動</translation>
     </message>
 </context>
 <context>

@@ -1253,6 +1253,18 @@
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>稳定版本，随系统软件包一同更新</translation>
     </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora 无法在登录时启动</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora 仍会在登录时启动</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>velmora::GlobalShortcuts::RecorderField</name>
@@ -4402,14 +4414,6 @@
     <message>
         <source>Linux desktops have no settings page for this access. Velmora installed the rules that give it; they apply after you log out and in again.</source>
         <translation>Linux 桌面没有此访问权限的设置页面。Velmora 已安装授予该权限的规则；注销并重新登录后生效。</translation>
-    </message>
-    <message>
-        <source>Velmora can&apos;t start at login</source>
-        <translation>Velmora 无法在登录时启动</translation>
-    </message>
-    <message>
-        <source>Velmora still starts at login</source>
-        <translation>Velmora 仍会在登录时启动</translation>
     </message>
 </context>
 <context>

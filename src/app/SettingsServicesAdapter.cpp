@@ -138,15 +138,8 @@ void SettingsServicesAdapter::openInputMonitoringSettings() {
 bool SettingsServicesAdapter::isLaunchAtLogin() const {
     return model().isLaunchAtLogin();
 }
-void SettingsServicesAdapter::setLaunchAtLogin(bool enabled) {
-    const auto failure = model().setLaunchAtLogin(enabled);
-    if (!failure) return;
-    AlertRequest request;
-    request.message = enabled ? tr("Velmora can't start at login") : tr("Velmora still starts at login");
-    request.informativeText = *failure;
-    request.style = AlertStyle::warning;
-    request.buttons = {tr("OK")};
-    alerts().runModal(request);
+std::optional<QString> SettingsServicesAdapter::setLaunchAtLogin(bool enabled) {
+    return model().setLaunchAtLogin(enabled);
 }
 
 qint64 SettingsServicesAdapter::sessionAutoSwitchCount() const {

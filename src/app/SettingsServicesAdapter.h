@@ -35,7 +35,7 @@ public:
     void openAccessibilitySettings() override;
     void openInputMonitoringSettings() override;
     bool isLaunchAtLogin() const override;
-    void setLaunchAtLogin(bool enabled) override;
+    std::optional<QString> setLaunchAtLogin(bool enabled) override;
     // The program's updater is the NullUpdater: no feed.
     bool hasUpdateFeed() const override { return false; }
     qint64 sessionAutoSwitchCount() const override;

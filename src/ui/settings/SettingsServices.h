@@ -58,7 +58,8 @@ public:
 
     // The state read back from the system after the last change.
     virtual bool isLaunchAtLogin() const = 0;
-    virtual void setLaunchAtLogin(bool enabled) = 0;
+    // Why the change did not take, in the user's words; nothing when it did.
+    virtual std::optional<QString> setLaunchAtLogin(bool enabled) = 0;
 
     // Whether updates come through the program's own feed (else the distribution's packages bring
     // them, and there is nothing to check).

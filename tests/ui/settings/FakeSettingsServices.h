@@ -42,10 +42,12 @@ public:
     void openAccessibilitySettings() override { calls << "openAccessibilitySettings"; }
     void openInputMonitoringSettings() override { calls << "openInputMonitoringSettings"; }
     bool isLaunchAtLogin() const override { return launchAtLogin; }
-    void setLaunchAtLogin(bool enabled) override {
+    std::optional<QString> setLaunchAtLogin(bool enabled) override {
         calls << QStringLiteral("setLaunchAtLogin %1").arg(enabled);
         launchAtLogin = loginItemWorks ? enabled : false; // what the system holds afterwards
         emit changed();
+        if (loginItemWorks) return std::nullopt;
+        return QStringLiteral("The autostart entry could not be written: the disk is full.");
     }
     bool hasUpdateFeed() const override { return updateFeed; }
     qint64 sessionAutoSwitchCount() const override { return autoSwitches; }
