@@ -85,6 +85,7 @@ bool UserDefaults::persistLocked() {
     const auto failure =
         writeFileAtomically(filePath_, QJsonDocument(values_).toJson(QJsonDocument::Indented));
     if (!failure) {
+        derivedUnwritten_ = false; // the whole map is written
         writeProblem_.reset();
         return true;
     }
@@ -155,6 +156,32 @@ void UserDefaults::set(const QString& key, const QJsonValue& value) {
     }
     emit valueChanged(key);
     if (failure) emit writeFailed(*failure);
+}
+
+void UserDefaults::setDerived(const QString& key, const QJsonValue& value) {
+    bool held = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (holdingDerived_ && !value.isUndefined()) {
+            const auto stored = values_.constFind(key);
+            if (stored != values_.constEnd() && *stored == value) return;
+            values_.insert(key, value);
+            derivedUnwritten_ = held = true;
+        }
+    }
+    if (!held) return set(key, value);
+    emit valueChanged(key);
+}
+
+void UserDefaults::holdDerivedWrites() {
+    std::lock_guard lock(mutex_);
+    holdingDerived_ = true;
+}
+
+void UserDefaults::releaseDerivedWrites() {
+    std::lock_guard lock(mutex_);
+    holdingDerived_ = false;
+    if (derivedUnwritten_) persistLocked();
 }
 
 void UserDefaults::remove(const QString& key) {
