@@ -861,30 +861,6 @@
         <translation>Das Diagnosearchiv konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>keine Berechtigung</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>der Datenträger ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>die Datei ist größer, als dieses System erlaubt</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>das System nannte keinen Grund</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
@@ -939,6 +915,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>die Datei ist größer, als dieses System erlaubt</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1253,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Stabile Versionen, aktualisiert mit den Paketen Ihres Systems</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora kann nicht bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora startet weiterhin bei der Anmeldung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3580,6 +3595,10 @@
             <numerusform>%n Elemente übernommen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>Die Konfiguration konnte nicht gespeichert werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3762,6 +3781,21 @@
     <message>
         <source>Required</source>
         <translation>Erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>Ihre Einstellungen konnten nicht geöffnet werden; Änderungen gelten daher nur, bis Velmora beendet wird.</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>Änderungen können gerade nicht gespeichert werden: %1. Ihre Zuordnungen funktionieren weiter wie gespeichert.</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4454,10 @@
         <source>Enable Velmora</source>
         <translation>Velmora aktivieren</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4510,6 +4548,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>der Speicher ist schreibgeschützt; die Änderung wird nicht behalten</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -5028,6 +5070,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>die X-Anzeige „%1“ kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>Der Autostart-Eintrag konnte nicht geschrieben werden: %1.</translation>
     </message>
 </context>
 </TS>

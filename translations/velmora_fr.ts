@@ -861,30 +861,6 @@
         <translation>Impossible de créer l’archive de diagnostic&#xa0;: %1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>permission refusée</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>le disque est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>le fichier est plus grand que ce que ce système permet</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>le disque a signalé une erreur d’entrée/sortie</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>le système n’a donné aucune raison</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Impossible d’écrire %1</translation>
     </message>
@@ -939,6 +915,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>le fichier est plus grand que ce que ce système permet</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>le disque a signalé une erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>le système n’a donné aucune raison</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1253,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Versions stables, mises à jour avec les paquets de votre système</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora ne peut pas démarrer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora démarre toujours à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3580,6 +3595,10 @@
             <numerusform>%n éléments appliqués.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>La configuration n’a pas pu être enregistrée&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3762,6 +3781,21 @@
     <message>
         <source>Required</source>
         <translation>Requis</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>Vos réglages n’ont pas pu être ouverts&#xa0;: les modifications ne durent que jusqu’à la fermeture de Velmora.</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>Les modifications ne peuvent pas être conservées pour l’instant&#xa0;: %1. Vos associations continuent de fonctionner telles qu’enregistrées.</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>le fichier des réglages ne peut pas être écrit</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4454,10 @@
         <source>Enable Velmora</source>
         <translation>Activer Velmora</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>Vos réglages n’ont pas pu être enregistrés&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4510,6 +4548,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>le stockage est en lecture seule&#xa0;; la modification n’est pas conservée</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>La modification n’a pas pu être conservée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -5028,6 +5070,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>impossible d’ouvrir l’affichage X « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>L’entrée de démarrage automatique n’a pas pu être écrite&#xa0;: %1.</translation>
     </message>
 </context>
 </TS>

@@ -860,30 +860,6 @@
         <translation>Gagal membuat arsip diagnostik: %1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>disk penuh</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>izin ditolak</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>disk hanya-baca</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>berkas lebih besar daripada yang diizinkan sistem ini</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>disk melaporkan galat masukan/keluaran</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>sistem tidak memberikan alasan</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Tidak dapat menulis %1</translation>
     </message>
@@ -938,6 +914,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk penuh</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin ditolak</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>disk hanya-baca</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>berkas lebih besar daripada yang diizinkan sistem ini</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>disk melaporkan galat masukan/keluaran</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>sistem tidak memberikan alasan</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1252,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>Rilis stabil, diperbarui bersama paket sistem Anda</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora tidak dapat dimulai saat masuk</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora tetap dimulai saat masuk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3571,6 +3586,10 @@
             <numerusform>%n item diterapkan.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>Konfigurasi tidak dapat disimpan: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3753,6 +3772,21 @@
     <message>
         <source>Required</source>
         <translation>Diperlukan</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>Pengaturan Anda tidak dapat dibuka, jadi perubahan hanya berlaku sampai Velmora ditutup.</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>Perubahan tidak dapat disimpan sekarang: %1. Pemetaan Anda tetap bekerja seperti yang tersimpan.</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>berkas pengaturan tidak dapat ditulis</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4445,10 @@
         <source>Enable Velmora</source>
         <translation>Aktifkan Velmora</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>Pengaturan Anda tidak dapat disimpan: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4501,6 +4539,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>penyimpanan hanya-baca; perubahan tidak disimpan</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>Perubahan tidak dapat disimpan: %1.</translation>
     </message>
 </context>
 <context>
@@ -5019,6 +5061,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>tidak dapat membuka tampilan X &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>Entri mulai otomatis tidak dapat ditulis: %1.</translation>
     </message>
 </context>
 </TS>

@@ -860,30 +860,6 @@
         <translation>診断アーカイブを作成できませんでした：%1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>ディスクがいっぱいです</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>アクセスが拒否されました</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>ディスクは読み出し専用です</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>ファイルがこのシステムで許可されているサイズを超えています</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>ディスクが入出力エラーを報告しました</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>システムは理由を示しませんでした</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>%1 を書き込めませんでした</translation>
     </message>
@@ -938,6 +914,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクは読み出し専用です</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>ファイルがこのシステムで許可されているサイズを超えています</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>ディスクが入出力エラーを報告しました</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>システムは理由を示しませんでした</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1252,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>安定版。システムのパッケージと一緒に更新されます</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora をログイン時に起動できません</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora は引き続きログイン時に起動します</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3571,6 +3586,10 @@
             <numerusform>%n 件の項目を適用しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>設定ファイルを保存できませんでした：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3753,6 +3772,21 @@
     <message>
         <source>Required</source>
         <translation>必要</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>設定を開けなかったため、変更は Velmora を終了するまでしか保持されません。</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>現在、変更を保存できません：%1。割り当ては保存されたとおりに動作し続けます。</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>設定ファイルに書き込めません</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4445,10 @@
         <source>Enable Velmora</source>
         <translation>Velmora を有効にする</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>設定を保存できませんでした：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4501,6 +4539,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>保存領域は読み出し専用のため、変更は保持されません</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>変更を保存できませんでした：%1。</translation>
     </message>
 </context>
 <context>
@@ -5019,6 +5061,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>X ディスプレイ「%1」を開けません</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>自動起動のエントリを書き込めませんでした：%1。</translation>
     </message>
 </context>
 </TS>

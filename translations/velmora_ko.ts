@@ -860,30 +860,6 @@
         <translation>진단 압축 파일을 만들지 못했습니다: %1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>디스크가 가득 찼습니다</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>권한이 거부되었습니다</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>디스크가 읽기 전용입니다</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>파일이 이 시스템에서 허용하는 크기보다 큽니다</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>디스크에서 입출력 오류가 발생했습니다</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>시스템이 이유를 알려 주지 않았습니다</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>%1을(를) 쓸 수 없습니다</translation>
     </message>
@@ -938,6 +914,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>파일이 이 시스템에서 허용하는 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>디스크에서 입출력 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>시스템이 이유를 알려 주지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1252,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>안정 버전, 시스템 패키지와 함께 업데이트됨</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>로그인할 때 Velmora를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora는 여전히 로그인할 때 시작됩니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -3571,6 +3586,10 @@
             <numerusform>항목 %n개를 적용했습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>구성을 저장할 수 없습니다: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3753,6 +3772,21 @@
     <message>
         <source>Required</source>
         <translation>필요</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>설정을 열 수 없어 변경 사항은 Velmora를 종료할 때까지만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>지금은 변경 사항을 저장할 수 없습니다: %1. 매핑은 저장된 대로 계속 작동합니다.</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>설정 파일에 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4445,10 @@
         <source>Enable Velmora</source>
         <translation>Velmora 켜기</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>설정을 저장할 수 없습니다: %1.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4501,6 +4539,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>저장소가 읽기 전용이므로 변경 사항이 유지되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>변경 사항을 저장할 수 없습니다: %1.</translation>
     </message>
 </context>
 <context>
@@ -5019,6 +5061,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>X 디스플레이 &quot;%1&quot;을(를) 열 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>자동 시작 항목을 쓸 수 없습니다: %1.</translation>
     </message>
 </context>
 </TS>

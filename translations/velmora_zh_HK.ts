@@ -860,30 +860,6 @@
         <translation>無法建立診斷壓縮檔：%1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>磁碟已滿</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>權限被拒</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>磁碟為唯讀</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>檔案超出此系統容許的大小</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>磁碟報告了輸入/輸出錯誤</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>系統未提供原因</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>無法寫入 %1</translation>
     </message>
@@ -938,6 +914,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>權限被拒</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>檔案超出此系統容許的大小</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>磁碟報告了輸入/輸出錯誤</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>系統未提供原因</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1252,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>穩定版本，隨系統軟件包一同更新</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora 無法在登入時啟動</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora 仍會在登入時啟動</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -3571,6 +3586,10 @@
             <numerusform>已套用 %n 項。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>無法儲存設定檔：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3753,6 +3772,21 @@
     <message>
         <source>Required</source>
         <translation>需要</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>無法開啟你的設定，更改只會保留至結束 Velmora 為止。</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>目前無法保存更改：%1。你的對應仍按已儲存的方式運作。</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>無法寫入設定檔案</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4445,10 @@
         <source>Enable Velmora</source>
         <translation>啟用 Velmora</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>無法儲存你的設定：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4501,6 +4539,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>儲存區為唯讀；變更不會保留</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>無法保存更改：%1。</translation>
     </message>
 </context>
 <context>
@@ -5019,6 +5061,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>無法開啟 X 顯示「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>無法寫入自動啟動項目：%1。</translation>
     </message>
 </context>
 </TS>

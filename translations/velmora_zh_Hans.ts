@@ -860,30 +860,6 @@
         <translation>无法创建诊断归档：%1</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>磁盘已满</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>权限被拒绝</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>磁盘为只读</translation>
-    </message>
-    <message>
-        <source>the file is larger than this system allows</source>
-        <translation>文件超出了此系统允许的大小</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error</source>
-        <translation>磁盘报告了输入/输出错误</translation>
-    </message>
-    <message>
-        <source>the system gave no reason</source>
-        <translation>系统未给出原因</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>无法写入 %1</translation>
     </message>
@@ -938,6 +914,33 @@
     <message>
         <source>DPI</source>
         <translation>DPI</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FileWrite</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>the file is larger than this system allows</source>
+        <translation>文件超出了此系统允许的大小</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>磁盘报告了输入/输出错误</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>系统未给出原因</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1252,18 @@
     <message>
         <source>Stable releases, updated with your system&apos;s packages</source>
         <translation>稳定版本，随系统软件包一同更新</translation>
+    </message>
+    <message>
+        <source>Velmora can&apos;t start at login</source>
+        <translation>Velmora 无法在登录时启动</translation>
+    </message>
+    <message>
+        <source>Velmora still starts at login</source>
+        <translation>Velmora 仍会在登录时启动</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -3571,6 +3586,10 @@
             <numerusform>已应用 %n 项。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The configuration could not be saved: %1.</source>
+        <translation>无法保存配置：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::OnboardingStepView</name>
@@ -3753,6 +3772,21 @@
     <message>
         <source>Required</source>
         <translation>需要</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PersistenceController</name>
+    <message>
+        <source>Your settings could not be opened, so changes are kept only until Velmora quits.</source>
+        <translation>无法打开你的设置，更改只保留到退出 Velmora 为止。</translation>
+    </message>
+    <message>
+        <source>Changes can&apos;t be kept now: %1. Your mappings keep working as saved.</source>
+        <translation>目前无法保存更改：%1。你的映射仍按已保存的方式工作。</translation>
+    </message>
+    <message>
+        <source>the settings file can&apos;t be written</source>
+        <translation>无法写入设置文件</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4445,10 @@
         <source>Enable Velmora</source>
         <translation>启用 Velmora</translation>
     </message>
+    <message>
+        <source>Your settings could not be saved: %1.</source>
+        <translation>无法保存你的设置：%1。</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ShellScriptRunner</name>
@@ -4501,6 +4539,10 @@
     <message>
         <source>the store is read-only; the change is not kept</source>
         <translation>存储为只读；更改不会保留</translation>
+    </message>
+    <message>
+        <source>The change could not be kept: %1.</source>
+        <translation>无法保存更改：%1。</translation>
     </message>
 </context>
 <context>
@@ -5019,6 +5061,13 @@
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
         <translation>无法打开 X 显示“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::XdgAutostartLoginItem</name>
+    <message>
+        <source>The autostart entry could not be written: %1.</source>
+        <translation>无法写入自动启动项：%1。</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "core/AppLog.h"
 #include "core/PersistenceConnection.h"
 #include "core/PersistenceSchema.h"
+#include "core_kit/AtomicFileWrite.h"
 #include "core_kit/MainThread.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,15 @@ QString quoted(const QString& identifier) {
 QString describe(const QSqlError& error) {
     return error.text() + " (SQLite " + (error.nativeErrorCode().isEmpty() ? "?" : error.nativeErrorCode()) +
            ")";
+}
+
+// A write the store refused: in the user's words where the system said why (a full disk), with SQLite's
+// own words in the log; else SQLite's words.
+[[noreturn]] void throwWriteFailure(int systemError, const QString& problem) {
+    if (systemError == 0) throw StoreError(problem);
+    logError(problem);
+    throw StoreError(QCoreApplication::translate("velmora::StoreContext", "The change could not be kept: %1.")
+                         .arg(fileWriteCause(systemError)));
 }
 
 // WHERE text of one condition (placeholders only) and the values it binds.
@@ -243,7 +253,9 @@ void StoreContext::beginIfNeeded() {
         throw StoreError(QCoreApplication::translate("velmora::StoreContext",
                                                      "the store is read-only; the change is not kept"));
     QSqlQuery begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
-    execute(begin);
+    if (!begin.exec())
+        throwWriteFailure(storeSystemError(connection_->database(), begin.lastError()),
+                          begin.lastQuery() + ": " + describe(begin.lastError()));
     inTransaction_ = true;
 }
 
@@ -420,9 +432,10 @@ void StoreContext::save() {
     if (!commit.exec()) {
         // SQLite may already have ended the transaction; without one, later writes would commit one by
         // one. Return to the last saved state instead.
-        const QString problem = describe(commit.lastError());
+        const QSqlError error = commit.lastError();
+        const int systemError = storeSystemError(connection_->database(), error);
         rollback();
-        throw StoreError("CoreData save failed, unsaved changes discarded: " + problem);
+        throwWriteFailure(systemError, "CoreData save failed, unsaved changes discarded: " + describe(error));
     }
     inTransaction_ = false;
     StoreChanges changes;
@@ -443,6 +456,8 @@ void StoreContext::rollback() {
     const QSqlDatabase db = connection_->database();
     // Closed already (the program is ending): SQLite discarded the open transaction with it.
     if (!db.isValid() || !db.isOpen()) return;
+    // A failed COMMIT (a full disk) may have ended the transaction already: SQLite rolled it back.
+    if (sqlite3* handle = sqliteHandle(db); handle && sqlite3_get_autocommit(handle) != 0) return;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("ROLLBACK")))
         logWarning("CoreData rollback failed: " + describe(query.lastError()));

@@ -43,15 +43,20 @@ public:
     void releaseDerivedWrites();
 
     const QString& filePath() const { return filePath_; }
+    // Why the last write of the file failed, in a user's words; nothing once a write took again.
+    std::optional<QString> writeProblem() const;
 
 signals:
     // Emitted on the writing thread after the value changed.
     void valueChanged(const QString& key);
+    // Emitted on the writing thread when a change could not be written (the file keeps what it held).
+    void writeFailed(const QString& cause);
 
 private:
     void load();
     void moveAside(const QString& reason);
-    void persistLocked();
+    // False when the file could not be written; writeProblem_ says why.
+    bool persistLocked();
 
     QString filePath_;
     mutable std::mutex mutex_;
@@ -59,6 +64,7 @@ private:
     bool writable_ = true;
     bool holdingDerived_ = false;
     bool derivedUnwritten_ = false; // a held value is still to be written
+    std::optional<QString> writeProblem_;
 };
 
 } // namespace velmora

@@ -1,4 +1,6 @@
 #include "core/UserDefaults.h"
+#include "support/FullDisk.h"
+#include "support/LogWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +143,43 @@ TEST(UserDefaults, AValueSetAgainUnchangedIsNotWrittenAgain) {
     d.set("gain", 3.0);
     EXPECT_NE(fileId(), written);
     EXPECT_EQ(UserDefaults(path).doubleValue("gain"), 3.0);
+}
+
+} // namespace
+
+namespace {
+
+// Closing the settings window writes its frame: on a full disk that write fails, and the settings
+// written before stay whole for the next start.
+TEST(UserDefaults, OnAFullDiskTheFileKeepsItsSettingsAndTheFailureIsLoggedAndSignalled) {
+    velmora::testing::FullDisk disk;
+    ASSERT_TRUE(disk.ok()) << disk.problem().toStdString();
+    const QString path = disk.filePath("defaults.json");
+    UserDefaults defaults(path);
+    defaults.set("onboardingCompleted", true);
+    const QByteArray before = velmora::testing::fileBytes(path);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(disk.fill());
+
+    velmora::testing::LogWatch log;
+    QStringList failures;
+    QObject::connect(&defaults, &UserDefaults::writeFailed, [&](const QString& cause) { failures << cause; });
+    defaults.set("VelmoraSettingsWindow", QString(400, 'f'));
+    defaults.remove("onboardingCompleted");
+    EXPECT_EQ(velmora::testing::fileBytes(path), before);
+    EXPECT_EQ(failures, QStringList({"the disk is full", "the disk is full"}));
+    EXPECT_EQ(defaults.writeProblem().value_or(QString()), "the disk is full");
+    EXPECT_EQ(log.matching("[Defaults] cannot write " + path).size(), 2);
+    EXPECT_EQ(UserDefaults(path).boolValue("onboardingCompleted"), true)
+        << "the next start lost the settings";
+
+    // With room again the next change writes what the program holds, and the problem is gone.
+    disk.empty();
+    defaults.set("after", 1);
+    EXPECT_FALSE(defaults.writeProblem());
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.stringValue("VelmoraSettingsWindow"), QString(400, 'f'));
+    EXPECT_FALSE(reread.contains("onboardingCompleted"));
 }
 
 } // namespace
