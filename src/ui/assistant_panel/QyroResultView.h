@@ -29,6 +29,8 @@ struct QyroMarkdownBudget {
     qsizetype maxBlockHtmlBytes = 24 * 1024;
     qsizetype stepHtmlBytes = 8 * 1024;
     qsizetype stepTextCharacters = 4 * 1024;
+    // Plain text is laid out a paragraph at a time: a longer line is shown broken into paragraphs.
+    qsizetype plainParagraphCharacters = 2 * 1024;
 };
 
 // A result rendered within a budget: the HTML of its leading part in steps of whole top-level
@@ -67,6 +69,7 @@ protected:
 
 private:
     void renderStep();
+    void appendPlainText(QStringView piece, const QTextCharFormat& format);
     void scheduleStep();
     QTextBlockFormat firstBlockFormat(const QString& html) const;
 
@@ -78,7 +81,8 @@ private:
     QString pendingText_;     // then the plain text beyond the budget, from `pendingTextAt_` on
     qsizetype pendingTextAt_ = 0;
     bool noteShown_ = false;
-    quint64 generation_ = 0; // a step of an older text drops itself
+    bool endsInCarriageReturn_ = false; // of the plain text appended last
+    quint64 generation_ = 0;            // a step of an older text drops itself
 };
 
 } // namespace velmora
