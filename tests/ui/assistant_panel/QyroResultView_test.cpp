@@ -189,11 +189,16 @@ TEST(QyroMarkdownBudget, TablesHiddenFromALineScanStayWithinTheBudget) {
         // cmark's own reading pads these: each is a real table.
         EXPECT_EQ(qyroMarkdownToHtml(c.markdown(40, 3)).count(QStringLiteral("<td")), 120)
             << "no table for cmark";
+        const QString markdown = c.markdown(1000, 3000);
         QElapsedTimer clock;
         clock.start();
-        const QyroBudgetedMarkdown rendered = qyroMarkdownWithinBudget(c.markdown(1000, 3000), budget);
+        const QyroBudgetedMarkdown rendered = qyroMarkdownWithinBudget(markdown, budget);
         EXPECT_LT(clock.elapsed(), 2000);
-        EXPECT_FALSE(rendered.plainRest.isEmpty());
+        ASSERT_FALSE(rendered.plainRest.isEmpty());
+        // What was handed to cmark, read by cmark alone: the budget holds for it whole, not only for
+        // the blocks whose HTML was small enough to show.
+        const QString parsed = markdown.first(markdown.size() - rendered.plainRest.size());
+        EXPECT_LE(qyroMarkdownToHtml(parsed).count(QRegularExpression("<t[dh][ >]")), budget.maxTableCells);
         qsizetype cells = 0;
         for (const QString& step : rendered.htmlSteps)
             cells += step.count(QRegularExpression("<t[dh][ >]"));
