@@ -233,6 +233,13 @@ QSqlQuery StoreContext::prepare(const QString& statement) {
     return query;
 }
 
+QSqlQuery& StoreContext::preparedWrite(const QString& statement) {
+    auto prepared = preparedWrites_.find(statement);
+    if (prepared == preparedWrites_.end())
+        prepared = preparedWrites_.emplace(statement, prepare(statement)).first;
+    return prepared->second;
+}
+
 void StoreContext::execute(QSqlQuery& query) {
     if (!query.exec()) throw StoreError(query.lastQuery() + ": " + describe(query.lastError()));
 }
@@ -315,10 +322,10 @@ qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantLis
     QStringList marks;
     for (std::size_t i = 0; i < entity.columns.size(); ++i)
         marks << QStringLiteral("?");
-    QSqlQuery insert = prepare("INSERT INTO " + quoted(entity.table) + " (" + columnNames(entity).join(", ") +
-                               ") VALUES (" + marks.join(", ") + ")");
-    for (const QVariant& value : values)
-        insert.addBindValue(value);
+    QSqlQuery& insert = preparedWrite("INSERT INTO " + quoted(entity.table) + " (" +
+                                      columnNames(entity).join(", ") + ") VALUES (" + marks.join(", ") + ")");
+    for (int i = 0; i < values.size(); ++i)
+        insert.bindValue(i, values[i]);
     beginIfNeeded();
     execute(insert);
     return insert.lastInsertId().toLongLong();
@@ -329,11 +336,11 @@ bool StoreContext::updateRow(const EntityDescriptor& entity, qint64 row, const Q
     QStringList assignments;
     for (const QString& name : columnNames(entity))
         assignments << name + " = ?";
-    QSqlQuery update = prepare("UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") +
-                               " WHERE " + quoted(objectIDColumn) + " = ?");
-    for (const QVariant& value : values)
-        update.addBindValue(value);
-    update.addBindValue(row);
+    QSqlQuery& update = preparedWrite("UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") +
+                                      " WHERE " + quoted(objectIDColumn) + " = ?");
+    for (int i = 0; i < values.size(); ++i)
+        update.bindValue(i, values[i]);
+    update.bindValue(int(values.size()), row);
     beginIfNeeded();
     execute(update);
     return update.numRowsAffected() > 0;
@@ -371,9 +378,9 @@ void StoreContext::updateColumn(const EntityDescriptor& entity, EntityKind kind,
 bool StoreContext::remove(ObjectID id) {
     if (!id.isValid()) return false;
     if (id.entity == EntityKind::MouseDeviceModel) removeButtonMappings(id);
-    QSqlQuery erase =
-        prepare("DELETE FROM " + quoted(toString(id.entity)) + " WHERE " + quoted(objectIDColumn) + " = ?");
-    erase.addBindValue(id.row);
+    QSqlQuery& erase = preparedWrite("DELETE FROM " + quoted(toString(id.entity)) + " WHERE " +
+                                     quoted(objectIDColumn) + " = ?");
+    erase.bindValue(0, id.row);
     beginIfNeeded();
     execute(erase);
     if (erase.numRowsAffected() <= 0) return false;
