@@ -367,7 +367,7 @@ QString hostileTableForm(const QString& before, const QString& linePrefix, const
 
 // The result view given hostile results, rendered as on screen: the time of showText, the longest
 // later step (a turn of the event loop, laid out and painted) and the peak memory of each. Targets:
-// each step under 50 ms, peak under 100 MB. Streaming appends 1 KiB a step as plain text.
+// each step under 50 ms, peak under 100 MB. Plain text is shown whole, or streamed 1 KiB a step.
 void BM_ResultViewHostileResults(benchmark::State& state) {
     QString words;
     while (words.size() < 1024 * 1024)
@@ -391,6 +391,8 @@ void BM_ResultViewHostileResults(benchmark::State& state) {
          QyroResultRenderMode::markdown, false},
         {"unbroken_line_1MiB", words, QyroResultRenderMode::markdown, false},
         {"unbroken_word_1MiB", unbroken, QyroResultRenderMode::markdown, false},
+        {"plain_unbroken_line_1MiB", words, QyroResultRenderMode::plainText, false},
+        {"plain_unbroken_word_1MiB", unbroken, QyroResultRenderMode::plainText, false},
         {"streamed_unbroken_line_1MiB", words, QyroResultRenderMode::plainText, true},
         {"streamed_unbroken_word_1MiB", unbroken, QyroResultRenderMode::plainText, true},
     };

@@ -341,20 +341,30 @@ void QyroResultView::showText(const QString& text, QyroResultRenderMode mode) {
     colours.setColor(QPalette::Link, SettingsPalette::color(PaletteColor::accent));
     setPalette(colours);
     if (text == text_ && mode == mode_ && !document()->isEmpty()) return;
+    // While streaming, the new text usually only grows: append the new piece instead of laying out
+    // the whole text again (after the steps still owed to the text before, if any).
+    if (mode == QyroResultRenderMode::plainText && mode_ == QyroResultRenderMode::plainText &&
+        !text_.isEmpty() && text.startsWith(text_)) {
+        const QStringView piece = QStringView(text).sliced(text_.size());
+        if (isRendering())
+            pendingText_ += piece;
+        else
+            appendPlainText(piece, QTextCharFormat());
+        text_ = text;
+        return;
+    }
     ++generation_;
     pendingHtml_.clear();
     pendingText_.clear();
     pendingTextAt_ = 0;
     noteShown_ = false;
-    // While streaming, the new text usually only grows: append the new piece instead of laying out
-    // the whole text again.
-    if (mode == QyroResultRenderMode::plainText && mode_ == QyroResultRenderMode::plainText &&
-        !text_.isEmpty() && text.startsWith(text_)) {
-        appendPlainText(QStringView(text).sliced(text_.size()), QTextCharFormat());
-    } else if (mode == QyroResultRenderMode::plainText) {
+    if (mode == QyroResultRenderMode::plainText) {
+        // A step at a time as the rest beyond a Markdown budget is, without its note.
         clear();
         endsInCarriageReturn_ = false;
-        appendPlainText(text, QTextCharFormat());
+        noteShown_ = true;
+        pendingText_ = text;
+        renderStep();
     } else {
         endsInCarriageReturn_ = false;
         const QString body = SettingsPalette::system(SystemColor::label).name();

@@ -52,10 +52,11 @@ class QyroResultView final : public QTextBrowser {
 public:
     explicit QyroResultView(QWidget* parent = nullptr);
 
-    // Markdown is rendered within `budget()`, a step per turn of the event loop after the first.
+    // Markdown is rendered within `budget()`; it and plain text are taken in a step per turn of the
+    // event loop after the first.
     void showText(const QString& text, QyroResultRenderMode mode);
     QyroResultRenderMode renderMode() const { return mode_; }
-    // Whether steps of a Markdown rendering are still to come.
+    // Whether steps of the text are still to come.
     bool isRendering() const { return !pendingHtml_.isEmpty() || pendingTextAt_ < pendingText_.size(); }
     const QyroMarkdownBudget& budget() const { return budget_; }
     void setBudget(const QyroMarkdownBudget& budget) { budget_ = budget; }

@@ -317,6 +317,8 @@ TEST(QyroResultView, LongLinesAreShownInBoundedParagraphs) {
         SCOPED_TRACE(line.left(12).toStdString());
         QyroResultView whole;
         whole.showText(line, QyroResultRenderMode::plainText);
+        EXPECT_TRUE(whole.isRendering()) << "a long text is taken in steps";
+        finishRendering(whole);
         EXPECT_LE(longestBlock(*whole.document()), budget.plainParagraphCharacters);
         QString shown = whole.toPlainText();
         EXPECT_EQ(shown.remove(u'\n'), QString(line).remove(u'\r').remove(u'\n')) << "nothing lost";
@@ -333,6 +335,18 @@ TEST(QyroResultView, LongLinesAreShownInBoundedParagraphs) {
         }
         EXPECT_EQ(streamed.toPlainText(), whole.toPlainText());
     }
+    // Pieces streamed while steps are still owed follow them, a CR LF split between them one line end.
+    QyroResultView owed;
+    owed.showText(word, QyroResultRenderMode::plainText);
+    ASSERT_TRUE(owed.isRendering());
+    owed.showText(word + u'\r', QyroResultRenderMode::plainText);
+    owed.showText(word + QStringLiteral("\r\nend"), QyroResultRenderMode::plainText);
+    finishRendering(owed);
+    EXPECT_EQ(owed.toPlainText().remove(u'\n'), word + QStringLiteral("end"));
+    EXPECT_EQ(owed.document()->lastBlock().text(), "end");
+    EXPECT_EQ(owed.document()->lastBlock().previous().text(),
+              word.right(word.size() % budget.plainParagraphCharacters));
+
     // Beyond the Markdown budget.
     QyroResultView rest;
     rest.showText(QString(budget.maxMarkdownBytes + 10, u'w'), QyroResultRenderMode::markdown);
