@@ -233,10 +233,10 @@ QSqlQuery StoreContext::prepare(const QString& statement) {
     return query;
 }
 
-QSqlQuery& StoreContext::preparedWrite(const QString& statement) {
-    auto prepared = preparedWrites_.find(statement);
+QSqlQuery& StoreContext::preparedWrite(const QString& key, const std::function<QString()>& statement) {
+    auto prepared = preparedWrites_.find(key);
     if (prepared == preparedWrites_.end())
-        prepared = preparedWrites_.emplace(statement, prepare(statement)).first;
+        prepared = preparedWrites_.emplace(key, prepare(statement())).first;
     return prepared->second;
 }
 
@@ -319,11 +319,13 @@ void StoreContext::checkRequired(const EntityDescriptor& entity, const QVariantL
 
 qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantList& values) {
     checkRequired(entity, values);
-    QStringList marks;
-    for (std::size_t i = 0; i < entity.columns.size(); ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery& insert = preparedWrite("INSERT INTO " + quoted(entity.table) + " (" +
-                                      columnNames(entity).join(", ") + ") VALUES (" + marks.join(", ") + ")");
+    QSqlQuery& insert = preparedWrite(QStringLiteral("INSERT ") + entity.table, [&] {
+        QStringList marks;
+        for (std::size_t i = 0; i < entity.columns.size(); ++i)
+            marks << QStringLiteral("?");
+        return "INSERT INTO " + quoted(entity.table) + " (" + columnNames(entity).join(", ") + ") VALUES (" +
+               marks.join(", ") + ")";
+    });
     for (int i = 0; i < values.size(); ++i)
         insert.bindValue(i, values[i]);
     beginIfNeeded();
@@ -333,11 +335,13 @@ qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantLis
 
 bool StoreContext::updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values) {
     checkRequired(entity, values);
-    QStringList assignments;
-    for (const QString& name : columnNames(entity))
-        assignments << name + " = ?";
-    QSqlQuery& update = preparedWrite("UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") +
-                                      " WHERE " + quoted(objectIDColumn) + " = ?");
+    QSqlQuery& update = preparedWrite(QStringLiteral("UPDATE ") + entity.table, [&] {
+        QStringList assignments;
+        for (const QString& name : columnNames(entity))
+            assignments << name + " = ?";
+        return "UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") + " WHERE " +
+               quoted(objectIDColumn) + " = ?";
+    });
     for (int i = 0; i < values.size(); ++i)
         update.bindValue(i, values[i]);
     update.bindValue(int(values.size()), row);
@@ -378,8 +382,10 @@ void StoreContext::updateColumn(const EntityDescriptor& entity, EntityKind kind,
 bool StoreContext::remove(ObjectID id) {
     if (!id.isValid()) return false;
     if (id.entity == EntityKind::MouseDeviceModel) removeButtonMappings(id);
-    QSqlQuery& erase = preparedWrite("DELETE FROM " + quoted(toString(id.entity)) + " WHERE " +
-                                     quoted(objectIDColumn) + " = ?");
+    const QString table = toString(id.entity);
+    QSqlQuery& erase = preparedWrite(QStringLiteral("DELETE ") + table, [&] {
+        return "DELETE FROM " + quoted(table) + " WHERE " + quoted(objectIDColumn) + " = ?";
+    });
     erase.bindValue(0, id.row);
     beginIfNeeded();
     execute(erase);

@@ -130,9 +130,9 @@ private:
     void record(ObjectID id, PendingChange change);
     void beginIfNeeded();
     QSqlQuery prepare(const QString& statement);
-    // A row's INSERT, UPDATE or DELETE, prepared once: writing thousands of rows prepared one per row.
-    // Never one whose results are being read.
-    QSqlQuery& preparedWrite(const QString& statement);
+    // A row's INSERT, UPDATE or DELETE, prepared once under `key` (its kind and table): writing
+    // thousands of rows prepared and built one per row. Never one whose results are being read.
+    QSqlQuery& preparedWrite(const QString& key, const std::function<QString()>& statement);
     void execute(QSqlQuery& query);
 
     std::unique_ptr<PersistenceConnection> connection_;

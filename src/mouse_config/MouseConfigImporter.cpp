@@ -223,8 +223,19 @@ int importGlobalGestures(const std::vector<GestureBinding>& bindings, Mode mode,
     return count;
 }
 
-// One application's overrides on the device, read once for the whole import and kept as it writes.
-using ImportOverrideRows = std::vector<AppGestureOverride>;
+// One application's overrides on the device, read once for the whole import and kept as it writes,
+// each with its trigger normalized once.
+struct ImportOverrideRow {
+    AppGestureOverride row;
+    QString normalizedTrigger;
+};
+using ImportOverrideRows = std::vector<ImportOverrideRow>;
+
+ImportOverrideRow importOverrideRow(AppGestureOverride row) {
+    QString normalized =
+        row.triggerData ? AppGestureOverrideStore::normalizedTriggerData(*row.triggerData) : QString();
+    return {std::move(row), std::move(normalized)};
+}
 
 void importWriteOverride(StoreContext& context, ImportOverrideRows& rows, const QString& deviceID,
                          const QString& bundleID, const QString& triggerJson, const QString& actionType,
@@ -233,9 +244,7 @@ void importWriteOverride(StoreContext& context, ImportOverrideRows& rows, const 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     AppGestureOverride* row = nullptr;
     for (auto& candidate : rows)
-        if (candidate.triggerData &&
-            AppGestureOverrideStore::normalizedTriggerData(*candidate.triggerData) == normalized)
-            row = &candidate;
+        if (candidate.row.triggerData && candidate.normalizedTrigger == normalized) row = &candidate.row;
     if (!row) {
         AppGestureOverride created;
         created.id = QUuid::createUuid();
@@ -247,7 +256,7 @@ void importWriteOverride(StoreContext& context, ImportOverrideRows& rows, const 
         created.actionData = actionData;
         created.updatedAt = now;
         context.insert(created);
-        rows.push_back(std::move(created));
+        rows.push_back({std::move(created), normalized});
         return;
     }
     row->actionType = actionType;
@@ -258,9 +267,9 @@ void importWriteOverride(StoreContext& context, ImportOverrideRows& rows, const 
 
 // Removes the rows `drop` names, from the store and from `rows`.
 template <class Drop> void importRemoveOverrides(StoreContext& context, ImportOverrideRows& rows, Drop drop) {
-    std::erase_if(rows, [&](const AppGestureOverride& row) {
-        if (!drop(row)) return false;
-        context.remove(row.objectID);
+    std::erase_if(rows, [&](const ImportOverrideRow& entry) {
+        if (!drop(entry)) return false;
+        context.remove(entry.row.objectID);
         return true;
     });
 }
@@ -269,8 +278,9 @@ template <class Drop> void importRemoveOverrides(StoreContext& context, ImportOv
 void importWritePassthrough(StoreContext& context, ImportOverrideRows& rows, const QString& deviceID,
                             const QString& bundleID, std::int16_t button) {
     const QString passthrough = QLatin1String(AppGestureOverrideStore::passthroughActionType);
-    importRemoveOverrides(context, rows, [&](const AppGestureOverride& row) {
-        return row.actionType != passthrough && AppGestureOverrideStore::button(row.triggerData) == button;
+    importRemoveOverrides(context, rows, [&](const ImportOverrideRow& entry) {
+        return entry.row.actionType != passthrough &&
+               AppGestureOverrideStore::button(entry.row.triggerData) == button;
     });
     importWriteOverride(context, rows, deviceID, bundleID,
                         AppGestureOverrideStore::passthroughTriggerData(button), passthrough, QString());
@@ -290,7 +300,10 @@ int importAppOverrides(const std::vector<AppOverrideBinding>& bindings, Mode mod
             continue;
         }
         if (const auto key = overrideKey(row)) existing.insert(*key);
-        if (row.bundleID) rowsByApplication[*row.bundleID].push_back(std::move(row));
+        if (row.bundleID) {
+            const QString bundleID = *row.bundleID;
+            rowsByApplication[bundleID].push_back(importOverrideRow(std::move(row)));
+        }
     }
     int count = 0;
     for (const auto& binding : bindings) {
@@ -306,9 +319,9 @@ int importAppOverrides(const std::vector<AppOverrideBinding>& bindings, Mode mod
         if (const auto button = AppGestureOverrideStore::button(*json)) {
             const QString passthroughData = AppGestureOverrideStore::normalizedTriggerData(
                 AppGestureOverrideStore::passthroughTriggerData(*button));
-            importRemoveOverrides(context, rows, [&](const AppGestureOverride& row) {
-                return row.actionType == passthrough && row.triggerData &&
-                       AppGestureOverrideStore::normalizedTriggerData(*row.triggerData) == passthroughData;
+            importRemoveOverrides(context, rows, [&](const ImportOverrideRow& entry) {
+                return entry.row.actionType == passthrough && entry.row.triggerData &&
+                       entry.normalizedTrigger == passthroughData;
             });
         }
         importWriteOverride(context, rows, deviceID, binding.bundleID, *json, binding.actionType,
