@@ -243,6 +243,13 @@ QSqlQuery StoreContext::prepare(const QString& statement) {
     return query;
 }
 
+QSqlQuery& StoreContext::preparedWrite(const QString& key, const std::function<QString()>& statement) {
+    auto prepared = preparedWrites_.find(key);
+    if (prepared == preparedWrites_.end())
+        prepared = preparedWrites_.emplace(key, prepare(statement())).first;
+    return prepared->second;
+}
+
 void StoreContext::execute(QSqlQuery& query) {
     if (!query.exec()) throw StoreError(query.lastQuery() + ": " + describe(query.lastError()));
 }
@@ -324,13 +331,15 @@ void StoreContext::checkRequired(const EntityDescriptor& entity, const QVariantL
 
 qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantList& values) {
     checkRequired(entity, values);
-    QStringList marks;
-    for (std::size_t i = 0; i < entity.columns.size(); ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery insert = prepare("INSERT INTO " + quoted(entity.table) + " (" + columnNames(entity).join(", ") +
-                               ") VALUES (" + marks.join(", ") + ")");
-    for (const QVariant& value : values)
-        insert.addBindValue(value);
+    QSqlQuery& insert = preparedWrite(QStringLiteral("INSERT ") + entity.table, [&] {
+        QStringList marks;
+        for (std::size_t i = 0; i < entity.columns.size(); ++i)
+            marks << QStringLiteral("?");
+        return "INSERT INTO " + quoted(entity.table) + " (" + columnNames(entity).join(", ") + ") VALUES (" +
+               marks.join(", ") + ")";
+    });
+    for (int i = 0; i < values.size(); ++i)
+        insert.bindValue(i, values[i]);
     beginIfNeeded();
     execute(insert);
     return insert.lastInsertId().toLongLong();
@@ -338,14 +347,16 @@ qint64 StoreContext::insertRow(const EntityDescriptor& entity, const QVariantLis
 
 bool StoreContext::updateRow(const EntityDescriptor& entity, qint64 row, const QVariantList& values) {
     checkRequired(entity, values);
-    QStringList assignments;
-    for (const QString& name : columnNames(entity))
-        assignments << name + " = ?";
-    QSqlQuery update = prepare("UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") +
-                               " WHERE " + quoted(objectIDColumn) + " = ?");
-    for (const QVariant& value : values)
-        update.addBindValue(value);
-    update.addBindValue(row);
+    QSqlQuery& update = preparedWrite(QStringLiteral("UPDATE ") + entity.table, [&] {
+        QStringList assignments;
+        for (const QString& name : columnNames(entity))
+            assignments << name + " = ?";
+        return "UPDATE " + quoted(entity.table) + " SET " + assignments.join(", ") + " WHERE " +
+               quoted(objectIDColumn) + " = ?";
+    });
+    for (int i = 0; i < values.size(); ++i)
+        update.bindValue(i, values[i]);
+    update.bindValue(int(values.size()), row);
     beginIfNeeded();
     execute(update);
     return update.numRowsAffected() > 0;
@@ -383,9 +394,11 @@ void StoreContext::updateColumn(const EntityDescriptor& entity, EntityKind kind,
 bool StoreContext::remove(ObjectID id) {
     if (!id.isValid()) return false;
     if (id.entity == EntityKind::MouseDeviceModel) removeButtonMappings(id);
-    QSqlQuery erase =
-        prepare("DELETE FROM " + quoted(toString(id.entity)) + " WHERE " + quoted(objectIDColumn) + " = ?");
-    erase.addBindValue(id.row);
+    const QString table = toString(id.entity);
+    QSqlQuery& erase = preparedWrite(QStringLiteral("DELETE ") + table, [&] {
+        return "DELETE FROM " + quoted(table) + " WHERE " + quoted(objectIDColumn) + " = ?";
+    });
+    erase.bindValue(0, id.row);
     beginIfNeeded();
     execute(erase);
     if (erase.numRowsAffected() <= 0) return false;
