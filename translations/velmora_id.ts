@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Repeat</source>
-        <translation>Ulangi</translation>
+        <translation>Berulang</translation>
     </message>
 </context>
 <context>
