@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
-        <translation>GNOME에서 앱별 규칙을 쓰려면 Velmora Focus 확장 기능이 필요합니다. 확장 기능에서 켠 다음 로그아웃했다가 다시 로그인하세요. 목록에 없으면 /usr/share/velmora/gnome-shell-extension/install을(를) 실행하세요.</translation>
+        <translation>GNOME에서 앱별 규칙을 쓰려면 Velmora Focus 확장 기능이 필요합니다. 확장 기능에서 켠 다음 로그아웃했다가 다시 로그인하세요. 목록에 없으면 /usr/share/velmora/gnome-shell-extension/install을 실행하세요.</translation>
     </message>
 </context>
 <context>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
-        <translation>이 설치에서는 Velmora AI가 설정되어 있지 않습니다. 서비스 주소가 없습니다. 대신 자체 OpenAI 호환 엔드포인트를 연결하세요.</translation>
+        <translation>이 설치에는 서비스 주소가 없어 Velmora AI가 설정되어 있지 않습니다. 대신 자체 OpenAI 호환 엔드포인트를 연결하세요.</translation>
     </message>
     <message>
         <source>Use Your Own Endpoint</source>
@@ -3760,7 +3760,7 @@
     </message>
     <message>
         <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
-        <translation>Velmora는 시스템의 입력 장치를 통해 마우스를 읽고 키와 스크롤을 보냅니다. 함께 설치된 접근 규칙이 로그인한 사용자에게 그 접근을 줍니다. 앱으로 돌아오면 Velmora가 현재 상태를 확인합니다.</translation>
+        <translation>Velmora는 시스템의 입력 장치를 통해 마우스를 읽고 키와 스크롤을 보냅니다. 함께 설치된 접근 규칙이 로그인한 사용자에게 그 권한을 부여합니다. 앱으로 돌아오면 Velmora가 현재 상태를 확인합니다.</translation>
     </message>
 </context>
 <context>
