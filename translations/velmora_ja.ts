@@ -4836,7 +4836,7 @@
     </message>
     <message>
         <source>Cut</source>
-        <translation>カット</translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Undo</source>
