@@ -1944,15 +1944,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Pour l’autoriser, exécutez «&#xa0;%2&#xa0;» dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Pour l’autoriser, exécutez «&#xa0;%2&#xa0;» dans le dossier source de Velmora, puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Pour l’autoriser, exécutez «&#xa0;%3&#xa0;» dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Pour l’autoriser, exécutez «&#xa0;%3&#xa0;» dans le dossier source de Velmora, puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Pour l’autoriser, exécutez «&#xa0;%2&#xa0;» dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Pour l’autoriser, exécutez «&#xa0;%2&#xa0;» dans le dossier source de Velmora, puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
@@ -1960,15 +1960,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous et reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Ses règles udev sont installées&#xa0;: déconnectez-vous et reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous et reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
 </context>
 <context>
@@ -1982,7 +1982,7 @@
     <name>velmora::InputRoadPermissions</name>
     <message>
         <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora ne peut pas encore lire vos souris directement. Déconnectez-vous puis reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
+        <translation>Velmora ne peut pas encore lire vos souris directement. Déconnectez-vous et reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
     </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
@@ -3284,7 +3284,7 @@
     </message>
     <message>
         <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora ne peut retenir la molette pour la lisser qu’une fois qu’il lit vos souris directement. Déconnectez-vous puis reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
+        <translation>Velmora ne peut retenir la molette pour la lisser qu’une fois qu’il lit vos souris directement. Déconnectez-vous et reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
     </message>
 </context>
 <context>
@@ -3761,7 +3761,7 @@
     </message>
     <message>
         <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. Déconnectez-vous puis reconnectez-vous&#xa0;: les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
+        <translation>1. Déconnectez-vous et reconnectez-vous&#xa0;: les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -4745,11 +4745,11 @@
     </message>
     <message>
         <source>Switch Workspace Left</source>
-        <translation>Espace de travail de gauche</translation>
+        <translation>Passer à l’espace de travail de gauche</translation>
     </message>
     <message>
         <source>Switch Workspace Right</source>
-        <translation>Espace de travail de droite</translation>
+        <translation>Passer à l’espace de travail de droite</translation>
     </message>
     <message>
         <source>Touchpad Zoom In</source>
