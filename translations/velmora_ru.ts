@@ -1962,15 +1962,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>В этом сеансе Wayland Velmora не может читать мыши и отправлять нажатия клавиш: %1. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+        <translation>В этом сеансе Wayland Velmora не может читать мыши и отправлять нажатия клавиш: %1. Её правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>В этом сеансе X11 (%1) Velmora не может читать мыши и отправлять нажатия клавиш: %2. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+        <translation>В этом сеансе X11 (%1) Velmora не может читать мыши и отправлять нажатия клавиш: %2. Её правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+        <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Её правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
     </message>
 </context>
 <context>
