@@ -2675,11 +2675,11 @@
     </message>
     <message>
         <source>Volume Up</source>
-        <translation>Volume Naik</translation>
+        <translation>Naikkan Volume</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation>Volume Turun</translation>
+        <translation>Turunkan Volume</translation>
     </message>
     <message>
         <source>Mute</source>
