@@ -4634,7 +4634,7 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>이 데스크톱에서 사용할 수 없음: %1</translation>
+        <translation>이 데스크톱에서는 사용할 수 없음: %1</translation>
     </message>
 </context>
 <context>
