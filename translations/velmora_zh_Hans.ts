@@ -556,7 +556,7 @@
     <message>
         <source>Set</source>
         <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>设定</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Save</source>
@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>此桌面环境不支持：%1</translation>
+        <translation>在此桌面上不可用：%1</translation>
     </message>
     <message>
         <source>Replace existing gestures?</source>
