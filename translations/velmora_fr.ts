@@ -2446,7 +2446,7 @@
     </message>
     <message>
         <source>Select Application…</source>
-        <translation>Sélectionner une application…</translation>
+        <translation>Choisir une application…</translation>
     </message>
     <message>
         <source>Application</source>
