@@ -1204,11 +1204,11 @@
     </message>
     <message>
         <source>Email Support</source>
-        <translation>Assistance par e-mail</translation>
+        <translation>Aide par e-mail</translation>
     </message>
     <message>
         <source>Include system information</source>
-        <translation>Inclure les informations système</translation>
+        <translation>Avec les informations système</translation>
     </message>
     <message>
         <source>Updates and direct contact</source>
@@ -4997,7 +4997,7 @@
     </message>
     <message>
         <source>Use Email Support to reach us.</source>
-        <translation>Contactez-nous via l’assistance par e-mail.</translation>
+        <translation>Contactez-nous via l’aide par e-mail.</translation>
     </message>
     <message>
         <source>Contact support</source>
