@@ -1208,7 +1208,7 @@
     </message>
     <message>
         <source>Include system information</source>
-        <translation>Systeminformationen anhängen</translation>
+        <translation>Mit Systemdaten</translation>
     </message>
     <message>
         <source>Updates and direct contact</source>
