@@ -1441,7 +1441,7 @@
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation>Перетаскивайте, чтобы изменить порядок</translation>
+        <translation>Можно перетаскивать</translation>
     </message>
     <message>
         <source>Pin an action and it appears here.</source>
