@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation>スクロールホイールのモードを切り替える</translation>
+        <translation>ホイールのモードを切り替える</translation>
     </message>
     <message>
         <source>Shortcuts Tool</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation>スクロールホイールのモードを切り替える</translation>
+        <translation>ホイールのモードを切り替える</translation>
     </message>
     <message>
         <source>Custom Script</source>
