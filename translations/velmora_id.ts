@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>the paste keystroke could not be sent</source>
-        <translation>penekanan tombol tempel tidak dapat dikirim</translation>
+        <translation>penekanan tombol untuk menempel tidak dapat dikirim</translation>
     </message>
 </context>
 <context>
@@ -4094,7 +4094,7 @@
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
-        <translation>jendela Velmora sedang memegang keyboard</translation>
+        <translation>fokus keyboard sedang ada di jendela Velmora</translation>
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
