@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation>Mausrad-Modus umschalten</translation>
+        <translation>Mausradmodus umschalten</translation>
     </message>
     <message>
         <source>Shortcuts Tool</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Action required</source>
-        <translation>Handlung erforderlich</translation>
+        <translation>Handlungsbedarf</translation>
     </message>
     <message>
         <source>Grant the missing permissions to use your configured actions</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Plasma did not open its launcher</source>
-        <translation>Plasma hat seinen Programmstarter nicht geöffnet</translation>
+        <translation>Plasma hat seinen Anwendungsstarter nicht geöffnet</translation>
     </message>
     <message>
         <source>GNOME Shell&apos;s overview</source>
@@ -1352,7 +1352,7 @@
     <name>velmora::HeroSettingsPreview</name>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>Ermöglicht Mausgesten, weiches Scrollen, Zeigergeschwindigkeit und Eingaberegeln pro Website.</translation>
+        <translation>Ermöglicht Mausgesten, sanftes Scrollen, Zeigergeschwindigkeit und Eingaberegeln pro Website.</translation>
     </message>
     <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
@@ -1380,7 +1380,7 @@
     <message>
         <source>Custom · %1</source>
         <extracomment>A custom action&apos;s detail: its instruction after the word.</extracomment>
-        <translation>Benutzerdefiniert · %1</translation>
+        <translation>Eigene · %1</translation>
     </message>
     <message>
         <source>selected</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Delete Action?</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>Anbieter, Menü und Datenschutz</translation>
+        <translation>Anbieter, Auswahlmenü und Datenschutz</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -2489,7 +2489,7 @@
     </message>
     <message>
         <source>Permission required</source>
-        <translation>Berechtigung fehlt</translation>
+        <translation>Berechtigung erforderlich</translation>
     </message>
     <message>
         <source>Shortcut Overview</source>
@@ -3110,7 +3110,7 @@
     </message>
     <message>
         <source>Listening for button presses…</source>
-        <translation>Warte auf Tastendrücke…</translation>
+        <translation>Wartet auf Tastendrücke…</translation>
     </message>
     <message>
         <source>Completed — layout applied</source>
@@ -3256,7 +3256,7 @@
     <name>velmora::MousePageServicesAdapter</name>
     <message>
         <source>smooth scrolling is not part of this program.</source>
-        <translation>weiches Scrollen ist nicht Teil dieses Programms.</translation>
+        <translation>sanftes Scrollen ist nicht Teil dieses Programms.</translation>
     </message>
     <message>
         <source>this session gives no program a speed of its own for each mouse.</source>
@@ -3624,7 +3624,7 @@
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>Ermöglicht Mausgesten, weiches Scrollen, Zeigergeschwindigkeit und Eingaberegeln pro Website.</translation>
+        <translation>Ermöglicht Mausgesten, sanftes Scrollen, Zeigergeschwindigkeit und Eingaberegeln pro Website.</translation>
     </message>
     <message>
         <source>Velmora Setup</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>Granted</source>
-        <translation>Erlaubt</translation>
+        <translation>Erteilt</translation>
     </message>
     <message>
         <source>Waiting for your permission</source>
@@ -3668,7 +3668,7 @@
     </message>
     <message>
         <source>Get Started</source>
-        <translation>Los geht&apos;s</translation>
+        <translation>Los geht’s</translation>
     </message>
     <message>
         <source>Allow Reading the Mice</source>
@@ -3776,7 +3776,7 @@
     <name>velmora::PermissionSettingRow</name>
     <message>
         <source>Granted</source>
-        <translation>Erlaubt</translation>
+        <translation>Erteilt</translation>
     </message>
     <message>
         <source>Required</source>
@@ -4471,7 +4471,7 @@
     </message>
     <message>
         <source>Shell script was killed</source>
-        <translation>Shell-Skript wurde beendet</translation>
+        <translation>Shell-Skript wurde zwangsweise beendet</translation>
     </message>
     <message>
         <source>Shell script exited with status %1</source>

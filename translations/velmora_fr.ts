@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Configured actions are paused. Use App Control to resume</source>
-        <translation>Les actions configurées sont en pause. Utilisez Contrôle de l’application pour reprendre</translation>
+        <translation>Les actions configurées sont en pause. Utilisez «&#xa0;Contrôle de l’application&#xa0;» pour reprendre</translation>
     </message>
     <message>
         <source>Action required</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>KWin offers no &quot;%1&quot; command.</source>
-        <translation>KWin n’offre aucune commande « %1 ».</translation>
+        <translation>KWin n’offre aucune commande «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The desktop portal offers screenshots only, not capture options.</source>
@@ -873,11 +873,11 @@
     </message>
     <message>
         <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>L’adresse du service hébergé n’est pas définie (réglage « harbex.api.baseURL »)</translation>
+        <translation>L’adresse du service hébergé n’est pas définie (réglage «&#xa0;harbex.api.baseURL&#xa0;»)</translation>
     </message>
     <message>
         <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>L’adresse du service hébergé doit être une URL https (réglage « harbex.api.baseURL »)</translation>
+        <translation>L’adresse du service hébergé doit être une URL https (réglage «&#xa0;harbex.api.baseURL&#xa0;»)</translation>
     </message>
     <message>
         <source>Server response HTTP Code %1</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>Fournisseur, menu, confidentialité</translation>
+        <translation>Fournisseur, menu de sélection, confidentialité</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -1944,15 +1944,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Pour l’autoriser, exécutez «&#xa0;%2&#xa0;» dans le dossier source de Velmora, puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Pour l’autoriser, exécutez « %3 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Pour l’autoriser, exécutez «&#xa0;%3&#xa0;» dans le dossier source de Velmora, puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Pour l’autoriser, exécutez « %2 » dans le dossier source de Velmora, puis fermez la session et reconnectez-vous.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Pour l’autoriser, exécutez «&#xa0;%2&#xa0;» dans le dossier source de Velmora, puis déconnectez-vous et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
@@ -1960,15 +1960,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session Wayland&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous et reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches dans cette session X11 (%1)&#xa0;: %2. Ses règles udev sont installées&#xa0;: déconnectez-vous et reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous puis reconnectez-vous, et elles s’appliqueront.</translation>
+        <translation>Velmora ne peut ni lire les souris ni envoyer de touches sans session graphique&#xa0;: %1. Ses règles udev sont installées&#xa0;: déconnectez-vous et reconnectez-vous, et elles s’appliqueront.</translation>
     </message>
 </context>
 <context>
@@ -1982,7 +1982,7 @@
     <name>velmora::InputRoadPermissions</name>
     <message>
         <source>Velmora cannot read your mice directly yet. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora ne peut pas encore lire vos souris directement. Déconnectez-vous puis reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
+        <translation>Velmora ne peut pas encore lire vos souris directement. Déconnectez-vous et reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
     </message>
     <message>
         <source>Mouse buttons work only over windows of this X11 session, and smooth scrolling is off.</source>
@@ -2005,15 +2005,15 @@
     </message>
     <message>
         <source>Global switching behavior</source>
-        <translation>Comportement global de la bascule</translation>
+        <translation>Comportement global du basculement</translation>
     </message>
     <message>
         <source>SWITCHING</source>
-        <translation>BASCULE</translation>
+        <translation>BASCULEMENT</translation>
     </message>
     <message>
         <source>Automatic Switching</source>
-        <translation>Bascule automatique</translation>
+        <translation>Basculement automatique</translation>
     </message>
     <message>
         <source>Default Source</source>
@@ -2144,15 +2144,15 @@
     </message>
     <message>
         <source>Automatic switching off</source>
-        <translation>Bascule automatique désactivée</translation>
+        <translation>Basculement automatique désactivé</translation>
     </message>
     <message>
         <source>Automatic switching on</source>
-        <translation>Bascule automatique activée</translation>
+        <translation>Basculement automatique activé</translation>
     </message>
     <message>
         <source>Automatic switching paused</source>
-        <translation>Bascule automatique en pause</translation>
+        <translation>Basculement automatique en pause</translation>
     </message>
     <message numerus="yes">
         <source>%n rules</source>
@@ -2170,7 +2170,7 @@
     </message>
     <message>
         <source>Automatic switching unavailable</source>
-        <translation>Bascule automatique indisponible</translation>
+        <translation>Basculement automatique indisponible</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2190,7 +2190,7 @@
     </message>
     <message>
         <source>No automatic switches this session</source>
-        <translation>Aucune bascule automatique pendant cette session</translation>
+        <translation>Aucun basculement automatique pendant cette session</translation>
     </message>
     <message>
         <source>Switch directly to this input source</source>
@@ -2267,7 +2267,7 @@
     </message>
     <message>
         <source>Switch directly</source>
-        <translation>Bascule directe</translation>
+        <translation>Basculement direct</translation>
     </message>
     <message>
         <source>When an app is active</source>
@@ -2434,7 +2434,7 @@
     </message>
     <message>
         <source>Delete Shortcut</source>
-        <translation>Supprimer</translation>
+        <translation>Supprimer le raccourci</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2446,7 +2446,7 @@
     </message>
     <message>
         <source>Select Application…</source>
-        <translation>Sélectionner une application…</translation>
+        <translation>Choisir une application…</translation>
     </message>
     <message>
         <source>Application</source>
@@ -2647,11 +2647,11 @@
     <name>velmora::LinuxPermissions</name>
     <message>
         <source>the X display &quot;%1&quot; has no XTest extension</source>
-        <translation>l’affichage X « %1 » n’a pas l’extension XTest</translation>
+        <translation>l’affichage X «&#xa0;%1&#xa0;» n’a pas l’extension XTest</translation>
     </message>
     <message>
         <source>the X display &quot;%1&quot; has no XInput extension 2.2 or newer (raw mouse button events)</source>
-        <translation>l’affichage X « %1 » n’a pas l’extension XInput 2.2 ou plus récente (événements bruts des boutons de souris)</translation>
+        <translation>l’affichage X «&#xa0;%1&#xa0;» n’a pas l’extension XInput 2.2 ou plus récente (événements bruts des boutons de souris)</translation>
     </message>
 </context>
 <context>
@@ -2709,11 +2709,11 @@
     </message>
     <message>
         <source>Volume Up</source>
-        <translation>Volume +</translation>
+        <translation>Augmenter le volume</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation>Volume −</translation>
+        <translation>Baisser le volume</translation>
     </message>
     <message>
         <source>Mute/Unmute</source>
@@ -3185,7 +3185,7 @@
     </message>
     <message>
         <source>Meets existing</source>
-        <translation>Conflits existants</translation>
+        <translation>En conflit avec l’existant</translation>
     </message>
     <message>
         <source>These actions run scripts, shortcuts or programs:</source>
@@ -3284,7 +3284,7 @@
     </message>
     <message>
         <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora ne peut retenir la molette pour la lisser qu’une fois qu’il lit vos souris directement. Déconnectez-vous puis reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
+        <translation>Velmora ne peut retenir la molette pour la lisser qu’une fois qu’il lit vos souris directement. Déconnectez-vous et reconnectez-vous pour que l’accès installé par Velmora s’applique.</translation>
     </message>
 </context>
 <context>
@@ -3636,7 +3636,7 @@
     </message>
     <message>
         <source>After installing the udev rules, log out and in again, then start Velmora: the rules apply to a new login.</source>
-        <translation>Après avoir installé les règles udev, déconnectez-vous puis reconnectez-vous, puis lancez Velmora&#xa0;: les règles s’appliquent à une nouvelle session.</translation>
+        <translation>Après avoir installé les règles udev, déconnectez-vous et reconnectez-vous, puis lancez Velmora&#xa0;: les règles s’appliquent à une nouvelle session.</translation>
     </message>
     <message>
         <source>Restart required</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>Granted</source>
-        <translation>Accordé</translation>
+        <translation>Accordée</translation>
     </message>
     <message>
         <source>Waiting for your permission</source>
@@ -3715,7 +3715,7 @@
     <message>
         <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
-        <translation>Coller « %1 »</translation>
+        <translation>Coller «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -3757,11 +3757,11 @@
     </message>
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
-        <translation>Si une nouvelle autorisation indique toujours Requis après votre retour dans l’application, quittez Velmora et rouvrez-le.</translation>
+        <translation>Si une nouvelle autorisation indique toujours «&#xa0;Requise&#xa0;» après votre retour dans l’application, quittez Velmora et rouvrez-le.</translation>
     </message>
     <message>
         <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
-        <translation>1. Déconnectez-vous puis reconnectez-vous&#xa0;: les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
+        <translation>1. Déconnectez-vous et reconnectez-vous&#xa0;: les règles d’accès installées avec Velmora s’appliquent à une nouvelle connexion.</translation>
     </message>
     <message>
         <source>2. Return here to see the updated status.</source>
@@ -3776,11 +3776,11 @@
     <name>velmora::PermissionSettingRow</name>
     <message>
         <source>Granted</source>
-        <translation>Accordé</translation>
+        <translation>Accordée</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation>Requis</translation>
+        <translation>Requise</translation>
     </message>
 </context>
 <context>
@@ -4387,7 +4387,7 @@
     <name>velmora::SettingsScopeTag</name>
     <message>
         <source>Override</source>
-        <translation>Personnalisé</translation>
+        <translation>Spécifique</translation>
     </message>
     <message>
         <source>Global</source>
@@ -4471,7 +4471,7 @@
     </message>
     <message>
         <source>Shell script was killed</source>
-        <translation>Le script shell a été tué</translation>
+        <translation>Le script shell a été arrêté de force</translation>
     </message>
     <message>
         <source>Shell script exited with status %1</source>
@@ -4745,11 +4745,11 @@
     </message>
     <message>
         <source>Switch Workspace Left</source>
-        <translation>Espace de travail de gauche</translation>
+        <translation>Passer à l’espace de travail de gauche</translation>
     </message>
     <message>
         <source>Switch Workspace Right</source>
-        <translation>Espace de travail de droite</translation>
+        <translation>Passer à l’espace de travail de droite</translation>
     </message>
     <message>
         <source>Touchpad Zoom In</source>
@@ -4997,7 +4997,7 @@
     </message>
     <message>
         <source>Use Email Support to reach us.</source>
-        <translation>Contactez-nous via l’assistance par e-mail.</translation>
+        <translation>Contactez-nous via l’aide par e-mail.</translation>
     </message>
     <message>
         <source>Contact support</source>
@@ -5069,7 +5069,7 @@
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot;</source>
-        <translation>impossible d’ouvrir l’affichage X « %1 »</translation>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

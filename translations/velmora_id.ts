@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Custom Script</source>
-        <translation>Skrip Khusus</translation>
+        <translation>Skrip Kustom</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation>Ganti Mode Roda Gulir</translation>
+        <translation>Alihkan Mode Roda Gulir</translation>
     </message>
     <message>
         <source>Shortcuts Tool</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>the paste keystroke could not be sent</source>
-        <translation>penekanan tombol tempel tidak dapat dikirim</translation>
+        <translation>penekanan tombol untuk menempel tidak dapat dikirim</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Repeat</source>
-        <translation>Ulangi</translation>
+        <translation>Berulang</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>Custom Script</source>
-        <translation>Skrip khusus</translation>
+        <translation>Skrip kustom</translation>
     </message>
     <message>
         <source>App handles this button natively</source>
@@ -872,11 +872,11 @@
     </message>
     <message>
         <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>Alamat layanan terhosting belum diatur (pengaturan &quot;harbex.api.baseURL&quot;)</translation>
+        <translation>Alamat layanan hosting belum diatur (pengaturan &quot;harbex.api.baseURL&quot;)</translation>
     </message>
     <message>
         <source>The hosted service address must be an https URL (setting &quot;harbex.api.baseURL&quot;)</source>
-        <translation>Alamat layanan terhosting harus berupa URL https (pengaturan &quot;harbex.api.baseURL&quot;)</translation>
+        <translation>Alamat layanan hosting harus berupa URL https (pengaturan &quot;harbex.api.baseURL&quot;)</translation>
     </message>
     <message>
         <source>Server response HTTP Code %1</source>
@@ -891,7 +891,7 @@
     <name>velmora::Error</name>
     <message>
         <source>unknown error</source>
-        <translation>galat tidak dikenal</translation>
+        <translation>kesalahan tidak dikenal</translation>
     </message>
 </context>
 <context>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>the disk reported an input/output error</source>
-        <translation>disk melaporkan galat masukan/keluaran</translation>
+        <translation>disk melaporkan kesalahan input/output</translation>
     </message>
     <message>
         <source>the system gave no reason</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>Startup and behavior</source>
-        <translation>Awal dan perilaku</translation>
+        <translation>Saat mulai dan perilaku</translation>
     </message>
     <message>
         <source>Choose how Velmora behaves</source>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>STARTUP &amp; VISIBILITY</source>
-        <translation>AWAL &amp; VISIBILITAS</translation>
+        <translation>SAAT MULAI &amp; VISIBILITAS</translation>
     </message>
     <message>
         <source>Launch at Login</source>
@@ -2023,7 +2023,7 @@
     </message>
     <message>
         <source>Granted</source>
-        <translation>Diberikan</translation>
+        <translation>Diizinkan</translation>
     </message>
     <message>
         <source>Required</source>
@@ -2042,7 +2042,7 @@
     </message>
     <message>
         <source>The shortcut switches directly to this source. It does not cycle through the system input-source list.</source>
-        <translation>Pintasan ini beralih langsung ke sumber ini. Pintasan tidak berputar melalui daftar sumber input sistem.</translation>
+        <translation>Pintasan ini beralih langsung ke sumber ini, tidak bergiliran melalui daftar sumber input sistem.</translation>
     </message>
     <message>
         <source>Keyboard Shortcut</source>
@@ -2140,7 +2140,7 @@
     </message>
     <message>
         <source>Automatic switching off</source>
-        <translation>Peralihan otomatis mati</translation>
+        <translation>Peralihan otomatis nonaktif</translation>
     </message>
     <message>
         <source>Automatic switching on</source>
@@ -2511,7 +2511,7 @@
     </message>
     <message>
         <source>Granted</source>
-        <translation>Diberikan</translation>
+        <translation>Diizinkan</translation>
     </message>
     <message>
         <source>Required</source>
@@ -2549,7 +2549,7 @@
     </message>
     <message>
         <source>Conflicting shortcut</source>
-        <translation>Pintasan yang konflik</translation>
+        <translation>Pintasan yang berkonflik</translation>
     </message>
 </context>
 <context>
@@ -2675,11 +2675,11 @@
     </message>
     <message>
         <source>Volume Up</source>
-        <translation>Volume Naik</translation>
+        <translation>Naikkan Volume</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation>Volume Turun</translation>
+        <translation>Turunkan Volume</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -3298,11 +3298,11 @@
     </message>
     <message>
         <source>No Mouse Connected</source>
-        <translation>Tidak ada mouse yang tersambung</translation>
+        <translation>Tidak ada mouse yang terhubung</translation>
     </message>
     <message>
         <source>Connect a mouse to configure settings</source>
-        <translation>Sambungkan mouse untuk mengatur pengaturannya</translation>
+        <translation>Hubungkan mouse untuk mengaturnya</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -3835,7 +3835,7 @@
     </message>
     <message>
         <source>Edit source</source>
-        <translation>Edit sumber</translation>
+        <translation>Ubah sumber</translation>
     </message>
     <message>
         <source>Copy result</source>
@@ -3898,7 +3898,7 @@
     <name>velmora::QyroAPIError</name>
     <message>
         <source>Server error (HTTP %1, code %2)</source>
-        <translation>Galat server (HTTP %1, kode %2)</translation>
+        <translation>Kesalahan server (HTTP %1, kode %2)</translation>
     </message>
     <message>
         <source>The service is not ready yet</source>
@@ -3994,7 +3994,7 @@
     <name>velmora::QyroDirectError</name>
     <message>
         <source>The own endpoint is not configured correctly</source>
-        <translation>Endpoint sendiri tidak dikonfigurasi dengan benar</translation>
+        <translation>Endpoint Anda sendiri belum dikonfigurasi dengan benar</translation>
     </message>
 </context>
 <context>
@@ -4045,7 +4045,7 @@
     </message>
     <message>
         <source>Edit source</source>
-        <translation>Edit sumber</translation>
+        <translation>Ubah sumber</translation>
     </message>
     <message>
         <source>Only a complete result can replace the selection.</source>
@@ -4094,7 +4094,7 @@
     </message>
     <message>
         <source>a Velmora window has the keyboard</source>
-        <translation>jendela Velmora sedang memegang keyboard</translation>
+        <translation>fokus keyboard sedang ada di jendela Velmora</translation>
     </message>
     <message>
         <source>Could not replace the selection: %1</source>
@@ -4184,7 +4184,7 @@
     </message>
     <message>
         <source>The service said: %1</source>
-        <translation>Layanan mengatakan: %1</translation>
+        <translation>Pesan layanan: %1</translation>
     </message>
     <message>
         <source>The service refused the API key (HTTP %1).</source>
@@ -4245,7 +4245,7 @@
     </message>
     <message>
         <source>Unknown error</source>
-        <translation>Galat tidak dikenal</translation>
+        <translation>Kesalahan tidak dikenal</translation>
     </message>
 </context>
 <context>
@@ -4800,7 +4800,7 @@
     </message>
     <message>
         <source>Cycle Input Source</source>
-        <translation>Putar Sumber Input</translation>
+        <translation>Sumber Input Berikutnya</translation>
     </message>
     <message>
         <source>Minimize Window</source>

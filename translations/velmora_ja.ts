@@ -188,11 +188,11 @@
     </message>
     <message>
         <source>File Manager Actions</source>
-        <translation>ファイルマネージャのアクション</translation>
+        <translation>ファイルマネージャーのアクション</translation>
     </message>
     <message>
         <source>Screenshot &amp; Recording</source>
-        <translation>スクリーンショットと収録</translation>
+        <translation>スクリーンショットと録画</translation>
     </message>
     <message>
         <source>Tabs &amp; Navigation</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Frontmost app is not a browser</source>
-        <translation>最前面のアプリはブラウザではありません</translation>
+        <translation>最前面のアプリはブラウザーではありません</translation>
     </message>
     <message>
         <source>Invalid action</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Paste Text</source>
-        <translation>テキストをペースト</translation>
+        <translation>テキストを貼り付け</translation>
     </message>
     <message>
         <source>Media Control</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation>スクロールホイールのモードを切り替える</translation>
+        <translation>ホイールのモードを切り替える</translation>
     </message>
     <message>
         <source>Shortcuts Tool</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation>ホイールモードを切り替え</translation>
+        <translation>ホイールのモードを切り替える</translation>
     </message>
     <message>
         <source>Custom Script</source>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>Replace</source>
-        <translation>置き換える</translation>
+        <translation>置き換え</translation>
     </message>
     <message>
         <source>Shortcuts Tool</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>There is no login manager (logind) to lock the session.</source>
-        <translation>セッションをロックするログインマネージャ（logind）がありません。</translation>
+        <translation>セッションをロックするログインマネージャー（logind）がありません。</translation>
     </message>
     <message>
         <source>logind did not lock the session</source>
@@ -751,11 +751,11 @@
     </message>
     <message>
         <source>The window manager does not offer to show the desktop.</source>
-        <translation>ウィンドウマネージャはデスクトップの表示を提供していません。</translation>
+        <translation>ウィンドウマネージャーはデスクトップの表示を提供していません。</translation>
     </message>
     <message>
         <source>The X server refused the show-desktop request.</source>
-        <translation>X サーバはデスクトップ表示のリクエストを拒否しました。</translation>
+        <translation>X サーバーはデスクトップ表示のリクエストを拒否しました。</translation>
     </message>
 </context>
 <context>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Downloads directory is unavailable</source>
-        <translation>ダウンロードフォルダを使用できません</translation>
+        <translation>ダウンロードフォルダーを使用できません</translation>
     </message>
     <message>
         <source>Failed to create diagnostics archive</source>
@@ -868,7 +868,7 @@
     <name>velmora::ErrCodes</name>
     <message>
         <source>Server not reachable</source>
-        <translation>サーバに接続できません</translation>
+        <translation>サーバーに接続できません</translation>
     </message>
     <message>
         <source>The hosted service address is not set (setting &quot;harbex.api.baseURL&quot;)</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>Server response HTTP Code %1</source>
-        <translation>サーバの応答 HTTP コード %1</translation>
+        <translation>サーバーの応答 HTTP コード %1</translation>
     </message>
     <message>
         <source>Bad request: %1</source>
@@ -905,7 +905,7 @@
     <name>velmora::FeelAdjustmentSection</name>
     <message>
         <source>Pointer Speed</source>
-        <translation>ポインタの速度</translation>
+        <translation>ポインターの速度</translation>
     </message>
     <message>
         <source>Unavailable: %1</source>
@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>Get help or collect diagnostics</source>
-        <translation>ヘルプを見る、または診断情報を収集します</translation>
+        <translation>ヘルプを表示するか、診断情報を収集します</translation>
     </message>
     <message>
         <source>Please describe what happened:</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>Start Velmora automatically after signing in</source>
-        <translation>サインイン後に Velmora を自動的に起動します</translation>
+        <translation>ログイン後に Velmora を自動的に起動します</translation>
     </message>
     <message>
         <source>Show Tray Icon</source>
@@ -1351,7 +1351,7 @@
     <name>velmora::HeroSettingsPreview</name>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>マウスジェスチャー、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
+        <translation>マウスジェスチャー、スムーズスクロール、ポインターの速度、Web サイトごとの入力ルールに使われます。</translation>
     </message>
     <message>
         <source>Detects mouse side buttons and manages HID devices.</source>
@@ -1487,15 +1487,15 @@
     </message>
     <message>
         <source>Filter</source>
-        <translation>フィルタ</translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>No activity matches this filter</source>
-        <translation>このフィルタに一致するアクティビティはありません</translation>
+        <translation>このフィルターに一致するアクティビティはありません</translation>
     </message>
     <message>
         <source>Choose another filter to see activity.</source>
-        <translation>別のフィルタを選択するとアクティビティが表示されます。</translation>
+        <translation>別のフィルターを選択するとアクティビティが表示されます。</translation>
     </message>
     <message>
         <source>No activity in the last 7 days</source>
@@ -1523,7 +1523,7 @@
     </message>
     <message>
         <source>Activity stores metadata on this computer for 7 days, never input or result text.</source>
-        <translation>アクティビティはメタデータをこのコンピュータに7日間保存します。入力や結果のテキストは保存しません。</translation>
+        <translation>アクティビティはメタデータをこのコンピューターに7日間保存します。入力や結果のテキストは保存しません。</translation>
     </message>
     <message>
         <source>Clear Activity</source>
@@ -1571,7 +1571,7 @@
     </message>
     <message>
         <source>PROVIDER</source>
-        <translation>プロバイダ</translation>
+        <translation>プロバイダー</translation>
     </message>
     <message>
         <source>Refresh Qyro status</source>
@@ -1651,15 +1651,15 @@
     </message>
     <message>
         <source>Browser access</source>
-        <translation>ブラウザへのアクセス</translation>
+        <translation>ブラウザーへのアクセス</translation>
     </message>
     <message>
         <source>Read browser selection</source>
-        <translation>ブラウザの選択範囲を読み取る</translation>
+        <translation>ブラウザーの選択範囲を読み取る</translation>
     </message>
     <message>
         <source>Browsers on Linux can&apos;t be scripted to read their selection.</source>
-        <translation>Linux のブラウザは、スクリプトで選択範囲を読み取ることができません。</translation>
+        <translation>Linux のブラウザーは、スクリプトで選択範囲を読み取ることができません。</translation>
     </message>
     <message>
         <source>TEXT TRANSFER</source>
@@ -1683,7 +1683,7 @@
     </message>
     <message>
         <source>Velmora AI and its model provider</source>
-        <translation>Velmora AI とそのモデルプロバイダ</translation>
+        <translation>Velmora AI とそのモデルプロバイダー</translation>
     </message>
     <message>
         <source>Text is sent only when you run an action.</source>
@@ -1715,7 +1715,7 @@
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>プロバイダ、メニュー、プライバシー</translation>
+        <translation>プロバイダー、選択メニュー、プライバシー</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -1823,7 +1823,7 @@
     </message>
     <message>
         <source>This removes all activity entries from this computer. This can&apos;t be undone.</source>
-        <translation>このコンピュータからすべてのアクティビティ項目が削除されます。この操作は取り消せません。</translation>
+        <translation>このコンピューターからすべてのアクティビティ項目が削除されます。この操作は取り消せません。</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -1942,15 +1942,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>この Wayland セッションでは、Velmora はマウスを読み取ることもキーを送ることもできません：%1。許可するには、Velmora のソースフォルダで「%2」を実行してから、ログアウトして再ログインしてください。</translation>
+        <translation>この Wayland セッションでは、Velmora はマウスを読み取ることもキーを送ることもできません：%1。許可するには、Velmora のソースフォルダーで「%2」を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. To allow it, run &quot;%3&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>この X11 セッション（%1）では、Velmora はマウスを読み取ることもキーを送ることもできません：%2。許可するには、Velmora のソースフォルダで「%3」を実行してから、ログアウトして再ログインしてください。</translation>
+        <translation>この X11 セッション（%1）では、Velmora はマウスを読み取ることもキーを送ることもできません：%2。許可するには、Velmora のソースフォルダーで「%3」を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. To allow it, run &quot;%2&quot; in Velmora&apos;s source folder, then log out and back in.</source>
-        <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません：%1。許可するには、Velmora のソースフォルダで「%2」を実行してから、ログアウトして再ログインしてください。</translation>
+        <translation>グラフィカルセッションがないため、Velmora はマウスを読み取ることもキーを送ることもできません：%1。許可するには、Velmora のソースフォルダーで「%2」を実行してから、ログアウトして再ログインしてください。</translation>
     </message>
     <message>
         <source>Velmora&apos;s mouse gestures and shortcuts are off</source>
@@ -1962,7 +1962,7 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>この X11 セッション (%1) では、Velmora はマウスの読み取りもキーの送信もできません：%2。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
+        <translation>この X11 セッション（%1）では、Velmora はマウスの読み取りもキーの送信もできません：%2。udev ルールはインストール済みです。ログアウトして再ログインすると適用されます。</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
@@ -2227,7 +2227,7 @@
     <name>velmora::InputSourcesPageServicesAdapter</name>
     <message>
         <source>Website rules need Accessibility to read the browser&apos;s address.</source>
-        <translation>Web サイトのルールでブラウザのアドレスを読み取るには、アクセシビリティが必要です。</translation>
+        <translation>Web サイトのルールでブラウザーのアドレスを読み取るには、アクセシビリティが必要です。</translation>
     </message>
 </context>
 <context>
@@ -2816,7 +2816,7 @@
     </message>
     <message>
         <source>pointer speed %1</source>
-        <translation>ポインタの速度 %1</translation>
+        <translation>ポインターの速度 %1</translation>
     </message>
     <message>
         <source>DPI %1</source>
@@ -3157,7 +3157,7 @@
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation>マウス設定の読み込み</translation>
+        <translation>マウス構成の読み込み</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
@@ -3225,7 +3225,7 @@
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation>ポインタの速度</translation>
+        <translation>ポインターの速度</translation>
     </message>
     <message>
         <source>DPI</source>
@@ -3310,7 +3310,7 @@
     </message>
     <message>
         <source>Buttons, gestures and pointer</source>
-        <translation>ボタン、ジェスチャー、ポインタ</translation>
+        <translation>ボタン、ジェスチャー、ポインター</translation>
     </message>
     <message>
         <source>DEVICES</source>
@@ -3338,7 +3338,7 @@
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation>すべての設定を消去</translation>
+        <translation>すべての構成を消去</translation>
     </message>
     <message>
         <source>Mouse Mappings</source>
@@ -3398,7 +3398,7 @@
     </message>
     <message>
         <source>Pointer &amp; Scroll</source>
-        <translation>ポインタとスクロール</translation>
+        <translation>ポインターとスクロール</translation>
     </message>
     <message>
         <source>%1 · Live settings</source>
@@ -3510,11 +3510,11 @@
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation>無効な設定ファイル</translation>
+        <translation>無効な構成ファイル</translation>
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation>このプログラムで読み込めるマウス設定ではありません（%1）。</translation>
+        <translation>このプログラムで読み込めるマウス構成ではありません（%1）。</translation>
     </message>
     <message>
         <source>Import failed</source>
@@ -3530,11 +3530,11 @@
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation>%1 のすべてのボタン設定を消去しますか？</translation>
+        <translation>%1 のすべてのボタン構成を消去しますか？</translation>
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
-        <translation>このデバイスのグローバル割り当て、アプリ個別設定、パススルー、組み合わせ割り当てが削除されます。ポインタの速度、DPI、スクロール設定は保持されます。この操作は取り消せません。</translation>
+        <translation>このデバイスのグローバル割り当て、アプリ個別設定、パススルー、組み合わせ割り当てが削除されます。ポインターの速度、DPI、スクロール設定は保持されます。この操作は取り消せません。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3546,7 +3546,7 @@
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation>設定を消去できませんでした</translation>
+        <translation>構成を消去できませんでした</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
@@ -3588,7 +3588,7 @@
     </message>
     <message>
         <source>The configuration could not be saved: %1.</source>
-        <translation>設定ファイルを保存できませんでした：%1。</translation>
+        <translation>構成を保存できませんでした：%1。</translation>
     </message>
 </context>
 <context>
@@ -3615,7 +3615,7 @@
     </message>
     <message>
         <source>Powers mouse gestures, smooth scrolling, pointer speed, and per-website input rules.</source>
-        <translation>マウスジェスチャー、スムーズスクロール、ポインタの速度、Web サイトごとの入力ルールに使われます。</translation>
+        <translation>マウスジェスチャー、スムーズスクロール、ポインターの速度、Web サイトごとの入力ルールに使われます。</translation>
     </message>
     <message>
         <source>Velmora Setup</source>
@@ -3706,7 +3706,7 @@
     <message>
         <source>Paste &quot;%1&quot;</source>
         <comment>Action display name</comment>
-        <translation>「%1」をペースト</translation>
+        <translation>「%1」を貼り付け</translation>
     </message>
 </context>
 <context>
@@ -3898,7 +3898,7 @@
     <name>velmora::QyroAPIError</name>
     <message>
         <source>Server error (HTTP %1, code %2)</source>
-        <translation>サーバエラー（HTTP %1、コード %2）</translation>
+        <translation>サーバーエラー（HTTP %1、コード %2）</translation>
     </message>
     <message>
         <source>The service is not ready yet</source>
@@ -3983,11 +3983,11 @@
     </message>
     <message>
         <source>The endpoint refused the key (HTTP %1): %2</source>
-        <translation>エンドポイントがキーを拒否しました (HTTP %1): %2</translation>
+        <translation>エンドポイントがキーを拒否しました（HTTP %1）：%2</translation>
     </message>
     <message>
         <source>The endpoint answered HTTP %1: %2</source>
-        <translation>エンドポイントの応答：HTTP %1: %2</translation>
+        <translation>エンドポイントが HTTP %1 で応答しました：%2</translation>
     </message>
 </context>
 <context>
@@ -4105,7 +4105,7 @@
     <name>velmora::QyroStreamError</name>
     <message>
         <source>The service reported an error (status %1, code %2)</source>
-        <translation>サービスがエラーを報告しました (ステータス %1、コード %2)</translation>
+        <translation>サービスがエラーを報告しました（ステータス %1、コード %2）</translation>
     </message>
     <message>
         <source>The stream is not valid UTF-8 text</source>
@@ -4188,7 +4188,7 @@
     </message>
     <message>
         <source>The service refused the API key (HTTP %1).</source>
-        <translation>サービスが API キーを拒否しました (HTTP %1)。</translation>
+        <translation>サービスが API キーを拒否しました（HTTP %1）。</translation>
     </message>
 </context>
 <context>
@@ -4337,7 +4337,7 @@
     </message>
     <message>
         <source>Requests go directly to your OpenAI-compatible endpoint. Velmora points are not used. The key is stored in the desktop&apos;s keyring (Secret Service).</source>
-        <translation>リクエストは OpenAI 互換のエンドポイントに直接送信されます。Velmora のポイントは使用されません。キーはデスクトップのキーリング (Secret Service) に保存されます。</translation>
+        <translation>リクエストは OpenAI 互換のエンドポイントに直接送信されます。Velmora のポイントは使用されません。キーはデスクトップのキーリング（Secret Service）に保存されます。</translation>
     </message>
     <message>
         <source>Configured</source>
@@ -4352,7 +4352,7 @@
     <name>velmora::SettingsCloseButton</name>
     <message>
         <source>Close Inspector</source>
-        <translation>インスペクタを閉じる</translation>
+        <translation>インスペクターを閉じる</translation>
     </message>
 </context>
 <context>
@@ -4492,7 +4492,7 @@
     <name>velmora::StartupFile</name>
     <message>
         <source>a folder</source>
-        <translation>フォルダ</translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>a FIFO</source>
@@ -4641,11 +4641,11 @@
     <name>velmora::SystemSettingPerformer</name>
     <message>
         <source>Empty Trash?</source>
-        <translation>ゴミ箱を空にしますか?</translation>
+        <translation>ゴミ箱を空にしますか？</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
-        <translation>ゴミ箱内の項目を完全に消去してもよろしいですか?</translation>
+        <translation>ゴミ箱内の項目を完全に消去してもよろしいですか？</translation>
     </message>
     <message>
         <source>Empty Trash</source>
@@ -4720,7 +4720,7 @@
     </message>
     <message>
         <source>New File Manager Window</source>
-        <translation>新規ファイルマネージャウィンドウ</translation>
+        <translation>新規ファイルマネージャーウィンドウ</translation>
     </message>
     <message>
         <source>Screenshot → File</source>
@@ -4804,7 +4804,7 @@
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation>ウィンドウをしまう</translation>
+        <translation>ウィンドウを最小化</translation>
     </message>
     <message>
         <source>Close Window</source>
@@ -4832,11 +4832,11 @@
     </message>
     <message>
         <source>Paste</source>
-        <translation>ペースト</translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation>カット</translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5033,11 +5033,11 @@
     <name>velmora::WlrForeignToplevelSource</name>
     <message>
         <source>the compositor withdrew the toplevel list</source>
-        <translation>コンポジタがウィンドウ一覧を取り下げました</translation>
+        <translation>コンポジターがウィンドウ一覧を取り下げました</translation>
     </message>
     <message>
         <source>the compositor ended the toplevel list</source>
-        <translation>コンポジタがウィンドウ一覧を終了しました</translation>
+        <translation>コンポジターがウィンドウ一覧を終了しました</translation>
     </message>
     <message>
         <source>wlroots foreign-toplevel protocol</source>
@@ -5045,11 +5045,11 @@
     </message>
     <message>
         <source>the connection to the compositor broke (%1)</source>
-        <translation>コンポジタとの接続が切れました（%1）</translation>
+        <translation>コンポジターとの接続が切れました（%1）</translation>
     </message>
     <message>
         <source>the compositor sent what could not be read</source>
-        <translation>コンポジタが読み取れないデータを送信しました</translation>
+        <translation>コンポジターが読み取れないデータを送信しました</translation>
     </message>
 </context>
 <context>

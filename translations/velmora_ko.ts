@@ -526,11 +526,11 @@
     </message>
     <message>
         <source>Toggle Scroll Wheel Mode</source>
-        <translation>휠 모드 전환</translation>
+        <translation>스크롤 휠 모드 전환</translation>
     </message>
     <message>
         <source>Custom Script</source>
-        <translation>사용자 스크립트</translation>
+        <translation>사용자 지정 스크립트</translation>
     </message>
     <message>
         <source>App handles this button natively</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Hide Tray Icon?</source>
-        <translation>트레이 아이콘을 숨기겠습니까?</translation>
+        <translation>트레이 아이콘을 숨기시겠습니까?</translation>
     </message>
     <message>
         <source>Velmora will continue running. Start Velmora again (from the application menu or a terminal) to open this window and restore the icon.</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>Per-application rules on GNOME need the Velmora Focus extension. Turn it on in Extensions, then log out and in again. If it is not listed, run /usr/share/velmora/gnome-shell-extension/install.</source>
-        <translation>GNOME에서 앱별 규칙을 쓰려면 Velmora Focus 확장 기능이 필요합니다. 확장 기능에서 켠 다음 로그아웃했다가 다시 로그인하세요. 목록에 없으면 /usr/share/velmora/gnome-shell-extension/install을(를) 실행하세요.</translation>
+        <translation>GNOME에서 앱별 규칙을 쓰려면 Velmora Focus 확장 기능이 필요합니다. 확장 기능에서 켠 다음 로그아웃했다가 다시 로그인하세요. 목록에 없으면 /usr/share/velmora/gnome-shell-extension/install을 실행하세요.</translation>
     </message>
 </context>
 <context>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>Velmora AI is not set up in this installation: it has no service address. Connect an OpenAI-compatible endpoint of your own instead.</source>
-        <translation>이 설치에서는 Velmora AI가 설정되어 있지 않습니다. 서비스 주소가 없습니다. 대신 자체 OpenAI 호환 엔드포인트를 연결하세요.</translation>
+        <translation>이 설치에는 서비스 주소가 없어 Velmora AI가 설정되어 있지 않습니다. 대신 자체 OpenAI 호환 엔드포인트를 연결하세요.</translation>
     </message>
     <message>
         <source>Use Your Own Endpoint</source>
@@ -2702,11 +2702,11 @@
     </message>
     <message>
         <source>Volume Up</source>
-        <translation>음량 높이기</translation>
+        <translation>볼륨 높이기</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation>음량 낮추기</translation>
+        <translation>볼륨 낮추기</translation>
     </message>
     <message>
         <source>Mute/Unmute</source>
@@ -3070,7 +3070,7 @@
     </message>
     <message>
         <source>Choose Model</source>
-        <translation>모델 고르기</translation>
+        <translation>모델 선택</translation>
     </message>
     <message>
         <source>OR</source>
@@ -3106,7 +3106,7 @@
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation>완료 — 배열을 적용했습니다</translation>
+        <translation>완료 — 배열 적용됨</translation>
     </message>
     <message>
         <source>Completed — nothing identified</source>
@@ -3748,7 +3748,7 @@
     </message>
     <message>
         <source>If a new grant still shows Required after returning to the app, quit and reopen Velmora.</source>
-        <translation>앱으로 돌아온 후에도 새로 허용한 권한이 계속 필요로 표시되면 Velmora를 종료했다가 다시 여세요.</translation>
+        <translation>앱으로 돌아온 후에도 새로 허용한 권한이 계속 &apos;필요&apos;로 표시되면 Velmora를 종료했다가 다시 여세요.</translation>
     </message>
     <message>
         <source>1. Log out and in again: the access rules installed with Velmora apply to a new login.</source>
@@ -3760,7 +3760,7 @@
     </message>
     <message>
         <source>Velmora reads the mice and sends keys and scrolls through the system&apos;s input devices; the access rules installed with it give the signed-in user that access. Velmora checks the current status when you return to the app.</source>
-        <translation>Velmora는 시스템의 입력 장치를 통해 마우스를 읽고 키와 스크롤을 보냅니다. 함께 설치된 접근 규칙이 로그인한 사용자에게 그 접근을 줍니다. 앱으로 돌아오면 Velmora가 현재 상태를 확인합니다.</translation>
+        <translation>Velmora는 시스템의 입력 장치를 통해 마우스를 읽고 키와 스크롤을 보냅니다. 함께 설치된 접근 규칙이 로그인한 사용자에게 그 권한을 부여합니다. 앱으로 돌아오면 Velmora가 현재 상태를 확인합니다.</translation>
     </message>
 </context>
 <context>
@@ -3933,7 +3933,7 @@
     </message>
     <message>
         <source>Make text clearer and easier to read</source>
-        <translation>텍스트를 더 명확하고 읽기 쉽게</translation>
+        <translation>텍스트를 더 명확하고 읽기 쉽게 다듬기</translation>
     </message>
     <message>
         <source>Expand</source>
@@ -3987,14 +3987,14 @@
     </message>
     <message>
         <source>The endpoint answered HTTP %1: %2</source>
-        <translation>엔드포인트 응답: HTTP %1: %2</translation>
+        <translation>엔드포인트가 HTTP %1(으)로 응답했습니다: %2</translation>
     </message>
 </context>
 <context>
     <name>velmora::QyroDirectError</name>
     <message>
         <source>The own endpoint is not configured correctly</source>
-        <translation>사용자 엔드포인트가 올바르게 구성되지 않았습니다</translation>
+        <translation>자체 엔드포인트가 올바르게 구성되지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -4634,7 +4634,7 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>이 데스크톱에서 사용할 수 없음: %1</translation>
+        <translation>이 데스크톱에서는 사용할 수 없음: %1</translation>
     </message>
 </context>
 <context>
@@ -4708,7 +4708,7 @@
     </message>
     <message>
         <source>Quit Application</source>
-        <translation>앱 끝내기</translation>
+        <translation>앱 종료</translation>
     </message>
     <message>
         <source>Hide Window</source>
@@ -4820,7 +4820,7 @@
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>기타 가리기</translation>
+        <translation>다른 앱 숨기기</translation>
     </message>
     <message>
         <source>Toggle Fullscreen</source>

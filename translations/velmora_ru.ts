@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Media Control</source>
-        <translation>Управление медиа</translation>
+        <translation>Управление мультимедиа</translation>
     </message>
     <message>
         <source>System Setting</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>Custom Script</source>
-        <translation>Свой скрипт</translation>
+        <translation>Пользовательский скрипт</translation>
     </message>
     <message>
         <source>App handles this button natively</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Include system information</source>
-        <translation>С информацией о системе</translation>
+        <translation>Приложить сведения о системе</translation>
     </message>
     <message>
         <source>Updates and direct contact</source>
@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>The shortcut is one of the system&apos;s own shortcuts.</source>
-        <translation>Это сочетание клавиш — одно из системных сочетаний клавиш.</translation>
+        <translation>Это одно из системных сочетаний клавиш.</translation>
     </message>
     <message>
         <source>Most system shortcuts can be changed in the desktop&apos;s keyboard settings.</source>
@@ -1713,11 +1713,11 @@
     </message>
     <message>
         <source>Built-in and custom actions</source>
-        <translation>Встроенные и свои действия</translation>
+        <translation>Встроенные и пользовательские действия</translation>
     </message>
     <message>
         <source>Provider, selection menu, and privacy</source>
-        <translation>Поставщик, меню выделения и приватность</translation>
+        <translation>Поставщик, меню выделения и конфиденциальность</translation>
     </message>
     <message>
         <source>Last 7 days</source>
@@ -1962,15 +1962,15 @@
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this Wayland session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>В этом сеансе Wayland Velmora не может читать мыши и отправлять нажатия клавиш: %1. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+        <translation>В этом сеансе Wayland Velmora не может читать мыши и отправлять нажатия клавиш: %1. Её правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys in this X11 session (%1): %2. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>В этом сеансе X11 (%1) Velmora не может читать мыши и отправлять нажатия клавиш: %2. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+        <translation>В этом сеансе X11 (%1) Velmora не может читать мыши и отправлять нажатия клавиш: %2. Её правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
     </message>
     <message>
         <source>Velmora cannot read mice or post keys without a graphical session: %1. Its udev rules are installed: log out and in again, and they apply.</source>
-        <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Его правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
+        <translation>Без графического сеанса Velmora не может читать мыши и отправлять нажатия клавиш: %1. Её правила udev установлены: выйдите из системы и войдите снова, и они вступят в силу.</translation>
     </message>
 </context>
 <context>
@@ -2027,7 +2027,7 @@
     </message>
     <message>
         <source>Granted</source>
-        <translation>Предоставлено</translation>
+        <translation>Разрешено</translation>
     </message>
     <message>
         <source>Required</source>
@@ -2495,7 +2495,7 @@
     </message>
     <message>
         <source>Permission required</source>
-        <translation>Нет доступа</translation>
+        <translation>Требуется разрешение</translation>
     </message>
     <message>
         <source>Shortcut Overview</source>
@@ -2523,7 +2523,7 @@
     </message>
     <message>
         <source>Granted</source>
-        <translation>Предоставлено</translation>
+        <translation>Разрешено</translation>
     </message>
     <message>
         <source>Required</source>
@@ -2798,11 +2798,11 @@
     </message>
     <message>
         <source>Wheel Tilt Left</source>
-        <translation>Наклон колеса влево</translation>
+        <translation>Наклон колёсика влево</translation>
     </message>
     <message>
         <source>Wheel Tilt Right</source>
-        <translation>Наклон колеса вправо</translation>
+        <translation>Наклон колёсика вправо</translation>
     </message>
     <message>
         <source>Button %1</source>
@@ -3122,7 +3122,7 @@
     </message>
     <message>
         <source>Completed — layout applied</source>
-        <translation>Готово — раскладка применена</translation>
+        <translation>Готово — расположение кнопок применено</translation>
     </message>
     <message>
         <source>Completed — nothing identified</source>
@@ -3173,7 +3173,7 @@
     </message>
     <message>
         <source>Import Mouse Configuration</source>
-        <translation>Импорт настроек мыши</translation>
+        <translation>Импорт конфигурации мыши</translation>
     </message>
     <message>
         <source>From %1 to %2</source>
@@ -3292,7 +3292,7 @@
     </message>
     <message>
         <source>Velmora cannot hold the wheel back to smooth it until it reads your mice directly. Log out and in again so that the access Velmora installed applies.</source>
-        <translation>Velmora не может задерживать колесо для сглаживания, пока не читает ваши мыши напрямую. Выйдите из сеанса и войдите снова, чтобы доступ, установленный Velmora, вступил в силу.</translation>
+        <translation>Velmora не может задерживать колёсико для сглаживания, пока не читает ваши мыши напрямую. Выйдите из сеанса и войдите снова, чтобы доступ, установленный Velmora, вступил в силу.</translation>
     </message>
 </context>
 <context>
@@ -3354,7 +3354,7 @@
     </message>
     <message>
         <source>Clear All Configurations</source>
-        <translation>Удалить все настройки</translation>
+        <translation>Удалить всю конфигурацию</translation>
     </message>
     <message>
         <source>Mouse Mappings</source>
@@ -3526,11 +3526,11 @@
     </message>
     <message>
         <source>Invalid config file</source>
-        <translation>Недопустимый файл настроек</translation>
+        <translation>Недопустимый файл конфигурации</translation>
     </message>
     <message>
         <source>This is not a mouse configuration this program can read (%1).</source>
-        <translation>Это не файл настроек мыши, который может прочитать эта программа (%1).</translation>
+        <translation>Это не конфигурация мыши, которую может прочитать эта программа (%1).</translation>
     </message>
     <message>
         <source>Import failed</source>
@@ -3546,7 +3546,7 @@
     </message>
     <message>
         <source>Clear all button configurations for %1?</source>
-        <translation>Удалить все настройки кнопок для %1?</translation>
+        <translation>Удалить всю конфигурацию кнопок для %1?</translation>
     </message>
     <message>
         <source>Global mappings, app overrides, passthrough, and composed mappings for this device will be removed. Pointer speed, DPI, and scroll settings are kept. This cannot be undone.</source>
@@ -3562,7 +3562,7 @@
     </message>
     <message>
         <source>Unable to clear configurations</source>
-        <translation>Не удалось удалить настройки</translation>
+        <translation>Не удалось удалить конфигурацию</translation>
     </message>
     <message>
         <source>The store refused the change; nothing was removed.</source>
@@ -3853,7 +3853,7 @@
     </message>
     <message>
         <source>Edit source</source>
-        <translation>Изменить исходный текст</translation>
+        <translation>Изменить разметку</translation>
     </message>
     <message>
         <source>Copy result</source>
@@ -3920,11 +3920,11 @@
     </message>
     <message>
         <source>The service is not ready yet</source>
-        <translation>Служба ещё не готова</translation>
+        <translation>Сервис ещё не готов</translation>
     </message>
     <message>
         <source>Invalid response from the service</source>
-        <translation>Недопустимый ответ службы</translation>
+        <translation>Недопустимый ответ сервиса</translation>
     </message>
 </context>
 <context>
@@ -4063,7 +4063,7 @@
     </message>
     <message>
         <source>Edit source</source>
-        <translation>Изменить исходный текст</translation>
+        <translation>Изменить разметку</translation>
     </message>
     <message>
         <source>Only a complete result can replace the selection.</source>
@@ -4396,7 +4396,7 @@
     <name>velmora::SettingsScopeTag</name>
     <message>
         <source>Override</source>
-        <translation>Своё</translation>
+        <translation>Отдельно</translation>
     </message>
     <message>
         <source>Global</source>
@@ -4453,7 +4453,7 @@
     </message>
     <message>
         <source>Resume</source>
-        <translation>Продолжить</translation>
+        <translation>Возобновить</translation>
     </message>
     <message>
         <source>Pause Velmora</source>

@@ -556,7 +556,7 @@
     <message>
         <source>Set</source>
         <extracomment>Stores the action as the application&apos;s own (an override)</extracomment>
-        <translation>设定</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Save</source>
@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Not available on this desktop: %1</source>
-        <translation>此桌面环境不支持：%1</translation>
+        <translation>在此桌面上不可用：%1</translation>
     </message>
     <message>
         <source>Replace existing gestures?</source>
@@ -1131,7 +1131,7 @@
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation>版本 %1 (%2)</translation>
+        <translation>版本 %1（%2）</translation>
     </message>
     <message>
         <source>Made with ❤️ for power users</source>
@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <source>points available</source>
-        <translation>积分可用</translation>
+        <translation>可用积分</translation>
     </message>
     <message>
         <source>Model</source>
@@ -2212,11 +2212,11 @@
     </message>
     <message>
         <source>Add Web Rule</source>
-        <translation>添加网页规则</translation>
+        <translation>添加网站规则</translation>
     </message>
     <message>
         <source>No web rules</source>
-        <translation>没有网页规则</translation>
+        <translation>没有网站规则</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -2253,7 +2253,7 @@
     </message>
     <message>
         <source>Web Rules</source>
-        <translation>网页规则</translation>
+        <translation>网站规则</translation>
     </message>
     <message>
         <source>Sources and status</source>
@@ -3771,7 +3771,7 @@
     </message>
     <message>
         <source>Required</source>
-        <translation>需要</translation>
+        <translation>需要授权</translation>
     </message>
 </context>
 <context>
@@ -3983,7 +3983,7 @@
     </message>
     <message>
         <source>The endpoint refused the key (HTTP %1): %2</source>
-        <translation>端点拒绝了该密钥 (HTTP %1)：%2</translation>
+        <translation>端点拒绝了该密钥（HTTP %1）：%2</translation>
     </message>
     <message>
         <source>The endpoint answered HTTP %1: %2</source>
@@ -4078,11 +4078,11 @@
     </message>
     <message>
         <source>Sent with your consent to the Qyro service</source>
-        <translation>已经你同意发送至 Qyro 服务</translation>
+        <translation>已在你同意后发送至 Qyro 服务</translation>
     </message>
     <message>
         <source>Sent with your consent to %1</source>
-        <translation>已经你同意发送至 %1</translation>
+        <translation>已在你同意后发送至 %1</translation>
     </message>
     <message>
         <source>Could not copy the result.</source>
@@ -4188,7 +4188,7 @@
     </message>
     <message>
         <source>The service refused the API key (HTTP %1).</source>
-        <translation>服务拒绝了该 API 密钥 (HTTP %1)。</translation>
+        <translation>服务拒绝了该 API 密钥（HTTP %1）。</translation>
     </message>
 </context>
 <context>
@@ -4397,11 +4397,11 @@
     </message>
     <message>
         <source>No system page for %1</source>
-        <translation>没有%1的系统设置页面</translation>
+        <translation>没有 %1 的系统设置页面</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Accessibility</source>
@@ -4420,7 +4420,7 @@
     <name>velmora::SettingsSidebar</name>
     <message>
         <source>Version %1 (%2)</source>
-        <translation>版本 %1 (%2)</translation>
+        <translation>版本 %1（%2）</translation>
     </message>
     <message>
         <source>Version %1, build %2</source>
@@ -4462,11 +4462,11 @@
     </message>
     <message>
         <source>Shell script was killed</source>
-        <translation>shell 脚本被终止</translation>
+        <translation>Shell 脚本被强制终止</translation>
     </message>
     <message>
         <source>Shell script exited with status %1</source>
-        <translation>shell 脚本退出，状态为 %1</translation>
+        <translation>Shell 脚本已退出，状态为 %1</translation>
     </message>
 </context>
 <context>
@@ -4645,7 +4645,7 @@
     </message>
     <message>
         <source>Are you sure you want to permanently erase the items in the Trash?</source>
-        <translation>确定要永久抹掉回收站中的项目吗？</translation>
+        <translation>确定要永久删除回收站中的项目吗？</translation>
     </message>
     <message>
         <source>Empty Trash</source>
@@ -4824,7 +4824,7 @@
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation>切换全屏幕</translation>
+        <translation>切换全屏</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -5007,11 +5007,11 @@
     </message>
     <message>
         <source>Edit Web Rule</source>
-        <translation>编辑网页规则</translation>
+        <translation>编辑网站规则</translation>
     </message>
     <message>
         <source>New Web Rule</source>
-        <translation>新建网页规则</translation>
+        <translation>新建网站规则</translation>
     </message>
     <message>
         <source>Website → input source</source>
@@ -5026,7 +5026,7 @@
     <name>velmora::WidgetAlertPresenter</name>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
