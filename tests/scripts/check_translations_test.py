@@ -143,6 +143,7 @@ PLANTED = [
     ('end', 'de', 'Enter text to continue.', lambda t: t[:len(t) // 2]),
     ('end', 'ko', 'Please describe what happened:', lambda t: t.rstrip(':：')),
     ('double escape', 'de', 'Gestures & Scrolling', sub('&amp;', '&amp;amp;')),
+    ('double escape', 'fr', 'Please describe what happened:', sub('&#xa0;', '&amp;#xa0;')),
     ('untranslated', 'de', 'Ctrl', lambda t: 'Ctrl'),
     ('untranslated', 'de', 'Media Control', lambda t: 'Media Control'),
     ('untranslated', 'ja', 'Media Control', lambda t: 'Media Control'),
