@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "platform/Platform.h"
 #include "platform/SystemTrayWatch.h"
+#include "platform/linux/SessionBusKeeper.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,8 +61,21 @@ StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, Tray
 
 void StatusItem::followTheDesktop() {
     if (std::exchange(followingTheDesktop_, true)) return;
+    connect(&SessionBusKeeper::shared(), &SessionBusKeeper::returned, this, &StatusItem::busReturned);
     watchForStatusNotifierHosts();
     if (askingTheDesktop_) askWhetherTheWatcherIsOwned();
+}
+
+// An item registered over the bus went with it (Qt's item keeps its closed connection), and the watcher,
+// if one comes, is another: the item is made anew once the desktop answers again.
+void StatusItem::busReturned() {
+    tray_.reset();
+    if (askingTheDesktop_) watcherOwned_.reset();
+    watchForStatusNotifierHosts();
+    if (askingTheDesktop_)
+        askWhetherTheWatcherIsOwned();
+    else
+        trayMayHaveCome();
 }
 
 StatusItem::~StatusItem() {
@@ -93,7 +107,7 @@ void StatusItem::updateVisibility() {
 }
 
 bool StatusItem::statusNotifierHostRegistered() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBusKeeper::shared().bus();
     if (!bus.isConnected()) return false;
     QDBusMessage get = QDBusMessage::createMethodCall(watcherService, watcherPath,
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -107,7 +121,7 @@ bool StatusItem::statusNotifierHostRegistered() {
 // Matched by path and interface, from any sender: naming the sender makes the bus connection ask who
 // owns that name, a blocking call at start. A signal only makes the item check for a tray again.
 void StatusItem::watchForStatusNotifierHosts() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBusKeeper::shared().bus();
     if (!bus.isConnected()) return;
     bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
                 QStringLiteral("NameOwnerChanged"), {watcherService}, QString(), this,
@@ -119,7 +133,7 @@ void StatusItem::watchForStatusNotifierHosts() {
 // Asked without waiting: most desktops at start have no watcher, and a blocking look-up of an absent
 // name would hold the start up. Until the answer comes no icon is made; the answer makes it.
 void StatusItem::askWhetherTheWatcherIsOwned() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBusKeeper::shared().bus();
     if (!bus.isConnected()) {
         watcherOwned_ = false;
         return;

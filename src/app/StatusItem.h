@@ -68,6 +68,7 @@ public slots:
     void watcherOwnerChanged(const QString& name, const QString& oldOwner, const QString& newOwner);
 
 private:
+    void busReturned();
     void createTray();
     void watchForStatusNotifierHosts();
     void askWhetherTheWatcherIsOwned();

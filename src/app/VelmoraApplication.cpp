@@ -59,6 +59,7 @@
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
+#include "platform/linux/SessionBusKeeper.h"
 #include "scrolling/SmoothScrollService.h"
 #include "ui/input_sources/InputSourcesPage.h"
 #include "ui/keyboard/KeyboardView.h"
@@ -448,6 +449,7 @@ int VelmoraApplication::run() {
         // (an action before shows it unprepared), and the writing assistant (its module, and its
         // selection monitor, which takes what is selected when it starts as the baseline).
         Scheduler::main().schedule(0, [this] {
+            SessionBusKeeper::shared().watch();
             delegate_->statusItem().followTheDesktop();
             QApplication::setWindowIcon(programIcon());
             firstRun_->prepareFeedback();
