@@ -60,6 +60,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
 #include "platform/linux/SessionBusKeeper.h"
+#include "platform/linux/X11Connection.h"
 #include "scrolling/SmoothScrollService.h"
 #include "ui/input_sources/InputSourcesPage.h"
 #include "ui/keyboard/KeyboardView.h"
@@ -80,6 +81,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora {
 
@@ -562,11 +564,23 @@ void VelmoraApplication::assemble() {
         delegate_->applicationShouldHandleReopen();
     });
     connect(&app_, &QCoreApplication::aboutToQuit, this, [this] {
+        if (endingForLostDisplay_) return; // stopped already
         if (assistant_) assistant_->stop();
         delegate_->applicationWillTerminate();
     });
     quitOnTerminationSignals([this] { delegate_->quitApplication(); });
+    onX11ServerLost([this] { endForLostDisplay(); });
     app_.installEventFilter(this);
+}
+
+// The X server went away (an X11 session ended, or its server crashed): the program stops now, on the main
+// thread, as a quit does (taps, services, the assistant) but without the work that needs the server or the
+// event loop; the process ends right after, and the store closes as it does.
+void VelmoraApplication::endForLostDisplay() {
+    if (std::exchange(endingForLostDisplay_, true)) return;
+    if (assistant_) assistant_->stop();
+    if (delegate_) delegate_->applicationWillTerminate();
+    logInfo(QStringLiteral("Velmora quitting"));
 }
 
 // A quit asked of Qt (the session manager at logout, any QCoreApplication::quit()) takes the program's

@@ -26,6 +26,8 @@ public:
     QString problem() const { return problem_; }
     // What Xvfb wrote to its error output since the last call.
     QString takeErrorOutput();
+    // Ends the server as a crash does (SIGKILL): its clients' connections break under them.
+    void kill();
 
 private:
     std::unique_ptr<QProcess> process_;
