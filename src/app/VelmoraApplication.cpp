@@ -64,6 +64,7 @@
 #include "scrolling/SmoothScrollService.h"
 #include "ui/input_sources/InputSourcesPage.h"
 #include "ui/keyboard/KeyboardView.h"
+#include "ui/kit/ScrollAreaAccessibility.h"
 #include "ui/kit/SettingsColumns.h"
 #include "ui/kit/WidgetAlertPresenter.h"
 #include "ui/mouse/MouseView.h"
@@ -509,6 +510,7 @@ void VelmoraApplication::assemble() {
     ViewModel::installSharedHooks(viewModelHooks);
 
     platform.alerts = std::make_unique<WidgetAlertPresenter>();
+    installScrollAreaAccessibility();
     settingsServices_ = std::make_unique<SettingsServicesAdapter>();
     std::function<void(const QString&, int)> dpiWriter;
     MousePageServicesAdapter::ControlsListenerSetter divertedControls;
