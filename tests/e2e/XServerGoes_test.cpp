@@ -80,6 +80,8 @@ TEST(XServerGoes, TheProgramEndsOnItsMainThreadInOrderWhicheverConnectionNotices
         // No tray: the settings window opens at start, and is open when the server goes.
         program.writeDefaults(QJsonObject{{"onboardingCompleted", true}});
         program.setQtPlatform(QStringLiteral("xcb"));
+        program.setEnvironmentVariable("LSAN_OPTIONS", qEnvironmentVariable("LSAN_OPTIONS") +
+                                                           ":suppressions=" VELMORA_LOST_DISPLAY_LSAN);
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForLog("Loaded 1 mappings for device: "));
         ASSERT_TRUE(program.waitForLog(QStringLiteral("Velmora ready")));
