@@ -45,9 +45,8 @@ void SessionBusKeeper::connectionClosed(const QDBusMessage&) {
     logWarning(
         QStringLiteral("Session bus: the connection was lost; mappings keep running, while the tray "
                        "item, the portal's hot keys, notifications and the keyring wait for the bus to "
-                       "come back"));
+                       "come back (the other desktop services on it, at the next start)"));
     attempt_ = 0;
-    emit lost();
     retry_.start(firstRetryMs);
 }
 

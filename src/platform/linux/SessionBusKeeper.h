@@ -25,7 +25,6 @@ public:
     void watch();
 
 signals:
-    void lost();
     void returned();
 
 private slots:

@@ -259,10 +259,6 @@ void onX11ServerLost(std::function<void()> end) {
     lossHandler() = std::move(end);
 }
 
-bool x11ServerLost() {
-    return serverLost.load();
-}
-
 void followQtX11ConnectionLoss() {
     // Qt's own handlers, set as it connected, would end the process from Xlib's default.
     setErrorHandlers();

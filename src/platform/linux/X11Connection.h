@@ -41,8 +41,6 @@ void discardPreparedX11Displays();
 void onX11ServerLost(std::function<void()> end);
 // Puts Qt's display connection on that road too; called once the application object has connected.
 void followQtX11ConnectionLoss();
-// Whether the X server was lost.
-bool x11ServerLost();
 // A connection of a service's own, opened at its first use: one that may be used off the main thread
 // costs nothing before then. Not opened again after a failure.
 class X11LazyDisplay {
