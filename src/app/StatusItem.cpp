@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/SystemTrayWatch.h"
 #include "platform/linux/DBusCall.h"
+#include "platform/linux/SessionBusKeeper.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,8 +62,21 @@ StatusItem::StatusItem(SettingsStore& settings, StatusItemActions& actions, Tray
 
 void StatusItem::followTheDesktop() {
     if (std::exchange(followingTheDesktop_, true)) return;
+    connect(&SessionBusKeeper::shared(), &SessionBusKeeper::returned, this, &StatusItem::busReturned);
     watchForStatusNotifierHosts();
     askWhetherTheWatcherIsOwned();
+}
+
+// An item registered over the bus went with it (Qt's item keeps its closed connection), and the watcher,
+// if one comes, is another: the item is made anew once the desktop answers again.
+void StatusItem::busReturned() {
+    tray_.reset();
+    if (askingTheDesktop_) watcherOwned_.reset();
+    watchForStatusNotifierHosts();
+    if (askingTheDesktop_)
+        askWhetherTheWatcherIsOwned();
+    else
+        trayMayHaveCome();
 }
 
 StatusItem::~StatusItem() {
@@ -94,7 +108,7 @@ void StatusItem::updateVisibility() {
 }
 
 bool StatusItem::statusNotifierHostRegistered() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBusKeeper::shared().bus();
     if (!bus.isConnected()) return false;
     QDBusMessage get = QDBusMessage::createMethodCall(watcherService, watcherPath,
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -108,7 +122,7 @@ bool StatusItem::statusNotifierHostRegistered() {
 // The owner changes come from the bus itself, host notices from the watcher's owner: anyone else may send
 // a signal with their path and interface, and a malformed one must not reach Qt's typed reading.
 void StatusItem::watchForStatusNotifierHosts() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBusKeeper::shared().bus();
     if (!bus.isConnected()) return;
     bus.connect(busService, QStringLiteral("/org/freedesktop/DBus"), busService,
                 QStringLiteral("NameOwnerChanged"), {watcherService}, QString(), this,
@@ -121,7 +135,7 @@ void StatusItem::watchForStatusNotifierHosts() {
 // name would hold the start up. When the item asks the desktop itself, no icon is made until the answer
 // comes; the answer makes it.
 void StatusItem::askWhetherTheWatcherIsOwned() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBusKeeper::shared().bus();
     if (!bus.isConnected()) {
         watcherOwned_ = false;
         return;

@@ -71,6 +71,7 @@ public slots:
     void hostRegistered(const QDBusMessage& message);
 
 private:
+    void busReturned();
     void createTray();
     void watchForStatusNotifierHosts();
     void askWhetherTheWatcherIsOwned();

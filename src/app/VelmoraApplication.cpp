@@ -59,9 +59,12 @@
 #include "platform/Platform.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Workspace.h"
+#include "platform/linux/SessionBusKeeper.h"
+#include "platform/linux/X11Connection.h"
 #include "scrolling/SmoothScrollService.h"
 #include "ui/input_sources/InputSourcesPage.h"
 #include "ui/keyboard/KeyboardView.h"
+#include "ui/kit/ScrollAreaAccessibility.h"
 #include "ui/kit/SettingsColumns.h"
 #include "ui/kit/WidgetAlertPresenter.h"
 #include "ui/mouse/MouseView.h"
@@ -80,6 +83,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora {
 
@@ -454,6 +458,7 @@ int VelmoraApplication::run() {
         // settings the start worked out (see holdDerivedWrites above).
         Scheduler::main().schedule(0, [this] {
             UserDefaults::standard().releaseDerivedWrites();
+            SessionBusKeeper::shared().watch();
             delegate_->statusItem().followTheDesktop();
             QApplication::setWindowIcon(programIcon());
             firstRun_->prepareFeedback();
@@ -518,6 +523,7 @@ void VelmoraApplication::assemble() {
     ViewModel::installSharedHooks(viewModelHooks);
 
     platform.alerts = std::make_unique<WidgetAlertPresenter>();
+    installScrollAreaAccessibility();
     settingsServices_ = std::make_unique<SettingsServicesAdapter>();
     std::function<void(const QString&, int)> dpiWriter;
     MousePageServicesAdapter::ControlsListenerSetter divertedControls;
@@ -573,11 +579,23 @@ void VelmoraApplication::assemble() {
         delegate_->applicationShouldHandleReopen();
     });
     connect(&app_, &QCoreApplication::aboutToQuit, this, [this] {
+        if (endingForLostDisplay_) return; // stopped already
         if (assistant_) assistant_->stop();
         delegate_->applicationWillTerminate();
     });
     quitOnTerminationSignals([this] { delegate_->quitApplication(); });
+    onX11ServerLost([this] { endForLostDisplay(); });
     app_.installEventFilter(this);
+}
+
+// The X server went away (an X11 session ended, or its server crashed): the program stops now, on the main
+// thread, as a quit does (taps, services, the assistant) but without the work that needs the server or the
+// event loop; the process ends right after, and the store closes as it does.
+void VelmoraApplication::endForLostDisplay() {
+    if (std::exchange(endingForLostDisplay_, true)) return;
+    if (assistant_) assistant_->stop();
+    if (delegate_) delegate_->applicationWillTerminate();
+    logInfo(QStringLiteral("Velmora quitting"));
 }
 
 // A quit asked of Qt (the session manager at logout, any QCoreApplication::quit()) takes the program's

@@ -43,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void endForLostDisplay();
     void assemble();
 
     QApplication& app_;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<SettingsWindowCoordinator> settingsWindow_;
     std::unique_ptr<FirstRunAndFeedback> firstRun_;
     std::unique_ptr<RunningAssistant> assistant_; // uses the platform's services: goes first
+    bool endingForLostDisplay_ = false;
 };
 
 } // namespace velmora

@@ -65,7 +65,10 @@ int main(int argc, char** argv) {
     MouseDeviceDatabase::preloadShared();
     QApplication app(argc, argv);
     if (!headless) preferCompositorWindowFrames();
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) discardPreparedX11Displays();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        discardPreparedX11Displays();
+    else
+        followQtX11ConnectionLoss();
     // Then the buses connect there while the platform's display services are made, the instance is
     // claimed and the store opens; the bus services after them find them connected, and the answers to
     // the questions the Wayland road asks the session bus on its way.

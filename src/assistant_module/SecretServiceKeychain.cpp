@@ -1,5 +1,8 @@
 #include "assistant_module/SecretServiceKeychain.h"
 
+#include "platform/linux/GioSessionBus.h"
+#include "platform/linux/SessionBusKeeper.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
@@ -46,6 +49,8 @@ template <typename JobType> std::unique_ptr<JobType, JobDeleter> makeJob(const K
 }
 
 QCoro::Task<KeychainResult> runJob(QKeychain::Job* job) {
+    // The Secret Service library reaches the bus through GIO's shared connection.
+    keepGioSessionBusFromEndingTheProgram();
     auto finished = qCoro(job, &QKeychain::Job::finished); // connected before the job can finish
     job->start();
     co_await std::move(finished);
@@ -56,7 +61,7 @@ QCoro::Task<KeychainResult> runJob(QKeychain::Job* job) {
 } // namespace
 
 bool SecretServiceKeychain::isServiceAvailable() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = SessionBusKeeper::shared().bus();
     if (!bus.isConnected() || !bus.interface()) return false;
     if (bus.interface()->isServiceRegistered(secretServiceName).value()) return true;
     QDBusReply<QStringList> activatable = bus.interface()->activatableServiceNames();

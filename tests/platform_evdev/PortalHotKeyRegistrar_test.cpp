@@ -257,6 +257,32 @@ TEST_F(PortalHotKeys, MalformedOrForeignSignalsAreDroppedAndTheHotKeyStillWorks)
         EXPECT_EQ(logCount(QString::fromLatin1(kind.what) + ": a signal from"), 1) << kind.what;
 }
 
+// The session bus came back: the session made on the connection that went is gone with it, so the keys are
+// bound again in a new session on the new connection, and its activations are heard there.
+TEST_F(PortalHotKeys, OnTheBusThatCameBackANewSessionBindsEveryKeyAgain) {
+    registrar = std::make_unique<PortalHotKeyRegistrar>(appBus);
+    PortalSink sink;
+    ASSERT_TRUE(registrar->installEventSink(sink));
+    EXPECT_EQ(registrar->registerHotKey(0x08, 0x100, {7, 1}), HotKeyStatus::Registered);
+    EXPECT_EQ(registrar->registerHotKey(0x09, 0x100, {7, 2}), HotKeyStatus::Registered);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return registrar->boundShortcutIDs().size() == 2; }));
+
+    QDBusConnection again = QDBusConnection::connectToBus(daemon.line(), name + "again");
+    ASSERT_TRUE(again.isConnected());
+    const auto disconnect = qScopeGuard([&] { QDBusConnection::disconnectFromBus(name + "again"); });
+    registrar->useBus(again);
+    EXPECT_EQ(registrar->isBoundByDesktop({7, 1}), std::nullopt) << "an answer of the old session was kept";
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return portal->bindCount == 2; }))
+        << "sessions " << portal->sessionCount << " bindings " << portal->bindCount;
+    EXPECT_EQ(portal->sessionCount, 2) << "the old session was bound into again";
+    EXPECT_EQ(portal->lastBinding.size(), 2);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return registrar->boundShortcutIDs().size() == 2; }));
+
+    portal->activate(QStringLiteral("velmora-7-2"), true);
+    ASSERT_TRUE(FakeInputKernel::waitFor([&] { return !sink.events.empty(); }));
+    EXPECT_EQ(sink.events[0].hotKeyId, (HotKeyId{7, 2}));
+}
+
 TEST_F(PortalHotKeys, WithoutThePortalHotKeysAreNotOffered) {
     ASSERT_TRUE(desktopBus.unregisterService("org.freedesktop.portal.Desktop"));
     EXPECT_FALSE(PortalHotKeyRegistrar::isOffered(appBus));

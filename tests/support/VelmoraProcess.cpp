@@ -144,6 +144,13 @@ bool VelmoraProcess::waitForExit(std::chrono::milliseconds bound) {
     return ended && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }
 
+std::optional<int> VelmoraProcess::waitForExitStatus(std::chrono::milliseconds bound) {
+    const bool ended = process_.waitForFinished(int(bound.count()));
+    readAvailable();
+    if (!ended || process_.exitStatus() != QProcess::NormalExit) return std::nullopt;
+    return process_.exitCode();
+}
+
 // Where a program that would not stop is stuck: every thread's stack, when a debugger is there.
 QString VelmoraProcess::threadStacks(qint64 pid) {
     const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));

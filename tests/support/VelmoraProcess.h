@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <optional>
 
 namespace velmora::testing {
 
@@ -74,6 +75,9 @@ public:
     void stop(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
     // Waits until the program ends by itself; whether it did, with status 0, within the bound.
     bool waitForExit(std::chrono::milliseconds bound = std::chrono::milliseconds(10000));
+    // Waits until the program ends by itself; its exit status, or none when it did not end within the
+    // bound or a signal ended it.
+    std::optional<int> waitForExitStatus(std::chrono::milliseconds bound = std::chrono::milliseconds(10000));
     // Launches the program binary once more in the same folders and waits for it to end.
     struct SecondLaunch {
         bool finished = false;

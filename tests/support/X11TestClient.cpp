@@ -72,6 +72,12 @@ PrivateXServer::~PrivateXServer() {
     process_->waitForFinished(5000);
 }
 
+void PrivateXServer::kill() {
+    if (!ok() || process_->state() == QProcess::NotRunning) return;
+    process_->kill();
+    process_->waitForFinished(5000);
+}
+
 X11TestClient::X11TestClient(long eventMask) {
     display_ = XOpenDisplay(nullptr);
     if (!display_) return;

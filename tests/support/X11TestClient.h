@@ -28,6 +28,8 @@ public:
     QString takeErrorOutput();
     // The server's process (0 when it did not start), so a benchmark can read what it costs.
     qint64 processId() const;
+    // Ends the server as a crash does (SIGKILL): its clients' connections break under them.
+    void kill();
 
 private:
     std::unique_ptr<QProcess> process_;

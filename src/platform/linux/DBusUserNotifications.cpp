@@ -1,5 +1,7 @@
 #include "platform/linux/DBusUserNotifications.h"
 
+#include "platform/linux/SessionBusKeeper.h"
+
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -28,13 +30,18 @@ QString noBus(const QDBusConnection& bus) {
 }
 } // namespace
 
-DBusUserNotifications::DBusUserNotifications(QDBusConnection bus, QString appName)
+DBusUserNotifications::DBusUserNotifications(std::optional<QDBusConnection> bus, QString appName)
     : bus_(std::move(bus)), appName_(std::move(appName)) {}
 
+QDBusConnection DBusUserNotifications::bus() const {
+    return bus_ ? *bus_ : SessionBusKeeper::shared().bus();
+}
+
 QCoro::Task<UserNotificationResult> DBusUserNotifications::requestAuthorization() {
-    if (!bus_.isConnected()) co_return UserNotificationResult{false, noBus(bus_)};
+    const QDBusConnection bus = this->bus();
+    if (!bus.isConnected()) co_return UserNotificationResult{false, noBus(bus)};
     const QDBusMessage reply =
-        co_await replyOf(bus_.asyncCall(notificationsCall(QStringLiteral("GetServerInformation"))));
+        co_await replyOf(bus.asyncCall(notificationsCall(QStringLiteral("GetServerInformation"))));
     if (reply.type() == QDBusMessage::ErrorMessage)
         co_return UserNotificationResult{false,
                                          QStringLiteral("no notification service: ") + reply.errorMessage()};
@@ -42,11 +49,12 @@ QCoro::Task<UserNotificationResult> DBusUserNotifications::requestAuthorization(
 }
 
 QCoro::Task<UserNotificationResult> DBusUserNotifications::post(UserNotificationRequest request) {
-    if (!bus_.isConnected()) co_return UserNotificationResult{false, noBus(bus_)};
+    const QDBusConnection bus = this->bus();
+    if (!bus.isConnected()) co_return UserNotificationResult{false, noBus(bus)};
     QDBusMessage call = notificationsCall(QStringLiteral("Notify"));
     call << appName_ << uint(0) << QString() << request.title << request.body << QStringList()
          << QVariantMap() << int(-1);
-    const QDBusMessage reply = co_await replyOf(bus_.asyncCall(call));
+    const QDBusMessage reply = co_await replyOf(bus.asyncCall(call));
     if (reply.type() == QDBusMessage::ErrorMessage)
         co_return UserNotificationResult{false, reply.errorMessage()};
     co_return UserNotificationResult{true, {}};

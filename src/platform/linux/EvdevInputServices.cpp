@@ -14,6 +14,7 @@
 #include "platform/linux/LinuxDeviceFiles.h"
 #include "platform/linux/LinuxPermissions.h"
 #include "platform/linux/PortalHotKeyRegistrar.h"
+#include "platform/linux/SessionBusKeeper.h"
 #include "platform/linux/UdevEvdevMouseDirectory.h"
 #include "platform/linux/UinputKeyEventPoster.h"
 #include "platform/linux/UinputKeyboard.h"
@@ -127,9 +128,13 @@ InputBackendKind installEvdevInputServices(Platform& platform) {
     bool portalHotKeys = false;
     if (session == DesktopSessionKind::wayland) { // Xwayland's grabs and windows are not the desktop's
         portalHotKeys = PortalHotKeyRegistrar::isOffered();
-        if (portalHotKeys)
-            platform.hotKeyRegistrar = std::make_unique<PortalHotKeyRegistrar>();
-        else
+        if (portalHotKeys) {
+            auto registrar = std::make_unique<PortalHotKeyRegistrar>();
+            PortalHotKeyRegistrar* portal = registrar.get();
+            QObject::connect(&SessionBusKeeper::shared(), &SessionBusKeeper::returned, portal,
+                             [portal] { portal->useBus(SessionBusKeeper::shared().bus()); });
+            platform.hotKeyRegistrar = std::move(registrar);
+        } else
             platform.hotKeyRegistrar = std::make_unique<UnsupportedHotKeyRegistrar>();
         platform.gestureEvents = makeWaylandSpaceSwitcher(QDBusConnection::sessionBus());
         platform.workspace = std::make_unique<WaylandWorkspace>(

@@ -66,6 +66,20 @@ QString portalTrigger(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
 
 PortalHotKeyRegistrar::PortalHotKeyRegistrar(QDBusConnection bus) : bus_(std::move(bus)) {
     portalRegisterTypes();
+    hearActivations();
+}
+
+void PortalHotKeyRegistrar::useBus(QDBusConnection bus) {
+    bus_ = std::move(bus);
+    hearActivations();
+    session_.clear();
+    creatingSession_ = false;
+    answered_ = false;
+    bound_.clear();
+    if (!entries_.empty()) scheduleBind();
+}
+
+void PortalHotKeyRegistrar::hearActivations() {
     bus_.connect(QLatin1String(service), QLatin1String(path), QLatin1String(interface),
                  QStringLiteral("Activated"), this, SLOT(onActivated(QDBusMessage)));
     bus_.connect(QLatin1String(service), QLatin1String(path), QLatin1String(interface),

@@ -46,6 +46,10 @@ public:
     static bool isOffered(const QDBusConnection& bus = QDBusConnection::sessionBus());
     static void askAhead(const QDBusConnection& bus = QDBusConnection::sessionBus());
 
+    // The session bus came back on another connection: the portal's session went with the old one, so
+    // a new one is made there and every registered key bound again.
+    void useBus(QDBusConnection bus);
+
     HotKeyStatus registerHotKey(std::uint32_t keyCode, std::uint32_t carbonModifiers, HotKeyId id) override;
     void unregisterHotKey(HotKeyId id) override;
     bool installEventSink(HotKeyEventSink& sink) override;
@@ -69,6 +73,7 @@ private slots:
 
 private:
     static QDBusMessage versionQuestion();
+    void hearActivations();
     struct Entry {
         HotKeyId id;
         QString trigger;

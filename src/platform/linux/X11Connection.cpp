@@ -1,15 +1,25 @@
 #include "platform/linux/X11Connection.h"
 #include "core/AppLog.h"
+#include "core_kit/MainThread.h"
 #include "core_kit/SerialQueue.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include <pthread.h>
+#include <unistd.h>
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>
@@ -55,10 +65,75 @@ int handleXError(Display* display, XErrorEvent* event) {
     return 0;
 }
 
+// The server went away. Xlib calls the connection's exit handler after this one, on whichever thread made
+// the call that failed; only a connection without ours is ended by Xlib (exit() on that thread).
 int handleXIOError(Display*) {
-    // The server went away: Xlib ends the process after this returns; say why first.
-    logError(QStringLiteral("The connection to the X server was lost"));
     return 0;
+}
+
+std::atomic<bool> serverLost{false};
+std::mutex lossMutex;
+std::function<void()>& lossHandler() {
+    static auto* handler = new std::function<void()>; // never destroyed: asked until the process ends
+    return *handler;
+}
+
+QString currentThreadName() {
+    if (isMainThread()) return QStringLiteral("the main thread");
+    char name[32] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    return QStringLiteral("another thread (%1, %2)").arg(QString::fromLocal8Bit(name)).arg(gettid());
+}
+
+std::function<void()> takenLossHandler() {
+    std::lock_guard lock(lossMutex);
+    return lossHandler();
+}
+
+// Said once, by the first connection that noticed.
+void reportServerLoss(const QString& noticedBy) {
+    if (serverLost.exchange(true)) return;
+    logError(QStringLiteral("The connection to the X server was lost (noticed by %1 on %2); Velmora quits")
+                 .arg(noticedBy, currentThreadName()));
+}
+
+// The program's end, on the main thread, then the process's: once, and never back to code that would go on
+// with a dead connection (Qt's, under its windows, crashes then). A call on a dead connection that the end
+// itself makes comes back here and fails, and the end goes on.
+void endOnMainThread() {
+    static bool ending = false;
+    if (std::exchange(ending, true)) return;
+    if (const std::function<void()> end = takenLossHandler()) end();
+    std::exit(1);
+}
+
+// Instead of Xlib's exit() on the noticing thread. Another thread queues the end for the main thread; its
+// own calls on the dead connection fail at once meanwhile, until the main thread stops it.
+void handleXIOExit(Display*, void*) {
+    const bool first = !serverLost.load();
+    reportServerLoss(QStringLiteral("an Xlib connection"));
+    if (!takenLossHandler()) std::exit(1); // no program to end in order (a test's own connections)
+    if (isMainThread())
+        endOnMainThread();
+    else if (first)
+        postToMain(endOnMainThread);
+}
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+// Qt 6.4's display plugin ends the process with exit() once its xcb connection broke, right after it says
+// so, with no hook of its own: the program's end runs here first, on the main thread, while every object
+// is still there.
+void watchQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+    if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke")) ||
+        !isMainThread())
+        return;
+    reportServerLoss(QStringLiteral("Qt's display connection"));
+    if (takenLossHandler()) endOnMainThread();
 }
 
 void setErrorHandlers() {
@@ -174,7 +249,23 @@ X11DisplayPtr openX11Display(const QByteArray& name) {
     // it connects, and ours must come after them.
     installErrorHandlers();
     if (X11DisplayPtr display = takePreparedDisplay(resolved)) return display;
-    return X11DisplayPtr(XOpenDisplay(resolved.constData()));
+    X11DisplayPtr display(XOpenDisplay(resolved.constData()));
+    if (display) XSetIOErrorExitHandler(display.get(), handleXIOExit, nullptr);
+    return display;
+}
+
+void onX11ServerLost(std::function<void()> end) {
+    std::lock_guard lock(lossMutex);
+    lossHandler() = std::move(end);
+}
+
+void followQtX11ConnectionLoss() {
+    // Qt's own handlers, set as it connected, would end the process from Xlib's default.
+    setErrorHandlers();
+    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        if (Display* display = x11->display()) XSetIOErrorExitHandler(display, handleXIOExit, nullptr);
+    static std::once_flag once;
+    std::call_once(once, [] { previousMessageHandler = qInstallMessageHandler(watchQtMessages); });
 }
 
 void prepareX11Displays(int count) {
@@ -197,6 +288,7 @@ void prepareX11Displays(int count) {
         for (int i = 0; i < count; ++i) {
             X11DisplayPtr display(XOpenDisplay(name.constData()));
             if (!display) break;
+            XSetIOErrorExitHandler(display.get(), handleXIOExit, nullptr);
             // What every service asks first is asked here, on the connection it will be handed; the
             // keyboard map, which Xlib keeps, comes with the modifier map.
             const X11ModifierMasks masks = askModifierMasks(display.get());

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,12 @@ X11DisplayPtr openX11Display(const QByteArray& name = {});
 // whole to whoever opens the display next. Those not taken by discardPreparedX11Displays() close then.
 void prepareX11Displays(int count);
 void discardPreparedX11Displays();
+// The X server went away. Xlib would end the process on whichever thread's connection noticed; instead
+// `end` runs on the main thread (once a connection of ours or Qt's noticed) and stops the program, and the
+// process then ends there (status 1). Without one, the process ends as Xlib would.
+void onX11ServerLost(std::function<void()> end);
+// Puts Qt's display connection on that road too; called once the application object has connected.
+void followQtX11ConnectionLoss();
 // A connection of a service's own, opened at its first use: one that may be used off the main thread
 // costs nothing before then. Not opened again after a failure.
 class X11LazyDisplay {

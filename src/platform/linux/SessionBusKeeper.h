@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QTimer>
+
+class QDBusMessage;
+
+namespace velmora {
+
+// The session bus as the program holds it across the bus's going away. Qt's default session connection
+// stays closed for good once its bus is gone, so after a loss the keeper connects again (at a growing
+// interval, only while the bus is away) under a name of its own; what must come back with the bus (the
+// tray item, the portal's hot keys, the keyring) takes the connection from here again on returned().
+// Main thread.
+class SessionBusKeeper : public QObject {
+    Q_OBJECT
+public:
+    static SessionBusKeeper& shared();
+
+    // The connection to use now: Qt's default one until the bus first goes away; closed while it is away.
+    QDBusConnection bus() const;
+    // Starts hearing the connection close; once. A program that started without a session bus has
+    // none to lose and does not look for one.
+    void watch();
+
+signals:
+    void returned();
+
+private slots:
+    void connectionClosed(const QDBusMessage& message);
+
+private:
+    void hear(QDBusConnection bus);
+    void connectAgain();
+
+    QString name_; // empty: Qt's default connection
+    int attempt_ = 0;
+    int generation_ = 0;
+    bool watching_ = false;
+    QTimer retry_;
+};
+
+} // namespace velmora
