@@ -122,7 +122,9 @@ BrowserContextService::ReadResult BrowserContextService::performRead(BrowserAcce
     };
     if (!attached.reader->bypassesURLElementCache() && attached.cachedWindow && attached.cachedURLElement &&
         *attached.cachedWindow == *window) {
-        if (const auto url = urlString(accessibility, *attached.cachedURLElement))
+        // A tab switched away from keeps its document, and its address, in the tree: off screen.
+        if (const auto url = urlString(accessibility, *attached.cachedURLElement);
+            url && accessibility.isShown(*attached.cachedURLElement))
             return withHost(*url, *attached.cachedURLElement);
     }
     const auto deadline =

@@ -18,7 +18,11 @@ std::optional<URLElement> search(BrowserAccessibility& accessibility, const Acce
                                  int depth, SearchState& state) {
     if (state.exhausted()) return std::nullopt;
     ++state.visited;
-    if (auto url = urlString(accessibility, element)) return URLElement{*url, element};
+    if (auto url = urlString(accessibility, element)) {
+        // The document of a tab that is not shown: neither it nor what it holds is the window's page.
+        if (!accessibility.isShown(element)) return std::nullopt;
+        return URLElement{*url, element};
+    }
     if (depth >= URLSearchBounds::maxDepth) return std::nullopt;
     auto children = accessibility.children(element);
     if (children.size() > std::size_t(URLSearchBounds::maxChildrenPerElement))

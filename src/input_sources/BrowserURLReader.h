@@ -28,7 +28,8 @@ struct URLSearchBounds {
 
 // A web address the element carries: its URL when that is http(s) text.
 std::optional<QString> urlString(BrowserAccessibility& accessibility, const AccessibleElement& element);
-// The first element with an address in depth-first order within the bounds.
+// The first element on screen with an address, in depth-first order within the bounds: the shown tab's
+// document, whichever place its tab has.
 std::optional<URLElement> findElementWithURL(BrowserAccessibility& accessibility,
                                              const AccessibleElement& from, const URLSearchBounds& bounds);
 

@@ -89,6 +89,32 @@ TEST_F(BrowserContextTest, AttachReadsAfterTheDebounceAndPublishesTheHost) {
     EXPECT_TRUE(commit.first().contains("[DEBUG]"));
 }
 
+TEST_F(BrowserContextTest, ATabSwitchInTheWindowIsFollowedThoughTheOldTabsDocumentStays) {
+    // Firefox: both tabs' documents in the window's tree, the first one shown and read (and kept).
+    {
+        auto lock = accessibility.lock();
+        accessibility.nodes["100/pane"] = {std::nullopt, {{"app", "100/doc"}, {"app", "100/doc2"}}};
+        accessibility.nodes["100/doc2"] = {"https://second.example/", {}, std::nullopt, false};
+    }
+    service.attach("firefox", 100);
+    settle();
+    ASSERT_TRUE(service.state().context);
+    EXPECT_EQ(service.state().context->host, "example.com");
+    // The second tab is shown: the window's title changes; the first tab's document keeps its address.
+    for (const auto& [shown, host] : std::vector<std::pair<QString, QString>>{
+             {"100/doc2", "second.example"}, {"100/doc", "example.com"}, {"100/doc2", "second.example"}}) {
+        {
+            auto lock = accessibility.lock();
+            accessibility.nodes["100/doc"].shown = shown == "100/doc";
+            accessibility.nodes["100/doc2"].shown = shown == "100/doc2";
+        }
+        accessibility.notify(BrowserAccessibility::titleChanged);
+        settle();
+        ASSERT_TRUE(service.state().context);
+        EXPECT_EQ(service.state().context->host, host);
+    }
+}
+
 TEST_F(BrowserContextTest, AttachingTwiceToTheSameProcessChangesNothing) {
     service.attach("firefox", 100);
     settle();
