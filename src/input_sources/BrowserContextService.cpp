@@ -115,23 +115,26 @@ BrowserContextService::ReadResult BrowserContextService::performRead(BrowserAcce
                                                                      const Attached& attached) {
     const auto window = accessibility.focusedWindow(attached.pid);
     if (!window) return {};
-    const auto withHost = [&](const QString& url, const AccessibleElement& element) -> ReadResult {
-        const auto host = hostFromURL(url);
+    const auto withHost = [&](const URLElement& found) -> ReadResult {
+        const auto host = hostFromURL(found.url);
         if (!host) return {};
-        return {BrowserContext{attached.bundleID, url, *host}, *window, element};
+        return {BrowserContext{attached.bundleID, found.url, *host}, *window, found};
     };
     if (!attached.reader->bypassesURLElementCache() && attached.cachedWindow && attached.cachedURLElement &&
         *attached.cachedWindow == *window) {
         // A tab switched away from keeps its document, and its address, in the tree: off screen.
-        if (const auto url = urlString(accessibility, *attached.cachedURLElement);
-            url && accessibility.isShown(*attached.cachedURLElement))
-            return withHost(*url, *attached.cachedURLElement);
+        URLElement cached = *attached.cachedURLElement;
+        if (const auto url = urlString(accessibility, cached.element);
+            url && isOnScreen(accessibility, cached)) {
+            cached.url = *url;
+            return withHost(cached);
+        }
     }
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(int(readBudget * 1000));
     const auto found = attached.reader->findURLElement(accessibility, *window, deadline);
     if (!found) return {};
-    return withHost(found->url, found->element);
+    return withHost(*found);
 }
 
 void BrowserContextService::markNoContext(std::uint64_t token) {

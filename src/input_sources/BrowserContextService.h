@@ -61,12 +61,12 @@ private:
         BrowserURLReader* reader = nullptr;
         std::optional<QString> lastHost;
         std::optional<AccessibleElement> cachedWindow;
-        std::optional<AccessibleElement> cachedURLElement;
+        std::optional<URLElement> cachedURLElement;
     };
     struct ReadResult {
         std::optional<BrowserContext> context; // none: no window, no address or no host
         AccessibleElement window;
-        AccessibleElement element;
+        URLElement element;
     };
 
     void handleNotification(const QString& name);

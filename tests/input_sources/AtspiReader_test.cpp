@@ -70,7 +70,8 @@ public:
         QStringList children; // paths below the prefix
         std::optional<DocumentAttributes> document;
         bool active = false;
-        bool showing = true; // Firefox: false for the document of every tab but the shown one
+        bool showing = true;   // Firefox: false for the document of every tab but the shown one
+        bool detached = false; // Chromium: a hidden tab's document, out of the tree, still "showing"
     };
 
     void setService(const QString& service) { service_ = service; }
@@ -114,6 +115,8 @@ public:
             } else if (message.member() == "GetState") {
                 const uint word = (node.active ? 1u << 1 : 0u) | (node.showing ? 1u << 25 : 0u) | 1u << 30;
                 reply = message.createReply(QVariant::fromValue(QList<uint>{word, 0u}));
+            } else if (message.member() == "GetIndexInParent") {
+                reply = message.createReply(node.detached ? -1 : 0);
             } else if (message.member() == "GetAttributes" && node.document) {
                 reply = message.createReply(QVariant::fromValue(*node.document));
             } else if (message.member() == "GetAttributeValue" && node.document) {
@@ -206,6 +209,15 @@ TEST_F(AtspiTest, TheAddressIsReadUnderEitherNameFromTheShownTabsDocument) {
     // No tab shown (the window is minimised, say): no address rather than a hidden tab's.
     app->set("doc3", {{}, firefoxDocument("https://fr.example/"), false, false});
     EXPECT_FALSE(reader.findURLElement(accessibility, window, far));
+
+    // Chromium takes the document of a tab switched away from out of the tree, "showing" still: the
+    // window's read keeps that element, so it must not count as shown.
+    FakeAccessibleTree::Node left({}, chromiumDocument("https://left.example/"));
+    left.detached = true;
+    app->set("left", left);
+    app->set("kept", {{}, chromiumDocument("https://kept.example/")});
+    EXPECT_FALSE(accessibility.isShown({app->serviceName(), kAccessibleRoot + "/left"}));
+    EXPECT_TRUE(accessibility.isShown({app->serviceName(), kAccessibleRoot + "/kept"}));
 
     // Chromium: "URI"; an empty "DocURL" beside it is no address; an element that is not a document.
     struct Case {

@@ -232,7 +232,12 @@ bool AtspiBrowserAccessibility::isShown(const AccessibleElement& element) {
     const auto bus = accessibilityBus();
     if (!bus) return false;
     const auto state = stateWord(*bus, element);
-    return state && (*state & (1u << atspi::stateShowing));
+    if (!state || !(*state & (1u << atspi::stateShowing))) return false;
+    // Chromium takes a tab's document out of the tree when another tab is shown, its states unchanged.
+    const QDBusMessage reply = call(*bus, element.service, element.path, atspi::accessibleInterface,
+                                    QStringLiteral("GetIndexInParent"));
+    const auto index = checkedDBusReply(reply, "i", QStringLiteral("AT-SPI GetIndexInParent"));
+    return index && index->toInt() >= 0;
 }
 
 std::vector<AccessibleElement> AtspiBrowserAccessibility::children(const AccessibleElement& element) {
