@@ -17,14 +17,26 @@ BrowserContextService::~BrowserContextService() {
     deps_.scheduler.cancel(pendingRead_);
 }
 
+namespace {
+
+SerialQueue& sharedReadQueue() {
+    static SerialQueue* queue = new SerialQueue(QStringLiteral("com.velmora.browser-url-read"));
+    return *queue;
+}
+
+} // namespace
+
 BrowserContextService& BrowserContextService::shared() {
-    static SerialQueue* readQueue = new SerialQueue(QStringLiteral("com.velmora.browser-url-read"));
     static BrowserContextService* service = new BrowserContextService(
         Dependencies{*Platform::current().browserAccessibility, Scheduler::main(),
-                     [](std::function<void()> work) { readQueue->async(std::move(work)); },
+                     [](std::function<void()> work) { sharedReadQueue().async(std::move(work)); },
                      [](std::function<void()> work) { postToMain(std::move(work)); },
                      [](const QString& bundleID) { return BrowserURLReaderRegistry::reader(bundleID); }});
     return *service;
+}
+
+void BrowserContextService::waitForSharedReads() {
+    sharedReadQueue().waitUntilIdle();
 }
 
 void BrowserContextService::attach(const QString& bundleID, std::int64_t pid) {
