@@ -1,15 +1,11 @@
 #include "support/AccessibleDesktop.h"
 #include "support/VelmoraProcess.h"
 
-#include "core/PersistenceController.h"
 #include "input_sources/PrivateBus.h"
 #include "platform/linux/FcitxInputSourceSelector.h"
 
 #include <QDBusConnection>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <algorithm>
 
 #include "E2eSupport.h"
 
@@ -113,15 +109,8 @@ protected:
 };
 
 TEST_F(InputSourcesOnFcitx, AnApplicationRuleSwitchesTheInputMethodAtEveryFocusSwitchAndTheDefaultComesBack) {
-    {
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        AppInputMapping rule;
-        rule.bundleID = "org.example.Writer";
-        rule.sourceID = "fcitx:hangul";
-        persistence.viewContext().insert(rule);
-        persistence.viewContext().save();
-    }
+    storeAppInputRule(program.storePath(), "org.example.Writer", "fcitx:hangul");
+    ASSERT_FALSE(HasFatalFailure());
     program.setSessionBus(bus.address());
     program.setEnvironmentVariable("XMODIFIERS", "@im=fcitx");
     program.setEnvironmentVariable("HOME", home.path());
@@ -130,26 +119,13 @@ TEST_F(InputSourcesOnFcitx, AnApplicationRuleSwitchesTheInputMethodAtEveryFocusS
     ASSERT_TRUE(program.waitForLog("Loaded 0 keyboard mappings"));
 
     constexpr int switches = 20;
-    int followed = 0, restored = 0;
-    std::vector<qint64> milliseconds;
-    for (int i = 0; i < switches; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        activate(writer.second);
-        if (waitUntil([&] { return current() == "fcitx:hangul"; }, 5s)) {
-            ++followed;
-            milliseconds.push_back(timer.elapsed());
-        }
-        activate(terminal.second);
-        if (waitUntil([&] { return current() == "fcitx:keyboard-us"; }, 5s)) ++restored;
-    }
-    EXPECT_EQ(followed, switches) << "Hangul was not selected every time";
-    EXPECT_EQ(restored, switches) << "the default method was not restored every time";
-    if (!milliseconds.empty()) {
-        std::sort(milliseconds.begin(), milliseconds.end());
-        std::cout << "focus switch to the rule's method: median " << milliseconds[milliseconds.size() / 2]
-                  << " ms of " << milliseconds.size() << std::endl;
-    }
+    const auto rounds = switchFocusRounds(
+        switches, [&] { activate(writer.second); }, [&] { activate(terminal.second); },
+        [&] { return current() == "fcitx:hangul"; }, [&] { return current() == "fcitx:keyboard-us"; });
+    EXPECT_EQ(rounds.followed, switches) << "Hangul was not selected every time";
+    EXPECT_EQ(rounds.restored, switches) << "the default method was not restored every time";
+    std::cout << "focus switch to the rule's method: median " << rounds.medianMilliseconds << " ms"
+              << std::endl;
 }
 
 } // namespace

@@ -1,14 +1,10 @@
 #include "support/IBusSession.h"
 #include "support/VelmoraProcess.h"
 
-#include "core/PersistenceController.h"
 #include "input_sources/PrivateBus.h"
 #include "platform/linux/IBusInputSourceSelector.h"
 
 #include <QDBusConnection>
-#include <QElapsedTimer>
-
-#include <algorithm>
 
 #include "E2eSupport.h"
 
@@ -50,16 +46,6 @@ protected:
         QDBusConnection::disconnectFromBus("test-ibus");
     }
     std::optional<QString> current() { return watcher->currentSourceID(); }
-    void storeRule(const QString& bundleID, const QString& sourceID) {
-        PersistenceController persistence(program.storePath());
-        ASSERT_EQ(persistence.loadOutcome(), StoreLoadOutcome::Loaded);
-        AppInputMapping rule;
-        rule.bundleID = bundleID;
-        rule.sourceID = sourceID;
-        persistence.viewContext().insert(rule);
-        persistence.viewContext().save();
-    }
-
     PrivateXServer xvfb;
     PrivateBus bus;
     VelmoraProcess program;
@@ -69,7 +55,8 @@ protected:
 };
 
 TEST_F(InputSourcesOnIBus, AnApplicationRuleSwitchesTheEngineAtEveryFocusSwitchAndTheDefaultComesBack) {
-    storeRule("org.example.Writer", "ibus:hangul");
+    storeAppInputRule(program.storePath(), "org.example.Writer", "ibus:hangul");
+    ASSERT_FALSE(HasFatalFailure());
     Display* display = client_->display();
     const Window writer = applicationWindow(display, "org.example.Writer");
     const Window other = applicationWindow(display, "org.example.Terminal");
@@ -79,27 +66,13 @@ TEST_F(InputSourcesOnIBus, AnApplicationRuleSwitchesTheEngineAtEveryFocusSwitchA
     ASSERT_TRUE(program.waitForLog("Loaded 0 keyboard mappings"));
 
     constexpr int switches = 20;
-    int followed = 0, restored = 0;
-    std::vector<qint64> milliseconds;
-    for (int i = 0; i < switches; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        activateWindow(display, writer);
-        if (waitUntil([&] { return current() == "ibus:hangul"; }, std::chrono::milliseconds(5000))) {
-            ++followed;
-            milliseconds.push_back(timer.elapsed());
-        }
-        activateWindow(display, other);
-        if (waitUntil([&] { return current() == "xkb:us::eng"; }, std::chrono::milliseconds(5000)))
-            ++restored;
-    }
-    EXPECT_EQ(followed, switches) << "the rule's engine was not selected every time";
-    EXPECT_EQ(restored, switches) << "the default engine was not restored every time";
-    if (!milliseconds.empty()) {
-        std::sort(milliseconds.begin(), milliseconds.end());
-        std::cout << "focus switch to the rule's engine: median " << milliseconds[milliseconds.size() / 2]
-                  << " ms of " << milliseconds.size() << std::endl;
-    }
+    const auto rounds = switchFocusRounds(
+        switches, [&] { activateWindow(display, writer); }, [&] { activateWindow(display, other); },
+        [&] { return current() == "ibus:hangul"; }, [&] { return current() == "xkb:us::eng"; });
+    EXPECT_EQ(rounds.followed, switches) << "the rule's engine was not selected every time";
+    EXPECT_EQ(rounds.restored, switches) << "the default engine was not restored every time";
+    std::cout << "focus switch to the rule's engine: median " << rounds.medianMilliseconds << " ms"
+              << std::endl;
 }
 
 } // namespace
