@@ -64,7 +64,6 @@ namespace velmora::testing {
 // - ActiveEngines is an empty "av", whatever engines are set up or switched;
 // - GlobalEngine (and GetGlobalEngine) fail with "No global engine." until an engine is set;
 // - GetEnginesByNames describes the names it knows, in the order asked, and leaves the others out.
-// Peer.Ping is answered by libdbus itself, as for the daemon.
 class FakeIBus : public QDBusVirtualObject {
 public:
     static constexpr const char* path = "/org/freedesktop/IBus";

@@ -80,7 +80,8 @@ std::optional<IBusEngine> decodeEngine(const QVariant& wrapped, const QString& w
     return read;
 }
 
-std::vector<IBusEngine> decodeEngines(const QVariant& list, const QString& what) {
+// The engine descriptions of a list; `undecodable` counts the items that are none.
+std::vector<IBusEngine> decodeEngines(const QVariant& list, const QString& what, int* undecodable = nullptr) {
     std::vector<IBusEngine> engines;
     const auto checked = checkedDBusValue(list, "av", what);
     if (!checked) return engines;
@@ -89,7 +90,10 @@ std::vector<IBusEngine> decodeEngines(const QVariant& list, const QString& what)
     while (!argument.atEnd()) {
         QDBusVariant item;
         argument >> item;
-        if (auto engine = decodeEngine(item.variant(), what)) engines.push_back(*engine);
+        if (auto engine = decodeEngine(item.variant(), what))
+            engines.push_back(*engine);
+        else if (undecodable)
+            ++*undecodable;
     }
     argument.endArray();
     return engines;
@@ -255,12 +259,14 @@ std::optional<QDBusConnection> IBusInputSourceSelector::connectToDaemon() {
     return bus;
 }
 
+// The active engines are readable, as engine descriptions, on every daemon (empty on 1.5.27), whether
+// or not an engine was made current yet.
 bool IBusInputSourceSelector::isAvailable() const {
     if (!bus_.isConnected()) return false;
-    const QDBusMessage reply =
-        callInputSourceService(bus_, QString::fromLatin1(service), kIBusPath,
-                               QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
-    return reply.type() == QDBusMessage::ReplyMessage;
+    const auto active = ibusProperty(bus_, QStringLiteral("ActiveEngines"), "av");
+    int undecodable = 0;
+    if (active) decodeEngines(*active, QStringLiteral("IBus ActiveEngines"), &undecodable);
+    return active && undecodable == 0;
 }
 
 std::vector<InputSourceInfo> IBusInputSourceSelector::keyboardInputSources() {

@@ -36,7 +36,7 @@ public:
     // A connection to this session's daemon, when there is one.
     static std::optional<QDBusConnection> connectToDaemon();
 
-    // Whether the daemon answers on its bus (it may have no current engine yet).
+    // Whether the daemon answers as IBus on its bus (it may have no current engine yet).
     bool isAvailable() const;
 
     std::vector<InputSourceInfo> keyboardInputSources() override;

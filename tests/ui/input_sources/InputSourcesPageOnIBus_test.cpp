@@ -40,7 +40,7 @@ protected:
     PrivateXServer xvfb;
     PrivateBus bus;
     QTemporaryDir home;
-    std::optional<ScopedVariable> config, runtime, session;
+    std::optional<ScopedVariable> config, runtime, userHome, session;
     std::unique_ptr<IBusSession> ibus;
     std::unique_ptr<IBusInputSourceSelector> selector;
     SettingsStore settings{defaults};
@@ -60,6 +60,7 @@ protected:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         config.emplace("XDG_CONFIG_HOME", home.filePath("config"));
         runtime.emplace("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        userHome.emplace("HOME", home.filePath("home"));
         session.emplace("DBUS_SESSION_BUS_ADDRESS", bus.address());
     }
     void TearDown() override {
