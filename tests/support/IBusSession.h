@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -42,6 +44,11 @@ public:
             return;
         }
         dconf_ = start(QString::fromLatin1(dconfService), {});
+        // gsettings hands its write to dconf's service and ends well even when no service took it.
+        if (!waitForDconfService()) {
+            problem_ = QStringLiteral("dconf-service did not take its name on the session bus");
+            return;
+        }
         QStringList quoted;
         for (const QString& engine : engines)
             quoted << QLatin1Char('\'') + engine + QLatin1Char('\'');
@@ -97,6 +104,21 @@ private:
         process->start(program, arguments);
         if (!process->waitForStarted(5000)) problem_ = program + QStringLiteral(" did not start");
         return process;
+    }
+    bool waitForDconfService() {
+        const QString name = QStringLiteral("dconf-wait");
+        bool owned = false;
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(
+                environment_.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")), name);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (bus.isConnected() &&
+                   !(owned = bus.interface()->isServiceRegistered(QStringLiteral("ca.desrt.dconf"))) &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        QDBusConnection::disconnectFromBus(name);
+        return owned;
     }
     std::optional<QByteArray> run(const QStringList& arguments) {
         QProcess gsettings;
